@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ACAPI/ACAPinc.hpp"
+
+// Whether the shared schema definitions are attached to a command's schemas.
+enum class CommonSchema : Int32 {
+	Used    = 0,
+	NotUsed = 1
+};
+
+// Base of every JSON command of the add-on: one namespace, execution policy 1, no visible
+// process window, and no response schema towards Archicad (so Archicad never validates an
+// answer); the command's own response schema is kept for the registry and the documentation.
+class CommandBase : public API_AddOnCommand {
+public:
+	explicit CommandBase (CommonSchema commonSchema);
+
+	GS::String                      GetNamespace () const override;
+	GS::Optional<GS::UniString>     GetSchemaDefinitions () const override;
+	GS::Optional<GS::UniString>     GetInputParametersSchema () const override;
+	GS::Optional<GS::UniString>     GetResponseSchema () const override;
+	API_AddOnCommandExecutionPolicy GetExecutionPolicy () const override;
+	bool                            IsProcessWindowVisible () const override;
+	void                            OnResponseValidationFailed (const GS::ObjectState& response) const override;
+
+	virtual GS::Optional<GS::UniString> GetRawResponseSchema () const;
+
+private:
+	CommonSchema commonSchema;
+};
+
+GS::ObjectState CreateErrorResponse (GSErrCode code, const GS::UniString& message);
+GS::ObjectState CreateFailedExecutionResult (GSErrCode code, const GS::UniString& message);
+GS::ObjectState CreateFailedExecutionResult (const GS::ObjectState& errorItem);
+GS::ObjectState CreateSuccessfulExecutionResult ();
+
+GS::UniString DescribeDefinitionChangeError (GSErrCode code);
+
+GS::ObjectState CreateGuidObjectState (const API_Guid& guid);
+GS::ObjectState CreateGuidObjectState (const GS::Guid& guid);
+GS::ObjectState CreateIdObjectState (const GS::String& name, const API_Guid& guid);
+
+API_Guid GetGuidFromObjectState (const GS::ObjectState& idObject);
+API_Guid GetGuidFromArrayItem (const GS::String& field, const GS::ObjectState& item);

@@ -1,0 +1,59 @@
+// The registration table: every command of the add-on, group by group, with the version that
+// added it and its description. The order of the rows is the order of registration.
+#include "CommandRegistration.hpp"
+#include "DeveloperTools.hpp"
+
+#include <array>
+
+namespace {
+
+template <size_t N>
+constexpr CommandTableGroup Group (const char* name, const std::array<CommandTableRow, N>& rows)
+{
+	return { name, rows.data (), N };
+}
+
+constexpr CommandTableGroup EmptyGroup (const char* name)
+{
+	return { name, nullptr, 0 };
+}
+
+const std::array<CommandTableRow, 1> DeveloperCommands = { {
+	{ &RegisterCommand<GenerateDocumentationCommand>, "1.0.7", "Generates files for the documentation. Used by Orvak developers only." },
+} };
+
+const std::array<CommandTableGroup, 25> CommandTable = { {
+	EmptyGroup ("Application Commands"),
+	EmptyGroup ("Project Commands"),
+	EmptyGroup ("Custom Data Commands"),
+	EmptyGroup ("Element Commands"),
+	EmptyGroup ("Element grouping Commands"),
+	EmptyGroup ("Favorites Commands"),
+	EmptyGroup ("Property Commands"),
+	EmptyGroup ("Classification Commands"),
+	EmptyGroup ("Attribute Commands"),
+	EmptyGroup ("IFC Commands"),
+	EmptyGroup ("Library Commands"),
+	EmptyGroup ("Teamwork Commands"),
+	EmptyGroup ("Navigator Commands"),
+	EmptyGroup ("Graphic Override Commands"),
+	EmptyGroup ("Issue Management Commands"),
+	EmptyGroup ("Revision Management Commands"),
+	EmptyGroup ("Design Options Commands"),
+	EmptyGroup ("Keynote Commands"),
+	EmptyGroup ("Project Data Commands"),
+	EmptyGroup ("MEP Commands"),
+	EmptyGroup ("MEP Commands (extended)"),
+	EmptyGroup ("Analytical Commands"),
+	EmptyGroup ("Solid Element Operation Commands"),
+	EmptyGroup ("Script UI Commands"),
+	Group ("Developer Commands", DeveloperCommands),
+} };
+
+}
+
+const CommandTableGroup* GetCommandTable (size_t& groupCount)
+{
+	groupCount = CommandTable.size ();
+	return CommandTable.data ();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Turns on Archicad's automatic closing of dialogs when ORVAK_DIALOG_AUTOCLOSE is "true".
+void ApplyDialogAutoCloseFromEnvironment ();

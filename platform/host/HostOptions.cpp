@@ -1,0 +1,73 @@
+#include "HostOptions.hpp"
+
+#include <charconv>
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+const char* const HostUsage =
+	"usage: archicad-host [--addon MODULE] [--project FILE] [--port N] [--data-dir DIR] [--ac-version N]\n";
+
+namespace {
+
+constexpr const char* DefaultModuleName = "OrvakAddOn-AC30";
+
+UInt16 ParseNumber (std::string_view flag, std::string_view text)
+{
+	unsigned value = 0;
+	auto [end, error] = std::from_chars (text.data (), text.data () + text.size (), value);
+	if (error != std::errc () || end != text.data () + text.size () || value < 1 || value > 65535)
+		throw std::invalid_argument (std::string (flag) + " takes a number from 1 to 65535, not '" + std::string (text) + "'");
+	return static_cast<UInt16> (value);
+}
+
+std::string DefaultAddOnModule ()
+{
+	std::filesystem::path folder = std::filesystem::read_symlink ("/proc/self/exe").parent_path ();
+	std::filesystem::path module = folder / (std::string (DefaultModuleName) + ".so");
+	if (!std::filesystem::exists (module))
+		module = folder / DefaultModuleName;
+	return module.string ();
+}
+
+void CheckProjectFile (const std::string& path)
+{
+	if (!std::filesystem::is_regular_file (path))
+		throw std::invalid_argument ("the project file does not exist: " + path);
+}
+
+}
+
+HostOptions ParseHostOptions (int argc, char** argv)
+{
+	HostOptions options;
+	for (int i = 1; i < argc; ++i) {
+		std::string_view flag = argv[i];
+		if (flag == "--help" || flag == "-h") {
+			options.showHelp = true;
+			continue;
+		}
+		if (i + 1 >= argc)
+			throw std::invalid_argument (flag.starts_with ("--") ? std::string (flag) + " needs a value" : "unknown argument " + std::string (flag));
+		std::string value = argv[++i];
+		if (value.empty ())
+			throw std::invalid_argument (std::string (flag) + " needs a value");
+		if (flag == "--addon")
+			options.addOnModule = value;
+		else if (flag == "--project")
+			options.projectFile = value;
+		else if (flag == "--port")
+			options.port = ParseNumber (flag, value);
+		else if (flag == "--data-dir")
+			options.dataFolder = value;
+		else if (flag == "--ac-version")
+			options.mainVersion = ParseNumber (flag, value);
+		else
+			throw std::invalid_argument ("unknown argument " + std::string (flag));
+	}
+	if (options.addOnModule.empty ())
+		options.addOnModule = DefaultAddOnModule ();
+	if (options.projectFile.has_value ())
+		CheckProjectFile (*options.projectFile);
+	return options;
+}

@@ -1,0 +1,21 @@
+// archicad-host's command line.
+#pragma once
+
+#include "GSRoot/Definitions.hpp"
+
+#include <optional>
+#include <string>
+
+struct HostOptions {
+	std::string                addOnModule;		// the OrvakAddOn-AC30 module beside the host unless given
+	std::optional<std::string> projectFile;
+	std::optional<UInt16>      port;
+	std::optional<std::string> dataFolder;		// a fresh temporary folder unless given
+	std::optional<UInt16>      mainVersion;		// the module's API version unless given
+	bool                       showHelp = false;
+};
+
+// Throws std::invalid_argument naming what is wrong.
+HostOptions ParseHostOptions (int argc, char** argv);
+
+extern const char* const HostUsage;

@@ -1,0 +1,24 @@
+// The HTTP side of the JSON interface: 127.0.0.1 only, a POST on any path is one request.
+// Server threads only carry bodies: each request runs on the main loop, one after another.
+#pragma once
+
+#include "GSRoot/Definitions.hpp"
+
+#include <memory>
+#include <optional>
+
+class HttpFrontEnd {
+public:
+	HttpFrontEnd ();
+	~HttpFrontEnd ();
+
+	// The given port, or the first free one of Archicad's range; nothing when none can be bound.
+	std::optional<UInt16> Bind (std::optional<UInt16> requestedPort);
+	void Start ();
+	// Runs main-loop tasks while the requests in flight finish, so none waits for ever.
+	void Stop ();
+
+private:
+	struct Impl;
+	std::unique_ptr<Impl> impl;
+};

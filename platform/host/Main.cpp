@@ -1,0 +1,115 @@
+// archicad-host: loads an add-on module into the stand-in Archicad and serves Archicad's JSON
+// interface on 127.0.0.1. It prints the port first, then the report window's lines as they come.
+#include "HostOptions.hpp"
+#include "HttpFrontEnd.hpp"
+#include "ShutdownSignals.hpp"
+
+#include "StandIn/Host.hpp"
+#include "StandIn/MainLoop.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+
+namespace {
+
+void PrintLine (const std::string& line)
+{
+	static std::mutex mutex;
+	std::lock_guard lock (mutex);
+	std::fwrite (line.data (), 1, line.size (), stdout);
+	std::fputc ('\n', stdout);
+	std::fflush (stdout);
+}
+
+// The data folder of the run: the given one, or a fresh temporary one that goes when the host ends.
+class DataFolder {
+public:
+	explicit DataFolder (const std::optional<std::string>& given)
+	{
+		if (given.has_value ()) {
+			path = *given;
+			std::filesystem::create_directories (path);
+			return;
+		}
+		std::string pattern = (std::filesystem::temp_directory_path () / "archicad-host-XXXXXX").string ();
+		if (mkdtemp (pattern.data ()) == nullptr)
+			throw std::runtime_error ("cannot create a temporary data folder");
+		path = pattern;
+		owned = true;
+	}
+	~DataFolder ()
+	{
+		std::error_code ignored;
+		if (owned)
+			std::filesystem::remove_all (path, ignored);
+	}
+	const std::string& Path () const { return path; }
+
+private:
+	std::string path;
+	bool        owned = false;
+};
+
+void ReportStart (const acstub::AddOnRunState& state)
+{
+	if (!state.running)
+		std::fprintf (stderr, "archicad-host: the add-on declined to be registered (add-on type %d)\n", int (state.addOnType));
+	else if (state.registerResult != 0 || state.initializeResult != 0)
+		std::fprintf (stderr, "archicad-host: the add-on started with errors (RegisterInterface %d, Initialize %d)\n",
+					  int (state.registerResult), int (state.initializeResult));
+}
+
+int RunHost (const HostOptions& options, const ShutdownSignals& signals)
+{
+	acstub::AddOnEntryPoints addOn = acstub::LoadAddOnModule (options.addOnModule);
+	acstub::SetMainVersion (options.mainVersion.value_or (static_cast<UInt16> (addOn.apiVersion)));
+	DataFolder dataFolder (options.dataFolder);
+	acstub::SetDataFolder (dataFolder.Path ());
+	acstub::SetReportSink (PrintLine);
+
+	HttpFrontEnd frontEnd;
+	std::optional<UInt16> port = frontEnd.Bind (options.port);
+	if (!port.has_value ())
+		throw std::runtime_error (options.port.has_value () ? "cannot listen on port " + std::to_string (*options.port) : "no free port from 19723 to 19744");
+	acstub::SetHttpPort (*port);
+	PrintLine ("Listening on port " + std::to_string (*port));
+	frontEnd.Start ();
+
+	// Requests that come in while the add-on starts wait on the main loop until it has.
+	ReportStart (acstub::StartAddOn (addOn));
+	while (!signals.StopRequested ())
+		acstub::WaitAndRunPendingTasks (std::chrono::seconds (1));
+
+	frontEnd.Stop ();
+	acstub::StopAddOn ();
+	acstub::ShutdownMainLoop ();
+	acstub::UnloadAddOnModule (addOn);
+	return EXIT_SUCCESS;
+}
+
+}
+
+int main (int argc, char** argv)
+{
+	HostOptions options;
+	try {
+		options = ParseHostOptions (argc, argv);
+	} catch (const std::exception& error) {
+		std::fprintf (stderr, "archicad-host: %s\n%s", error.what (), HostUsage);
+		return 2;
+	}
+	if (options.showHelp) {
+		std::fputs (HostUsage, stdout);
+		return EXIT_SUCCESS;
+	}
+	try {
+		ShutdownSignals signals;
+		return RunHost (options, signals);
+	} catch (const std::exception& error) {
+		std::fprintf (stderr, "archicad-host: %s\n", error.what ());
+		return EXIT_FAILURE;
+	}
+}

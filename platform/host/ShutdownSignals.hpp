@@ -1,0 +1,19 @@
+// SIGINT and SIGTERM become a stop request seen on the main loop. The handlers only write to a
+// pipe; a watcher thread turns that into a flag and wakes the main loop. Caught signals, unlike
+// blocked or ignored ones, are not passed on to the child processes the add-on starts.
+#pragma once
+
+#include <atomic>
+#include <thread>
+
+class ShutdownSignals {
+public:
+	ShutdownSignals ();
+	~ShutdownSignals ();
+
+	bool StopRequested () const { return stopRequested; }
+
+private:
+	std::atomic<bool> stopRequested { false };
+	std::thread       watcher;
+};

@@ -1,0 +1,20 @@
+// Archicad's numeric error codes, as the add-on reports them.
+#pragma once
+
+#include "GSRoot/Definitions.hpp"
+
+constexpr GSErrCode APIERR_GENERAL          = static_cast<GSErrCode> (0x81060001);
+constexpr GSErrCode APIERR_MEMFULL          = static_cast<GSErrCode> (0x81060002);
+constexpr GSErrCode APIERR_CANCEL           = static_cast<GSErrCode> (0x81060003);
+constexpr GSErrCode APIERR_BADID            = static_cast<GSErrCode> (0x81060065);
+constexpr GSErrCode APIERR_BADINDEX         = static_cast<GSErrCode> (0x81060066);
+constexpr GSErrCode APIERR_BADNAME          = static_cast<GSErrCode> (0x81060067);
+constexpr GSErrCode APIERR_BADPARS          = static_cast<GSErrCode> (0x81060068);
+constexpr GSErrCode APIERR_BADDATABASE      = static_cast<GSErrCode> (0x8106006A);
+constexpr GSErrCode APIERR_BADVALUE         = static_cast<GSErrCode> (0x81060070);
+constexpr GSErrCode APIERR_NAMEALREADYUSED  = static_cast<GSErrCode> (0x810600E4);
+constexpr GSErrCode APIERR_NOACCESSRIGHT    = static_cast<GSErrCode> (0x81060133);
+constexpr GSErrCode APIERR_NOTSUPPORTED     = static_cast<GSErrCode> (0x81060387);
+constexpr GSErrCode APIERR_REFUSEDCMD       = static_cast<GSErrCode> (0x81060388);
+constexpr GSErrCode APIERR_NOTDONE          = static_cast<GSErrCode> (0x81060389);
+constexpr GSErrCode APIERR_COMMANDFAILED    = static_cast<GSErrCode> (0x8106038C);

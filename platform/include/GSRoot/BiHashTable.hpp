@@ -1,0 +1,4 @@
+// GS::BiHashTable lives beside GS::HashTable.
+#pragma once
+
+#include "GSRoot/HashTable.hpp"

@@ -1,0 +1,21 @@
+// Everything of GSRoot the add-on uses.
+#pragma once
+
+#include "GSRoot/Definitions.hpp"
+#include "GSRoot/String.hpp"
+#include "GSRoot/UniString.hpp"
+#include "GSRoot/Guid.hpp"
+#include "GSRoot/Optional.hpp"
+#include "GSRoot/Owner.hpp"
+#include "GSRoot/Array.hpp"
+#include "GSRoot/HashTable.hpp"
+#include "GSRoot/HashSet.hpp"
+#include "GSRoot/BiHashTable.hpp"
+#include "GSRoot/ObjectState.hpp"
+#include "GSRoot/Exception.hpp"
+#include "GSRoot/Runnable.hpp"
+#include "GSRoot/Thread.hpp"
+#include "GSRoot/MessageLoopExecutor.hpp"
+#include "GSRoot/ProcessControl.hpp"
+#include "GSRoot/MemoryHandles.hpp"
+#include "GSRoot/ValueToStr.hpp"

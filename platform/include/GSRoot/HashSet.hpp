@@ -1,0 +1,4 @@
+// GS::HashSet lives beside GS::HashTable.
+#pragma once
+
+#include "GSRoot/HashTable.hpp"

@@ -1,0 +1,160 @@
+// The stand-in's control surface: what archicad-host and the tests use to run an add-on,
+// act as the user at Archicad, and read back what the add-on did. The add-on never includes this.
+#pragma once
+
+#include "GSRoot/Definitions.hpp"
+#include "GSRoot/Guid.hpp"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class API_AddOnCommand;
+struct API_EnvirParams;
+struct API_MenuParams;
+enum API_NotifyEventID : Int32;
+
+namespace acstub {
+
+// ---- the add-on module ------------------------------------------------------------------
+
+struct ResourceEntry {
+	const char*          name;
+	const unsigned char* data;
+	size_t               size;
+};
+
+struct AddOnEntryPoints {
+	Int32 (*checkEnvironment) (API_EnvirParams*) = nullptr;
+	GSErrCode (*registerInterface) () = nullptr;
+	GSErrCode (*initialize) () = nullptr;
+	GSErrCode (*freeData) () = nullptr;
+	const ResourceEntry* resources = nullptr;
+	size_t resourceCount = 0;
+	int apiVersion = 0;			// the Archicad main version the module is built for
+	void* libraryHandle = nullptr;
+};
+
+// dlopen's a module and reads its entry points; throws std::runtime_error when it cannot.
+AddOnEntryPoints LoadAddOnModule (const std::string& path);
+// The entry points of the add-on linked into this program (unit tests).
+AddOnEntryPoints LinkedAddOn ();
+// dlclose's a loaded module; its statics go with it.
+void UnloadAddOnModule (AddOnEntryPoints& addOn);
+
+struct AddOnRunState {
+	bool        running = false;
+	Int32       addOnType = 0;
+	std::string name;
+	std::string description;
+	GSErrCode   registerResult = 0;
+	GSErrCode   initializeResult = 0;
+};
+
+// Calls CheckEnvironment, RegisterInterface and Initialize, in Archicad's order.
+AddOnRunState StartAddOn (const AddOnEntryPoints& addOn);
+// Calls FreeData, destroys the command objects Archicad holds and forgets the handlers.
+GSErrCode StopAddOn ();
+const AddOnRunState& GetAddOnState ();
+
+// ---- the application ----------------------------------------------------------------------
+
+// Forgets every registration, journal, scripted answer and fault: a fresh Archicad.
+void ResetStandIn ();
+
+void SetMainVersion (UInt16 mainVersion);
+UInt16 GetMainVersion ();
+void SetHttpPort (std::optional<UInt16> port);	// empty: the JSON interface has no port
+
+// The data folder under which special folders and the preferences store live.
+void SetDataFolder (const std::string& path);
+std::string GetDataFolder ();
+std::string GetSpecialFolder (const std::string& name);	// "Temporary", "UserData", "Preferences" ...
+
+// ---- resources ----------------------------------------------------------------------------
+
+void RegisterResources (const ResourceEntry* entries, size_t count);
+
+// ---- the report window --------------------------------------------------------------------
+
+std::vector<std::string> GetReportLines ();
+void ClearReport ();
+void SetReportSink (std::function<void (const std::string&)> sink);
+
+// ---- alerts and dialogs -------------------------------------------------------------------
+
+struct AlertRecord {
+	short       kind;
+	std::string title, message, detail, button1, button2, button3;
+	short       answer;
+};
+std::vector<AlertRecord> GetAlerts ();
+void ClearAlerts ();
+void ScriptAlertAnswer (short button);		// answers the next alert (queue); default 1
+
+struct DialogItemRecord {
+	short       index;
+	std::string type;
+	std::string text;
+};
+struct DialogRecord {
+	std::string kind;		// "modal" or "palette"
+	short       resId;
+	std::string title;
+	std::vector<DialogItemRecord> items;	// as they stood when the dialog closed
+	short       response = 0;
+};
+std::vector<DialogRecord> GetDialogs ();
+void ClearDialogs ();
+
+// A scripted user action on the next modal dialog with this resource id (0: any dialog):
+// click the listed items in order. With no script a modal dialog gets its item 1 clicked.
+void ScriptDialogClicks (short resId, std::vector<short> itemIndices);
+// Sets the text of an item before the scripted clicks run (edit fields).
+void ScriptDialogText (short resId, short itemIndex, const std::string& text);
+
+struct PaletteRecord {
+	std::string guid;
+	short       resId;
+	bool        visible;
+	std::vector<DialogItemRecord> items;
+};
+std::vector<PaletteRecord> GetPalettes ();
+// Clicks an item of a live palette; false when there is no such palette or item.
+bool ClickPaletteItem (short resId, short itemIndex);
+
+// ---- menus --------------------------------------------------------------------------------
+
+struct MenuRecord {
+	short   menuResId;
+	short   promptResId;
+	Int32   menuCode;
+	GSFlags flags;
+	bool    hasHandler;
+	std::vector<std::string> items;	// captions from the resource file
+};
+std::vector<MenuRecord> GetMenus ();
+// Chooses a menu item as the user does; answers the handler's result, or an error when none.
+GSErrCode ChooseMenuItem (short menuResId, Int32 itemIndex);
+bool IsMenuItemChecked (short menuResId, Int32 itemIndex);
+
+// ---- add-on commands ----------------------------------------------------------------------
+
+API_AddOnCommand* FindAddOnCommand (const std::string& nameSpace, const std::string& name);
+std::vector<API_AddOnCommand*> GetAddOnCommands ();
+
+// ---- palettes and project events ----------------------------------------------------------
+
+struct ModelessWindowRecord {
+	Int32    referenceId;
+	GSFlags  flags;
+	GS::Guid guid;
+};
+std::vector<ModelessWindowRecord> GetModelessWindows ();
+// Fires a project event at the handlers whose mask covers it.
+void FireProjectEvent (API_NotifyEventID event);
+
+}

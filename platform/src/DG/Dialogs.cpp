@@ -1,0 +1,314 @@
+// Headless dialogs: panels are built from the dialog resources, recorded in the journal, and
+// driven by the scripted user instead of a person.
+#include "DG/DGState.hpp"
+#include "DG/DGAlert.hpp"
+#include "StandIn/Calls.hpp"
+
+#include <algorithm>
+
+namespace DG {
+
+ItemObserver::~ItemObserver () = default;
+void ButtonItemObserver::ButtonClicked (const ButtonClickEvent&) {}
+PanelObserver::~PanelObserver () = default;
+
+void CompoundItemObserver::AttachToAllItems (Panel& panel)
+{
+	for (ItemState& item : panel.State ().items)
+		if (std::find (item.observers.begin (), item.observers.end (), this) == item.observers.end ())
+			item.observers.push_back (this);
+}
+
+void CompoundItemObserver::DetachFromAllItems (Panel& panel)
+{
+	for (ItemState& item : panel.State ().items)
+		std::erase (item.observers, static_cast<ItemObserver*> (this));
+}
+
+void ClickItem (PanelState& panel, short index)
+{
+	ItemState* item = panel.FindItem (index);
+	if (item == nullptr || !item->enabled)
+		return;
+	ButtonClickEvent event (item->item);
+	std::vector<ItemObserver*> observers = item->observers;
+	for (ItemObserver* observer : observers)
+		if (auto* buttonObserver = dynamic_cast<ButtonItemObserver*> (observer))
+			buttonObserver->ButtonClicked (event);
+}
+
+Panel::Panel (GSResModule resModule, short resId, GSResModule, const char* kind) :
+	state (std::make_shared<PanelState> ())
+{
+	acstub::Call ("DG::Panel", std::to_string (resId));
+	state->kind = kind;
+	state->resId = resId;
+	std::lock_guard lock (acstub::TheApp ().mutex);
+	const auto& dialogs = acstub::TheApp ().resources.dialogs;
+	auto dialog = dialogs.find (resId);
+	if (dialog == dialogs.end () || resModule != ACAPI_GetOwnResModule ())
+		throw GS::Exception ("Dialog resource not found");
+	state->title = dialog->second.title;
+	for (const acstub::DialogItemRecord& item : dialog->second.items)
+		state->items.push_back (ItemState { item.index, item.type, item.text });
+}
+
+Panel::~Panel () = default;
+
+short Panel::GetResourceId () const { return state->resId; }
+GS::UniString Panel::GetTitle () const { return GS::UniString (state->title.c_str ()); }
+void Panel::SetTitle (const GS::UniString& title) { state->title = title.ToUTF8 (); }
+void Panel::Attach (PanelObserver& observer) { state->observers.push_back (&observer); }
+void Panel::Detach (PanelObserver& observer) { std::erase (state->observers, &observer); }
+
+Item::Item (Panel& panel, short index) : panel (&panel), index (index)
+{
+	if (ItemState* item = panel.State ().FindItem (index))
+		item->item = this;
+}
+
+Item::~Item ()
+{
+	if (ItemState* item = panel->State ().FindItem (index))
+		if (item->item == this)
+			item->item = nullptr;
+}
+
+GS::UniString Item::GetText () const
+{
+	ItemState* item = panel->State ().FindItem (index);
+	return item != nullptr ? GS::UniString (item->text.c_str ()) : GS::UniString ();
+}
+
+void Item::SetText (const GS::UniString& text)
+{
+	if (ItemState* item = panel->State ().FindItem (index))
+		item->text = text.ToUTF8 ();
+}
+
+void Item::Enable () { if (ItemState* item = panel->State ().FindItem (index)) item->enabled = true; }
+void Item::Disable () { if (ItemState* item = panel->State ().FindItem (index)) item->enabled = false; }
+bool Item::IsEnabled () const { ItemState* item = panel->State ().FindItem (index); return item != nullptr && item->enabled; }
+void Item::Show () { if (ItemState* item = panel->State ().FindItem (index)) item->visible = true; }
+void Item::Hide () { if (ItemState* item = panel->State ().FindItem (index)) item->visible = false; }
+
+void Item::Attach (ItemObserver& observer)
+{
+	if (ItemState* item = panel->State ().FindItem (index))
+		item->observers.push_back (&observer);
+}
+
+void Item::Detach (ItemObserver& observer)
+{
+	if (ItemState* item = panel->State ().FindItem (index))
+		std::erase (item->observers, &observer);
+}
+
+void IconButton::SetIcon (const Icon& icon)
+{
+	if (ItemState* item = panel->State ().FindItem (index)) {
+		item->iconId = icon.GetId ();
+		item->text = "icon:" + std::to_string (icon.GetId ());
+	}
+}
+
+Icon IconButton::GetIcon () const
+{
+	ItemState* item = panel->State ().FindItem (index);
+	return Icon (ACAPI_GetOwnResModule (), item != nullptr ? item->iconId : 0);
+}
+
+ModalDialog::ModalDialog (GSResModule resModule, short resId, GSResModule dialogIconResModule) :
+	Panel (resModule, resId, dialogIconResModule, "modal")
+{
+}
+
+ModalDialog::~ModalDialog () = default;
+
+bool ModalDialog::Invoke ()
+{
+	acstub::Call ("DG::ModalDialog::Invoke", std::to_string (state->resId));
+	acstub::ScriptedDialog script { state->resId, { 1 }, {} };
+	{
+		std::lock_guard lock (acstub::TheApp ().mutex);
+		auto& scripts = acstub::TheApp ().scriptedDialogs;
+		auto found = std::find_if (scripts.begin (), scripts.end (), [&] (const acstub::ScriptedDialog& s) {
+			return s.resId == state->resId || s.resId == 0;
+		});
+		if (found != scripts.end ()) {
+			script = *found;
+			scripts.erase (found);
+		}
+	}
+	state->closeRequested = false;
+	for (PanelObserver* observer : std::vector<PanelObserver*> (state->observers))
+		observer->PanelOpened ();
+	for (auto& [index, text] : script.texts)
+		if (ItemState* item = state->FindItem (index))
+			item->text = text;
+	for (short click : script.clicks) {
+		if (state->closeRequested)
+			break;
+		ClickItem (*state, click);
+	}
+	if (!state->closeRequested) {
+		// The scripted user gave up: the dialog is cancelled rather than left hanging.
+		state->closeRequested = true;
+		state->response = Cancel;
+	}
+	for (PanelObserver* observer : std::vector<PanelObserver*> (state->observers))
+		observer->PanelClosed ();
+	std::lock_guard lock (acstub::TheApp ().mutex);
+	acstub::TheApp ().dialogs.push_back ({ "modal", state->resId, state->title, state->Snapshot (), state->response });
+	return state->response == Accept;
+}
+
+void ModalDialog::PostCloseRequest (short response)
+{
+	state->closeRequested = true;
+	state->response = response;
+}
+
+short ModalDialog::GetResponse () const { return state->response; }
+
+void ModelessBase::Show () { acstub::Call ("DG::ModelessBase::Show", std::to_string (state->resId)); state->visible = true; }
+void ModelessBase::Hide () { acstub::Call ("DG::ModelessBase::Hide", std::to_string (state->resId)); state->visible = false; }
+bool ModelessBase::IsVisible () const { return state->visible; }
+void ModelessBase::BeginEventProcessing () {}
+void ModelessBase::EndEventProcessing () {}
+
+Palette::Palette (GSResModule resModule, short resId, GSResModule dialogIconResModule, const GS::Guid& guid) :
+	ModelessBase (resModule, resId, dialogIconResModule, "palette")
+{
+	state->guid = guid;
+	std::lock_guard lock (acstub::TheApp ().mutex);
+	acstub::TheApp ().livePalettes.push_back (this);
+}
+
+Palette::~Palette ()
+{
+	std::lock_guard lock (acstub::TheApp ().mutex);
+	std::erase (acstub::TheApp ().livePalettes, static_cast<Panel*> (this));
+}
+
+GS::Guid Palette::GetGuid () const { return state->guid; }
+
+}
+
+namespace acstub {
+
+std::vector<DialogRecord> GetDialogs ()
+{
+	std::lock_guard lock (TheApp ().mutex);
+	return TheApp ().dialogs;
+}
+
+void ClearDialogs ()
+{
+	std::lock_guard lock (TheApp ().mutex);
+	TheApp ().dialogs.clear ();
+}
+
+void ScriptDialogClicks (short resId, std::vector<short> itemIndices)
+{
+	std::lock_guard lock (TheApp ().mutex);
+	for (ScriptedDialog& script : TheApp ().scriptedDialogs)
+		if (script.resId == resId && script.clicks.empty ()) {
+			script.clicks = std::move (itemIndices);
+			return;
+		}
+	TheApp ().scriptedDialogs.push_back ({ resId, std::move (itemIndices), {} });
+}
+
+void ScriptDialogText (short resId, short itemIndex, const std::string& text)
+{
+	std::lock_guard lock (TheApp ().mutex);
+	for (ScriptedDialog& script : TheApp ().scriptedDialogs)
+		if (script.resId == resId) {
+			script.texts.push_back ({ itemIndex, text });
+			return;
+		}
+	TheApp ().scriptedDialogs.push_back ({ resId, {}, { { itemIndex, text } } });
+}
+
+std::vector<PaletteRecord> GetPalettes ()
+{
+	std::lock_guard lock (TheApp ().mutex);
+	std::vector<PaletteRecord> result;
+	for (DG::Panel* palette : TheApp ().livePalettes) {
+		DG::PanelState& state = palette->State ();
+		result.push_back ({ state.guid.ToUniString ().ToUTF8 (), state.resId, state.visible, state.Snapshot () });
+	}
+	return result;
+}
+
+bool ClickPaletteItem (short resId, short itemIndex)
+{
+	DG::PanelState* target = nullptr;
+	{
+		std::lock_guard lock (TheApp ().mutex);
+		for (DG::Panel* palette : TheApp ().livePalettes)
+			if (palette->State ().resId == resId)
+				target = &palette->State ();
+	}
+	if (target == nullptr || target->FindItem (itemIndex) == nullptr)
+		return false;
+	DG::ClickItem (*target, itemIndex);
+	return true;
+}
+
+std::vector<AlertRecord> GetAlerts ()
+{
+	std::lock_guard lock (TheApp ().mutex);
+	return TheApp ().alerts;
+}
+
+void ClearAlerts ()
+{
+	std::lock_guard lock (TheApp ().mutex);
+	TheApp ().alerts.clear ();
+}
+
+void ScriptAlertAnswer (short button)
+{
+	std::lock_guard lock (TheApp ().mutex);
+	TheApp ().alertAnswers.push_back (button);
+}
+
+}
+
+short DGAlert (short alertType, const GS::UniString& title, const GS::UniString& message, const GS::UniString& detail,
+			   const GS::UniString& button1, const GS::UniString& button2, const GS::UniString& button3)
+{
+	acstub::Call ("DGAlert", title.ToUTF8 ());
+	std::lock_guard lock (acstub::TheApp ().mutex);
+	acstub::App& app = acstub::TheApp ();
+	short answer = 1;
+	if (!app.alertAnswers.empty ()) {
+		answer = app.alertAnswers.front ();
+		app.alertAnswers.pop_front ();
+	}
+	app.alerts.push_back ({ alertType, title.ToUTF8 (), message.ToUTF8 (), detail.ToUTF8 (),
+							button1.ToUTF8 (), button2.ToUTF8 (), button3.ToUTF8 (), answer });
+	return answer;
+}
+
+void DGEnableAutoClose ()
+{
+	acstub::Call ("DGEnableAutoClose");
+	std::lock_guard lock (acstub::TheApp ().mutex);
+	acstub::TheApp ().autoClose = true;
+}
+
+void DGDisableAutoClose ()
+{
+	acstub::Call ("DGDisableAutoClose");
+	std::lock_guard lock (acstub::TheApp ().mutex);
+	acstub::TheApp ().autoClose = false;
+}
+
+bool DGIsAutoCloseEnabled ()
+{
+	std::lock_guard lock (acstub::TheApp ().mutex);
+	return acstub::TheApp ().autoClose;
+}

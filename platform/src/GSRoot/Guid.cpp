@@ -1,0 +1,115 @@
+#include "GSRoot/Guid.hpp"
+#include "GSRoot/UniString.hpp"
+
+#include <mutex>
+#include <ostream>
+#include <random>
+#include <string_view>
+
+namespace GS {
+
+namespace {
+
+constexpr size_t TextLength = 36;
+
+bool IsDashPosition (size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
+
+int HexValue (char c)
+{
+	if (c >= '0' && c <= '9')
+		return c - '0';
+	if (c >= 'a' && c <= 'f')
+		return c - 'a' + 10;
+	if (c >= 'A' && c <= 'F')
+		return c - 'A' + 10;
+	return -1;
+}
+
+bool Parse (std::string_view text, Guid::Bytes& bytes)
+{
+	if (text.size () != TextLength)
+		return false;
+	size_t byteIndex = 0;
+	for (size_t i = 0; i < TextLength; ++i) {
+		if (IsDashPosition (i)) {
+			if (text[i] != '-')
+				return false;
+			continue;
+		}
+		const int high = HexValue (text[i]);
+		const int low = HexValue (text[++i]);
+		if (high < 0 || low < 0)
+			return false;
+		bytes[byteIndex++] = static_cast<UInt8> (high * 16 + low);
+	}
+	return true;
+}
+
+struct Generator {
+	std::mutex mutex;
+	std::mt19937_64 engine { 1 };
+};
+
+Generator& TheGenerator ()
+{
+	static Generator generator;
+	return generator;
+}
+
+}
+
+Guid::Guid (const char* text)
+{
+	if (text == nullptr || !Parse (text, bytes))
+		bytes = {};
+}
+
+Guid::Guid (const UniString& text)
+{
+	if (!Parse (text.ToUTF8 (), bytes))
+		bytes = {};
+}
+
+Guid Guid::Generate ()
+{
+	UInt64 halves[2];
+	{
+		Generator& generator = TheGenerator ();
+		std::lock_guard lock (generator.mutex);
+		halves[0] = generator.engine ();
+		halves[1] = generator.engine ();
+	}
+	Guid guid;
+	std::memcpy (guid.bytes.data (), halves, sizeof (halves));
+	guid.bytes[6] = static_cast<UInt8> ((guid.bytes[6] & 0x0F) | 0x40);	// version 4
+	guid.bytes[8] = static_cast<UInt8> ((guid.bytes[8] & 0x3F) | 0x80);	// RFC 4122 variant
+	return guid;
+}
+
+void Guid::SeedGenerator (UInt64 seed)
+{
+	Generator& generator = TheGenerator ();
+	std::lock_guard lock (generator.mutex);
+	generator.engine.seed (seed);
+}
+
+std::ostream& operator<< (std::ostream& stream, const Guid& guid)
+{
+	return stream << guid.ToUniString ();
+}
+
+UniString Guid::ToUniString () const
+{
+	static constexpr char Digits[] = "0123456789ABCDEF";
+	std::u16string text;
+	text.reserve (TextLength);
+	for (size_t i = 0; i < bytes.size (); ++i) {
+		if (i == 4 || i == 6 || i == 8 || i == 10)
+			text += u'-';
+		text += static_cast<char16_t> (Digits[bytes[i] >> 4]);
+		text += static_cast<char16_t> (Digits[bytes[i] & 0x0F]);
+	}
+	return UniString (std::move (text));
+}
+
+}

@@ -1,0 +1,7 @@
+#include "GSRoot/ProcessControl.hpp"
+
+namespace GS {
+
+ProcessControl::~ProcessControl () = default;
+
+}

@@ -1,0 +1,26 @@
+#include "GSRoot/ValueToStr.hpp"
+#include "StandIn/Calls.hpp"
+
+#include <charconv>
+#include <cstring>
+
+namespace GS {
+
+bool valuetostr (Int64 value, char* buffer, USize bufferSize)
+{
+	if (buffer == nullptr || bufferSize == 0)
+		return false;
+	buffer[0] = '\0';
+	if (acstub::Call ("GS::valuetostr") != NoError)
+		return false;
+	char digits[24];
+	const auto result = std::to_chars (digits, digits + sizeof (digits), value);
+	const size_t length = static_cast<size_t> (result.ptr - digits);
+	if (length + 1 > bufferSize)
+		return false;
+	std::memcpy (buffer, digits, length);
+	buffer[length] = '\0';
+	return true;
+}
+
+}

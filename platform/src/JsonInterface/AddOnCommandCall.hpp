@@ -1,0 +1,14 @@
+// Runs one add-on command as the JSON interface does: find it, check the parameters against
+// its input schema, call Execute, and hand back its answer as JSON.
+#pragma once
+
+#include "JsonInterface/JsonRequest.hpp"
+
+namespace acstub::JsonInterface {
+
+bool IsAddOnCommandRegistered (const std::string& nameSpace, const std::string& name);
+
+// Throws RequestError for an unknown command, refused parameters or a failing Execute.
+Json CallAddOnCommand (const std::string& nameSpace, const std::string& name, const Json& parameters);
+
+}

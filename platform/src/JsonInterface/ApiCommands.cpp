@@ -1,0 +1,60 @@
+// The "API." commands of Archicad's JSON interface.
+#include "JsonInterface/AddOnCommandCall.hpp"
+#include "JsonInterface/Parameters.hpp"
+
+#include "StandIn/Host.hpp"
+
+namespace acstub::JsonInterface {
+
+namespace {
+
+constexpr int BuildNumber = 3000;
+
+struct AddOnCommandId {
+	std::string nameSpace;
+	std::string name;
+};
+
+AddOnCommandId ReadAddOnCommandId (const Json& parameters)
+{
+	const Json& id = ReadObject (parameters, "addOnCommandId");
+	return { ReadString (id, "commandNamespace"), ReadString (id, "commandName") };
+}
+
+Json IsAlive (const Json&)
+{
+	return { { "isAlive", true } };
+}
+
+Json GetProductInfo (const Json&)
+{
+	return { { "version", GetMainVersion () }, { "buildNumber", BuildNumber }, { "languageCode", "INT" } };
+}
+
+Json IsAddOnCommandAvailable (const Json& parameters)
+{
+	AddOnCommandId id = ReadAddOnCommandId (parameters);
+	return { { "available", IsAddOnCommandRegistered (id.nameSpace, id.name) } };
+}
+
+Json ExecuteAddOnCommand (const Json& parameters)
+{
+	AddOnCommandId id = ReadAddOnCommandId (parameters);
+	static const Json noParameters = Json::object ();
+	const Json& commandParameters = parameters.contains ("addOnCommandParameters") ? ReadObject (parameters, "addOnCommandParameters") : noParameters;
+	return { { "addOnCommandResponse", CallAddOnCommand (id.nameSpace, id.name, commandParameters) } };
+}
+
+}
+
+std::vector<CommandRow> ApiCommandRows ()
+{
+	return {
+		{ "API.IsAlive", IsAlive },
+		{ "API.GetProductInfo", GetProductInfo },
+		{ "API.IsAddOnCommandAvailable", IsAddOnCommandAvailable },
+		{ "API.ExecuteAddOnCommand", ExecuteAddOnCommand },
+	};
+}
+
+}

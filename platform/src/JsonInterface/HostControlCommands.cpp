@@ -1,0 +1,113 @@
+// "Host." commands that steer the stand-in itself: project events, the main loop's pending
+// tasks, and the fault injection and call log of the platform calls.
+#include "JsonInterface/Parameters.hpp"
+
+#include "ACAPI/APIProjectEvents.hpp"
+#include "StandIn/Calls.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/MainLoop.hpp"
+
+namespace acstub::JsonInterface {
+
+namespace {
+
+template <typename T>
+struct NamedValue {
+	const char* name;
+	T           value;
+};
+
+constexpr NamedValue<API_NotifyEventID> ProjectEvents[] = {
+	{ "New", APINotify_New },
+	{ "NewAndReset", APINotify_NewAndReset },
+	{ "Open", APINotify_Open },
+	{ "PreSave", APINotify_PreSave },
+	{ "Save", APINotify_Save },
+	{ "Close", APINotify_Close },
+	{ "Quit", APINotify_Quit },
+};
+
+constexpr NamedValue<FaultMode> FaultModes[] = {
+	{ "Next", FaultMode::Next },
+	{ "Nth", FaultMode::Nth },
+	{ "Always", FaultMode::Always },
+};
+
+template <typename T, size_t N>
+T ReadNamedValue (const Json& parameters, const std::string& field, const NamedValue<T> (&table)[N])
+{
+	std::string name = ReadString (parameters, field);
+	for (const NamedValue<T>& entry : table)
+		if (name == entry.name)
+			return entry.value;
+	ThrowInvalidParameter (field, "one of the known names");
+}
+
+Json FireProjectEvent (const Json& parameters)
+{
+	acstub::FireProjectEvent (ReadNamedValue (parameters, "event", ProjectEvents));
+	return Json::object ();
+}
+
+Json RunPendingTasks (const Json&)
+{
+	return { { "tasksRun", acstub::RunPendingTasks () } };
+}
+
+Json GetCallLog (const Json& parameters)
+{
+	std::optional<std::string> function = ReadOptionalString (parameters, "function");
+	Json calls = Json::array ();
+	for (const CallRecord& call : function.has_value () ? GetCalls (*function) : acstub::GetCallLog ())
+		calls.push_back ({ { "function", call.function }, { "key", call.key }, { "result", call.result } });
+	return { { "calls", calls } };
+}
+
+Json ClearCallLog (const Json&)
+{
+	acstub::ClearCallLog ();
+	return Json::object ();
+}
+
+// The code may be given as the signed value or as its unsigned 32-bit pattern (0x81060068).
+GSErrCode ReadErrorCode (const Json& parameters)
+{
+	const Json& value = ReadField (parameters, "code");
+	if (value.is_number_unsigned () && value.get<std::uint64_t> () <= UINT32_MAX)
+		return static_cast<GSErrCode> (value.get<std::uint32_t> ());
+	return ToInteger<GSErrCode> (value, "code");
+}
+
+Json InjectFault (const Json& parameters)
+{
+	std::string function = ReadString (parameters, "function");
+	GSErrCode code = ReadErrorCode (parameters);
+	FaultMode mode = parameters.contains ("mode") ? ReadNamedValue (parameters, "mode", FaultModes) : FaultMode::Next;
+	int nth = ReadOptionalInteger<int> (parameters, "nth", 1);
+	if (nth < 1)
+		ThrowInvalidParameter ("nth", "a positive integer");
+	acstub::InjectFault (function, code, mode, nth, ReadOptionalString (parameters, "key").value_or (""));
+	return Json::object ();
+}
+
+Json ClearFaults (const Json&)
+{
+	acstub::ClearFaults ();
+	return Json::object ();
+}
+
+}
+
+std::vector<CommandRow> HostControlCommandRows ()
+{
+	return {
+		{ "Host.FireProjectEvent", FireProjectEvent },
+		{ "Host.RunPendingTasks", RunPendingTasks },
+		{ "Host.GetCallLog", GetCallLog },
+		{ "Host.ClearCallLog", ClearCallLog },
+		{ "Host.InjectFault", InjectFault },
+		{ "Host.ClearFaults", ClearFaults },
+	};
+}
+
+}

@@ -1,0 +1,103 @@
+// Loads an add-on module and runs its entry points in Archicad's order.
+#include "StandIn/State.hpp"
+#include "StandIn/Calls.hpp"
+#include "StandIn/MainLoop.hpp"
+
+#include <dlfcn.h>
+#include <stdexcept>
+
+namespace acstub {
+
+namespace {
+
+template <typename T>
+T FindSymbol (void* library, const char* name)
+{
+	void* symbol = dlsym (library, name);
+	if (symbol == nullptr)
+		throw std::runtime_error (std::string ("The add-on module lacks ") + name);
+	return reinterpret_cast<T> (symbol);
+}
+
+}
+
+AddOnEntryPoints LoadAddOnModule (const std::string& path)
+{
+	void* library = dlopen (path.c_str (), RTLD_NOW | RTLD_LOCAL);
+	if (library == nullptr)
+		throw std::runtime_error (std::string ("Cannot load the add-on module: ") + dlerror ());
+	AddOnEntryPoints addOn;
+	addOn.libraryHandle = library;
+	addOn.checkEnvironment = FindSymbol<Int32 (*) (API_EnvirParams*)> (library, "ACStandIn_CheckEnvironment");
+	addOn.registerInterface = FindSymbol<GSErrCode (*) ()> (library, "ACStandIn_RegisterInterface");
+	addOn.initialize = FindSymbol<GSErrCode (*) ()> (library, "ACStandIn_Initialize");
+	addOn.freeData = FindSymbol<GSErrCode (*) ()> (library, "ACStandIn_FreeData");
+	addOn.apiVersion = FindSymbol<int (*) ()> (library, "ACStandIn_APIVersion") ();
+	addOn.resources = FindSymbol<const ResourceEntry*> (library, "ACStandIn_ResourceEntries");
+	addOn.resourceCount = *FindSymbol<const size_t*> (library, "ACStandIn_ResourceEntryCount");
+	return addOn;
+}
+
+void UnloadAddOnModule (AddOnEntryPoints& addOn)
+{
+	if (addOn.libraryHandle != nullptr)
+		dlclose (addOn.libraryHandle);
+	addOn = AddOnEntryPoints ();
+}
+
+AddOnRunState StartAddOn (const AddOnEntryPoints& addOn)
+{
+	RegisterResources (addOn.resources, addOn.resourceCount);
+	{
+		std::lock_guard lock (TheApp ().mutex);
+		TheApp ().entryPoints = addOn;
+	}
+
+	API_EnvirParams envir;
+	envir.serverInfo.mainVersion = GetMainVersion ();
+	AddOnRunState state;
+	state.addOnType = addOn.checkEnvironment (&envir);
+	state.name = envir.addOnInfo.name.ToUTF8 ();
+	state.description = envir.addOnInfo.description.ToUTF8 ();
+	if (state.addOnType != APIAddon_DontRegister) {
+		state.registerResult = addOn.registerInterface ();
+		state.initializeResult = addOn.initialize ();
+		state.running = true;
+	}
+	std::lock_guard lock (TheApp ().mutex);
+	TheApp ().addOn = state;
+	return state;
+}
+
+GSErrCode StopAddOn ()
+{
+	AddOnEntryPoints addOn;
+	{
+		std::lock_guard lock (TheApp ().mutex);
+		if (!TheApp ().addOn.running)
+			return NoError;
+		addOn = TheApp ().entryPoints;
+	}
+	GSErrCode result = addOn.freeData != nullptr ? addOn.freeData () : NoError;
+	// Tasks the add-on posted and nobody ran are dropped with it, while its code is still loaded.
+	ResetMainLoop ();
+	// The command objects' code lives in the module: they go before it may be unloaded.
+	std::vector<std::unique_ptr<API_AddOnCommand>> commands;
+	{
+		std::lock_guard lock (TheApp ().mutex);
+		commands.swap (TheApp ().commands);
+		TheApp ().menus.clear ();
+		TheApp ().projectEventHandlers.clear ();
+		TheApp ().modelessWindows.clear ();
+		TheApp ().addOn.running = false;
+	}
+	commands.clear ();
+	return result;
+}
+
+const AddOnRunState& GetAddOnState ()
+{
+	return TheApp ().addOn;
+}
+
+}

@@ -1,0 +1,110 @@
+#include "StandIn/Calls.hpp"
+
+#include <algorithm>
+#include <deque>
+#include <iterator>
+#include <mutex>
+
+namespace acstub {
+
+namespace {
+
+// The log of a long host session is cut from the front, so it cannot grow without bound.
+constexpr size_t MaxLogSize = 1000000;
+
+struct Fault {
+	std::string function;
+	std::string key;
+	GSErrCode   code;
+	FaultMode   mode;
+	int         callsToGo;		// Nth: matching calls until the one that fails
+};
+
+struct CallState {
+	std::mutex mutex;
+	std::vector<Fault> faults;
+	std::deque<CallRecord> log;
+};
+
+CallState& TheCallState ()
+{
+	static CallState state;
+	return state;
+}
+
+bool Matches (const Fault& fault, const std::string& function, const std::string& key)
+{
+	return fault.function == function && (fault.key.empty () || fault.key == key);
+}
+
+// Counts the call against every matching n-th fault, then lets the first due fault answer.
+GSErrCode ConsumeFault (std::vector<Fault>& faults, const std::string& function, const std::string& key)
+{
+	for (Fault& fault : faults) {
+		if (fault.mode == FaultMode::Nth && fault.callsToGo > 0 && Matches (fault, function, key))
+			--fault.callsToGo;
+	}
+	for (auto it = faults.begin (); it != faults.end (); ++it) {
+		if (!Matches (*it, function, key) || (it->mode == FaultMode::Nth && it->callsToGo > 0))
+			continue;
+		const GSErrCode code = it->code;
+		if (it->mode != FaultMode::Always)
+			faults.erase (it);
+		return code;
+	}
+	return NoError;
+}
+
+}
+
+GSErrCode Call (const char* function, const std::string& key)
+{
+	const std::string name = function != nullptr ? function : "";
+	CallState& state = TheCallState ();
+	std::lock_guard lock (state.mutex);
+	const GSErrCode result = ConsumeFault (state.faults, name, key);
+	if (state.log.size () >= MaxLogSize)
+		state.log.pop_front ();
+	state.log.push_back ({ name, key, result });
+	return result;
+}
+
+void InjectFault (const std::string& function, GSErrCode code, FaultMode mode, int nth, const std::string& key)
+{
+	CallState& state = TheCallState ();
+	std::lock_guard lock (state.mutex);
+	state.faults.push_back ({ function, key, code, mode, std::max (nth, 1) });
+}
+
+void ClearFaults ()
+{
+	CallState& state = TheCallState ();
+	std::lock_guard lock (state.mutex);
+	state.faults.clear ();
+}
+
+std::vector<CallRecord> GetCallLog ()
+{
+	CallState& state = TheCallState ();
+	std::lock_guard lock (state.mutex);
+	return { state.log.begin (), state.log.end () };
+}
+
+std::vector<CallRecord> GetCalls (const std::string& function)
+{
+	CallState& state = TheCallState ();
+	std::lock_guard lock (state.mutex);
+	std::vector<CallRecord> calls;
+	std::copy_if (state.log.begin (), state.log.end (), std::back_inserter (calls),
+				  [&] (const CallRecord& record) { return record.function == function; });
+	return calls;
+}
+
+void ClearCallLog ()
+{
+	CallState& state = TheCallState ();
+	std::lock_guard lock (state.mutex);
+	state.log.clear ();
+}
+
+}

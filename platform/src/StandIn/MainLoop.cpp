@@ -1,0 +1,112 @@
+#include "StandIn/MainLoop.hpp"
+
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <exception>
+#include <mutex>
+
+namespace acstub {
+
+namespace {
+
+struct MainLoop {
+	std::mutex mutex;
+	std::condition_variable posted;
+	std::deque<std::function<void ()>> tasks;
+	bool shutDown = false;
+};
+
+MainLoop& TheMainLoop ()
+{
+	static MainLoop loop;
+	return loop;
+}
+
+// One failing task must not stop the ones after it.
+void RunTask (const std::function<void ()>& task)
+{
+	try {
+		task ();
+	} catch (const std::exception& e) {
+		std::fprintf (stderr, "main loop: a task threw: %s\n", e.what ());
+	} catch (...) {
+		std::fprintf (stderr, "main loop: a task threw\n");
+	}
+}
+
+}
+
+void PostToMainLoop (std::function<void ()> task)
+{
+	if (!task)
+		return;
+	MainLoop& loop = TheMainLoop ();
+	{
+		std::lock_guard lock (loop.mutex);
+		if (loop.shutDown)
+			return;
+		loop.tasks.push_back (std::move (task));
+	}
+	loop.posted.notify_all ();
+}
+
+int RunPendingTasks ()
+{
+	MainLoop& loop = TheMainLoop ();
+	int count = 0;
+	for (;;) {
+		std::function<void ()> task;
+		{
+			std::lock_guard lock (loop.mutex);
+			if (loop.tasks.empty ())
+				return count;
+			task = std::move (loop.tasks.front ());
+			loop.tasks.pop_front ();
+		}
+		RunTask (task);
+		++count;
+	}
+}
+
+int WaitAndRunPendingTasks (std::chrono::milliseconds timeout)
+{
+	MainLoop& loop = TheMainLoop ();
+	{
+		std::unique_lock lock (loop.mutex);
+		loop.posted.wait_for (lock, timeout, [&] { return !loop.tasks.empty () || loop.shutDown; });
+	}
+	return RunPendingTasks ();
+}
+
+void ShutdownMainLoop ()
+{
+	MainLoop& loop = TheMainLoop ();
+	std::deque<std::function<void ()>> discarded;
+	{
+		std::lock_guard lock (loop.mutex);
+		loop.shutDown = true;
+		discarded.swap (loop.tasks);
+	}
+	loop.posted.notify_all ();
+}
+
+void ResetMainLoop ()
+{
+	MainLoop& loop = TheMainLoop ();
+	std::deque<std::function<void ()>> discarded;
+	{
+		std::lock_guard lock (loop.mutex);
+		loop.shutDown = false;
+		discarded.swap (loop.tasks);
+	}
+}
+
+bool IsMainLoopShutDown ()
+{
+	MainLoop& loop = TheMainLoop ();
+	std::lock_guard lock (loop.mutex);
+	return loop.shutDown;
+}
+
+}

@@ -1,0 +1,92 @@
+// The in-memory Archicad application state behind the stand-in's calls. Internal to acplatform.
+#pragma once
+
+#include "StandIn/Host.hpp"
+#include "ACAPI/ACAPinc.hpp"
+#include "DG/DGDialog.hpp"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+
+namespace acstub {
+
+struct ResourceDialog {
+	std::string title;
+	std::vector<DialogItemRecord> items;
+};
+
+struct ResourceMenu {
+	std::string title;
+	std::vector<std::string> items;
+};
+
+struct Resources {
+	bool loaded = false;
+	std::map<short, std::vector<std::string>> stringLists;
+	std::map<short, ResourceMenu> menus;
+	std::map<short, ResourceDialog> dialogs;
+	std::map<short, std::string> icons;
+	std::map<std::pair<GSType, short>, std::string> files;
+};
+
+struct MenuState {
+	short   menuResId = 0;
+	short   promptResId = 0;
+	Int32   menuCode = 0;
+	GSFlags flags = 0;
+	APIMenuCommandProc* handler = nullptr;
+	std::map<Int32, GSFlags> itemFlags;
+};
+
+struct ProjectEventHandler {
+	GSFlags mask;
+	APIProjectEventHandlerProc* handler;
+};
+
+struct ModelessWindow {
+	Int32 referenceId;
+	APIPaletteControlCallBackProc* callBack;
+	GSFlags flags;
+	GS::Guid guid;
+};
+
+struct ScriptedDialog {
+	short resId;
+	std::vector<short> clicks;
+	std::vector<std::pair<short, std::string>> texts;
+};
+
+struct App {
+	std::recursive_mutex mutex;
+
+	UInt16 mainVersion = 30;
+	std::optional<UInt16> httpPort;
+	std::string dataFolder;
+	bool autoClose = false;
+
+	Resources resources;
+	AddOnRunState addOn;
+	AddOnEntryPoints entryPoints;
+
+	std::vector<std::string> report;
+	std::function<void (const std::string&)> reportSink;
+
+	std::vector<AlertRecord> alerts;
+	std::deque<short> alertAnswers;
+	std::vector<DialogRecord> dialogs;
+	std::deque<ScriptedDialog> scriptedDialogs;
+	std::vector<DG::Panel*> livePalettes;
+
+	std::vector<MenuState> menus;
+	std::vector<std::unique_ptr<API_AddOnCommand>> commands;
+	std::vector<ProjectEventHandler> projectEventHandlers;
+	std::vector<ModelessWindow> modelessWindows;
+};
+
+App& TheApp ();
+
+std::string ToStd (const GS::UniString& text);
+
+}

@@ -1,0 +1,289 @@
+// The JSON interface's dispatcher, driven with a small fake add-on command.
+#include "ACAPI/ACAPinc.hpp"
+#include "GSRoot/ObjectStateJSON.hpp"
+#include "StandIn/Calls.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/JsonInterface.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int BadParameters = -2130313112;	// 0x81060068
+constexpr int GeneralFailure = -2130313215;	// 0x81060001
+
+// What the fake command saw; the stand-in owns the command itself.
+struct Probe {
+	int         executions = 0;
+	std::string lastParameters;
+	int         responseValidationFailures = 0;
+};
+
+struct FakeSpec {
+	std::string                name = "Fake";
+	std::optional<std::string> inputSchema;
+	std::optional<std::string> definitions;
+	std::optional<std::string> responseSchema;
+	// The answer; the parameters are echoed when unset.
+	std::function<GS::ObjectState (const GS::ObjectState&)> execute;
+};
+
+GS::Optional<GS::UniString> ToOptional (const std::optional<std::string>& text)
+{
+	if (!text.has_value ())
+		return {};
+	return GS::UniString (*text);
+}
+
+class FakeCommand : public API_AddOnCommand {
+public:
+	FakeCommand (FakeSpec spec, std::shared_ptr<Probe> probe) : spec (std::move (spec)), probe (std::move (probe)) {}
+
+	GS::String GetName () const override { return spec.name; }
+	GS::String GetNamespace () const override { return "TestCommand"; }
+	GS::Optional<GS::UniString> GetSchemaDefinitions () const override { return ToOptional (spec.definitions); }
+	GS::Optional<GS::UniString> GetInputParametersSchema () const override { return ToOptional (spec.inputSchema); }
+	GS::Optional<GS::UniString> GetResponseSchema () const override { return ToOptional (spec.responseSchema); }
+	API_AddOnCommandExecutionPolicy GetExecutionPolicy () const override { return API_AddOnCommandExecutionPolicy::ExecuteOnMainThread; }
+	bool IsProcessWindowVisible () const override { return false; }
+	void OnResponseValidationFailed (const GS::ObjectState&) const override { ++probe->responseValidationFailures; }
+
+	GS::ObjectState Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const override
+	{
+		++probe->executions;
+		probe->lastParameters = GS::ObjectStateToJSON (parameters);
+		return spec.execute ? spec.execute (parameters) : parameters;
+	}
+
+private:
+	FakeSpec               spec;
+	std::shared_ptr<Probe> probe;
+};
+
+// Two levels of "$ref" into the definitions, as the add-on's element lists have.
+constexpr const char* ElementListSchema = R"({
+	"type": "object",
+	"properties": { "elements": { "$ref": "#/Elements" }, "note": { "type": "string", "minLength": 1 } },
+	"required": [ "elements" ],
+	"additionalProperties": false
+})";
+
+constexpr const char* ElementDefinitions = R"({
+	"Elements": { "type": "array", "items": { "$ref": "#/ElementIdArrayItem" } },
+	"ElementIdArrayItem": { "type": "object", "properties": { "elementId": { "$ref": "#/ElementId" } }, "required": [ "elementId" ] },
+	"ElementId": { "type": "object", "properties": { "guid": { "$ref": "#/Guid" } }, "required": [ "guid" ] },
+	"Guid": { "type": "string", "pattern": "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$" }
+})";
+
+class JsonInterfaceTest : public ::testing::Test {
+protected:
+	void SetUp () override { acstub::ResetStandIn (); }
+	void TearDown () override
+	{
+		acstub::SetInputSchemaValidation (true);
+		acstub::ResetStandIn ();
+	}
+
+	std::shared_ptr<Probe> Install (FakeSpec spec)
+	{
+		auto probe = std::make_shared<Probe> ();
+		GS::Owner<API_AddOnCommand> command (new FakeCommand (std::move (spec), probe));
+		EXPECT_EQ (ACAPI_AddOnAddOnCommunication_InstallAddOnCommandHandler (std::move (command)), NoError);
+		return probe;
+	}
+
+	static Json RequestText (const std::string& body)
+	{
+		std::string answer = acstub::HandleJsonRequest (body);
+		EXPECT_TRUE (Json::accept (answer)) << answer;
+		return Json::parse (answer, nullptr, false);
+	}
+
+	static Json Request (const Json& request) { return RequestText (request.dump ()); }
+
+	static Json Execute (const std::string& name, const Json& parameters)
+	{
+		return Request ({ { "command", "API.ExecuteAddOnCommand" },
+						  { "parameters", { { "addOnCommandId", { { "commandNamespace", "TestCommand" }, { "commandName", name } } },
+											{ "addOnCommandParameters", parameters } } } });
+	}
+
+	static void ExpectError (const Json& answer, int code, const std::string& messagePart)
+	{
+		ASSERT_EQ (answer.value ("succeeded", true), false) << answer.dump ();
+		EXPECT_EQ (answer["error"]["code"], code) << answer.dump ();
+		EXPECT_NE (answer["error"]["message"].get<std::string> ().find (messagePart), std::string::npos) << answer.dump ();
+	}
+};
+
+}
+
+TEST_F (JsonInterfaceTest, InputSchemaResolvesReferencesIntoTheDefinitions)
+{
+	auto probe = Install ({ "List", ElementListSchema, ElementDefinitions });
+	struct Case {
+		const char* parameters;
+		const char* messagePart;	// nullptr: accepted
+	};
+	const Case cases[] = {
+		{ R"({"elements":[{"elementId":{"guid":"0123abcd-4567-89ab-cdef-0123456789ab"}}]})", nullptr },
+		{ R"({"elements":[]})", nullptr },
+		{ R"({})", "elements" },
+		{ R"({"elements":[{"elementId":{"guid":"not-a-guid"}}]})", "[guid]" },
+		{ R"({"elements":[{"elementId":{}}]})", "guid" },
+		{ R"({"elements":[],"extra":1})", "extra" },
+		{ R"({"elements":[],"note":""})", "[note]" },
+		{ R"({"elements":"all"})", "[elements]" },
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.parameters);
+		int executionsBefore = probe->executions;
+		Json answer = Execute ("List", Json::parse (c.parameters));
+		if (c.messagePart == nullptr) {
+			EXPECT_EQ (answer["succeeded"], true) << answer.dump ();
+			EXPECT_EQ (answer["result"]["addOnCommandResponse"], Json::parse (c.parameters));
+		} else {
+			ExpectError (answer, BadParameters, c.messagePart);
+			EXPECT_TRUE (answer["error"]["message"].get<std::string> ().starts_with ("Invalid parameters: "));
+			EXPECT_EQ (probe->executions, executionsBefore) << "Execute ran on refused parameters";
+		}
+	}
+
+	acstub::SetInputSchemaValidation (false);
+	EXPECT_EQ (Execute ("List", Json::object ())["succeeded"], true);
+	EXPECT_EQ (probe->lastParameters, "{}");
+}
+
+// Compiled schemas are kept; a command registered anew under the same name must get its own.
+TEST_F (JsonInterfaceTest, ReRegisteredCommandUsesItsNewSchema)
+{
+	Install ({ "Same", R"({"type":"object","required":["first"]})" });
+	EXPECT_EQ (Execute ("Same", { { "first", 1 } })["succeeded"], true);
+	acstub::ResetStandIn ();
+	Install ({ "Same", R"({"type":"object","required":["second"]})" });
+	ExpectError (Execute ("Same", { { "first", 1 } }), BadParameters, "second");
+	EXPECT_EQ (Execute ("Same", { { "second", 1 } })["succeeded"], true);
+}
+
+TEST_F (JsonInterfaceTest, EnvelopeShapes)
+{
+	acstub::SetMainVersion (29);
+	auto probe = Install ({ "Echo" });	// no input schema: any object goes through
+
+	EXPECT_EQ (acstub::HandleJsonRequest (R"({"command":"API.IsAlive"})"), R"({"succeeded":true,"result":{"isAlive":true}})");
+	Json info = Request ({ { "command", "API.GetProductInfo" }, { "parameters", Json::object () } });
+	EXPECT_EQ (info["result"]["version"], 29);
+	EXPECT_EQ (info["result"]["languageCode"], "INT");
+	EXPECT_TRUE (info["result"]["buildNumber"].is_number_integer ());
+
+	auto available = [&] (const char* nameSpace, const char* name) {
+		return Request ({ { "command", "API.IsAddOnCommandAvailable" },
+						  { "parameters", { { "addOnCommandId", { { "commandNamespace", nameSpace }, { "commandName", name } } } } } });
+	};
+	EXPECT_EQ (available ("TestCommand", "Echo").dump (), R"({"succeeded":true,"result":{"available":true}})");
+	EXPECT_EQ (available ("TestCommand", "Missing")["result"]["available"], false);
+	EXPECT_EQ (available ("OtherNamespace", "Echo")["result"]["available"], false);
+
+	// The answer keeps the command's field order and its value kinds.
+	EXPECT_EQ (acstub::HandleJsonRequest (R"({"command":"API.ExecuteAddOnCommand","parameters":{"addOnCommandId":{"commandNamespace":"TestCommand","commandName":"Echo"},)"
+										  R"("addOnCommandParameters":{"z":1,"a":[true,2.5,"x"],"m":{}}}})"),
+			   R"({"succeeded":true,"result":{"addOnCommandResponse":{"z":1,"a":[true,2.5,"x"],"m":{}}}})");
+	Json withoutParameters = Request ({ { "command", "API.ExecuteAddOnCommand" },
+										{ "parameters", { { "addOnCommandId", { { "commandNamespace", "TestCommand" }, { "commandName", "Echo" } } } } } });
+	EXPECT_EQ (withoutParameters["result"]["addOnCommandResponse"], Json::object ());
+	EXPECT_EQ (probe->executions, 2);
+}
+
+TEST_F (JsonInterfaceTest, ValueTreeVariantsMatchTheTextForm)
+{
+	Install ({ "Echo" });
+	GS::ObjectState parameters;
+	parameters.Add ("count", 3);
+	GS::ObjectState answer = acstub::ExecuteAddOnCommand ("TestCommand", "Echo", parameters);
+	EXPECT_EQ (GS::ObjectStateToJSON (answer), R"({"succeeded":true,"result":{"addOnCommandResponse":{"count":3}}})");
+
+	GS::ObjectState request;
+	request.Add ("command", "API.Missing");
+	Json failed = Json::parse (GS::ObjectStateToJSON (acstub::HandleJsonRequest (request)));
+	ExpectError (failed, BadParameters, "Unknown command: API.Missing");
+}
+
+TEST_F (JsonInterfaceTest, MalformedRequestsAnswerErrors)
+{
+	Install ({ "Echo" });
+	struct Case {
+		std::string body;
+		int         code;
+		const char* messagePart;
+	};
+	const std::string deep = std::string (10000, '[') + std::string (10000, ']');
+	const Case cases[] = {
+		{ "not json", BadParameters, "not valid JSON" },
+		{ "", BadParameters, "not valid JSON" },
+		{ R"({"command":"API.IsAlive"} trailing)", BadParameters, "not valid JSON" },
+		{ "{\"command\":\"API.IsAlive\",\"x\":\"\xC3\x28\"}", BadParameters, "not valid JSON" },
+		{ deep, BadParameters, "nested deeper" },
+		{ R"([1,2])", BadParameters, "JSON object" },
+		{ R"({})", BadParameters, "'command'" },
+		{ R"({"command":7})", BadParameters, "'command'" },
+		{ R"({"command":"API.Nope"})", BadParameters, "Unknown command: API.Nope" },
+		{ R"({"command":"API.IsAlive","parameters":[]})", BadParameters, "'parameters'" },
+		{ R"({"command":"API.ExecuteAddOnCommand"})", BadParameters, "addOnCommandId" },
+		{ R"({"command":"API.ExecuteAddOnCommand","parameters":{"addOnCommandId":{"commandName":"Echo"}}})", BadParameters, "commandNamespace" },
+		{ R"({"command":"API.ExecuteAddOnCommand","parameters":{"addOnCommandId":{"commandNamespace":"TestCommand","commandName":"Echo"},"addOnCommandParameters":[]}})",
+		  BadParameters, "addOnCommandParameters" },
+		{ R"({"command":"API.ExecuteAddOnCommand","parameters":{"addOnCommandId":{"commandNamespace":"TestCommand","commandName":"Gone"}}})",
+		  -2130313115, "Unknown add-on command: TestCommand.Gone" },
+		{ R"({"command":"Host.ChooseMenuItem","parameters":{"menuResId":70000,"itemIndex":1}})", BadParameters, "menuResId" },
+		{ R"({"command":"Host.ChooseMenuItem","parameters":{"menuResId":32001,"itemIndex":1.5}})", BadParameters, "itemIndex" },
+		{ R"({"command":"Host.ChooseMenuItem","parameters":{"menuResId":32001,"itemIndex":1}})", -2130313115, "32001" },
+		{ R"({"command":"Host.FireProjectEvent","parameters":{"event":"Explode"}})", BadParameters, "event" },
+		{ R"({"command":"Host.InjectFault","parameters":{"function":"X","code":1,"mode":"Nth","nth":0}})", BadParameters, "nth" },
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.body.substr (0, 120));
+		ExpectError (RequestText (c.body), c.code, c.messagePart);
+	}
+	EXPECT_EQ (Request ({ { "command", "API.IsAlive" } })["succeeded"], true);
+}
+
+TEST_F (JsonInterfaceTest, FailuresOfTheCommandItself)
+{
+	Install ({ "Throws", std::nullopt, std::nullopt, std::nullopt, [] (const GS::ObjectState&) -> GS::ObjectState {
+		throw std::runtime_error ("disk on fire");
+	} });
+	ExpectError (Execute ("Throws", Json::object ()), GeneralFailure, "disk on fire");
+
+	Install ({ "BrokenRef", R"({"type":"object","properties":{"a":{"$ref":"#/Missing"}}})", R"({"Other":{"type":"string"}})" });
+	ExpectError (Execute ("BrokenRef", { { "a", 1 } }), GeneralFailure, "TestCommand.BrokenRef");
+
+	// A response schema handed to Archicad is checked, and the command hears of a mismatch.
+	auto probe = Install ({ "Lies", std::nullopt, std::nullopt, R"({"type":"object","required":["success"]})" });
+	ExpectError (Execute ("Lies", Json::object ()), GeneralFailure, "success");
+	EXPECT_EQ (probe->responseValidationFailures, 1);
+	EXPECT_EQ (Execute ("Lies", { { "success", true } })["succeeded"], true);
+}
+
+TEST_F (JsonInterfaceTest, FaultInjectionAndCallLogThroughHostCommands)
+{
+	// The code may be written as the unsigned pattern 0x81060387.
+	Json injected = Request ({ { "command", "Host.InjectFault" },
+							   { "parameters", { { "function", "ACAPI_AddOnAddOnCommunication_InstallAddOnCommandHandler" }, { "code", 0x81060387u } } } });
+	ASSERT_EQ (injected["succeeded"], true) << injected.dump ();
+	auto probe = std::make_shared<Probe> ();
+	GS::Owner<API_AddOnCommand> command (new FakeCommand ({ "Refused" }, probe));
+	EXPECT_EQ (ACAPI_AddOnAddOnCommunication_InstallAddOnCommandHandler (std::move (command)), APIERR_NOTSUPPORTED);
+
+	Json log = Request ({ { "command", "Host.GetCallLog" }, { "parameters", { { "function", "ACAPI_AddOnAddOnCommunication_InstallAddOnCommandHandler" } } } });
+	ASSERT_EQ (log["result"]["calls"].size (), 1u) << log.dump ();
+	EXPECT_EQ (log["result"]["calls"][0]["result"], -2130312313);
+	EXPECT_EQ (Execute ("Refused", Json::object ())["error"]["code"], -2130313115);
+}

@@ -1,0 +1,76 @@
+#include "LocalHttpServer.hpp"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <thread>
+
+struct LocalHttpServer::Impl {
+	httplib::Server server;
+	std::thread thread;
+	mutable std::mutex mutex;
+	std::condition_variable released;
+	bool holding = false;
+	std::map<std::string, CannedAnswer> answers;
+	std::vector<RecordedRequest> requests;
+};
+
+LocalHttpServer::LocalHttpServer () : impl (std::make_unique<Impl> ())
+{
+	auto handler = [this] (const httplib::Request& request, httplib::Response& response) {
+		std::unique_lock lock (impl->mutex);
+		RecordedRequest record { request.method, request.path, {}, request.body };
+		for (auto& [name, value] : request.headers)
+			record.headers[name] = value;
+		impl->requests.push_back (record);
+		impl->released.wait (lock, [this] { return !impl->holding; });
+		auto answer = impl->answers.find (request.path);
+		if (answer == impl->answers.end ()) {
+			response.status = 404;
+			return;
+		}
+		response.status = answer->second.status;
+		response.set_content (answer->second.body, answer->second.contentType.c_str ());
+	};
+	impl->server.Get (".*", handler);
+	impl->server.Post (".*", handler);
+	port = impl->server.bind_to_any_port ("127.0.0.1");
+	impl->thread = std::thread ([this] { impl->server.listen_after_bind (); });
+	// A stop before the listener runs would be lost, so the server is running before it is used.
+	while (!impl->server.is_running ())
+		std::this_thread::yield ();
+}
+
+LocalHttpServer::~LocalHttpServer ()
+{
+	Release ();
+	impl->server.stop ();
+	impl->thread.join ();
+}
+
+void LocalHttpServer::Answer (const std::string& path, CannedAnswer answer)
+{
+	std::lock_guard lock (impl->mutex);
+	impl->answers[path] = std::move (answer);
+}
+
+void LocalHttpServer::Hold ()
+{
+	std::lock_guard lock (impl->mutex);
+	impl->holding = true;
+}
+
+void LocalHttpServer::Release ()
+{
+	{
+		std::lock_guard lock (impl->mutex);
+		impl->holding = false;
+	}
+	impl->released.notify_all ();
+}
+
+std::vector<RecordedRequest> LocalHttpServer::Requests () const
+{
+	std::lock_guard lock (impl->mutex);
+	return impl->requests;
+}

@@ -1,0 +1,43 @@
+// A small HTTP server on loopback for tests that need a peer: canned answers per path,
+// and a record of the requests that arrived.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct RecordedRequest {
+	std::string method;
+	std::string path;
+	std::map<std::string, std::string> headers;
+	std::string body;
+};
+
+struct CannedAnswer {
+	int         status = 200;
+	std::string body;
+	std::string contentType = "application/json";
+};
+
+class LocalHttpServer {
+public:
+	LocalHttpServer ();
+	~LocalHttpServer ();
+
+	void Answer (const std::string& path, CannedAnswer answer);
+	// Holds every answer until Release is called (a peer that is still working).
+	void Hold ();
+	void Release ();
+
+	int Port () const { return port; }
+	std::string BaseUrl () const { return "http://127.0.0.1:" + std::to_string (port); }
+	std::vector<RecordedRequest> Requests () const;
+
+private:
+	struct Impl;
+	std::unique_ptr<Impl> impl;
+	int port = 0;
+};
