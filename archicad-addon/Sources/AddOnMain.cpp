@@ -1,5 +1,6 @@
 // The add-on's entry points: the environment check, the interface registration, the
 // initialization and the release, with the handler of the add-on's ten menus.
+#include "AddOnResources.hpp"
 #include "AboutDialog.hpp"
 #include "AddOnVersion.hpp"
 #include "CommandRegistration.hpp"
@@ -36,13 +37,6 @@ constexpr std::array<MenuRow, 10> AddOnMenus = { {
 	{ 32020, 0 }, { 32021, 0 }, { 32022, 0 }, { 32023, 0 }, { 32024, 0 }, { 32025, 0 },
 } };
 
-GS::UniString LoadString (short listId, Int32 index)
-{
-	GS::UniString text;
-	RSGetIndString_ParamAdapter (&text, listId, index, ACAPI_GetOwnResModule ());
-	return text;
-}
-
 void ShowUpdateInformation (const GS::UniString& title, const GS::UniString& message, const GS::UniString& detail, const GS::UniString& button)
 {
 	DGAlert (DG_INFORMATION, title, message, detail, button, "", "");
@@ -61,10 +55,10 @@ void RunUpdateFlow ()
 							   "OK");
 	} else {
 		const GS::UniString version (AddOnVersion);
-		ShowUpdateInformation (LoadString (UpdateStringsResId, 6),
-							   GS::UniString::Printf (LoadString (UpdateStringsResId, 7), version.ToPrintf ()),
+		ShowUpdateInformation (LoadResourceString (UpdateStringsResId, 6),
+							   GS::UniString::Printf (LoadResourceString (UpdateStringsResId, 7), version.ToPrintf ()),
 							   "",
-							   LoadString (UpdateStringsResId, 8));
+							   LoadResourceString (UpdateStringsResId, 8));
 	}
 }
 

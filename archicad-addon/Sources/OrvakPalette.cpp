@@ -1,3 +1,4 @@
+#include "AddOnResources.hpp"
 #include "OrvakPalette.hpp"
 #include "AddOnVersion.hpp"
 #include "ServiceSettings.hpp"
@@ -15,26 +16,6 @@ constexpr short StopIcon = 32505;
 constexpr short UpdateAvailableIcon = 32509;
 
 bool isUpdatingAddOn = false;
-
-GS::UniString LoadString (short listId, Int32 index)
-{
-	GS::UniString text;
-	RSGetIndString_ParamAdapter (&text, listId, index, ACAPI_GetOwnResModule ());
-	return text;
-}
-
-Int32 ReferenceIdOf (const GS::Guid& guid)
-{
-	const auto& bytes = guid.GetBytes ();
-	UInt32 sum = 0;
-	for (int word = 0; word < 4; ++word) {
-		UInt32 value = 0;
-		for (int i = 0; i < 4; ++i)
-			value |= UInt32 (bytes[size_t (word * 4 + i)]) << (8 * i);
-		sum += value;
-	}
-	return Int32 (sum);
-}
 
 GS::UniString ReleasePageAddress ()
 {
@@ -184,9 +165,9 @@ bool OrvakPalette::UpdateAddOn ()
 	if (VersionChecker::IsUsingLatestVersion ())
 		return false;
 
-	GS::UniString prompt = GS::UniString::Printf (LoadString (UpdateStringsResId, 2), AddOnVersion, VersionChecker::LatestVersion ().ToPrintf ());
-	short answer = DGAlert (DG_WARNING, LoadString (UpdateStringsResId, 1), prompt, LoadString (UpdateStringsResId, 3),
-							LoadString (UpdateStringsResId, 4), LoadString (UpdateStringsResId, 5), "");
+	GS::UniString prompt = GS::UniString::Printf (LoadResourceString (UpdateStringsResId, 2), AddOnVersion, VersionChecker::LatestVersion ().ToPrintf ());
+	short answer = DGAlert (DG_WARNING, LoadResourceString (UpdateStringsResId, 1), prompt, LoadResourceString (UpdateStringsResId, 3),
+							LoadResourceString (UpdateStringsResId, 4), LoadResourceString (UpdateStringsResId, 5), "");
 	if (answer != 1)
 		return false;
 
@@ -203,7 +184,7 @@ bool OrvakPalette::UpdateAddOn ()
 
 GSErrCode OrvakPalette::RegisterPaletteControlCallBack ()
 {
-	return ACAPI_RegisterModelessWindow (ReferenceIdOf (paletteGuid), &PaletteControlCallBack, 0x3F7, GSGuid2APIGuid (paletteGuid));
+	return ACAPI_RegisterModelessWindow (PaletteReferenceId (paletteGuid), &PaletteControlCallBack, 0x3F7, GSGuid2APIGuid (paletteGuid));
 }
 
 GSErrCode OrvakPalette::PaletteControlCallBack (Int32, API_PaletteMessageID messageId, std::intptr_t param)

@@ -1,17 +1,9 @@
+#include "AddOnResources.hpp"
 #include "ScriptUIPalette.hpp"
 
 namespace {
 
 constexpr short PaletteResId = 32041;
-
-Int32 ReferenceIdOf (const GS::Guid& guid)
-{
-	const auto& bytes = guid.GetBytes ();
-	UInt32 sum = 0;
-	for (size_t i = 0; i < bytes.size (); ++i)
-		sum += UInt32 (bytes[i]) << (8 * (i % 4));
-	return Int32 (sum);
-}
 
 }
 
@@ -50,7 +42,7 @@ void ScriptUIPalette::Release ()
 
 GSErrCode ScriptUIPalette::RegisterPaletteControlCallBack ()
 {
-	return ACAPI_RegisterModelessWindow (ReferenceIdOf (paletteGuid), &PaletteControlCallBack, 0x3F7, GSGuid2APIGuid (paletteGuid));
+	return ACAPI_RegisterModelessWindow (PaletteReferenceId (paletteGuid), &PaletteControlCallBack, 0x3F7, GSGuid2APIGuid (paletteGuid));
 }
 
 GSErrCode ScriptUIPalette::PaletteControlCallBack (Int32, API_PaletteMessageID messageId, std::intptr_t param)
