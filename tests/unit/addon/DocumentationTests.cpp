@@ -1,6 +1,7 @@
 // The command registry and the documentation files that GenerateDocumentation writes.
 #include "AddOnFixture.hpp"
 #include "CommandRegistry.hpp"
+#include "SchemaDefinitions.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 
@@ -82,8 +83,7 @@ TEST_F (DocumentationTest, WritesBothFilesByteForByte)
 	EXPECT_EQ (commands, expected);
 
 	const std::string definitions = ReadFile (folder / "common_schema_definitions.js");
-	ASSERT_TRUE (definitions.starts_with ("var gSchemaDefinitions = {"));
-	ASSERT_TRUE (definitions.ends_with ("};"));
+	EXPECT_EQ (definitions, "var gSchemaDefinitions = " + GetCommonSchemaDefinitions ().ToUTF8 () + ";");
 	nlohmann::json parsed = nlohmann::json::parse (definitions.substr (25, definitions.size () - 26));
 	EXPECT_TRUE (parsed.contains ("ExecutionResult"));
 
