@@ -8,9 +8,9 @@
 namespace {
 
 template <size_t N>
-constexpr CommandTableGroup Group (const char* name, const std::array<CommandTableRow, N>& rows)
+constexpr CommandTableGroup Group (const char* name, const CommandTableRow (&rows)[N])
 {
-	return { name, rows.data (), N };
+	return { name, rows, N };
 }
 
 constexpr CommandTableGroup EmptyGroup (const char* name)
@@ -18,15 +18,35 @@ constexpr CommandTableGroup EmptyGroup (const char* name)
 	return { name, nullptr, 0 };
 }
 
-const std::array<CommandTableRow, 1> DeveloperCommands = { {
+// Rows of commands that are not built yet are not here; the comments keep the table's order.
+const CommandTableRow ElementCommands[] = {
+	// row 1: GetSelectedElements
+	// row 2: GetElementsByType
+	// row 3: GetAllElements
+	// row 4: CaptureElementState
+	// row 5: GetElementChangesSince
+	// row 6: ReleaseElementState
+	// row 7: GetElementTypeNames
+	// row 8: GetElementsInCreationOrder
+	// row 9: ChangeSelectionOfElements
+	// row 10: FilterElements
+	// row 40: GetElementsInDrawOrder
+	// row 43: GetSectionElements
+	// row 58: HighlightElements
+	// row 140: SetElementNotificationClient
+	// row 141: RemoveElementNotificationClient
+	{ nullptr, nullptr, nullptr }	// keeps the list valid while it has no built row; skipped
+};
+
+const CommandTableRow DeveloperCommands[] = {
 	{ &RegisterCommand<GenerateDocumentationCommand>, "1.0.7", "Generates files for the documentation. Used by Orvak developers only." },
-} };
+};
 
 const std::array<CommandTableGroup, 25> CommandTable = { {
 	EmptyGroup ("Application Commands"),
 	EmptyGroup ("Project Commands"),
 	EmptyGroup ("Custom Data Commands"),
-	EmptyGroup ("Element Commands"),
+	Group ("Element Commands", ElementCommands),
 	EmptyGroup ("Element grouping Commands"),
 	EmptyGroup ("Favorites Commands"),
 	EmptyGroup ("Property Commands"),

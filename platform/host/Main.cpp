@@ -6,6 +6,7 @@
 
 #include "StandIn/Host.hpp"
 #include "StandIn/MainLoop.hpp"
+#include "StandIn/Project.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,14 @@ void ReportStart (const acstub::AddOnRunState& state)
 					  int (state.registerResult), int (state.initializeResult));
 }
 
+// The given project file, else the sample project built into the stand-in.
+void OpenStartProject (const std::optional<std::string>& projectFile)
+{
+	const std::string problem = projectFile.has_value () ? acstub::OpenProjectFile (*projectFile) : acstub::OpenSampleProject ();
+	if (!problem.empty ())
+		throw std::runtime_error ("cannot open the project: " + problem);
+}
+
 int RunHost (const HostOptions& options, const ShutdownSignals& signals)
 {
 	acstub::AddOnEntryPoints addOn = acstub::LoadAddOnModule (options.addOnModule);
@@ -69,6 +78,7 @@ int RunHost (const HostOptions& options, const ShutdownSignals& signals)
 	DataFolder dataFolder (options.dataFolder);
 	acstub::SetDataFolder (dataFolder.Path ());
 	acstub::SetReportSink (PrintLine);
+	OpenStartProject (options.projectFile);
 
 	HttpFrontEnd frontEnd;
 	std::optional<UInt16> port = frontEnd.Bind (options.port);

@@ -30,6 +30,7 @@ struct CommandRow {
 std::vector<CommandRow> ApiCommandRows ();
 std::vector<CommandRow> HostUserCommandRows ();
 std::vector<CommandRow> HostControlCommandRows ();
+std::vector<CommandRow> HostProjectCommandRows ();
 
 Json SucceededAnswer (Json result);
 Json FailedAnswer (GSErrCode code, const std::string& message);

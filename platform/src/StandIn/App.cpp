@@ -1,6 +1,7 @@
 #include "StandIn/State.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/MainLoop.hpp"
+#include "StandIn/Project.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +47,7 @@ void ResetStandIn ()
 	ClearFaults ();
 	ClearCallLog ();
 	ResetMainLoop ();
+	ResetProjectStandIn ();
 }
 
 void SetMainVersion (UInt16 mainVersion)

@@ -1,0 +1,56 @@
+// Converters between JSON objects and the small attribute-related records of elements:
+// story visibility, overridden pens and materials, attribute guid/index look-ups, cover fills,
+// hatch orientations, colors and fonts. Readers start from zero values (or the defaults given)
+// and overwrite only what they can read.
+#pragma once
+
+#include "ACAPI/APIAttributes.hpp"
+#include "ACAPI/APIGuid.hpp"
+#include "ACAPI/APIValueTypes.hpp"
+#include "GSRoot/ObjectState.hpp"
+#include "GSRoot/Optional.hpp"
+#include "GSRoot/String.hpp"
+#include "GSRoot/UniString.hpp"
+
+GS::ObjectState     CreateStoryVisibilityObjectState (const API_StoryVisibility& visibility);
+API_StoryVisibility GetStoryVisibilityFromObjectState (const GS::ObjectState& object);
+
+GS::ObjectState    CreateOverriddenPenObjectState (const APIOptional<short>& pen);
+// A "penIndex" outside the 16-bit range reads as no override, never as another pen.
+APIOptional<short> GetOverriddenPenFromObjectState (const GS::ObjectState& object);
+// As above, and answers false when an overridden "penIndex" is not a 16-bit integer, so the
+// caller can refuse the input; pen is then left without a value.
+bool               ReadOverriddenPen (const GS::ObjectState& object, APIOptional<short>& pen);
+
+GS::ObjectState                 CreateOverriddenMaterialObjectState (const APIOptional<API_AttributeIndex>& material);
+// An "attributeId" that names no Surface attribute reads as no override, never as index -1.
+APIOptional<API_AttributeIndex> GetOverriddenMaterialFromObjectState (const GS::ObjectState& object);
+// As above, and answers false when an overridden "attributeId" is not an id object of a Surface
+// attribute, so the caller can refuse the input; material is then left without a value.
+bool                            ReadOverriddenMaterial (const GS::ObjectState& object, APIOptional<API_AttributeIndex>& material);
+
+// The null guid when Archicad knows no such attribute.
+API_Guid           GetAttributeGuidFromIndex (API_AttrTypeID type, API_AttributeIndex index);
+// -1 when Archicad knows no such attribute; FindAttributeIndex lets a caller tell without a sentinel.
+API_AttributeIndex GetAttributeIndexFromGuid (API_AttrTypeID type, const API_Guid& guid);
+GS::Optional<API_AttributeIndex> FindAttributeIndex (API_AttrTypeID type, const API_Guid& guid);
+
+GS::ObjectState             CreateCoverFillTransformationObjectState (const API_CoverFillTransformation& transformation);
+API_CoverFillTransformation GetCoverFillTransformationFromObjectState (const GS::ObjectState& object);
+
+GS::ObjectState CreateCoverFillObjectState (bool use, bool useFromSurface, bool orientationComesFrom3D, API_AttributeIndex fill,
+											short foregroundPen, short backgroundPen,
+											API_CoverFillTransformationTypeID transformationType,
+											const API_CoverFillTransformation& transformation);
+
+GS::ObjectState      CreateHatchOrientationObjectState (const API_HatchOrientation& orientation);
+API_HatchOrientation GetHatchOrientationFromObjectState (const GS::ObjectState& object, const API_HatchOrientation& defaults);
+
+// Components are taken as they come: no range check, no clamping.
+API_RGBColor GetColorFromObjectState (const GS::ObjectState& object);
+// Leaves color alone and answers false when parameters hold no object under field.
+bool         GetColor (const GS::ObjectState& parameters, const GS::String& field, API_RGBColor& color);
+
+GS::Optional<GS::UniString> GetFontNameFromIndex (short index);
+// An exact (case-sensitive) match wins; otherwise the first match that ignores case.
+GS::Optional<short>         GetFontIndexFromName (const GS::UniString& name);

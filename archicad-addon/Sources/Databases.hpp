@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ACAPI/APIDatabases.hpp"
+#include "GSRoot/Array.hpp"
+#include "GSRoot/BiHashTable.hpp"
+#include "GSRoot/Optional.hpp"
+
+#include <functional>
+
+namespace GS { class UniString; }
+
+// Translates between Archicad's database records and the ids scripts see: the floor plan and
+// the 3D model have no guid of their own, so they get two fixed ones; every other database
+// is known by its own guid.
+class DatabaseIdResolver {
+public:
+	static const DatabaseIdResolver& Instance ();
+
+	API_Guid       GetIdOfDatabase (const API_WindowInfo& databaseInfo) const;
+	// A partly filled record for Archicad to complete (ACAPI_Window_GetDatabaseInfo).
+	API_WindowInfo GetDatabaseWithId (const API_Guid& databaseId) const;
+
+	DatabaseIdResolver (const DatabaseIdResolver&) = delete;
+	DatabaseIdResolver& operator= (const DatabaseIdResolver&) = delete;
+
+private:
+	DatabaseIdResolver ();
+
+	GS::BiHashTable<API_WindowTypeID, API_Guid> fixedIds;
+};
+
+// Runs the action in each database in turn and reports each one by exactly one of the two
+// callbacks, in the order of the ids; the database current at the start is current again
+// afterwards, also when the action or a callback throws. Answers the error of reading or
+// restoring the starting database, or 0.
+GSErrCode ExecuteActionForEachDatabase (const GS::Array<API_Guid>&                              databaseIds,
+										const std::function<GSErrCode ()>&                      action,
+										const std::function<void ()>&                           onSuccess,
+										const std::function<void (GSErrCode, const GS::UniString&)>& onError);
+
+// The Project Map item of a worksheet or detail database; no value for any other database.
+GS::Optional<API_Guid> FindProjectMapItemOfWorksheetOrDetail (const API_WindowInfo& databaseInfo);

@@ -1,0 +1,28 @@
+// English names of the small Archicad enumerations that commands read and write.
+// Writing a value outside a table gives that table's fallback name; reading compares the
+// whole text case-sensitively and answers the caller's default for any other text.
+#pragma once
+
+#include "ACAPI/APIValueTypes.hpp"
+#include "GSRoot/UniString.hpp"
+
+GS::UniString AnchorIdToString (API_AnchorID value);
+API_AnchorID  AnchorIdFromString (const GS::UniString& name, API_AnchorID defaultValue);
+
+GS::UniString                   WallReferenceLineLocationToString (API_WallReferenceLineLocationID value);
+API_WallReferenceLineLocationID WallReferenceLineLocationFromString (const GS::UniString& name, API_WallReferenceLineLocationID defaultValue);
+
+GS::UniString ZoneRelToString (API_ZoneRelID value);
+API_ZoneRelID ZoneRelFromString (const GS::UniString& name, API_ZoneRelID defaultValue);
+
+GS::UniString                    SlabReferencePlaneLocationToString (API_SlabReferencePlaneLocationID value);
+API_SlabReferencePlaneLocationID SlabReferencePlaneLocationFromString (const GS::UniString& name, API_SlabReferencePlaneLocationID defaultValue);
+
+GS::UniString                     CoverFillTransformationTypeToString (API_CoverFillTransformationTypeID value);
+API_CoverFillTransformationTypeID CoverFillTransformationTypeFromString (const GS::UniString& name, API_CoverFillTransformationTypeID defaultValue);
+
+GS::UniString              HatchOrientationTypeToString (API_HatchOrientationTypeID value);
+API_HatchOrientationTypeID HatchOrientationTypeFromString (const GS::UniString& name, API_HatchOrientationTypeID defaultValue);
+
+GS::UniString      DrawingNameTypeToString (API_NameTypeValues value);
+API_NameTypeValues DrawingNameTypeFromString (const GS::UniString& name, API_NameTypeValues defaultValue);

@@ -1,0 +1,108 @@
+// Databases and windows (the floor plan, the 3D model, one database per section, detail,
+// worksheet, layout ...), the current database, and the navigator's view maps.
+#pragma once
+
+#include "ACAPI/APIGuid.hpp"
+#include "ACAPI/APIValueTypes.hpp"
+#include "GSRoot/Array.hpp"
+
+enum API_WindowTypeID : Int32 {
+	APIWind_NoneID = 0,
+	APIWind_FloorPlanID = 1,
+	APIWind_SectionID = 2,
+	APIWind_DetailID = 3,
+	APIWind_3DModelID = 4,
+	APIWind_LayoutID = 5,
+	APIWind_DrawingID = 6,
+	APIWind_MyTextID = 7,
+	APIWind_MyDrawID = 8,
+	APIWind_MasterLayoutID = 9,
+	APIWind_ElevationID = 10,
+	APIWind_InteriorElevationID = 11,
+	APIWind_WorksheetID = 12,
+	APIWind_ReportID = 13,
+	APIWind_DocumentFrom3DID = 14,
+	APIWind_ExternalViewID = 15
+};
+
+// The floor plan and the 3D model have no database guid of their own (elemSetId stays null).
+struct API_DatabaseUnId {
+	API_Guid elemSetId;
+
+	friend bool operator== (const API_DatabaseUnId& a, const API_DatabaseUnId& b) { return a.elemSetId == b.elemSetId; }
+};
+
+struct API_DatabaseInfo {
+	API_WindowTypeID typeID;
+	Int32            index;
+	API_DatabaseUnId databaseUnId;
+	GS::uchar_t      name[API_UniLongNameLen];
+	GS::uchar_t      ref[API_UniLongNameLen];
+	API_Guid         linkedElement;		// the marker element of a section, detail or worksheet
+};
+
+using API_WindowInfo = API_DatabaseInfo;
+
+GSErrCode ACAPI_Database_GetCurrentDatabase (API_DatabaseInfo* databaseInfo);
+// Makes the database of the record current (found by window type for the floor plan and the
+// 3D model, else by guid); the change holds for the whole process.
+GSErrCode ACAPI_Database_ChangeCurrentDatabase (API_DatabaseInfo* databaseInfo);
+// Completes the record from its window type (the floor plan, the 3D model) or its guid.
+GSErrCode ACAPI_Window_GetDatabaseInfo (API_DatabaseInfo* databaseInfo, void* reserved = nullptr);
+// Every database of the project, the floor plan and the 3D model first.
+GSErrCode ACAPI_Database_GetDatabaseInfos (GS::Array<API_DatabaseInfo>* databases);
+
+// ---- the navigator ----------------------------------------------------------------------
+
+enum API_NavigatorMapID : Int32 {
+	API_UndefinedMap = 0,
+	API_ProjectMap = 1,
+	API_PublicViewMap = 2,
+	API_MyViewMap = 3,
+	API_LayoutMap = 4,
+	API_PublisherSets = 5
+};
+
+enum API_NavigatorItemTypeID : Int32 {
+	API_UndefinedNavItem = 0,
+	API_ProjectNavItem = 1,
+	API_StoryNavItem = 2,
+	API_SectionNavItem = 3,
+	API_DetailDrawingNavItem = 4,
+	API_PerspectiveNavItem = 5,
+	API_AxonometryNavItem = 6,
+	API_ListNavItem = 7,
+	API_ScheduleNavItem = 8,
+	API_TocNavItem = 9,
+	API_CameraNavItem = 10,
+	API_CameraSetNavItem = 11,
+	API_InfoNavItem = 12,
+	API_HelpNavItem = 13,
+	API_LayoutNavItem = 14,
+	API_MasterLayoutNavItem = 15,
+	API_BookNavItem = 16,
+	API_MasterFolderNavItem = 17,
+	API_SubSetNavItem = 18,
+	API_TextListNavItem = 19,
+	API_ElevationNavItem = 20,
+	API_InteriorElevationNavItem = 21,
+	API_WorksheetDrawingNavItem = 22,
+	API_DocumentFrom3DNavItem = 23,
+	API_FolderNavItem = 24
+};
+
+struct API_NavigatorItem {
+	API_NavigatorMapID      mapId;
+	API_NavigatorItemTypeID itemType;
+	API_Guid                guid;
+	API_DatabaseUnId        db;
+	API_Guid                sourceGuid;		// the item a view of another map comes from
+	Int32                   floorNum;		// story items
+	GS::uchar_t             uName[API_UniLongNameLen];
+	GS::uchar_t             uId[API_UniLongNameLen];
+};
+
+// Answers the items whose fields equal every non-zero field of item (the map, the item type,
+// the item's own guid, the database guid), in the order of the map. APIERR_BADPARS without a map.
+GSErrCode ACAPI_Navigator_SearchNavigatorItem (API_NavigatorItem* item, GS::Array<API_NavigatorItem>* items);
+GSErrCode ACAPI_Navigator_GetNavigatorItem (const API_Guid* guid, API_NavigatorItem* item);

@@ -1,0 +1,103 @@
+// The element memo: the variable-length parts of an element, requested part by part with mask bits.
+// Lists are memory handles (BMAllocateHandle) or pointers (BMAllocatePtr); their entry counts come
+// from BMGetHandleSize / BMGetPtrSize. ACAPI_DisposeElemMemoHdls frees every part.
+#pragma once
+
+#include "ACAPI/APIElementRecords.hpp"
+
+namespace GS {
+class UniString;
+}
+
+constexpr UInt64 APIMemoMask_Polygon         = 0x0000000000000001;	// coords, pends, parcs, vertexIDs
+constexpr UInt64 APIMemoMask_AddPars         = 0x0000000000000004;
+constexpr UInt64 APIMemoMask_MeshPolyZ       = 0x0000000000000010;
+constexpr UInt64 APIMemoMask_MeshLevel       = 0x0000000000000020;
+constexpr UInt64 APIMemoMask_BeamHole        = 0x0000000000000040;
+constexpr UInt64 APIMemoMask_TextContent     = 0x0000000000000080;
+constexpr UInt64 APIMemoMask_Paragraph       = 0x0000000000000100;
+constexpr UInt64 APIMemoMask_EdgeTrims       = 0x0000000000000200;
+constexpr UInt64 APIMemoMask_SideMaterials   = 0x0000000100000000;
+constexpr UInt64 APIMemoMask_RoofEdgeTypes   = 0x0000000000001000;
+constexpr UInt64 APIMemoMask_PivotPolygon    = 0x0000000200000000;
+constexpr UInt64 APIMemoMask_ElemInfoString  = 0x0000000400000000;
+constexpr UInt64 APIMemoMask_BeamSegment     = 0x0200000000000000;
+constexpr UInt64 APIMemoMask_ColumnSegment   = 0x0400000000000000;
+constexpr UInt64 APIMemoMask_All             = 0xFFFFFFFFFFFFFFFF;
+
+enum API_BHoleTypeID : Int32 {
+	API_RectangularHole = 0,
+	API_CircularHole = 1
+};
+
+struct API_Beam_Hole {
+	Int32           holeID;
+	API_BHoleTypeID holeType;
+	bool            holeContureOn;
+	double          centerx;
+	double          centerz;
+	double          width;
+	double          height;
+};
+
+// One GDL parameter of a library part placement.
+enum API_AddParID : Int32 {
+	APIParT_Integer = 1,
+	APIParT_Length = 2,
+	APIParT_Angle = 3,
+	APIParT_RealNum = 4,
+	APIParT_LightSw = 5,
+	APIParT_ColRGB = 6,
+	APIParT_Intens = 7,
+	APIParT_LineTyp = 8,
+	APIParT_Mater = 9,
+	APIParT_FillPat = 10,
+	APIParT_PenCol = 11,
+	APIParT_CString = 12,
+	APIParT_Boolean = 13,
+	APIParT_Separator = 14,
+	APIParT_Title = 15,
+	APIParT_BuildingMaterial = 16,
+	APIParT_Profile = 17,
+	APIParT_Dictionary = 18
+};
+
+struct API_AddParType {
+	API_AddParID typeID;
+	short        index;
+	char         name[32];
+	GS::uchar_t  uDescname[API_UniLongNameLen];
+	Int32        dim1;			// 0 for a single value
+	Int32        dim2;
+	union {
+		double      real;
+		GS::uchar_t uStr[API_UniLongNameLen];
+	} value;
+};
+
+struct API_ElementMemo {
+	API_Coord**             coords;			// from index 1; each contour ends with a copy of its first
+	Int32**                 pends;			// [0] = 0, [i] = closing coordinate index of contour i
+	API_PolyArc**           parcs;
+	UInt32**                vertexIDs;		// parallel to coords; [0] = the largest id
+	UInt32**                edgeIDs;
+	UInt32**                contourIDs;
+	double**                meshPolyZ;		// a height per coordinate, same indexing as coords
+	API_Coord3D**           meshLevelCoords;
+	Int32**                 meshLevelEnds;
+	API_AddParType**        params;
+	char**                  textContent;	// UTF-8, zero terminated
+	API_Beam_Hole**         beamHoles;
+	API_AttributeIndex**    sideMaterials;	// an override per edge (1-based like coords)
+	API_Coord**             pivotPolyCoords;
+	Int32**                 pivotPolyEnds;
+	API_ColumnSegmentType*  columnSegments;
+	API_BeamSegmentType*    beamSegments;
+	GS::UniString*          elemInfoString;	// the element's ID text; allocated with new
+};
+
+// Frees every part and nulls the record; safe on a zero or partly filled memo.
+GSErrCode ACAPI_DisposeElemMemoHdls (API_ElementMemo* memo);
+GSErrCode ACAPI_Element_GetMemo (API_Guid guid, API_ElementMemo* memo, UInt64 mask = APIMemoMask_All);
+// Replaces the masked parts only; a masked part that is null in the memo is removed.
+GSErrCode ACAPI_Element_ChangeMemo (API_Guid guid, UInt64 mask, const API_ElementMemo* memo);

@@ -1,0 +1,134 @@
+// The stand-in's project: what tests and archicad-host use to make, fill, save and open the
+// in-memory Archicad project that the ACAPI calls work on. The add-on never includes this.
+#pragma once
+
+#include "ACAPI/APIAttributes.hpp"
+#include "ACAPI/APIDatabases.hpp"
+#include "ACAPI/APIElementEvents.hpp"
+#include "ACAPI/APIElements.hpp"
+#include "GSRoot/UniString.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace acstub {
+
+// The memo parts of an element as the project keeps them; an empty optional is a part the
+// element does not have (GetMemo hands out a null handle for it).
+struct ElementMemoData {
+	std::optional<std::vector<API_Coord>>             coords;
+	std::optional<std::vector<Int32>>                 pends;
+	std::optional<std::vector<API_PolyArc>>           parcs;
+	std::optional<std::vector<UInt32>>                vertexIDs;
+	std::optional<std::vector<UInt32>>                edgeIDs;
+	std::optional<std::vector<UInt32>>                contourIDs;
+	std::optional<std::vector<double>>                meshPolyZ;
+	std::optional<std::vector<API_Coord3D>>           meshLevelCoords;
+	std::optional<std::vector<Int32>>                 meshLevelEnds;
+	std::optional<std::vector<API_AddParType>>        params;
+	std::optional<std::vector<char>>                  textContent;
+	std::optional<std::vector<API_Beam_Hole>>         beamHoles;
+	std::optional<std::vector<API_AttributeIndex>>    sideMaterials;
+	std::optional<std::vector<API_Coord>>             pivotPolyCoords;
+	std::optional<std::vector<Int32>>                 pivotPolyEnds;
+	std::optional<std::vector<API_ColumnSegmentType>> columnSegments;
+	std::optional<std::vector<API_BeamSegmentType>>   beamSegments;
+	std::optional<GS::UniString>                      elemInfoString;
+};
+
+// The polygon parts of closed contours made from open ones (outline first, then the holes):
+// coords from index 1 with each contour closed, contour ends from 0, vertex ids restarting at 1
+// per contour. Arcs are given with memo indices (1-based over all contours).
+ElementMemoData PolygonMemo (const std::vector<std::vector<API_Coord>>& contours, const std::vector<API_PolyArc>& arcs = {});
+
+// ---- the project as a whole --------------------------------------------------------------
+
+// A fresh small project: stories 0 "Ground Floor" (level 0) and 1 "First Floor" (level 3), the
+// floor plan and the 3D model, layer 1 "Archicad Layer", a few line types, fills, surfaces,
+// building materials, a composite and a profile, pens and fonts; no elements. The floor plan is
+// current, story 0 active, the guid generator seeded again, the undo history empty.
+void ResetProject ();
+// No stories, attributes, fonts or elements; only the floor plan and 3D model databases.
+void ClearProject ();
+// ResetProject, and forgets the element event handlers as well: part of ResetStandIn.
+void ResetProjectStandIn ();
+
+GS::UniString GetProjectName ();
+void          SetProjectName (const GS::UniString& name);
+
+// The stand-in's own JSON project file. Opening replaces the project only when the whole file
+// reads; the answer is empty on success, else what is wrong.
+std::string SaveProjectText ();
+std::string OpenProjectText (const std::string& text);
+std::string SaveProjectFile (const std::string& path);
+std::string OpenProjectFile (const std::string& path);
+// The sample project compiled into the stand-in: a small two-story building.
+std::string OpenSampleProject ();
+const std::string& SampleProjectText ();
+
+// ---- building a project in code ------------------------------------------------------------
+// The builders bypass the checks and the undo scope of the ACAPI calls, so that tests can also
+// make what Archicad would refuse (an inconsistent memo, an element on a missing story ...).
+
+void SetStory (short index, double level, const GS::UniString& name);	// adds or replaces
+void RemoveStory (short index);
+void SetActiveStory (short index);
+
+// A database of its own (section, detail, worksheet, elevation, layout ...); answers its record.
+API_DatabaseInfo AddDatabase (API_WindowTypeID type, const GS::UniString& name, const GS::UniString& ref = {},
+							  const API_Guid& linkedElement = APINULLGuid);
+API_DatabaseInfo FloorPlanDatabase ();
+API_DatabaseInfo Model3DDatabase ();
+
+// The item's guid is generated when null; answers it.
+API_Guid AddNavigatorItem (const API_NavigatorItem& item);
+API_NavigatorItem MakeNavigatorItem (API_NavigatorMapID map, API_NavigatorItemTypeID type, const GS::UniString& name,
+									 const API_Guid& database = APINULLGuid, const GS::UniString& id = {});
+
+// The next free index of the type unless index is given; the guid is generated when null.
+API_AttributeIndex AddAttribute (API_AttrTypeID type, const GS::UniString& name, const API_Attribute* record = nullptr,
+								 API_AttributeIndex index = 0, const API_Guid& guid = APINULLGuid);
+void  SetAttributeFlags (API_AttrTypeID type, API_AttributeIndex index, GSFlags flags);
+short AddFont (const GS::UniString& name, double capitalFactor = 0.7);
+void  ClearFonts ();
+void  SetPen (short index, const API_RGBColor& color, double width);
+
+// A zero record of the type with the project's defaults: layer 1, the type's draw index, story 0.
+API_Element MakeElement (API_ElemTypeID type, short floorInd = 0);
+// Adds the element as given (its record, header floor, layer and draw index) to the database
+// (null: the floor plan); the guid is generated unless header.guid is set. Answers the guid.
+API_Guid AddElement (const API_Element& element, const ElementMemoData& memo = {}, const API_Guid& database = APINULLGuid);
+// The whole element as the project holds it; false when there is none.
+bool GetStoredElement (const API_Guid& guid, API_Element& element, ElementMemoData* memo = nullptr);
+// Replaces the stored element with the guid of element.header (record, header fields, memo).
+bool SetStoredElement (const API_Element& element, const ElementMemoData& memo);
+bool RemoveElement (const API_Guid& guid);
+std::vector<API_Guid> GetAllElementGuids ();
+
+// Shorthands for the usual elements, on the floor plan.
+API_Guid AddWall (API_Coord begC, API_Coord endC, double thickness, double height, short floorInd = 0, double arcAngle = 0.0);
+API_Guid AddColumn (API_Coord pos, double width, double depth, double height, short floorInd = 0);
+API_Guid AddBeam (API_Coord begC, API_Coord endC, double width, double height, double level, short floorInd = 0);
+API_Guid AddSlab (const std::vector<std::vector<API_Coord>>& contours, double thickness, double level, short floorInd = 0);
+API_Guid AddZone (const std::vector<API_Coord>& outline, const GS::UniString& name, const GS::UniString& number, short floorInd = 0);
+// A window or door in the wall, objLoc along its reference line from its start.
+API_Guid AddWallOpening (API_ElemTypeID type, const API_Guid& wall, double objLoc, double width, double height, double sill);
+// A section line on the floor plan with its own database; answers the marker's guid and puts the
+// database guid into *database. The section shows every model element given.
+API_Guid AddSection (const GS::UniString& name, const GS::UniString& ref, API_Coord begC, API_Coord endC,
+					 const std::vector<API_Guid>& shownElements, API_Guid* database = nullptr);
+
+// ---- journals and events ---------------------------------------------------------------------
+
+struct UndoStepRecord {
+	std::string title;
+	GSErrCode   result;		// non-zero: the step was rolled back
+};
+std::vector<UndoStepRecord> GetUndoSteps ();
+bool IsInUndoStep ();
+
+// Reports an element event to the installed handlers, as a user's action in Archicad would.
+void FireElementEvent (API_ElementDBEventID event, const API_Guid& guid);
+
+}

@@ -1,0 +1,307 @@
+// Writes SampleProject.json from code: a small two-story house with the elements, views and
+// attributes a first script looks for. Build the make-sample-project target and run it with the
+// output path; the JSON file is what the stand-in embeds.
+#include "StandIn/Host.hpp"
+#include "StandIn/Project.hpp"
+
+#include <cstdio>
+#include <cstring>
+
+using namespace acstub;
+
+namespace {
+
+constexpr double StoryHeight = 3.0;
+constexpr double WallHeight = 3.0;
+
+template <size_t N>
+void SetText (GS::uchar_t (&target)[N], const char* text)
+{
+	GS::UniString value (text);
+	std::memset (target, 0, sizeof (target));
+	std::memcpy (target, value.ToUtf16 ().data (), std::min<size_t> (value.GetLength (), N - 1) * sizeof (GS::uchar_t));
+}
+
+void SetElementId (const API_Guid& guid, const char* id)
+{
+	API_Element element;
+	ElementMemoData memo;
+	GetStoredElement (guid, element, &memo);
+	memo.elemInfoString = GS::UniString (id);
+	SetStoredElement (element, memo);
+}
+
+template <typename Change>
+void Edit (const API_Guid& guid, Change&& change)
+{
+	API_Element element;
+	ElementMemoData memo;
+	GetStoredElement (guid, element, &memo);
+	change (element, memo);
+	SetStoredElement (element, memo);
+}
+
+void AddAttributes ()
+{
+	AddAttribute (API_LayerID, "Interior - Zones");
+	AddAttribute (API_LayerID, "Roof - Structure");
+	AddAttribute (API_LayerID, "Site - Landscape");
+	API_Attribute hidden {};
+	hidden.header.flags = APILay_Hidden;
+	AddAttribute (API_LayerID, "Hidden - Notes", &hidden);
+	API_Attribute tile {};
+	tile.material.surfaceRGB = { 0.55, 0.2, 0.15 };
+	AddAttribute (API_MaterialID, "Roof Tile - Clay", &tile);
+	API_Attribute roofing {};
+	roofing.buildingMaterial.cutFill = 5;
+	roofing.buildingMaterial.cutMaterial = 6;
+	roofing.buildingMaterial.connPriority = 500;
+	AddAttribute (API_BuildingMaterialID, "Roofing - Clay Tile", &roofing);
+}
+
+struct Walls {
+	API_Guid south, east, north, west, inner;
+};
+
+Walls AddStoryWalls (short story, bool curvedNorth)
+{
+	Walls walls;
+	walls.south = AddWall ({ 0, 0 }, { 10, 0 }, 0.3, WallHeight, story);
+	walls.east = AddWall ({ 10, 0 }, { 10, 8 }, 0.3, WallHeight, story);
+	walls.north = AddWall ({ 10, 8 }, { 0, 8 }, 0.3, WallHeight, story, curvedNorth ? 0.6 : 0.0);
+	walls.west = AddWall ({ 0, 8 }, { 0, 0 }, 0.3, WallHeight, story);
+	walls.inner = AddWall ({ 6, 0.3 }, { 6, 7.7 }, 0.15, WallHeight, story);
+	int n = story * 10;
+	for (const API_Guid& wall : { walls.south, walls.east, walls.north, walls.west }) {
+		Edit (wall, [] (API_Element& element, ElementMemoData&) {
+			element.header.layer = 2;
+			element.wall.buildingMaterial = 2;
+			element.wall.refMat = API_AttributeIndex (3);
+			element.wall.oppMat = API_AttributeIndex (1);
+		});
+		char id[16];
+		std::snprintf (id, sizeof (id), "W-%03d", ++n);
+		SetElementId (wall, id);
+	}
+	Edit (walls.inner, [] (API_Element& element, ElementMemoData&) {
+		element.wall.modelElemStructureType = API_CompositeStructure;
+		element.wall.composite = 1;
+		element.wall.referenceLineLocation = APIWallRefLine_Center;
+	});
+	return walls;
+}
+
+void AddOpenings (const Walls& walls, bool groundFloor)
+{
+	AddWallOpening (API_WindowID, walls.south, 1.5, 1.2, 1.4, 0.9);
+	AddWallOpening (API_WindowID, walls.south, 7.5, 1.2, 1.4, 0.9);
+	AddWallOpening (API_WindowID, walls.east, 4.0, 1.0, 1.4, 0.9);
+	AddWallOpening (API_WindowID, walls.west, 4.0, 1.8, 1.4, 0.9);
+	if (groundFloor)
+		AddWallOpening (API_DoorID, walls.south, 4.5, 1.0, 2.1, 0.0);
+	AddWallOpening (API_DoorID, walls.inner, 2.0, 0.9, 2.1, 0.0);
+}
+
+API_Guid AddObject (API_ElemTypeID type, API_Coord pos, Int32 libInd, short story, double level = 0.0, double angle = 0.0)
+{
+	API_Element element = MakeElement (type, story);
+	element.header.layer = 3;
+	element.object.libInd = libInd;
+	element.object.pos = pos;
+	element.object.level = level;
+	element.object.angle = angle;
+	element.object.xRatio = 1.0;
+	element.object.yRatio = 1.0;
+	element.object.pen = 1;
+	element.object.useObjPens = true;
+	element.object.visibility.showOnHome = true;
+	if (type == API_LampID) {
+		element.lamp.lightColor = { 1.0, 0.95, 0.8 };
+		element.lamp.lightIsOn = true;
+	}
+	return AddElement (element);
+}
+
+API_Guid AddRoof ()
+{
+	API_Element element = MakeElement (API_RoofID, 1);
+	element.header.layer = 6;
+	API_RoofType& roof = element.roof;
+	roof.roofClass = API_PlaneRoofID;
+	roof.modelElemStructureType = API_BasicStructure;
+	roof.buildingMaterial = 5;
+	roof.thickness = 0.25;
+	roof.level = WallHeight;
+	roof.topMat = API_AttributeIndex (6);
+	roof.angle = 0.35;
+	roof.baseLineBeg = { -0.5, -0.5 };
+	roof.baseLineEnd = { 10.5, -0.5 };
+	roof.posSign = true;
+	roof.eavesOverhang = 0.5;
+	roof.visibility.showOnHome = true;
+	return AddElement (element, PolygonMemo ({ { { -0.5, -0.5 }, { 10.5, -0.5 }, { 10.5, 8.5 }, { -0.5, 8.5 } } }));
+}
+
+void AddDrafting ()
+{
+	API_Element line = MakeElement (API_LineID, 0);
+	line.header.layer = 7;
+	line.line.begC = { -2, -2 };
+	line.line.endC = { 12, -2 };
+	line.line.linePen.penIndex = 3;
+	line.line.ltypeInd = 2;
+	AddElement (line);
+
+	API_Element path = MakeElement (API_PolyLineID, 0);
+	path.header.layer = 7;
+	path.polyLine.linePen.penIndex = 1;
+	path.polyLine.ltypeInd = 1;
+	ElementMemoData pathMemo;
+	pathMemo.coords = std::vector<API_Coord> { { 0, 0 }, { 4.5, -4 }, { 4.5, -2 }, { 5, -0.3 } };
+	pathMemo.pends = std::vector<Int32> { 0, 3 };
+	pathMemo.vertexIDs = std::vector<UInt32> { 3, 1, 2, 3 };
+	AddElement (path, pathMemo);
+
+	API_Element terrace = MakeElement (API_HatchID, 0);
+	terrace.header.layer = 7;
+	terrace.hatch.contPen.penIndex = 1;
+	terrace.hatch.fillPen.penIndex = 2;
+	terrace.hatch.fillBGPen = 0;
+	terrace.hatch.fillInd = 4;
+	terrace.hatch.ltypeInd = 1;
+	terrace.hatch.showArea = true;
+	// A paved terrace with a planting bed cut out and a rounded far edge.
+	AddElement (terrace, PolygonMemo ({ { { 0, -0.3 }, { 0, -3 }, { 4, -3 }, { 4, -0.3 } }, { { 0.5, -1 }, { 1.5, -1 }, { 1.5, -2 }, { 0.5, -2 } } },
+									  { { 2, 3, 0.8 } }));
+
+	API_Element tree = MakeElement (API_CircleID, 0);
+	tree.header.layer = 7;
+	tree.circle.origC = { 13, 4 };
+	tree.circle.r = 1.5;
+	tree.circle.ratio = 1.0;
+	tree.circle.whole = true;
+	tree.circle.linePen.penIndex = 3;
+	tree.circle.ltypeInd = 1;
+	AddElement (tree);
+
+	API_Element arc = MakeElement (API_ArcID, 0);
+	arc.header.layer = 4;
+	arc.arc.origC = { 6, 0.3 };
+	arc.arc.r = 0.9;
+	arc.arc.ratio = 1.0;
+	arc.arc.begAng = 0.0;
+	arc.arc.endAng = 1.5707963267948966;
+	arc.arc.linePen.penIndex = 1;
+	arc.arc.ltypeInd = 1;
+	AddElement (arc);
+
+	API_Element title = MakeElement (API_TextID, 0);
+	title.header.layer = 4;
+	title.text.loc = { 0, -5 };
+	title.text.size = 5.0;
+	title.text.pen = 1;
+	title.text.font = 1;
+	title.text.anchor = APIAnc_LB;
+	title.text.just = APIJust_Left;
+	title.text.nLine = 1;
+	title.text.widthFactor = 1.0;
+	title.text.charSpaceFactor = 1.0;
+	ElementMemoData text;
+	const char content[] = "Orvak Sample House - Ground Floor";
+	text.textContent = std::vector<char> (content, content + sizeof (content));
+	AddElement (title, text);
+
+	API_Element spot = MakeElement (API_HotspotID, 0);
+	spot.hotspot.pos = { 0, 0 };
+	spot.hotspot.pen = 1;
+	AddElement (spot);
+}
+
+void AddDrawingViews ()
+{
+	for (const auto& [type, name, ref, itemType, markerType] :
+		 { std::tuple { APIWind_DetailID, "Entrance Detail", "D-01", API_DetailDrawingNavItem, API_DetailID },
+		   std::tuple { APIWind_WorksheetID, "Stair Worksheet", "WS-01", API_WorksheetDrawingNavItem, API_WorksheetID } }) {
+		API_Element marker = MakeElement (markerType, 0);
+		marker.header.guid = GSGuid2APIGuid (GS::Guid::Generate ());
+		const API_DatabaseInfo view = AddDatabase (type, name, ref, marker.header.guid);
+		marker.detail.pos = type == APIWind_DetailID ? API_Coord { 4.5, 0 } : API_Coord { 8, 6 };
+		SetText (marker.detail.detailName, name);
+		SetText (marker.detail.detailIdStr, ref);
+		marker.detail.databaseID = view.databaseUnId.elemSetId;
+		if (markerType == API_WorksheetID)
+			marker.worksheet = marker.detail;
+		const std::vector<API_Coord> frame = type == APIWind_DetailID
+			? std::vector<API_Coord> { { 3.5, -1 }, { 5.5, -1 }, { 5.5, 1 }, { 3.5, 1 } }
+			: std::vector<API_Coord> { { 7, 5 }, { 9, 5 }, { 9, 7 }, { 7, 7 } };
+		AddElement (marker, PolygonMemo ({ frame }));
+		API_NavigatorItem item = MakeNavigatorItem (API_ProjectMap, itemType, name, view.databaseUnId.elemSetId, ref);
+		AddNavigatorItem (item);
+		API_Element note = MakeElement (API_LineID, 0);
+		note.line.begC = { 0, 0 };
+		note.line.endC = { 2, 0 };
+		note.line.linePen.penIndex = 1;
+		note.line.ltypeInd = 1;
+		AddElement (note, {}, view.databaseUnId.elemSetId);
+	}
+}
+
+void BuildSample ()
+{
+	ResetProject ();
+	SetProjectName ("Orvak Sample House");
+	AddAttributes ();
+
+	const Walls ground = AddStoryWalls (0, true);
+	AddOpenings (ground, true);
+	const API_Guid groundSlab = AddSlab ({ { { 0, 0 }, { 10, 0 }, { 10, 8 }, { 0, 8 } } }, 0.25, 0.0, 0);
+	AddColumn ({ 3, 4 }, 0.3, 0.3, StoryHeight, 0);
+	const API_Guid roundColumn = AddColumn ({ 8, 4 }, 0.35, 0.35, StoryHeight, 0);
+	Edit (roundColumn, [] (API_Element&, ElementMemoData& memo) { memo.columnSegments->front ().assemblySegmentData.circleBased = true; });
+	const API_Guid beam = AddBeam ({ 0.3, 4 }, { 6, 4 }, 0.25, 0.4, StoryHeight, 0);
+	Edit (beam, [] (API_Element&, ElementMemoData& memo) {
+		memo.beamHoles = std::vector<API_Beam_Hole> { { 1, API_CircularHole, true, 2.0, -0.2, 0.15, 0.15 },
+													  { 2, API_RectangularHole, false, 4.0, -0.2, 0.3, 0.15 } };
+	});
+	const API_Guid living = AddZone ({ { 0.3, 0.3 }, { 5.925, 0.3 }, { 5.925, 7.7 }, { 0.3, 7.7 } }, "Living Room", "001", 0);
+	const API_Guid kitchen = AddZone ({ { 6.075, 0.3 }, { 9.7, 0.3 }, { 9.7, 7.7 }, { 6.075, 7.7 } }, "Kitchen", "002", 0);
+	for (const API_Guid& zone : { living, kitchen })
+		Edit (zone, [] (API_Element& element, ElementMemoData&) { element.header.layer = 5; });
+	AddObject (API_ObjectID, { 3, 6 }, 3, 0);
+	AddObject (API_ObjectID, { 8, 2 }, 4, 0, 0.0, 1.5707963267948966);
+	AddObject (API_LampID, { 3, 6 }, 5, 0, 2.6);
+	AddDrafting ();
+
+	const Walls upper = AddStoryWalls (1, false);
+	AddOpenings (upper, false);
+	const API_Guid upperSlab = AddSlab ({ { { 0, 0 }, { 10, 0 }, { 10, 8 }, { 0, 8 } }, { { 7, 5 }, { 9, 5 }, { 9, 7 }, { 7, 7 } },
+										  { { 1, 1 }, { 1.6, 1 }, { 1.6, 1.6 }, { 1, 1.6 } } },
+										0.25, 0.0, 1);
+	AddBeam ({ 6, 0.3 }, { 6, 7.7 }, 0.25, 0.35, StoryHeight, 1);
+	const API_Guid bedroom = AddZone ({ { 0.3, 0.3 }, { 5.925, 0.3 }, { 5.925, 7.7 }, { 0.3, 7.7 } }, "Bedroom", "101", 1);
+	AddZone ({ { 6.075, 0.3 }, { 9.7, 0.3 }, { 9.7, 4.9 }, { 6.075, 4.9 } }, "Bathroom", "102", 1);
+	AddObject (API_ObjectID, { 3, 4 }, 6, 1);
+	const API_Guid roof = AddRoof ();
+
+	AddSection ("Section A-A", "S-01", { 5, -2 }, { 5, 10 },
+				{ ground.south, ground.north, groundSlab, beam, living, upper.south, upper.north, upperSlab, bedroom, roof });
+	AddDrawingViews ();
+	SetActiveStory (0);
+}
+
+}
+
+int main (int argc, char** argv)
+{
+	if (argc != 2) {
+		std::fprintf (stderr, "usage: make-sample-project OUTPUT.json\n");
+		return 2;
+	}
+	BuildSample ();
+	const std::string problem = SaveProjectFile (argv[1]);
+	if (!problem.empty ()) {
+		std::fprintf (stderr, "make-sample-project: %s\n", problem.c_str ());
+		return 1;
+	}
+	return 0;
+}

@@ -1,0 +1,20 @@
+// Between the project's memo parts and the caller's API_ElementMemo handles.
+#pragma once
+
+#include "StandIn/Project.hpp"
+
+namespace acstub::model {
+
+// Fresh copies of the parts of mask (others null); on failure every copy made is freed again.
+GSErrCode GiveMemoParts (const ElementMemoData& data, API_ElementMemo& memo, UInt64 mask);
+// Replaces the parts of mask with the memo's (a null part removes it). Vertex ids are renumbered
+// when the memo gives coordinates without them.
+void TakeMemoParts (const API_ElementMemo& memo, UInt64 mask, ElementMemoData& data);
+void DisposeMemoParts (API_ElementMemo& memo);
+
+// Whether the memo's polygon parts make valid contours for the type: contour ends from 0 up to the
+// last coordinate, each contour closed with at least 3 corners (polylines: open, 2 or more), arcs
+// on one edge of one contour. Answers APIERR_IRREGULARPOLY otherwise.
+GSErrCode CheckPolygon (API_ElemTypeID type, const ElementMemoData& data);
+
+}

@@ -1,0 +1,669 @@
+// The stand-in's in-memory project: undo steps, element calls, memos, databases, attributes,
+// stories and the project file.
+#include "ACAPI/ACAPinc.hpp"
+#include "Model/RecordFields.hpp"
+#include "StandIn/Calls.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/Project.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using acstub::ElementMemoData;
+
+const std::vector<API_Coord> Square { { 0, 0 }, { 4, 0 }, { 4, 4 }, { 0, 4 } };
+const std::vector<API_Coord> Hole { { 1, 1 }, { 2, 1 }, { 2, 2 } };
+
+class ProjectModelTest : public ::testing::Test {
+protected:
+	void SetUp () override { acstub::ResetStandIn (); }
+	void TearDown () override { acstub::ResetStandIn (); }
+};
+
+GSErrCode InStep (const std::function<GSErrCode ()>& body)
+{
+	return ACAPI_CallUndoableCommand ("Test step", body);
+}
+
+API_Element Read (const API_Guid& guid)
+{
+	API_Element element {};
+	element.header.guid = guid;
+	EXPECT_EQ (ACAPI_Element_Get (&element), NoError);
+	return element;
+}
+
+API_Guid AddHatch (const ElementMemoData& memo)
+{
+	return acstub::AddElement (acstub::MakeElement (API_HatchID), memo);
+}
+
+GSErrCode CreateSlab (const ElementMemoData& polygon, API_Guid* guid = nullptr)
+{
+	API_Element slab = acstub::MakeElement (API_SlabID);
+	slab.slab.thickness = 0.2;
+	API_ElementMemo memo {};
+	memo.coords = reinterpret_cast<API_Coord**> (BMAllocateHandle (GSSize (polygon.coords->size () * sizeof (API_Coord)), ALLOCATE_CLEAR, 0));
+	std::memcpy (*memo.coords, polygon.coords->data (), polygon.coords->size () * sizeof (API_Coord));
+	memo.pends = reinterpret_cast<Int32**> (BMAllocateHandle (GSSize (polygon.pends->size () * sizeof (Int32)), ALLOCATE_CLEAR, 0));
+	std::memcpy (*memo.pends, polygon.pends->data (), polygon.pends->size () * sizeof (Int32));
+	if (polygon.parcs.has_value ()) {
+		memo.parcs = reinterpret_cast<API_PolyArc**> (BMAllocateHandle (GSSize (polygon.parcs->size () * sizeof (API_PolyArc)), ALLOCATE_CLEAR, 0));
+		std::memcpy (*memo.parcs, polygon.parcs->data (), polygon.parcs->size () * sizeof (API_PolyArc));
+	}
+	const GSErrCode err = ACAPI_Element_Create (&slab, &memo);
+	ACAPI_DisposeElemMemoHdls (&memo);
+	if (guid != nullptr)
+		*guid = slab.header.guid;
+	return err;
+}
+
+// ---- undo steps -------------------------------------------------------------------------------
+
+TEST_F (ProjectModelTest, FailingStepLeavesTheProjectAsBefore)
+{
+	const API_Guid wall = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
+	const API_Guid slab = AddHatch (acstub::PolygonMemo ({ Square }));
+	const std::string before = acstub::SaveProjectText ();
+	int events = 0;
+	static int* eventCount = nullptr;
+	eventCount = &events;
+	ACAPI_Element_CatchNewElement (nullptr, [] (const API_NotifyElementType*) -> GSErrCode { ++*eventCount; return NoError; });
+
+	const GSErrCode result = ACAPI_CallUndoableCommand ("Everything at once", [&] () -> GSErrCode {
+		API_Element element = Read (wall);
+		API_Element mask;
+		ACAPI_ELEMENT_MASK_CLEAR (mask);
+		ACAPI_ELEMENT_MASK_SET (mask, API_WallType, thickness);
+		element.wall.thickness = 0.5;
+		EXPECT_EQ (ACAPI_Element_Change (&element, &mask, nullptr, 0, true), NoError);
+		EXPECT_EQ (CreateSlab (acstub::PolygonMemo ({ Square })), NoError);
+		API_ElementMemo memo {};
+		memo.elemInfoString = new GS::UniString ("changed");
+		EXPECT_EQ (ACAPI_Element_ChangeMemo (slab, APIMemoMask_ElemInfoString, &memo), NoError);
+		ACAPI_DisposeElemMemoHdls (&memo);
+		EXPECT_EQ (ACAPI_Element_Delete ({ slab }), NoError);
+		return APIERR_CANCEL;
+	});
+
+	EXPECT_EQ (result, APIERR_CANCEL);
+	EXPECT_EQ (acstub::SaveProjectText (), before);
+	EXPECT_EQ (events, 0);
+	ASSERT_EQ (acstub::GetUndoSteps ().size (), 1u);
+	EXPECT_EQ (acstub::GetUndoSteps ()[0].title, "Everything at once");
+	EXPECT_EQ (acstub::GetUndoSteps ()[0].result, APIERR_CANCEL);
+	EXPECT_FALSE (acstub::IsInUndoStep ());
+
+	EXPECT_EQ (InStep ([] { return CreateSlab (acstub::PolygonMemo ({ Square })); }), NoError);
+	EXPECT_EQ (events, 1);
+	EXPECT_NE (acstub::SaveProjectText (), before);
+}
+
+TEST_F (ProjectModelTest, StepThatThrowsIsRolledBackAndRefusedStepDoesNotRun)
+{
+	const std::string before = acstub::SaveProjectText ();
+	EXPECT_THROW (InStep ([] () -> GSErrCode {
+		CreateSlab (acstub::PolygonMemo ({ Square }));
+		throw std::runtime_error ("body failed");
+	}),
+				  std::runtime_error);
+	EXPECT_EQ (acstub::SaveProjectText (), before);
+	EXPECT_FALSE (acstub::IsInUndoStep ());
+
+	acstub::InjectFault ("ACAPI_CallUndoableCommand", APIERR_REFUSEDCMD, acstub::FaultMode::Next, 1, "Refused step");
+	bool ran = false;
+	EXPECT_EQ (ACAPI_CallUndoableCommand ("Refused step", [&] { ran = true; return NoError; }), APIERR_REFUSEDCMD);
+	EXPECT_FALSE (ran);
+	EXPECT_TRUE (acstub::GetUndoSteps ().empty ());
+}
+
+TEST_F (ProjectModelTest, ChangesOutsideAStepAreRefused)
+{
+	const API_Guid hatch = AddHatch (acstub::PolygonMemo ({ Square }));
+	const std::string before = acstub::SaveProjectText ();
+	API_Element element = Read (hatch);
+	API_Element mask;
+	ACAPI_ELEMENT_MASK_SETFULL (mask);
+	API_ElementMemo memo {};
+	const struct {
+		const char*                 name;
+		std::function<GSErrCode ()> call;
+	} cases[] = {
+		{ "Create", [&] { return CreateSlab (acstub::PolygonMemo ({ Square })); } },
+		{ "Change", [&] { return ACAPI_Element_Change (&element, &mask, nullptr, 0, true); } },
+		{ "ChangeMemo", [&] { return ACAPI_Element_ChangeMemo (hatch, APIMemoMask_ElemInfoString, &memo); } },
+		{ "Delete", [&] { return ACAPI_Element_Delete ({ hatch }); } },
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ (c.call (), APIERR_NEEDSUNDOSCOPE) << c.name;
+	EXPECT_EQ (acstub::SaveProjectText (), before);
+}
+
+// ---- elements ---------------------------------------------------------------------------------
+
+TEST_F (ProjectModelTest, CreateChecksPolygonDatabaseAndOwner)
+{
+	ElementMemoData open = acstub::PolygonMemo ({ Square });
+	open.coords->back () = { 9, 9 };
+	ElementMemoData endsPastCoords = acstub::PolygonMemo ({ Square });
+	endsPastCoords.pends->back () = 40;
+	ElementMemoData twoCorners = acstub::PolygonMemo ({ { { 0, 0 }, { 1, 0 } } });
+	const struct {
+		const char*     name;
+		ElementMemoData memo;
+		GSErrCode       expected;
+	} polygons[] = {
+		{ "outline with a hole", acstub::PolygonMemo ({ Square, Hole }), NoError },
+		{ "contour not closed", open, APIERR_IRREGULARPOLY },
+		{ "contour ends past the coordinates", endsPastCoords, APIERR_IRREGULARPOLY },
+		{ "two corners", twoCorners, APIERR_IRREGULARPOLY },
+		{ "arc across contours", acstub::PolygonMemo ({ Square, Hole }, { { 5, 6, 1.0 } }), APIERR_IRREGULARPOLY },
+		{ "arc on one edge", acstub::PolygonMemo ({ Square, Hole }, { { 6, 7, 1.0 } }), NoError },
+	};
+	for (const auto& c : polygons) {
+		API_Guid guid {};
+		EXPECT_EQ (InStep ([&] { return CreateSlab (c.memo, &guid); }), c.expected) << c.name;
+		if (c.expected == NoError) {
+			EXPECT_EQ (Read (guid).slab.poly.nSubPolys, 2) << c.name;
+		}
+	}
+
+	const API_Guid wall = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
+	API_Element window = acstub::MakeElement (API_WindowID);
+	window.window.owner = wall;
+	API_Element orphan = window;
+	orphan.window.owner = GSGuid2APIGuid (GS::Guid::Generate ());
+	EXPECT_EQ (InStep ([&] { return ACAPI_Element_Create (&orphan, nullptr); }), APIERR_BADID);
+	API_Guid section {};
+	acstub::AddSection ("S", "S-1", { 0, -1 }, { 0, 1 }, {}, &section);
+	API_DatabaseInfo sectionDb {};
+	sectionDb.databaseUnId.elemSetId = section;
+	ASSERT_EQ (ACAPI_Database_ChangeCurrentDatabase (&sectionDb), NoError);
+	EXPECT_EQ (InStep ([&] { return ACAPI_Element_Create (&window, nullptr); }), APIERR_BADDATABASE);
+	API_DatabaseInfo floorPlan {};
+	floorPlan.typeID = APIWind_FloorPlanID;
+	ASSERT_EQ (ACAPI_Database_ChangeCurrentDatabase (&floorPlan), NoError);
+	EXPECT_EQ (InStep ([&] { return ACAPI_Element_Create (&window, nullptr); }), NoError);
+	EXPECT_TRUE (Read (wall).wall.hasWindow);
+	EXPECT_EQ (InStep ([&] { return ACAPI_Element_Delete ({ wall }); }), NoError);
+	API_Elem_Head gone {};
+	gone.guid = window.header.guid;
+	EXPECT_EQ (ACAPI_Element_GetHeader (&gone), APIERR_BADID) << "the window goes with its wall";
+}
+
+TEST_F (ProjectModelTest, ChangeCopiesOnlyMarkedFields)
+{
+	const API_Guid wall = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
+	const API_Guid door = acstub::AddWallOpening (API_DoorID, wall, 2.0, 0.9, 2.1, 0.0);
+	API_Element changed = Read (wall);
+	changed.wall.thickness = 0.45;
+	changed.wall.height = 99.0;
+	changed.header.layer = 2;
+	changed.wall.refMat = API_AttributeIndex (4);
+	API_Element mask;
+	ACAPI_ELEMENT_MASK_CLEAR (mask);
+	ACAPI_ELEMENT_MASK_SET (mask, API_WallType, thickness);
+	ACAPI_ELEMENT_MASK_SET (mask, API_WallType, refMat);
+	ACAPI_ELEMENT_MASK_SET (mask, API_Elem_Head, layer);
+	const UInt64 stampBefore = changed.header.modiStamp;
+	ASSERT_EQ (InStep ([&] { return ACAPI_Element_Change (&changed, &mask, nullptr, 0, true); }), NoError);
+	const API_Element stored = Read (wall);
+	EXPECT_EQ (stored.wall.thickness, 0.45);
+	EXPECT_EQ (stored.wall.height, 3.0);
+	EXPECT_EQ (stored.header.layer, API_AttributeIndex (2));
+	EXPECT_EQ (stored.wall.refMat.Get (), API_AttributeIndex (4));
+	EXPECT_GT (stored.header.modiStamp, stampBefore);
+	EXPECT_TRUE (stored.wall.hasDoor) << "derived fields are not the caller's to change";
+
+	// Doors share the window record: a mask set on it applies to them.
+	API_Element wider = Read (door);
+	wider.door.openingBase.width = 1.2;
+	ACAPI_ELEMENT_MASK_CLEAR (mask);
+	ACAPI_ELEMENT_MASK_SET (mask, API_DoorType, openingBase.width);
+	ASSERT_EQ (InStep ([&] { return ACAPI_Element_Change (&wider, &mask, nullptr, 0, true); }), NoError);
+	EXPECT_EQ (Read (door).door.openingBase.width, 1.2);
+	EXPECT_EQ (Read (door).window.openingBase.width, 1.2);
+	EXPECT_EQ (Read (door).door.openingBase.height, 2.1);
+}
+
+TEST_F (ProjectModelTest, GetElemListFollowsTypeDatabaseAndFilters)
+{
+	const API_Attribute hidden { .header = { .flags = APILay_Hidden } };
+	const API_AttributeIndex hiddenLayer = acstub::AddAttribute (API_LayerID, "Hidden", &hidden);
+	const API_Guid wall = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0, 0);
+	const API_Guid upper = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0, 1);
+	const API_Guid window = acstub::AddWallOpening (API_WindowID, wall, 1.0, 1.0, 1.0, 1.0);
+	API_Element line = acstub::MakeElement (API_LineID);
+	line.header.layer = hiddenLayer;
+	const API_Guid hiddenLine = acstub::AddElement (line);
+	API_Guid section {};
+	acstub::AddSection ("S", "S-1", { 1, -1 }, { 1, 1 }, { wall }, &section);
+	const API_Guid marker = acstub::GetAllElementGuids ()[4];
+
+	const auto list = [] (API_ElemTypeID type, API_ElemFilterFlags filter) {
+		GS::Array<API_Guid> guids;
+		EXPECT_EQ (ACAPI_Element_GetElemList (API_ElemType (type), &guids, filter), NoError);
+		return guids.Std ();
+	};
+	const auto switchTo = [] (API_WindowTypeID type, const API_Guid& guid) {
+		API_DatabaseInfo info {};
+		info.typeID = type;
+		info.databaseUnId.elemSetId = guid;
+		ASSERT_EQ (ACAPI_Database_ChangeCurrentDatabase (&info), NoError);
+	};
+	using Guids = std::vector<API_Guid>;
+	EXPECT_EQ (list (API_ZombieElemID, 0), (Guids { wall, upper, window, hiddenLine, marker }));
+	EXPECT_EQ (list (API_WallID, 0), (Guids { wall, upper }));
+	EXPECT_EQ (list (API_WallID, APIFilt_OnActFloor), (Guids { wall }));
+	EXPECT_EQ (list (API_ZombieElemID, APIFilt_IsVisibleByLayer | APIFilt_IsIndependent), (Guids { wall, upper, marker }));
+	EXPECT_EQ (list (API_ZombieElemID, APIFilt_In3D), (Guids { wall, upper, window }));
+	EXPECT_TRUE (ACAPI_Element_Filter (wall, APIFilt_IsEditable));
+	EXPECT_FALSE (ACAPI_Element_Filter (hiddenLine, APIFilt_IsEditable));
+
+	switchTo (APIWind_SectionID, section);
+	const Guids sectElems = list (API_ZombieElemID, 0);
+	ASSERT_EQ (sectElems.size (), 1u);
+	EXPECT_EQ (Read (sectElems[0]).sectElem.parentGuid, wall);
+	EXPECT_EQ (Read (wall).header.guid, wall) << "model elements read from a section";
+	API_Element lineRecord {};
+	lineRecord.header.guid = hiddenLine;
+	EXPECT_EQ (ACAPI_Element_Get (&lineRecord), APIERR_BADID) << "floor plan drafting is not in the section";
+	EXPECT_EQ (ACAPI_Element_GetElementFromAnywhere (&hiddenLine, &lineRecord), NoError);
+
+	switchTo (APIWind_3DModelID, APINULLGuid);
+	EXPECT_EQ (list (API_ZombieElemID, 0), (Guids { wall, upper, window }));
+}
+
+// ---- memos ------------------------------------------------------------------------------------
+
+TEST_F (ProjectModelTest, MemoPartsComeByMaskAndDisposeFreesThem)
+{
+	ElementMemoData beamMemo;
+	beamMemo.beamHoles = std::vector<API_Beam_Hole> { { 7, API_CircularHole, true, 1.0, 0.2, 0.1, 0.1 } };
+	beamMemo.beamSegments = std::vector<API_BeamSegmentType> (2);
+	beamMemo.elemInfoString = GS::UniString ("B-1");
+	const API_Guid beam = acstub::AddElement (acstub::MakeElement (API_BeamID), beamMemo);
+	const API_Guid hatch = AddHatch (acstub::PolygonMemo ({ Square, Hole }, { { 2, 3, 0.5 } }));
+	const Int64 handles = acstub::LiveHandleCount ();
+	const Int64 ptrs = acstub::LivePtrCount ();
+
+	const struct {
+		const char* name;
+		API_Guid    element;
+		UInt64      mask;
+		GSSize      coords, pends, parcs, holes, segments;
+		const char* infoString;
+	} cases[] = {
+		{ "polygon", hatch, APIMemoMask_Polygon, 10, 3, 1, -1, -1, nullptr },
+		{ "holes", beam, APIMemoMask_BeamHole, -1, -1, -1, 1, -1, nullptr },
+		{ "segments and id", beam, APIMemoMask_BeamSegment | APIMemoMask_ElemInfoString, -1, -1, -1, -1, 2, "B-1" },
+		{ "all", beam, APIMemoMask_All, -1, -1, -1, 1, 2, "B-1" },
+		{ "none", beam, 0, -1, -1, -1, -1, -1, nullptr },
+	};
+	const auto entries = [] (auto handle) -> GSSize {
+		return handle == nullptr ? -1 : BMGetHandleSize (reinterpret_cast<GSConstHandle> (handle)) / GSSize (sizeof (**handle));
+	};
+	for (const auto& c : cases) {
+		API_ElementMemo memo;
+		std::memset (&memo, 0xAB, sizeof (memo));	// whatever was there: parts not asked for come back null
+		ASSERT_EQ (ACAPI_Element_GetMemo (c.element, &memo, c.mask), NoError) << c.name;
+		EXPECT_EQ (entries (memo.coords), c.coords) << c.name;
+		EXPECT_EQ (entries (memo.pends), c.pends) << c.name;
+		EXPECT_EQ (entries (memo.parcs), c.parcs) << c.name;
+		EXPECT_EQ (entries (memo.beamHoles), c.holes) << c.name;
+		EXPECT_EQ (memo.beamSegments == nullptr ? -1 : BMGetPtrSize (reinterpret_cast<GSPtr> (memo.beamSegments)) / GSSize (sizeof (API_BeamSegmentType)),
+				   c.segments)
+			<< c.name;
+		EXPECT_EQ (memo.elemInfoString == nullptr ? std::string () : memo.elemInfoString->ToUTF8 (), c.infoString ? c.infoString : "") << c.name;
+		if (c.holes == 1) {
+			EXPECT_EQ ((*memo.beamHoles)[0].holeID, 7);
+		}
+		EXPECT_EQ (ACAPI_DisposeElemMemoHdls (&memo), NoError);
+		EXPECT_EQ (memo.coords, nullptr);
+		EXPECT_EQ (acstub::LiveHandleCount (), handles) << c.name;
+		EXPECT_EQ (acstub::LivePtrCount (), ptrs) << c.name;
+	}
+
+	API_ElementMemo partly {};
+	partly.pends = reinterpret_cast<Int32**> (BMAllocateHandle (8, ALLOCATE_CLEAR, 0));
+	EXPECT_EQ (ACAPI_DisposeElemMemoHdls (&partly), NoError);
+	EXPECT_EQ (ACAPI_DisposeElemMemoHdls (&partly), NoError) << "a disposed memo is a zero memo";
+	EXPECT_EQ (acstub::LiveHandleCount (), handles);
+
+	acstub::InjectFault ("BMAllocateHandle", APIERR_MEMFULL, acstub::FaultMode::Nth, 3);
+	API_ElementMemo failed {};
+	EXPECT_EQ (ACAPI_Element_GetMemo (hatch, &failed, APIMemoMask_Polygon), APIERR_MEMFULL);
+	EXPECT_EQ (failed.coords, nullptr);
+	EXPECT_EQ (acstub::LiveHandleCount (), handles) << "a failed copy frees what it made";
+}
+
+TEST_F (ProjectModelTest, ChangeMemoTouchesOnlyMaskedParts)
+{
+	ElementMemoData initial = acstub::PolygonMemo ({ Square, Hole });
+	initial.elemInfoString = GS::UniString ("H-1");
+	const API_Guid hatch = AddHatch (initial);
+	API_ElementMemo memo {};
+	memo.elemInfoString = new GS::UniString ("H-2");
+	memo.coords = reinterpret_cast<API_Coord**> (BMAllocateHandle (sizeof (API_Coord) * 2, ALLOCATE_CLEAR, 0));
+	ASSERT_EQ (InStep ([&] { return ACAPI_Element_ChangeMemo (hatch, APIMemoMask_ElemInfoString, &memo); }), NoError);
+	ACAPI_DisposeElemMemoHdls (&memo);
+
+	API_Element element;
+	ElementMemoData stored;
+	acstub::GetStoredElement (hatch, element, &stored);
+	EXPECT_EQ (stored.elemInfoString->ToUTF8 (), "H-2");
+	EXPECT_EQ (stored.coords->size (), 10u);
+	EXPECT_EQ (stored.pends->size (), 3u);
+
+	memo = {};
+	memo.elemInfoString = new GS::UniString ("ignored");
+	memo.coords = reinterpret_cast<API_Coord**> (BMAllocateHandle (sizeof (API_Coord) * 2, ALLOCATE_CLEAR, 0));
+	EXPECT_EQ (InStep ([&] { return ACAPI_Element_ChangeMemo (hatch, APIMemoMask_Polygon, &memo); }), APIERR_IRREGULARPOLY);
+	ACAPI_DisposeElemMemoHdls (&memo);
+	acstub::GetStoredElement (hatch, element, &stored);
+	EXPECT_EQ (stored.coords->size (), 10u) << "a refused polygon changes nothing";
+	EXPECT_EQ (stored.elemInfoString->ToUTF8 (), "H-2");
+}
+
+// ---- databases, navigator, attributes, fonts, stories -------------------------------------
+
+TEST_F (ProjectModelTest, DatabasesSwitchAndRefuseWhatTheProjectLacks)
+{
+	const API_DatabaseInfo detail = acstub::AddDatabase (APIWind_DetailID, "Detail", "D-1");
+	const API_Guid item = acstub::AddNavigatorItem (acstub::MakeNavigatorItem (API_ProjectMap, API_DetailDrawingNavItem, "Detail", detail.databaseUnId.elemSetId));
+	acstub::AddNavigatorItem (acstub::MakeNavigatorItem (API_PublicViewMap, API_DetailDrawingNavItem, "Detail view", detail.databaseUnId.elemSetId));
+
+	const auto record = [] (API_WindowTypeID type, const API_Guid& guid) {
+		API_DatabaseInfo info {};
+		info.typeID = type;
+		info.databaseUnId.elemSetId = guid;
+		return info;
+	};
+	const struct {
+		const char*      name;
+		API_DatabaseInfo info;
+		GSErrCode        expected;
+		API_WindowTypeID completedType;
+	} cases[] = {
+		{ "3D by type", record (APIWind_3DModelID, APINULLGuid), NoError, APIWind_3DModelID },
+		{ "detail by guid", record (APIWind_NoneID, detail.databaseUnId.elemSetId), NoError, APIWind_DetailID },
+		{ "floor plan by type", record (APIWind_FloorPlanID, APINULLGuid), NoError, APIWind_FloorPlanID },
+		{ "unknown guid", record (APIWind_NoneID, GSGuid2APIGuid (GS::Guid::Generate ())), APIERR_BADDATABASE, APIWind_NoneID },
+		{ "zero record", record (APIWind_NoneID, APINULLGuid), APIERR_BADDATABASE, APIWind_NoneID },
+		{ "guid of another type", record (APIWind_SectionID, detail.databaseUnId.elemSetId), APIERR_BADDATABASE, APIWind_NoneID },
+	};
+	for (const auto& c : cases) {
+		API_DatabaseInfo completed = c.info;
+		EXPECT_EQ (ACAPI_Window_GetDatabaseInfo (&completed, nullptr), c.expected) << c.name;
+		API_DatabaseInfo before {};
+		ACAPI_Database_GetCurrentDatabase (&before);
+		API_DatabaseInfo target = c.info;
+		EXPECT_EQ (ACAPI_Database_ChangeCurrentDatabase (&target), c.expected) << c.name;
+		API_DatabaseInfo now {};
+		ASSERT_EQ (ACAPI_Database_GetCurrentDatabase (&now), NoError);
+		EXPECT_EQ (now.typeID, c.expected == NoError ? c.completedType : before.typeID) << c.name;
+	}
+
+	acstub::InjectFault ("ACAPI_Database_ChangeCurrentDatabase", APIERR_GENERAL);
+	API_DatabaseInfo target = record (APIWind_3DModelID, APINULLGuid);
+	EXPECT_EQ (ACAPI_Database_ChangeCurrentDatabase (&target), APIERR_GENERAL);
+	API_DatabaseInfo now {};
+	ACAPI_Database_GetCurrentDatabase (&now);
+	EXPECT_EQ (now.typeID, APIWind_FloorPlanID);
+
+	API_NavigatorItem pattern {};
+	pattern.mapId = API_ProjectMap;
+	pattern.itemType = API_DetailDrawingNavItem;
+	pattern.db.elemSetId = detail.databaseUnId.elemSetId;
+	GS::Array<API_NavigatorItem> found;
+	ASSERT_EQ (ACAPI_Navigator_SearchNavigatorItem (&pattern, &found), NoError);
+	ASSERT_EQ (found.GetSize (), 1u);
+	EXPECT_EQ (found[0].guid, item);
+}
+
+TEST_F (ProjectModelTest, AttributesAreFoundByIndexAndByGuid)
+{
+	const API_Attribute record { .buildingMaterial = { .cutFill = 4, .connPriority = 300 } };
+	const API_AttributeIndex index = acstub::AddAttribute (API_BuildingMaterialID, "Rammed Earth", &record);
+	API_Attribute byIndex {};
+	byIndex.header.typeID = API_BuildingMaterialID;
+	byIndex.header.index = index;
+	GS::UniString name;
+	byIndex.header.uniStringNamePtr = &name;
+	ASSERT_EQ (ACAPI_Attribute_Get (&byIndex), NoError);
+	EXPECT_EQ (name.ToUTF8 (), "Rammed Earth");
+	EXPECT_EQ (byIndex.buildingMaterial.connPriority, 300);
+	const API_Guid guid = byIndex.header.guid;
+
+	const struct {
+		const char*        name;
+		API_AttrTypeID     type;
+		API_AttributeIndex index;
+		API_Guid           guid;
+		GSErrCode          expected;
+	} cases[] = {
+		{ "by guid", API_BuildingMaterialID, 0, guid, NoError },
+		{ "by guid of another type", API_ProfileID, 0, guid, APIERR_BADID },
+		{ "unknown guid", API_BuildingMaterialID, index, GSGuid2APIGuid (GS::Guid::Generate ()), APIERR_BADID },
+		{ "index 0", API_BuildingMaterialID, 0, APINULLGuid, APIERR_BADINDEX },
+		{ "index -1", API_FilltypeID, -1, APINULLGuid, APIERR_BADINDEX },
+		{ "no type", API_ZombieAttrID, 1, APINULLGuid, APIERR_BADPARS },
+	};
+	for (const auto& c : cases) {
+		API_Attribute attribute {};
+		attribute.header.typeID = c.type;
+		attribute.header.index = c.index;
+		attribute.header.guid = c.guid;
+		EXPECT_EQ (ACAPI_Attribute_Get (&attribute), c.expected) << c.name;
+		if (c.expected == NoError) {
+			EXPECT_EQ (attribute.header.index, index) << c.name;
+		}
+	}
+
+	API_Attr_Head search {};
+	search.guid = guid;
+	ASSERT_EQ (ACAPI_Attribute_Search (&search), NoError);
+	EXPECT_EQ (search.typeID, API_BuildingMaterialID);
+	EXPECT_EQ (search.index, index);
+	EXPECT_STREQ (search.name, "Rammed Earth");
+}
+
+TEST_F (ProjectModelTest, FontsByIndexWithPerIndexFailures)
+{
+	acstub::ClearFonts ();
+	for (const char* font : { "Arial", "ARIAL", "Courier" })
+		acstub::AddFont (font);
+	Int32 count = 0;
+	ASSERT_EQ (ACAPI_Font_GetFontNum (&count), NoError);
+	EXPECT_EQ (count, 3);
+	acstub::InjectFault ("ACAPI_Font_GetFont", APIERR_GENERAL, acstub::FaultMode::Always, 1, "2");
+	const std::pair<Int32, const char*> expected[] = { { 1, "Arial" }, { 2, nullptr }, { 3, "Courier" }, { 4, nullptr }, { 0, nullptr } };
+	for (const auto& [index, fontName] : expected) {
+		GS::UniString name;
+		API_FontType font {};
+		font.head.index = index;
+		font.head.uniStringNamePtr = &name;
+		EXPECT_EQ (ACAPI_Font_GetFont (&font) == NoError, fontName != nullptr) << index;
+		if (fontName != nullptr) {
+			EXPECT_EQ (name.ToUTF8 (), fontName);
+		}
+	}
+}
+
+TEST_F (ProjectModelTest, StorySettingsComeInAHandleTheCallerReleases)
+{
+	acstub::SetStory (-1, -2.5, "Basement");
+	const Int64 handles = acstub::LiveHandleCount ();
+	API_StoryInfo info {};
+	ASSERT_EQ (ACAPI_ProjectSetting_GetStorySettings (&info), NoError);
+	EXPECT_EQ (info.firstStory, -1);
+	EXPECT_EQ (info.lastStory, 1);
+	ASSERT_EQ (BMGetHandleSize (reinterpret_cast<GSHandle> (info.data)), GSSize (3 * sizeof (API_StoryType)));
+	EXPECT_EQ ((*info.data)[0].level, -2.5);
+	EXPECT_EQ ((*info.data)[2].index, 1);
+	EXPECT_EQ (GS::UniString (std::u16string ((*info.data)[0].uName)).ToUTF8 (), "Basement");
+	BMKillHandle (reinterpret_cast<GSHandle*> (&info.data));
+	EXPECT_EQ (acstub::LiveHandleCount (), handles);
+
+	// A gap in the indices: the range claims more stories than there are records.
+	acstub::SetStory (4, 12.0, "Penthouse");
+	ASSERT_EQ (ACAPI_ProjectSetting_GetStorySettings (&info), NoError);
+	EXPECT_EQ (info.lastStory - info.firstStory + 1, 6);
+	EXPECT_EQ (BMGetHandleSize (reinterpret_cast<GSHandle> (info.data)), GSSize (4 * sizeof (API_StoryType)));
+	BMKillHandle (reinterpret_cast<GSHandle*> (&info.data));
+
+	acstub::InjectFault ("ACAPI_ProjectSetting_GetStorySettings", APIERR_GENERAL);
+	EXPECT_EQ (ACAPI_ProjectSetting_GetStorySettings (&info), APIERR_GENERAL);
+}
+
+// ---- the project file -------------------------------------------------------------------
+
+TEST_F (ProjectModelTest, EveryRecordFieldIsDescribed)
+{
+	for (Int32 type = API_WallID; type <= API_LastElemType; ++type) {
+		if (const acstub::model::RecordBinding* binding = acstub::model::FindRecordBinding (API_ElemTypeID (type))) {
+			EXPECT_EQ (acstub::model::FindTableGap (*binding->table), "") << type;
+		}
+	}
+	for (Int32 type = API_LayerID; type <= API_LastAttributeID; ++type)
+		EXPECT_EQ (acstub::model::FindTableGap (acstub::model::AttributeRecordFields (API_AttrTypeID (type))), "") << type;
+	for (const acstub::model::FieldTable* table : { &acstub::model::BeamHoleFields (), &acstub::model::ColumnSegmentFields (),
+													 &acstub::model::BeamSegmentFields (), &acstub::model::StoryFields () })
+		EXPECT_EQ (acstub::model::FindTableGap (*table), "");
+}
+
+TEST_F (ProjectModelTest, SavedProjectOpensAsItWas)
+{
+	acstub::SetProjectName ("Round \xF0\x9F\x8F\xA0 trip");
+	acstub::SetStory (2, 6.0, "Attic \xC3\xA4");
+	const API_Guid wall = acstub::AddWall ({ 1, 2 }, { 3, 4 }, 0.25, 2.8, 1, 0.5);
+	API_Element zone = acstub::MakeElement (API_ZoneID);
+	const std::u16string roomName = u"Z\u00FCrich \U0001F600";
+	roomName.copy (zone.zone.roomName, roomName.size ());
+	zone.zone.catInd = 2;
+	ElementMemoData zoneMemo = acstub::PolygonMemo ({ Square, Hole }, { { 1, 2, -0.75 } });
+	zoneMemo.meshPolyZ = std::vector<double> (zoneMemo.coords->size (), 1.5);
+	zoneMemo.elemInfoString = GS::UniString ("Z-1");
+	zoneMemo.textContent = std::vector<char> { 'a', 'b', '\0' };
+	acstub::AddElement (zone, zoneMemo);
+	acstub::AddColumn ({ 5, 5 }, 0.3, 0.4, 3.0);
+	acstub::AddWallOpening (API_DoorID, wall, 1.0, 0.9, 2.1, 0.0);
+	API_Element wallRecord;
+	acstub::GetStoredElement (wall, wallRecord);
+	wallRecord.wall.cutFillPen = short (0);
+	wallRecord.wall.sidMat = API_AttributeIndex (2);
+	acstub::SetStoredElement (wallRecord, {});
+	API_Guid section {};
+	acstub::AddSection ("Section", "S", { 0, 0 }, { 9, 9 }, { wall }, &section);
+	acstub::SetActiveStory (1);
+
+	const std::string saved = acstub::SaveProjectText ();
+	const std::filesystem::path path = std::filesystem::temp_directory_path () / "ProjectModelTests-roundtrip.json";
+	ASSERT_EQ (acstub::SaveProjectFile (path.string ()), "");
+	acstub::ResetProject ();
+	ASSERT_EQ (acstub::OpenProjectFile (path.string ()), "");
+	std::filesystem::remove (path);
+	EXPECT_EQ (acstub::SaveProjectText (), saved);
+
+	API_Element reread {};
+	ASSERT_TRUE (acstub::GetStoredElement (wall, reread));
+	EXPECT_TRUE (reread.wall.cutFillPen.HasValue ()) << "an optional set to 0 is not lost";
+	EXPECT_TRUE (reread.wall.hasDoor);
+	API_StoryInfo info {};
+	ASSERT_EQ (ACAPI_ProjectSetting_GetStorySettings (&info), NoError);
+	EXPECT_EQ (info.actStory, 1);
+	BMKillHandle (reinterpret_cast<GSHandle*> (&info.data));
+}
+
+TEST_F (ProjectModelTest, UnreadableFilesLeaveTheProjectAlone)
+{
+	acstub::AddWall ({ 0, 0 }, { 1, 0 }, 0.3, 3.0);
+	const std::string before = acstub::SaveProjectText ();
+	const std::string guid = "\"guid\": \"4845DF18-C471-48C3-BC8C-F668B236A5FC\"";
+	const std::string head = R"({"format": "archicad-standin-project", "version": 1, )";
+	const struct {
+		const char* name;
+		std::string text;
+	} cases[] = {
+		{ "not JSON", "{" },
+		{ "another format", R"({"format": "something", "version": 1})" },
+		{ "a later version", R"({"format": "archicad-standin-project", "version": 2})" },
+		{ "story index out of range", head + R"("stories": [{"index": 40000, "level": 0}]})" },
+		{ "unknown element type", head + R"("elements": [{)" + guid + R"(, "type": "Tree", "floorInd": 0, "layer": 1, "drwIndex": 1}]})" },
+		{ "unknown record field", head + R"("elements": [{)" + guid + R"(, "type": "Wall", "floorInd": 0, "layer": 1, "drwIndex": 1, "record": {"colour": 1}}]})" },
+		{ "malformed guid", head + R"("elements": [{"guid": "nope", "type": "Wall", "floorInd": 0, "layer": 1, "drwIndex": 1}]})" },
+		{ "coordinate of one number", head + R"("elements": [{)" + guid + R"(, "type": "Hatch", "floorInd": 0, "layer": 1, "drwIndex": 1, "memo": {"coords": [[1]]}}]})" },
+		{ "element in a missing database", head + R"("elements": [{)" + guid + R"(, "type": "Line", "database": "5845DF18-C471-48C3-BC8C-F668B236A5FC", "floorInd": 0, "layer": 1, "drwIndex": 1}]})" },
+	};
+	for (const auto& c : cases) {
+		EXPECT_NE (acstub::OpenProjectText (c.text), "") << c.name;
+		EXPECT_EQ (acstub::SaveProjectText (), before) << c.name;
+	}
+
+	const std::filesystem::path other = std::filesystem::temp_directory_path () / "ProjectModelTests-not-a-project.txt";
+	std::ofstream (other) << "keep me";
+	EXPECT_NE (acstub::SaveProjectFile (other.string ()), "");
+	std::ifstream kept (other);
+	std::string content;
+	std::getline (kept, content);
+	EXPECT_EQ (content, "keep me");
+	std::filesystem::remove (other);
+}
+
+TEST_F (ProjectModelTest, SampleProjectOpensAsASmallBuilding)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	EXPECT_EQ (acstub::SaveProjectText (), acstub::SampleProjectText ()) << "the sample is saved as it is embedded";
+	API_StoryInfo stories {};
+	ASSERT_EQ (ACAPI_ProjectSetting_GetStorySettings (&stories), NoError);
+	EXPECT_EQ (stories.lastStory - stories.firstStory + 1, 2);
+	BMKillHandle (reinterpret_cast<GSHandle*> (&stories.data));
+
+	const auto count = [] (API_ElemTypeID type) {
+		GS::Array<API_Guid> guids;
+		ACAPI_Element_GetElemList (API_ElemType (type), &guids);
+		return guids.GetSize ();
+	};
+	for (API_ElemTypeID type : { API_WallID, API_SlabID, API_ColumnID, API_BeamID, API_RoofID, API_ZoneID, API_WindowID, API_DoorID,
+								 API_ObjectID, API_LineID, API_PolyLineID, API_HatchID, API_TextID, API_CutPlaneID })
+		EXPECT_GT (count (type), 0u) << type;
+
+	GS::Array<API_Guid> openings;
+	ACAPI_Element_GetElemList (API_ElemType (API_WindowID), &openings);
+	for (const API_Guid& guid : openings)
+		EXPECT_EQ (Read (Read (guid).window.owner).header.type.typeID, API_WallID);
+	bool curved = false;
+	GS::Array<API_Guid> walls;
+	ACAPI_Element_GetElemList (API_ElemType (API_WallID), &walls);
+	for (const API_Guid& guid : walls)
+		curved = curved || Read (guid).wall.angle != 0.0;
+	EXPECT_TRUE (curved);
+	bool holed = false;
+	GS::Array<API_Guid> slabs;
+	ACAPI_Element_GetElemList (API_ElemType (API_SlabID), &slabs);
+	for (const API_Guid& guid : slabs)
+		holed = holed || Read (guid).slab.poly.nSubPolys > 1;
+	EXPECT_TRUE (holed);
+
+	GS::Array<API_DatabaseInfo> databases;
+	ASSERT_EQ (ACAPI_Database_GetDatabaseInfos (&databases), NoError);
+	const auto section = std::find_if (databases.begin (), databases.end (), [] (const API_DatabaseInfo& db) { return db.typeID == APIWind_SectionID; });
+	ASSERT_NE (section, databases.end ());
+	API_DatabaseInfo target = *section;
+	ASSERT_EQ (ACAPI_Database_ChangeCurrentDatabase (&target), NoError);
+	GS::Array<API_Guid> sectElems;
+	ACAPI_Element_GetElemList (API_ElemType (API_SectElemID), &sectElems);
+	EXPECT_GT (sectElems.GetSize (), 5u);
+	for (const API_Guid& guid : sectElems) {
+		API_Elem_Head parent {};
+		parent.guid = Read (guid).sectElem.parentGuid;
+		EXPECT_EQ (ACAPI_Element_GetHeader (&parent), NoError);
+	}
+}
+
+}
