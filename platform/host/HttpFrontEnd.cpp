@@ -63,6 +63,9 @@ HttpFrontEnd::HttpFrontEnd () :
 	httplib::Server& server = impl->server;
 	server.set_socket_options (ReuseAddressOnly);
 	server.set_keep_alive_timeout (KeepAliveSeconds);
+	// Scripts send many small requests on one connection: no Nagle delay, and no forced reconnects.
+	server.set_tcp_nodelay (true);
+	server.set_keep_alive_max_count (1000);
 	server.set_payload_max_length (MaxRequestBytes);
 	server.Post (".*", [] (const httplib::Request& request, httplib::Response& response) {
 		response.set_content (AnswerOnMainLoop (request.body), "application/json");

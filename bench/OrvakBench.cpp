@@ -1,0 +1,223 @@
+// Side-by-side figures for the paths scripts hit hardest, each against a baseline that does the
+// least the same job needs; the ratios are what a review compares.
+//   1. a trivial command through archicad-host vs a bare loopback echo on the same HTTP library
+//   2. GetAllElements on 10k and 100k elements vs serializing the same id list with the JSON library
+//   3. CaptureElementState + GetElementChangesSince on 100k elements with 1% changed
+#include "StandIn/Host.hpp"
+#include "StandIn/JsonInterface.hpp"
+#include "StandIn/MainLoop.hpp"
+#include "StandIn/Project.hpp"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MedianSeconds (int runs, const std::function<void ()>& work)
+{
+	std::vector<double> times;
+	for (int i = 0; i < runs; ++i) {
+		auto start = Clock::now ();
+		work ();
+		times.push_back (std::chrono::duration<double> (Clock::now () - start).count ());
+	}
+	std::sort (times.begin (), times.end ());
+	return times[times.size () / 2];
+}
+
+void PrintRow (const char* what, double seconds, double baseline, double goal)
+{
+	const double ratio = seconds / baseline;
+	std::printf ("  %-58s %10.3f ms   ratio %5.2f (goal <= %.1f)%s\n", what, seconds * 1e3, ratio, goal, ratio <= goal ? "" : "  OVER");
+}
+
+std::string ExecuteRequest (const std::string& name, const nlohmann::json& parameters)
+{
+	nlohmann::json request = { { "command", "API.ExecuteAddOnCommand" },
+							   { "parameters", { { "addOnCommandId", { { "commandNamespace", "OrvakCommand" }, { "commandName", name } } },
+												 { "addOnCommandParameters", parameters } } } };
+	return acstub::HandleJsonRequest (request.dump ());
+}
+
+// ---- 1. round trip ------------------------------------------------------------------------------
+
+int FreePort ()
+{
+	int probe = socket (AF_INET, SOCK_STREAM, 0);
+	sockaddr_in address {};
+	address.sin_family = AF_INET;
+	address.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
+	bind (probe, reinterpret_cast<sockaddr*> (&address), sizeof (address));
+	socklen_t length = sizeof (address);
+	getsockname (probe, reinterpret_cast<sockaddr*> (&address), &length);
+	close (probe);
+	return ntohs (address.sin_port);
+}
+
+void BenchRoundTrip ()
+{
+	const int requests = 2000;
+	const std::string body = R"({"command": "API.IsAlive", "parameters": {}})";
+
+	httplib::Server echo;
+	echo.set_tcp_nodelay (true);
+	echo.set_keep_alive_max_count (1000);
+	echo.Post ("/", [] (const httplib::Request& request, httplib::Response& response) { response.set_content (request.body, "application/json"); });
+	int echoPort = echo.bind_to_any_port ("127.0.0.1");
+	std::thread echoThread ([&] { echo.listen_after_bind (); });
+	while (!echo.is_running ())
+		std::this_thread::yield ();
+
+	const std::string hostPort = std::to_string (FreePort ());
+	const std::string dataDir = (std::filesystem::temp_directory_path () / ("orvak-bench-" + hostPort)).string ();
+	std::vector<std::string> args = { ORVAK_HOST_PROGRAM, "--addon", ORVAK_ADDON_MODULE, "--port", hostPort, "--data-dir", dataDir };
+	std::vector<char*> argv;
+	for (std::string& arg : args)
+		argv.push_back (arg.data ());
+	argv.push_back (nullptr);
+	posix_spawn_file_actions_t actions;
+	posix_spawn_file_actions_init (&actions);
+	posix_spawn_file_actions_addopen (&actions, 1, "/dev/null", O_WRONLY, 0);
+	pid_t host = 0;
+	posix_spawn (&host, argv[0], &actions, nullptr, argv.data (), environ);
+	posix_spawn_file_actions_destroy (&actions);
+
+	auto timeRequests = [&] (int port) {
+		httplib::Client client ("127.0.0.1", port);
+		client.set_keep_alive (true);
+		client.set_tcp_nodelay (true);
+		return MedianSeconds (5, [&] {
+			for (int i = 0; i < requests; ++i)
+				client.Post ("/", body, "application/json");
+		});
+	};
+	{
+		httplib::Client wait ("127.0.0.1", std::stoi (hostPort));
+		auto deadline = Clock::now () + std::chrono::seconds (20);
+		while (Clock::now () < deadline && !wait.Post ("/", body, "application/json"))
+			std::this_thread::sleep_for (std::chrono::milliseconds (20));
+	}
+	const double echoTime = timeRequests (echoPort);
+	const double hostTime = timeRequests (std::stoi (hostPort));
+	kill (host, SIGTERM);
+	waitpid (host, nullptr, 0);
+	echo.stop ();
+	echoThread.join ();
+
+	std::printf ("1. Round trip of %d requests on one keep-alive connection\n", requests);
+	std::printf ("  %-58s %10.3f ms\n", "bare loopback echo (cpp-httplib)", echoTime * 1e3);
+	PrintRow ("API.IsAlive through archicad-host", hostTime, echoTime, 1.3);
+}
+
+// ---- 2. and 3. in-process through the JSON interface ----------------------------------------------
+
+std::vector<API_Guid> MakeProject (size_t elementCount)
+{
+	acstub::ClearProject ();
+	acstub::SetStory (0, 0.0, "Ground Floor");
+	std::vector<API_Guid> guids;
+	guids.reserve (elementCount);
+	for (size_t i = 0; i < elementCount; ++i) {
+		double x = double (i % 1000);
+		double y = double (i / 1000);
+		guids.push_back (acstub::AddWall ({ x, y }, { x + 0.9, y }, 0.3, 3.0));
+	}
+	return guids;
+}
+
+double SerializeIdsBaseline (const std::vector<API_Guid>& guids)
+{
+	return MedianSeconds (5, [&] {
+		nlohmann::json answer = { { "elements", nlohmann::json::array () } };
+		auto& list = answer["elements"];
+		for (const API_Guid& guid : guids)
+			list.push_back ({ { "elementId", { { "guid", APIGuidToString (guid).ToUTF8 () } } } });
+		std::string text = answer.dump ();
+		if (text.empty ())
+			std::abort ();
+	});
+}
+
+void BenchListingAndStates ()
+{
+	acstub::AddOnEntryPoints module = acstub::LoadAddOnModule (ORVAK_ADDON_MODULE);
+	acstub::StartAddOn (module);
+
+	std::printf ("2. GetAllElements vs serializing the same ids with the JSON library alone\n");
+	double perElement10k = 0;
+	for (size_t count : { size_t (10000), size_t (100000) }) {
+		std::vector<API_Guid> guids = MakeProject (count);
+		const double baseline = SerializeIdsBaseline (guids);
+		const double listing = MedianSeconds (5, [] { ExecuteRequest ("GetAllElements", nlohmann::json::object ()); });
+		char label[96];
+		std::snprintf (label, sizeof (label), "GetAllElements, %zu elements (baseline %.3f ms)", count, baseline * 1e3);
+		PrintRow (label, listing, baseline, 2.0);
+		if (count == 10000)
+			perElement10k = listing / double (count);
+		else
+			std::printf ("  %-58s %10.2f (1.0 is linear)\n", "cost per element, 100k over 10k", (listing / double (count)) / perElement10k);
+	}
+
+	std::printf ("3. CaptureElementState + GetElementChangesSince, 1%% of the elements changed\n");
+	double perElementStates10k = 0;
+	for (size_t count : { size_t (10000), size_t (100000) }) {
+		std::vector<API_Guid> guids = MakeProject (count);
+		const double baseline = SerializeIdsBaseline (guids);
+		const double states = MedianSeconds (3, [&] {
+			nlohmann::json captured = nlohmann::json::parse (ExecuteRequest ("CaptureElementState", nlohmann::json::object ()));
+			nlohmann::json stateId = captured["result"]["addOnCommandResponse"]["stateId"];
+			for (size_t i = 0; i < count; i += 100) {
+				API_Element element;
+				acstub::ElementMemoData memo;
+				acstub::GetStoredElement (guids[i], element, &memo);
+				element.wall.height += 0.01;
+				element.header.modiStamp += 1;
+				acstub::SetStoredElement (element, memo);
+			}
+			ExecuteRequest ("GetElementChangesSince", { { "stateId", stateId } });
+			ExecuteRequest ("ReleaseElementState", { { "stateId", stateId } });
+		});
+		char label[96];
+		std::snprintf (label, sizeof (label), "capture + changes, %zu elements (baseline %.3f ms)", count, baseline * 1e3);
+		PrintRow (label, states, baseline, 3.0);
+		if (count == 10000)
+			perElementStates10k = states / double (count);
+		else
+			std::printf ("  %-58s %10.2f (1.0 is linear)\n", "cost per element, 100k over 10k", (states / double (count)) / perElementStates10k);
+	}
+
+	acstub::StopAddOn ();
+	acstub::UnloadAddOnModule (module);
+}
+
+}
+
+int main ()
+{
+	acstub::ResetStandIn ();
+	acstub::SetDataFolder ((std::filesystem::temp_directory_path () / "orvak-bench-data").string ());
+	setenv ("ORVAK_GITHUB_API_URL", "http://127.0.0.1:9", 1);
+	BenchRoundTrip ();
+	BenchListingAndStates ();
+	return 0;
+}
