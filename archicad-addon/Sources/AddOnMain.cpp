@@ -5,6 +5,7 @@
 #include "AddOnVersion.hpp"
 #include "CommandRegistration.hpp"
 #include "DialogAutoClose.hpp"
+#include "ElementNotificationHub.hpp"
 #include "ElementStates.hpp"
 #include "OrvakPalette.hpp"
 #include "ScriptUIPalette.hpp"
@@ -155,6 +156,7 @@ GSErrCode Initialize ()
 	result |= OrvakPalette::RegisterPaletteControlCallBack ();
 	result |= ScriptUIPalette::RegisterPaletteControlCallBack ();
 	result |= InstallElementStateProjectEventHandler ();
+	result |= ElementNotificationHub::InstallProjectEventHandler ();
 	ApplyDialogAutoCloseFromEnvironment ();
 	result |= RegisterAllCommands ();
 
@@ -173,6 +175,7 @@ GSErrCode FreeData ()
 	OrvakPalette::StopRunningScriptOnQuit ();
 	ScriptUIPalette::Release ();
 	ReleaseAllElementStates ();
+	ElementNotificationHub::Release ();
 	// The release check's worker and its posted callback must not outlive the module.
 	VersionChecker::Shutdown ();
 	return NoError;

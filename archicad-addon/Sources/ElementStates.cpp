@@ -1,42 +1,45 @@
 #include "ElementStates.hpp"
 
-#include "ACAPI/ACAPinc.hpp"
 #include "InputOutput/Location.hpp"
-
-#include <map>
-#include <mutex>
 
 namespace {
 
 constexpr GSFlags ReleasingProjectEvents = APINotify_New | APINotify_Open | APINotify_Close | APINotify_Quit;
 
-struct CapturedState {
-	IO::Location file;
-};
-
-std::mutex statesMutex;
-std::map<GS::UniString, CapturedState> capturedStates;
-
-GSErrCode ReleaseOnProjectEvent (API_NotifyEventID, Int32)
-{
-	ReleaseAllElementStates ();
-	return NoError;
 }
 
+GS::HashTable<API_Guid, StoredElementState>& StoredStates ()
+{
+	static GS::HashTable<API_Guid, StoredElementState> states;
+	return states;
+}
+
+const StoredElementState* FindStoredState (const API_Guid& stateId)
+{
+	return StoredStates ().GetPtr (stateId);
 }
 
 GSErrCode InstallElementStateProjectEventHandler ()
 {
-	return ACAPI_ProjectOperation_CatchProjectEvent (ReleasingProjectEvents, &ReleaseOnProjectEvent);
+	return ACAPI_ProjectOperation_CatchProjectEvent (ReleasingProjectEvents, &ProjectEventHandler);
+}
+
+GSErrCode ProjectEventHandler (API_NotifyEventID event, Int32)
+{
+	if ((GSFlags (event) & ReleasingProjectEvents) != 0)
+		ReleaseAllElementStates ();
+	return NoError;
+}
+
+void DeleteStateFile (const StoredElementState& state)
+{
+	IO::fileSystem.Delete (state.file);
 }
 
 void ReleaseAllElementStates ()
 {
-	std::map<GS::UniString, CapturedState> released;
-	{
-		std::lock_guard lock (statesMutex);
-		released.swap (capturedStates);
-	}
-	for (auto& [id, state] : released)
-		IO::fileSystem.Delete (state.file);
+	GS::HashTable<API_Guid, StoredElementState>& states = StoredStates ();
+	for (const auto& [stateId, state] : states)
+		DeleteStateFile (state);
+	states.Clear ();
 }

@@ -5,6 +5,7 @@
 #include "GSRoot/ObjectState.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 

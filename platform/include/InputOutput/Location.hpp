@@ -59,7 +59,15 @@ private:
 // Folder operations of the file system layer.
 class FileSystem {
 public:
+	// Only the folders the add-on asks for; they lie under the stand-in's data folder.
+	enum SpecialFolderID : Int32 {
+		TemporaryFolder = 12
+	};
+
+	GSErrCode GetSpecialLocation (SpecialFolderID folderId, Location* location) const;
 	GSErrCode CreateFolder (const Location& folder) const;
+	// Creates the missing parents too; a folder that exists already is no error.
+	GSErrCode CreateFolderTree (const Location& folder) const;
 	GSErrCode Delete (const Location& location) const;
 	bool Exists (const Location& location) const;
 	bool IsFolder (const Location& location) const;

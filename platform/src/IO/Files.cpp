@@ -2,6 +2,7 @@
 #include "InputOutput/Location.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/Calls.hpp"
+#include "StandIn/Host.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -135,14 +136,35 @@ GSErrCode File::GetDataLength (UInt64* length) const
 	return NoError;
 }
 
+GSErrCode FileSystem::GetSpecialLocation (SpecialFolderID folderId, Location* location) const
+{
+	if (GSErrCode err = acstub::Call ("IO::FileSystem::GetSpecialLocation", std::to_string (folderId)))
+		return err;
+	if (location == nullptr || folderId != TemporaryFolder)
+		return APIERR_BADPARS;
+	*location = Location (GS::UniString (acstub::GetSpecialFolder ("Temporary").c_str ()));
+	return NoError;
+}
+
 GSErrCode FileSystem::CreateFolder (const Location& folder) const
 {
 	std::error_code ec;
 	return std::filesystem::create_directory (ToFsPath (folder), ec) && !ec ? NoError : APIERR_GENERAL;
 }
 
+GSErrCode FileSystem::CreateFolderTree (const Location& folder) const
+{
+	if (GSErrCode err = acstub::Call ("IO::FileSystem::CreateFolderTree", ToFsPath (folder).string ()))
+		return err;
+	std::error_code ec;
+	std::filesystem::create_directories (ToFsPath (folder), ec);
+	return !ec && std::filesystem::is_directory (ToFsPath (folder), ec) ? NoError : APIERR_GENERAL;
+}
+
 GSErrCode FileSystem::Delete (const Location& location) const
 {
+	if (GSErrCode err = acstub::Call ("IO::FileSystem::Delete", ToFsPath (location).string ()))
+		return err;
 	std::error_code ec;
 	return std::filesystem::remove_all (ToFsPath (location), ec) > 0 && !ec ? NoError : APIERR_GENERAL;
 }

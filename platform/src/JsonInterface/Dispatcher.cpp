@@ -41,7 +41,8 @@ const CommandTable& Commands ()
 {
 	static const CommandTable table = [] {
 		CommandTable result;
-		for (const auto& rows : { ApiCommandRows (), HostUserCommandRows (), HostControlCommandRows (), HostProjectCommandRows () })
+		for (const auto& rows : { ApiCommandRows (), HostUserCommandRows (), HostControlCommandRows (), HostProjectCommandRows (), HostSelectionCommandRows (),
+								  HostModelCommandRows () })
 			for (const CommandRow& row : rows)
 				result.emplace (row.name, row.handler);
 		return result;

@@ -31,6 +31,8 @@ std::vector<CommandRow> ApiCommandRows ();
 std::vector<CommandRow> HostUserCommandRows ();
 std::vector<CommandRow> HostControlCommandRows ();
 std::vector<CommandRow> HostProjectCommandRows ();
+std::vector<CommandRow> HostSelectionCommandRows ();
+std::vector<CommandRow> HostModelCommandRows ();
 
 Json SucceededAnswer (Json result);
 Json FailedAnswer (GSErrCode code, const std::string& message);

@@ -1,6 +1,7 @@
 // Reading elements: headers, records and the element list.
 #include "Model/ElementAccess.hpp"
 #include "Model/ElementTypes.hpp"
+#include "Model/ElementTypeNames.hpp"
 
 #include "StandIn/Calls.hpp"
 
@@ -103,9 +104,9 @@ GSErrCode ACAPI_Element_GetElemTypeName (const API_ElemType& type, GS::UniString
 {
 	if (GSErrCode err = acstub::Call ("ACAPI_Element_GetElemTypeName", std::to_string (type.typeID)))
 		return err;
-	const ElemTypeInfo* info = FindElemTypeInfo (type.typeID);
-	if (info == nullptr)
+	const char* localized = LocalizedElemTypeName (type.typeID);
+	if (localized == nullptr)
 		return APIERR_BADELEMENTTYPE;
-	name = GS::UniString (info->name);
+	name = GS::UniString (localized);
 	return NoError;
 }

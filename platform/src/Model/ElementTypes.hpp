@@ -23,7 +23,7 @@ struct ElemTypeInfo {
 	PolygonUse     polygon;
 };
 
-// Zero for an id outside 1..72.
+// nullptr for an id outside 1..72.
 const ElemTypeInfo* FindElemTypeInfo (API_ElemTypeID id);
 std::optional<API_ElemTypeID> ElemTypeFromName (std::string_view name);
 bool IsValidElemType (API_ElemTypeID id);

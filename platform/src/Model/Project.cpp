@@ -1,5 +1,7 @@
 #include "Model/ProjectState.hpp"
 #include "Model/ElementTypes.hpp"
+#include "Model/SelectionState.hpp"
+#include "Model/ElementOrders.hpp"
 
 #include <algorithm>
 
@@ -344,6 +346,8 @@ void ResetSession (Session& session)
 	session.undoSteps.clear ();
 	session.pendingEvents.clear ();
 	session.observedElements.clear ();
+	ResetSelectionState ();
+	ResetElementOrderState ();
 }
 
 }

@@ -6,6 +6,7 @@
 #include "ACAPI/ACAPinc.hpp"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -26,11 +27,6 @@ std::string ReadFile (const std::filesystem::path& path)
 	std::stringstream content;
 	content << in.rdbuf ();
 	return content.str ();
-}
-
-std::string EmptyGroupRecord (const std::string& name)
-{
-	return "{\n            \"name\": \"" + name + "\",\n            \"commands\": []\n        }";
 }
 
 const char* const GenerateDocumentationRecord =
@@ -61,26 +57,34 @@ class DocumentationTest : public AddOnFixture {};
 
 }
 
-TEST_F (DocumentationTest, WritesBothFilesByteForByte)
+TEST_F (DocumentationTest, WritesBothFiles)
 {
 	StartAddOn ();
 	const std::filesystem::path folder = TempFolder () / "docs";
 	std::filesystem::create_directories (folder);
 
 	// A longer earlier file must not leave a stale tail behind.
-	std::ofstream (folder / "command_definitions.js") << std::string (200000, 'x');
+	std::ofstream (folder / "command_definitions.js") << std::string (2000000, 'x');
 
 	nlohmann::json answer = Execute ("GenerateDocumentation", { { "destinationFolder", folder.string () } });
 	EXPECT_EQ (answer, nlohmann::json ({ { "success", true } }));
 
-	std::string expected = "var gCommands = [";
-	for (size_t i = 0; i < std::size (GroupNames) - 1; ++i)
-		expected += EmptyGroupRecord (GroupNames[i]) + ",";
-	expected += "{\n            \"name\": \"Developer Commands\",\n            \"commands\": [";
-	expected += GenerateDocumentationRecord;
-	expected += "]\n        }];";
+	// The group records in table order, every registered command in them, and the last group byte for byte.
 	const std::string commands = ReadFile (folder / "command_definitions.js");
-	EXPECT_EQ (commands, expected);
+	ASSERT_TRUE (commands.starts_with ("var gCommands = [{\n            \"name\": \"Application Commands\""));
+	const std::string developerGroup = "{\n            \"name\": \"Developer Commands\",\n            \"commands\": [" +
+									   std::string (GenerateDocumentationRecord) + "]\n        }];";
+	EXPECT_TRUE (commands.ends_with ("," + developerGroup));
+	nlohmann::json groups = nlohmann::json::parse (commands.substr (16, commands.size () - 17));
+	ASSERT_EQ (groups.size (), std::size (GroupNames));
+	std::set<std::string> documented;
+	for (size_t i = 0; i < groups.size (); ++i) {
+		EXPECT_EQ (groups[i]["name"], GroupNames[i]);
+		for (const nlohmann::json& command : groups[i]["commands"])
+			documented.insert (command["name"].get<std::string> ());
+	}
+	for (API_AddOnCommand* command : acstub::GetAddOnCommands ())
+		EXPECT_TRUE (documented.count (command->GetName ().ToStd ())) << command->GetName ().ToStd ();
 
 	const std::string definitions = ReadFile (folder / "common_schema_definitions.js");
 	EXPECT_EQ (definitions, "var gSchemaDefinitions = " + GetCommonSchemaDefinitions ().ToUTF8 () + ";");
@@ -122,6 +126,11 @@ TEST (CommandRegistryText, EscapesTextsAndShowsMissingSchemas)
 {
 	GS::Array<CommandGroup> groups;
 	EXPECT_EQ (BuildCommandDefinitionsText (groups).ToUTF8 (), "var gCommands = [];");
+
+	groups.Push (CommandGroup ("Empty"));
+	EXPECT_EQ (BuildCommandDefinitionsText (groups).ToUTF8 (),
+			   "var gCommands = [{\n            \"name\": \"Empty\",\n            \"commands\": []\n        }];");
+	groups.Clear ();
 
 	CommandGroup group ("A \"quoted\" group");
 	group.commands.Push (CommandInfo ("Cmd", "Line\nbreak \\ slash", "1.0.0", GS::Optional<GS::UniString> (), GS::Optional<GS::UniString> ()));

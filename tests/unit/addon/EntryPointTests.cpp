@@ -96,7 +96,8 @@ TEST_F (EntryPointTest, FailedRegistrationsOnlyChangeTheResult)
 
 TEST_F (EntryPointTest, RefusedCommandIsReportedAndStillDocumented)
 {
-	acstub::InjectFault ("ACAPI_AddOnAddOnCommunication_InstallAddOnCommandHandler", APIERR_NOTSUPPORTED);
+	acstub::InjectFault ("ACAPI_AddOnAddOnCommunication_InstallAddOnCommandHandler", APIERR_NOTSUPPORTED,
+						 acstub::FaultMode::Next, 1, "GenerateDocumentation");
 	StartAddOn ();
 	EXPECT_NE (runState.initializeResult, NoError);
 	EXPECT_EQ (acstub::FindAddOnCommand ("OrvakCommand", "GenerateDocumentation"), nullptr);

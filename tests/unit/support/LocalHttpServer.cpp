@@ -10,6 +10,7 @@ struct LocalHttpServer::Impl {
 	std::thread thread;
 	mutable std::mutex mutex;
 	std::condition_variable released;
+	mutable std::condition_variable arrived;
 	bool holding = false;
 	std::map<std::string, CannedAnswer> answers;
 	std::vector<RecordedRequest> requests;
@@ -23,6 +24,7 @@ LocalHttpServer::LocalHttpServer () : impl (std::make_unique<Impl> ())
 		for (auto& [name, value] : request.headers)
 			record.headers[name] = value;
 		impl->requests.push_back (record);
+		impl->arrived.notify_all ();
 		impl->released.wait (lock, [this] { return !impl->holding; });
 		auto answer = impl->answers.find (request.path);
 		if (answer == impl->answers.end ()) {
@@ -73,4 +75,10 @@ std::vector<RecordedRequest> LocalHttpServer::Requests () const
 {
 	std::lock_guard lock (impl->mutex);
 	return impl->requests;
+}
+
+bool LocalHttpServer::WaitForRequests (size_t count, std::chrono::milliseconds timeout) const
+{
+	std::unique_lock lock (impl->mutex);
+	return impl->arrived.wait_for (lock, timeout, [&] { return impl->requests.size () >= count; });
 }

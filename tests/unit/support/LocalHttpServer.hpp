@@ -2,6 +2,7 @@
 // and a record of the requests that arrived.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,6 +36,8 @@ public:
 	int Port () const { return port; }
 	std::string BaseUrl () const { return "http://127.0.0.1:" + std::to_string (port); }
 	std::vector<RecordedRequest> Requests () const;
+	// Waits until at least count requests have arrived; false when the time runs out first.
+	bool WaitForRequests (size_t count, std::chrono::milliseconds timeout = std::chrono::seconds (10)) const;
 
 private:
 	struct Impl;

@@ -1,0 +1,23 @@
+// What the user sees of the open project beside its data: the selection and the element
+// highlight. Internal to acplatform; guarded by the session's lock.
+#pragma once
+
+#include "StandIn/Selection.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace acstub::model {
+
+struct SelectionState {
+	std::vector<API_Guid>         selection;	// in the order the elements were selected
+	std::optional<HighlightState> highlight;
+	int                           redrawCount = 0;
+};
+
+SelectionState& TheSelectionState ();
+
+// A project that is opened (or started afresh) has nothing selected and nothing highlighted.
+void ResetSelectionState ();
+
+}

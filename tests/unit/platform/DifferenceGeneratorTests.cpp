@@ -1,0 +1,244 @@
+// The stand-in's element difference generator: state files, the two kinds of stamps, refusals;
+// and the file system calls the state snapshots rely on.
+#include "ACAPI/ACAPinc.hpp"
+#include "StandIn/Calls.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/Project.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DifferenceGeneratorTest : public ::testing::Test {
+protected:
+	void SetUp () override
+	{
+		acstub::ResetStandIn ();
+		folder = fs::temp_directory_path () / ("orvak-diffgen-" + std::to_string (::getpid ()));
+		fs::create_directories (folder);
+		acstub::SetDataFolder ((folder / "data").string ());
+	}
+
+	void TearDown () override
+	{
+		acstub::ResetStandIn ();
+		fs::remove_all (folder);
+	}
+
+	API_ElemDifferenceGeneratorState FileState (const char* name) const
+	{
+		API_ElemDifferenceGeneratorState state;
+		state.kind = APIDiffGenState_File;
+		state.location = IO::Location (GS::UniString ((folder / name).string ().c_str ()));
+		return state;
+	}
+
+	API_ElemDifferenceGeneratorState Capture (API_ElemDifferenceGeneratorTypeID type, const char* name) const
+	{
+		API_ElemDifferenceGeneratorState state = FileState (name);
+		EXPECT_EQ (ACAPI_DifferenceGenerator_GetState (type, &state), NoError);
+		return state;
+	}
+
+	fs::path folder;
+};
+
+GSErrCode InStep (const std::function<GSErrCode ()>& body)
+{
+	return ACAPI_CallUndoableCommand ("Test step", body);
+}
+
+// Changes one header or wall field through the API, as a user's edit would.
+template <typename Setter>
+GSErrCode ChangeWall (const API_Guid& wall, Setter&& set)
+{
+	return InStep ([&] {
+		API_Element element {};
+		element.header.guid = wall;
+		if (GSErrCode err = ACAPI_Element_Get (&element); err != NoError)
+			return err;
+		API_Element mask;
+		ACAPI_ELEMENT_MASK_CLEAR (mask);
+		set (element, mask);
+		return ACAPI_Element_Change (&element, &mask, nullptr, 0, true);
+	});
+}
+
+GSErrCode Move (const API_Guid& wall, double dx)
+{
+	return ChangeWall (wall, [dx] (API_Element& element, API_Element& mask) {
+		element.wall.begC.x += dx;
+		element.wall.endC.x += dx;
+		ACAPI_ELEMENT_MASK_SET (mask, API_WallType, begC);
+		ACAPI_ELEMENT_MASK_SET (mask, API_WallType, endC);
+	});
+}
+
+GSErrCode MoveToLayer (const API_Guid& wall, Int32 layer)
+{
+	return ChangeWall (wall, [layer] (API_Element& element, API_Element& mask) {
+		element.header.layer = layer;
+		ACAPI_ELEMENT_MASK_SET (mask, API_Elem_Head, layer);
+	});
+}
+
+GSErrCode CreateElement (API_ElemTypeID type, API_Guid* guid)
+{
+	return InStep ([&] {
+		API_Element element = acstub::MakeElement (type);
+		GSErrCode err = ACAPI_Element_Create (&element, nullptr);
+		*guid = element.header.guid;
+		return err;
+	});
+}
+
+std::vector<API_Guid> Items (const GS::HashSet<API_Guid>& set)
+{
+	return std::vector<API_Guid> (set.begin (), set.end ());
+}
+
+API_ElemDifference Compare (API_ElemDifferenceGeneratorTypeID type, const API_ElemDifferenceGeneratorState& from,
+							const API_ElemDifferenceGeneratorState& to = {})
+{
+	API_ElemDifference difference;
+	EXPECT_EQ (ACAPI_DifferenceGenerator_GenerateDifference (type, from, to, &difference), NoError);
+	return difference;
+}
+
+}
+
+TEST_F (DifferenceGeneratorTest, ModificationStampStateSeesEveryChange)
+{
+	const API_Guid moved = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
+	const API_Guid relayered = acstub::AddWall ({ 0, 2 }, { 5, 2 }, 0.3, 3.0);
+	const API_Guid deleted = acstub::AddWall ({ 0, 4 }, { 5, 4 }, 0.3, 3.0);
+	const API_Guid kept = acstub::AddWall ({ 0, 6 }, { 5, 6 }, 0.3, 3.0);
+	const API_ElemDifferenceGeneratorState before = Capture (APIDiffGen_ModificationStamp, "before.pln");
+
+	API_Guid created, line;
+	ASSERT_EQ (Move (moved, 1.0), NoError);
+	ASSERT_EQ (MoveToLayer (relayered, 2), NoError);
+	ASSERT_EQ (InStep ([&] { return ACAPI_Element_Delete ({ deleted }); }), NoError);
+	ASSERT_EQ (CreateElement (API_ColumnID, &created), NoError);
+	ASSERT_EQ (CreateElement (API_LineID, &line), NoError);
+
+	const API_ElemDifference difference = Compare (APIDiffGen_ModificationStamp, before);
+	EXPECT_EQ (Items (difference.newElements), (std::vector<API_Guid> { created, line }));
+	EXPECT_EQ (Items (difference.modifiedElements), (std::vector<API_Guid> { moved, relayered }));
+	EXPECT_EQ (Items (difference.deletedElements), (std::vector<API_Guid> { deleted }));
+
+	// A state file is frozen: the project changing later does not reach the comparison of two files.
+	const API_ElemDifferenceGeneratorState after = Capture (APIDiffGen_ModificationStamp, "after.pln");
+	ASSERT_EQ (Move (kept, 1.0), NoError);
+	const API_ElemDifference betweenFiles = Compare (APIDiffGen_ModificationStamp, before, after);
+	EXPECT_EQ (Items (betweenFiles.modifiedElements), (std::vector<API_Guid> { moved, relayered }));
+	EXPECT_EQ (Items (Compare (APIDiffGen_ModificationStamp, after).modifiedElements), (std::vector<API_Guid> { kept }));
+}
+
+TEST_F (DifferenceGeneratorTest, ThreeDModelStateSeesOnlyGeometryOfModelElements)
+{
+	const API_Guid moved = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
+	const API_Guid relayered = acstub::AddWall ({ 0, 2 }, { 5, 2 }, 0.3, 3.0);
+	const API_Guid slab = acstub::AddSlab ({ { { 0, 0 }, { 4, 0 }, { 4, 4 } } }, 0.2, 0.0);
+	const API_ElemDifferenceGeneratorState before = Capture (APIDiffGen_3DModel, "before");
+
+	API_Guid column, line;
+	ASSERT_EQ (Move (moved, 1.0), NoError);
+	ASSERT_EQ (MoveToLayer (relayered, 2), NoError);
+	ASSERT_EQ (CreateElement (API_ColumnID, &column), NoError);
+	ASSERT_EQ (CreateElement (API_LineID, &line), NoError);
+	API_ElementMemo memo {};
+	memo.elemInfoString = new GS::UniString ("renamed");
+	ASSERT_EQ (InStep ([&] { return ACAPI_Element_ChangeMemo (slab, APIMemoMask_ElemInfoString, &memo); }), NoError);
+	ACAPI_DisposeElemMemoHdls (&memo);
+
+	const API_ElemDifference difference = Compare (APIDiffGen_3DModel, before);
+	EXPECT_EQ (Items (difference.newElements), (std::vector<API_Guid> { column }));
+	EXPECT_EQ (Items (difference.modifiedElements), (std::vector<API_Guid> { moved }));
+	EXPECT_TRUE (difference.deletedElements.IsEmpty ());
+
+	// Moving back restores the geometry, so the element no longer counts as changed.
+	ASSERT_EQ (Move (moved, -1.0), NoError);
+	EXPECT_TRUE (Compare (APIDiffGen_3DModel, before).modifiedElements.IsEmpty ());
+}
+
+TEST_F (DifferenceGeneratorTest, RefusesStatesItCannotUse)
+{
+	acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
+	const API_ElemDifferenceGeneratorState stamps = Capture (APIDiffGen_ModificationStamp, "stamps.pln");
+	const API_ElemDifferenceGeneratorState missing = FileState ("missing.pln");
+	API_ElemDifferenceGeneratorState truncated = FileState ("truncated.pln");
+	fs::copy_file (folder / "stamps.pln", folder / "truncated.pln");
+	fs::resize_file (folder / "truncated.pln", fs::file_size (folder / "stamps.pln") - 1);
+	API_ElemDifferenceGeneratorState garbage = FileState ("garbage.pln");
+	std::ofstream (folder / "garbage.pln") << "not a state file of any kind, but long enough";
+	API_ElemDifferenceGeneratorState memory = stamps;
+	memory.kind = static_cast<API_ElemDifferenceGeneratorStateKind> (2);
+
+	const struct {
+		const char*                        name;
+		API_ElemDifferenceGeneratorTypeID  type;
+		API_ElemDifferenceGeneratorState   from;
+		GSErrCode                          expected;
+	} cases[] = {
+		{ "missing file", APIDiffGen_ModificationStamp, missing, APIERR_BADNAME },
+		{ "file of the other type", APIDiffGen_3DModel, stamps, APIERR_BADPARS },
+		{ "count beyond the end of the file", APIDiffGen_ModificationStamp, truncated, APIERR_BADPARS },
+		{ "not a state file", APIDiffGen_ModificationStamp, garbage, APIERR_BADPARS },
+		{ "unknown kind", APIDiffGen_ModificationStamp, memory, APIERR_BADPARS },
+		{ "unknown type", static_cast<API_ElemDifferenceGeneratorTypeID> (0x41424344), stamps, APIERR_BADPARS },
+	};
+	for (const auto& c : cases) {
+		API_ElemDifference difference;
+		EXPECT_EQ (ACAPI_DifferenceGenerator_GenerateDifference (c.type, c.from, {}, &difference), c.expected) << c.name;
+		EXPECT_EQ (ACAPI_DifferenceGenerator_GenerateDifference (c.type, {}, c.from, &difference), c.expected) << c.name;
+	}
+
+	API_ElemDifferenceGeneratorState current;
+	EXPECT_EQ (ACAPI_DifferenceGenerator_GetState (APIDiffGen_ModificationStamp, &current), APIERR_BADPARS) << "nowhere to write";
+	API_ElemDifferenceGeneratorState unwritable = FileState ("no-such-folder/state.pln");
+	EXPECT_EQ (ACAPI_DifferenceGenerator_GetState (APIDiffGen_ModificationStamp, &unwritable), APIERR_GENERAL);
+	EXPECT_FALSE (fs::exists (folder / "no-such-folder"));
+}
+
+TEST_F (DifferenceGeneratorTest, CallsCanBeMadeToFail)
+{
+	API_ElemDifferenceGeneratorState state = FileState ("state");
+	acstub::InjectFault ("ACAPI_DifferenceGenerator_GetState", APIERR_GENERAL, acstub::FaultMode::Next, 1, "3DMB");
+	EXPECT_EQ (ACAPI_DifferenceGenerator_GetState (APIDiffGen_3DModel, &state), APIERR_GENERAL);
+	EXPECT_FALSE (fs::exists (folder / "state"));
+	EXPECT_EQ (ACAPI_DifferenceGenerator_GetState (APIDiffGen_3DModel, &state), NoError);
+
+	acstub::InjectFault ("ACAPI_DifferenceGenerator_GenerateDifference", APIERR_MEMFULL);
+	API_ElemDifference difference;
+	EXPECT_EQ (ACAPI_DifferenceGenerator_GenerateDifference (APIDiffGen_3DModel, state, {}, &difference), APIERR_MEMFULL);
+	EXPECT_EQ (acstub::GetCalls ("ACAPI_DifferenceGenerator_GenerateDifference").back ().key, "3DMB");
+}
+
+TEST_F (DifferenceGeneratorTest, TemporaryFolderAndFolderTrees)
+{
+	IO::Location temporary;
+	ASSERT_EQ (IO::fileSystem.GetSpecialLocation (IO::FileSystem::TemporaryFolder, &temporary), NoError);
+	EXPECT_EQ (temporary.ToDisplayText ().ToUTF8 (), acstub::GetSpecialFolder ("Temporary"));
+	EXPECT_EQ (fs::path (temporary.ToDisplayText ().ToUTF8 ()), folder / "data" / "Temporary");
+	EXPECT_NE (IO::fileSystem.GetSpecialLocation (static_cast<IO::FileSystem::SpecialFolderID> (3), &temporary), NoError);
+
+	IO::Location tree = temporary;
+	tree.AppendToLocal (IO::Name ("a"));
+	tree.AppendToLocal (IO::Name ("b"));
+	EXPECT_EQ (IO::fileSystem.CreateFolderTree (tree), NoError);
+	EXPECT_TRUE (IO::fileSystem.IsFolder (tree));
+	EXPECT_EQ (IO::fileSystem.CreateFolderTree (tree), NoError) << "an existing folder is no error";
+
+	IO::Location blocked = temporary;
+	blocked.AppendToLocal (IO::Name ("file"));
+	std::ofstream (folder / "data" / "Temporary" / "file") << "in the way";
+	EXPECT_NE (IO::fileSystem.CreateFolderTree (blocked), NoError);
+}
