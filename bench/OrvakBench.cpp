@@ -3,6 +3,7 @@
 //   1. a trivial command through archicad-host vs a bare loopback echo on the same HTTP library
 //   2. GetAllElements on 10k and 100k elements vs serializing the same id list with the JSON library
 //   3. CaptureElementState + GetElementChangesSince on 100k elements with 1% changed
+#include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/JsonInterface.hpp"
 #include "StandIn/MainLoop.hpp"
@@ -163,6 +164,14 @@ void BenchListingAndStates ()
 	acstub::AddOnEntryPoints module = acstub::LoadAddOnModule (ORVAK_ADDON_MODULE);
 	acstub::StartAddOn (module);
 
+	// ORVAK_BENCH_PROFILE_LISTING=N repeats GetAllElements on 100k elements N times and stops (for a profiler).
+	if (const char* repeats = std::getenv ("ORVAK_BENCH_PROFILE_LISTING")) {
+		MakeProject (100000);
+		for (int i = 0; i < std::atoi (repeats); ++i)
+			ExecuteRequest ("GetAllElements", nlohmann::json::object ());
+		return;
+	}
+
 	std::printf ("2. GetAllElements vs serializing the same ids with the JSON library alone\n");
 	double perElement10k = 0;
 	for (size_t count : { size_t (10000), size_t (100000) }) {
@@ -215,9 +224,12 @@ void BenchListingAndStates ()
 int main ()
 {
 	acstub::ResetStandIn ();
+	acstub::SetCallRecording (false);
 	acstub::SetDataFolder ((std::filesystem::temp_directory_path () / "orvak-bench-data").string ());
 	setenv ("ORVAK_GITHUB_API_URL", "http://127.0.0.1:9", 1);
-	BenchRoundTrip ();
+	// ORVAK_BENCH_SKIP_ROUND_TRIP=1 runs only the in-process figures (for profiling them).
+	if (std::getenv ("ORVAK_BENCH_SKIP_ROUND_TRIP") == nullptr)
+		BenchRoundTrip ();
 	BenchListingAndStates ();
 	return 0;
 }

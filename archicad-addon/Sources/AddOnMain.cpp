@@ -113,8 +113,6 @@ GSErrCode RegisterAllCommands ()
 		CommandGroup group (GS::UniString (table[g].name, CC_Default));
 		for (size_t r = 0; r < table[g].rowCount; ++r) {
 			const CommandTableRow& row = table[g].rows[r];
-			if (row.registrar == nullptr)
-				continue;
 			result |= row.registrar (group, GS::UniString (row.version, CC_Default), GS::UniString (row.description, CC_Default));
 		}
 		AddCommandGroup (group);

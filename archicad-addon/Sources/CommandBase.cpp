@@ -106,8 +106,20 @@ GS::ObjectState CreateGuidObjectState (const API_Guid& guid)
 
 GS::ObjectState CreateGuidObjectState (const GS::Guid& guid)
 {
+	// Listings answer one id object per element, so the text form is written straight as UTF-8
+	// (the same 8-4-4-4-12 upper-case text as GS::Guid::ToUniString).
+	static constexpr char Digits[] = "0123456789ABCDEF";
+	std::string text;
+	text.reserve (36);
+	const auto& bytes = guid.GetBytes ();
+	for (size_t i = 0; i < bytes.size (); ++i) {
+		if (i == 4 || i == 6 || i == 8 || i == 10)
+			text += '-';
+		text += Digits[bytes[i] >> 4];
+		text += Digits[bytes[i] & 0x0F];
+	}
 	GS::ObjectState idObject;
-	idObject.Add ("guid", guid.ToUniString ());
+	idObject.Add ("guid", std::move (text));
 	return idObject;
 }
 

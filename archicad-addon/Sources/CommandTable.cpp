@@ -23,7 +23,7 @@ constexpr CommandTableGroup EmptyGroup (const char* name)
 	return { name, nullptr, 0 };
 }
 
-// Rows of commands that are not built yet are not here; the comments keep the table's order.
+// Only commands that are built have rows; the rows keep the table's order.
 const CommandTableRow ElementCommands[] = {
 	{ &RegisterCommand<GetSelectedElementsCommand>, "0.1.0", "Gets the list of the currently selected elements. A selected section element is listed as the model element it shows; an empty selection gives an empty list." },
 	{ &RegisterCommand<GetElementsByTypeCommand>, "1.0.7", "Returns the identifier of every element of the given type on the plan. With databases it lists each of them in turn, with one execution result per database; filters narrow the list, and Objects that belong to other elements are left out unless IncludeSubElemObjects is given." },
@@ -40,7 +40,6 @@ const CommandTableRow ElementCommands[] = {
 	{ &RegisterCommand<HighlightElementsCommand>, "1.0.3", "Highlights the elements given in the elements array. Each element gets its color from highlightedColors; the other elements can be colored with nonHighlightedColor and shown as wireframes in 3D (wireframe3D). An empty elements array removes the highlight." },
 	{ &RegisterCommand<AddElementNotificationClientCommand>, "1.2.8", "Sets up a new notification client to receive element events. Each event is posted as JSON to /element_notification on the client (host and port); registering the same host and port again changes which events it receives." },
 	{ &RegisterCommand<RemoveElementNotificationClientCommand>, "1.2.8", "Removes an element notification client. The client is named by the host and port it was registered with." },
-	{ nullptr, nullptr, nullptr }	// keeps the list valid while it has no built row; skipped
 };
 
 const CommandTableRow DeveloperCommands[] = {

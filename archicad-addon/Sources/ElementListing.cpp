@@ -91,6 +91,12 @@ GSErrCode GetElementsFromCurrentDatabase (const ElementListingRequest& request, 
 		return err;
 
 	const bool subElementRule = AppliesSubElementRule (request, request.elementType);
+	// A list of one other type holds no section element to replace and no Object to test.
+	if (!subElementRule && request.elementType != API_ZombieElemID && request.elementType != API_SectElemID) {
+		for (const API_Guid& guid : guids)
+			elements (CreateIdObjectState ("elementId", guid));
+		return NoError;
+	}
 	for (const API_Guid& guid : guids) {
 		API_Guid modelElement;
 		API_Elem_Head header {};

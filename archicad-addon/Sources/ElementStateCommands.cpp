@@ -127,16 +127,17 @@ GS::ObjectState CaptureElementStateCommand::Execute (const GS::ObjectState& para
 	if (GSErrCode err = GetStateFolder (file); err != NoError)
 		return CreateErrorResponse (err, "Failed to create the folder of the element states in the temporary folder.");
 
-	API_ElemDifferenceGeneratorState record;
-	GSErrCode err = file.AppendToLocal (IO::Name (APIGuidToString (stateId) + GS::UniString (type->fileExtension)));
-	if (err == NoError) {
-		record = StateFileRecord (file);
-		err = ACAPI_DifferenceGenerator_GetState (type->code, &record);
-	}
+	const GS::UniString captureFailed = GS::UniString::Printf ("Failed to capture the %s based element state.", type->name);
+	// Without its own name the location is the folder of every state: nothing may be deleted then.
+	if (GSErrCode err = file.AppendToLocal (IO::Name (APIGuidToString (stateId) + GS::UniString (type->fileExtension))); err != NoError)
+		return CreateErrorResponse (err, captureFailed);
+
+	API_ElemDifferenceGeneratorState record = StateFileRecord (file);
+	const GSErrCode err = ACAPI_DifferenceGenerator_GetState (type->code, &record);
 	BMKillHandle (&record.memHandle);
 	if (err != NoError) {
 		IO::fileSystem.Delete (file);
-		return CreateErrorResponse (err, GS::UniString::Printf ("Failed to capture the %s based element state.", type->name));
+		return CreateErrorResponse (err, captureFailed);
 	}
 
 	StoredStates ().Put (stateId, { type->code, file });

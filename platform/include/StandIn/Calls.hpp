@@ -28,6 +28,18 @@ enum class FaultMode {
 // Logs the call and answers the injected code (0 when no fault matches).
 GSErrCode Call (const char* function, const std::string& key = {});
 
+// Whether a call is looked at at all: recording is on, or a fault is waiting. Benchmarks turn
+// recording off, so that the stand-in's test instruments are not measured as the add-on's cost.
+bool IsCallObserved ();
+void SetCallRecording (bool on);
+
+// The same as Call for hot calls whose key costs something to build: the key is made only when observed.
+template <typename KeyFunction>
+GSErrCode CallWithKey (const char* function, KeyFunction&& key)
+{
+	return IsCallObserved () ? Call (function, key ()) : NoError;
+}
+
 // A fault matches calls of the function; with a non-empty key only calls with that key.
 void InjectFault (const std::string& function, GSErrCode code, FaultMode mode = FaultMode::Next, int nth = 1, const std::string& key = {});
 void ClearFaults ();

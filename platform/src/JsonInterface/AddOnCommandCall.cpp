@@ -104,4 +104,16 @@ Json CallAddOnCommand (const std::string& nameSpace, const std::string& name, co
 	return answer;
 }
 
+std::string CallAddOnCommandAsText (const std::string& nameSpace, const std::string& name, const Json& parameters)
+{
+	const API_AddOnCommand* command = FindAddOnCommand (nameSpace, name);
+	if (command == nullptr)
+		throw RequestError { APIERR_BADID, "Unknown add-on command: " + nameSpace + "." + name };
+	if (IsSchemaValidationEnabled () && command->GetResponseSchema ().HasValue ())
+		return CallAddOnCommand (nameSpace, name, parameters).dump (-1, ' ', false, Json::error_handler_t::replace);
+	if (IsSchemaValidationEnabled ())
+		CheckParameters (*command, parameters);
+	return GS::ObjectStateToJSON (Execute (*command, ToParameters (parameters)));
+}
+
 }

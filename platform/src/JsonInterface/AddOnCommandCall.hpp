@@ -11,4 +11,8 @@ bool IsAddOnCommandRegistered (const std::string& nameSpace, const std::string& 
 // Throws RequestError for an unknown command, refused parameters or a failing Execute.
 Json CallAddOnCommand (const std::string& nameSpace, const std::string& name, const Json& parameters);
 
+// The same answer as its JSON text. A command's answer can be large (a listing of 100k elements),
+// so it is written once, straight from the value tree, when no response schema asks for a check.
+std::string CallAddOnCommandAsText (const std::string& nameSpace, const std::string& name, const Json& parameters);
+
 }

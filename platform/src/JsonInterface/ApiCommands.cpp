@@ -37,14 +37,25 @@ Json IsAddOnCommandAvailable (const Json& parameters)
 	return { { "available", IsAddOnCommandRegistered (id.nameSpace, id.name) } };
 }
 
+const Json& ReadCommandParameters (const Json& parameters)
+{
+	static const Json noParameters = Json::object ();
+	return parameters.contains ("addOnCommandParameters") ? ReadObject (parameters, "addOnCommandParameters") : noParameters;
+}
+
 Json ExecuteAddOnCommand (const Json& parameters)
 {
 	AddOnCommandId id = ReadAddOnCommandId (parameters);
-	static const Json noParameters = Json::object ();
-	const Json& commandParameters = parameters.contains ("addOnCommandParameters") ? ReadObject (parameters, "addOnCommandParameters") : noParameters;
-	return { { "addOnCommandResponse", CallAddOnCommand (id.nameSpace, id.name, commandParameters) } };
+	return { { "addOnCommandResponse", CallAddOnCommand (id.nameSpace, id.name, ReadCommandParameters (parameters)) } };
 }
 
+}
+
+std::string ExecuteAddOnCommandAnswerText (const Json& parameters)
+{
+	AddOnCommandId id = ReadAddOnCommandId (parameters);
+	const Json& commandParameters = ReadCommandParameters (parameters);
+	return R"({"succeeded":true,"result":{"addOnCommandResponse":)" + CallAddOnCommandAsText (id.nameSpace, id.name, commandParameters) + "}}";
 }
 
 std::vector<CommandRow> ApiCommandRows ()

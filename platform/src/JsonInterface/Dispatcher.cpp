@@ -137,7 +137,18 @@ using namespace JsonInterface;
 
 std::string HandleJsonRequest (const std::string& body)
 {
-	return ToText (AnswerOf ([&] { return Dispatch (ParseRequest (body)); }));
+	std::string answerText;
+	Json answer = AnswerOf ([&] {
+		Json request = ParseRequest (body);
+		auto command = request.is_object () ? request.find ("command") : request.end ();
+		auto parameters = request.is_object () ? request.find ("parameters") : request.end ();
+		if (command != request.end () && *command == "API.ExecuteAddOnCommand" && parameters != request.end () && parameters->is_object ()) {
+			answerText = ExecuteAddOnCommandAnswerText (*parameters);
+			return Json ();
+		}
+		return Dispatch (request);
+	});
+	return answerText.empty () ? ToText (answer) : answerText;
 }
 
 GS::ObjectState HandleJsonRequest (const GS::ObjectState& request)

@@ -35,6 +35,10 @@ std::vector<CommandRow> HostSelectionCommandRows ();
 std::vector<CommandRow> HostModelCommandRows ();
 
 Json SucceededAnswer (Json result);
+
+// The whole answer envelope of "API.ExecuteAddOnCommand" as text, written without a detour
+// through the JSON library's tree.
+std::string ExecuteAddOnCommandAnswerText (const Json& parameters);
 Json FailedAnswer (GSErrCode code, const std::string& message);
 
 }

@@ -155,6 +155,8 @@ GSErrCode ACAPI_DrawOrder_DrawOrderGetNext (API_ElemFilterFlags filterBits, API_
 			case StepResult::Found:
 				return NoError;
 			case StepResult::End:
+				// The walk holds every element of the database; a finished one lets them go.
+				state.walk.reset ();
 				return APIERR_NOMORE;
 			case StepResult::NotDrawn:
 			case StepResult::Stale:

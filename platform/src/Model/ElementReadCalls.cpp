@@ -27,7 +27,7 @@ bool MatchesType (const API_ElemType& wanted, const API_Elem_Head& header)
 
 GSErrCode ACAPI_Element_GetHeader (API_Elem_Head* header, UInt64 /*mask*/)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Element_GetHeader", header != nullptr ? ElementKey (header->guid) : ""))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_GetHeader", [&] { return header != nullptr ? ElementKey (header->guid) : std::string (); }))
 		return err;
 	if (header == nullptr)
 		return APIERR_BADPARS;
@@ -42,7 +42,7 @@ GSErrCode ACAPI_Element_GetHeader (API_Elem_Head* header, UInt64 /*mask*/)
 
 GSErrCode ACAPI_Element_Get (API_Element* element, UInt64 /*mask*/)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Element_Get", element != nullptr ? ElementKey (element->header.guid) : ""))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_Get", [&] { return element != nullptr ? ElementKey (element->header.guid) : std::string (); }))
 		return err;
 	if (element == nullptr)
 		return APIERR_BADPARS;
@@ -57,7 +57,7 @@ GSErrCode ACAPI_Element_Get (API_Element* element, UInt64 /*mask*/)
 
 GSErrCode ACAPI_Element_GetElementFromAnywhere (const API_Guid* guid, API_Element* element)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Element_GetElementFromAnywhere", guid != nullptr ? ElementKey (*guid) : ""))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_GetElementFromAnywhere", [&] { return guid != nullptr ? ElementKey (*guid) : std::string (); }))
 		return err;
 	if (guid == nullptr || element == nullptr)
 		return APIERR_BADPARS;
@@ -90,7 +90,7 @@ GSErrCode ACAPI_Element_GetElemList (const API_ElemType& type, GS::Array<API_Gui
 
 bool ACAPI_Element_Filter (const API_Guid& guid, API_ElemFilterFlags filterBits, Int32 variationID, const API_Guid& /*renovationFilterGuid*/)
 {
-	if (acstub::Call ("ACAPI_Element_Filter", ElementKey (guid)) != NoError)
+	if (acstub::CallWithKey ("ACAPI_Element_Filter", [&] { return ElementKey (guid); }) != NoError)
 		return false;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);

@@ -9,7 +9,7 @@ using namespace acstub::model;
 
 GSErrCode ACAPI_Element_GetMemo (API_Guid guid, API_ElementMemo* memo, UInt64 mask)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Element_GetMemo", ElementKey (guid)))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_GetMemo", [&] { return ElementKey (guid); }))
 		return err;
 	if (memo == nullptr)
 		return APIERR_BADPARS;

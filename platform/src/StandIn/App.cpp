@@ -46,6 +46,7 @@ void ResetStandIn ()
 	commands.clear ();
 	ClearFaults ();
 	ClearCallLog ();
+	SetCallRecording (true);
 	ResetMainLoop ();
 	ResetProjectStandIn ();
 }

@@ -1,6 +1,7 @@
 #include "StandIn/Calls.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <iterator>
 #include <mutex>
@@ -26,6 +27,9 @@ struct CallState {
 	std::deque<CallRecord> log;
 };
 
+std::atomic<bool>   recording { true };
+std::atomic<size_t> waitingFaults { 0 };
+
 CallState& TheCallState ()
 {
 	static CallState state;
@@ -48,8 +52,10 @@ GSErrCode ConsumeFault (std::vector<Fault>& faults, const std::string& function,
 		if (!Matches (*it, function, key) || (it->mode == FaultMode::Nth && it->callsToGo > 0))
 			continue;
 		const GSErrCode code = it->code;
-		if (it->mode != FaultMode::Always)
+		if (it->mode != FaultMode::Always) {
 			faults.erase (it);
+			waitingFaults = faults.size ();
+		}
 		return code;
 	}
 	return NoError;
@@ -57,15 +63,28 @@ GSErrCode ConsumeFault (std::vector<Fault>& faults, const std::string& function,
 
 }
 
+bool IsCallObserved ()
+{
+	return recording.load (std::memory_order_relaxed) || waitingFaults.load (std::memory_order_relaxed) > 0;
+}
+
+void SetCallRecording (bool on)
+{
+	recording = on;
+}
+
 GSErrCode Call (const char* function, const std::string& key)
 {
+	if (!IsCallObserved ())
+		return NoError;
 	const std::string name = function != nullptr ? function : "";
 	CallState& state = TheCallState ();
 	std::lock_guard lock (state.mutex);
 	const GSErrCode result = ConsumeFault (state.faults, name, key);
 	if (state.log.size () >= MaxLogSize)
 		state.log.pop_front ();
-	state.log.push_back ({ name, key, result });
+	if (recording)
+		state.log.push_back ({ name, key, result });
 	return result;
 }
 
@@ -74,6 +93,7 @@ void InjectFault (const std::string& function, GSErrCode code, FaultMode mode, i
 	CallState& state = TheCallState ();
 	std::lock_guard lock (state.mutex);
 	state.faults.push_back ({ function, key, code, mode, std::max (nth, 1) });
+	waitingFaults = state.faults.size ();
 }
 
 void ClearFaults ()
@@ -81,6 +101,7 @@ void ClearFaults ()
 	CallState& state = TheCallState ();
 	std::lock_guard lock (state.mutex);
 	state.faults.clear ();
+	waitingFaults = 0;
 }
 
 std::vector<CallRecord> GetCallLog ()

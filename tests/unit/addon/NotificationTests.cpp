@@ -429,6 +429,8 @@ TEST_F (NotificationTest, SendersRunSideBySideAndAreAllWaitedFor)
 	// The first sender is still waiting for its answer: the second did not replace or wait for it.
 	EXPECT_EQ (ElementNotificationHub::RunningSenderCount (), 2u);
 	EXPECT_TRUE (server.WaitForRequests (2));
+	for (const acstub::CallRecord& start : acstub::GetCalls ("GS::Thread::Start"))
+		EXPECT_EQ (start.key, "ElementNotifications");
 
 	ElementNotificationHub::Release ();
 	EXPECT_EQ (ElementNotificationHub::RunningSenderCount (), 0u);
