@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <sys/socket.h>
 #include <thread>
@@ -35,6 +36,10 @@ std::string AnswerOnMainLoop (std::string body)
 	acstub::PostToMainLoop ([promise = std::move (promise), body = std::move (body)] {
 		promise->set_value (acstub::HandleJsonRequest (body));
 	});
+	// Most answers are ready within microseconds: looking a little before sleeping saves a wake-up.
+	const auto spinUntil = std::chrono::steady_clock::now () + std::chrono::microseconds (200);
+	while (answer.wait_for (std::chrono::seconds (0)) != std::future_status::ready && std::chrono::steady_clock::now () < spinUntil)
+		std::this_thread::yield ();
 	try {
 		return answer.get ();
 	} catch (const std::future_error&) {

@@ -11,8 +11,15 @@
 struct API_Guid {
 	std::array<UInt8, 16> bytes {};
 
-	bool operator== (const API_Guid& other) const { return bytes == other.bytes; }
-	bool operator!= (const API_Guid& other) const { return bytes != other.bytes; }
+	// Compared as two words: guids are the keys of every element look-up.
+	bool operator== (const API_Guid& other) const
+	{
+		UInt64 a[2], b[2];
+		std::memcpy (a, bytes.data (), 16);
+		std::memcpy (b, other.bytes.data (), 16);
+		return a[0] == b[0] && a[1] == b[1];
+	}
+	bool operator!= (const API_Guid& other) const { return !(*this == other); }
 	bool operator<  (const API_Guid& other) const { return bytes < other.bytes; }
 };
 

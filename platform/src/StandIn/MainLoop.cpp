@@ -5,6 +5,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <thread>
 
 namespace acstub {
 
@@ -72,6 +73,16 @@ int RunPendingTasks ()
 int WaitAndRunPendingTasks (std::chrono::milliseconds timeout)
 {
 	MainLoop& loop = TheMainLoop ();
+	// Scripts send requests back to back: a short look before sleeping saves a wake-up per request.
+	const auto spinUntil = std::chrono::steady_clock::now () + std::chrono::microseconds (200);
+	while (std::chrono::steady_clock::now () < spinUntil) {
+		{
+			std::lock_guard lock (loop.mutex);
+			if (!loop.tasks.empty () || loop.shutDown)
+				break;
+		}
+		std::this_thread::yield ();
+	}
 	{
 		std::unique_lock lock (loop.mutex);
 		loop.posted.wait_for (lock, timeout, [&] { return !loop.tasks.empty () || loop.shutDown; });
