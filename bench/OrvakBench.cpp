@@ -36,6 +36,7 @@ using Clock = std::chrono::steady_clock;
 
 double MedianSeconds (int runs, const std::function<void ()>& work)
 {
+	work ();	// a warm-up run: first touches of memory are not what is compared
 	std::vector<double> times;
 	for (int i = 0; i < runs; ++i) {
 		auto start = Clock::now ();
@@ -148,7 +149,7 @@ std::vector<API_Guid> MakeProject (size_t elementCount)
 
 double SerializeIdsBaseline (const std::vector<API_Guid>& guids)
 {
-	return MedianSeconds (5, [&] {
+	return MedianSeconds (9, [&] {
 		nlohmann::json answer = { { "elements", nlohmann::json::array () } };
 		auto& list = answer["elements"];
 		for (const API_Guid& guid : guids)
@@ -177,7 +178,7 @@ void BenchListingAndStates ()
 	for (size_t count : { size_t (10000), size_t (100000) }) {
 		std::vector<API_Guid> guids = MakeProject (count);
 		const double baseline = SerializeIdsBaseline (guids);
-		const double listing = MedianSeconds (5, [] { ExecuteRequest ("GetAllElements", nlohmann::json::object ()); });
+		const double listing = MedianSeconds (9, [] { ExecuteRequest ("GetAllElements", nlohmann::json::object ()); });
 		char label[96];
 		std::snprintf (label, sizeof (label), "GetAllElements, %zu elements (baseline %.3f ms)", count, baseline * 1e3);
 		PrintRow (label, listing, baseline, 2.0);
