@@ -1,4 +1,5 @@
 // Shorthands that make the usual elements with plausible settings in one line.
+#include "Model/FixedText.hpp"
 #include "Model/ProjectState.hpp"
 
 #include <cmath>
@@ -28,15 +29,6 @@ API_AssemblySegmentData Section (double width, double height, bool circle = fals
 	segment.buildingMaterial = 1;
 	segment.isHomogeneous = true;
 	return segment;
-}
-
-template <size_t N>
-void CopyName (GS::uchar_t (&target)[N], const GS::UniString& name)
-{
-	GS::UniString text = name;
-	text.TruncateToUtf16Units (N - 1);
-	std::memset (target, 0, sizeof (target));
-	std::memcpy (target, text.ToUtf16 ().data (), text.GetLength () * sizeof (GS::uchar_t));
 }
 
 API_Coord Centroid (const std::vector<API_Coord>& points)
@@ -117,8 +109,8 @@ API_Guid AddZone (const std::vector<API_Coord>& outline, const GS::UniString& na
 {
 	API_Element element = MakeElement (API_ZoneID, floorInd);
 	API_ZoneType& zone = element.zone;
-	CopyName (zone.roomName, name);
-	CopyName (zone.roomNoStr, number);
+	CopyToFixedText (zone.roomName, name);
+	CopyToFixedText (zone.roomNoStr, number);
 	zone.catInd = 1;
 	zone.pos = Centroid (outline);
 	zone.refPos = zone.pos;
@@ -150,8 +142,8 @@ API_Guid AddSection (const GS::UniString& name, const GS::UniString& ref, API_Co
 	API_Element marker = MakeElement (API_CutPlaneID, 0);
 	marker.header.guid = NewGuid ();
 	const API_DatabaseInfo view = AddDatabase (APIWind_SectionID, name, ref, marker.header.guid);
-	CopyName (marker.cutPlane.cutPlName, name);
-	CopyName (marker.cutPlane.cutPlIdStr, ref);
+	CopyToFixedText (marker.cutPlane.cutPlName, name);
+	CopyToFixedText (marker.cutPlane.cutPlIdStr, ref);
 	marker.cutPlane.begC = begC;
 	marker.cutPlane.endC = endC;
 	marker.cutPlane.depth = 10.0;

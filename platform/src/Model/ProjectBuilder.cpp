@@ -1,4 +1,5 @@
 // Building a project in code, for tests and for the sample project.
+#include "Model/FixedText.hpp"
 #include "Model/ElementTypes.hpp"
 #include "Model/ProjectState.hpp"
 
@@ -10,15 +11,6 @@ namespace acstub {
 using namespace model;
 
 namespace {
-
-template <size_t N>
-void CopyName (GS::uchar_t (&target)[N], const GS::UniString& name)
-{
-	GS::UniString text = name;
-	text.TruncateToUtf16Units (N - 1);
-	std::memset (target, 0, sizeof (target));
-	std::memcpy (target, text.ToUtf16 ().data (), text.GetLength () * sizeof (GS::uchar_t));
-}
 
 }
 
@@ -59,7 +51,7 @@ void SetStory (short index, double level, const GS::UniString& name)
 	API_StoryType story {};
 	story.index = index;
 	story.level = level;
-	CopyName (story.uName, name);
+	CopyToFixedText (story.uName, name);
 	stories.insert (std::upper_bound (stories.begin (), stories.end (), story,
 									  [] (const API_StoryType& a, const API_StoryType& b) { return a.index < b.index; }),
 					story);
@@ -88,8 +80,8 @@ API_DatabaseInfo AddDatabase (API_WindowTypeID type, const GS::UniString& name, 
 	database.index = static_cast<Int32> (session.project.databases.size ());
 	database.databaseUnId.elemSetId = NewGuid ();
 	database.linkedElement = linkedElement;
-	CopyName (database.name, name);
-	CopyName (database.ref, ref);
+	CopyToFixedText (database.name, name);
+	CopyToFixedText (database.ref, ref);
 	session.project.databases.push_back (database);
 	return database;
 }
@@ -115,8 +107,8 @@ API_NavigatorItem MakeNavigatorItem (API_NavigatorMapID map, API_NavigatorItemTy
 	item.mapId = map;
 	item.itemType = type;
 	item.db.elemSetId = database;
-	CopyName (item.uName, name);
-	CopyName (item.uId, id);
+	CopyToFixedText (item.uName, name);
+	CopyToFixedText (item.uId, id);
 	return item;
 }
 
@@ -286,7 +278,7 @@ void SetProjectName (const GS::UniString& name)
 	session.project.name = name;
 	for (API_NavigatorItem& item : session.project.navigator)
 		if (item.itemType == API_ProjectNavItem)
-			CopyName (item.uName, name);
+			CopyToFixedText (item.uName, name);
 }
 
 }

@@ -1,4 +1,5 @@
 // The project file: stories, databases, navigator, attributes, pens, fonts and elements.
+#include "Model/FixedText.hpp"
 #include "Model/ElementTypes.hpp"
 #include "Model/ProjectFileFormat.hpp"
 
@@ -58,15 +59,6 @@ std::string Units (const GS::uchar_t* units, size_t capacity)
 	for (size_t i = 0; i + 1 < capacity && units[i] != 0; ++i)
 		text += units[i];
 	return GS::UniString (text).ToUTF8 ();
-}
-
-template <size_t N>
-void SetUnits (GS::uchar_t (&target)[N], const std::string& utf8)
-{
-	GS::UniString text (utf8);
-	text.TruncateToUtf16Units (N - 1);
-	std::fill (std::begin (target), std::end (target), u'\0');
-	std::copy (text.ToUtf16 ().begin (), text.ToUtf16 ().end (), target);
 }
 
 Json OptionalGuid (const API_Guid& guid)
@@ -168,7 +160,7 @@ API_StoryType StoryFromJson (const Json& json, const std::string& where)
 	story.index = ReadIntegerValue<short> (Member (json, "index", where), where + ".index");
 	story.level = ReadNumber (Member (json, "level", where), where + ".level");
 	if (json.contains ("name"))
-		SetUnits (story.uName, ReadText (json["name"], where + ".name"));
+		CopyToFixedText (story.uName, GS::UniString (ReadText (json["name"], where + ".name")));
 	if (json.contains ("dispOnSections"))
 		story.dispOnSections = ReadNumber (json["dispOnSections"], where + ".dispOnSections");
 	if (json.contains ("dispOnSectionsOn"))
@@ -185,9 +177,9 @@ API_DatabaseInfo DatabaseFromJson (const Json& json, const std::string& where, I
 	if (IsNullGuid (database.databaseUnId.elemSetId))
 		throw std::runtime_error (where + ".guid: a database of its own needs a guid");
 	if (json.contains ("name"))
-		SetUnits (database.name, ReadText (json["name"], where + ".name"));
+		CopyToFixedText (database.name, GS::UniString (ReadText (json["name"], where + ".name")));
 	if (json.contains ("ref"))
-		SetUnits (database.ref, ReadText (json["ref"], where + ".ref"));
+		CopyToFixedText (database.ref, GS::UniString (ReadText (json["ref"], where + ".ref")));
 	database.linkedElement = ReadOptionalGuid (json, "linkedElement", where);
 	return database;
 }
@@ -203,9 +195,9 @@ API_NavigatorItem NavigatorItemFromJson (const Json& json, const std::string& wh
 	if (json.contains ("floorNum"))
 		item.floorNum = ReadIntegerValue<Int32> (json["floorNum"], where + ".floorNum");
 	if (json.contains ("name"))
-		SetUnits (item.uName, ReadText (json["name"], where + ".name"));
+		CopyToFixedText (item.uName, GS::UniString (ReadText (json["name"], where + ".name")));
 	if (json.contains ("id"))
-		SetUnits (item.uId, ReadText (json["id"], where + ".id"));
+		CopyToFixedText (item.uId, GS::UniString (ReadText (json["id"], where + ".id")));
 	return item;
 }
 

@@ -1,5 +1,6 @@
 // Memo parts in the project file: every list whole, index 0 included, so that a file gives back
 // exactly the memo it was written from.
+#include "Model/FixedText.hpp"
 #include "Model/ProjectFileFormat.hpp"
 
 #include <cstring>
@@ -62,26 +63,18 @@ void EntryFromJson (const Json& json, const std::string& where, API_PolyArc& arc
 	arc.arcAngle = ReadNumber (json[2], where);
 }
 
-template <size_t N>
-void CopyUnits (GS::uchar_t (&target)[N], const std::string& utf8)
-{
-	GS::UniString text (utf8);
-	text.TruncateToUtf16Units (N - 1);
-	std::memcpy (target, text.ToUtf16 ().data (), text.GetLength () * sizeof (GS::uchar_t));
-}
-
 void EntryFromJson (const Json& json, const std::string& where, API_AddParType& par)
 {
 	par.typeID = static_cast<API_AddParID> (ReadIntegerValue<Int32> (Member (json, "typeID", where), where + ".typeID"));
 	par.index = ReadIntegerValue<short> (Member (json, "index", where), where + ".index");
 	const std::string name = ReadText (Member (json, "name", where), where + ".name");
 	std::memcpy (par.name, name.data (), std::min (name.size (), sizeof (par.name) - 1));
-	CopyUnits (par.uDescname, ReadText (Member (json, "description", where), where + ".description"));
+	CopyToFixedText (par.uDescname, GS::UniString (ReadText (Member (json, "description", where), where + ".description")));
 	par.dim1 = ReadIntegerValue<Int32> (Member (json, "dim1", where), where + ".dim1");
 	par.dim2 = ReadIntegerValue<Int32> (Member (json, "dim2", where), where + ".dim2");
 	const Json& value = Member (json, "value", where);
 	if (par.typeID == APIParT_CString)
-		CopyUnits (par.value.uStr, ReadText (value, where + ".value"));
+		CopyToFixedText (par.value.uStr, GS::UniString (ReadText (value, where + ".value")));
 	else
 		par.value.real = ReadNumber (value, where + ".value");
 }
