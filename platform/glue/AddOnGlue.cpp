@@ -3,6 +3,8 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "StandIn/Host.hpp"
 
+int BuildArchicadVersion ();
+
 Int32     CheckEnvironment (API_EnvirParams* envir);
 GSErrCode RegisterInterface ();
 GSErrCode Initialize ();
@@ -17,7 +19,7 @@ ACSTANDIN_EXPORT Int32 ACStandIn_CheckEnvironment (API_EnvirParams* envir) { ret
 ACSTANDIN_EXPORT GSErrCode ACStandIn_RegisterInterface () { return RegisterInterface (); }
 ACSTANDIN_EXPORT GSErrCode ACStandIn_Initialize () { return Initialize (); }
 ACSTANDIN_EXPORT GSErrCode ACStandIn_FreeData () { return FreeData (); }
-ACSTANDIN_EXPORT int ACStandIn_APIVersion () { return ORVAK_AC_VERSION; }
+ACSTANDIN_EXPORT int ACStandIn_APIVersion () { return BuildArchicadVersion (); }
 
 acstub::AddOnEntryPoints acstub::LinkedAddOn ()
 {
@@ -28,6 +30,6 @@ acstub::AddOnEntryPoints acstub::LinkedAddOn ()
 	addOn.freeData = &ACStandIn_FreeData;
 	addOn.resources = ACStandIn_ResourceEntries;
 	addOn.resourceCount = ACStandIn_ResourceEntryCount;
-	addOn.apiVersion = ORVAK_AC_VERSION;
+	addOn.apiVersion = BuildArchicadVersion ();
 	return addOn;
 }

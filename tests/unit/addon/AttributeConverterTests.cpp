@@ -1,7 +1,7 @@
 // Story visibility, pen and surface overrides, attribute look-ups, cover fills, hatch
 // orientations, colors and fonts, against a small project of known attributes and fonts.
-#include "AttributeConverters.hpp"
-#include "CommandBase.hpp"
+#include "Converters/AttributeConverters.hpp"
+#include "Framework/CommandBase.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/Calls.hpp"

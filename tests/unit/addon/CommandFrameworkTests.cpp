@@ -1,6 +1,6 @@
 // The command base class and the result builders every command answers with.
-#include "CommandBase.hpp"
-#include "SchemaDefinitions.hpp"
+#include "Framework/CommandBase.hpp"
+#include "Framework/SchemaDefinitions.hpp"
 
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"

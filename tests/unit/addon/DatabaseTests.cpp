@@ -1,6 +1,6 @@
 // Database ids, the per-database loop with its restoring of the current database, and the
 // Project Map items of worksheets and details.
-#include "Databases.hpp"
+#include "Framework/Databases.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/Calls.hpp"

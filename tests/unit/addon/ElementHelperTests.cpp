@@ -1,7 +1,7 @@
 // Element type names, the story map and the element helpers.
-#include "ElementHelpers.hpp"
-#include "ElementTypes.hpp"
-#include "Stories.hpp"
+#include "Converters/ElementHelpers.hpp"
+#include "Converters/ElementTypes.hpp"
+#include "Converters/Stories.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/ObjectStateJSON.hpp"

@@ -1,5 +1,5 @@
 // The English names of the small enumerations: writes, reads and their fallbacks.
-#include "EnumerationNames.hpp"
+#include "Converters/EnumerationNames.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Beam holes and column and beam cross sections read from element memos.
-#include "MemoReaders.hpp"
+#include "Converters/MemoReaders.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/MemoryHandles.hpp"

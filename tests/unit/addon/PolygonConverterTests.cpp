@@ -1,6 +1,6 @@
 // Coordinates, arcs and polygons between JSON, records and element memos.
-#include "CreateElementsCommandBase.hpp"
-#include "PolygonConverters.hpp"
+#include "Commands/Element/CreateElementsCommandBase.hpp"
+#include "Converters/PolygonConverters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/MemoryHandles.hpp"

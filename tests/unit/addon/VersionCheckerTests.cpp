@@ -1,5 +1,6 @@
 // The release check against a loopback stand-in for the code hosting service's REST endpoint.
-#include "VersionChecker.hpp"
+#include "Services/VersionChecker.hpp"
+#include "TestRun.hpp"
 
 #include "GSRoot/Thread.hpp"
 #include "StandIn/Calls.hpp"
@@ -30,8 +31,8 @@ std::string Marker (int archicadVersion)
 	return "AC" + std::to_string (archicadVersion) + "_Mac";
 }
 
-const std::string Build = "Orvak_" + Marker (ORVAK_AC_VERSION) + ".zip";
-const std::string OtherBuild = "Orvak_" + Marker (ORVAK_AC_VERSION == 30 ? 29 : 30) + ".zip";
+const std::string Build = "Orvak_" + Marker (TestApiLevel ()) + ".zip";
+const std::string OtherBuild = "Orvak_" + Marker (TestApiLevel () == 30 ? 29 : 30) + ".zip";
 
 std::string DownloadUrl (const std::string& name)
 {
@@ -201,7 +202,7 @@ protected:
 
 	void RunCheck (const std::function<void ()>& onCompleted = {})
 	{
-		VersionChecker::CreateInstance (ORVAK_AC_VERSION);
+		VersionChecker::CreateInstance (TestApiLevel ());
 		VersionChecker::StartCheck (onCompleted);
 		ASSERT_TRUE (WaitForCompletion ());
 	}
@@ -241,12 +242,12 @@ std::vector<ReleaseCase> ReleaseCases ()
 		{ "same version, shorter tag", 200, Release ("v1.8", { Asset (Build) }), "v1.8", Build, "", true, false },
 		{ "same version, pre-release suffix", 200, Release ("1.8.0-rc1", { Asset (Build) }), "1.8.0-rc1", Build, "", true, false },
 		{ "newer with a build; the first build for this Archicad wins", 200,
-		  Release ("1.9.0", { Asset (OtherBuild), Asset (Build), Asset (Installer), Asset ("Debug_" + Marker (ORVAK_AC_VERSION) + ".zip") }),
+		  Release ("1.9.0", { Asset (OtherBuild), Asset (Build), Asset (Installer), Asset ("Debug_" + Marker (TestApiLevel ()) + ".zip") }),
 		  "1.9.0", Build, installerUrl, false, false },
 		{ "newer with a build, tag with v", 200, Release ("v1.9.0", { Asset (Build), Asset (Installer) }), "v1.9.0", Build, installerUrl, false, false },
 		{ "newer, built for other Archicad versions only", 200, Release ("1.9.0", { Asset (OtherBuild), Asset (Installer) }),
 		  "1.9.0", "", installerUrl, true, true },
-		{ "asset names match case-sensitively", 200, Release ("1.9.0", { Asset ("orvak_ac" + std::to_string (ORVAK_AC_VERSION) + "_mac.zip") }),
+		{ "asset names match case-sensitively", 200, Release ("1.9.0", { Asset ("orvak_ac" + std::to_string (TestApiLevel ()) + "_mac.zip") }),
 		  "1.9.0", "", "", true, true },
 		{ "older without a build", 200, Release ("1.7.9", { Asset (OtherBuild) }), "1.7.9", "", "", true, false },
 		{ "installer missing; only its exact name counts", 200, Release ("1.9.0", { Asset (Build), Asset (std::string (Installer) + ".sha256") }),
@@ -314,7 +315,7 @@ TEST_F (VersionCheckerTest, ThreadThatCannotStartCompletesTheCheckWithoutCallbac
 	server.Answer (200, Release ("1.9.0", { Asset (Build) }));
 	acstub::InjectFault ("GS::Thread::Start", -1);
 	Callback callback;
-	VersionChecker::CreateInstance (ORVAK_AC_VERSION);
+	VersionChecker::CreateInstance (TestApiLevel ());
 	VersionChecker::StartCheck (callback.Get ());
 
 	ExpectNothingFound ();
@@ -375,7 +376,7 @@ TEST_F (VersionCheckerTest, QueriesGiveEmptyAnswersWhileTheCheckRuns)
 {
 	server.Answer (200, Release ("1.9.0", { Asset (Build), Asset (Installer) }));
 	server.HoldAnswers ();
-	VersionChecker::CreateInstance (ORVAK_AC_VERSION);
+	VersionChecker::CreateInstance (TestApiLevel ());
 	VersionChecker::StartCheck ({});
 	ASSERT_TRUE (server.WaitForRequest ());
 
@@ -385,7 +386,7 @@ TEST_F (VersionCheckerTest, QueriesGiveEmptyAnswersWhileTheCheckRuns)
 	EXPECT_FALSE (VersionChecker::IsNewerVersionWithoutAddOn ());
 	EXPECT_EQ (Text (VersionChecker::LatestVersion ()), "");
 	EXPECT_EQ (Text (VersionChecker::LatestInstallerDownloadUrl ()), "");
-	EXPECT_EQ (VersionChecker::ArchicadMainVersion (), ORVAK_AC_VERSION);
+	EXPECT_EQ (VersionChecker::ArchicadMainVersion (), TestApiLevel ());
 
 	server.ReleaseAnswers ();
 	ASSERT_TRUE (WaitForCompletion ());
@@ -402,7 +403,7 @@ TEST_F (VersionCheckerTest, CheckerThatGoesAwaySilencesItsCallback)
 						  (ending == Ending::Shutdown ? "shut down" : "replaced"));
 			acstub::ResetMainLoop ();
 			Callback callback;
-			VersionChecker::CreateInstance (ORVAK_AC_VERSION);
+			VersionChecker::CreateInstance (TestApiLevel ());
 			if (whileRequesting) {
 				server.HoldAnswers ();
 				VersionChecker::StartCheck (callback.Get ());

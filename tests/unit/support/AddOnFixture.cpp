@@ -37,7 +37,7 @@ void AddOnFixture::TearDown ()
 
 void AddOnFixture::StartAddOn ()
 {
-	module = acstub::LoadAddOnModule (ORVAK_ADDON_MODULE);
+	module = acstub::LoadAddOnModule (TestAddOnModule ());
 	runState = acstub::StartAddOn (module);
 	started = true;
 }

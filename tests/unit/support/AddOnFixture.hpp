@@ -2,6 +2,7 @@
 // loads it: load, CheckEnvironment, RegisterInterface, Initialize ... FreeData, unload.
 #pragma once
 
+#include "TestRun.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/JsonInterface.hpp"
@@ -30,7 +31,7 @@ protected:
 	std::filesystem::path TempFolder () const { return tempFolder; }
 
 	acstub::AddOnRunState runState;
-	int apiVersion = ORVAK_AC_VERSION;
+	int apiVersion = TestApiLevel ();
 
 private:
 	acstub::AddOnEntryPoints module;

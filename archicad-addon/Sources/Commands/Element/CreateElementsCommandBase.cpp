@@ -1,0 +1,31 @@
+#include "Commands/Element/CreateElementsCommandBase.hpp"
+
+CreateElementsCommandBase::CreateElementsCommandBase (const GS::String& commandName, API_ElemTypeID elemType,
+													  const GS::String& arrayFieldName) :
+	CommandBase (CommonSchema::Used),
+	commandName (commandName),
+	elemType (elemType),
+	arrayFieldName (arrayFieldName)
+{
+}
+
+GS::String CreateElementsCommandBase::GetName () const
+{
+	return commandName;
+}
+
+GS::Optional<GS::UniString> CreateElementsCommandBase::GetRawResponseSchema () const
+{
+	return R"({
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/ElementIdsOrErrors"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+})";
+}

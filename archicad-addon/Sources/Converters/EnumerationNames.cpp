@@ -1,0 +1,148 @@
+#include "Converters/EnumerationNames.hpp"
+
+#include <span>
+
+namespace {
+
+struct EnumName {
+	Int32           value;
+	const char16_t* name;
+};
+
+// Entries are listed in the order reads compare them; writes look a value up in any order.
+struct NameTable {
+	std::span<const EnumName> entries;
+	const char16_t*           otherValuesName;
+};
+
+constexpr EnumName AnchorNames[] = {
+	{ 0, u"TopLeft" }, { 1, u"TopCenter" }, { 2, u"TopRight" },
+	{ 3, u"MiddleLeft" }, { 4, u"Center" }, { 5, u"MiddleRight" },
+	{ 6, u"BottomLeft" }, { 7, u"BottomCenter" }, { 8, u"BottomRight" }
+};
+
+constexpr EnumName WallReferenceLineLocationNames[] = {
+	{ 0, u"Outside" }, { 1, u"Center" }, { 2, u"Inside" },
+	{ 3, u"CoreOutside" }, { 4, u"CoreCenter" }, { 5, u"CoreInside" }
+};
+
+constexpr EnumName ZoneRelNames[] = {
+	{ 0, u"Boundary" }, { 1, u"ReduceArea" }, { 2, u"None" }, { 3, u"SubtractFromZone" }
+};
+
+constexpr EnumName SlabReferencePlaneLocationNames[] = {
+	{ 0, u"Top" }, { 1, u"CoreTop" }, { 2, u"CoreBottom" }, { 3, u"Bottom" }
+};
+
+constexpr EnumName CoverFillTransformationTypeNames[] = {
+	{ 1, u"Rotated" }, { 2, u"Distorted" }, { 0, u"Global" }
+};
+
+constexpr EnumName HatchOrientationTypeNames[] = {
+	{ 1, u"Rotated" }, { 2, u"Distorted" }, { 3, u"Centered" }, { 0, u"Global" }
+};
+
+constexpr EnumName DrawingNameTypeNames[] = {
+	{ 1, u"ViewIdAndName" }, { 2, u"CustomName" }, { 0, u"ViewOrSourceFileName" }
+};
+
+constexpr NameTable AnchorTable { AnchorNames, u"Center" };
+constexpr NameTable WallReferenceLineLocationTable { WallReferenceLineLocationNames, u"Outside" };
+constexpr NameTable ZoneRelTable { ZoneRelNames, u"Boundary" };
+constexpr NameTable SlabReferencePlaneLocationTable { SlabReferencePlaneLocationNames, u"Top" };
+constexpr NameTable CoverFillTransformationTypeTable { CoverFillTransformationTypeNames, u"Global" };
+constexpr NameTable HatchOrientationTypeTable { HatchOrientationTypeNames, u"Global" };
+constexpr NameTable DrawingNameTypeTable { DrawingNameTypeNames, u"ViewOrSourceFileName" };
+
+template <typename Enum>
+GS::UniString NameOf (const NameTable& table, Enum value)
+{
+	const Int32 wanted = static_cast<Int32> (value);
+	for (const EnumName& entry : table.entries) {
+		if (entry.value == wanted)
+			return entry.name;
+	}
+	return table.otherValuesName;
+}
+
+template <typename Enum>
+Enum ValueOf (const NameTable& table, const GS::UniString& name, Enum defaultValue)
+{
+	for (const EnumName& entry : table.entries) {
+		if (name.ToUtf16 () == entry.name)
+			return static_cast<Enum> (entry.value);
+	}
+	return defaultValue;
+}
+
+}
+
+GS::UniString AnchorIdToString (API_AnchorID value)
+{
+	return NameOf (AnchorTable, value);
+}
+
+API_AnchorID AnchorIdFromString (const GS::UniString& name, API_AnchorID defaultValue)
+{
+	return ValueOf (AnchorTable, name, defaultValue);
+}
+
+GS::UniString WallReferenceLineLocationToString (API_WallReferenceLineLocationID value)
+{
+	return NameOf (WallReferenceLineLocationTable, value);
+}
+
+API_WallReferenceLineLocationID WallReferenceLineLocationFromString (const GS::UniString& name, API_WallReferenceLineLocationID defaultValue)
+{
+	return ValueOf (WallReferenceLineLocationTable, name, defaultValue);
+}
+
+GS::UniString ZoneRelToString (API_ZoneRelID value)
+{
+	return NameOf (ZoneRelTable, value);
+}
+
+API_ZoneRelID ZoneRelFromString (const GS::UniString& name, API_ZoneRelID defaultValue)
+{
+	return ValueOf (ZoneRelTable, name, defaultValue);
+}
+
+GS::UniString SlabReferencePlaneLocationToString (API_SlabReferencePlaneLocationID value)
+{
+	return NameOf (SlabReferencePlaneLocationTable, value);
+}
+
+API_SlabReferencePlaneLocationID SlabReferencePlaneLocationFromString (const GS::UniString& name, API_SlabReferencePlaneLocationID defaultValue)
+{
+	return ValueOf (SlabReferencePlaneLocationTable, name, defaultValue);
+}
+
+GS::UniString CoverFillTransformationTypeToString (API_CoverFillTransformationTypeID value)
+{
+	return NameOf (CoverFillTransformationTypeTable, value);
+}
+
+API_CoverFillTransformationTypeID CoverFillTransformationTypeFromString (const GS::UniString& name, API_CoverFillTransformationTypeID defaultValue)
+{
+	return ValueOf (CoverFillTransformationTypeTable, name, defaultValue);
+}
+
+GS::UniString HatchOrientationTypeToString (API_HatchOrientationTypeID value)
+{
+	return NameOf (HatchOrientationTypeTable, value);
+}
+
+API_HatchOrientationTypeID HatchOrientationTypeFromString (const GS::UniString& name, API_HatchOrientationTypeID defaultValue)
+{
+	return ValueOf (HatchOrientationTypeTable, name, defaultValue);
+}
+
+GS::UniString DrawingNameTypeToString (API_NameTypeValues value)
+{
+	return NameOf (DrawingNameTypeTable, value);
+}
+
+API_NameTypeValues DrawingNameTypeFromString (const GS::UniString& name, API_NameTypeValues defaultValue)
+{
+	return ValueOf (DrawingNameTypeTable, name, defaultValue);
+}

@@ -1,0 +1,11 @@
+#include "Converters/MemoHandles.hpp"
+
+FetchedElementMemo::FetchedElementMemo (const API_Guid& element, UInt64 mask) :
+	error (ACAPI_Element_GetMemo (element, &memo, mask))
+{
+}
+
+FetchedElementMemo::~FetchedElementMemo ()
+{
+	ACAPI_DisposeElemMemoHdls (&memo);
+}

@@ -1,0 +1,39 @@
+// Element memos fetched for reading, and entry counts of memo arrays taken from their real size.
+#pragma once
+
+#include "ACAPI/APIElementMemo.hpp"
+#include "ACAPI/APIGuid.hpp"
+#include "GSRoot/MemoryHandles.hpp"
+
+// An element memo fetched for reading, released when the guard goes, on every path.
+class FetchedElementMemo {
+public:
+	FetchedElementMemo (const API_Guid& element, UInt64 mask);
+	~FetchedElementMemo ();
+	FetchedElementMemo (const FetchedElementMemo&) = delete;
+	FetchedElementMemo& operator= (const FetchedElementMemo&) = delete;
+
+	bool                   IsRead () const { return error == NoError; }
+	const API_ElementMemo& Get () const { return memo; }
+
+private:
+	API_ElementMemo memo {};
+	GSErrCode       error;
+};
+
+// Entry counts of memo arrays, always from the real allocation size, never from a record's count.
+template <typename T>
+USize MemoHandleCount (T** handle)
+{
+	if (handle == nullptr)
+		return 0;
+	return static_cast<USize> (BMGetHandleSize (reinterpret_cast<GSConstHandle> (handle)) / static_cast<GSSize> (sizeof (T)));
+}
+
+template <typename T>
+USize MemoPtrCount (const T* ptr)
+{
+	if (ptr == nullptr)
+		return 0;
+	return static_cast<USize> (BMGetPtrSize (reinterpret_cast<GSConstPtr> (ptr)) / static_cast<GSSize> (sizeof (T)));
+}

@@ -1,0 +1,147 @@
+#include "Framework/CommandBase.hpp"
+#include "Framework/SchemaDefinitions.hpp"
+
+namespace {
+
+constexpr const char* CommandNamespace = "OrvakCommand";
+
+GS::ObjectState CreateErrorObject (GSErrCode code, const GS::UniString& message)
+{
+	GS::ObjectState error;
+	error.Add ("code", code);
+	error.Add ("message", GS::String (message.ToCStr (CC_Default).Get ()));
+	return error;
+}
+
+}
+
+CommandBase::CommandBase (CommonSchema commonSchema) :
+	commonSchema (commonSchema)
+{
+}
+
+GS::String CommandBase::GetNamespace () const
+{
+	return CommandNamespace;
+}
+
+GS::Optional<GS::UniString> CommandBase::GetSchemaDefinitions () const
+{
+	if (commonSchema == CommonSchema::Used)
+		return GetCommonSchemaDefinitions ();
+	return {};
+}
+
+GS::Optional<GS::UniString> CommandBase::GetInputParametersSchema () const
+{
+	return {};
+}
+
+GS::Optional<GS::UniString> CommandBase::GetResponseSchema () const
+{
+	return {};
+}
+
+API_AddOnCommandExecutionPolicy CommandBase::GetExecutionPolicy () const
+{
+	return API_AddOnCommandExecutionPolicy::ExecuteOnMainThread;
+}
+
+bool CommandBase::IsProcessWindowVisible () const
+{
+	return false;
+}
+
+void CommandBase::OnResponseValidationFailed (const GS::ObjectState&) const
+{
+}
+
+GS::Optional<GS::UniString> CommandBase::GetRawResponseSchema () const
+{
+	return {};
+}
+
+GS::ObjectState CreateErrorResponse (GSErrCode code, const GS::UniString& message)
+{
+	GS::ObjectState errorItem;
+	errorItem.Add ("error", CreateErrorObject (code, message));
+	return errorItem;
+}
+
+GS::ObjectState CreateFailedExecutionResult (GSErrCode code, const GS::UniString& message)
+{
+	return CreateFailedExecutionResult (CreateErrorResponse (code, message));
+}
+
+GS::ObjectState CreateFailedExecutionResult (const GS::ObjectState& errorItem)
+{
+	GS::ObjectState result = errorItem;
+	result.Add ("success", false);
+	return result;
+}
+
+GS::ObjectState CreateSuccessfulExecutionResult ()
+{
+	GS::ObjectState result;
+	result.Add ("success", true);
+	return result;
+}
+
+GS::UniString DescribeDefinitionChangeError (GSErrCode code)
+{
+	switch (code) {
+		case APIERR_BADID:			 return "an id does not refer to an existing property, group or classification item";
+		case APIERR_BADPARS:		 return "inconsistent definition, for example a default value that does not match the property type";
+		case APIERR_BADVALUE:		 return "an enum option or the default value is not one of the allowed options";
+		case APIERR_NAMEALREADYUSED: return "the name is already used in the target group or system";
+		case APIERR_NOACCESSRIGHT:	 return "no access right: in Teamwork this needs the right to modify properties or classifications";
+		default:					 return GS::UniString::Printf ("Archicad refused the change (error %d)", code);
+	}
+}
+
+GS::ObjectState CreateGuidObjectState (const API_Guid& guid)
+{
+	return CreateGuidObjectState (APIGuid2GSGuid (guid));
+}
+
+GS::ObjectState CreateGuidObjectState (const GS::Guid& guid)
+{
+	// Listings answer one id object per element, so the text form is written straight as UTF-8
+	// (the same 8-4-4-4-12 upper-case text as GS::Guid::ToUniString).
+	static constexpr char Digits[] = "0123456789ABCDEF";
+	std::string text;
+	text.reserve (36);
+	const auto& bytes = guid.GetBytes ();
+	for (size_t i = 0; i < bytes.size (); ++i) {
+		if (i == 4 || i == 6 || i == 8 || i == 10)
+			text += '-';
+		text += Digits[bytes[i] >> 4];
+		text += Digits[bytes[i] & 0x0F];
+	}
+	GS::ObjectState idObject;
+	idObject.Add ("guid", std::move (text));
+	return idObject;
+}
+
+GS::ObjectState CreateIdObjectState (const GS::String& name, const API_Guid& guid)
+{
+	GS::ObjectState named;
+	named.Add (name, CreateGuidObjectState (guid));
+	return named;
+}
+
+API_Guid GetGuidFromObjectState (const GS::ObjectState& idObject)
+{
+	GS::String guidText;
+	if (!idObject.Get ("guid", guidText))
+		return APINULLGuid;
+	return GSGuid2APIGuid (GS::Guid (guidText.ToCStr ()));
+}
+
+API_Guid GetGuidFromArrayItem (const GS::String& field, const GS::ObjectState& item)
+{
+	GS::ObjectState idObject;
+	if (!item.Get (field, idObject))
+		return APINULLGuid;
+	return GetGuidFromObjectState (idObject);
+}

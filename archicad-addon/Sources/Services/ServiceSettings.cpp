@@ -1,0 +1,28 @@
+#include "Services/ServiceSettings.hpp"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+GS::UniString AddressSetting (const char* variable, const char* fallback)
+{
+	const char* value = std::getenv (variable);
+	std::string address = value != nullptr && *value != '\0' ? value : fallback;
+	// Request paths begin with "/".
+	while (!address.empty () && address.back () == '/')
+		address.pop_back ();
+	return GS::UniString (address);
+}
+
+}
+
+GS::UniString GitHubApiEndpoint ()
+{
+	return AddressSetting ("ORVAK_GITHUB_API_URL", "https://api.github.com");
+}
+
+GS::UniString GitHubWebSite ()
+{
+	return AddressSetting ("ORVAK_GITHUB_WEB_URL", "https://github.com");
+}

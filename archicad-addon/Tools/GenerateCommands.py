@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""Turns the declarative command lists (Resources/Commands/*.json) into C++: per group, the
+declarations of its command classes and the ceremony every command shares (constructor, name,
+schemas, the group's registration rows), and the registration table of all groups in order.
+
+A command's own source file then holds only its Execute and its helpers.
+
+List entry fields:
+  name            the JSON command name (required)
+  version         the add-on version that added the command (required)
+  description     the registered description (required)
+  class           the C++ class; name + "Command" when absent
+  base            the base class; CommandBase when absent (a listed class or a hand-written one)
+  baseHeader      the header that declares a hand-written base
+  baseArguments   the base constructor's arguments for a hand-written base
+  commonSchema    false when no shared schema definitions are attached (CommandBase only)
+  constructor     false for a class without a constructor of its own
+  execute         false when Execute comes from the base
+  inputSchema     the input schema; null for none; absent: CommandBase's none, or the base's
+  responseSchema  the raw response schema, likewise
+  declarations    further member declarations of the class, one line each
+  headers         headers those declarations need
+"""
+
+import json
+import os
+import sys
+
+EXECUTE = "GS::ObjectState Execute (const GS::ObjectState& parameters, GS::ProcessControl& processControl) const override;"
+KNOWN = {"name", "version", "description", "class", "base", "baseHeader", "baseArguments", "commonSchema",
+         "constructor", "execute", "inputSchema", "responseSchema", "declarations", "headers"}
+
+
+def fail(message):
+    sys.stderr.write("GenerateCommands: " + message + "\n")
+    sys.exit(1)
+
+
+def schema_text(schema):
+    # Four-space indentation, keys in list order: the documentation shows these bytes.
+    return json.dumps(schema, indent=4, ensure_ascii=False)
+
+
+def literal(text):
+    delimiter = "schema"
+    while (")" + delimiter + '"') in text:
+        delimiter += "_"
+    return 'R"' + delimiter + "(" + text + ")" + delimiter + '"'
+
+
+def c_string(text):
+    return json.dumps(text, ensure_ascii=False)
+
+
+def load_group(path, group_name, all_classes):
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    if data.get("group") != group_name:
+        fail("%s names group %r, the table expects %r" % (path, data.get("group"), group_name))
+    commands = data.get("commands", [])
+    for entry in commands:
+        unknown = set(entry) - KNOWN
+        if unknown:
+            fail("%s: %s has unknown fields %s" % (path, entry.get("name"), sorted(unknown)))
+        for field in ("name", "version", "description"):
+            if not isinstance(entry.get(field), str) or not entry[field]:
+                fail("%s: an entry lacks %s" % (path, field))
+        entry.setdefault("class", entry["name"] + "Command")
+        entry.setdefault("base", "CommandBase")
+        if entry["class"] in all_classes:
+            fail("%s: class %s is listed twice" % (path, entry["class"]))
+        all_classes[entry["class"]] = entry
+    return commands
+
+
+def ordered_for_declaration(commands):
+    # A base listed in the same group is declared before the classes derived from it.
+    by_class = {entry["class"]: entry for entry in commands}
+    done, order = set(), []
+
+    def visit(entry, trail):
+        if entry["class"] in done:
+            return
+        if entry["class"] in trail:
+            fail("class hierarchy loops at " + entry["class"])
+        base = by_class.get(entry["base"])
+        if base is not None:
+            visit(base, trail | {entry["class"]})
+        done.add(entry["class"])
+        order.append(entry)
+
+    for entry in commands:
+        visit(entry, set())
+    return order
+
+
+def declare(entry):
+    lines = ["class %s : public %s {" % (entry["class"], entry["base"]), "public:"]
+    if entry.get("constructor", True):
+        lines.append("\t%s ();" % entry["class"])
+    lines.append("\tGS::String GetName () const override;")
+    if "inputSchema" in entry:
+        lines.append("\tGS::Optional<GS::UniString> GetInputParametersSchema () const override;")
+    if "responseSchema" in entry:
+        lines.append("\tGS::Optional<GS::UniString> GetRawResponseSchema () const override;")
+    if entry.get("execute", True):
+        lines.append("\t" + EXECUTE)
+    for declaration in entry.get("declarations", []):
+        lines.append("\t" + declaration)
+    lines.append("};")
+    return "\n".join(lines)
+
+
+def schema_function(entry, function, key):
+    value = entry[key]
+    body = "\treturn {};" if value is None else "\treturn GS::UniString (%s);" % literal(schema_text(value))
+    return "GS::Optional<GS::UniString> %s::%s () const\n{\n%s\n}" % (entry["class"], function, body)
+
+
+def define(entry, all_classes):
+    parts = []
+    cls = entry["class"]
+    if entry.get("constructor", True):
+        if entry["base"] == "CommandBase":
+            arguments = "CommonSchema::Used" if entry.get("commonSchema", True) else "CommonSchema::NotUsed"
+        elif entry["base"] in all_classes:
+            arguments = ""
+        else:
+            arguments = entry.get("baseArguments", "")
+        parts.append("%s::%s () :\n\t%s (%s)\n{\n}" % (cls, cls, entry["base"], arguments))
+    parts.append('GS::String %s::GetName () const\n{\n\treturn %s;\n}' % (cls, c_string(entry["name"])))
+    if "inputSchema" in entry:
+        parts.append(schema_function(entry, "GetInputParametersSchema", "inputSchema"))
+    if "responseSchema" in entry:
+        parts.append(schema_function(entry, "GetRawResponseSchema", "responseSchema"))
+    return "\n\n".join(parts)
+
+
+def write_if_changed(path, text):
+    try:
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def generate_group(folder, group_name, commands, all_classes, out_dir):
+    header_path = "Commands/%s/%sCommands.hpp" % (folder, folder)
+    includes = ['#include "Framework/CommandBase.hpp"']
+    for entry in commands:
+        base = entry["base"]
+        if base != "CommandBase" and base not in all_classes:
+            if "baseHeader" not in entry:
+                fail("%s: the hand-written base %s needs baseHeader" % (entry["name"], base))
+            includes.append('#include "%s"' % entry["baseHeader"])
+        elif base in all_classes and all_classes[base] not in commands:
+            fail("%s: base %s is listed in another group" % (entry["name"], base))
+        for header in entry.get("headers", []):
+            includes.append('#include "%s"' % header)
+    includes = list(dict.fromkeys(includes))
+    header = ["// Generated from the command list of \"%s\"; do not edit." % group_name, "#pragma once", ""]
+    header += includes + [""]
+    header += [declare(entry) + "\n" for entry in ordered_for_declaration(commands)]
+    header.append("struct CommandTableRow;")
+    header.append("// The group's registration rows, in the table's order.")
+    header.append("const CommandTableRow* Get%sCommandRows (size_t& rowCount);" % folder)
+    write_if_changed(os.path.join(out_dir, header_path), "\n".join(header) + "\n")
+
+    source = ["// Generated from the command list of \"%s\"; do not edit." % group_name,
+              '#include "%s"' % header_path, '#include "Framework/CommandRegistration.hpp"', ""]
+    source += [define(entry, all_classes) + "\n" for entry in commands]
+    rows = ["\t{ &RegisterCommand<%s>, %s, %s }," % (e["class"], c_string(e["version"]), c_string(e["description"]))
+            for e in commands]
+    source.append("namespace {\n\nconst CommandTableRow %sCommandRows[] = {\n%s\n};\n\n}\n" % (folder, "\n".join(rows)))
+    source.append("const CommandTableRow* Get%sCommandRows (size_t& rowCount)\n{\n\trowCount = std::size (%sCommandRows);\n"
+                  "\treturn %sCommandRows;\n}" % (folder, folder, folder))
+    write_if_changed(os.path.join(out_dir, "Commands/%s/%sCommands.cpp" % (folder, folder)), "\n".join(source) + "\n")
+
+
+def main():
+    if len(sys.argv) != 3:
+        fail("usage: GenerateCommands.py LIST_FOLDER OUTPUT_FOLDER")
+    list_dir, out_dir = sys.argv[1], sys.argv[2]
+    with open(os.path.join(list_dir, "Groups.json"), encoding="utf-8") as f:
+        groups = json.load(f)
+    all_classes, loaded = {}, []
+    for group in groups:
+        path = os.path.join(list_dir, group["folder"] + ".json")
+        commands = load_group(path, group["name"], all_classes) if os.path.exists(path) else []
+        loaded.append((group, commands))
+    listed = {g["folder"] + ".json" for g in groups} | {"Groups.json"}
+    stray = sorted(set(n for n in os.listdir(list_dir) if n.endswith(".json")) - listed)
+    if stray:
+        fail("lists of no group: " + ", ".join(stray))
+    names = {}
+    for group, commands in loaded:
+        for entry in commands:
+            if entry["name"] in names:
+                fail("command %s is listed twice" % entry["name"])
+            names[entry["name"]] = group["name"]
+
+    table = ["// Generated from the command lists; do not edit.", "// The registration table: every group in registration order.",
+             '#include "Framework/CommandRegistration.hpp"', ""]
+    for group, commands in loaded:
+        if commands:
+            generate_group(group["folder"], group["name"], commands, all_classes, out_dir)
+            table.append("const CommandTableRow* Get%sCommandRows (size_t& rowCount);" % group["folder"])
+    table.append("\nnamespace {\n\nCommandTableGroup MakeGroup (const char* name, const CommandTableRow* (*rows) (size_t&))\n{\n"
+                 "\tCommandTableGroup group { name, nullptr, 0 };\n\tif (rows != nullptr)\n\t\tgroup.rows = rows (group.rowCount);\n"
+                 "\treturn group;\n}\n\n}\n")
+    entries = ["\t\tMakeGroup (%s, %s)," % (c_string(g["name"]), ("&Get%sCommandRows" % g["folder"]) if c else "nullptr")
+               for g, c in loaded]
+    table.append("const CommandTableGroup* GetCommandTable (size_t& groupCount)\n{\n\tstatic const CommandTableGroup table[] = {\n"
+                 + "\n".join(entries) + "\n\t};\n\tgroupCount = std::size (table);\n\treturn table;\n}")
+    write_if_changed(os.path.join(out_dir, "Framework/CommandTable.cpp"), "\n".join(table) + "\n")
+    # The folders of the groups that have commands, for the build to compile.
+    write_if_changed(os.path.join(out_dir, "GeneratedGroups.txt"),
+                     "".join(g["folder"] + "\n" for g, c in loaded if c))
+
+
+if __name__ == "__main__":
+    main()

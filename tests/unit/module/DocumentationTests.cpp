@@ -1,0 +1,143 @@
+// The command registry and the documentation files that GenerateDocumentation writes.
+#include "AddOnFixture.hpp"
+#include "Framework/CommandRegistry.hpp"
+#include "Framework/SchemaDefinitions.hpp"
+
+#include "ACAPI/ACAPinc.hpp"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+const char* const GroupNames[] = {
+	"Application Commands", "Project Commands", "Custom Data Commands", "Element Commands",
+	"Element grouping Commands", "Favorites Commands", "Property Commands", "Classification Commands",
+	"Attribute Commands", "IFC Commands", "Library Commands", "Teamwork Commands", "Navigator Commands",
+	"Graphic Override Commands", "Issue Management Commands", "Revision Management Commands",
+	"Design Options Commands", "Keynote Commands", "Project Data Commands", "MEP Commands",
+	"MEP Commands (extended)", "Analytical Commands", "Solid Element Operation Commands",
+	"Script UI Commands", "Developer Commands",
+};
+
+std::string ReadFile (const std::filesystem::path& path)
+{
+	std::ifstream in (path, std::ios::binary);
+	std::stringstream content;
+	content << in.rdbuf ();
+	return content.str ();
+}
+
+const char* const GenerateDocumentationRecord =
+	"{\n"
+	"                \"name\": \"GenerateDocumentation\",\n"
+	"                \"version\": \"1.0.7\",\n"
+	"                \"description\": \"Generates files for the documentation. Used by Orvak developers only.\",\n"
+	"                \"inputScheme\": {\n"
+	"    \"type\": \"object\",\n"
+	"    \"properties\": {\n"
+	"        \"destinationFolder\": {\n"
+	"            \"type\": \"string\",\n"
+	"            \"description\": \"Destination folder for the generated documentation files.\",\n"
+	"            \"minLength\": 1\n"
+	"        }\n"
+	"    },\n"
+	"    \"additionalProperties\": false,\n"
+	"    \"required\": [\n"
+	"        \"destinationFolder\"\n"
+	"    ]\n"
+	"},\n"
+	"                \"outputScheme\": {\n"
+	"    \"$ref\": \"#/ExecutionResult\"\n"
+	"}\n"
+	"            }";
+
+class DocumentationTest : public AddOnFixture {};
+
+}
+
+TEST_F (DocumentationTest, WritesBothFiles)
+{
+	StartAddOn ();
+	const std::filesystem::path folder = TempFolder () / "docs";
+	std::filesystem::create_directories (folder);
+
+	// A longer earlier file must not leave a stale tail behind.
+	std::ofstream (folder / "command_definitions.js") << std::string (2000000, 'x');
+
+	nlohmann::json answer = Execute ("GenerateDocumentation", { { "destinationFolder", folder.string () } });
+	EXPECT_EQ (answer, nlohmann::json ({ { "success", true } }));
+
+	// The group records in table order, every registered command in them, and the last group byte for byte.
+	const std::string commands = ReadFile (folder / "command_definitions.js");
+	ASSERT_TRUE (commands.starts_with ("var gCommands = [{\n            \"name\": \"Application Commands\""));
+	const std::string developerGroup = "{\n            \"name\": \"Developer Commands\",\n            \"commands\": [" +
+									   std::string (GenerateDocumentationRecord) + "]\n        }];";
+	EXPECT_TRUE (commands.ends_with ("," + developerGroup));
+	nlohmann::json groups = nlohmann::json::parse (commands.substr (16, commands.size () - 17));
+	ASSERT_EQ (groups.size (), std::size (GroupNames));
+	std::set<std::string> documented;
+	for (size_t i = 0; i < groups.size (); ++i) {
+		EXPECT_EQ (groups[i]["name"], GroupNames[i]);
+		for (const nlohmann::json& command : groups[i]["commands"])
+			documented.insert (command["name"].get<std::string> ());
+	}
+	for (API_AddOnCommand* command : acstub::GetAddOnCommands ())
+		EXPECT_TRUE (documented.count (command->GetName ().ToStd ())) << command->GetName ().ToStd ();
+
+	const std::string definitions = ReadFile (folder / "common_schema_definitions.js");
+	EXPECT_EQ (definitions, "var gSchemaDefinitions = " + GetCommonSchemaDefinitions ().ToUTF8 () + ";");
+	nlohmann::json parsed = nlohmann::json::parse (definitions.substr (25, definitions.size () - 26));
+	EXPECT_TRUE (parsed.contains ("ExecutionResult"));
+
+	// Same registry, same bytes.
+	Execute ("GenerateDocumentation", { { "destinationFolder", folder.string () } });
+	EXPECT_EQ (ReadFile (folder / "command_definitions.js"), commands);
+}
+
+TEST_F (DocumentationTest, UnwritableFolderFails)
+{
+	StartAddOn ();
+	const nlohmann::json failure = {
+		{ "error", { { "code", -2130313215 }, { "message", "Failed to generate documentation." } } }, { "success", false } };
+	EXPECT_EQ (Execute ("GenerateDocumentation", { { "destinationFolder", (TempFolder () / "missing" / "deeper").string () } }), failure);
+
+	// The first file is written, the second refused: the same answer.
+	const std::filesystem::path folder = TempFolder () / "half";
+	std::filesystem::create_directories (folder);
+	acstub::InjectFault ("IO::File::Open", APIERR_GENERAL, acstub::FaultMode::Next, 1, (folder / "command_definitions.js").string ());
+	EXPECT_EQ (Execute ("GenerateDocumentation", { { "destinationFolder", folder.string () } }), failure);
+	EXPECT_TRUE (std::filesystem::exists (folder / "common_schema_definitions.js"));
+}
+
+TEST_F (DocumentationTest, SchemaRefusesBadParameters)
+{
+	StartAddOn ();
+	for (const nlohmann::json& parameters : { nlohmann::json::object (), nlohmann::json ({ { "destinationFolder", "" } }),
+											  nlohmann::json ({ { "destinationFolder", "/tmp" }, { "extra", 1 } }) }) {
+		nlohmann::json envelope = Execute ("GenerateDocumentation", parameters);
+		EXPECT_EQ (envelope.value ("succeeded", true), false) << parameters;
+		EXPECT_EQ (envelope["error"]["code"], -2130313112) << parameters;
+	}
+}
+
+TEST (CommandRegistryText, EscapesTextsAndShowsMissingSchemas)
+{
+	GS::Array<CommandGroup> groups;
+	EXPECT_EQ (BuildCommandDefinitionsText (groups).ToUTF8 (), "var gCommands = [];");
+
+	groups.Push (CommandGroup ("Empty"));
+	EXPECT_EQ (BuildCommandDefinitionsText (groups).ToUTF8 (),
+			   "var gCommands = [{\n            \"name\": \"Empty\",\n            \"commands\": []\n        }];");
+	groups.Clear ();
+
+	CommandGroup group ("A \"quoted\" group");
+	group.commands.Push (CommandInfo ("Cmd", "Line\nbreak \\ slash", "1.0.0", GS::Optional<GS::UniString> (), GS::Optional<GS::UniString> ()));
+	groups.Push (group);
+	EXPECT_EQ (BuildCommandDefinitionsText (groups).ToUTF8 (),
+			   "var gCommands = [{\n            \"name\": \"A \\\"quoted\\\" group\",\n            \"commands\": [{\n"
+			   "                \"name\": \"Cmd\",\n                \"version\": \"1.0.0\",\n"
+			   "                \"description\": \"Line\\nbreak \\\\ slash\",\n"
+			   "                \"inputScheme\": null,\n                \"outputScheme\": null\n            }]\n        }];");
+}
