@@ -1,3 +1,4 @@
+// archicad-host's command line.
 #include "HostOptions.hpp"
 
 #include <charconv>

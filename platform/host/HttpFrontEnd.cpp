@@ -1,3 +1,4 @@
+// The JSON interface over HTTP on loopback.
 #include "HttpFrontEnd.hpp"
 
 #include "ACAPI/APIErrors.hpp"

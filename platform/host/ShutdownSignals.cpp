@@ -1,3 +1,4 @@
+// Ends the host cleanly on SIGINT and SIGTERM.
 #include "ShutdownSignals.hpp"
 
 #include "StandIn/MainLoop.hpp"

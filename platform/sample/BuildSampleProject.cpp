@@ -11,6 +11,7 @@ using namespace acstub;
 
 namespace {
 
+constexpr UInt64 SampleGuidSeed = 1;
 constexpr double StoryHeight = 3.0;
 constexpr double WallHeight = 3.0;
 
@@ -248,6 +249,8 @@ void AddDrawingViews ()
 
 void BuildSample ()
 {
+	// The sample's guids are seed 1's stream, as they always were; the stand-in never seeds it.
+	GS::Guid::SeedGenerator (SampleGuidSeed);
 	ResetProject ();
 	SetProjectName ("Orvak Sample House");
 	AddAttributes ();

@@ -7,6 +7,7 @@
 #include "Services/DialogAutoClose.hpp"
 #include "Services/ElementNotificationHub.hpp"
 #include "Services/ElementStates.hpp"
+#include "Services/ProjectEvents.hpp"
 #include "UI/OrvakPalette.hpp"
 #include "UI/ScriptUIPalette.hpp"
 #include "Services/VersionChecker.hpp"
@@ -26,6 +27,14 @@ constexpr short UpdateMenu = 32003;
 constexpr short ShortcutsDialogMenu = 32026;
 constexpr short FirstShortcutMenu = 32020;
 constexpr short LastShortcutMenu = 32025;
+
+// Every step still runs after a failure; the code answered is the first refusal's, since ORing
+// codes together would make up one that nobody returned.
+void KeepFirstError (GSErrCode& result, GSErrCode err)
+{
+	if (result == NoError)
+		result = err;
+}
 
 struct MenuRow {
 	short   menuResId;
@@ -113,7 +122,7 @@ GSErrCode RegisterAllCommands ()
 		CommandGroup group (GS::UniString (table[g].name, CC_Default));
 		for (size_t r = 0; r < table[g].rowCount; ++r) {
 			const CommandTableRow& row = table[g].rows[r];
-			result |= row.registrar (group, GS::UniString (row.version, CC_Default), GS::UniString (row.description, CC_Default));
+			KeepFirstError (result, row.registrar (group, GS::UniString (row.version, CC_Default), GS::UniString (row.description, CC_Default)));
 		}
 		AddCommandGroup (group);
 	}
@@ -141,7 +150,7 @@ GSErrCode RegisterInterface ()
 {
 	GSErrCode result = NoError;
 	for (const MenuRow& menu : AddOnMenus)
-		result |= ACAPI_MenuItem_RegisterMenu (menu.menuResId, 0, 0, menu.flags);
+		KeepFirstError (result, ACAPI_MenuItem_RegisterMenu (menu.menuResId, 0, 0, menu.flags));
 	return result;
 }
 
@@ -149,14 +158,13 @@ GSErrCode Initialize ()
 {
 	GSErrCode result = NoError;
 	for (const MenuRow& menu : AddOnMenus)
-		result |= ACAPI_MenuItem_InstallMenuHandler (menu.menuResId, &MenuCommandHandler);
+		KeepFirstError (result, ACAPI_MenuItem_InstallMenuHandler (menu.menuResId, &MenuCommandHandler));
 
-	result |= OrvakPalette::RegisterPaletteControlCallBack ();
-	result |= ScriptUIPalette::RegisterPaletteControlCallBack ();
-	result |= InstallElementStateProjectEventHandler ();
-	result |= ElementNotificationHub::InstallProjectEventHandler ();
+	KeepFirstError (result, OrvakPalette::RegisterPaletteControlCallBack ());
+	KeepFirstError (result, ScriptUIPalette::RegisterPaletteControlCallBack ());
+	KeepFirstError (result, InstallElementStateProjectEventHandler ());
 	ApplyDialogAutoCloseFromEnvironment ();
-	result |= RegisterAllCommands ();
+	KeepFirstError (result, RegisterAllCommands ());
 
 	VersionChecker::StartCheck (&RefreshRunButtonAfterReleaseCheck);
 

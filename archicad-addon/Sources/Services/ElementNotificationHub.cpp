@@ -1,3 +1,4 @@
+// The element notification hub: its clients, the event batches and the threads that post them.
 #include "Services/ElementNotificationHub.hpp"
 
 #include "Framework/CommandBase.hpp"
@@ -26,7 +27,6 @@ constexpr const char* SenderThreadName = "ElementNotifications";
 
 constexpr Int32 OpenBatchId = -1;
 constexpr Int32 CloseBatchId = -2;
-constexpr GSFlags ProjectEvents = APINotify_New | APINotify_NewAndReset | APINotify_Open;
 
 enum class EventKind : Int32 {
 	NewElements = 0,
@@ -234,17 +234,25 @@ void SendQueuedEventsToNotificationClient ()
 
 // ---- observers --------------------------------------------------------------------------------
 
-GS::Array<API_Guid> AllElements ()
+GSErrCode ListAllElements (GS::Array<API_Guid>& elements)
 {
-	GS::Array<API_Guid> elements;
-	ACAPI_Element_GetElemList (API_ElemType (), &elements, APIFilt_None, APINULLGuid);
-	return elements;
+	return ACAPI_Element_GetElemList (API_ElemType (), &elements, APIFilt_None, APINULLGuid);
 }
 
-void AttachObserversToAllElements ()
+// All or none: a refusal detaches what this call attached, so the hub's flag stays the truth.
+GSErrCode AttachObserversToAllElements ()
 {
-	for (const API_Guid& guid : AllElements ())
-		ACAPI_Element_AttachObserver (guid, 0);
+	GS::Array<API_Guid> elements;
+	if (const GSErrCode err = ListAllElements (elements); err != NoError)
+		return err;
+	for (UIndex attached = 0; attached < elements.GetSize (); ++attached) {
+		if (const GSErrCode err = ACAPI_Element_AttachObserver (elements[attached], 0); err != NoError) {
+			for (UIndex i = 0; i < attached; ++i)
+				ACAPI_Element_DetachObserver (elements[i]);
+			return err;
+		}
+	}
+	return NoError;
 }
 
 void DetachElementObserversIfNotNeeded ()
@@ -254,37 +262,57 @@ void DetachElementObserversIfNotNeeded ()
 		return;
 	if (std::any_of (hub.clients.begin (), hub.clients.end (), [] (const auto& entry) { return entry.second.choices.onModification; }))
 		return;
-	for (const API_Guid& guid : AllElements ())
+	GS::Array<API_Guid> elements;
+	ListAllElements (elements);
+	for (const API_Guid& guid : elements)
 		ACAPI_Element_DetachObserver (guid);
 	hub.observingElements = false;
 }
 
+// Asks Archicad for what the choices need; each flag is set only once Archicad agreed, so a
+// refused request is made again by the next registration.
+std::optional<SetClientFailure> RequestEventsFor (const ClientChoices& choices)
+{
+	HubState& hub = Hub ();
+	// Observers reach only elements that exist now: those the user makes later are caught as new
+	// and observed from then on, also for a client that wants modifications alone.
+	if ((choices.onNewElement || choices.onModification) && !hub.catchingNewElements) {
+		if (const GSErrCode err = ACAPI_Element_CatchNewElement (nullptr, &ElementEventHandlerProc); err != NoError)
+			return SetClientFailure { err, "Failed to catch the new elements." };
+		hub.catchingNewElements = true;
+	}
+	if (choices.onModification && !hub.observingElements) {
+		if (const GSErrCode err = AttachObserversToAllElements (); err != NoError)
+			return SetClientFailure { err, "Failed to observe the elements." };
+		hub.observingElements = true;
+	}
+	if (choices.onReservationChanges && !hub.catchingReservationChanges) {
+		if (const GSErrCode err = ACAPI_Notification_CatchElementReservationChange (&ElementReservationChangeHandler, nullptr); err != NoError)
+			return SetClientFailure { err, "Failed to catch the reservation changes." };
+		hub.catchingReservationChanges = true;
+	}
+	if (const GSErrCode err = ACAPI_Element_InstallElementObserver (&ElementEventHandlerProc); err != NoError)
+		return SetClientFailure { err, "Failed to install the element observer." };
+	hub.observerInstalled = true;
+	return std::nullopt;
 }
 
-void SetClient (const GS::UniString& key, const ClientChoices& choices)
+}
+
+std::optional<SetClientFailure> SetClient (const GS::UniString& key, const ClientChoices& choices)
 {
+	if (std::optional<SetClientFailure> failure = RequestEventsFor (choices)) {
+		// The client table is unchanged: observers attached for this client alone go again.
+		DetachElementObserversIfNotNeeded ();
+		return failure;
+	}
 	HubState& hub = Hub ();
 	const auto [entry, added] = hub.clients.try_emplace (key, Client { key, choices });
 	if (!added) {
 		entry->second.choices = choices;
 		DetachElementObserversIfNotNeeded ();
 	}
-	// Observers reach only elements that exist now: those the user makes later are caught as new
-	// and observed from then on, also for a client that wants modifications alone.
-	if ((choices.onNewElement || choices.onModification) && !hub.catchingNewElements) {
-		ACAPI_Element_CatchNewElement (nullptr, &ElementEventHandlerProc);
-		hub.catchingNewElements = true;
-	}
-	if (choices.onModification && !hub.observingElements) {
-		AttachObserversToAllElements ();
-		hub.observingElements = true;
-	}
-	if (choices.onReservationChanges && !hub.catchingReservationChanges) {
-		ACAPI_Notification_CatchElementReservationChange (&ElementReservationChangeHandler, nullptr);
-		hub.catchingReservationChanges = true;
-	}
-	ACAPI_Element_InstallElementObserver (&ElementEventHandlerProc);
-	hub.observerInstalled = true;
+	return std::nullopt;
 }
 
 bool RemoveClient (const GS::UniString& key)
@@ -334,16 +362,16 @@ GSErrCode ElementReservationChangeHandler (const GS::HashTable<API_Guid, short>&
 	return NoError;
 }
 
-GSErrCode ProjectEventHandler (API_NotifyEventID notifID, Int32)
+void ObserveElementsOfNewProject ()
 {
-	if ((GSFlags (notifID) & ProjectEvents) != 0 && Hub ().observingElements)
-		AttachObserversToAllElements ();
-	return NoError;
-}
-
-GSErrCode InstallProjectEventHandler ()
-{
-	return ACAPI_ProjectOperation_CatchProjectEvent (ProjectEvents, &ProjectEventHandler);
+	HubState& hub = Hub ();
+	if (!hub.observingElements)
+		return;
+	if (const GSErrCode err = AttachObserversToAllElements (); err != NoError) {
+		// Nobody waits for this answer: the next registration that wants modifications asks again.
+		hub.observingElements = false;
+		DBPrint (GS::UniString::Printf ("Orvak: the elements of the project cannot be observed (error %d).", static_cast<int> (err)));
+	}
 }
 
 size_t RunningSenderCount ()

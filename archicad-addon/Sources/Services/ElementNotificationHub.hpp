@@ -4,8 +4,9 @@
 #pragma once
 
 #include "ACAPI/APIElementEvents.hpp"
-#include "ACAPI/APIProjectEvents.hpp"
 #include "ACAPI/APITeamwork.hpp"
+
+#include <optional>
 
 namespace ElementNotificationHub {
 
@@ -15,9 +16,16 @@ struct ClientChoices {
 	bool onReservationChanges = true;
 };
 
-// Registers the client under its key ("http://host:port/"), or gives a registered one the new
-// choices; then asks Archicad for the events that the choices need.
-void SetClient (const GS::UniString& key, const ClientChoices& choices);
+// What Archicad refused while the hub asked for a client's events: its code and what was asked.
+struct SetClientFailure {
+	GSErrCode     code;
+	GS::UniString message;
+};
+
+// Asks Archicad for the events that the choices need, then registers the client under its key
+// ("http://host:port/") or gives a registered one the new choices. When Archicad refuses, the
+// client stays as it was and a later registration asks again.
+std::optional<SetClientFailure> SetClient (const GS::UniString& key, const ClientChoices& choices);
 // False when no client has the key.
 bool RemoveClient (const GS::UniString& key);
 
@@ -29,9 +37,9 @@ GSErrCode ElementReservationChangeHandler (const GS::HashTable<API_Guid, short>&
 										   const GS::HashSet<API_Guid>& released,
 										   const GS::HashSet<API_Guid>& deleted);
 
-// Observers belong to the elements of one project: an opened or new project gets them again.
-GSErrCode ProjectEventHandler (API_NotifyEventID notifID, Int32 param);
-GSErrCode InstallProjectEventHandler ();
+// Observers belong to the elements of one project: the add-on's project-event handler calls
+// this when a project is opened or made, so that its elements get them again.
+void ObserveElementsOfNewProject ();
 
 size_t RunningSenderCount ();
 // Waits until every sender thread has tried all of its clients.

@@ -1,12 +1,7 @@
+// The element states captured in this session, kept by state id with the files Archicad wrote.
 #include "Services/ElementStates.hpp"
 
 #include "InputOutput/Location.hpp"
-
-namespace {
-
-constexpr GSFlags ReleasingProjectEvents = APINotify_New | APINotify_Open | APINotify_Close | APINotify_Quit;
-
-}
 
 GS::HashTable<API_Guid, StoredElementState>& StoredStates ()
 {
@@ -17,18 +12,6 @@ GS::HashTable<API_Guid, StoredElementState>& StoredStates ()
 const StoredElementState* FindStoredState (const API_Guid& stateId)
 {
 	return StoredStates ().GetPtr (stateId);
-}
-
-GSErrCode InstallElementStateProjectEventHandler ()
-{
-	return ACAPI_ProjectOperation_CatchProjectEvent (ReleasingProjectEvents, &ProjectEventHandler);
-}
-
-GSErrCode ProjectEventHandler (API_NotifyEventID event, Int32)
-{
-	if ((GSFlags (event) & ReleasingProjectEvents) != 0)
-		ReleaseAllElementStates ();
-	return NoError;
 }
 
 void DeleteStateFile (const StoredElementState& state)

@@ -1,7 +1,7 @@
+// The element states captured in this session, which the state commands and the release share.
 #pragma once
 
 #include "ACAPI/APIDifferenceGenerator.hpp"
-#include "ACAPI/APIProjectEvents.hpp"
 #include "GSRoot/HashTable.hpp"
 
 // A captured element state: what Archicad compares it by, and the file Archicad wrote it to.
@@ -13,10 +13,6 @@ struct StoredElementState {
 // The captured states of this session by state id; empty at start, never saved.
 GS::HashTable<API_Guid, StoredElementState>& StoredStates ();
 const StoredElementState* FindStoredState (const API_Guid& stateId);
-
-// Asks Archicad to release every captured element state on New, Open, Close and Quit.
-GSErrCode InstallElementStateProjectEventHandler ();
-GSErrCode ProjectEventHandler (API_NotifyEventID event, Int32 param);
 
 // Deletes the file of every captured element state and forgets them all.
 void ReleaseAllElementStates ();

@@ -1,3 +1,4 @@
+// The release check: its worker, the request it makes, and the queries the main thread asks.
 #include "Services/VersionChecker.hpp"
 
 #include "Framework/AddOnVersion.hpp"
@@ -9,6 +10,7 @@
 #include "JSON/JDOM.hpp"
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -68,17 +70,77 @@ bool IsLatestNotNewerThanAddOn (const VersionChecker::Result& result)
 
 }
 
+// The worker makes one request at a time; whoever cancels holds the lock while cutting it, so
+// the connection cannot go away meanwhile. A request begun after the cancel is never made.
+class VersionChecker::PendingRequest {
+public:
+	bool Begin (HTTP::Client::ClientConnection& connection)
+	{
+		std::lock_guard lock (mutex);
+		current = cancelled ? nullptr : &connection;
+		return !cancelled;
+	}
+
+	void End ()
+	{
+		std::lock_guard lock (mutex);
+		current = nullptr;
+	}
+
+	void Cancel ()
+	{
+		std::lock_guard lock (mutex);
+		cancelled = true;
+		if (current != nullptr)
+			current->Cancel ();
+	}
+
+private:
+	std::mutex mutex;
+	HTTP::Client::ClientConnection* current = nullptr;
+	bool cancelled = false;
+};
+
+namespace {
+
+// Keeps the connection known to the canceller exactly as long as it lives.
+class PendingRequestScope {
+public:
+	PendingRequestScope (VersionChecker::PendingRequest* pending, HTTP::Client::ClientConnection& connection) :
+		pending (pending),
+		admitted (pending == nullptr || pending->Begin (connection))
+	{
+	}
+	~PendingRequestScope ()
+	{
+		if (pending != nullptr)
+			pending->End ();
+	}
+
+	PendingRequestScope (const PendingRequestScope&) = delete;
+	PendingRequestScope& operator= (const PendingRequestScope&) = delete;
+
+	bool Admitted () const { return admitted; }
+
+private:
+	VersionChecker::PendingRequest* pending;
+	bool admitted;
+};
+
+}
+
 // The worker's body. It owns a share of the result, so the record outlives a checker that goes first.
 class VersionChecker::CheckTask : public GS::Runnable {
 public:
 	class CompletedTask;
 
-	CheckTask (UInt16 archicadMainVersion, std::shared_ptr<Result> result,
-			   std::function<void ()> onCompleted, std::shared_ptr<std::atomic<bool>> alive) :
+	CheckTask (UInt16 archicadMainVersion, std::shared_ptr<Result> result, std::function<void ()> onCompleted,
+			   std::shared_ptr<std::atomic<bool>> alive, std::shared_ptr<PendingRequest> pending) :
 		archicadMainVersion (archicadMainVersion),
 		result (std::move (result)),
 		onCompleted (std::move (onCompleted)),
-		alive (std::move (alive))
+		alive (std::move (alive)),
+		pending (std::move (pending))
 	{
 	}
 
@@ -89,6 +151,7 @@ private:
 	std::shared_ptr<Result> result;
 	std::function<void ()> onCompleted;
 	std::shared_ptr<std::atomic<bool>> alive;
+	std::shared_ptr<PendingRequest> pending;
 };
 
 // Runs on the main loop; the checker may have been shut down since the task was posted.
@@ -114,7 +177,7 @@ private:
 void VersionChecker::CheckTask::Run ()
 {
 	try {
-		GetVersionFromGithub (archicadMainVersion, *result);
+		GetVersionFromGithub (archicadMainVersion, *result, pending.get ());
 	} catch (...) {
 		// The check fails silently: whatever was read so far stands.
 	}
@@ -132,14 +195,17 @@ void VersionChecker::CheckTask::Run ()
 VersionChecker::VersionChecker (UInt16 archicadMainVersion) :
 	archicadMainVersion (archicadMainVersion),
 	result (std::make_shared<Result> ()),
+	pendingRequest (std::make_shared<PendingRequest> ()),
 	alive (std::make_shared<std::atomic<bool>> (true))
 {
 }
 
-// Bounded by the connection time-out of the request the worker may still be making.
+// The worker's request is cut first: a service that does not answer must not hold up quitting
+// for the whole connection time-out.
 VersionChecker::~VersionChecker ()
 {
 	alive->store (false, std::memory_order_release);
+	pendingRequest->Cancel ();
 	if (!thread.IsNull ())
 		thread->Join ();
 }
@@ -162,7 +228,8 @@ void VersionChecker::StartCheck (const std::function<void ()>& onCompleted)
 	instance->started = true;
 
 	try {
-		auto task = std::make_shared<CheckTask> (instance->archicadMainVersion, instance->result, onCompleted, instance->alive);
+		auto task = std::make_shared<CheckTask> (instance->archicadMainVersion, instance->result, onCompleted, instance->alive,
+												 instance->pendingRequest);
 		instance->thread = GS::NewOwned<GS::Thread> (task, GS::UniString ("OrvakVersionCheck"));
 		instance->thread->Start ();
 	} catch (...) {
@@ -222,11 +289,14 @@ UInt16 VersionChecker::ArchicadMainVersion ()
 	return !instance.IsNull () ? instance->archicadMainVersion : 0;
 }
 
-void VersionChecker::GetVersionFromGithub (UInt16 archicadMainVersion, Result& result)
+void VersionChecker::GetVersionFromGithub (UInt16 archicadMainVersion, Result& result, PendingRequest* pending)
 {
 	const GS::UniString marker = AddOnAssetMarker (archicadMainVersion);
 
 	HTTP::Client::ClientConnection connection (GitHubApiEndpoint ());
+	const PendingRequestScope scope (pending, connection);
+	if (!scope.Admitted ())
+		return;
 	connection.SetTimeout (ConnectionTimeoutMs);
 	connection.Connect ();
 

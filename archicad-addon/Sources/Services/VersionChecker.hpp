@@ -25,6 +25,8 @@ public:
 	};
 
 	class CheckTask;
+	// The worker's request in flight, which the main thread cuts when the add-on is unloaded.
+	class PendingRequest;
 
 	static void CreateInstance (UInt16 archicadMainVersion);
 	static void StartCheck (const std::function<void ()>& onCompleted);
@@ -40,7 +42,8 @@ public:
 	static UInt16 ArchicadMainVersion ();
 	static const Result* GetCompletedResult ();
 
-	static void GetVersionFromGithub (UInt16 archicadMainVersion, Result& result);
+	// pending, when given, can cut the request from another thread; then nothing more is read.
+	static void GetVersionFromGithub (UInt16 archicadMainVersion, Result& result, PendingRequest* pending = nullptr);
 
 	~VersionChecker ();
 
@@ -51,6 +54,7 @@ private:
 	std::shared_ptr<Result> result;
 	bool started = false;
 	GS::Owner<GS::Thread> thread;
+	std::shared_ptr<PendingRequest> pendingRequest;
 	// Cleared on shutdown; a completion posted before that finds it cleared and stays silent.
 	std::shared_ptr<std::atomic<bool>> alive;
 };

@@ -22,9 +22,13 @@ public:
 	explicit Guid (const UniString& text);
 
 	static Guid FromBytes (const Bytes& bytes) { Guid guid; guid.bytes = bytes; return guid; }
-	// Version-4 shaped guids from one process-wide generator, seeded with 1 at start.
+	// Version-4 shaped guids from one process-wide generator, seeded with StartSeed at start, so
+	// that runs are reproducible. The embedded sample project was made from seed 1: no other
+	// code seeds that stream, so the guids a host hands out never repeat the sample's.
+	static constexpr UInt64 StartSeed = 0x5A3C96E1F00D2B47ull;
 	static Guid Generate ();
 	static void SeedGenerator (UInt64 seed);
+	static void ResetGenerator ();		// back to StartSeed: a fresh stand-in
 
 	UniString    ToUniString () const;
 	bool         IsNull () const { return bytes == Bytes {}; }

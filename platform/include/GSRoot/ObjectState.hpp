@@ -107,6 +107,7 @@ private:
 
 	UIndex Find (const std::string& name) const;
 	Value& Set (const String& name, Value&& value);
+	void   NoteLookup (const String& name) const;
 
 	std::vector<Field> fields;
 	std::unique_ptr<NameIndex> index;	// built once an object has many fields
@@ -152,6 +153,26 @@ private:
 	bool GetUnsigned (UInt64 max, UInt64& out) const;
 
 	std::variant<std::monostate, bool, Int64, double, std::string, Impl::DeepPtr<ObjectState>, Impl::DeepPtr<List>> data;
+};
+
+// A test instrument: while a probe lives, the names that code on its thread looks up on the one
+// object it watches (Get, GetValue, GetType, GetObject, Contains) are recorded in order. The
+// stand-in's JSON interface uses it to tell which parameters a command reads.
+class ObjectStateLookupProbe {
+public:
+	explicit ObjectStateLookupProbe (const ObjectState& observed);
+	~ObjectStateLookupProbe ();
+	ObjectStateLookupProbe (const ObjectStateLookupProbe&) = delete;
+	ObjectStateLookupProbe& operator= (const ObjectStateLookupProbe&) = delete;
+
+	const std::vector<std::string>& GetLookedUpNames () const { return names; }
+
+private:
+	friend class ObjectState;
+
+	const ObjectState*       observed;
+	ObjectStateLookupProbe*  previous;	// probes nest: an inner one watches until it ends
+	std::vector<std::string> names;
 };
 
 struct ObjectState::Field {

@@ -102,6 +102,9 @@ public:
 	// whether the close is forced or not.
 	void Close (bool force);
 	void Abort () { Close (true); }
+	// The one call that may come from another thread: cuts the request in flight, and any later
+	// one, so that the thread waiting in Send or reading the body throws CommunicationException.
+	void Cancel ();
 
 	bool IsConnected () const;
 

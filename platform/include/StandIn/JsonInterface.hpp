@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace GS {
 class ObjectState;
@@ -29,5 +30,9 @@ GS::ObjectState ExecuteAddOnCommand (const std::string& nameSpace, const std::st
 // and answers against the response schema the command gives Archicad, if any.
 void SetInputSchemaValidation (bool enabled);
 bool IsInputSchemaValidationEnabled ();
+
+// The names the last add-on command looked up at the top level of its parameters, in order:
+// tests check that a command reads only what its input schema declares.
+std::vector<std::string> GetParameterNamesReadByLastCommand ();
 
 }

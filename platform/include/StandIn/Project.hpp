@@ -47,11 +47,12 @@ ElementMemoData PolygonMemo (const std::vector<std::vector<API_Coord>>& contours
 // A fresh small project: stories 0 "Ground Floor" (level 0) and 1 "First Floor" (level 3), the
 // floor plan and the 3D model, layer 1 "Archicad Layer", a few line types, fills, surfaces,
 // building materials, a composite and a profile, pens and fonts; no elements. The floor plan is
-// current, story 0 active, the guid generator seeded again, the undo history empty.
+// current, story 0 active, the undo history empty. The guid generator
+// goes on where it was, so guids never repeat within one run.
 void ResetProject ();
 // No stories, attributes, fonts or elements; only the floor plan and 3D model databases.
 void ClearProject ();
-// ResetProject, and forgets the element event handlers as well: part of ResetStandIn.
+// ResetProject, and forgets the handlers the add-on installed as well: part of ResetStandIn.
 void ResetProjectStandIn ();
 
 GS::UniString GetProjectName ();

@@ -1,3 +1,4 @@
+// What the headless dialogs and palettes record. Internal to acplatform.
 #pragma once
 
 #include "DG/DGDialog.hpp"

@@ -1,3 +1,4 @@
+// GS::Guid: text form, comparison and the process-wide seeded generator.
 #include "GSRoot/Guid.hpp"
 #include "GSRoot/UniString.hpp"
 
@@ -47,7 +48,7 @@ bool Parse (std::string_view text, Guid::Bytes& bytes)
 
 struct Generator {
 	std::mutex mutex;
-	std::mt19937_64 engine { 1 };
+	std::mt19937_64 engine { Guid::StartSeed };
 };
 
 Generator& TheGenerator ()
@@ -84,6 +85,11 @@ Guid Guid::Generate ()
 	guid.bytes[6] = static_cast<UInt8> ((guid.bytes[6] & 0x0F) | 0x40);	// version 4
 	guid.bytes[8] = static_cast<UInt8> ((guid.bytes[8] & 0x3F) | 0x80);	// RFC 4122 variant
 	return guid;
+}
+
+void Guid::ResetGenerator ()
+{
+	SeedGenerator (StartSeed);
 }
 
 void Guid::SeedGenerator (UInt64 seed)

@@ -1,3 +1,4 @@
+// GS::MessageLoopExecutor: tasks posted to the host's main loop.
 #include "GSRoot/MessageLoopExecutor.hpp"
 #include "StandIn/MainLoop.hpp"
 

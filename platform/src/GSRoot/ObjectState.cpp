@@ -1,3 +1,4 @@
+// GS::ObjectState: ordered fields of typed values.
 #include "GSRoot/ObjectState.hpp"
 
 #include <cmath>
@@ -14,6 +15,8 @@ constexpr size_t SmallCapacity = 4;
 
 constexpr double TwoPow63 = 9223372036854775808.0;
 constexpr double TwoPow64 = 18446744073709551616.0;
+
+thread_local ObjectStateLookupProbe* currentLookupProbe = nullptr;
 
 }
 
@@ -187,8 +190,27 @@ ObjectState& ObjectState::AddObject (const String& name)
 	return *Set (name, Value (ObjectState ())).GetObject ();
 }
 
+// ---- the look-up probe ------------------------------------------------------------------
+
+ObjectStateLookupProbe::ObjectStateLookupProbe (const ObjectState& observed) : observed (&observed), previous (currentLookupProbe)
+{
+	currentLookupProbe = this;
+}
+
+ObjectStateLookupProbe::~ObjectStateLookupProbe ()
+{
+	currentLookupProbe = previous;
+}
+
+void ObjectState::NoteLookup (const String& name) const
+{
+	if (currentLookupProbe != nullptr && currentLookupProbe->observed == this)
+		currentLookupProbe->names.push_back (name.ToStd ());
+}
+
 const ObjectState::Value* ObjectState::GetValue (const String& name) const
 {
+	NoteLookup (name);
 	const UIndex position = Find (name.ToStd ());
 	return position == NotFound ? nullptr : &fields[position].value;
 }
@@ -207,6 +229,7 @@ const ObjectState* ObjectState::GetObject (const String& name) const
 
 bool ObjectState::Contains (const String& name) const
 {
+	NoteLookup (name);
 	return Find (name.ToStd ()) != NotFound;
 }
 

@@ -1,3 +1,4 @@
+// The JSON text form of GS::ObjectState: a streaming reader and writer.
 #include "GSRoot/ObjectStateJSON.hpp"
 
 #include "Utf.hpp"

@@ -1,3 +1,4 @@
+// GS::ProcessControl: the object handed to a command's Execute.
 #include "GSRoot/ProcessControl.hpp"
 
 namespace GS {

@@ -1,3 +1,4 @@
+// GS::Thread over std::thread: named, owned and joined.
 #include "GSRoot/Thread.hpp"
 #include "GSRoot/Exception.hpp"
 #include "StandIn/Calls.hpp"

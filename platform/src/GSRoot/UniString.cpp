@@ -1,3 +1,4 @@
+// GS::UniString: UTF-16 text with the conversions and comparisons the add-on calls.
 #include "GSRoot/UniString.hpp"
 
 #include "Utf.hpp"

@@ -1,3 +1,4 @@
+// UTF-8 and UTF-16 conversions shared by the GSRoot types.
 #include "Utf.hpp"
 
 namespace GS::Utf {

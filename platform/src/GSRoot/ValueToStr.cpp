@@ -1,3 +1,4 @@
+// GS::valuetostr: integers as decimal text in a caller's buffer.
 #include "GSRoot/ValueToStr.hpp"
 #include "StandIn/Calls.hpp"
 

@@ -1,3 +1,4 @@
+// A response body read as a channel, straight from the exchange.
 #include "HTTP/Client.hpp"
 
 #include "HTTP/Exchange.hpp"

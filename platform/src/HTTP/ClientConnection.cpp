@@ -1,3 +1,4 @@
+// HTTP::Client::ClientConnection over cpp-httplib, with time-outs and aborts.
 #include "HTTP/Client.hpp"
 
 #include "HTTP/Exchange.hpp"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <mutex>
 #include <optional>
 
 namespace HTTP::Client {
@@ -69,12 +71,19 @@ struct ClientConnection::Impl {
 	std::optional<ServerAddress> server;
 	std::unique_ptr<Exchange> exchange;
 	std::unique_ptr<BodyChannel> body;
+	// Guards exchange against Cancel from another thread; the owner alone changes it.
+	std::mutex cancelMutex;
+	bool cancelled = false;
 
 	// Connections are never reused, so a transfer still running is simply cut.
 	void EndExchange ()
 	{
 		body.reset ();
-		exchange.reset ();
+		std::unique_ptr<Exchange> ended;
+		{
+			std::lock_guard lock (cancelMutex);
+			ended = std::move (exchange);
+		}
 	}
 
 	void Send (const Request& request, std::string&& content)
@@ -89,7 +98,12 @@ struct ClientConnection::Impl {
 		message.path = RequestTarget (request);
 		message.headers = RequestHeaders (request);
 		message.body = std::move (content);
-		exchange = std::make_unique<Exchange> (*server, timeoutMs, std::move (message));
+		{
+			std::lock_guard lock (cancelMutex);
+			if (cancelled)
+				throw CommunicationException (GS::UniString ("The request to " + server->ToString () + " was cancelled."));
+			exchange = std::make_unique<Exchange> (*server, timeoutMs, std::move (message));
+		}
 		exchange->WaitForHead ();
 	}
 };
@@ -161,6 +175,14 @@ void ClientConnection::Close (bool force)
 {
 	impl->EndExchange ();
 	impl->server.reset ();
+}
+
+void ClientConnection::Cancel ()
+{
+	std::lock_guard lock (impl->cancelMutex);
+	impl->cancelled = true;
+	if (impl->exchange != nullptr)
+		impl->exchange->Cancel ();
 }
 
 bool ClientConnection::IsConnected () const

@@ -1,8 +1,10 @@
+// One HTTP exchange on a client connection: request out, response in.
 #include "HTTP/Exchange.hpp"
 
 #include "HTTP/ClientExceptions.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 
@@ -91,8 +93,8 @@ bool Exchange::OnChunk (const char* data, size_t size)
 const httplib::Response& Exchange::WaitForHead ()
 {
 	std::unique_lock<std::mutex> lock (mutex);
-	changed.wait (lock, [this] { return headArrived || finished; });
-	if (!headArrived)
+	changed.wait (lock, [this] { return headArrived || finished || cancelled; });
+	if (!headArrived || cancelled)
 		ThrowFailure ();
 	return head;
 }
@@ -100,7 +102,9 @@ const httplib::Response& Exchange::WaitForHead ()
 size_t Exchange::Read (char* destination, size_t size)
 {
 	std::unique_lock<std::mutex> lock (mutex);
-	changed.wait (lock, [this] { return !chunks.empty () || finished; });
+	changed.wait (lock, [this] { return !chunks.empty () || finished || cancelled; });
+	if (cancelled)
+		ThrowFailure ();
 	if (chunks.empty ()) {
 		if (error != httplib::Error::Success && error != httplib::Error::Canceled)
 			ThrowFailure ();
@@ -122,19 +126,38 @@ size_t Exchange::Read (char* destination, size_t size)
 
 void Exchange::Stop ()
 {
+	std::unique_lock<std::mutex> lock (mutex);
+	stopping = true;
+	changed.notify_all ();
+	// A stop that comes before httplib has opened its socket finds nothing to cut: cut again
+	// until the exchange has ended, rather than wait out the time-out.
+	while (worker.joinable () && !finished) {
+		lock.unlock ();
+		client.stop ();
+		lock.lock ();
+		changed.wait_for (lock, std::chrono::milliseconds (20), [this] { return finished; });
+	}
+	lock.unlock ();
+	if (worker.joinable ())
+		worker.join ();
+}
+
+void Exchange::Cancel ()
+{
 	{
 		std::lock_guard<std::mutex> lock (mutex);
 		stopping = true;
+		cancelled = true;
 		changed.notify_all ();
 	}
 	client.stop ();
-	if (worker.joinable ())
-		worker.join ();
 }
 
 void Exchange::ThrowFailure () const
 {
 	const std::string where = server.ToString ();
+	if (cancelled)
+		throw CommunicationException (GS::UniString ("The request to " + where + " was cancelled."));
 	switch (error) {
 		case httplib::Error::Connection:
 		case httplib::Error::ConnectionTimeout:

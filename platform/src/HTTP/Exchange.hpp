@@ -30,6 +30,8 @@ public:
 	size_t Read (char* destination, size_t size);
 	// Cuts a transfer that still runs and waits for its thread.
 	void Stop ();
+	// Cuts the transfer from any thread without waiting: WaitForHead and Read throw from then on.
+	void Cancel ();
 
 private:
 	static constexpr size_t MaxBufferedBytes = 1024 * 1024;
@@ -50,6 +52,7 @@ private:
 	bool headArrived = false;
 	bool finished = false;
 	bool stopping = false;
+	bool cancelled = false;
 	httplib::Error error = httplib::Error::Success;
 	std::deque<std::string> chunks;
 	size_t frontOffset = 0;

@@ -1,3 +1,4 @@
+// HTTP requests and responses: method, target, headers and status.
 #include "HTTP/Client.hpp"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// Server addresses: scheme, host and port from a URL.
 #include "HTTP/ServerAddress.hpp"
 
 #include "HTTP/ClientExceptions.hpp"

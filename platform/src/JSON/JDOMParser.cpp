@@ -1,3 +1,4 @@
+// JSON::JDOMParser over the one JSON library.
 #include "JSON/JDOM.hpp"
 
 #include "HTTP/Client.hpp"

@@ -1,3 +1,4 @@
+// JSON::JDOM value classes.
 #include "JSON/JDOM.hpp"
 
 namespace JSON {

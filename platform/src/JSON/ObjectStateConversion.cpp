@@ -1,3 +1,4 @@
+// JSON::JDOM values to and from GS::ObjectState.
 #include "JSON/ObjectStateConversion.hpp"
 
 #include "GSRoot/ObjectStateJSON.hpp"

@@ -1,10 +1,16 @@
+// One add-on command call: look-up by name, schema checks keyed by the command, Execute.
 #include "JsonInterface/AddOnCommandCall.hpp"
-#include "JsonInterface/SchemaCheck.hpp"
+#include "JsonInterface/RequestTree.hpp"
+#include "Validation/SchemaCheck.hpp"
 
 #include "ACAPI/APIAddOnCommand.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "GSRoot/ObjectStateJSON.hpp"
 #include "StandIn/Host.hpp"
+#include "StandIn/JsonInterface.hpp"
+#include "StandIn/State.hpp"
+
+#include <mutex>
 
 namespace acstub::JsonInterface {
 
@@ -22,48 +28,81 @@ std::string FullName (const API_AddOnCommand& command)
 	return command.GetNamespace ().ToStd () + "." + command.GetName ().ToStd ();
 }
 
-std::optional<std::string> Mismatch (const API_AddOnCommand& command, const std::optional<std::string>& schema, const Json& value, const char* which)
+SchemaTextSource TextsOf (const API_AddOnCommand& command, SchemaUse use)
+{
+	return [&command, use] {
+		SchemaTexts texts;
+		texts.schema = ToStd (use == SchemaUse::Input ? command.GetInputParametersSchema () : command.GetResponseSchema ());
+		if (texts.schema.has_value ())
+			texts.definitions = ToStd (command.GetSchemaDefinitions ());
+		return texts;
+	};
+}
+
+std::optional<std::string> Mismatch (const RegisteredCommand& found, SchemaUse use, const Json& value)
 {
 	try {
-		return FindSchemaMismatch (*schema, ToStd (command.GetSchemaDefinitions ()), value);
+		return FindSchemaMismatch ({ found.serial, use }, TextsOf (*found.command, use), value);
 	} catch (const InvalidSchema& error) {
-		throw RequestError { APIERR_GENERAL, "The " + std::string (which) + " schema of " + FullName (command) + " is unusable: " + error.what () };
+		const char* which = use == SchemaUse::Input ? "input" : "response";
+		throw RequestError { APIERR_GENERAL, "The " + std::string (which) + " schema of " + FullName (*found.command) + " is unusable: " + error.what () };
 	}
 }
 
-void CheckParameters (const API_AddOnCommand& command, const Json& parameters)
+void CheckParameters (const RegisteredCommand& found, const Json& parameters)
 {
-	std::optional<std::string> schema = ToStd (command.GetInputParametersSchema ());
-	if (!schema.has_value ())
-		return;
-	if (std::optional<std::string> mismatch = Mismatch (command, schema, parameters, "input"))
+	if (std::optional<std::string> mismatch = Mismatch (found, SchemaUse::Input, parameters))
 		throw RequestError { APIERR_BADPARS, "Invalid parameters: " + *mismatch };
 }
 
 // Only commands that hand Archicad a response schema have their answers checked.
-void CheckResponse (const API_AddOnCommand& command, const GS::ObjectState& response, const Json& answer)
+void CheckResponse (const RegisteredCommand& found, const GS::ObjectState& response, const Json& answer)
 {
-	std::optional<std::string> schema = ToStd (command.GetResponseSchema ());
-	if (!schema.has_value ())
-		return;
-	if (std::optional<std::string> mismatch = Mismatch (command, schema, answer, "response")) {
-		command.OnResponseValidationFailed (response);
-		throw RequestError { APIERR_GENERAL, "Invalid response of " + FullName (command) + ": " + *mismatch };
+	if (std::optional<std::string> mismatch = Mismatch (found, SchemaUse::Response, answer)) {
+		found.command->OnResponseValidationFailed (response);
+		throw RequestError { APIERR_GENERAL, "Invalid response of " + FullName (*found.command) + ": " + *mismatch };
 	}
 }
 
-GS::ObjectState ToParameters (const Json& parameters)
+bool HasResponseSchema (const RegisteredCommand& found)
 {
-	GS::ObjectState result;
-	std::string error;
-	if (!GS::ObjectStateFromJSON (parameters.dump (-1, ' ', false, Json::error_handler_t::replace), result, &error))
-		throw RequestError { APIERR_BADPARS, "Invalid parameters: " + error };
-	return result;
+	try {
+		return HasSchema ({ found.serial, SchemaUse::Response }, TextsOf (*found.command, SchemaUse::Response));
+	} catch (const InvalidSchema& error) {
+		throw RequestError { APIERR_GENERAL, "The response schema of " + FullName (*found.command) + " is unusable: " + error.what () };
+	}
 }
+
+RegisteredCommand Find (const std::string& nameSpace, const std::string& name)
+{
+	std::optional<RegisteredCommand> found = FindRegisteredCommand (nameSpace, name);
+	if (!found.has_value ())
+		throw RequestError { APIERR_BADID, "Unknown add-on command: " + nameSpace + "." + name };
+	return *found;
+}
+
+// What the last command looked up at the top level of its parameters, kept when it returns or
+// throws: tests check it against the command's input schema.
+std::mutex parameterNamesReadMutex;
+std::vector<std::string> parameterNamesRead;
+
+class ParameterReadRecorder {
+public:
+	explicit ParameterReadRecorder (const GS::ObjectState& parameters) : probe (parameters) {}
+	~ParameterReadRecorder ()
+	{
+		std::lock_guard lock (parameterNamesReadMutex);
+		parameterNamesRead = probe.GetLookedUpNames ();
+	}
+
+private:
+	GS::ObjectStateLookupProbe probe;
+};
 
 GS::ObjectState Execute (const API_AddOnCommand& command, const GS::ObjectState& parameters)
 {
 	GS::ProcessControl processControl;
+	const ParameterReadRecorder recorder (parameters);
 	try {
 		return command.Execute (parameters, processControl);
 	} catch (const std::exception& error) {
@@ -86,34 +125,36 @@ Json ToAnswer (const API_AddOnCommand& command, const GS::ObjectState& response)
 
 bool IsAddOnCommandRegistered (const std::string& nameSpace, const std::string& name)
 {
-	return FindAddOnCommand (nameSpace, name) != nullptr;
+	return FindRegisteredCommand (nameSpace, name).has_value ();
 }
 
 Json CallAddOnCommand (const std::string& nameSpace, const std::string& name, const Json& parameters)
 {
-	const API_AddOnCommand* command = FindAddOnCommand (nameSpace, name);
-	if (command == nullptr)
-		throw RequestError { APIERR_BADID, "Unknown add-on command: " + nameSpace + "." + name };
+	const RegisteredCommand found = Find (nameSpace, name);
 	if (IsSchemaValidationEnabled ())
-		CheckParameters (*command, parameters);
+		CheckParameters (found, parameters);
 
-	GS::ObjectState response = Execute (*command, ToParameters (parameters));
-	Json answer = ToAnswer (*command, response);
+	GS::ObjectState response = Execute (*found.command, ObjectStateOf (parameters));
+	Json answer = ToAnswer (*found.command, response);
 	if (IsSchemaValidationEnabled ())
-		CheckResponse (*command, response, answer);
+		CheckResponse (found, response, answer);
 	return answer;
 }
 
 std::string CallAddOnCommandAsText (const std::string& nameSpace, const std::string& name, const Json& parameters)
 {
-	const API_AddOnCommand* command = FindAddOnCommand (nameSpace, name);
-	if (command == nullptr)
-		throw RequestError { APIERR_BADID, "Unknown add-on command: " + nameSpace + "." + name };
-	if (IsSchemaValidationEnabled () && command->GetResponseSchema ().HasValue ())
+	const RegisteredCommand found = Find (nameSpace, name);
+	if (IsSchemaValidationEnabled () && HasResponseSchema (found))
 		return CallAddOnCommand (nameSpace, name, parameters).dump (-1, ' ', false, Json::error_handler_t::replace);
 	if (IsSchemaValidationEnabled ())
-		CheckParameters (*command, parameters);
-	return GS::ObjectStateToJSON (Execute (*command, ToParameters (parameters)));
+		CheckParameters (found, parameters);
+	return GS::ObjectStateToJSON (Execute (*found.command, ObjectStateOf (parameters)));
 }
 
+}
+
+std::vector<std::string> acstub::GetParameterNamesReadByLastCommand ()
+{
+	std::lock_guard lock (JsonInterface::parameterNamesReadMutex);
+	return JsonInterface::parameterNamesRead;
 }

@@ -2,6 +2,7 @@
 // turns every outcome, failures included, into an answer envelope.
 #include "StandIn/JsonInterface.hpp"
 #include "JsonInterface/JsonRequest.hpp"
+#include "JsonInterface/RequestTree.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 #include "GSRoot/ObjectStateJSON.hpp"
@@ -118,13 +119,9 @@ Json ToJson (const GS::ObjectState& value)
 	return Json::parse (GS::ObjectStateToJSON (value));
 }
 
-GS::ObjectState ToObjectState (const Json& value)
+GS::ObjectState ToObjectState (const Json& answer)
 {
-	GS::ObjectState result;
-	std::string error;
-	if (!GS::ObjectStateFromJSON (ToText (value), result, &error))
-		throw std::runtime_error ("Cannot represent the answer as an ObjectState: " + error);
-	return result;
+	return ObjectStateOf (answer);
 }
 
 }

@@ -43,7 +43,7 @@ T ReadNamedValue (const Json& parameters, const std::string& field, const NamedV
 	ThrowInvalidParameter (field, "one of the known names");
 }
 
-Json FireProjectEvent (const Json& parameters)
+Json FireProjectEventCommand (const Json& parameters)
 {
 	acstub::FireProjectEvent (ReadNamedValue (parameters, "event", ProjectEvents));
 	return Json::object ();
@@ -101,7 +101,7 @@ Json ClearFaults (const Json&)
 std::vector<CommandRow> HostControlCommandRows ()
 {
 	return {
-		{ "Host.FireProjectEvent", FireProjectEvent },
+		{ "Host.FireProjectEvent", FireProjectEventCommand },
 		{ "Host.RunPendingTasks", RunPendingTasks },
 		{ "Host.GetCallLog", GetCallLog },
 		{ "Host.ClearCallLog", ClearCallLog },

@@ -1,3 +1,4 @@
+// Readers of a request's parameters that answer the exact error for a bad one.
 #include "JsonInterface/Parameters.hpp"
 
 #include "ACAPI/APIErrors.hpp"

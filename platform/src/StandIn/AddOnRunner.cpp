@@ -86,8 +86,9 @@ GSErrCode StopAddOn ()
 	{
 		std::lock_guard lock (TheApp ().mutex);
 		commands.swap (TheApp ().commands);
+		TheApp ().commandIndex.clear ();
 		TheApp ().menus.clear ();
-		TheApp ().projectEventHandlers.clear ();
+		TheApp ().projectEventHandler.reset ();
 		TheApp ().modelessWindows.clear ();
 		TheApp ().addOn.running = false;
 	}

@@ -1,3 +1,4 @@
+// The application state: versions, folders, the report window, and the whole stand-in reset.
 #include "StandIn/State.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/MainLoop.hpp"
@@ -27,6 +28,7 @@ void ResetStandIn ()
 	{
 		std::lock_guard lock (app.mutex);
 		commands.swap (app.commands);
+		app.commandIndex.clear ();
 		app.mainVersion = 30;
 		app.httpPort.reset ();
 		app.autoClose = false;
@@ -40,7 +42,7 @@ void ResetStandIn ()
 		app.dialogs.clear ();
 		app.scriptedDialogs.clear ();
 		app.menus.clear ();
-		app.projectEventHandlers.clear ();
+		app.projectEventHandler.reset ();
 		app.modelessWindows.clear ();
 	}
 	commands.clear ();
@@ -48,6 +50,7 @@ void ResetStandIn ()
 	ClearCallLog ();
 	SetCallRecording (true);
 	ResetMainLoop ();
+	GS::Guid::ResetGenerator ();
 	ResetProjectStandIn ();
 }
 

@@ -1,3 +1,4 @@
+// The one instrument on every stand-in call: the call log and injected faults.
 #include "StandIn/Calls.hpp"
 
 #include <algorithm>

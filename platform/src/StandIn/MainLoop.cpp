@@ -1,3 +1,4 @@
+// The host's main loop: tasks run one after another, as on Archicad's main thread.
 #include "StandIn/MainLoop.hpp"
 
 #include <condition_variable>

@@ -57,13 +57,26 @@ bool IsMenuItemChecked (short menuResId, Int32 itemIndex)
 	return flags != menu->itemFlags.end () && (flags->second & API_MenuItemChecked) != 0;
 }
 
-API_AddOnCommand* FindAddOnCommand (const std::string& nameSpace, const std::string& name)
+std::string CommandIndexKey (const std::string& nameSpace, const std::string& name)
+{
+	std::string key;
+	key.reserve (nameSpace.size () + name.size () + 1);
+	return key.append (nameSpace).append (1, '\n').append (name);
+}
+
+std::optional<RegisteredCommand> FindRegisteredCommand (const std::string& nameSpace, const std::string& name)
 {
 	std::lock_guard lock (TheApp ().mutex);
-	for (auto& command : TheApp ().commands)
-		if (command->GetNamespace ().ToStd () == nameSpace && command->GetName ().ToStd () == name)
-			return command.get ();
-	return nullptr;
+	auto found = TheApp ().commandIndex.find (CommandIndexKey (nameSpace, name));
+	if (found == TheApp ().commandIndex.end ())
+		return std::nullopt;
+	return found->second;
+}
+
+API_AddOnCommand* FindAddOnCommand (const std::string& nameSpace, const std::string& name)
+{
+	std::optional<RegisteredCommand> found = FindRegisteredCommand (nameSpace, name);
+	return found.has_value () ? found->command : nullptr;
 }
 
 std::vector<API_AddOnCommand*> GetAddOnCommands ()
@@ -86,14 +99,13 @@ std::vector<ModelessWindowRecord> GetModelessWindows ()
 
 void FireProjectEvent (API_NotifyEventID event)
 {
-	std::vector<ProjectEventHandler> handlers;
+	std::optional<ProjectEventHandler> handler;
 	{
 		std::lock_guard lock (TheApp ().mutex);
-		handlers = TheApp ().projectEventHandlers;
+		handler = TheApp ().projectEventHandler;
 	}
-	for (const ProjectEventHandler& handler : handlers)
-		if ((handler.mask & GSFlags (event)) != 0)
-			handler.handler (event, 0);
+	if (handler.has_value () && (handler->mask & GSFlags (event)) != 0)
+		handler->handler (event, 0);
 }
 
 }
@@ -163,10 +175,13 @@ GSErrCode ACAPI_AddOnAddOnCommunication_InstallAddOnCommandHandler (GS::Owner<AP
 		return err;
 	if (command.IsNull ())
 		return APIERR_BADPARS;
-	if (acstub::FindAddOnCommand (command->GetNamespace ().ToStd (), name) != nullptr)
+	std::string key = acstub::CommandIndexKey (command->GetNamespace ().ToStd (), name);
+	acstub::App& app = acstub::TheApp ();
+	std::lock_guard lock (app.mutex);
+	if (app.commandIndex.contains (key))
 		return APIERR_NAMEALREADYUSED;
-	std::lock_guard lock (acstub::TheApp ().mutex);
-	acstub::TheApp ().commands.emplace_back (command.Release ());
+	app.commands.emplace_back (command.Release ());
+	app.commandIndex.emplace (std::move (key), acstub::RegisteredCommand { app.commands.back ().get (), ++app.lastCommandSerial });
 	return NoError;
 }
 
@@ -175,10 +190,10 @@ GSErrCode ACAPI_ProjectOperation_CatchProjectEvent (GSFlags eventMask, APIProjec
 	if (GSErrCode err = acstub::Call ("ACAPI_ProjectOperation_CatchProjectEvent", std::to_string (eventMask)))
 		return err;
 	std::lock_guard lock (acstub::TheApp ().mutex);
-	auto& handlers = acstub::TheApp ().projectEventHandlers;
-	std::erase_if (handlers, [&] (const acstub::ProjectEventHandler& h) { return h.handler == handler; });
+	auto& installed = acstub::TheApp ().projectEventHandler;
+	installed.reset ();
 	if (handler != nullptr && eventMask != 0)
-		handlers.push_back ({ eventMask, handler });
+		installed = acstub::ProjectEventHandler { eventMask, handler };
 	return NoError;
 }
 

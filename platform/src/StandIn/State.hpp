@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <unordered_map>
 
 namespace acstub {
 
@@ -58,6 +59,13 @@ struct ScriptedDialog {
 	std::vector<std::pair<short, std::string>> texts;
 };
 
+// A command as Archicad holds it; the serial number is never used twice in one process, so what
+// is cached for a command is never mistaken for a later command at the same address.
+struct RegisteredCommand {
+	API_AddOnCommand* command = nullptr;
+	UInt64            serial = 0;
+};
+
 struct App {
 	std::recursive_mutex mutex;
 
@@ -81,11 +89,17 @@ struct App {
 
 	std::vector<MenuState> menus;
 	std::vector<std::unique_ptr<API_AddOnCommand>> commands;
-	std::vector<ProjectEventHandler> projectEventHandlers;
+	std::unordered_map<std::string, RegisteredCommand> commandIndex;	// by CommandIndexKey
+	UInt64 lastCommandSerial = 0;
+	// Archicad keeps one project-event handler per add-on: a later installation replaces it.
+	std::optional<ProjectEventHandler> projectEventHandler;
 	std::vector<ModelessWindow> modelessWindows;
 };
 
 App& TheApp ();
+
+std::string CommandIndexKey (const std::string& nameSpace, const std::string& name);
+std::optional<RegisteredCommand> FindRegisteredCommand (const std::string& nameSpace, const std::string& name);
 
 std::string ToStd (const GS::UniString& text);
 

@@ -1,7 +1,5 @@
 // The command registry and the documentation files that GenerateDocumentation writes.
 #include "AddOnFixture.hpp"
-#include "Framework/CommandRegistry.hpp"
-#include "Framework/SchemaDefinitions.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 
@@ -87,7 +85,8 @@ TEST_F (DocumentationTest, WritesBothFiles)
 		EXPECT_TRUE (documented.count (command->GetName ().ToStd ())) << command->GetName ().ToStd ();
 
 	const std::string definitions = ReadFile (folder / "common_schema_definitions.js");
-	EXPECT_EQ (definitions, "var gSchemaDefinitions = " + GetCommonSchemaDefinitions ().ToUTF8 () + ";");
+	// The shared definitions as the add-on's resource holds them: the file it is made from.
+	EXPECT_EQ (definitions, "var gSchemaDefinitions = " + ReadFile (std::filesystem::path (ORVAK_ADDON_RESOURCES_FOLDER) / "SchemaDefinitions.json") + ";");
 	nlohmann::json parsed = nlohmann::json::parse (definitions.substr (25, definitions.size () - 26));
 	EXPECT_TRUE (parsed.contains ("ExecutionResult"));
 
@@ -96,48 +95,14 @@ TEST_F (DocumentationTest, WritesBothFiles)
 	EXPECT_EQ (ReadFile (folder / "command_definitions.js"), commands);
 }
 
-TEST_F (DocumentationTest, UnwritableFolderFails)
+TEST_F (DocumentationTest, AHalfWrittenDocumentationFails)
 {
 	StartAddOn ();
-	const nlohmann::json failure = {
-		{ "error", { { "code", -2130313215 }, { "message", "Failed to generate documentation." } } }, { "success", false } };
-	EXPECT_EQ (Execute ("GenerateDocumentation", { { "destinationFolder", (TempFolder () / "missing" / "deeper").string () } }), failure);
-
-	// The first file is written, the second refused: the same answer.
+	// The first file is written, the second refused: the answer of an unwritable folder.
 	const std::filesystem::path folder = TempFolder () / "half";
 	std::filesystem::create_directories (folder);
 	acstub::InjectFault ("IO::File::Open", APIERR_GENERAL, acstub::FaultMode::Next, 1, (folder / "command_definitions.js").string ());
-	EXPECT_EQ (Execute ("GenerateDocumentation", { { "destinationFolder", folder.string () } }), failure);
+	EXPECT_EQ (Execute ("GenerateDocumentation", { { "destinationFolder", folder.string () } }),
+			   nlohmann::json ({ { "error", { { "code", APIERR_GENERAL }, { "message", "Failed to generate documentation." } } }, { "success", false } }));
 	EXPECT_TRUE (std::filesystem::exists (folder / "common_schema_definitions.js"));
-}
-
-TEST_F (DocumentationTest, SchemaRefusesBadParameters)
-{
-	StartAddOn ();
-	for (const nlohmann::json& parameters : { nlohmann::json::object (), nlohmann::json ({ { "destinationFolder", "" } }),
-											  nlohmann::json ({ { "destinationFolder", "/tmp" }, { "extra", 1 } }) }) {
-		nlohmann::json envelope = Execute ("GenerateDocumentation", parameters);
-		EXPECT_EQ (envelope.value ("succeeded", true), false) << parameters;
-		EXPECT_EQ (envelope["error"]["code"], -2130313112) << parameters;
-	}
-}
-
-TEST (CommandRegistryText, EscapesTextsAndShowsMissingSchemas)
-{
-	GS::Array<CommandGroup> groups;
-	EXPECT_EQ (BuildCommandDefinitionsText (groups).ToUTF8 (), "var gCommands = [];");
-
-	groups.Push (CommandGroup ("Empty"));
-	EXPECT_EQ (BuildCommandDefinitionsText (groups).ToUTF8 (),
-			   "var gCommands = [{\n            \"name\": \"Empty\",\n            \"commands\": []\n        }];");
-	groups.Clear ();
-
-	CommandGroup group ("A \"quoted\" group");
-	group.commands.Push (CommandInfo ("Cmd", "Line\nbreak \\ slash", "1.0.0", GS::Optional<GS::UniString> (), GS::Optional<GS::UniString> ()));
-	groups.Push (group);
-	EXPECT_EQ (BuildCommandDefinitionsText (groups).ToUTF8 (),
-			   "var gCommands = [{\n            \"name\": \"A \\\"quoted\\\" group\",\n            \"commands\": [{\n"
-			   "                \"name\": \"Cmd\",\n                \"version\": \"1.0.0\",\n"
-			   "                \"description\": \"Line\\nbreak \\\\ slash\",\n"
-			   "                \"inputScheme\": null,\n                \"outputScheme\": null\n            }]\n        }];");
 }

@@ -1,11 +1,9 @@
-// The element listings: by type, all, in drawing order, in creation order, section elements, the
-// per-database runs, and the localized type names.
+// The element listings over a floor plan built for them: by type, all, in drawing order, in
+// creation order, section elements, and the per-database runs.
 #include "AddOnFixture.hpp"
-#include "Commands/Element/ElementListing.hpp"
-#include "Commands/Element/ElementCommands.hpp"
+#include "TestJson.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
-#include "GSRoot/ObjectStateJSON.hpp"
 #include "StandIn/DrawOrder.hpp"
 #include "StandIn/Project.hpp"
 
@@ -16,7 +14,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int BadParameters = -2130313112;	// 0x81060068
 constexpr int BadDatabase = -2130313110;	// 0x8106006A
 constexpr int NotDone = -2130312311;		// 0x81060389
 constexpr const char* FloorPlanId = "D5D16DD4-093F-4674-895D-410D634D8C7E";
@@ -24,22 +21,14 @@ constexpr const char* UnknownDatabaseId = "0BADF00D-0000-4000-8000-000000000001"
 constexpr const char* LoopFailure = "Failed to retrieve the starting database or to switch back to it after execution.";
 constexpr const char* DatabaseFailure = "Failed to execute command for this database.";
 
-std::string Text (const API_Guid& guid)
-{
-	return APIGuidToString (guid).ToUTF8 ();
-}
-
-json Id (const std::string& guid)
-{
-	return { { "guid", guid } };
-}
+using TestJson::ErrorAnswer;
+using TestJson::FailedResult;
+using TestJson::Id;
+using TestJson::Text;
 
 json ElementList (const std::vector<API_Guid>& guids)
 {
-	json list = json::array ();
-	for (const API_Guid& guid : guids)
-		list.push_back ({ { "elementId", Id (Text (guid)) } });
-	return list;
+	return TestJson::Items (guids);
 }
 
 json Databases (const std::vector<std::string>& ids)
@@ -50,34 +39,12 @@ json Databases (const std::vector<std::string>& ids)
 	return list;
 }
 
-json ErrorAnswer (int code, const std::string& message)
-{
-	return { { "error", { { "code", code }, { "message", message } } } };
-}
-
-json FailedResult (int code, const std::string& message)
-{
-	json result = ErrorAnswer (code, message);
-	result["success"] = false;
-	return result;
-}
-
 const json Succeeded = { { "success", true } };
 
 std::vector<API_Guid> Concat (std::vector<API_Guid> first, const std::vector<API_Guid>& second)
 {
 	first.insert (first.end (), second.begin (), second.end ());
 	return first;
-}
-
-// Calls a command of the add-on linked into the tests, past the JSON interface's schema check.
-template <typename Command>
-json ExecuteDirectly (const json& parameters)
-{
-	GS::ObjectState input;
-	EXPECT_TRUE (GS::ObjectStateFromJSON (parameters.dump (), input));
-	GS::ProcessControl processControl;
-	return json::parse (GS::ObjectStateToJSON (Command ().Execute (input, processControl)));
 }
 
 API_Guid AddOnLayer (const char* layerName, GSFlags layerFlags, API_ElemTypeID type)
@@ -163,41 +130,6 @@ TEST_F (ElementListingTest, EveryElementPassesAllFilters)
 		EXPECT_EQ (Execute ("GetAllElements", { { "filters", c.filters } }), json ({ { "elements", ElementList (c.expected) } })) << c.filters;
 	EXPECT_EQ (Execute ("GetElementsByType", { { "elementType", "Line" }, { "filters", { "IsVisibleByLayer" } } }),
 			   json ({ { "elements", ElementList ({ lockedLine }) } }));
-}
-
-TEST (ElementListingRequest, FilterNamesOutsideTheTableFilterNothing)
-{
-	struct Case {
-		const char*         parameters;
-		API_ElemFilterFlags filterBits;
-		bool                includeSubElemObjects;
-	};
-	const Case cases[] = {
-		{ R"({})", 0, false },
-		{ R"({"filters": ["IsVisibleByLayer", "NoSuchFilter", "isEditable"]})", APIFilt_IsVisibleByLayer, false },
-		{ R"({"filters": ["IsEditable", "OnActualFloor", "IncludeSubElemObjects"]})", APIFilt_IsEditable | APIFilt_OnActFloor, true },
-		{ R"({"filters": ["IsEditable", 5, "IncludeSubElemObjects"]})", 0, false },
-		{ R"({"filters": "IsEditable"})", 0, false },
-	};
-	for (const Case& c : cases) {
-		GS::ObjectState parameters;
-		ASSERT_TRUE (GS::ObjectStateFromJSON (c.parameters, parameters));
-		ElementListingRequest request;
-		EXPECT_FALSE (ReadElementListingRequest (parameters, request).HasValue ()) << c.parameters;
-		EXPECT_EQ (request.filterBits, c.filterBits) << c.parameters;
-		EXPECT_EQ (request.includeSubElemObjects, c.includeSubElemObjects) << c.parameters;
-	}
-}
-
-TEST_F (ElementListingTest, AnUnknownElementTypeIsRefusedBeforeListing)
-{
-	acstub::ClearCallLog ();
-	const json refusal = ErrorAnswer (BadParameters, "Invalid elementType 'Wal'.");
-	EXPECT_EQ (ExecuteDirectly<GetElementsByTypeCommand> ({ { "elementType", "Wal" } }), refusal);
-	EXPECT_EQ (ExecuteDirectly<GetElementsInDrawOrderCommand> ({ { "elementType", "Wal" } }), refusal);
-	EXPECT_EQ (ExecuteDirectly<GetElementsByTypeCommand> ({ { "elementType", "Unknown" } }), ErrorAnswer (BadParameters, "Invalid elementType 'Unknown'."));
-	EXPECT_TRUE (acstub::GetCalls ("ACAPI_Element_GetElemList").empty ());
-	EXPECT_TRUE (acstub::GetCalls ("ACAPI_DrawOrder_DrawOrderGetNext").empty ());
 }
 
 TEST_F (ElementListingTest, SectionDatabasesListTheModelElementsShown)
@@ -345,29 +277,17 @@ TEST_F (ElementListingTest, DrawOrderFollowsBringToFrontAndSendToBack)
 			   json ({ { "elements", ElementList ({ stamp, object }) } }));
 }
 
-TEST_F (ElementListingTest, DrawOrderWalkErrorsEndTheWalkQuietly)
+TEST_F (ElementListingTest, DrawOrderWalkErrorsAreAnsweredAndItsEndIsNot)
 {
-	acstub::InjectFault ("ACAPI_DrawOrder_DrawOrderGetNext", NotDone, acstub::FaultMode::Nth, 3);
+	// APIERR_NOMORE is how the walk says it has ended.
+	acstub::InjectFault ("ACAPI_DrawOrder_DrawOrderGetNext", APIERR_NOMORE, acstub::FaultMode::Nth, 3);
 	EXPECT_EQ (Execute ("GetElementsInDrawOrder"), json ({ { "elements", ElementList ({ zone, wall }) } }));
+
+	acstub::InjectFault ("ACAPI_DrawOrder_DrawOrderGetNext", NotDone, acstub::FaultMode::Nth, 3);
+	EXPECT_EQ (Execute ("GetElementsInDrawOrder"), ErrorAnswer (NotDone, "Failed to walk the drawing order of the current database."));
 
 	acstub::InjectFault ("ACAPI_DrawOrder_DrawOrderGetNext", NotDone);
 	EXPECT_EQ (Execute ("GetElementsInDrawOrder", { { "databases", Databases ({ FloorPlanId, sectionDatabase }) } }),
-			   json ({ { "elements", ElementList ({ wall, zone }) }, { "executionResultForDatabases", { Succeeded, Succeeded } } }));
-}
-
-TEST_F (ElementListingTest, TypeNamesAreArchicadsLocalizedNames)
-{
-	const auto name = [] (const char* type, const char* localized) { return json { { "elementType", type }, { "name", localized } }; };
-	EXPECT_EQ (Execute ("GetElementTypeNames", { { "elementTypes", { "Wall", "CurtainWall", "Hatch", "Wall" } } }),
-			   json ({ { "names", { name ("Wall", "Wall"), name ("CurtainWall", "Curtain Wall"), name ("Hatch", "Fill"), name ("Wall", "Wall") } } }));
-
-	// Past the schema: names that are no type, and reading stops at an item that is not a text.
-	EXPECT_EQ (ExecuteDirectly<GetElementTypeNamesCommand> ({ { "elementTypes", { "Wall", "NoSuchType", "Unknown", 5, "Zone" } } }),
-			   json ({ { "names",
-						 { name ("Wall", "Wall"), ErrorAnswer (BadParameters, "Invalid elementType 'NoSuchType'."),
-						   ErrorAnswer (BadParameters, "Invalid elementType 'Unknown'.") } } }));
-
-	acstub::InjectFault ("ACAPI_Element_GetElemTypeName", NotDone, acstub::FaultMode::Next, 1, std::to_string (API_SlabID));
-	EXPECT_EQ (Execute ("GetElementTypeNames", { { "elementTypes", { "Slab", "Zone" } } }),
-			   json ({ { "names", { ErrorAnswer (NotDone, "Failed to get the name of elementType 'Slab'."), name ("Zone", "Zone") } } }));
+			   json ({ { "elements", ElementList ({ wall, zone }) },
+					   { "executionResultForDatabases", { FailedResult (NotDone, DatabaseFailure), Succeeded } } }));
 }

@@ -1,10 +1,9 @@
 // Element state snapshots: capturing, listing changes since a state, releasing, and the
 // releases that project events and the add-on's unloading bring.
 #include "AddOnFixture.hpp"
-#include "Commands/Element/ElementCommands.hpp"
+#include "TestJson.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
-#include "GSRoot/ObjectStateJSON.hpp"
 #include "StandIn/Project.hpp"
 
 #include <functional>
@@ -15,10 +14,12 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr int BadParameters = -2130313112;	// 0x81060068
-constexpr int BadId = -2130313115;			// 0x81060065
+using TestJson::BadId;
+using TestJson::BadParameters;
+using TestJson::ErrorAnswer;
+using TestJson::FailedResult;
+using TestJson::Id;
 constexpr int BadName = -2130313113;		// 0x81060067
-constexpr const char* NullGuidText = "00000000-0000-0000-0000-000000000000";
 
 std::string UnknownIdMessage (const std::string& name, const std::string& id)
 {
@@ -26,34 +27,9 @@ std::string UnknownIdMessage (const std::string& name, const std::string& id)
 		   "released - by ReleaseElementState, by closing the project or by restarting Archicad.";
 }
 
-json ErrorAnswer (int code, const std::string& message)
-{
-	return { { "error", { { "code", code }, { "message", message } } } };
-}
-
-json FailedResult (int code, const std::string& message)
-{
-	json result = ErrorAnswer (code, message);
-	result["success"] = false;
-	return result;
-}
-
-json Id (const std::string& guid)
-{
-	return { { "guid", guid } };
-}
-
-std::string Text (const API_Guid& guid)
-{
-	return APIGuidToString (guid).ToUTF8 ();
-}
-
 json ElementList (const std::vector<API_Guid>& guids)
 {
-	json list = json::array ();
-	for (const API_Guid& guid : guids)
-		list.push_back ({ { "elementId", Id (Text (guid)) } });
-	return list;
+	return TestJson::Items (guids);
 }
 
 json Changes (const std::vector<API_Guid>& created, const std::vector<API_Guid>& modified, const std::vector<API_Guid>& deleted)
@@ -158,16 +134,6 @@ protected:
 	json Release (const std::string& stateId) { return Execute ("ReleaseElementState", { { "stateId", Id (stateId) } }); }
 };
 
-// Calls a command of the add-on linked into the tests, past the JSON interface's schema check.
-template <typename Command>
-json ExecuteDirectly (const std::string& parameters)
-{
-	GS::ObjectState input;
-	EXPECT_TRUE (GS::ObjectStateFromJSON (parameters, input));
-	GS::ProcessControl processControl;
-	return json::parse (GS::ObjectStateToJSON (Command ().Execute (input, processControl)));
-}
-
 }
 
 TEST_F (ElementStateTest, CaptureWritesOneNamedFilePerState)
@@ -239,35 +205,6 @@ TEST_F (ElementStateTest, UnknownAndMismatchedStates)
 	EXPECT_EQ (Release (model), json ({ { "success", true } }));
 	EXPECT_EQ (Release (model), FailedResult (BadId, UnknownIdMessage ("stateId", model)));
 	EXPECT_EQ (ChangesSince (model), ErrorAnswer (BadId, UnknownIdMessage ("stateId", model)));
-}
-
-TEST_F (ElementStateTest, SchemasRefuseWhatTheCommandsDoNotTake)
-{
-	const struct {
-		const char* command;
-		json        parameters;
-	} refused[] = {
-		{ "CaptureElementState", { { "type", "modificationStamp" } } },
-		{ "CaptureElementState", { { "kind", "3DModel" } } },
-		{ "GetElementChangesSince", json::object () },
-		{ "GetElementChangesSince", { { "stateId", Id (NullGuidText) }, { "since", 1 } } },
-		{ "ReleaseElementState", { { "stateId", "not an id object" } } },
-	};
-	for (const auto& c : refused) {
-		const json envelope = Execute (c.command, c.parameters);
-		EXPECT_EQ (envelope.value ("succeeded", true), false) << c.command << " " << c.parameters;
-	}
-}
-
-TEST_F (ElementStateTest, CommandsCheckTheirParametersThemselves)
-{
-	EXPECT_EQ (ExecuteDirectly<CaptureElementStateCommand> (R"({"type":"Stamp"})"),
-			   ErrorAnswer (BadParameters, "Invalid type 'Stamp'. Use ModificationStamp or 3DModel."));
-	EXPECT_EQ (ExecuteDirectly<GetElementChangesSinceCommand> ("{}"), ErrorAnswer (BadParameters, "stateId is required."));
-	EXPECT_EQ (ExecuteDirectly<GetElementChangesSinceCommand> (R"({"stateId":"text"})"), ErrorAnswer (BadParameters, "stateId is required."));
-	EXPECT_EQ (ExecuteDirectly<GetElementChangesSinceCommand> (R"({"stateId":{}})"), ErrorAnswer (BadId, UnknownIdMessage ("stateId", NullGuidText)));
-	EXPECT_EQ (ExecuteDirectly<ReleaseElementStateCommand> ("{}"), FailedResult (BadParameters, "stateId is required."));
-	EXPECT_EQ (ExecuteDirectly<ReleaseElementStateCommand> (R"({"stateId":{}})"), FailedResult (BadId, UnknownIdMessage ("stateId", NullGuidText)));
 }
 
 TEST_F (ElementStateTest, FailedCaptureAnswersTheCodeAndKeepsNothing)

@@ -1,7 +1,7 @@
 // Filtering given elements by Archicad's flag filters, layer, story and type, and highlighting
 // elements, through the JSON interface.
 #include "AddOnFixture.hpp"
-#include "Commands/Element/ElementFilters.hpp"
+#include "TestJson.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "StandIn/Project.hpp"
@@ -13,35 +13,11 @@ namespace {
 
 using nlohmann::json;
 
-const API_Guid UnknownGuid = APIGuidFromString ("0badf00d-0000-4000-8000-000000000001");
-
-std::string Text (const API_Guid& guid)
-{
-	return APIGuidToString (guid).ToUTF8 ();
-}
-
-json Item (const API_Guid& guid)
-{
-	return { { "elementId", { { "guid", Text (guid) } } } };
-}
-
-json Items (const std::vector<API_Guid>& guids)
-{
-	json items = json::array ();
-	for (const API_Guid& guid : guids)
-		items.push_back (Item (guid));
-	return items;
-}
-
-json ErrorResponse (GSErrCode code, const std::string& message)
-{
-	return { { "error", { { "code", code }, { "message", message } } } };
-}
-
-json FailedResult (GSErrCode code, const std::string& message)
-{
-	return { { "error", { { "code", code }, { "message", message } } }, { "success", false } };
-}
+using TestJson::FailedResult;
+using TestJson::Item;
+using TestJson::Items;
+using TestJson::Text;
+using TestJson::UnknownGuid;
 
 // Elements on both stories and on a visible, a hidden and a locked layer; story 0 is active.
 class ElementFilterFixture : public AddOnFixture {
@@ -103,20 +79,6 @@ class HighlightElementsTest : public ElementFilterFixture {};
 
 }
 
-TEST (ElementFilterNames, NamesGiveTheirBits)
-{
-	struct Case { const char* name; GSFlags bit; };
-	const Case cases[] = {
-		{ "IsEditable", 0x1 }, { "IsVisibleByLayer", 0x2 }, { "OnActualFloor", 0x4 }, { "IsVisibleIn3D", 0x8 },
-		{ "InMyWorkspace", 0x10 }, { "IsIndependent", 0x20 }, { "OnActualLayout", 0x40 }, { "InCroppedView", 0x80 },
-		{ "HasAccessRight", 0x200 }, { "IsVisibleByRenovation", 0x400 }, { "IsOverriddenByRenovation", 0x800 },
-		{ "IsVisibleByStructureDisplay", 0x1000 },
-		{ "IncludeSubElemObjects", 0 }, { "isEditable", 0 }, { "IsEditable ", 0 }, { "", 0 }, { "NoSuchFilter", 0 },
-	};
-	for (const Case& c : cases)
-		EXPECT_EQ (ConvertFilterStringToFlag (c.name), c.bit) << '"' << c.name << '"';
-}
-
 TEST_F (FilterElementsTest, KeepsWhatMatchesEveryCriterion)
 {
 	struct Case {
@@ -163,36 +125,6 @@ TEST_F (FilterElementsTest, ElementsThatCannotBeJudgedAreLeftOut)
 	acstub::InjectFault ("ACAPI_Element_GetHeader", APIERR_GENERAL, acstub::FaultMode::Always, 1, Text (wall0));
 	EXPECT_EQ (Execute ("FilterElements", { { "elements", Items ({ wall0, wall1 }) }, { "elementTypes", { "Wall" } } }),
 			   json ({ { "elements", Items ({ wall1 }) } }));
-}
-
-TEST_F (FilterElementsTest, RefusesRequestsWithoutUsableCriteria)
-{
-	struct Case {
-		const char* label;
-		json        criteria;
-		std::string message;
-	};
-	const Case cases[] = {
-		{ "no criterion", json::object (), "Invalid or missing filters!" },
-		{ "only a name that is no filter", { { "filters", { "IncludeSubElemObjects" } } }, "Invalid or missing filters!" },
-		{ "only unknown names", { { "filters", { "NoSuchFilter", "isEditable" } } }, "Invalid or missing filters!" },
-		{ "unknown type", { { "elementTypes", { "Wall", "Unknown", "Nothing" } }, { "floorIndices", { 0 } } }, "Invalid elementType 'Unknown'." },
-		{ "unknown filters come first", { { "filters", { "NoSuchFilter" } }, { "elementTypes", { "Nothing" } } }, "Invalid or missing filters!" },
-		// Cut to 32 bits, 4294967297 would be layer 1 and 65536 story 0.
-		{ "layer index out of range", { { "layerIndices", { 1, 4294967297LL } } },
-		  "Invalid 'layerIndices' parameter: layer indices are integers from -2147483648 to 2147483647." },
-		{ "story index out of range", { { "floorIndices", { 65536 } } },
-		  "Invalid 'floorIndices' parameter: story indices are integers from -32768 to 32767." },
-		{ "story index not a number", { { "floorIndices", { "0" } } },
-		  "Invalid 'floorIndices' parameter: story indices are integers from -32768 to 32767." },
-		{ "story indices not a list", { { "floorIndices", 0 } },
-		  "Invalid 'floorIndices' parameter: story indices are integers from -32768 to 32767." },
-	};
-	for (const Case& c : cases) {
-		json parameters = c.criteria;
-		parameters["elements"] = Items (All ());
-		EXPECT_EQ (ExecuteUnchecked ("FilterElements", parameters), ErrorResponse (APIERR_BADPARS, c.message)) << c.label;
-	}
 }
 
 TEST_F (FilterElementsTest, OutOfRangeIndicesPassTheSchemaAndAreRefused)

@@ -50,7 +50,7 @@ protected:
 	fs::path folder;
 };
 
-GSErrCode InStep (const std::function<GSErrCode ()>& body)
+GSErrCode InDifferenceStep (const std::function<GSErrCode ()>& body)
 {
 	return ACAPI_CallUndoableCommand ("Test step", body);
 }
@@ -59,7 +59,7 @@ GSErrCode InStep (const std::function<GSErrCode ()>& body)
 template <typename Setter>
 GSErrCode ChangeWall (const API_Guid& wall, Setter&& set)
 {
-	return InStep ([&] {
+	return InDifferenceStep ([&] {
 		API_Element element {};
 		element.header.guid = wall;
 		if (GSErrCode err = ACAPI_Element_Get (&element); err != NoError)
@@ -91,7 +91,7 @@ GSErrCode MoveToLayer (const API_Guid& wall, Int32 layer)
 
 GSErrCode CreateElement (API_ElemTypeID type, API_Guid* guid)
 {
-	return InStep ([&] {
+	return InDifferenceStep ([&] {
 		API_Element element = acstub::MakeElement (type);
 		GSErrCode err = ACAPI_Element_Create (&element, nullptr);
 		*guid = element.header.guid;
@@ -125,7 +125,7 @@ TEST_F (DifferenceGeneratorTest, ModificationStampStateSeesEveryChange)
 	API_Guid created, line;
 	ASSERT_EQ (Move (moved, 1.0), NoError);
 	ASSERT_EQ (MoveToLayer (relayered, 2), NoError);
-	ASSERT_EQ (InStep ([&] { return ACAPI_Element_Delete ({ deleted }); }), NoError);
+	ASSERT_EQ (InDifferenceStep ([&] { return ACAPI_Element_Delete ({ deleted }); }), NoError);
 	ASSERT_EQ (CreateElement (API_ColumnID, &created), NoError);
 	ASSERT_EQ (CreateElement (API_LineID, &line), NoError);
 
@@ -156,7 +156,7 @@ TEST_F (DifferenceGeneratorTest, ThreeDModelStateSeesOnlyGeometryOfModelElements
 	ASSERT_EQ (CreateElement (API_LineID, &line), NoError);
 	API_ElementMemo memo {};
 	memo.elemInfoString = new GS::UniString ("renamed");
-	ASSERT_EQ (InStep ([&] { return ACAPI_Element_ChangeMemo (slab, APIMemoMask_ElemInfoString, &memo); }), NoError);
+	ASSERT_EQ (InDifferenceStep ([&] { return ACAPI_Element_ChangeMemo (slab, APIMemoMask_ElemInfoString, &memo); }), NoError);
 	ACAPI_DisposeElemMemoHdls (&memo);
 
 	const API_ElemDifference difference = Compare (APIDiffGen_3DModel, before);

@@ -1,3 +1,4 @@
+// The element listings of the current database: by type, in drawing order, in creation order, section elements.
 #include "Commands/Element/ElementListing.hpp"
 
 #include "Framework/CommandBase.hpp"
@@ -109,14 +110,17 @@ GSErrCode GetElementsFromCurrentDatabase (const ElementListingRequest& request, 
 	return NoError;
 }
 
-void GetElementsInDrawOrderFromCurrentDatabase (const ElementListingRequest& request, const ElementListAdder& elements)
+GSErrCode GetElementsInDrawOrderFromCurrentDatabase (const ElementListingRequest& request, const ElementListAdder& elements)
 {
 	GuidSet walked;
 	GuidSet listed;
 	API_Elem_Head walkHeader {};
-	// A walk that comes round to an element again has ended.
-	while (ACAPI_DrawOrder_DrawOrderGetNext (request.filterBits, &walkHeader) == NoError && !IsNullGuid (walkHeader.guid) &&
-		   walked.insert (walkHeader.guid).second) {
+	for (;;) {
+		if (const GSErrCode err = ACAPI_DrawOrder_DrawOrderGetNext (request.filterBits, &walkHeader); err != NoError)
+			return err == APIERR_NOMORE ? NoError : err;
+		// A walk that comes round to an element again has ended.
+		if (IsNullGuid (walkHeader.guid) || !walked.insert (walkHeader.guid).second)
+			return NoError;
 		API_Guid modelElement;
 		API_Elem_Head header {};
 		const bool hasHeader = ResolveModelElement (walkHeader.guid, modelElement, header);

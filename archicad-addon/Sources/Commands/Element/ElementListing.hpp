@@ -1,3 +1,4 @@
+// The element listings of the current database, shared by the listing commands.
 #pragma once
 
 #include "ACAPI/APIElements.hpp"
@@ -25,7 +26,7 @@ API_Guid GetGuidFromDatabaseArrayItem (const GS::ObjectState& item);
 // Section elements stand for the model elements they were generated from, except in the
 // creation order and in GetSectionElements.
 GSErrCode GetElementsFromCurrentDatabase (const ElementListingRequest& request, const ElementListAdder& elements);
-// Each element once; the walk's own errors end it quietly.
-void      GetElementsInDrawOrderFromCurrentDatabase (const ElementListingRequest& request, const ElementListAdder& elements);
+// Each element once; the walk's normal end (APIERR_NOMORE) is no error, any other code is.
+GSErrCode GetElementsInDrawOrderFromCurrentDatabase (const ElementListingRequest& request, const ElementListAdder& elements);
 GSErrCode GetElementsInCreationOrderFromCurrentDatabase (const ElementListAdder& elements);
 GSErrCode GetSectionElementsFromCurrentDatabase (const ElementListAdder& sectionElements);

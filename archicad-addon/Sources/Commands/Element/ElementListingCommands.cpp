@@ -1,3 +1,4 @@
+// The element listing commands, each in the current database or in every given database.
 #include "Commands/Element/ElementCommands.hpp"
 
 #include "Framework/Databases.hpp"
@@ -76,7 +77,7 @@ GS::Optional<GS::Array<API_Guid>> ReadDatabaseIds (const GS::ObjectState& parame
 
 // Every database appends to the one list, without a mark of where its items came from. A failed
 // listing of the current database is answered as an error: an empty list would look like an
-// empty database. A step that cannot fail needs no message.
+// empty database.
 GS::ObjectState RunListing (const GS::Optional<GS::Array<API_Guid>>& databaseIds, const char* listName, const ListingStep& step,
 							const char* currentDatabaseFailure)
 {
@@ -84,7 +85,7 @@ GS::ObjectState RunListing (const GS::Optional<GS::Array<API_Guid>>& databaseIds
 	const ElementListAdder list = answer.AddList<GS::ObjectState> (listName);
 	if (!databaseIds.HasValue ()) {
 		if (const GSErrCode err = step (list); err != NoError)
-			return CreateErrorResponse (err, currentDatabaseFailure != nullptr ? currentDatabaseFailure : "");
+			return CreateErrorResponse (err, currentDatabaseFailure);
 		return answer;
 	}
 
@@ -117,13 +118,9 @@ GS::ObjectState GetElementsInDrawOrderCommand::Execute (const GS::ObjectState& p
 	if (const GS::Optional<GS::UniString> problem = ReadElementListingRequest (parameters, request); problem.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *problem);
 
-	// The walk ends quietly where Archicad's drawing order ends or fails, so no database fails.
 	return RunListing (ReadDatabaseIds (parameters), "elements",
-					   [&] (const ElementListAdder& elements) {
-						   GetElementsInDrawOrderFromCurrentDatabase (request, elements);
-						   return NoError;
-					   },
-					   nullptr);
+					   [&] (const ElementListAdder& elements) { return GetElementsInDrawOrderFromCurrentDatabase (request, elements); },
+					   "Failed to walk the drawing order of the current database.");
 }
 
 // ---- GetElementsByType and GetAllElements -------------------------------------------------

@@ -1,3 +1,4 @@
+// SetElementNotificationClient, RemoveElementNotificationClient and the creation commands' event batch.
 #include "Commands/Element/NotificationCommands.hpp"
 #include "Commands/Element/ElementCommands.hpp"
 #include "Services/ElementNotificationHub.hpp"
@@ -118,7 +119,9 @@ GS::ObjectState AddElementNotificationClientCommand::Execute (const GS::ObjectSt
 	GS::UniString key;
 	if (std::optional<GS::ObjectState> failure = ReadClientKey (parameters, key))
 		return *failure;
-	ElementNotificationHub::SetClient (key, ReadClientChoices (parameters));
+	// A client registered without its events would wait for messages that never come.
+	if (const auto failure = ElementNotificationHub::SetClient (key, ReadClientChoices (parameters)))
+		return CreateFailedExecutionResult (failure->code, failure->message);
 	return CreateSuccessfulExecutionResult ();
 }
 

@@ -1,0 +1,47 @@
+// The table of domain hooks: each domain of the model adds its own row from its own file, and the
+// project file, ResetProject, ResetSession and ResetStandIn walk the rows, so a new domain edits no
+// central list. Internal to acplatform.
+#pragma once
+
+#include "Core/FileValues.hpp"
+
+#include <vector>
+
+namespace acstub::model {
+
+// How much a reset forgets: what belongs to the open project, or also what the add-on installed.
+enum class ResetDepth {
+	OpenedProject,
+	WholeStandIn
+};
+
+// Every hook may be null. Saving and loading see only the project (and the active story), never
+// the live session, so that a file that does not read leaves the open project untouched.
+struct DomainHooks {
+	const char* name;
+	// Rows run in ascending rank: a domain loads after the domains its data refers to, and its
+	// top-level keys follow theirs in the file.
+	int rank;
+	void (*defaults) (Session& session);
+	void (*reset) (Session& session, ResetDepth depth);
+	void (*save) (const ProjectState& project, short activeStory, Json& file);
+	// Throws std::runtime_error naming the place in the file that does not read.
+	void (*load) (const Json& file, ProjectState& project, short& activeStory);
+	// Whether the project already holds an object of the domain with this guid.
+	bool (*holdsGuid) (const ProjectState& project, const API_Guid& guid);
+};
+
+// Rows are added during static initialization, in whatever order the linker chose; the table is a
+// function-local static so that it exists before the first row arrives, and it is sorted by rank
+// when first read. Nothing reads it before main.
+class DomainRegistration {
+public:
+	explicit DomainRegistration (const DomainHooks& hooks);
+};
+
+const std::vector<DomainHooks>& Domains ();
+
+void ApplyDomainDefaults (Session& session);
+void ResetDomains (Session& session, ResetDepth depth);
+
+}

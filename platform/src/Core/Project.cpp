@@ -1,0 +1,215 @@
+// The session and the project core: look-ups over the shared model data, guids, stamps, the
+// undo scope and the element events that wait for its end.
+#include "Core/DomainHooks.hpp"
+
+#include <algorithm>
+
+namespace acstub::model {
+
+Session& TheSession ()
+{
+	static Session session;
+	return session;
+}
+
+std::string GuidText (const API_Guid& guid)
+{
+	return APIGuidToString (guid).ToUTF8 ();
+}
+
+// ---- reading ----------------------------------------------------------------------------
+
+const ElementData* FindElement (const ProjectState& project, const API_Guid& guid)
+{
+	auto it = project.elements.find (guid);
+	return it != project.elements.end () ? it->second.get () : nullptr;
+}
+
+const API_DatabaseInfo* FindDatabase (const ProjectState& project, const API_Guid& guid)
+{
+	if (IsNullGuid (guid))
+		return nullptr;
+	for (const API_DatabaseInfo& database : project.databases)
+		if (database.databaseUnId.elemSetId == guid)
+			return &database;
+	return nullptr;
+}
+
+const API_DatabaseInfo& CurrentDatabase (const Session& session)
+{
+	for (const API_DatabaseInfo& database : session.project.databases) {
+		const bool fixed = IsNullGuid (database.databaseUnId.elemSetId);
+		if (fixed ? IsNullGuid (session.currentDatabase) && database.typeID == session.currentType
+				  : database.databaseUnId.elemSetId == session.currentDatabase)
+			return database;
+	}
+	return session.project.databases.front ();
+}
+
+bool IsModelView (API_WindowTypeID type)
+{
+	switch (type) {
+		case APIWind_FloorPlanID:
+		case APIWind_3DModelID:
+		case APIWind_SectionID:
+		case APIWind_ElevationID:
+		case APIWind_InteriorElevationID:
+		case APIWind_DocumentFrom3DID:
+			return true;
+		default:
+			return false;
+	}
+}
+
+const AttributeData* FindAttribute (const ProjectState& project, API_AttrTypeID type, API_AttributeIndex index)
+{
+	auto it = project.attributes.find (type);
+	if (it == project.attributes.end ())
+		return nullptr;
+	for (const AttributeData& attribute : it->second)
+		if (attribute.attribute.header.index == index)
+			return &attribute;
+	return nullptr;
+}
+
+const AttributeData* FindAttributeByGuid (const ProjectState& project, API_AttrTypeID type, const API_Guid& guid)
+{
+	if (IsNullGuid (guid))
+		return nullptr;
+	for (const auto& [attrType, attributes] : project.attributes) {
+		if (type != API_ZombieAttrID && attrType != type)
+			continue;
+		for (const AttributeData& attribute : attributes)
+			if (attribute.attribute.header.guid == guid)
+				return &attribute;
+	}
+	return nullptr;
+}
+
+const API_StoryType* FindStory (const ProjectState& project, short index)
+{
+	for (const API_StoryType& story : project.stories)
+		if (story.index == index)
+			return &story;
+	return nullptr;
+}
+
+// ---- changing ---------------------------------------------------------------------------
+
+bool IsGuidInUse (const ProjectState& project, const API_Guid& guid)
+{
+	for (const DomainHooks& domain : Domains ())
+		if (domain.holdsGuid != nullptr && domain.holdsGuid (project, guid))
+			return true;
+	return false;
+}
+
+// The generator is never seeded again while the host lives, so a guid repeats only by chance or
+// because a file brought it along; either way a guid the project already holds is passed over.
+API_Guid NewGuid ()
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	API_Guid guid = GSGuid2APIGuid (GS::Guid::Generate ());
+	while (IsNullGuid (guid) || IsGuidInUse (session.project, guid))
+		guid = GSGuid2APIGuid (GS::Guid::Generate ());
+	return guid;
+}
+
+UInt64 NextStamp (ProjectState& project)
+{
+	return ++project.stamp;
+}
+
+// ---- undo scope and events --------------------------------------------------------------
+
+bool InUndoScope (const Session& session)
+{
+	return session.undoDepth > 0;
+}
+
+void QueueEvent (Session& session, API_ElementDBEventID event, const API_Elem_Head& header)
+{
+	session.pendingEvents.push_back ({ event, header });
+}
+
+namespace {
+
+struct Delivery {
+	APIElementEventHandlerProc* handler;
+	API_NotifyElementType       record;
+};
+
+std::vector<Delivery> CollectDeliveries (Session& session)
+{
+	std::vector<Delivery> deliveries;
+	for (const PendingEvent& pending : session.pendingEvents) {
+		API_NotifyElementType record {};
+		record.notifID = pending.event;
+		record.elemHead = pending.header;
+		if (pending.event == APINotifyElement_New || pending.event == APINotifyElement_Copy) {
+			for (const NewElementCatcher& catcher : session.newElementCatchers)
+				if (catcher.type.typeID == API_ZombieElemID || catcher.type.typeID == pending.header.type.typeID)
+					deliveries.push_back ({ catcher.handler, record });
+			continue;
+		}
+		const bool observed = std::find (session.observedElements.begin (), session.observedElements.end (), pending.header.guid) !=
+							  session.observedElements.end ();
+		if (observed && session.observer != nullptr)
+			deliveries.push_back ({ session.observer, record });
+		if (pending.event == APINotifyElement_Delete && observed)
+			std::erase (session.observedElements, pending.header.guid);
+	}
+	session.pendingEvents.clear ();
+	return deliveries;
+}
+
+}
+
+void DeliverPendingEvents ()
+{
+	std::vector<Delivery> deliveries;
+	{
+		Session& session = TheSession ();
+		Lock lock (session.mutex);
+		if (InUndoScope (session))
+			return;
+		deliveries = CollectDeliveries (session);
+	}
+	for (const Delivery& delivery : deliveries)
+		delivery.handler (&delivery.record);
+}
+
+void ResetSession (Session& session)
+{
+	ResetDomains (session, ResetDepth::OpenedProject);
+}
+
+namespace {
+
+void ResetUndoJournal (Session& session, ResetDepth)
+{
+	session.undoDepth = 0;
+	session.undoSteps.clear ();
+	session.pendingEvents.clear ();
+}
+
+void SaveProjectCore (const ProjectState& project, short, Json& file)
+{
+	file["name"] = project.name.ToUTF8 ();
+	file["stamp"] = project.stamp;
+}
+
+void LoadProjectCore (const Json& file, ProjectState& project, short&)
+{
+	if (file.contains ("name"))
+		project.name = GS::UniString (ReadText (file["name"], "name"));
+	if (file.contains ("stamp"))
+		project.stamp = ReadIntegerValue<UInt64> (file["stamp"], "stamp");
+}
+
+const DomainRegistration ProjectCoreDomain ({ "project", 0, nullptr, ResetUndoJournal, SaveProjectCore, LoadProjectCore, nullptr });
+
+}
+
+}

@@ -1,0 +1,110 @@
+// The in-memory Archicad project behind the ACAPI calls. Internal to acplatform.
+//
+// ProjectState is what an undoable step rolls back: a value that copies cheaply, because
+// elements are shared and replaced, never changed in place. Session holds what an undo does not
+// touch: the current database, the active story, the undo journal and the event handlers.
+#pragma once
+
+#include "ACAPI/APIStories.hpp"
+#include "ACAPI/APIErrors.hpp"
+#include "StandIn/Project.hpp"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+namespace acstub::model {
+
+struct ElementData {
+	API_Element     element;	// header + the type's own record; other members stay zero
+	ElementMemoData memo;
+	API_Guid        database;	// null: the floor plan
+};
+
+using ElementPtr = std::shared_ptr<const ElementData>;
+
+struct AttributeData {
+	API_Attribute attribute;	// header.uniStringNamePtr stays null
+	GS::UniString name;
+};
+
+struct FontData {
+	GS::UniString name;
+	double        capitalFactor;
+};
+
+struct ProjectState {
+	GS::UniString                  name;
+	std::vector<API_StoryType>     stories;		// ascending index
+	std::vector<API_DatabaseInfo>  databases;	// the floor plan and the 3D model first
+	std::vector<API_NavigatorItem> navigator;
+	std::map<API_AttrTypeID, std::vector<AttributeData>> attributes;	// ascending index per type
+	std::vector<FontData>          fonts;		// index = position + 1
+	std::vector<API_PenType>       pens;
+	std::vector<API_Guid>          elementOrder;	// creation order
+	std::unordered_map<API_Guid, ElementPtr> elements;
+	UInt64                         stamp = 0;		// the last modification stamp handed out
+};
+
+struct PendingEvent {
+	API_ElementDBEventID event;
+	API_Elem_Head        header;
+};
+
+struct NewElementCatcher {
+	API_ElemType                type;	// API_ZombieElemID: every type
+	APIElementEventHandlerProc* handler;
+};
+
+void StartFreshProject (ProjectState& project);
+
+// Starts with the floor plan and the 3D model only; ResetProject fills in the rest.
+struct Session {
+	Session () { StartFreshProject (project); }
+
+	std::recursive_mutex mutex;
+	ProjectState project;
+	API_Guid     currentDatabase;		// null with type: the floor plan or the 3D model
+	API_WindowTypeID currentType = APIWind_FloorPlanID;
+	short        activeStory = 0;
+	int          undoDepth = 0;
+	std::vector<UndoStepRecord> undoSteps;
+	std::vector<PendingEvent> pendingEvents;
+	std::vector<NewElementCatcher> newElementCatchers;
+	APIElementEventHandlerProc* observer = nullptr;
+	std::vector<API_Guid> observedElements;
+};
+
+Session& TheSession ();
+using Lock = std::lock_guard<std::recursive_mutex>;
+
+// ---- reading ----------------------------------------------------------------------------
+
+const ElementData* FindElement (const ProjectState& project, const API_Guid& guid);
+const API_DatabaseInfo* FindDatabase (const ProjectState& project, const API_Guid& guid);
+const API_DatabaseInfo& CurrentDatabase (const Session& session);
+bool IsModelView (API_WindowTypeID type);
+const AttributeData* FindAttribute (const ProjectState& project, API_AttrTypeID type, API_AttributeIndex index);
+const AttributeData* FindAttributeByGuid (const ProjectState& project, API_AttrTypeID type, const API_Guid& guid);
+const API_StoryType* FindStory (const ProjectState& project, short index);
+
+// ---- changing ---------------------------------------------------------------------------
+
+// A guid that no object of the project holds.
+API_Guid NewGuid ();
+bool IsGuidInUse (const ProjectState& project, const API_Guid& guid);
+UInt64 NextStamp (ProjectState& project);
+
+// Changes from ACAPI calls need an undoable step; their events wait for its end.
+bool InUndoScope (const Session& session);
+void QueueEvent (Session& session, API_ElementDBEventID event, const API_Elem_Head& header);
+// Hands the queued events to the handlers; called without the session lock held.
+void DeliverPendingEvents ();
+
+// What belongs to the open project; the add-on's handlers stay installed. Walks the domain hooks.
+void ResetSession (Session& session);
+
+std::string GuidText (const API_Guid& guid);
+
+}

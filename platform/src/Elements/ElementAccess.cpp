@@ -1,0 +1,97 @@
+// Shared steps of the element calls: copying records out and masked records in.
+#include "Elements/ElementAccess.hpp"
+#include "Elements/ElementTypes.hpp"
+#include "Records/RecordFields.hpp"
+
+#include <cstring>
+#include <vector>
+
+namespace acstub::model {
+
+namespace {
+
+char* MemberAt (API_Element& element, size_t offset) { return reinterpret_cast<char*> (&element) + offset; }
+const char* MemberAt (const API_Element& element, size_t offset) { return reinterpret_cast<const char*> (&element) + offset; }
+
+GSFlags LayerFlags (const ProjectState& project, API_AttributeIndex layer)
+{
+	const AttributeData* attribute = FindAttribute (project, API_LayerID, layer);
+	return attribute != nullptr ? attribute->attribute.header.flags : 0;
+}
+
+bool IsIndependent (const ElementData& element)
+{
+	const ElemTypeInfo* info = FindElemTypeInfo (element.element.header.type.typeID);
+	if (info != nullptr && info->dependent)
+		return false;
+	const API_ElemTypeID type = element.element.header.type.typeID;
+	if (type == API_ObjectID || type == API_LampID)
+		return IsNullGuid (element.element.object.owner) && IsNullGuid (element.element.lamp.owner);
+	return true;
+}
+
+}
+
+void CopyOut (const ElementData& data, API_Element& element)
+{
+	std::memset (static_cast<void*> (&element), 0, sizeof (element));
+	element.header = data.element.header;
+	const RecordBinding* binding = FindRecordBinding (data.element.header.type.typeID);
+	if (binding == nullptr)
+		return;
+	std::memcpy (MemberAt (element, binding->offset), MemberAt (data.element, binding->offset), binding->table->size);
+	if (binding->maskOffset != binding->offset)
+		std::memcpy (MemberAt (element, binding->maskOffset), MemberAt (data.element, binding->offset), binding->table->size);
+}
+
+void CopyMaskedRecord (const API_Element& source, const API_Element& mask, API_Element& target)
+{
+	CopyMaskedFields (ElemHeadFields (), &target.header, &source.header, &mask.header);
+	const RecordBinding* binding = FindRecordBinding (target.header.type.typeID);
+	if (binding == nullptr)
+		return;
+	char* record = MemberAt (target, binding->offset);
+	const FieldTable& table = *binding->table;
+	const char* ownMask = MemberAt (mask, binding->offset);
+	if (binding->maskOffset == binding->offset) {
+		CopyMaskedFields (table, record, MemberAt (source, binding->offset), ownMask);
+		return;
+	}
+	// As in a union, a field written in either member counts; the element's own member wins.
+	const char* aliasMask = MemberAt (mask, binding->maskOffset);
+	const std::vector<char> stored (record, record + table.size);
+	CopyMaskedFields (table, record, MemberAt (source, binding->maskOffset), ownMask, aliasMask, stored.data ());
+	CopyMaskedFields (table, record, MemberAt (source, binding->offset), ownMask, aliasMask, stored.data ());
+}
+
+std::string ElementKey (const API_Guid& guid)
+{
+	return GuidText (guid);
+}
+
+bool PassesFilter (const Session& session, const ElementData& element, API_ElemFilterFlags filterBits)
+{
+	const API_Elem_Head& header = element.element.header;
+	const GSFlags layerFlags = LayerFlags (session.project, header.layer);
+	const bool layerVisible = (layerFlags & APILay_Hidden) == 0;
+	const ElemTypeInfo* info = FindElemTypeInfo (header.type.typeID);
+	const API_DatabaseInfo& current = CurrentDatabase (session);
+	const struct {
+		API_ElemFilterFlags bit;
+		bool                passes;
+	} checks[] = {
+		{ APIFilt_IsEditable, layerVisible && (layerFlags & APILay_Locked) == 0 },
+		{ APIFilt_IsVisibleByLayer, layerVisible },
+		{ APIFilt_OnActFloor, !IsNullGuid (element.database) || header.floorInd == session.activeStory },
+		{ APIFilt_In3D, info != nullptr && info->model && layerVisible },
+		{ APIFilt_IsIndependent, IsIndependent (element) },
+		{ APIFilt_OnActLayout, current.typeID == APIWind_LayoutID && element.database == current.databaseUnId.elemSetId },
+		{ APIFilt_IsOverriddenByRenovation, false },
+	};
+	for (const auto& check : checks)
+		if ((filterBits & check.bit) != 0 && !check.passes)
+			return false;
+	return true;
+}
+
+}

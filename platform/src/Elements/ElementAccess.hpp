@@ -1,0 +1,20 @@
+// Shared steps of the element calls. Internal to acplatform.
+#pragma once
+
+#include "Elements/ElementStore.hpp"
+
+namespace acstub::model {
+
+// The stored element as the caller's record: header and the type's record, also in the member
+// of the same record type that a caller used to a union would read (window for doors ...).
+void CopyOut (const ElementData& data, API_Element& element);
+
+// The record fields that the mask marks (and the header's floor, layer and draw index).
+void CopyMaskedRecord (const API_Element& source, const API_Element& mask, API_Element& target);
+
+// The key of a call that concerns one element: its guid as text.
+std::string ElementKey (const API_Guid& guid);
+
+bool PassesFilter (const Session& session, const ElementData& element, API_ElemFilterFlags filterBits);
+
+}

@@ -1,0 +1,240 @@
+// Changing elements: create, change and delete, inside an undoable step only.
+#include "Elements/ElementAccess.hpp"
+#include "Elements/ElementTypes.hpp"
+#include "Elements/MemoParts.hpp"
+
+#include "StandIn/Calls.hpp"
+
+#include <algorithm>
+
+using namespace acstub::model;
+
+namespace {
+
+constexpr short MinDrwIndex = 1;
+constexpr short MaxDrwIndex = 14;
+
+// Parts of assemblies and markers that Archicad makes itself.
+bool IsCreatable (const ElemTypeInfo& info)
+{
+	switch (info.id) {
+		case API_WindowID:
+		case API_DoorID:
+		case API_SkylightID:
+			return true;
+		default:
+			return !info.dependent;
+	}
+}
+
+GSErrCode CheckPolygonOf (const ElemTypeInfo& info, const ElementData& data)
+{
+	if (info.polygon == PolygonUse::Required || (info.polygon == PolygonUse::Optional && data.memo.coords.has_value ()))
+		return CheckPolygon (info.id, data.memo);
+	return NoError;
+}
+
+GSErrCode CheckOwner (const ProjectState& project, const API_Element& element)
+{
+	const API_ElemTypeID type = element.header.type.typeID;
+	if (type != API_WindowID && type != API_DoorID && type != API_SkylightID)
+		return NoError;
+	const API_Guid owner = type == API_DoorID ? element.door.owner : type == API_WindowID ? element.window.owner : element.skylight.owner;
+	const ElementData* wall = FindElement (project, owner);
+	if (wall == nullptr)
+		return APIERR_BADID;
+	const API_ElemTypeID ownerType = wall->element.header.type.typeID;
+	const bool fits = type == API_SkylightID ? (ownerType == API_RoofID || ownerType == API_ShellID) : ownerType == API_WallID;
+	return fits ? NoError : APIERR_BADID;
+}
+
+// The header fields a caller sets: home story, layer, draw index.
+GSErrCode CheckHeader (const Session& session, const ElementData& data)
+{
+	const API_Elem_Head& header = data.element.header;
+	if (IsNullGuid (data.database) && FindStory (session.project, header.floorInd) == nullptr)
+		return APIERR_BADINDEX;
+	if (FindAttribute (session.project, API_LayerID, header.layer) == nullptr)
+		return APIERR_BADINDEX;
+	if (header.drwIndex < MinDrwIndex || header.drwIndex > MaxDrwIndex)
+		return APIERR_BADPARS;
+	return NoError;
+}
+
+// Where a new element goes: model elements onto the floor plan, others into the current database.
+GSErrCode ChooseDatabase (const Session& session, const ElemTypeInfo& info, API_Guid& database)
+{
+	const API_DatabaseInfo& current = CurrentDatabase (session);
+	database = current.databaseUnId.elemSetId;
+	if (info.model)
+		return current.typeID == APIWind_FloorPlanID ? NoError : APIERR_BADDATABASE;
+	return current.typeID == APIWind_3DModelID ? APIERR_BADDATABASE : NoError;
+}
+
+API_AssemblySegmentData DefaultSegment (double width, double height)
+{
+	API_AssemblySegmentData segment {};
+	segment.nominalWidth = width;
+	segment.nominalHeight = height;
+	segment.modelElemStructureType = API_BasicStructure;
+	segment.buildingMaterial = 1;
+	segment.isHomogeneous = true;
+	return segment;
+}
+
+// Columns and beams always have at least one segment; segments know their owner.
+void CompleteSegments (ElementData& data)
+{
+	const API_Guid guid = data.element.header.guid;
+	if (data.element.header.type.typeID == API_ColumnID) {
+		if (!data.memo.columnSegments.has_value () || data.memo.columnSegments->empty ())
+			data.memo.columnSegments = std::vector<API_ColumnSegmentType> { { guid, DefaultSegment (0.3, 0.3) } };
+		for (API_ColumnSegmentType& segment : *data.memo.columnSegments)
+			segment.owner = guid;
+	}
+	if (data.element.header.type.typeID == API_BeamID) {
+		if (!data.memo.beamSegments.has_value () || data.memo.beamSegments->empty ())
+			data.memo.beamSegments = std::vector<API_BeamSegmentType> { { guid, DefaultSegment (0.3, 0.5) } };
+		for (API_BeamSegmentType& segment : *data.memo.beamSegments)
+			segment.owner = guid;
+	}
+}
+
+GSErrCode CreateElement (Session& session, API_Element& element, const API_ElementMemo* memo)
+{
+	const ElemTypeInfo* info = FindElemTypeInfo (element.header.type.typeID);
+	if (info == nullptr || !IsCreatable (*info))
+		return APIERR_BADELEMENTTYPE;
+	ElementData data {};
+	if (GSErrCode err = ChooseDatabase (session, *info, data.database); err != NoError)
+		return err;
+	CopyOut (ElementData { element, {}, data.database }, data.element);
+	API_Elem_Head& header = data.element.header;
+	header.guid = NewGuid ();
+	if (header.layer == 0)
+		header.layer = 1;
+	if (header.drwIndex == 0)
+		header.drwIndex = info->drwIndex;
+	if (memo != nullptr)
+		TakeMemoParts (*memo, APIMemoMask_All, data.memo);
+	for (GSErrCode err : { CheckHeader (session, data), CheckOwner (session.project, data.element), CheckPolygonOf (*info, data) })
+		if (err != NoError)
+			return err;
+	CompleteSegments (data);
+	header.creaStamp = header.modiStamp = NextStamp (session.project);
+	PutElement (session.project, data);
+	const ElementData& stored = *FindElement (session.project, header.guid);
+	CopyOut (stored, element);
+	QueueEvent (session, APINotifyElement_New, stored.element.header);
+	return NoError;
+}
+
+GSErrCode ChangeElement (Session& session, API_Element& element, const API_Element* mask, const API_ElementMemo* memo, UInt64 memoMask)
+{
+	const ElementData* stored = FindElement (session.project, element.header.guid);
+	if (stored == nullptr || !IsSeenFromCurrentDatabase (session, *stored))
+		return APIERR_BADID;
+	const API_ElemTypeID type = stored->element.header.type.typeID;
+	if (element.header.type.typeID != API_ZombieElemID && element.header.type.typeID != type)
+		return APIERR_BADELEMENTTYPE;
+	ElementData changed = *stored;
+	if (mask != nullptr)
+		CopyMaskedRecord (element, *mask, changed.element);
+	if (type == API_WallID) {
+		changed.element.wall.hasWindow = stored->element.wall.hasWindow;
+		changed.element.wall.hasDoor = stored->element.wall.hasDoor;
+	}
+	if (memo != nullptr && memoMask != 0)
+		TakeMemoParts (*memo, memoMask, changed.memo);
+	const ElemTypeInfo& info = *FindElemTypeInfo (type);
+	for (GSErrCode err : { CheckHeader (session, changed), CheckOwner (session.project, changed.element), CheckPolygonOf (info, changed) })
+		if (err != NoError)
+			return err;
+	CompleteSegments (changed);
+	changed.element.header.modiStamp = NextStamp (session.project);
+	PutElement (session.project, changed);
+	const ElementData& result = *FindElement (session.project, element.header.guid);
+	CopyOut (result, element);
+	QueueEvent (session, APINotifyElement_Change, result.element.header);
+	return NoError;
+}
+
+// Openings go with their wall, section elements with what they show.
+std::vector<API_Guid> WithDependents (const ProjectState& project, const std::vector<API_Guid>& guids)
+{
+	std::vector<API_Guid> result = guids;
+	for (const API_Guid& guid : project.elementOrder) {
+		const API_Element& element = project.elements.at (guid)->element;
+		const API_ElemTypeID type = element.header.type.typeID;
+		const bool dependent = ((type == API_WindowID || type == API_DoorID) && std::count (guids.begin (), guids.end (), element.window.owner) > 0) ||
+							   (type == API_SectElemID && std::count (guids.begin (), guids.end (), element.sectElem.parentGuid) > 0);
+		if (dependent && std::count (result.begin (), result.end (), guid) == 0)
+			result.push_back (guid);
+	}
+	return result;
+}
+
+std::string ListKey (const GS::Array<API_Guid>& guids)
+{
+	std::string key;
+	for (const API_Guid& guid : guids)
+		key += (key.empty () ? "" : ",") + GuidText (guid);
+	return key;
+}
+
+template <typename Work>
+GSErrCode InUndoStep (Work&& work)
+{
+	GSErrCode err = NoError;
+	{
+		Session& session = TheSession ();
+		Lock lock (session.mutex);
+		if (!InUndoScope (session))
+			return APIERR_NEEDSUNDOSCOPE;
+		err = work (session);
+	}
+	DeliverPendingEvents ();
+	return err;
+}
+
+}
+
+GSErrCode ACAPI_Element_Create (API_Element* element, API_ElementMemo* memo)
+{
+	const ElemTypeInfo* info = element != nullptr ? FindElemTypeInfo (element->header.type.typeID) : nullptr;
+	if (GSErrCode err = acstub::Call ("ACAPI_Element_Create", info != nullptr ? info->name : ""))
+		return err;
+	if (element == nullptr)
+		return APIERR_BADPARS;
+	return InUndoStep ([&] (Session& session) { return CreateElement (session, *element, memo); });
+}
+
+GSErrCode ACAPI_Element_Change (API_Element* element, const API_Element* mask, const API_ElementMemo* memo, UInt64 memoMask, bool /*withDel*/)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Element_Change", element != nullptr ? ElementKey (element->header.guid) : ""))
+		return err;
+	if (element == nullptr)
+		return APIERR_BADPARS;
+	return InUndoStep ([&] (Session& session) { return ChangeElement (session, *element, mask, memo, memoMask); });
+}
+
+GSErrCode ACAPI_Element_Delete (const GS::Array<API_Guid>& elemGuids)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Element_Delete", ListKey (elemGuids)))
+		return err;
+	return InUndoStep ([&] (Session& session) {
+		for (const API_Guid& guid : elemGuids) {
+			const ElementData* element = FindElement (session.project, guid);
+			if (element == nullptr || !IsSeenFromCurrentDatabase (session, *element))
+				return APIERR_BADID;
+		}
+		for (const API_Guid& guid : WithDependents (session.project, elemGuids.Std ())) {
+			const ElementData* element = FindElement (session.project, guid);
+			if (element == nullptr)
+				continue;
+			QueueEvent (session, APINotifyElement_Delete, element->element.header);
+			EraseElement (session.project, guid);
+		}
+		return NoError;
+	});
+}

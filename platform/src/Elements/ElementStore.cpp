@@ -1,0 +1,181 @@
+// The element store: putting and erasing elements with what follows from them (derived record
+// counts, the openings a wall knows of), and which elements the current database reaches.
+#include "Elements/ElementStore.hpp"
+#include "Elements/ElementTypes.hpp"
+
+#include <algorithm>
+
+namespace acstub::model {
+
+namespace {
+
+bool IsModelElement (const ElementData& element)
+{
+	const ElemTypeInfo* info = FindElemTypeInfo (element.element.header.type.typeID);
+	return info != nullptr && info->model && IsNullGuid (element.database);
+}
+
+}
+
+bool IsSeenFromCurrentDatabase (const Session& session, const ElementData& element)
+{
+	const API_DatabaseInfo& current = CurrentDatabase (session);
+	if (IsModelElement (element))
+		return IsModelView (current.typeID);
+	if (IsNullGuid (element.database))
+		return current.typeID == APIWind_FloorPlanID && IsNullGuid (current.databaseUnId.elemSetId);
+	return element.database == current.databaseUnId.elemSetId;
+}
+
+bool IsListedInCurrentDatabase (const Session& session, const ElementData& element)
+{
+	const API_DatabaseInfo& current = CurrentDatabase (session);
+	if (IsModelElement (element))
+		return current.typeID == APIWind_FloorPlanID || current.typeID == APIWind_3DModelID;
+	return IsSeenFromCurrentDatabase (session, element);
+}
+
+namespace {
+
+API_Polygon* PolygonOf (API_Element& element)
+{
+	switch (element.header.type.typeID) {
+		case API_WallID:		return &element.wall.poly;
+		case API_SlabID:		return &element.slab.poly;
+		case API_RoofID:		return &element.roof.poly;
+		case API_MeshID:		return &element.mesh.poly;
+		case API_ZoneID:		return &element.zone.poly;
+		case API_HatchID:		return &element.hatch.poly;
+		case API_PolyLineID:	return &element.polyLine.poly;
+		case API_DetailID:		return &element.detail.poly;
+		case API_WorksheetID:	return &element.worksheet.poly;
+		case API_DrawingID:		return &element.drawing.poly;
+		default:				return nullptr;
+	}
+}
+
+template <typename T>
+Int32 CountOf (const std::optional<std::vector<T>>& part, Int32 skipped = 0)
+{
+	return part.has_value () ? std::max<Int32> (static_cast<Int32> (part->size ()) - skipped, 0) : 0;
+}
+
+// The outline's area less the holes', by the straight edges.
+double PolygonArea (const ElementMemoData& memo)
+{
+	if (!memo.coords.has_value () || !memo.pends.has_value ())
+		return 0.0;
+	const std::vector<API_Coord>& coords = *memo.coords;
+	const std::vector<Int32>& pends = *memo.pends;
+	double area = 0.0;
+	for (size_t contour = 1; contour < pends.size (); ++contour) {
+		const Int32 begin = pends[contour - 1] + 1;
+		const Int32 end = std::min<Int32> (pends[contour], static_cast<Int32> (coords.size ()) - 1);
+		double twice = 0.0;
+		for (Int32 i = begin; i < end; ++i)
+			twice += coords[i].x * coords[i + 1].y - coords[i + 1].x * coords[i].y;
+		area += contour == 1 ? std::abs (twice) / 2.0 : -std::abs (twice) / 2.0;
+	}
+	return area;
+}
+
+bool HasAnyPart (const ElementMemoData& memo)
+{
+	return memo.coords || memo.pends || memo.parcs || memo.vertexIDs || memo.edgeIDs || memo.contourIDs || memo.meshPolyZ ||
+		   memo.meshLevelCoords || memo.meshLevelEnds || memo.params || memo.textContent || memo.beamHoles ||
+		   memo.sideMaterials || memo.pivotPolyCoords || memo.pivotPolyEnds || memo.columnSegments || memo.beamSegments ||
+		   memo.elemInfoString;
+}
+
+bool IsOpening (API_ElemTypeID type)
+{
+	return type == API_WindowID || type == API_DoorID;
+}
+
+// A wall knows whether windows and doors sit in it.
+void RefreshWallOpenings (ProjectState& project, const API_Guid& wall)
+{
+	auto it = project.elements.find (wall);
+	if (it == project.elements.end () || it->second->element.header.type.typeID != API_WallID)
+		return;
+	bool hasWindow = false;
+	bool hasDoor = false;
+	for (const auto& [guid, element] : project.elements) {
+		const API_ElemTypeID type = element->element.header.type.typeID;
+		if (IsOpening (type) && element->element.window.owner == wall && type == API_WindowID)
+			hasWindow = true;
+		if (IsOpening (type) && element->element.door.owner == wall && type == API_DoorID)
+			hasDoor = true;
+	}
+	if (it->second->element.wall.hasWindow == hasWindow && it->second->element.wall.hasDoor == hasDoor)
+		return;
+	auto changed = std::make_shared<ElementData> (*it->second);
+	changed->element.wall.hasWindow = hasWindow;
+	changed->element.wall.hasDoor = hasDoor;
+	it->second = std::move (changed);
+}
+
+API_Guid OpeningOwner (const ElementData& element)
+{
+	switch (element.element.header.type.typeID) {
+		case API_WindowID:	return element.element.window.owner;
+		case API_DoorID:	return element.element.door.owner;
+		default:			return APINULLGuid;
+	}
+}
+
+}
+
+void UpdateDerivedFields (ElementData& data)
+{
+	API_Element& element = data.element;
+	if (API_Polygon* poly = PolygonOf (element); poly != nullptr && data.memo.coords.has_value ()) {
+		poly->nCoords = CountOf (data.memo.coords, 1);
+		poly->nSubPolys = CountOf (data.memo.pends, 1);
+		poly->nArcs = CountOf (data.memo.parcs);
+	}
+	switch (element.header.type.typeID) {
+		case API_ZoneID:
+			element.zone.area = PolygonArea (data.memo);
+			break;
+		case API_ColumnID:
+			element.column.nSegments = static_cast<UInt32> (CountOf (data.memo.columnSegments));
+			break;
+		case API_BeamID:
+			element.beam.nSegments = static_cast<UInt32> (CountOf (data.memo.beamSegments));
+			element.beam.nHoles = static_cast<UInt32> (CountOf (data.memo.beamHoles));
+			break;
+		default:
+			break;
+	}
+	element.header.hasMemo = HasAnyPart (data.memo);
+	element.header.databaseGuid = data.database;
+}
+
+void PutElement (ProjectState& project, ElementData element)
+{
+	const API_Guid guid = element.element.header.guid;
+	UpdateDerivedFields (element);
+	const API_Guid owner = OpeningOwner (element);
+	const ElementData* previous = FindElement (project, guid);
+	const API_Guid previousOwner = previous != nullptr ? OpeningOwner (*previous) : APINULLGuid;
+	if (previous == nullptr)
+		project.elementOrder.push_back (guid);
+	project.elements[guid] = std::make_shared<const ElementData> (std::move (element));
+	RefreshWallOpenings (project, owner);
+	if (previousOwner != owner)
+		RefreshWallOpenings (project, previousOwner);
+}
+
+void EraseElement (ProjectState& project, const API_Guid& guid)
+{
+	const ElementData* element = FindElement (project, guid);
+	if (element == nullptr)
+		return;
+	const API_Guid owner = OpeningOwner (*element);
+	project.elements.erase (guid);
+	project.elementOrder.erase (std::remove (project.elementOrder.begin (), project.elementOrder.end (), guid), project.elementOrder.end ());
+	RefreshWallOpenings (project, owner);
+}
+
+}

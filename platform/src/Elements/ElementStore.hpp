@@ -1,0 +1,19 @@
+// Putting, erasing and reaching elements of the project. Internal to acplatform.
+#pragma once
+
+#include "Core/ProjectState.hpp"
+
+namespace acstub::model {
+
+// Whether Get, Change and Delete reach the element from the current database.
+bool IsSeenFromCurrentDatabase (const Session& session, const ElementData& element);
+// Whether GetElemList of the current database lists it.
+bool IsListedInCurrentDatabase (const Session& session, const ElementData& element);
+
+// Stores the element (new or replacing the one with its guid) and keeps creation order.
+void PutElement (ProjectState& project, ElementData element);
+void EraseElement (ProjectState& project, const API_Guid& guid);
+// Record counts that follow from the memo (polygon counts, segment counts, zone area ...).
+void UpdateDerivedFields (ElementData& element);
+
+}

@@ -1,0 +1,212 @@
+// The elements domain: elements built in code, the element handlers the add-on installed, and
+// the "elements" key of the project file (guid, type, floorInd, record, memo ...).
+#include "Core/DomainHooks.hpp"
+#include "Elements/ElementStore.hpp"
+#include "Elements/ElementTypes.hpp"
+#include "Elements/MemoFile.hpp"
+#include "Records/RecordFields.hpp"
+
+#include <algorithm>
+
+namespace acstub {
+
+using namespace model;
+
+ElementMemoData PolygonMemo (const std::vector<std::vector<API_Coord>>& contours, const std::vector<API_PolyArc>& arcs)
+{
+	ElementMemoData memo;
+	std::vector<API_Coord> coords { { 0.0, 0.0 } };
+	std::vector<Int32> pends { 0 };
+	std::vector<UInt32> ids { 0 };
+	for (const std::vector<API_Coord>& contour : contours) {
+		if (contour.empty ())
+			continue;
+		for (size_t i = 0; i < contour.size (); ++i) {
+			coords.push_back (contour[i]);
+			ids.push_back (static_cast<UInt32> (i + 1));
+		}
+		coords.push_back (contour.front ());
+		ids.push_back (1);
+		pends.push_back (static_cast<Int32> (coords.size ()) - 1);
+		ids[0] = std::max (ids[0], static_cast<UInt32> (contour.size ()));
+	}
+	memo.coords = std::move (coords);
+	memo.pends = std::move (pends);
+	memo.vertexIDs = std::move (ids);
+	if (!arcs.empty ())
+		memo.parcs = arcs;
+	return memo;
+}
+
+API_Element MakeElement (API_ElemTypeID type, short floorInd)
+{
+	API_Element element {};
+	element.header.type = API_ElemType (type);
+	element.header.floorInd = floorInd;
+	element.header.layer = 1;
+	const ElemTypeInfo* info = FindElemTypeInfo (type);
+	element.header.drwIndex = info != nullptr ? info->drwIndex : 7;
+	return element;
+}
+
+API_Guid AddElement (const API_Element& element, const ElementMemoData& memo, const API_Guid& database)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ElementData data { element, memo, database };
+	API_Elem_Head& header = data.element.header;
+	if (IsNullGuid (header.guid))
+		header.guid = NewGuid ();
+	header.creaStamp = header.modiStamp = NextStamp (session.project);
+	PutElement (session.project, std::move (data));
+	return header.guid;
+}
+
+bool GetStoredElement (const API_Guid& guid, API_Element& element, ElementMemoData* memo)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const ElementData* data = FindElement (session.project, guid);
+	if (data == nullptr)
+		return false;
+	element = data->element;
+	if (memo != nullptr)
+		*memo = data->memo;
+	return true;
+}
+
+bool SetStoredElement (const API_Element& element, const ElementMemoData& memo)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const ElementData* stored = FindElement (session.project, element.header.guid);
+	if (stored == nullptr)
+		return false;
+	ElementData changed { element, memo, stored->database };
+	changed.element.header.type = stored->element.header.type;
+	PutElement (session.project, std::move (changed));
+	return true;
+}
+
+bool RemoveElement (const API_Guid& guid)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (FindElement (session.project, guid) == nullptr)
+		return false;
+	EraseElement (session.project, guid);
+	return true;
+}
+
+std::vector<API_Guid> GetAllElementGuids ()
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return session.project.elementOrder;
+}
+
+}
+
+namespace acstub::model {
+
+namespace {
+
+Json ElementToJson (const ElementData& data)
+{
+	const API_Elem_Head& head = data.element.header;
+	const ElemTypeInfo* info = FindElemTypeInfo (head.type.typeID);
+	Json json = { { "guid", GuidText (head.guid) }, { "type", info != nullptr ? info->name : "" } };
+	if (head.type.variationID != 0)
+		json["variation"] = head.type.variationID;
+	if (!IsNullGuid (head.type.classID))
+		json["classId"] = GuidText (head.type.classID);
+	json["database"] = OptionalGuid (data.database);
+	json["floorInd"] = head.floorInd;
+	json["layer"] = head.layer.ToInt32_Deprecated ();
+	json["drwIndex"] = head.drwIndex;
+	json["creaStamp"] = head.creaStamp;
+	json["modiStamp"] = head.modiStamp;
+	if (!IsNullGuid (head.groupGuid))
+		json["groupGuid"] = GuidText (head.groupGuid);
+	if (!IsNullGuid (head.hotlinkGuid))
+		json["hotlinkGuid"] = GuidText (head.hotlinkGuid);
+	if (const RecordBinding* binding = FindRecordBinding (head.type.typeID)) {
+		Json record = FieldsToJson (*binding->table, reinterpret_cast<const char*> (&data.element) + binding->offset);
+		if (!record.empty ())
+			json["record"] = std::move (record);
+	}
+	Json memo = MemoToJson (data.memo);
+	if (!memo.empty ())
+		json["memo"] = std::move (memo);
+	return json;
+}
+
+ElementData ElementFromJson (const Json& json, const std::string& where)
+{
+	ElementData data {};
+	API_Elem_Head& head = data.element.header;
+	head.guid = ReadGuid (Member (json, "guid", where), where + ".guid");
+	const std::string typeName = ReadText (Member (json, "type", where), where + ".type");
+	const std::optional<API_ElemTypeID> type = ElemTypeFromName (typeName);
+	if (!type.has_value ())
+		throw std::runtime_error (where + ".type: unknown element type \"" + typeName + "\"");
+	head.type = API_ElemType (*type, json.contains ("variation") ? ReadIntegerValue<Int32> (json["variation"], where + ".variation") : 0);
+	head.type.classID = ReadOptionalGuid (json, "classId", where);
+	data.database = ReadOptionalGuid (json, "database", where);
+	head.floorInd = ReadIntegerValue<short> (Member (json, "floorInd", where), where + ".floorInd");
+	head.layer = ReadIntegerValue<Int32> (Member (json, "layer", where), where + ".layer");
+	head.drwIndex = ReadIntegerValue<short> (Member (json, "drwIndex", where), where + ".drwIndex");
+	head.creaStamp = json.contains ("creaStamp") ? ReadIntegerValue<UInt64> (json["creaStamp"], where + ".creaStamp") : 0;
+	head.modiStamp = json.contains ("modiStamp") ? ReadIntegerValue<UInt64> (json["modiStamp"], where + ".modiStamp") : 0;
+	head.groupGuid = ReadOptionalGuid (json, "groupGuid", where);
+	head.hotlinkGuid = ReadOptionalGuid (json, "hotlinkGuid", where);
+	if (json.contains ("record")) {
+		const RecordBinding* binding = FindRecordBinding (*type);
+		if (binding == nullptr)
+			throw std::runtime_error (where + ".record: a " + typeName + " has no record");
+		FieldsFromJson (*binding->table, reinterpret_cast<char*> (&data.element) + binding->offset, json["record"], where + ".record");
+	}
+	if (json.contains ("memo"))
+		data.memo = MemoFromJson (json["memo"], where + ".memo");
+	return data;
+}
+
+void ForgetElementObservers (Session& session, ResetDepth depth)
+{
+	session.observedElements.clear ();
+	if (depth == ResetDepth::WholeStandIn) {
+		session.newElementCatchers.clear ();
+		session.observer = nullptr;
+	}
+}
+
+void SaveElements (const ProjectState& project, short, Json& file)
+{
+	Json& elements = file["elements"] = Json::array ();
+	for (const API_Guid& guid : project.elementOrder)
+		elements.push_back (ElementToJson (*project.elements.at (guid)));
+}
+
+void LoadElements (const Json& file, ProjectState& project, short&)
+{
+	ForEachListed (file, "elements", [&] (const Json& item, const std::string& where) {
+		ElementData element = ElementFromJson (item, where);
+		if (FindElement (project, element.element.header.guid) != nullptr || IsNullGuid (element.element.header.guid))
+			throw std::runtime_error (where + ".guid: missing or used twice");
+		if (!IsNullGuid (element.database) && FindDatabase (project, element.database) == nullptr)
+			throw std::runtime_error (where + ".database: no such database");
+		project.stamp = std::max ({ project.stamp, element.element.header.creaStamp, element.element.header.modiStamp });
+		PutElement (project, std::move (element));
+	});
+}
+
+bool HoldsElementGuid (const ProjectState& project, const API_Guid& guid)
+{
+	return FindElement (project, guid) != nullptr;
+}
+
+const DomainRegistration ElementsDomain ({ "elements", 400, nullptr, ForgetElementObservers, SaveElements, LoadElements, HoldsElementGuid });
+
+}
+
+}

@@ -1,0 +1,62 @@
+// Element memos: fresh copies out, masked parts in.
+#include "Elements/ElementAccess.hpp"
+#include "Elements/ElementTypes.hpp"
+#include "Elements/MemoParts.hpp"
+
+#include "StandIn/Calls.hpp"
+
+using namespace acstub::model;
+
+GSErrCode ACAPI_Element_GetMemo (API_Guid guid, API_ElementMemo* memo, UInt64 mask)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_GetMemo", [&] { return ElementKey (guid); }))
+		return err;
+	if (memo == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const ElementData* element = FindElement (session.project, guid);
+	if (element == nullptr)
+		return APIERR_BADID;
+	return GiveMemoParts (element->memo, *memo, mask);
+}
+
+GSErrCode ACAPI_Element_ChangeMemo (API_Guid guid, UInt64 mask, const API_ElementMemo* memo)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Element_ChangeMemo", ElementKey (guid)))
+		return err;
+	if (memo == nullptr)
+		return APIERR_BADPARS;
+	GSErrCode err = NoError;
+	{
+		Session& session = TheSession ();
+		Lock lock (session.mutex);
+		if (!InUndoScope (session))
+			return APIERR_NEEDSUNDOSCOPE;
+		const ElementData* element = FindElement (session.project, guid);
+		if (element == nullptr)
+			return APIERR_BADID;
+		ElementData changed = *element;
+		TakeMemoParts (*memo, mask, changed.memo);
+		const ElemTypeInfo& info = *FindElemTypeInfo (changed.element.header.type.typeID);
+		if ((mask & APIMemoMask_Polygon) != 0 && info.polygon != PolygonUse::None)
+			err = CheckPolygon (info.id, changed.memo);
+		if (err == NoError) {
+			changed.element.header.modiStamp = NextStamp (session.project);
+			PutElement (session.project, changed);
+			QueueEvent (session, APINotifyElement_Change, FindElement (session.project, guid)->element.header);
+		}
+	}
+	DeliverPendingEvents ();
+	return err;
+}
+
+GSErrCode ACAPI_DisposeElemMemoHdls (API_ElementMemo* memo)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_DisposeElemMemoHdls"))
+		return err;
+	if (memo == nullptr)
+		return APIERR_BADPARS;
+	DisposeMemoParts (*memo);
+	return NoError;
+}

@@ -1,0 +1,237 @@
+// Memo parts between the project and the caller's API_ElementMemo handles: given, taken and disposed by mask.
+#include "Elements/MemoParts.hpp"
+
+#include "ACAPI/APIErrors.hpp"
+#include "GSRoot/MemoryHandles.hpp"
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace acstub::model {
+
+namespace {
+
+template <typename T>
+using PartOf = std::optional<std::vector<T>> ElementMemoData::*;
+
+// One memo part kept as a handle (T**) or a pointer (T*) in API_ElementMemo.
+template <typename T, typename Slot>
+struct Part {
+	Slot API_ElementMemo::* slot;
+	PartOf<T>               data;
+
+	static constexpr bool IsHandle = std::is_same_v<Slot, T**>;
+
+	GSErrCode Give (const ElementMemoData& source, API_ElementMemo& memo) const
+	{
+		const auto& part = source.*data;
+		if (!part.has_value ())
+			return NoError;
+		const GSSize bytes = static_cast<GSSize> (part->size () * sizeof (T));
+		if constexpr (IsHandle) {
+			GSHandle handle = BMAllocateHandle (bytes, ALLOCATE_CLEAR, 0);
+			if (handle == nullptr)
+				return APIERR_MEMFULL;
+			if (bytes > 0)
+				std::memcpy (*handle, part->data (), static_cast<size_t> (bytes));
+			memo.*slot = reinterpret_cast<T**> (handle);
+		} else {
+			GSPtr ptr = BMAllocatePtr (bytes, ALLOCATE_CLEAR, 0);
+			if (ptr == nullptr)
+				return APIERR_MEMFULL;
+			if (bytes > 0)
+				std::memcpy (ptr, part->data (), static_cast<size_t> (bytes));
+			memo.*slot = reinterpret_cast<T*> (ptr);
+		}
+		return NoError;
+	}
+
+	void Take (const API_ElementMemo& memo, ElementMemoData& target) const
+	{
+		auto& part = target.*data;
+		const Slot held = memo.*slot;
+		if (held == nullptr) {
+			part.reset ();
+			return;
+		}
+		const char* bytes = nullptr;
+		GSSize size = 0;
+		if constexpr (IsHandle) {
+			size = BMGetHandleSize (reinterpret_cast<GSConstHandle> (held));
+			bytes = size > 0 ? reinterpret_cast<const char*> (*held) : nullptr;
+		} else {
+			size = BMGetPtrSize (reinterpret_cast<GSConstPtr> (held));
+			bytes = reinterpret_cast<const char*> (held);
+		}
+		// Only whole entries count, however the caller sized the list.
+		std::vector<T> entries (static_cast<size_t> (size) / sizeof (T));
+		if (!entries.empty ())
+			std::memcpy (entries.data (), bytes, entries.size () * sizeof (T));
+		part = std::move (entries);
+	}
+
+	void Dispose (API_ElementMemo& memo) const
+	{
+		if constexpr (IsHandle) {
+			GSHandle handle = reinterpret_cast<GSHandle> (memo.*slot);
+			BMKillHandle (&handle);
+		} else {
+			GSPtr ptr = reinterpret_cast<GSPtr> (memo.*slot);
+			BMKillPtr (&ptr);
+		}
+		memo.*slot = nullptr;
+	}
+};
+
+template <typename T, typename Slot>
+Part (Slot API_ElementMemo::*, PartOf<T>) -> Part<T, Slot>;
+
+struct MemoPartRow {
+	UInt64 mask;
+	GSErrCode (*give) (const ElementMemoData&, API_ElementMemo&);
+	void (*take) (const API_ElementMemo&, ElementMemoData&);
+	void (*dispose) (API_ElementMemo&);
+};
+
+template <auto MemoSlot, auto DataMember>
+constexpr MemoPartRow Row (UInt64 mask)
+{
+	return {
+		mask,
+		[] (const ElementMemoData& source, API_ElementMemo& memo) { return Part { MemoSlot, DataMember }.Give (source, memo); },
+		[] (const API_ElementMemo& memo, ElementMemoData& target) { Part { MemoSlot, DataMember }.Take (memo, target); },
+		[] (API_ElementMemo& memo) { Part { MemoSlot, DataMember }.Dispose (memo); },
+	};
+}
+
+using M = API_ElementMemo;
+using D = ElementMemoData;
+
+const MemoPartRow MemoPartRows[] = {
+	Row<&M::coords, &D::coords> (APIMemoMask_Polygon),
+	Row<&M::pends, &D::pends> (APIMemoMask_Polygon),
+	Row<&M::parcs, &D::parcs> (APIMemoMask_Polygon),
+	Row<&M::vertexIDs, &D::vertexIDs> (APIMemoMask_Polygon),
+	Row<&M::edgeIDs, &D::edgeIDs> (APIMemoMask_Polygon),
+	Row<&M::contourIDs, &D::contourIDs> (APIMemoMask_Polygon),
+	Row<&M::meshPolyZ, &D::meshPolyZ> (APIMemoMask_MeshPolyZ),
+	Row<&M::meshLevelCoords, &D::meshLevelCoords> (APIMemoMask_MeshLevel),
+	Row<&M::meshLevelEnds, &D::meshLevelEnds> (APIMemoMask_MeshLevel),
+	Row<&M::params, &D::params> (APIMemoMask_AddPars),
+	Row<&M::textContent, &D::textContent> (APIMemoMask_TextContent),
+	Row<&M::beamHoles, &D::beamHoles> (APIMemoMask_BeamHole),
+	Row<&M::sideMaterials, &D::sideMaterials> (APIMemoMask_SideMaterials),
+	Row<&M::pivotPolyCoords, &D::pivotPolyCoords> (APIMemoMask_PivotPolygon),
+	Row<&M::pivotPolyEnds, &D::pivotPolyEnds> (APIMemoMask_PivotPolygon),
+	Row<&M::columnSegments, &D::columnSegments> (APIMemoMask_ColumnSegment),
+	Row<&M::beamSegments, &D::beamSegments> (APIMemoMask_BeamSegment),
+};
+
+// Ids restart at 1 in every contour; entry 0 holds the largest id.
+std::vector<UInt32> NumberVertices (const std::vector<API_Coord>& coords, const std::optional<std::vector<Int32>>& pends)
+{
+	std::vector<UInt32> ids (coords.size (), 0);
+	if (coords.empty ())
+		return ids;
+	std::vector<Int32> ends = pends.value_or (std::vector<Int32> { 0, static_cast<Int32> (coords.size ()) - 1 });
+	UInt32 largest = 0;
+	for (size_t contour = 1; contour < ends.size (); ++contour) {
+		const Int32 begin = ends[contour - 1] + 1;
+		const Int32 end = std::min<Int32> (ends[contour], static_cast<Int32> (coords.size ()) - 1);
+		for (Int32 i = begin; i <= end; ++i) {
+			ids[i] = i == end && end > begin ? ids[begin] : static_cast<UInt32> (i - begin + 1);
+			largest = std::max (largest, ids[i]);
+		}
+	}
+	ids[0] = largest;
+	return ids;
+}
+
+bool IsSameCoord (const API_Coord& a, const API_Coord& b)
+{
+	return std::abs (a.x - b.x) < 1e-9 && std::abs (a.y - b.y) < 1e-9;
+}
+
+bool IsValidArc (const API_PolyArc& arc, const std::vector<Int32>& ends)
+{
+	if (!std::isfinite (arc.arcAngle) || arc.arcAngle == 0.0 || std::abs (arc.arcAngle) >= 2.0 * std::numbers::pi)
+		return false;
+	if (arc.endIndex != arc.begIndex + 1)
+		return false;
+	for (size_t contour = 1; contour < ends.size (); ++contour)
+		if (arc.begIndex > ends[contour - 1] && arc.endIndex <= ends[contour])
+			return true;
+	return false;
+}
+
+}
+
+GSErrCode GiveMemoParts (const ElementMemoData& data, API_ElementMemo& memo, UInt64 mask)
+{
+	std::memset (static_cast<void*> (&memo), 0, sizeof (memo));
+	for (const MemoPartRow& row : MemoPartRows) {
+		if ((row.mask & mask) == 0)
+			continue;
+		if (GSErrCode err = row.give (data, memo); err != NoError) {
+			DisposeMemoParts (memo);
+			return err;
+		}
+	}
+	if ((mask & APIMemoMask_ElemInfoString) != 0 && data.elemInfoString.has_value ())
+		memo.elemInfoString = new GS::UniString (*data.elemInfoString);
+	return NoError;
+}
+
+void TakeMemoParts (const API_ElementMemo& memo, UInt64 mask, ElementMemoData& data)
+{
+	for (const MemoPartRow& row : MemoPartRows)
+		if ((row.mask & mask) != 0)
+			row.take (memo, data);
+	if ((mask & APIMemoMask_Polygon) != 0 && data.coords.has_value () && memo.vertexIDs == nullptr)
+		data.vertexIDs = NumberVertices (*data.coords, data.pends);
+	if ((mask & APIMemoMask_ElemInfoString) != 0) {
+		if (memo.elemInfoString != nullptr)
+			data.elemInfoString = *memo.elemInfoString;
+		else
+			data.elemInfoString.reset ();
+	}
+}
+
+void DisposeMemoParts (API_ElementMemo& memo)
+{
+	for (const MemoPartRow& row : MemoPartRows)
+		row.dispose (memo);
+	delete memo.elemInfoString;
+	memo.elemInfoString = nullptr;
+}
+
+GSErrCode CheckPolygon (API_ElemTypeID type, const ElementMemoData& data)
+{
+	if (!data.coords.has_value ())
+		return APIERR_IRREGULARPOLY;
+	const std::vector<API_Coord>& coords = *data.coords;
+	const Int32 last = static_cast<Int32> (coords.size ()) - 1;
+	const bool open = type == API_PolyLineID;
+	const std::vector<Int32> ends = data.pends.value_or (std::vector<Int32> { 0, last });
+	if (ends.size () < 2 || ends.front () != 0 || ends.back () != last)
+		return APIERR_IRREGULARPOLY;
+	if (open && ends.size () != 2)
+		return APIERR_IRREGULARPOLY;
+	for (size_t contour = 1; contour < ends.size (); ++contour) {
+		const Int32 begin = ends[contour - 1] + 1;
+		const Int32 end = ends[contour];
+		if (end - begin + 1 < (open ? 2 : 4))
+			return APIERR_IRREGULARPOLY;
+		if (!open && !IsSameCoord (coords[begin], coords[end]))
+			return APIERR_IRREGULARPOLY;
+	}
+	for (const API_PolyArc& arc : data.parcs.value_or (std::vector<API_PolyArc> {}))
+		if (!IsValidArc (arc, ends))
+			return APIERR_IRREGULARPOLY;
+	if (data.meshPolyZ.has_value () && data.meshPolyZ->size () != coords.size ())
+		return APIERR_IRREGULARPOLY;
+	return NoError;
+}
+
+}

@@ -1,0 +1,12 @@
+// The stand-in's project file: the whole ProjectState as JSON. Internal to acplatform.
+#pragma once
+
+#include "Core/FileValues.hpp"
+
+namespace acstub::model {
+
+Json ProjectToJson (const ProjectState& project, short activeStory);
+// Throws std::runtime_error naming the place that does not read.
+void ProjectFromJson (const Json& json, ProjectState& project, short& activeStory);
+
+}

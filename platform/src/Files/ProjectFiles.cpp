@@ -1,0 +1,151 @@
+// Saving and opening project files, and the embedded sample project.
+#include "Files/ProjectFile.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+extern "C" const char ACStandIn_SampleProjectText[];
+
+namespace acstub {
+
+using namespace model;
+
+namespace {
+
+// A project file is text of a few megabytes at most; anything far larger is not one.
+constexpr std::uintmax_t MaxProjectFileSize = 256u * 1024u * 1024u;
+
+std::string Scalar (const Json& json)
+{
+	return json.dump (-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool IsFlat (const Json& json)
+{
+	return std::none_of (json.begin (), json.end (), [] (const Json& item) { return item.is_structured (); });
+}
+
+// Tab-indented, with lists of plain values (coordinates, indices) kept on one line.
+void Write (const Json& json, int depth, std::string& out)
+{
+	const std::string indent (static_cast<size_t> (depth + 1), '\t');
+	if (json.is_object () && !json.empty ()) {
+		out += "{\n";
+		size_t i = 0;
+		for (const auto& [key, value] : json.items ()) {
+			out += indent + Scalar (key) + ": ";
+			Write (value, depth + 1, out);
+			out += ++i < json.size () ? ",\n" : "\n";
+		}
+		out += std::string (static_cast<size_t> (depth), '\t') + "}";
+	} else if (json.is_array () && !json.empty ()) {
+		const bool flat = IsFlat (json);
+		out += flat ? "[" : "[\n";
+		for (size_t i = 0; i < json.size (); ++i) {
+			if (!flat)
+				out += indent;
+			Write (json[i], depth + 1, out);
+			if (i + 1 < json.size ())
+				out += flat ? ", " : ",\n";
+		}
+		out += flat ? "]" : "\n" + std::string (static_cast<size_t> (depth), '\t') + "]";
+	} else {
+		out += Scalar (json);
+	}
+}
+
+bool IsProjectFile (const std::filesystem::path& path)
+{
+	std::ifstream file (path);
+	std::string start (512, '\0');
+	file.read (start.data (), static_cast<std::streamsize> (start.size ()));
+	start.resize (static_cast<size_t> (file.gcount ()));
+	return start.find ("\"format\"") != std::string::npos && start.find ("archicad-standin-project") != std::string::npos;
+}
+
+}
+
+std::string SaveProjectText ()
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	std::string text;
+	Write (ProjectToJson (session.project, session.activeStory), 0, text);
+	return text + "\n";
+}
+
+std::string OpenProjectText (const std::string& text)
+{
+	ProjectState project;
+	short activeStory = 0;
+	try {
+		Json json = Json::parse (text);
+		ProjectFromJson (json, project, activeStory);
+	} catch (const std::exception& error) {
+		return error.what ();
+	}
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (InUndoScope (session))
+		return "a project cannot be opened during an undoable step";
+	session.project = std::move (project);
+	ResetSession (session);
+	session.activeStory = activeStory;
+	return {};
+}
+
+// Written beside the target and renamed over it, so that a failed save never leaves half a file;
+// an existing file is replaced only when it is a project file itself.
+std::string SaveProjectFile (const std::string& path)
+{
+	const std::filesystem::path target (path);
+	std::error_code error;
+	if (std::filesystem::exists (target, error) && (!std::filesystem::is_regular_file (target, error) || !IsProjectFile (target)))
+		return "will not replace " + path + ": it is not a stand-in project file";
+	const std::filesystem::path temporary = target.string () + ".saving";
+	{
+		std::ofstream file (temporary, std::ios::binary | std::ios::trunc);
+		if (!file)
+			return "cannot write " + temporary.string ();
+		file << SaveProjectText ();
+		if (!file.flush ())
+			return "cannot write " + temporary.string ();
+	}
+	std::filesystem::rename (temporary, target, error);
+	if (error) {
+		std::filesystem::remove (temporary, error);
+		return "cannot write " + path;
+	}
+	return {};
+}
+
+std::string OpenProjectFile (const std::string& path)
+{
+	std::error_code error;
+	if (!std::filesystem::is_regular_file (path, error))
+		return "no project file at " + path;
+	if (std::filesystem::file_size (path, error) > MaxProjectFileSize)
+		return path + " is too large for a project file";
+	std::ifstream file (path, std::ios::binary);
+	std::stringstream text;
+	text << file.rdbuf ();
+	if (!file)
+		return "cannot read " + path;
+	std::string problem = OpenProjectText (text.str ());
+	return problem.empty () ? problem : path + ": " + problem;
+}
+
+const std::string& SampleProjectText ()
+{
+	static const std::string text = ACStandIn_SampleProjectText;
+	return text;
+}
+
+std::string OpenSampleProject ()
+{
+	return OpenProjectText (SampleProjectText ());
+}
+
+}

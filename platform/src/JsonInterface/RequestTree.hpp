@@ -1,0 +1,14 @@
+// The parsed request tree as the GS::ObjectState an add-on command is handed. Internal to acplatform.
+#pragma once
+
+#include "JsonInterface/JsonRequest.hpp"
+
+#include "GSRoot/ObjectState.hpp"
+
+namespace acstub::JsonInterface {
+
+// The object's fields in their order, built straight from the tree that was parsed and checked,
+// so a request is read once. Integers within Int64 stay integers, as the text reader keeps them.
+GS::ObjectState ObjectStateOf (const Json& object);
+
+}

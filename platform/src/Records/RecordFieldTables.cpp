@@ -1,0 +1,307 @@
+// The field tables of every plain record the project stores.
+#include "Records/RecordFieldMaker.hpp"
+
+#include <array>
+
+namespace acstub::model {
+
+template <> const FieldTable& TableFor<API_StoryVisibility> ();
+template <> const FieldTable& TableFor<API_ExtendedPenType> ();
+template <> const FieldTable& TableFor<API_CoverFillTransformation> ();
+template <> const FieldTable& TableFor<API_HatchOrientation> ();
+template <> const FieldTable& TableFor<API_LinkToSettings> ();
+template <> const FieldTable& TableFor<API_Polygon> ();
+template <> const FieldTable& TableFor<API_RoofLevelData> ();
+template <> const FieldTable& TableFor<API_OpeningBaseType> ();
+template <> const FieldTable& TableFor<API_AssemblySegmentData> ();
+template <> const FieldTable& TableFor<API_TextType> ();
+
+TABLE (ValueRecord, API_StoryVisibility,
+		F (showOnHome), F (showAllAbove), F (showAllBelow), F (showRelAbove), F (showRelBelow),)
+
+TABLE (ValueRecord, API_ExtendedPenType,
+		F (penIndex), F (colorOverridePenIndex),)
+
+TABLE (ValueRecord, API_CoverFillTransformation,
+		F (origo), F (xAxis), F (yAxis),)
+
+TABLE (ValueRecord, API_HatchOrientation,
+		F (type), F (origo), F (matrix00), F (matrix10), F (matrix01), F (matrix11), F (innerRadius),)
+
+TABLE (ValueRecord, API_LinkToSettings,
+		F (homeStoryDifference), F (newCreationMode),)
+
+TABLE (ValueRecord, API_Polygon,
+		F (nCoords), F (nSubPolys), F (nArcs),)
+
+TABLE (ValueRecord, API_RoofLevelData,
+		F (levelHeight), F (levelAngle),)
+
+TABLE (Record, API_OpeningBaseType,
+		F (libInd), F (width), F (height), F (reflected), F (oSide), F (refSide), F (revealDepthOffset),
+		F (revealDepthFromSide), F (pen), F (mat),)
+
+TABLE (Record, API_AssemblySegmentData,
+		F (nominalWidth), F (nominalHeight), F (isWidthAndHeightLinked), F (circleBased),
+		F (modelElemStructureType), F (buildingMaterial), F (profileAttr), F (isHomogeneous),)
+
+TABLE (Record, API_TextType,
+		F (loc), F (angle), F (size), F (pen), F (font), F (faceBits), F (effectBits), F (width), F (spacing),
+		F (anchor), F (just), F (nonBreaking), F (fixedSize), F (multiStyle), F (nLine), F (widthFactor),
+		F (charSpaceFactor),)
+
+TABLE (Record, API_WallType,
+		F (type), F (modelElemStructureType), F (buildingMaterial), F (composite), F (profileAttr), F (begC),
+		F (endC), F (angle), F (height), F (bottomOffset), F (topOffset), F (relativeTopStory), F (offset),
+		F (thickness), F (thickness1), F (referenceLineLocation), F (profileType), F (slantAlpha), F (slantBeta),
+		F (flipped), F (zoneRel), F (visibility), F (isAutoOnStoryVisibility), F (refMat), F (oppMat), F (sidMat),
+		F (cutFillPen), F (cutFillBackgroundPen), F (contPen), F (contPen3D), F (contLtype), F (belowViewLineType),
+		F (aboveViewLineType), F (aboveViewLinePen), F (displayOption), F (viewDepthLimitation),
+		F (wallConnPriority), F (useCompositePriority), F (sequence), F (linkToSettings), F (inheritEndSurface),
+		F (alignTexture), F (offsetFromOutside), F (polyCanChange), F (materialsChained), F (logHeight),
+		F (hasWindow), F (hasDoor), F (poly),)
+
+TABLE (Record, API_ColumnType,
+		F (origoPos), F (coreAnchor), F (bottomOffset), F (height), F (topOffset), F (relativeTopStory),
+		F (axisRotationAngle), F (isSlanted), F (slantAngle), F (slantDirectionAngle), F (isFlipped), F (wrapping),
+		F (nSegments), F (cutFillPen), F (cutFillBackgroundPen), F (useCoverFill), F (useCoverFillFromSurface),
+		F (coverFillOrientationComesFrom3D), F (coverFillType), F (coverFillForegroundPen),
+		F (coverFillBackgroundPen), F (coverFillTransformationType), F (coverFillTransformation), F (visibility),
+		F (isAutoOnStoryVisibility), F (linkToSettings),)
+
+TABLE (Record, API_BeamType,
+		F (begC), F (endC), F (level), F (offset), F (slantAngle), F (curveAngle), F (verticalCurveHeight),
+		F (beamShape), F (isSlanted), F (isFlipped), F (profileAngle), F (anchorPoint), F (nSegments), F (nHoles),
+		F (cutFillPen), F (cutFillBackgroundPen), F (useCoverFill), F (useCoverFillFromSurface),
+		F (coverFillOrientationComesFrom3D), F (coverFillType), F (coverFillForegroundPen),
+		F (coverFillBackgroundPen), F (coverFillTransformationType), F (coverFillTransformation), F (visibility),
+		F (isAutoOnStoryVisibility), F (linkToSettings),)
+
+TABLE (Record, API_WindowType,
+		F (openingBase), F (owner), F (objLoc), F (lower), F (centerOffset), F (fixPoint),)
+
+TABLE (Record, API_ObjectType,
+		F (libInd), F (owner), F (ownerType), F (pos), F (level), F (angle), F (xRatio), F (yRatio), F (pen),
+		F (ltypeInd), F (mat), F (sectFill), F (sectFillPen), F (sectBGPen), F (sectContPen), F (useObjPens),
+		F (useObjLtypes), F (useObjMaterials), F (useObjSectAttrs), F (reflected), F (useXYFixSize), F (fixPoint),
+		F (offset), F (fixedAngle), F (isAutoOnStoryVisibility), F (visibility), F (linkToSettings),
+		F (lightColor), F (lightIsOn),)
+
+TABLE (Record, API_SlabType,
+		F (modelElemStructureType), F (buildingMaterial), F (composite), F (thickness), F (level),
+		F (offsetFromTop), F (referencePlaneLocation), F (topMat), F (sideMat), F (botMat), F (cutFillPen),
+		F (cutFillBackgroundPen), F (useFloorFill), F (floorFillPen), F (floorFillBGPen), F (floorFillInd),
+		F (use3DHatching), F (hatchOrientation), F (visibility), F (poly),)
+
+TABLE (Record, API_RoofType,
+		F (roofClass), F (modelElemStructureType), F (buildingMaterial), F (composite), F (thickness), F (level),
+		F (topMat), F (sideMat), F (botMat), F (materialsChained), F (eavesOverhang), F (angle), F (baseLineBeg),
+		F (baseLineEnd), F (posSign), F (levelNum), F (levelData), F (visibility), F (poly),)
+
+TABLE (Record, API_MeshType,
+		F (level), F (skirt), F (skirtLevel), F (ridges), F (showLines), F (contPen), F (levelPen), F (ltypeInd),
+		F (buildingMaterial), F (topMat), F (sideMat), F (botMat), F (levelLines), F (poly),)
+
+TABLE (Record, API_ZoneType,
+		F (roomName), F (roomNoStr), F (catInd), F (pos), F (stampAngle), F (fixedStampAngle), F (manual),
+		F (refPos), F (bottomOffset), F (roomHeight), F (topOffset), F (relativeTopStory), F (roomFlThick),
+		F (useContourLine), F (contourPen), F (contourLineType), F (useCoverFill), F (fillInd),
+		F (fillForegroundPen), F (fillBackgroundPen), F (area), F (poly),)
+
+TABLE (Record, API_LineType,
+		F (begC), F (endC), F (linePen), F (ltypeInd), F (roomSeparator),)
+
+TABLE (Record, API_PolyLineType,
+		F (linePen), F (ltypeInd), F (roomSeparator), F (poly),)
+
+TABLE (Record, API_ArcType,
+		F (origC), F (r), F (angle), F (ratio), F (begAng), F (endAng), F (reflected), F (whole), F (linePen),
+		F (ltypeInd), F (roomSeparator),)
+
+TABLE (Record, API_SplineType,
+		F (closed), F (autoSmooth), F (linePen), F (ltypeInd), F (roomSeparator),)
+
+TABLE (Record, API_HatchType,
+		F (contPen), F (fillPen), F (fillBGPen), F (ltypeInd), F (fillInd), F (buildingMaterial), F (hatchFlags),
+		F (showArea), F (roomSpecial), F (foregroundRGB), F (backgroundRGB), F (hatchOrientation), F (poly),)
+
+TABLE (Record, API_LabelType,
+		F (labelClass), F (parent), F (parentType), F (begC), F (midC), F (endC), F (hasLeaderLine), F (libInd),
+		F (u),)
+
+TABLE (Record, API_HotspotType,
+		F (pos), F (height), F (pen),)
+
+TABLE (Record, API_CutPlaneType,
+		F (cutPlName), F (cutPlIdStr), F (begC), F (endC), F (depth), F (useDepth), F (markerKind), F (databaseID),)
+
+TABLE (Record, API_SectElemType,
+		F (parentGuid), F (parentType),)
+
+TABLE (Record, API_DetailType,
+		F (pos), F (angle), F (detailName), F (detailIdStr), F (horizontalMarker), F (windOpened), F (linkType),
+		F (linkGuid), F (databaseID), F (poly),)
+
+TABLE (Record, API_DrawingType,
+		F (pos), F (angle), F (ratio), F (drawingScale), F (modelOffset), F (isCutWithFrame), F (drawingGuid),
+		F (nameType), F (name), F (hasBorderLine), F (borderPen), F (borderLineType), F (borderSize), F (poly),)
+
+TABLE (Record, API_HotlinkType,
+		F (type), F (hotlinkNodeGuid), F (transformation), F (floorDifference), F (ignoreTopFloorLinks),
+		F (relinkWallOpenings), F (adjustLevelDiffs), F (skipNested), F (suspendFixAngle),)
+
+TABLE (Record, API_ColumnSegmentType,
+		F (owner), F (assemblySegmentData), F (extrusionSurfaceMaterial), F (endsMaterial), F (materialsChained),)
+
+TABLE (Record, API_BeamSegmentType,
+		F (owner), F (assemblySegmentData), F (leftMaterial), F (topMaterial), F (rightMaterial),
+		F (bottomMaterial), F (endsMaterial), F (extrusionMaterial), F (materialsChained),)
+
+TABLE (Record, API_Beam_Hole,
+		F (holeID), F (holeType), F (holeContureOn), F (centerx), F (centerz), F (width), F (height),)
+
+TABLE (Record, API_StoryType,
+		F (index), F (level), F (dispOnSections), F (dispOnSectionsOn), F (uName),)
+
+TABLE (Record, API_LayerType,
+		F (conClassId),)
+
+TABLE (Record, API_LinetypeType,
+		F (type), F (period), F (height), F (nItems),)
+
+TABLE (Record, API_FilltypeType,
+		F (subType), F (isTranslucent), F (hXSpac), F (hYSpac), F (hAngle),)
+
+TABLE (Record, API_CompWallType,
+		F (nComps), F (nLines), F (totalThick), F (useFlags),)
+
+TABLE (Record, API_MaterialType,
+		F (surfaceRGB), F (transpPc), F (shine), F (fillInd),)
+
+TABLE (Record, API_ZoneCatType,
+		F (catCode), F (rgb),)
+
+TABLE (Record, API_ProfileAttrType,
+		F (wallType), F (beamType), F (coluType), F (handrailType), F (otherGDLObjectType), F (width), F (height),)
+
+TABLE (Record, API_PenTableType,
+		F (nPens),)
+
+TABLE (Record, API_BuildingMaterialType,
+		F (cutFill), F (cutFillPen), F (cutFillBackgroundPen), F (cutMaterial), F (connPriority), F (density),
+		F (showUncutLines),)
+
+TABLE (Record, API_LayerCombType,
+		F (lNumb),)
+
+// The header fields that ACAPI_Element_Change may set.
+template <>
+const FieldTable& TableFor<API_Elem_Head> ()
+{
+	using Rec = API_Elem_Head;
+	static const FieldTable table = MakeTable<Rec> ("API_Elem_Head", Record, { F (floorInd), F (layer), F (drwIndex) });
+	return table;
+}
+
+const FieldTable& ElemHeadFields () { return TableFor<API_Elem_Head> (); }
+const FieldTable& BeamHoleFields () { return TableFor<API_Beam_Hole> (); }
+const FieldTable& ColumnSegmentFields () { return TableFor<API_ColumnSegmentType> (); }
+const FieldTable& BeamSegmentFields () { return TableFor<API_BeamSegmentType> (); }
+const FieldTable& StoryFields () { return TableFor<API_StoryType> (); }
+
+const FieldTable& AttributeRecordFields (API_AttrTypeID type)
+{
+	static const FieldTable none { "none", 0, 1, {} };
+	switch (type) {
+		case API_LayerID:				return TableFor<API_LayerType> ();
+		case API_LinetypeID:			return TableFor<API_LinetypeType> ();
+		case API_FilltypeID:			return TableFor<API_FilltypeType> ();
+		case API_CompWallID:			return TableFor<API_CompWallType> ();
+		case API_MaterialID:			return TableFor<API_MaterialType> ();
+		case API_LayerCombID:			return TableFor<API_LayerCombType> ();
+		case API_ZoneCatID:				return TableFor<API_ZoneCatType> ();
+		case API_ProfileID:				return TableFor<API_ProfileAttrType> ();
+		case API_PenTableID:			return TableFor<API_PenTableType> ();
+		case API_BuildingMaterialID:	return TableFor<API_BuildingMaterialType> ();
+		default:						return none;
+	}
+}
+
+size_t AttributeRecordOffset (API_AttrTypeID type)
+{
+	switch (type) {
+		case API_LayerID:				return offsetof (API_Attribute, layer);
+		case API_LinetypeID:			return offsetof (API_Attribute, linetype);
+		case API_FilltypeID:			return offsetof (API_Attribute, filltype);
+		case API_CompWallID:			return offsetof (API_Attribute, compWall);
+		case API_MaterialID:			return offsetof (API_Attribute, material);
+		case API_LayerCombID:			return offsetof (API_Attribute, layerComb);
+		case API_ZoneCatID:				return offsetof (API_Attribute, zoneCat);
+		case API_ProfileID:				return offsetof (API_Attribute, profile);
+		case API_PenTableID:			return offsetof (API_Attribute, penTable);
+		case API_BuildingMaterialID:	return offsetof (API_Attribute, buildingMaterial);
+		default:						return offsetof (API_Attribute, penTable);
+	}
+}
+
+namespace {
+
+struct BindingRow {
+	API_ElemTypeID type;
+	size_t         offset;
+	size_t         maskOffset;
+	const FieldTable& (*table) ();
+};
+
+#define BIND(type, member, maskMember, R) { type, offsetof (API_Element, member), offsetof (API_Element, maskMember), &TableFor<R> }
+
+const BindingRow BindingRows[] = {
+	BIND (API_WallID, wall, wall, API_WallType),
+	BIND (API_ColumnID, column, column, API_ColumnType),
+	BIND (API_BeamID, beam, beam, API_BeamType),
+	BIND (API_WindowID, window, window, API_WindowType),
+	BIND (API_DoorID, door, window, API_WindowType),
+	BIND (API_ObjectID, object, object, API_ObjectType),
+	BIND (API_LampID, lamp, object, API_ObjectType),
+	BIND (API_SlabID, slab, slab, API_SlabType),
+	BIND (API_RoofID, roof, roof, API_RoofType),
+	BIND (API_MeshID, mesh, mesh, API_MeshType),
+	BIND (API_TextID, text, text, API_TextType),
+	BIND (API_LabelID, label, label, API_LabelType),
+	BIND (API_ZoneID, zone, zone, API_ZoneType),
+	BIND (API_HatchID, hatch, hatch, API_HatchType),
+	BIND (API_LineID, line, line, API_LineType),
+	BIND (API_PolyLineID, polyLine, polyLine, API_PolyLineType),
+	BIND (API_ArcID, arc, arc, API_ArcType),
+	BIND (API_CircleID, circle, arc, API_ArcType),
+	BIND (API_SplineID, spline, spline, API_SplineType),
+	BIND (API_HotspotID, hotspot, hotspot, API_HotspotType),
+	BIND (API_CutPlaneID, cutPlane, cutPlane, API_CutPlaneType),
+	BIND (API_SectElemID, sectElem, sectElem, API_SectElemType),
+	BIND (API_DrawingID, drawing, drawing, API_DrawingType),
+	BIND (API_DetailID, detail, detail, API_DetailType),
+	BIND (API_WorksheetID, worksheet, detail, API_DetailType),
+	BIND (API_HotlinkID, hotlink, hotlink, API_HotlinkType),
+	BIND (API_SkylightID, skylight, window, API_WindowType),
+	BIND (API_BeamSegmentID, beamSegment, beamSegment, API_BeamSegmentType),
+	BIND (API_ColumnSegmentID, columnSegment, columnSegment, API_ColumnSegmentType),
+};
+
+#undef BIND
+
+}
+
+const RecordBinding* FindRecordBinding (API_ElemTypeID type)
+{
+	static const std::array<RecordBinding, API_LastElemType + 1> bindings = [] {
+		std::array<RecordBinding, API_LastElemType + 1> result {};
+		for (const BindingRow& row : BindingRows)
+			result[row.type] = { row.offset, row.maskOffset, &row.table () };
+		return result;
+	} ();
+	if (type < 0 || type > API_LastElemType || bindings[type].table == nullptr)
+		return nullptr;
+	return &bindings[type];
+}
+
+}

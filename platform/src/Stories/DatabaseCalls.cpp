@@ -1,0 +1,102 @@
+// Databases and windows.
+#include "Core/ProjectState.hpp"
+
+#include "StandIn/Calls.hpp"
+
+#include <cstring>
+
+using namespace acstub::model;
+
+namespace {
+
+std::string DatabaseKey (const API_DatabaseInfo* info)
+{
+	if (info == nullptr)
+		return {};
+	return std::to_string (info->typeID) + ":" + GuidText (info->databaseUnId.elemSetId);
+}
+
+bool HasFixedId (API_WindowTypeID type)
+{
+	return type == APIWind_FloorPlanID || type == APIWind_3DModelID;
+}
+
+// The database a record names: by guid when it has one, else the floor plan or the 3D model by
+// type. A record that names no database of the project (the zero record among them) is refused.
+GSErrCode Resolve (const ProjectState& project, const API_DatabaseInfo& info, const API_DatabaseInfo*& found)
+{
+	const API_Guid& guid = info.databaseUnId.elemSetId;
+	if (IsNullGuid (guid)) {
+		if (!HasFixedId (info.typeID))
+			return APIERR_BADDATABASE;
+		for (const API_DatabaseInfo& database : project.databases)
+			if (database.typeID == info.typeID && IsNullGuid (database.databaseUnId.elemSetId))
+				found = &database;
+		return found != nullptr ? NoError : APIERR_BADDATABASE;
+	}
+	found = FindDatabase (project, guid);
+	if (found == nullptr || (info.typeID != APIWind_NoneID && info.typeID != found->typeID))
+		return APIERR_BADDATABASE;
+	return NoError;
+}
+
+}
+
+GSErrCode ACAPI_Database_GetCurrentDatabase (API_DatabaseInfo* databaseInfo)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Database_GetCurrentDatabase"))
+		return err;
+	if (databaseInfo == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	*databaseInfo = CurrentDatabase (session);
+	return NoError;
+}
+
+GSErrCode ACAPI_Database_ChangeCurrentDatabase (API_DatabaseInfo* databaseInfo)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Database_ChangeCurrentDatabase", DatabaseKey (databaseInfo)))
+		return err;
+	if (databaseInfo == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const API_DatabaseInfo* target = nullptr;
+	if (GSErrCode err = Resolve (session.project, *databaseInfo, target); err != NoError)
+		return err;
+	session.currentDatabase = target->databaseUnId.elemSetId;
+	session.currentType = target->typeID;
+	*databaseInfo = *target;
+	return NoError;
+}
+
+GSErrCode ACAPI_Window_GetDatabaseInfo (API_DatabaseInfo* databaseInfo, void* /*reserved*/)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Window_GetDatabaseInfo", DatabaseKey (databaseInfo)))
+		return err;
+	if (databaseInfo == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const API_DatabaseInfo* found = nullptr;
+	if (GSErrCode err = Resolve (session.project, *databaseInfo, found); err != NoError)
+		return err;
+	*databaseInfo = *found;
+	return NoError;
+}
+
+GSErrCode ACAPI_Database_GetDatabaseInfos (GS::Array<API_DatabaseInfo>* databases)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Database_GetDatabaseInfos"))
+		return err;
+	if (databases == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	for (const API_DatabaseInfo& database : session.project.databases)
+		databases->Push (database);
+	return NoError;
+}
+
+

@@ -1,0 +1,681 @@
+// Feeds every registered command valid, broken and extreme inputs, and failing platform calls,
+// through the JSON interface in-process, and reports each answer that crashes, hangs, breaks the
+// command's published schema, lets refused input reach Execute, hides a failed undoable step or
+// leaves the model changed after a whole-command error.
+//
+//   robustness_harness [--seed N] [--valid N] [--faults N] [--corpus DIR] [--module FILE]
+//                      [--call-seconds N] [--http PORT] [--verbose]
+//
+// With --http the requests go to an archicad-host already listening on the port.
+#include "SchemaInstances.hpp"
+
+#include "ACAPI/APIErrors.hpp"
+#include "StandIn/Calls.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/JsonInterface.hpp"
+#include "StandIn/Project.hpp"
+
+#define VALIJSON_USE_EXCEPTIONS 1
+#include <valijson/adapters/nlohmann_json_adapter.hpp>
+#include <valijson/schema.hpp>
+#include <valijson/schema_parser.hpp>
+#include <valijson/validator.hpp>
+
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+using robustness::Json;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HarnessOptions {
+	std::uint64_t seed = 20261226;
+	int           validPerCommand = 3;
+	int           faultsPerCommand = 40;
+	std::string   corpus;
+	std::string   module;
+	int           level = 30;
+	int           callSeconds = 60;
+	int           httpPort = 0;	// 0: in-process
+	bool          verbose = false;
+};
+
+struct CommandUnderTest {
+	std::string         name;
+	std::optional<Json> inputSchema;
+	std::optional<Json> responseSchema;
+};
+
+struct InjectedFault {
+	std::string function;
+	int         nth;
+	GSErrCode   code;
+};
+
+// ---- what the harness is doing, for the reports of a crash or a hang ---------------------
+
+std::mutex  currentCaseMutex;
+std::string currentCase;
+
+void SetCurrentCase (std::string text)
+{
+	std::lock_guard lock (currentCaseMutex);
+	currentCase = std::move (text);
+}
+
+void PrintCurrentCase ()
+{
+	const std::string text = "\nrobustness: the case in progress:\n" + currentCase.substr (0, 4000) + "\n";
+	[[maybe_unused]] ssize_t written = ::write (2, text.data (), text.size ());
+}
+
+extern "C" void OnFatalSignal (int signalNumber)
+{
+	PrintCurrentCase ();
+	std::signal (signalNumber, SIG_DFL);
+	std::raise (signalNumber);
+}
+
+// A call that runs past its limit is a finding: the process stops with the case that hung.
+class CallWatchdog {
+public:
+	explicit CallWatchdog (int seconds) : limit (seconds), thread ([this] { Watch (); }) {}
+	~CallWatchdog ()
+	{
+		{
+			std::lock_guard lock (mutex);
+			stopping = true;
+		}
+		changed.notify_all ();
+		thread.join ();
+	}
+
+	void Arm ()
+	{
+		std::lock_guard lock (mutex);
+		deadline = std::chrono::steady_clock::now () + limit;
+		armed = true;
+		changed.notify_all ();
+	}
+
+	void Disarm ()
+	{
+		std::lock_guard lock (mutex);
+		armed = false;
+		changed.notify_all ();
+	}
+
+private:
+	void Watch ()
+	{
+		std::unique_lock lock (mutex);
+		while (!stopping) {
+			if (!armed) {
+				changed.wait (lock);
+				continue;
+			}
+			if (changed.wait_until (lock, deadline) == std::cv_status::timeout && armed && std::chrono::steady_clock::now () >= deadline) {
+				std::fprintf (stderr, "\nrobustness: a call ran longer than %d s\n", int (limit.count ()));
+				PrintCurrentCase ();
+				std::_Exit (3);
+			}
+		}
+	}
+
+	std::chrono::seconds limit;
+	std::mutex mutex;
+	std::condition_variable changed;
+	std::chrono::steady_clock::time_point deadline;
+	bool armed = false;
+	bool stopping = false;
+	std::thread thread;
+};
+
+// ---- schemas ------------------------------------------------------------------------------
+
+// The shared definitions become members of the schema's root, as the host resolves "#/Name".
+class SchemaChecker {
+public:
+	SchemaChecker (const Json& schema, const Json& definitions)
+	{
+		root = schema;
+		if (root.is_object ())
+			for (const auto& [name, definition] : definitions.items ())
+				if (!root.contains (name))
+					root[name] = definition;
+		plain = nlohmann::json::parse (root.dump ());
+		valijson::SchemaParser parser;
+		valijson::adapters::NlohmannJsonAdapter adapter (plain);
+		parser.populateSchema (adapter, compiled);
+	}
+
+	std::optional<std::string> Mismatch (const nlohmann::json& value) const
+	{
+		valijson::Validator validator;
+		valijson::ValidationResults results;
+		valijson::adapters::NlohmannJsonAdapter adapter (value);
+		if (validator.validate (compiled, adapter, &results))
+			return std::nullopt;
+		valijson::ValidationResults::Error error;
+		std::string text = "does not match";
+		if (results.popError (error)) {
+			text.clear ();
+			for (const std::string& part : error.context)
+				text += part;
+			text += ": " + error.description;
+		}
+		return text;
+	}
+
+private:
+	Json            root;
+	nlohmann::json  plain;
+	valijson::Schema compiled;
+};
+
+std::string ReadFile (const fs::path& path)
+{
+	std::ifstream stream (path, std::ios::binary);
+	std::stringstream text;
+	text << stream.rdbuf ();
+	return text.str ();
+}
+
+// The documentation files are JavaScript assignments around JSON.
+Json ParseAssignedJson (const std::string& text)
+{
+	const size_t start = text.find ('=');
+	const size_t end = text.rfind (';');
+	return Json::parse (text.substr (start + 1, end - start - 1));
+}
+
+// ---- requests ------------------------------------------------------------------------------
+
+Json AddOnRequest (const std::string& command, const Json& parameters)
+{
+	return { { "command", "API.ExecuteAddOnCommand" },
+			 { "parameters", { { "addOnCommandId", { { "commandNamespace", "OrvakCommand" }, { "commandName", command } } },
+							   { "addOnCommandParameters", parameters } } } };
+}
+
+std::string RequestText (const std::string& command, const Json& parameters)
+{
+	std::string text = AddOnRequest (command, parameters).dump (-1, ' ', false, Json::error_handler_t::replace);
+	for (size_t at = text.find (robustness::UnpairedSurrogateMarker); at != std::string::npos;
+		 at = text.find (robustness::UnpairedSurrogateMarker, at))
+		text.replace (at, robustness::UnpairedSurrogateMarker.size (), "\\ud800");
+	return text;
+}
+
+bool HoldsError (const Json& value)
+{
+	if (value.is_object ()) {
+		if (value.contains ("error"))
+			return true;
+		for (const auto& [key, child] : value.items ())
+			if (HoldsError (child))
+				return true;
+	} else if (value.is_array ()) {
+		for (const Json& child : value)
+			if (HoldsError (child))
+				return true;
+	}
+	return false;
+}
+
+// An error item, or a failed execution result, as the whole answer.
+bool IsWholeCommandError (const Json& response)
+{
+	if (!response.is_object () || !response.contains ("error"))
+		return false;
+	for (const auto& [key, value] : response.items ())
+		if (key != "error" && key != "success")
+			return false;
+	return true;
+}
+
+// ---- the two ways in ------------------------------------------------------------------------
+
+// What the harness needs of Archicad: send a request, read and reset the project, inject faults.
+class Route {
+public:
+	virtual ~Route () = default;
+	virtual std::string Send (const std::string& body) = 0;
+	virtual std::string ProjectText () = 0;
+	virtual void        ResetProject () = 0;
+	virtual void        InjectFault (const InjectedFault& fault) = 0;
+	virtual void        ClearFaults () = 0;
+	virtual void        ClearCallLog () = 0;
+	virtual std::vector<std::string> CalledFunctions () = 0;
+	// A guid that existed in the project and no longer does.
+	virtual std::string DeletedGuid () = 0;
+};
+
+// The dispatch archicad-host uses, called directly: fast, and seen by the sanitizers.
+class InProcessRoute : public Route {
+public:
+	InProcessRoute (const std::string& modulePath, int level, const fs::path& dataFolder)
+	{
+		acstub::ResetStandIn ();
+		acstub::SetDataFolder (dataFolder.string ());
+		acstub::SetMainVersion (UInt16 (level));
+		acstub::SetHttpPort (UInt16 (19723));
+		module = acstub::LoadAddOnModule (modulePath);
+		acstub::StartAddOn (module);
+		acstub::OpenSampleProject ();
+	}
+
+	~InProcessRoute () override
+	{
+		acstub::StopAddOn ();
+		acstub::UnloadAddOnModule (module);
+	}
+
+	std::string Send (const std::string& body) override { return acstub::HandleJsonRequest (body); }
+	std::string ProjectText () override { return acstub::SaveProjectText (); }
+	void ResetProject () override { acstub::OpenSampleProject (); }
+	void InjectFault (const InjectedFault& fault) override
+	{
+		acstub::InjectFault (fault.function, fault.code, acstub::FaultMode::Nth, fault.nth);
+	}
+	void ClearFaults () override { acstub::ClearFaults (); }
+	void ClearCallLog () override { acstub::ClearCallLog (); }
+	std::vector<std::string> CalledFunctions () override
+	{
+		std::vector<std::string> functions;
+		for (const acstub::CallRecord& call : acstub::GetCallLog ())
+			functions.push_back (call.function);
+		return functions;
+	}
+	std::string DeletedGuid () override
+	{
+		const API_Guid gone = acstub::AddWall ({ 0.0, 0.0 }, { 1.0, 0.0 }, 0.2, 3.0);
+		acstub::RemoveElement (gone);
+		acstub::OpenSampleProject ();
+		return APIGuidToString (gone).ToUTF8 ();
+	}
+
+private:
+	acstub::AddOnEntryPoints module;
+};
+
+// A running archicad-host over HTTP, the way a user's script reaches it.
+class HttpRoute : public Route {
+public:
+	HttpRoute (int port, const fs::path& workFolder) :
+		client ("127.0.0.1", port),
+		saved ((workFolder / "state.json").string ()),
+		sample ((workFolder / "sample.json").string ())
+	{
+		client.set_read_timeout (600, 0);
+		Host ("Host.SaveProject", { { "path", sample } });
+	}
+
+	std::string Send (const std::string& body) override
+	{
+		httplib::Result result = client.Post ("/", body, "application/json");
+		if (!result)
+			throw std::runtime_error ("the host did not answer: " + httplib::to_string (result.error ()));
+		return result->body;
+	}
+	std::string ProjectText () override
+	{
+		Host ("Host.SaveProject", { { "path", saved } });
+		return ReadFile (saved);
+	}
+	void ResetProject () override { Host ("Host.OpenProject", { { "path", sample } }); }
+	void InjectFault (const InjectedFault& fault) override
+	{
+		Host ("Host.InjectFault", { { "function", fault.function }, { "code", fault.code }, { "mode", "Nth" }, { "nth", fault.nth } });
+	}
+	void ClearFaults () override { Host ("Host.ClearFaults", Json::object ()); }
+	void ClearCallLog () override { Host ("Host.ClearCallLog", Json::object ()); }
+	std::vector<std::string> CalledFunctions () override
+	{
+		std::vector<std::string> functions;
+		for (const Json& call : Host ("Host.GetCallLog", Json::object ())["calls"])
+			functions.push_back (call["function"]);
+		return functions;
+	}
+	// Over HTTP a guid that no object of the project has serves as well as a deleted one.
+	std::string DeletedGuid () override { return "0BADF00D-0000-4000-8000-00000000D1ED"; }
+
+private:
+	Json Host (const std::string& command, const Json& parameters)
+	{
+		const Json answer = Json::parse (Send (Json { { "command", command }, { "parameters", parameters } }.dump ()));
+		if (!answer.value ("succeeded", false))
+			throw std::runtime_error (command + " failed: " + answer.dump ());
+		return answer.value ("result", Json::object ());
+	}
+
+	httplib::Client client;
+	std::string     saved;
+	std::string     sample;
+};
+
+class Harness {
+public:
+	Harness (HarnessOptions options) : options (std::move (options)), watchdog (this->options.callSeconds) {}
+
+	int Run ();
+
+private:
+	void Start ();
+	void LoadCommands ();
+	void CollectIds ();
+	void ReplayCorpus ();
+	void Exercise (const CommandUnderTest& command, robustness::InstanceMaker& maker);
+	void ExerciseFaults (const CommandUnderTest& command, const Json& parameters);
+	// Answers the add-on command's response, or nothing when the envelope failed.
+	std::optional<Json> RunCase (const CommandUnderTest& command, const Json& parameters, const std::string& label,
+								 const std::optional<InjectedFault>& fault = std::nullopt);
+	void Report (const CommandUnderTest& command, const std::string& label, const std::string& request, const std::string& problem);
+
+	HarnessOptions options;
+	CallWatchdog   watchdog;
+	std::unique_ptr<Route> route;
+	fs::path       workFolder;
+	Json           definitions;
+	std::vector<CommandUnderTest> commands;
+	std::map<std::string, std::unique_ptr<SchemaChecker>> inputCheckers;
+	std::map<std::string, std::unique_ptr<SchemaChecker>> responseCheckers;
+	robustness::IdPools ids;
+	std::vector<std::string> calledFunctions;	// by the last case's request
+	std::optional<Json>      cleanResponse;		// of the input that faults are injected into
+	int cases = 0;
+	int findings = 0;
+};
+
+void Harness::Start ()
+{
+	workFolder = fs::temp_directory_path () / ("orvak-robustness-" + std::to_string (::getpid ()));
+	fs::create_directories (workFolder / "scratch");
+	setenv ("ORVAK_GITHUB_API_URL", "http://127.0.0.1:9", 0);
+	if (options.httpPort != 0)
+		route = std::make_unique<HttpRoute> (options.httpPort, workFolder);
+	else
+		route = std::make_unique<InProcessRoute> (options.module, options.level, workFolder / "data");
+}
+
+void Harness::LoadCommands ()
+{
+	const fs::path docs = workFolder / "docs";
+	fs::create_directories (docs);
+	const Json answer = Json::parse (route->Send (
+		AddOnRequest ("GenerateDocumentation", { { "destinationFolder", docs.string () } }).dump ()));
+	if (!answer.value ("succeeded", false))
+		throw std::runtime_error ("GenerateDocumentation failed: " + answer.dump ());
+	definitions = ParseAssignedJson (ReadFile (docs / "common_schema_definitions.js"));
+	for (const Json& group : ParseAssignedJson (ReadFile (docs / "command_definitions.js"))) {
+		for (const Json& record : group["commands"]) {
+			CommandUnderTest command;
+			command.name = record["name"];
+			if (!record["inputScheme"].is_null ())
+				command.inputSchema = record["inputScheme"];
+			if (!record["outputScheme"].is_null ())
+				command.responseSchema = record["outputScheme"];
+			if (command.inputSchema)
+				inputCheckers[command.name] = std::make_unique<SchemaChecker> (*command.inputSchema, definitions);
+			if (command.responseSchema)
+				responseCheckers[command.name] = std::make_unique<SchemaChecker> (*command.responseSchema, definitions);
+			commands.push_back (std::move (command));
+		}
+	}
+}
+
+void CollectGuids (const Json& value, std::vector<std::string>& into)
+{
+	if (value.is_string ()) {
+		const std::string& text = value.get_ref<const std::string&> ();
+		if (text.size () == 36 && text[8] == '-' && text[13] == '-' && text[18] == '-' && text[23] == '-')
+			into.push_back (text);
+	} else if (value.is_structured ()) {
+		for (const Json& child : value)
+			CollectGuids (child, into);
+	}
+}
+
+// The ids of the sample project, by the part of the project file that holds them.
+void Harness::CollectIds ()
+{
+	const Json project = Json::parse (route->ProjectText ());
+	for (const auto& [key, value] : project.items ()) {
+		std::vector<std::string>& pool = key == "elements" ? ids.elements
+									   : key == "databases" ? ids.databases
+									   : key == "attributes" ? ids.attributes
+									   : ids.others;
+		CollectGuids (value, pool);
+	}
+	if (std::string gone = route->DeletedGuid (); !gone.empty ())
+		ids.deleted.push_back (gone);
+}
+
+void Harness::Report (const CommandUnderTest& command, const std::string& label, const std::string& request, const std::string& problem)
+{
+	++findings;
+	std::cout << "FINDING " << command.name << " [" << label << "]: " << problem << "\n  request: "
+			  << request.substr (0, 2000) << (request.size () > 2000 ? "..." : "") << "\n";
+}
+
+std::optional<Json> Harness::RunCase (const CommandUnderTest& command, const Json& parameters, const std::string& label,
+									  const std::optional<InjectedFault>& fault)
+{
+	++cases;
+	route->ClearFaults ();
+	route->ResetProject ();
+	const std::string before = route->ProjectText ();
+	const std::string request = RequestText (command.name, parameters);
+	SetCurrentCase (command.name + " [" + label + "] " + request);
+	if (fault.has_value ())
+		route->InjectFault (*fault);
+	// The log then holds the command's own calls only.
+	route->ClearCallLog ();
+
+	watchdog.Arm ();
+	const std::string answerText = route->Send (request);
+	watchdog.Disarm ();
+	calledFunctions = route->CalledFunctions ();
+	route->ClearFaults ();
+	const std::string after = route->ProjectText ();
+
+	if (options.verbose)
+		std::cout << "case " << command.name << " [" << label << "] -> " << answerText.substr (0, 160) << "\n";
+	Json envelope;
+	try {
+		envelope = Json::parse (answerText);
+	} catch (const Json::exception&) {
+		Report (command, label, request, "the answer is not JSON: " + answerText.substr (0, 200));
+		return std::nullopt;
+	}
+	if (!envelope.is_object () || !envelope.contains ("succeeded") || !envelope["succeeded"].is_boolean ()) {
+		Report (command, label, request, "the answer is no envelope: " + answerText.substr (0, 200));
+		return std::nullopt;
+	}
+
+	std::optional<std::string> refused;
+	if (auto checker = inputCheckers.find (command.name); checker != inputCheckers.end ())
+		refused = checker->second->Mismatch (nlohmann::json::parse (parameters.dump (-1, ' ', false, Json::error_handler_t::replace)));
+
+	if (!envelope["succeeded"].get<bool> ()) {
+		const Json& error = envelope["error"];
+		if (!error.is_object () || !error["code"].is_number_integer () || !error["message"].is_string ())
+			Report (command, label, request, "the error envelope lacks its code or message: " + envelope.dump ());
+		else if (error["message"].get<std::string> ().find ("[json.exception") != std::string::npos)
+			Report (command, label, request, "a library's exception text reached the answer: " + error["message"].get<std::string> ());
+		if (before != after)
+			Report (command, label, request, "the request failed but the project changed");
+		return std::nullopt;
+	}
+
+	if (refused.has_value ())
+		Report (command, label, request, "input that the schema refuses (" + *refused + ") reached Execute");
+	const Json response = envelope["result"]["addOnCommandResponse"];
+	if (auto checker = responseCheckers.find (command.name); checker != responseCheckers.end ()) {
+		if (std::optional<std::string> mismatch = checker->second->Mismatch (nlohmann::json::parse (response.dump ())))
+			Report (command, label, request, "the answer breaks the response schema (" + *mismatch + "): " + response.dump ().substr (0, 600));
+	}
+	if (IsWholeCommandError (response) && before != after)
+		Report (command, label, request, "the command answered an error but changed the project: " + response.dump ().substr (0, 300));
+	if (fault.has_value () && fault->function == "ACAPI_CallUndoableCommand" && !HoldsError (response))
+		Report (command, label, request, "a failed undoable step was answered as success: " + response.dump ().substr (0, 300));
+	// A refused call that changes the answer without an error in it may be a failure passed off as
+	// success, or a documented skip: listed for a reader to judge, not counted.
+	if (fault.has_value () && cleanResponse.has_value () && response != *cleanResponse && !HoldsError (response))
+		std::cout << "NOTICE " << command.name << " [" << label << "]: the answer changed without an error\n";
+	return response;
+}
+
+void Harness::Exercise (const CommandUnderTest& command, robustness::InstanceMaker& maker)
+{
+	const Json schema = command.inputSchema.value_or (Json::object ());
+	std::vector<Json> valids;
+	for (int i = 0; i < options.validPerCommand; ++i)
+		valids.push_back (command.inputSchema ? maker.Valid (schema) : Json::object ());
+	for (size_t i = 0; i < valids.size (); ++i)
+		RunCase (command, valids[i], "valid " + std::to_string (i));
+	for (const robustness::NamedInput& mutation : maker.Mutations (schema, valids.front ()))
+		RunCase (command, mutation.value, mutation.name);
+	ExerciseFaults (command, valids.front ());
+}
+
+// One run per platform call the valid input makes, with that call failing.
+void Harness::ExerciseFaults (const CommandUnderTest& command, const Json& parameters)
+{
+	cleanResponse = RunCase (command, parameters, "calls of a valid input");
+	std::map<std::string, int> seen;
+	std::vector<InjectedFault> faults;
+	for (const std::string& function : calledFunctions) {
+		if (function.rfind ("Host.", 0) == 0)
+			continue;
+		const int nth = ++seen[function];
+		const GSErrCode code = function.rfind ("BM", 0) == 0 ? APIERR_MEMFULL : APIERR_GENERAL;
+		faults.push_back ({ function, nth, code });
+	}
+	if (int (faults.size ()) > options.faultsPerCommand) {
+		// Keep every function's first call, then the others in their order, up to the budget.
+		std::stable_partition (faults.begin (), faults.end (), [] (const InjectedFault& fault) { return fault.nth == 1; });
+		faults.resize (size_t (options.faultsPerCommand));
+	}
+	for (const InjectedFault& fault : faults)
+		RunCase (command, parameters, "fault in " + fault.function + " #" + std::to_string (fault.nth), fault);
+	cleanResponse.reset ();
+}
+
+// Inputs that once showed a fault run first, every time.
+void Harness::ReplayCorpus ()
+{
+	if (options.corpus.empty () || !fs::is_directory (options.corpus))
+		return;
+	std::vector<fs::path> files;
+	for (const fs::directory_entry& entry : fs::directory_iterator (options.corpus))
+		if (entry.path ().extension () == ".json")
+			files.push_back (entry.path ());
+	std::sort (files.begin (), files.end ());
+	for (const fs::path& file : files) {
+		const Json entry = Json::parse (ReadFile (file));
+		auto command = std::find_if (commands.begin (), commands.end (), [&] (const CommandUnderTest& c) { return c.name == entry["command"]; });
+		if (command == commands.end ())
+			continue;
+		std::optional<InjectedFault> fault;
+		if (entry.contains ("fault"))
+			fault = InjectedFault { entry["fault"]["function"], entry["fault"].value ("nth", 1),
+									GSErrCode (entry["fault"].value ("code", std::int64_t (APIERR_GENERAL))) };
+		RunCase (*command, entry["parameters"], "corpus " + file.filename ().string (), fault);
+	}
+}
+
+int Harness::Run ()
+{
+	Start ();
+	LoadCommands ();
+	CollectIds ();
+	ids.others.push_back ((workFolder / "scratch").string ());
+	ReplayCorpus ();
+	robustness::InstanceMaker maker (definitions, ids, options.seed);
+	for (const CommandUnderTest& command : commands)
+		Exercise (command, maker);
+	route.reset ();
+	std::error_code ignored;
+	fs::remove_all (workFolder, ignored);
+	std::cout << "robustness: " << commands.size () << " commands, " << cases << " cases, " << findings << " findings (seed "
+			  << options.seed << ")\n";
+	return findings == 0 ? 0 : 1;
+}
+
+HarnessOptions ReadOptions (int argc, char** argv)
+{
+	HarnessOptions options;
+	if (const char* level = std::getenv ("ORVAK_AC_VERSION"))
+		options.level = std::atoi (level);
+	if (const char* module = std::getenv ("ORVAK_ADDON"))
+		options.module = module;
+	for (int i = 1; i < argc; i += 2) {
+		const std::string flag = argv[i];
+		if (flag == "--verbose") {
+			options.verbose = true;
+			--i;
+			continue;
+		}
+		if (i + 1 >= argc)
+			throw std::runtime_error (flag + " needs a value");
+		const std::string value = argv[i + 1];
+		if (flag == "--seed")
+			options.seed = std::stoull (value);
+		else if (flag == "--valid")
+			options.validPerCommand = std::max (1, std::stoi (value));
+		else if (flag == "--faults")
+			options.faultsPerCommand = std::stoi (value);
+		else if (flag == "--corpus")
+			options.corpus = value;
+		else if (flag == "--module")
+			options.module = value;
+		else if (flag == "--http")
+			options.httpPort = std::stoi (value);
+		else if (flag == "--call-seconds")
+			options.callSeconds = std::stoi (value);
+		else
+			throw std::runtime_error ("unknown option " + flag);
+	}
+	if (options.module.empty () && options.httpPort == 0)
+		throw std::runtime_error ("no add-on module: give --module or ORVAK_ADDON");
+	return options;
+}
+
+}
+
+// Present when a sanitizer runs the harness: its reports then end with the case as well.
+extern "C" __attribute__ ((weak)) void __sanitizer_set_death_callback (void (*callback) ());
+
+int main (int argc, char** argv)
+{
+	if (__sanitizer_set_death_callback != nullptr)
+		__sanitizer_set_death_callback (&PrintCurrentCase);
+	for (int signalNumber : { SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL })
+		std::signal (signalNumber, OnFatalSignal);
+	try {
+		Harness harness (ReadOptions (argc, argv));
+		return harness.Run ();
+	} catch (const std::exception& error) {
+		std::cerr << "robustness: " << error.what () << "\n";
+		return 2;
+	}
+}
