@@ -7,7 +7,15 @@
 #include <string_view>
 
 const char* const HostUsage =
-	"usage: archicad-host [--addon MODULE] [--project FILE] [--port N] [--data-dir DIR] [--ac-version N]\n";
+	"usage: archicad-host [--addon MODULE] [--project FILE] [--port N] [--data-dir DIR] [--ac-version N]\n"
+	"                     [--max-request-bytes N]\n"
+	"  --addon MODULE   the add-on module to load (OrvakAddOn-AC30 beside the host unless given)\n"
+	"  --project FILE   the project file to open (the embedded sample project unless given)\n"
+	"  --port N         the port on 127.0.0.1 (the first free one from 19723 to 19744 unless given)\n"
+	"  --data-dir DIR   the data folder (a fresh temporary one, removed when the host stops, unless given)\n"
+	"  --ac-version N   the Archicad main version to report (the module's unless given)\n"
+	"  --max-request-bytes N  the largest request body taken (512 MiB unless given)\n"
+	"Ctrl+C or SIGTERM stops the host.\n";
 
 namespace {
 
@@ -29,6 +37,15 @@ std::string DefaultAddOnModule ()
 	if (!std::filesystem::exists (module))
 		module = folder / DefaultModuleName;
 	return module.string ();
+}
+
+size_t ParseByteCount (std::string_view flag, std::string_view text)
+{
+	size_t value = 0;
+	auto [end, error] = std::from_chars (text.data (), text.data () + text.size (), value);
+	if (error != std::errc () || end != text.data () + text.size () || value < 1)
+		throw std::invalid_argument (std::string (flag) + " takes a number of bytes, not '" + std::string (text) + "'");
+	return value;
 }
 
 void CheckProjectFile (const std::string& path)
@@ -63,6 +80,8 @@ HostOptions ParseHostOptions (int argc, char** argv)
 			options.dataFolder = value;
 		else if (flag == "--ac-version")
 			options.mainVersion = ParseNumber (flag, value);
+		else if (flag == "--max-request-bytes")
+			options.maxRequestBytes = ParseByteCount (flag, value);
 		else
 			throw std::invalid_argument ("unknown argument " + std::string (flag));
 	}

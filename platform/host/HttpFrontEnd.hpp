@@ -4,18 +4,21 @@
 
 #include "GSRoot/Definitions.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
 class HttpFrontEnd {
 public:
-	HttpFrontEnd ();
+	// A body larger than maxRequestBytes is refused with an error answer, unread.
+	explicit HttpFrontEnd (size_t maxRequestBytes);
 	~HttpFrontEnd ();
 
 	// The given port, or the first free one of Archicad's range; nothing when none can be bound.
 	std::optional<UInt16> Bind (std::optional<UInt16> requestedPort);
 	void Start ();
-	// Runs main-loop tasks while the requests in flight finish, so none waits for ever.
+	// Ends every wait on a client and runs main-loop tasks while the requests in flight finish,
+	// so none waits for ever.
 	void Stop ();
 
 private:

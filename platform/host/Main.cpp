@@ -1,10 +1,13 @@
 // archicad-host: loads an add-on module into the stand-in Archicad and serves Archicad's JSON
-// interface on 127.0.0.1. It prints the port first, then the report window's lines as they come.
+// interface on 127.0.0.1. It prints the port first, then a banner marked as its own, then the
+// report window's lines as they come.
 #include "HostOptions.hpp"
 #include "HttpFrontEnd.hpp"
 #include "ShutdownSignals.hpp"
+#include "StartBanner.hpp"
 
 #include "StandIn/Host.hpp"
+#include "StandIn/HostLines.hpp"
 #include "StandIn/MainLoop.hpp"
 #include "StandIn/Project.hpp"
 
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +52,7 @@ public:
 			std::filesystem::remove_all (path, ignored);
 	}
 	const std::string& Path () const { return path; }
+	bool Temporary () const { return owned; }
 
 private:
 	std::string path;
@@ -57,9 +62,9 @@ private:
 void ReportStart (const acstub::AddOnRunState& state)
 {
 	if (!state.running)
-		std::fprintf (stderr, "archicad-host: the add-on declined to be registered (add-on type %d)\n", int (state.addOnType));
+		std::fprintf (stderr, "%sthe add-on declined to be registered (add-on type %d)\n", acstub::HostLinePrefix, int (state.addOnType));
 	else if (state.registerResult != 0 || state.initializeResult != 0)
-		std::fprintf (stderr, "archicad-host: the add-on started with errors (RegisterInterface %d, Initialize %d)\n",
+		std::fprintf (stderr, "%sthe add-on started with errors (RegisterInterface %d, Initialize %d)\n", acstub::HostLinePrefix,
 					  int (state.registerResult), int (state.initializeResult));
 }
 
@@ -71,6 +76,14 @@ void OpenStartProject (const std::optional<std::string>& projectFile)
 		throw std::runtime_error ("cannot open the project: " + problem);
 }
 
+void PrintBanner (const HostOptions& options, const acstub::AddOnEntryPoints& addOn, const DataFolder& dataFolder, UInt16 port)
+{
+	const StartFacts facts { options.addOnModule, addOn.apiVersion, acstub::GetMainVersion (), options.projectFile, port,
+							 dataFolder.Path (), dataFolder.Temporary (), static_cast<long> (getpid ()) };
+	for (const std::string& line : StartBannerLines (facts))
+		PrintLine (acstub::HostLinePrefix + line);
+}
+
 int RunHost (const HostOptions& options, const ShutdownSignals& signals)
 {
 	acstub::AddOnEntryPoints addOn = acstub::LoadAddOnModule (options.addOnModule);
@@ -80,12 +93,14 @@ int RunHost (const HostOptions& options, const ShutdownSignals& signals)
 	acstub::SetReportSink (PrintLine);
 	OpenStartProject (options.projectFile);
 
-	HttpFrontEnd frontEnd;
+	HttpFrontEnd frontEnd (options.maxRequestBytes);
 	std::optional<UInt16> port = frontEnd.Bind (options.port);
 	if (!port.has_value ())
-		throw std::runtime_error (options.port.has_value () ? "cannot listen on port " + std::to_string (*options.port) : "no free port from 19723 to 19744");
+		throw std::runtime_error (options.port.has_value () ? PortProblem (*options.port) : "no free port from 19723 to 19744");
 	acstub::SetHttpPort (*port);
+	// Scripts wait for this first line exactly; what a person reads comes after it.
 	PrintLine ("Listening on port " + std::to_string (*port));
+	PrintBanner (options, addOn, dataFolder, *port);
 	frontEnd.Start ();
 
 	// Requests that come in while the add-on starts wait on the main loop until it has.
@@ -97,6 +112,7 @@ int RunHost (const HostOptions& options, const ShutdownSignals& signals)
 	acstub::StopAddOn ();
 	acstub::ShutdownMainLoop ();
 	acstub::UnloadAddOnModule (addOn);
+	PrintLine ("Stopped.");
 	return EXIT_SUCCESS;
 }
 

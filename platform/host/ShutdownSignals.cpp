@@ -41,6 +41,7 @@ ShutdownSignals::ShutdownSignals ()
 		while (read (wakeUpPipe[0], &byte, 1) < 0) {
 		}
 		stopRequested = true;
+		acstub::RequestHostStop ();
 		acstub::PostToMainLoop ([] {});
 	});
 	Catch (SIGINT, OnSignal);

@@ -24,6 +24,9 @@ NAMESPACE = "OrvakCommand"
 BAD_PARAMETERS = -2130313112  # 0x81060068
 GENERAL_FAILURE = -2130313215  # 0x81060001
 
+# The mark on the lines the host prints of its own (its banner, debug output, diagnostics).
+HOST_LINE_PREFIX = "[host] "
+
 START_TIMEOUT = 30
 REQUEST_TIMEOUT = 120
 STOP_TIMEOUT = 30
@@ -133,10 +136,11 @@ class HostError(AssertionError):
 class Host:
     """One archicad-host process on a free loopback port with a fresh data folder."""
 
-    def __init__(self, addon=None, version=None, extra_args=(), env=None):
+    def __init__(self, addon=None, version=None, extra_args=(), env=None, data_dir=True):
         self.host_program = setting("ORVAK_HOST")
         self.addon = addon or setting("ORVAK_ADDON")
         self.version = version
+        self.data_dir = data_dir  # False: the host makes a temporary data folder of its own
         self.extra_args = list(extra_args)
         self.extra_env = dict(env or {})
         self.process = None
@@ -160,7 +164,9 @@ class Host:
         env["ORVAK_GITHUB_WEB_URL"] = self.unreachable.url
         env.update(self.extra_env)
         self.port = free_port()
-        args = [self.host_program, "--addon", self.addon, "--port", str(self.port), "--data-dir", self.data_folder]
+        args = [self.host_program, "--addon", self.addon, "--port", str(self.port)]
+        if self.data_dir:
+            args += ["--data-dir", self.data_folder]
         if self.version is not None:
             args += ["--ac-version", str(self.version)]
         self.process = subprocess.Popen(args + self.extra_args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
@@ -202,9 +208,9 @@ class Host:
             shutil.rmtree(self.work_folder, ignore_errors=True)
 
     def report_lines(self):
-        """What the host has printed after its port line: the report window's lines."""
+        """What the host has printed after its port line, less its own marked lines: the report window's lines."""
         with self.output.condition:
-            return list(self.output.lines[1:])
+            return [line for line in self.output.lines[1:] if not line.startswith(HOST_LINE_PREFIX)]
 
     # ---- requests -----------------------------------------------------------------------
 

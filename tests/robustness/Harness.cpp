@@ -225,6 +225,36 @@ std::string RequestText (const std::string& command, const Json& parameters)
 	return text;
 }
 
+// Where a whole-command error may leave part of the project changed: the short, named list of
+// outcomes that no add-on can avoid.
+struct StateChangeException {
+	const char* faultFunction;	// the call that was made to fail
+	const char* sessionPart;	// the part of the project state it may leave changed
+	const char* why;
+};
+
+constexpr StateChangeException StateChangeExceptions[] = {
+	{ "ACAPI_Database_ChangeCurrentDatabase", "currentWindow",
+	  "when the switch back to the starting database is the refused call, nothing is left to switch back with" },
+};
+
+bool IsSameProjectState (const std::string& before, const std::string& after, const std::optional<InjectedFault>& fault)
+{
+	if (before == after)
+		return true;
+	if (!fault.has_value ())
+		return false;
+	Json beforeState = Json::parse (before);
+	Json afterState = Json::parse (after);
+	for (const StateChangeException& exception : StateChangeExceptions) {
+		if (fault->function != exception.faultFunction)
+			continue;
+		beforeState["session"].erase (exception.sessionPart);
+		afterState["session"].erase (exception.sessionPart);
+	}
+	return beforeState == afterState;
+}
+
 bool HoldsError (const Json& value)
 {
 	if (value.is_object ()) {
@@ -290,7 +320,7 @@ public:
 	}
 
 	std::string Send (const std::string& body) override { return acstub::HandleJsonRequest (body); }
-	std::string ProjectText () override { return acstub::SaveProjectText (); }
+	std::string ProjectText () override { return acstub::ProjectStateText (); }
 	void ResetProject () override { acstub::OpenSampleProject (); }
 	void InjectFault (const InjectedFault& fault) override
 	{
@@ -322,7 +352,6 @@ class HttpRoute : public Route {
 public:
 	HttpRoute (int port, const fs::path& workFolder) :
 		client ("127.0.0.1", port),
-		saved ((workFolder / "state.json").string ()),
 		sample ((workFolder / "sample.json").string ())
 	{
 		client.set_read_timeout (600, 0);
@@ -336,11 +365,7 @@ public:
 			throw std::runtime_error ("the host did not answer: " + httplib::to_string (result.error ()));
 		return result->body;
 	}
-	std::string ProjectText () override
-	{
-		Host ("Host.SaveProject", { { "path", saved } });
-		return ReadFile (saved);
-	}
+	std::string ProjectText () override { return Host ("Host.GetProjectState", Json::object ())["state"]; }
 	void ResetProject () override { Host ("Host.OpenProject", { { "path", sample } }); }
 	void InjectFault (const InjectedFault& fault) override
 	{
@@ -351,7 +376,9 @@ public:
 	std::vector<std::string> CalledFunctions () override
 	{
 		std::vector<std::string> functions;
-		for (const Json& call : Host ("Host.GetCallLog", Json::object ())["calls"])
+		// The answer is kept in a variable: a range over a member of the temporary would outlive it.
+		const Json log = Host ("Host.GetCallLog", Json::object ());
+		for (const Json& call : log["calls"])
 			functions.push_back (call["function"]);
 		return functions;
 	}
@@ -368,7 +395,6 @@ private:
 	}
 
 	httplib::Client client;
-	std::string     saved;
 	std::string     sample;
 };
 
@@ -409,6 +435,8 @@ void Harness::Start ()
 {
 	workFolder = fs::temp_directory_path () / ("orvak-robustness-" + std::to_string (::getpid ()));
 	fs::create_directories (workFolder / "scratch");
+	// Whatever a relative path in an input names lands in the scratch folder, not in the checkout.
+	fs::current_path (workFolder / "scratch");
 	setenv ("ORVAK_GITHUB_API_URL", "http://127.0.0.1:9", 0);
 	if (options.httpPort != 0)
 		route = std::make_unique<HttpRoute> (options.httpPort, workFolder);
@@ -454,16 +482,24 @@ void CollectGuids (const Json& value, std::vector<std::string>& into)
 	}
 }
 
-// The ids of the sample project, by the part of the project file that holds them.
+// The ids of the sample project: each listed object's own "guid", by the part of the file that
+// lists it; guids it merely refers to count as others.
 void Harness::CollectIds ()
 {
-	const Json project = Json::parse (route->ProjectText ());
+	const Json project = Json::parse (route->ProjectText ())["project"];
 	for (const auto& [key, value] : project.items ()) {
 		std::vector<std::string>& pool = key == "elements" ? ids.elements
 									   : key == "databases" ? ids.databases
 									   : key == "attributes" ? ids.attributes
 									   : ids.others;
-		CollectGuids (value, pool);
+		if (!value.is_array ())
+			continue;
+		for (const Json& item : value) {
+			if (item.is_object () && item.contains ("guid") && item["guid"].is_string ())
+				pool.push_back (item["guid"]);
+			else
+				CollectGuids (item, ids.others);
+		}
 	}
 	if (std::string gone = route->DeletedGuid (); !gone.empty ())
 		ids.deleted.push_back (gone);
@@ -521,7 +557,7 @@ std::optional<Json> Harness::RunCase (const CommandUnderTest& command, const Jso
 			Report (command, label, request, "the error envelope lacks its code or message: " + envelope.dump ());
 		else if (error["message"].get<std::string> ().find ("[json.exception") != std::string::npos)
 			Report (command, label, request, "a library's exception text reached the answer: " + error["message"].get<std::string> ());
-		if (before != after)
+		if (!IsSameProjectState (before, after, fault))
 			Report (command, label, request, "the request failed but the project changed");
 		return std::nullopt;
 	}
@@ -533,7 +569,7 @@ std::optional<Json> Harness::RunCase (const CommandUnderTest& command, const Jso
 		if (std::optional<std::string> mismatch = checker->second->Mismatch (nlohmann::json::parse (response.dump ())))
 			Report (command, label, request, "the answer breaks the response schema (" + *mismatch + "): " + response.dump ().substr (0, 600));
 	}
-	if (IsWholeCommandError (response) && before != after)
+	if (IsWholeCommandError (response) && !IsSameProjectState (before, after, fault))
 		Report (command, label, request, "the command answered an error but changed the project: " + response.dump ().substr (0, 300));
 	if (fault.has_value () && fault->function == "ACAPI_CallUndoableCommand" && !HoldsError (response))
 		Report (command, label, request, "a failed undoable step was answered as success: " + response.dump ().substr (0, 300));
@@ -614,6 +650,7 @@ int Harness::Run ()
 	for (const CommandUnderTest& command : commands)
 		Exercise (command, maker);
 	route.reset ();
+	fs::current_path (fs::temp_directory_path ());
 	std::error_code ignored;
 	fs::remove_all (workFolder, ignored);
 	std::cout << "robustness: " << commands.size () << " commands, " << cases << " cases, " << findings << " findings (seed "

@@ -22,4 +22,9 @@ void ShutdownMainLoop ();
 void ResetMainLoop ();
 bool IsMainLoopShutDown ();
 
+// The host was asked to stop (a signal). Long work on the main loop, such as reading a huge
+// request, looks at it now and then and gives up, so the host ends promptly; ResetMainLoop clears it.
+void RequestHostStop ();
+bool IsHostStopRequested ();
+
 }

@@ -61,6 +61,9 @@ void          SetProjectName (const GS::UniString& name);
 // The stand-in's own JSON project file. Opening replaces the project only when the whole file
 // reads; the answer is empty on success, else what is wrong.
 std::string SaveProjectText ();
+// The whole state of the open project on one line: its file and what it shows beside the file
+// (selection, highlight, current window). Equal texts, equal projects.
+std::string ProjectStateText ();
 std::string OpenProjectText (const std::string& text);
 std::string SaveProjectFile (const std::string& path);
 std::string OpenProjectFile (const std::string& path);

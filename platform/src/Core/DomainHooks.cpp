@@ -44,6 +44,13 @@ void ApplyDomainDefaults (Session& session)
 			domain.defaults (session);
 }
 
+void DescribeDomains (const Session& session, Json& state)
+{
+	for (const DomainHooks& domain : Domains ())
+		if (domain.describe != nullptr)
+			domain.describe (session, state);
+}
+
 void ResetDomains (Session& session, ResetDepth depth)
 {
 	for (const DomainHooks& domain : Domains ())

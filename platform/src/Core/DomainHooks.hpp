@@ -29,6 +29,9 @@ struct DomainHooks {
 	void (*load) (const Json& file, ProjectState& project, short& activeStory);
 	// Whether the project already holds an object of the domain with this guid.
 	bool (*holdsGuid) (const ProjectState& project, const API_Guid& guid);
+	// What the open project shows beside its file (the selection, the current window): the part
+	// of the project state that a command may change without changing the file.
+	void (*describe) (const Session& session, Json& state);
 };
 
 // Rows are added during static initialization, in whatever order the linker chose; the table is a
@@ -43,5 +46,6 @@ const std::vector<DomainHooks>& Domains ();
 
 void ApplyDomainDefaults (Session& session);
 void ResetDomains (Session& session, ResetDepth depth);
+void DescribeDomains (const Session& session, Json& state);
 
 }

@@ -1,5 +1,6 @@
 // Saving and opening project files, and the embedded sample project.
 #include "Files/ProjectFile.hpp"
+#include "Core/DomainHooks.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -56,6 +57,21 @@ void Write (const Json& json, int depth, std::string& out)
 	}
 }
 
+// In the host's own words: the JSON library's texts name its internals, not the file.
+std::string ProjectReadProblem (const Json::exception& error)
+{
+	if (const auto* parseError = dynamic_cast<const Json::parse_error*> (&error))
+		return "the file is not valid JSON (at byte " + std::to_string (parseError->byte) + ")";
+	// 406: a number too large for a double, which the reader reports apart from syntax errors.
+	if (error.id == 406)
+		return "the file is not valid JSON (a number is out of range)";
+	if (dynamic_cast<const Json::type_error*> (&error) != nullptr)
+		return "the file does not hold a valid project: a value has the wrong type";
+	if (dynamic_cast<const Json::out_of_range*> (&error) != nullptr)
+		return "the file does not hold a valid project: a value is missing or out of range";
+	return "the file does not hold a valid project";
+}
+
 bool IsProjectFile (const std::filesystem::path& path)
 {
 	std::ifstream file (path);
@@ -76,6 +92,16 @@ std::string SaveProjectText ()
 	return text + "\n";
 }
 
+std::string ProjectStateText ()
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	Json shown = Json::object ();
+	DescribeDomains (session, shown);
+	const Json state = { { "project", ProjectToJson (session.project, session.activeStory) }, { "session", std::move (shown) } };
+	return state.dump (-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string OpenProjectText (const std::string& text)
 {
 	ProjectState project;
@@ -83,6 +109,8 @@ std::string OpenProjectText (const std::string& text)
 	try {
 		Json json = Json::parse (text);
 		ProjectFromJson (json, project, activeStory);
+	} catch (const Json::exception& error) {
+		return ProjectReadProblem (error);
 	} catch (const std::exception& error) {
 		return error.what ();
 	}

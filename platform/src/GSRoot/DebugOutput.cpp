@@ -1,7 +1,8 @@
-// The debug channel goes to standard error, as a debugger's console shows it, and keeps its
-// latest lines for tests.
+// The debug channel goes to standard error, as a debugger's console shows it, marked as the
+// host's own so it is not taken for the report window; it keeps its latest lines for tests.
 #include "GSRoot/GSDebug.hpp"
 #include "StandIn/DebugOutput.hpp"
+#include "StandIn/HostLines.hpp"
 
 #include <cstdio>
 #include <deque>
@@ -30,7 +31,7 @@ void DBPrint (const GS::UniString& text)
 	const std::string line = text.ToUTF8 ();
 	DebugChannel& channel = TheChannel ();
 	std::lock_guard lock (channel.mutex);
-	std::fprintf (stderr, "%s\n", line.c_str ());
+	std::fprintf (stderr, "%s%s\n", acstub::HostLinePrefix, line.c_str ());
 	channel.lines.push_back (line);
 	if (channel.lines.size () > KeptLines)
 		channel.lines.pop_front ();

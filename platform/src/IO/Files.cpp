@@ -13,11 +13,19 @@ FileSystem fileSystem;
 
 namespace {
 
+// No file system takes a NUL inside a path; read as a C string it would name another file.
+bool HoldsNul (const std::string& text)
+{
+	return text.find ('\0') != std::string::npos;
+}
+
+// A path with a NUL reads as the empty path, which no file operation accepts.
 std::filesystem::path ToFsPath (const Location& location)
 {
 	GS::UniString path;
 	location.ToPath (&path);
-	return std::filesystem::path (path.ToUTF8 ());
+	const std::string text = path.ToUTF8 ();
+	return HoldsNul (text) ? std::filesystem::path () : std::filesystem::path (text);
 }
 
 }
@@ -27,10 +35,12 @@ Location::Location (const GS::UniString& path) : path (path) {}
 GSErrCode Location::AppendToLocal (const Name& localName)
 {
 	const GS::UniString& name = localName.ToString ();
-	if (name.IsEmpty () || name.Contains (GS::UniString ("/")))
+	const std::string baseText = path.ToUTF8 ();
+	const std::string nameText = name.ToUTF8 ();
+	if (name.IsEmpty () || name.Contains (GS::UniString ("/")) || HoldsNul (baseText) || HoldsNul (nameText))
 		return APIERR_BADNAME;
-	std::filesystem::path base (path.ToUTF8 ());
-	path = GS::UniString ((base / name.ToUTF8 ()).string ().c_str ());
+	std::filesystem::path base (baseText);
+	path = GS::UniString ((base / nameText).string ().c_str ());
 	return NoError;
 }
 

@@ -116,8 +116,8 @@ Json ToAnswer (const API_AddOnCommand& command, const GS::ObjectState& response)
 {
 	try {
 		return Json::parse (GS::ObjectStateToJSON (response));
-	} catch (const std::exception& error) {
-		throw RequestError { APIERR_GENERAL, "The answer of " + FullName (command) + " is not valid JSON: " + error.what () };
+	} catch (const Json::exception&) {
+		throw RequestError { APIERR_GENERAL, "The answer of " + FullName (command) + " is not valid JSON." };
 	}
 }
 

@@ -61,10 +61,14 @@ std::string ExecuteAddOnCommandAnswerText (const Json& parameters)
 std::vector<CommandRow> ApiCommandRows ()
 {
 	return {
-		{ "API.IsAlive", IsAlive },
-		{ "API.GetProductInfo", GetProductInfo },
-		{ "API.IsAddOnCommandAvailable", IsAddOnCommandAvailable },
-		{ "API.ExecuteAddOnCommand", ExecuteAddOnCommand },
+		{ "API.IsAlive", IsAlive, "Answers {\"isAlive\": true} while Archicad serves requests.", {} },
+		{ "API.GetProductInfo", GetProductInfo, "Archicad's main version, build number and language code.", {} },
+		{ "API.IsAddOnCommandAvailable", IsAddOnCommandAvailable, "Whether an add-on has registered the command.",
+		  { { "addOnCommandId", "object", true, "{\"commandNamespace\", \"commandName\"} of the add-on command." } } },
+		{ "API.ExecuteAddOnCommand", ExecuteAddOnCommand,
+		  "Runs an add-on command; its answer comes back as {\"addOnCommandResponse\": ...}.",
+		  { { "addOnCommandId", "object", true, "{\"commandNamespace\", \"commandName\"} of the add-on command." },
+			{ "addOnCommandParameters", "object", false, "The command's parameters, checked against its input schema before it runs." } } },
 	};
 }
 

@@ -6,11 +6,27 @@
 
 #include "ACAPI/APIErrors.hpp"
 #include "GSRoot/ObjectStateJSON.hpp"
+#include "StandIn/MainLoop.hpp"
 
+#include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 namespace acstub::JsonInterface {
+
+const std::vector<CommandRow>& AllCommandRows ()
+{
+	static const std::vector<CommandRow> rows = [] {
+		std::vector<CommandRow> result;
+		for (auto&& group : { ApiCommandRows (), HostControlCommandRows (), HostUserCommandRows (), HostProjectCommandRows (), HostSelectionCommandRows (),
+							  HostModelCommandRows () })
+			result.insert (result.end (), group.begin (), group.end ());
+		return result;
+	} ();
+	return rows;
+}
 
 Json SucceededAnswer (Json result)
 {
@@ -42,31 +58,152 @@ const CommandTable& Commands ()
 {
 	static const CommandTable table = [] {
 		CommandTable result;
-		for (const auto& rows : { ApiCommandRows (), HostUserCommandRows (), HostControlCommandRows (), HostProjectCommandRows (), HostSelectionCommandRows (),
-								  HostModelCommandRows () })
-			for (const CommandRow& row : rows)
-				result.emplace (row.name, row.handler);
+		for (const CommandRow& row : AllCommandRows ())
+			result.emplace (row.name, row.handler);
 		return result;
 	} ();
 	return table;
 }
 
+// How often, in values read, the reader looks whether the host is stopping.
+constexpr size_t StopCheckInterval = 1 << 16;
+// A number far longer than this is quoted only by its start.
+constexpr size_t QuotedTokenLength = 40;
+
+std::string QuotedToken (const std::string& token)
+{
+	if (token.size () <= QuotedTokenLength)
+		return "'" + token + "'";
+	return "'" + token.substr (0, QuotedTokenLength) + "...'";
+}
+
+// A key count from which an object being read looks its keys up in a hash index.
+constexpr size_t IndexedObjectSize = 16;
+
+// Builds the request tree from the JSON library's reading events, with the nesting limit, a
+// stop check and the host's error texts. The library's callback parser would check the depth
+// too, but it scans the enclosing container again at the end of every object, and its ordered
+// objects find a key by a linear scan: either makes a long request quadratic to read.
+class RequestReader {
+public:
+	RequestReader (Json& root, size_t bodySize) : root (root), bodySize (bodySize) {}
+
+	bool null () { return Place (nullptr) != nullptr; }
+	bool boolean (bool value) { return Place (value) != nullptr; }
+	bool number_integer (Json::number_integer_t value) { return Place (value) != nullptr; }
+	bool number_unsigned (Json::number_unsigned_t value) { return Place (value) != nullptr; }
+	bool number_float (Json::number_float_t value, const std::string&) { return Place (value) != nullptr; }
+	bool string (std::string& value) { return Place (std::move (value)) != nullptr; }
+	bool binary (Json::binary_t&) { return false; }	// only binary formats have these
+
+	bool start_object (std::size_t)
+	{
+		Enter ();
+		open.push_back ({ Place (Json::object ()) });
+		return true;
+	}
+	bool key (std::string& name)
+	{
+		OpenContainer& object = open.back ();
+		// As the plain list it is: the ordered object's own look-ups scan it.
+		Json::object_t::Container& fields = object.value->get_ref<Json::object_t&> ();
+		// A repeated key keeps its first place and takes the last value, as the library reads it.
+		std::optional<size_t> present;
+		if (fields.size () < IndexedObjectSize) {
+			for (size_t i = 0; i < fields.size () && !present; ++i)
+				if (fields[i].first == name)
+					present = i;
+		} else {
+			if (object.keyPositions.empty ())
+				for (size_t i = 0; i < fields.size (); ++i)
+					object.keyPositions.emplace (fields[i].first, i);
+			if (auto found = object.keyPositions.find (name); found != object.keyPositions.end ())
+				present = found->second;
+			else
+				object.keyPositions.emplace (name, fields.size ());
+		}
+		if (!present) {
+			present = fields.size ();
+			fields.emplace_back (std::move (name), nullptr);
+		}
+		object.nextValue = &fields[*present].second;
+		return true;
+	}
+	bool end_object ()
+	{
+		Leave ();
+		return true;
+	}
+	bool start_array (std::size_t)
+	{
+		Enter ();
+		open.push_back ({ Place (Json::array ()) });
+		return true;
+	}
+	bool end_array ()
+	{
+		Leave ();
+		return true;
+	}
+
+	// Syntax errors and numbers out of range alike: the request is not valid JSON.
+	template <class Exception>
+	bool parse_error (std::size_t position, const std::string& token, const Exception&)
+	{
+		if constexpr (std::is_same_v<Exception, nlohmann::detail::out_of_range>)
+			throw RequestError { APIERR_BADPARS, "The request is not valid JSON: the number " + QuotedToken (token) + " is out of range." };
+		if (position >= bodySize)
+			throw RequestError { APIERR_BADPARS, "The request is not valid JSON: it ends before its JSON value does." };
+		throw RequestError { APIERR_BADPARS, "The request is not valid JSON: unexpected input at byte " + std::to_string (position) + "." };
+	}
+
+private:
+	// An object or array still being read. Its address is stable: the container that holds it
+	// takes no other value until it is closed.
+	struct OpenContainer {
+		Json*                                   value;
+		Json*                                   nextValue = nullptr;	// an object's slot for the value after a key
+		std::unordered_map<std::string, size_t> keyPositions;		// a large object's index
+	};
+
+	Json* Place (Json value)
+	{
+		if (open.empty ()) {
+			root = std::move (value);
+			return &root;
+		}
+		OpenContainer& parent = open.back ();
+		if (parent.value->is_array ()) {
+			Json::array_t& items = parent.value->get_ref<Json::array_t&> ();
+			items.push_back (std::move (value));
+			return &items.back ();
+		}
+		*parent.nextValue = std::move (value);
+		return parent.nextValue;
+	}
+
+	void Enter ()
+	{
+		if (open.size () > size_t (MaxNestingDepth))
+			throw RequestError { APIERR_BADPARS, "The request is nested deeper than " + std::to_string (MaxNestingDepth) + " levels." };
+		if (++containers % StopCheckInterval == 0 && IsHostStopRequested ())
+			throw RequestError { APIERR_REFUSEDCMD, "Archicad is shutting down." };
+	}
+
+	void Leave () { open.pop_back (); }
+
+	Json&                      root;
+	size_t                     bodySize;
+	std::vector<OpenContainer> open;
+	size_t                     containers = 0;
+};
+
 Json ParseRequest (const std::string& body)
 {
-	auto limitDepth = [] (int depth, Json::parse_event_t, Json&) {
-		if (depth > MaxNestingDepth)
-			throw RequestError { APIERR_BADPARS, "The request is nested deeper than " + std::to_string (MaxNestingDepth) + " levels." };
-		return true;
-	};
-	try {
-		return Json::parse (body, limitDepth);
-	} catch (const Json::parse_error& error) {
-		std::string reason = error.what ();
-		// Drops the library's "[json.exception.parse_error.101] " tag.
-		if (auto tagEnd = reason.find ("] "); reason.starts_with ("[json.exception") && tagEnd != std::string::npos)
-			reason.erase (0, tagEnd + 2);
-		throw RequestError { APIERR_BADPARS, "The request is not valid JSON: " + reason };
-	}
+	Json request;
+	RequestReader reader (request, body.size ());
+	Json::sax_parse (body, &reader);
+	return request;
 }
 
 const Json& EmptyObject ()
@@ -102,6 +239,9 @@ Json AnswerOf (Step&& step)
 		return step ();
 	} catch (const RequestError& error) {
 		return FailedAnswer (error.code, error.message);
+	} catch (const Json::exception&) {
+		// The library's own text names its internals, not the request.
+		return FailedAnswer (APIERR_GENERAL, "The request failed: a JSON value could not be read or written.");
 	} catch (const std::exception& error) {
 		return FailedAnswer (APIERR_GENERAL, std::string ("The request failed: ") + error.what ());
 	} catch (...) {

@@ -1,5 +1,5 @@
-// "Host." commands that steer the stand-in itself: project events, the main loop's pending
-// tasks, and the fault injection and call log of the platform calls.
+// "Host." commands that steer the stand-in itself: the list of commands, project events, the main
+// loop's pending tasks, and the fault injection and call log of the platform calls.
 #include "JsonInterface/Parameters.hpp"
 
 #include "ACAPI/APIProjectEvents.hpp"
@@ -41,6 +41,20 @@ T ReadNamedValue (const Json& parameters, const std::string& field, const NamedV
 		if (name == entry.name)
 			return entry.value;
 	ThrowInvalidParameter (field, "one of the known names");
+}
+
+// Read from the rows the dispatcher finds its handlers in, so the list is the interface itself.
+Json ListCommands (const Json&)
+{
+	Json commands = Json::array ();
+	for (const CommandRow& row : AllCommandRows ()) {
+		Json parameters = Json::array ();
+		for (const ParameterRow& parameter : row.parameters)
+			parameters.push_back ({ { "name", parameter.name }, { "type", parameter.type }, { "required", parameter.required },
+									{ "description", parameter.description } });
+		commands.push_back ({ { "name", row.name }, { "description", row.description }, { "parameters", std::move (parameters) } });
+	}
+	return { { "commands", std::move (commands) } };
 }
 
 Json FireProjectEventCommand (const Json& parameters)
@@ -101,12 +115,20 @@ Json ClearFaults (const Json&)
 std::vector<CommandRow> HostControlCommandRows ()
 {
 	return {
-		{ "Host.FireProjectEvent", FireProjectEventCommand },
-		{ "Host.RunPendingTasks", RunPendingTasks },
-		{ "Host.GetCallLog", GetCallLog },
-		{ "Host.ClearCallLog", ClearCallLog },
-		{ "Host.InjectFault", InjectFault },
-		{ "Host.ClearFaults", ClearFaults },
+		{ "Host.ListCommands", ListCommands, "The commands of this interface with their parameters.", {} },
+		{ "Host.FireProjectEvent", FireProjectEventCommand, "Sends a project event to the add-on's project-event handler.",
+		  { { "event", "string", true, "New, NewAndReset, Open, PreSave, Save, Close or Quit." } } },
+		{ "Host.RunPendingTasks", RunPendingTasks, "Runs the tasks posted to the main loop; answers how many ran.", {} },
+		{ "Host.GetCallLog", GetCallLog, "The platform calls the add-on made, with their key argument and result.",
+		  { { "function", "string", false, "Only the calls of this platform function." } } },
+		{ "Host.ClearCallLog", ClearCallLog, "Empties the call log.", {} },
+		{ "Host.InjectFault", InjectFault, "Makes a platform call fail with an error code.",
+		  { { "function", "string", true, "The platform function, for example ACAPI_Element_Get." },
+			{ "code", "integer", true, "The error code to answer, signed or as its 32-bit pattern." },
+			{ "mode", "string", false, "Next (the default), Nth or Always." },
+			{ "nth", "integer", false, "With mode Nth: the call that fails, counted from 1." },
+			{ "key", "string", false, "Only calls whose key argument is this text." } } },
+		{ "Host.ClearFaults", ClearFaults, "Removes every injected fault.", {} },
 	};
 }
 

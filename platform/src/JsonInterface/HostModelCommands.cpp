@@ -167,11 +167,24 @@ Json CloseProject (const Json&)
 std::vector<CommandRow> HostModelCommandRows ()
 {
 	return {
-		{ "Host.CreateElement", CreateElement },
-		{ "Host.MoveElement", MoveElement },
-		{ "Host.DeleteElement", DeleteElement },
-		{ "Host.NewProject", NewProject },
-		{ "Host.CloseProject", CloseProject },
+		{ "Host.CreateElement", CreateElement, "Draws an element with a tool, as the user does; answers its elementId.",
+		  { { "elementType", "string", true, "The tool: Wall, Column, Slab or Line." },
+			{ "begCoordinate", "object", false, "Wall and Line, required: the start point {\"x\", \"y\"} in meters." },
+			{ "endCoordinate", "object", false, "Wall and Line, required: the end point {\"x\", \"y\"} in meters." },
+			{ "origin", "object", false, "Column, required: the center {\"x\", \"y\"} in meters." },
+			{ "polygonCoordinates", "array", false, "Slab, required: the outline's {\"x\", \"y\"} points in meters." },
+			{ "thickness", "number", false, "Wall (0.3 m unless given) and Slab (0.2 m)." },
+			{ "height", "number", false, "Wall and Column: 3 m unless given." },
+			{ "width", "number", false, "Column: 0.3 m unless given." },
+			{ "depth", "number", false, "Column: 0.3 m unless given." },
+			{ "level", "number", false, "Slab: its top level, 0 m unless given." },
+			{ "floorIndex", "integer", false, "The story, 0 unless given." } } },
+		{ "Host.MoveElement", MoveElement, "Drags an element by an offset.",
+		  { { "elementId", "object", true, "{\"guid\"} of the element." },
+			{ "offset", "object", true, "{\"x\", \"y\"} in meters." } } },
+		{ "Host.DeleteElement", DeleteElement, "Deletes an element.", { { "elementId", "object", true, "{\"guid\"} of the element." } } },
+		{ "Host.NewProject", NewProject, "Closes the project and starts a new, empty one.", {} },
+		{ "Host.CloseProject", CloseProject, "Closes the project: no stories or elements are left, only the floor plan and 3D model.", {} },
 	};
 }
 

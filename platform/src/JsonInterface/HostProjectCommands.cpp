@@ -41,13 +41,22 @@ Json OpenProject (const Json& parameters)
 	return { { "name", GetProjectName ().ToUTF8 () } };
 }
 
+// The project's whole state as one text: the harness compares it before and after a command.
+Json GetProjectState (const Json&)
+{
+	return { { "state", ProjectStateText () } };
+}
+
 }
 
 std::vector<CommandRow> HostProjectCommandRows ()
 {
 	return {
-		{ "Host.SaveProject", SaveProject },
-		{ "Host.OpenProject", OpenProject },
+		{ "Host.SaveProject", SaveProject, "Writes a copy of the project to a file; the project itself is left as it is.",
+		  { { "path", "string", true, "An absolute file path." } } },
+		{ "Host.OpenProject", OpenProject, "Closes the project and opens a project file in its place.",
+		  { { "path", "string", true, "An absolute file path." } } },
+		{ "Host.GetProjectState", GetProjectState, "The whole project state as one text, to compare before and after a command.", {} },
 	};
 }
 

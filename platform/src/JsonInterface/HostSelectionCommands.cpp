@@ -73,9 +73,10 @@ Json GetElementHighlight (const Json&)
 std::vector<CommandRow> HostSelectionCommandRows ()
 {
 	return {
-		{ "Host.SelectElements", SelectElements },
-		{ "Host.GetSelectedElements", GetSelectedElements },
-		{ "Host.GetElementHighlight", GetElementHighlight },
+		{ "Host.SelectElements", SelectElements, "Selects elements as the user clicks them; they replace the selection.",
+		  { { "guids", "array", true, "Guid texts of elements of the current window, in click order." } } },
+		{ "Host.GetSelectedElements", GetSelectedElements, "The guids of the selected elements.", {} },
+		{ "Host.GetElementHighlight", GetElementHighlight, "The highlighted elements and their colors, and how often the views were redrawn.", {} },
 	};
 }
 

@@ -134,18 +134,24 @@ Json ClickPaletteItem (const Json& parameters)
 std::vector<CommandRow> HostUserCommandRows ()
 {
 	return {
-		{ "Host.GetMenus", GetMenus },
-		{ "Host.ChooseMenuItem", ChooseMenuItem },
-		{ "Host.GetReportLines", GetReportLines },
-		{ "Host.ClearReport", ClearReport },
-		{ "Host.GetAlerts", GetAlerts },
-		{ "Host.ClearAlerts", ClearAlerts },
-		{ "Host.ScriptAlertAnswers", ScriptAlertAnswers },
-		{ "Host.GetDialogs", GetDialogs },
-		{ "Host.ClearDialogs", ClearDialogs },
-		{ "Host.ScriptDialogClicks", ScriptDialogClicks },
-		{ "Host.GetPalettes", GetPalettes },
-		{ "Host.ClickPaletteItem", ClickPaletteItem },
+		{ "Host.GetMenus", GetMenus, "The add-on's menus with their items, check marks and whether a handler is installed.", {} },
+		{ "Host.ChooseMenuItem", ChooseMenuItem, "Chooses a menu item; answers the menu handler's result.",
+		  { { "menuResId", "integer", true, "The menu's resource id." }, { "itemIndex", "integer", true, "The item, counted from 1." } } },
+		{ "Host.GetReportLines", GetReportLines, "The report window's lines, oldest first.", {} },
+		{ "Host.ClearReport", ClearReport, "Empties the report window.", {} },
+		{ "Host.GetAlerts", GetAlerts, "The alerts shown so far, with the button that answered each.", {} },
+		{ "Host.ClearAlerts", ClearAlerts, "Forgets the alerts shown so far.", {} },
+		{ "Host.ScriptAlertAnswers", ScriptAlertAnswers, "The buttons the user clicks on the next alerts; without them the first button is clicked.",
+		  { { "buttons", "array", true, "Button numbers (1, 2 or 3), one per coming alert, in order." } } },
+		{ "Host.GetDialogs", GetDialogs, "The modal dialogs shown so far, with their items and responses.", {} },
+		{ "Host.ClearDialogs", ClearDialogs, "Forgets the dialogs shown so far.", {} },
+		{ "Host.ScriptDialogClicks", ScriptDialogClicks, "What the user does in the next modal dialog: texts typed, then items clicked; without it item 1 is clicked.",
+		  { { "resId", "integer", true, "The dialog's resource id, or 0 for the next dialog of any." },
+			{ "items", "array", true, "The item indices clicked, in order." },
+			{ "texts", "array", false, "[{\"itemIndex\", \"text\"}]: edit field texts typed before the clicks." } } },
+		{ "Host.GetPalettes", GetPalettes, "The palettes with their visibility and items.", {} },
+		{ "Host.ClickPaletteItem", ClickPaletteItem, "Clicks an item of an open palette.",
+		  { { "resId", "integer", true, "The palette's resource id." }, { "itemIndex", "integer", true, "The item's index." } } },
 	};
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace acstub::JsonInterface {
@@ -22,10 +23,29 @@ struct RequestError {
 // Takes the request's "parameters" (an object) and answers the "result" object.
 using CommandHandler = Json (*) (const Json& parameters);
 
-struct CommandRow {
-	const char*    name;
-	CommandHandler handler;
+// One parameter of a command as Host.ListCommands gives it, beside the handler that reads it.
+struct ParameterRow {
+	const char* name;
+	const char* type;		// the JSON type: "string", "integer", "number", "boolean", "object" or "array"
+	bool        required;
+	const char* description;
 };
+
+struct CommandRow {
+	// No member may be left out: a row without its description would not compile.
+	CommandRow (const char* name, CommandHandler handler, const char* description, std::vector<ParameterRow> parameters) :
+		name (name), handler (handler), description (description), parameters (std::move (parameters))
+	{
+	}
+
+	const char*               name;
+	CommandHandler            handler;
+	const char*               description;
+	std::vector<ParameterRow> parameters;
+};
+
+// Every command of the interface, in the order Host.ListCommands gives them: the dispatcher's table.
+const std::vector<CommandRow>& AllCommandRows ();
 
 std::vector<CommandRow> ApiCommandRows ();
 std::vector<CommandRow> HostUserCommandRows ();

@@ -29,9 +29,15 @@ using namespace acstub::model;
 namespace {
 
 // Archicad deselects an element that is deleted; here the list forgets it when it is next read.
-void ForgetDeletedElements (const Session& session, std::vector<API_Guid>& selection)
+// Selecting need not: guids never repeat, and a deleted element cannot be selected again.
+void ForgetDeletedElements (const Session& session, GS::HashSet<API_Guid>& selection)
 {
-	std::erase_if (selection, [&] (const API_Guid& guid) { return FindElement (session.project, guid) == nullptr; });
+	std::vector<API_Guid> deleted;
+	for (const API_Guid& guid : selection)
+		if (FindElement (session.project, guid) == nullptr)
+			deleted.push_back (guid);
+	for (const API_Guid& guid : deleted)
+		selection.Delete (guid);
 }
 
 bool IsSelectable (const Session& session, const API_Guid& guid)
@@ -59,13 +65,12 @@ GSErrCode CheckSelectable (const Session& session, const GS::Array<API_Neig>& se
 	return NoError;
 }
 
-void ChangeSelection (std::vector<API_Guid>& selection, const API_Guid& guid, bool add)
+void ChangeSelection (GS::HashSet<API_Guid>& selection, const API_Guid& guid, bool add)
 {
-	const auto present = std::find (selection.begin (), selection.end (), guid);
-	if (add && present == selection.end ())
-		selection.push_back (guid);
-	else if (!add && present != selection.end ())
-		selection.erase (present);
+	if (add)
+		selection.Add (guid);
+	else
+		selection.Delete (guid);
 }
 
 }
@@ -79,7 +84,7 @@ GSErrCode ACAPI_Selection_Get (API_SelectionInfo* selectionInfo, GS::Array<API_N
 		return APIERR_BADPARS;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	std::vector<API_Guid>& selection = TheSelectionState ().selection;
+	GS::HashSet<API_Guid>& selection = TheSelectionState ().selection;
 	ForgetDeletedElements (session, selection);
 
 	*selectionInfo = API_SelectionInfo { API_SelEmpty, 0, 0 };
@@ -111,8 +116,7 @@ GSErrCode ACAPI_Selection_Select (const GS::Array<API_Neig>& selNeigs, bool add)
 	Lock lock (session.mutex);
 	if (GSErrCode err = CheckSelectable (session, selNeigs))
 		return err;
-	std::vector<API_Guid>& selection = TheSelectionState ().selection;
-	ForgetDeletedElements (session, selection);
+	GS::HashSet<API_Guid>& selection = TheSelectionState ().selection;
 	for (const API_Neig& neig : selNeigs)
 		ChangeSelection (selection, neig.guid, add);
 	return NoError;
@@ -124,9 +128,9 @@ std::vector<API_Guid> GetSelection ()
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	std::vector<API_Guid>& selection = TheSelectionState ().selection;
+	GS::HashSet<API_Guid>& selection = TheSelectionState ().selection;
 	ForgetDeletedElements (session, selection);
-	return selection;
+	return { selection.begin (), selection.end () };
 }
 
 bool SetSelection (const std::vector<API_Guid>& guids)
@@ -135,8 +139,8 @@ bool SetSelection (const std::vector<API_Guid>& guids)
 	Lock lock (session.mutex);
 	if (!std::all_of (guids.begin (), guids.end (), [&] (const API_Guid& guid) { return IsSelectable (session, guid); }))
 		return false;
-	std::vector<API_Guid>& selection = TheSelectionState ().selection;
-	selection.clear ();
+	GS::HashSet<API_Guid>& selection = TheSelectionState ().selection;
+	selection.Clear ();
 	for (const API_Guid& guid : guids)
 		ChangeSelection (selection, guid, true);
 	return true;

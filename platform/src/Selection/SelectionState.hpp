@@ -4,13 +4,17 @@
 
 #include "StandIn/Selection.hpp"
 
+#include "ACAPI/APIGuid.hpp"
+#include "GSRoot/HashSet.hpp"
+
 #include <optional>
 #include <vector>
 
 namespace acstub::model {
 
 struct SelectionState {
-	std::vector<API_Guid>         selection;	// in the order the elements were selected
+	// In the order the elements were selected; hashed, as scripts select a million elements one by one.
+	GS::HashSet<API_Guid>         selection;
 	std::optional<HighlightState> highlight;
 	int                           redrawCount = 0;
 };

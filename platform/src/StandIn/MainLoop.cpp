@@ -1,6 +1,8 @@
 // The host's main loop: tasks run one after another, as on Archicad's main thread.
 #include "StandIn/MainLoop.hpp"
+#include "StandIn/HostLines.hpp"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -19,6 +21,9 @@ struct MainLoop {
 	bool shutDown = false;
 };
 
+// Read without the loop's lock: a reader polls it in a tight loop.
+std::atomic<bool> hostStopRequested { false };
+
 MainLoop& TheMainLoop ()
 {
 	static MainLoop loop;
@@ -31,9 +36,9 @@ void RunTask (const std::function<void ()>& task)
 	try {
 		task ();
 	} catch (const std::exception& e) {
-		std::fprintf (stderr, "main loop: a task threw: %s\n", e.what ());
+		std::fprintf (stderr, "%smain loop: a task threw: %s\n", HostLinePrefix, e.what ());
 	} catch (...) {
-		std::fprintf (stderr, "main loop: a task threw\n");
+		std::fprintf (stderr, "%smain loop: a task threw\n", HostLinePrefix);
 	}
 }
 
@@ -112,6 +117,7 @@ void ResetMainLoop ()
 		loop.shutDown = false;
 		discarded.swap (loop.tasks);
 	}
+	hostStopRequested = false;
 }
 
 bool IsMainLoopShutDown ()
@@ -119,6 +125,16 @@ bool IsMainLoopShutDown ()
 	MainLoop& loop = TheMainLoop ();
 	std::lock_guard lock (loop.mutex);
 	return loop.shutDown;
+}
+
+void RequestHostStop ()
+{
+	hostStopRequested = true;
+}
+
+bool IsHostStopRequested ()
+{
+	return hostStopRequested.load (std::memory_order_relaxed);
 }
 
 }

@@ -177,7 +177,14 @@ bool HoldsDatabaseGuid (const ProjectState& project, const API_Guid& guid)
 	return FindDatabase (project, guid) != nullptr;
 }
 
-const DomainRegistration StoriesDomain ({ "stories", 100, AddDefaultStories, ResetCurrentWindow, SaveStories, LoadStories, HoldsDatabaseGuid });
+void DescribeCurrentWindow (const Session& session, Json& state)
+{
+	state["currentWindow"] = { { "type", static_cast<int> (session.currentType) }, { "database", GuidText (session.currentDatabase) },
+							   { "activeStory", session.activeStory } };
+}
+
+const DomainRegistration StoriesDomain ({ "stories", 100, AddDefaultStories, ResetCurrentWindow, SaveStories, LoadStories, HoldsDatabaseGuid,
+										  DescribeCurrentWindow });
 
 }
 

@@ -42,8 +42,10 @@ nlohmann::json ParseSchemaText (const std::string& text, const char* what)
 {
 	try {
 		return nlohmann::json::parse (text);
-	} catch (const nlohmann::json::exception& error) {
-		throw InvalidSchema (std::string (what) + " is not valid JSON: " + error.what ());
+	} catch (const nlohmann::json::parse_error& error) {
+		throw InvalidSchema (std::string (what) + " is not valid JSON (at byte " + std::to_string (error.byte) + ").");
+	} catch (const nlohmann::json::exception&) {
+		throw InvalidSchema (std::string (what) + " is not valid JSON: a number is out of range.");
 	}
 }
 

@@ -4,6 +4,7 @@
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/JsonInterface.hpp"
+#include "StandIn/MainLoop.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -230,6 +231,8 @@ TEST_F (JsonInterfaceTest, MalformedRequestsAnswerErrors)
 		{ "", BadParameters, "not valid JSON" },
 		{ R"({"command":"API.IsAlive"} trailing)", BadParameters, "not valid JSON" },
 		{ "{\"command\":\"API.IsAlive\",\"x\":\"\xC3\x28\"}", BadParameters, "not valid JSON" },
+		{ R"({"command":"API.IsAlive","parameters":{"x":1e999}})", BadParameters, "not valid JSON" },
+		{ R"({"command":"API.IsAlive","parameters":{"x":-1e400}})", BadParameters, "not valid JSON" },
 		{ deep, BadParameters, "nested deeper" },
 		{ R"([1,2])", BadParameters, "JSON object" },
 		{ R"({})", BadParameters, "'command'" },
@@ -250,9 +253,41 @@ TEST_F (JsonInterfaceTest, MalformedRequestsAnswerErrors)
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.body.substr (0, 120));
-		ExpectError (RequestText (c.body), c.code, c.messagePart);
+		const Json answer = RequestText (c.body);
+		ExpectError (answer, c.code, c.messagePart);
+		EXPECT_EQ (answer["error"]["message"].get<std::string> ().find ("json.exception"), std::string::npos);
 	}
 	EXPECT_EQ (Request ({ { "command", "API.IsAlive" } })["succeeded"], true);
+}
+
+// Small objects are searched key by key, large ones through an index: both read a repeated key
+// as the JSON library does, in its first place with its last value.
+TEST_F (JsonInterfaceTest, RepeatedKeysReadAsTheJsonLibraryReadsThem)
+{
+	Install ({ "Echo" });
+	for (int keyCount : { 3, 40 }) {
+		SCOPED_TRACE (keyCount);
+		std::string fields;
+		for (int i = 0; i < keyCount; ++i)
+			fields += "\"k" + std::to_string (i) + "\":" + std::to_string (i) + ",";
+		const std::string parameters = "{" + fields + R"("k1":"again","nested":{"a":[1,{"b":2}],"a":null}})";
+		const Json answer = RequestText (R"({"command":"API.ExecuteAddOnCommand","parameters":{"addOnCommandId":{"commandNamespace":"TestCommand","commandName":"Echo"},"addOnCommandParameters":)" +
+										 parameters + "}}");
+		EXPECT_EQ (answer["result"]["addOnCommandResponse"].dump (), Json::parse (parameters).dump ());
+	}
+}
+
+TEST_F (JsonInterfaceTest, AStopOfTheHostEndsReadingAHugeRequest)
+{
+	std::string body = R"({"command":"API.IsAlive","parameters":{"items":[{})";
+	for (int i = 0; i < 300000; ++i)
+		body += ",{}";
+	body += "]}}";
+	acstub::RequestHostStop ();
+	const Json stopped = RequestText (body);
+	acstub::ResetMainLoop ();
+	ExpectError (stopped, -2130312312, "shutting down");	// APIERR_REFUSEDCMD
+	EXPECT_EQ (RequestText (body)["succeeded"], true);
 }
 
 TEST_F (JsonInterfaceTest, FailuresOfTheCommandItself)

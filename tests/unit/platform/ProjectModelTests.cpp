@@ -591,6 +591,8 @@ TEST_F (ProjectModelTest, UnreadableFilesLeaveTheProjectAlone)
 		std::string text;
 	} cases[] = {
 		{ "not JSON", "{" },
+		{ "a number too large", head + R"("stories": [{"index": 0, "level": 1e999}]})" },
+		{ "a value of the wrong type", head + R"("stories": [{"index": "zero", "level": 0}]})" },
 		{ "another format", R"({"format": "something", "version": 1})" },
 		{ "a later version", R"({"format": "archicad-standin-project", "version": 2})" },
 		{ "story index out of range", head + R"("stories": [{"index": 40000, "level": 0}]})" },
@@ -601,7 +603,10 @@ TEST_F (ProjectModelTest, UnreadableFilesLeaveTheProjectAlone)
 		{ "element in a missing database", head + R"("elements": [{)" + guid + R"(, "type": "Line", "database": "5845DF18-C471-48C3-BC8C-F668B236A5FC", "floorInd": 0, "layer": 1, "drwIndex": 1}]})" },
 	};
 	for (const auto& c : cases) {
-		EXPECT_NE (acstub::OpenProjectText (c.text), "") << c.name;
+		const std::string problem = acstub::OpenProjectText (c.text);
+		EXPECT_NE (problem, "") << c.name;
+		// Host.OpenProject answers this text: the JSON library's own wording stays out of it.
+		EXPECT_EQ (problem.find ("json.exception"), std::string::npos) << c.name << ": " << problem;
 		EXPECT_EQ (acstub::SaveProjectText (), before) << c.name;
 	}
 

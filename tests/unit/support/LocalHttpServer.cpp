@@ -1,4 +1,7 @@
+// The loopback HTTP server for tests: canned answers per path and a record of what arrived.
 #include "LocalHttpServer.hpp"
+
+#include "StandIn/WarmableHttpServer.hpp"
 
 #include <httplib.h>
 
@@ -6,7 +9,7 @@
 #include <thread>
 
 struct LocalHttpServer::Impl {
-	httplib::Server server;
+	acstub::WarmableHttpServer server;
 	std::thread thread;
 	mutable std::mutex mutex;
 	std::condition_variable released;
@@ -37,6 +40,7 @@ LocalHttpServer::LocalHttpServer () : impl (std::make_unique<Impl> ())
 	impl->server.Get (".*", handler);
 	impl->server.Post (".*", handler);
 	port = impl->server.bind_to_any_port ("127.0.0.1");
+	impl->server.ParseOneRequestHere ();
 	impl->thread = std::thread ([this] { impl->server.listen_after_bind (); });
 	// A stop before the listener runs would be lost, so the server is running before it is used.
 	while (!impl->server.is_running ())

@@ -1,0 +1,153 @@
+// Google Benchmark figures for reading requests and for the commands that take a million ids,
+// each beside the JSON library's plain parse of the same text (the yardstick: reading stays within 3x).
+#include "StandIn/Calls.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/JsonInterface.hpp"
+#include "StandIn/Project.hpp"
+#include "StandIn/Selection.hpp"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// An array of small objects: the shape of every id list a script sends.
+std::string ObjectArrayRequest (size_t objectCount)
+{
+	std::string body = R"({"command":"API.IsAlive","parameters":{"items":[)";
+	body.reserve (body.size () + objectCount * 8 + 4);
+	for (size_t i = 0; i < objectCount; ++i)
+		body += i == 0 ? R"({"a":1})" : R"(,{"a":1})";
+	return body + "]}}";
+}
+
+void BM_PlainParseOfObjectArray (benchmark::State& state)
+{
+	const std::string body = ObjectArrayRequest (size_t (state.range (0)));
+	for (auto _ : state)
+		benchmark::DoNotOptimize (nlohmann::ordered_json::parse (body));
+	state.SetItemsProcessed (state.iterations () * state.range (0));
+}
+
+// The whole request: parse, nesting and stop checks, dispatch, answer.
+void BM_ReadRequestOfObjectArray (benchmark::State& state)
+{
+	const std::string body = ObjectArrayRequest (size_t (state.range (0)));
+	for (auto _ : state)
+		benchmark::DoNotOptimize (acstub::HandleJsonRequest (body));
+	state.SetItemsProcessed (state.iterations () * state.range (0));
+}
+
+// One object of many keys. The yardstick here is the library's map-based tree: its ordered
+// tree, which requests are read into, finds keys by a linear scan.
+std::string WideObjectRequest (size_t keyCount)
+{
+	std::string body = R"({"command":"API.IsAlive","parameters":{"items":{)";
+	for (size_t i = 0; i < keyCount; ++i)
+		body += (i == 0 ? "\"k" : ",\"k") + std::to_string (i) + "\":1";
+	return body + "}}}";
+}
+
+void BM_PlainParseOfWideObject (benchmark::State& state)
+{
+	const std::string body = WideObjectRequest (size_t (state.range (0)));
+	for (auto _ : state)
+		benchmark::DoNotOptimize (nlohmann::json::parse (body));
+	state.SetItemsProcessed (state.iterations () * state.range (0));
+}
+
+void BM_ReadRequestOfWideObject (benchmark::State& state)
+{
+	const std::string body = WideObjectRequest (size_t (state.range (0)));
+	for (auto _ : state)
+		benchmark::DoNotOptimize (acstub::HandleJsonRequest (body));
+	state.SetItemsProcessed (state.iterations () * state.range (0));
+}
+
+BENCHMARK (BM_PlainParseOfWideObject)->Arg (10000)->Arg (100000)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_ReadRequestOfWideObject)->Arg (10000)->Arg (100000)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_PlainParseOfObjectArray)->Arg (10000)->Arg (100000)->Arg (400000)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_ReadRequestOfObjectArray)->Arg (10000)->Arg (100000)->Arg (400000)->Unit (benchmark::kMillisecond);
+
+// ---- commands over many ids, on a project of that many walls ------------------------------------
+
+std::vector<API_Guid> WallProject (size_t wallCount)
+{
+	acstub::ClearProject ();
+	acstub::SetStory (0, 0.0, "Ground Floor");
+	std::vector<API_Guid> guids;
+	guids.reserve (wallCount);
+	for (size_t i = 0; i < wallCount; ++i) {
+		const double x = double (i % 1000);
+		const double y = double (i / 1000);
+		guids.push_back (acstub::AddWall ({ x, y }, { x + 0.9, y }, 0.3, 3.0));
+	}
+	return guids;
+}
+
+void EnsureAddOnStarted ()
+{
+	static const bool started = [] {
+		acstub::ResetStandIn ();
+		acstub::SetCallRecording (false);
+		acstub::SetDataFolder ((std::filesystem::temp_directory_path () / "orvak-request-bench-data").string ());
+		setenv ("ORVAK_GITHUB_API_URL", "http://127.0.0.1:9", 1);
+		acstub::StartAddOn (acstub::LoadAddOnModule (ORVAK_ADDON_MODULE));
+		return true;
+	} ();
+	benchmark::DoNotOptimize (started);
+}
+
+std::string CommandRequest (const std::string& name, const nlohmann::json& parameters)
+{
+	nlohmann::json request = { { "command", "API.ExecuteAddOnCommand" },
+							   { "parameters", { { "addOnCommandId", { { "commandNamespace", "OrvakCommand" }, { "commandName", name } } },
+												 { "addOnCommandParameters", parameters } } } };
+	return request.dump ();
+}
+
+nlohmann::json ElementIdItems (const std::vector<API_Guid>& guids)
+{
+	nlohmann::json items = nlohmann::json::array ();
+	for (const API_Guid& guid : guids)
+		items.push_back ({ { "elementId", { { "guid", APIGuidToString (guid).ToUTF8 () } } } });
+	return items;
+}
+
+// Selects every wall, then deselects half of them again.
+void BM_ChangeSelectionOfEveryWall (benchmark::State& state)
+{
+	EnsureAddOnStarted ();
+	const std::vector<API_Guid> guids = WallProject (size_t (state.range (0)));
+	const nlohmann::json items = ElementIdItems (guids);
+	const nlohmann::json half (items.begin (), items.begin () + items.size () / 2);
+	const std::string body = CommandRequest ("ChangeSelectionOfElements", { { "addElementsToSelection", items }, { "removeElementsFromSelection", half } });
+	for (auto _ : state) {
+		acstub::SetSelection ({});
+		benchmark::DoNotOptimize (acstub::HandleJsonRequest (body));
+	}
+	state.SetItemsProcessed (state.iterations () * state.range (0));
+}
+
+void BM_HighlightEveryWall (benchmark::State& state)
+{
+	EnsureAddOnStarted ();
+	const std::vector<API_Guid> guids = WallProject (size_t (state.range (0)));
+	const nlohmann::json colors (guids.size (), nlohmann::json::array ({ 10, 20, 30, 255 }));
+	const std::string body = CommandRequest ("HighlightElements", { { "elements", ElementIdItems (guids) }, { "highlightedColors", colors } });
+	for (auto _ : state)
+		benchmark::DoNotOptimize (acstub::HandleJsonRequest (body));
+	state.SetItemsProcessed (state.iterations () * state.range (0));
+}
+
+BENCHMARK (BM_ChangeSelectionOfEveryWall)->Arg (10000)->Arg (100000)->Arg (1000000)->Unit (benchmark::kMillisecond)->Iterations (1);
+BENCHMARK (BM_HighlightEveryWall)->Arg (10000)->Arg (100000)->Arg (1000000)->Unit (benchmark::kMillisecond)->Iterations (1);
+
+}
+
+BENCHMARK_MAIN ();

@@ -1,0 +1,179 @@
+"""What a user sees of archicad-host: its start banner, a busy port, which lines are its own, and
+Host.ListCommands with the README's list of the "Host." commands."""
+
+import json
+import os
+import re
+import shlex
+import shutil
+import subprocess
+import tempfile
+import unittest
+import urllib.request
+
+from orvak_host import (BAD_PARAMETERS, HOST_LINE_PREFIX, START_TIMEOUT, ClosedPort, Host, HostTestCase, ac_version,
+                        setting, wait_until)
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+SAMPLE_PROJECT = os.path.normpath(os.path.join(ROOT, "platform", "sample", "SampleProject.json"))
+README = os.path.join(ROOT, "README.md")
+BANNER_END = HOST_LINE_PREFIX + "The report window's lines follow, unmarked."
+SHORTCUT_MENU = 32022
+JSON_TYPES = {"string", "integer", "number", "boolean", "object", "array"}
+
+
+def banner_of(host):
+    """The banner's lines by their label ("Add-on", "Project" ...), once the host has printed it."""
+    if host.output.wait_for(lambda line: line == BANNER_END, START_TIMEOUT) is None:
+        raise AssertionError(f"no banner: {host.output.lines}")
+    lines = host.output.lines[1:host.output.lines.index(BANNER_END)]
+    for line in lines:
+        if not line.startswith(HOST_LINE_PREFIX):
+            raise AssertionError(f"a banner line is not marked as the host's: {line!r}")
+    return dict(line[len(HOST_LINE_PREFIX):].split(":", 1) for line in lines)
+
+
+def run_curl_line(line):
+    """Runs the banner's curl line as a user pastes it; without curl, posts what it says to post."""
+    words = shlex.split(line)
+    if shutil.which("curl"):
+        return json.loads(subprocess.run(words, capture_output=True, check=True, timeout=30).stdout)
+    headers = dict(words[i + 1].split(": ", 1) for i, word in enumerate(words) if word == "-H")
+    body = words[words.index("-d") + 1].encode()
+    request = urllib.request.Request(words[2], data=body, method="POST", headers=headers)
+    with urllib.request.urlopen(request, timeout=30) as response:
+        return json.loads(response.read())
+
+
+class StartBannerTest(unittest.TestCase):
+
+    def test_banner_names_what_runs_and_how_to_call_and_stop_it(self):
+        with Host(extra_args=["--project", SAMPLE_PROJECT]) as host:
+            self.assertEqual(host.output.lines[0], f"Listening on port {host.port}")
+            banner = banner_of(host)
+            self.assertEqual(list(banner), ["Add-on", "Project", "Port", "Data", "Call", "Stop"])
+            module = os.path.splitext(os.path.basename(host.addon))[0]
+            self.assertIn(f"{module} for Archicad {ac_version()}", banner["Add-on"])
+            self.assertIn(host.addon, banner["Add-on"])
+            self.assertEqual(banner["Project"].strip(), SAMPLE_PROJECT)
+            self.assertIn(str(host.port), banner["Port"])
+            self.assertEqual(banner["Data"].strip(), host.data_folder)
+            self.assertIn("-H 'Content-Type: application/json'", banner["Call"])
+            self.assertEqual(run_curl_line(banner["Call"]), {"succeeded": True, "result": {"isAlive": True}})
+            self.assertIn("Ctrl+C", banner["Stop"])
+            self.assertIn(f"kill -TERM {host.process.pid}", banner["Stop"])
+
+    def test_sample_project_temporary_data_folder_and_another_version(self):
+        other = 29 if ac_version() == 30 else 30
+        host = Host(version=other, data_dir=False)
+        host.start()
+        try:
+            banner = banner_of(host)
+            self.assertIn(f"for Archicad {ac_version()}, run as Archicad {other}", banner["Add-on"])
+            self.assertEqual(banner["Project"].strip(), "the embedded sample project")
+            data_folder, note = banner["Data"].strip().split(" ", 1)
+            self.assertIn("temporary", note)
+            self.assertTrue(os.path.isdir(data_folder), data_folder)
+        finally:
+            host.stop()
+        self.assertFalse(os.path.exists(data_folder), "the temporary data folder outlived the host")
+
+    def test_a_busy_port_is_named_and_the_host_holding_it_goes_on(self):
+        with Host() as first:
+            with tempfile.TemporaryDirectory() as data:
+                second = subprocess.run([setting("ORVAK_HOST"), "--addon", first.addon, "--port", str(first.port), "--data-dir", data],
+                                        capture_output=True, text=True, timeout=START_TIMEOUT)
+            self.assertNotEqual(second.returncode, 0)
+            self.assertIn(f"port {first.port} is in use", second.stderr)
+            self.assertNotIn("Listening", second.stdout)
+            self.assertEqual(first.call("API.IsAlive"), {"isAlive": True})
+
+
+class OutputLinesTest(HostTestCase):
+
+    def test_report_lines_are_unmarked_and_the_hosts_own_are_marked(self):
+        self.host.call("Host.ClearReport")
+        self.assertEqual(self.host.call("Host.ChooseMenuItem", {"menuResId": SHORTCUT_MENU, "itemIndex": 1}), {"handlerResult": 0})
+        written = self.host.call("Host.GetReportLines")["lines"]
+        self.assertTrue(written, "the shortcut wrote no report line")
+        # A report line may hold several text lines; each is printed as it is.
+        expected = "\n".join(written).split("\n")
+        self.assertTrue(wait_until(lambda: self.host.report_lines()[-len(expected):] == expected),
+                        f"stdout {self.host.output.lines}, report {written}")
+
+    def test_a_failed_notification_post_is_marked_as_the_hosts(self):
+        refusing = ClosedPort()
+        self.addCleanup(refusing.close)
+        port = int(refusing.url.rsplit(":", 1)[1])
+        self.host.execute_ok("SetElementNotificationClient", {"host": "127.0.0.1", "port": port})
+        self.addCleanup(self.host.execute, "RemoveElementNotificationClient", {"host": "127.0.0.1", "port": port})
+        self.host.call("Host.CreateElement", {"elementType": "Line", "begCoordinate": {"x": 0, "y": 50}, "endCoordinate": {"x": 1, "y": 50}})
+        failed = lambda line: "element notification to" in line and "failed" in line
+        line = self.host.stderr.wait_for(failed, 20)
+        self.assertIsNotNone(line, self.host.stderr.lines)
+        self.assertTrue(line.startswith(HOST_LINE_PREFIX), line)
+        self.assertFalse(any(failed(line) for line in self.host.output.lines), "a debug line reached the report lines")
+
+
+def readme_host_commands():
+    """The "Host." commands as the README lists them: name, description and parameters."""
+    with open(README, encoding="utf-8") as file:
+        text = file.read()
+    section = text.split('## The "Host." commands\n', 1)[1].split("\n## ", 1)[0]
+    commands = []
+    for line in section.splitlines():
+        if command := re.fullmatch(r"- `(Host\.\w+)`: (.+)", line):
+            commands.append({"name": command[1], "description": command[2], "parameters": []})
+        elif parameter := re.fullmatch(r"  - `(\w+)` \((\w+)(, required)?\): (.+)", line):
+            commands[-1]["parameters"].append({"name": parameter[1], "type": parameter[2], "required": parameter[3] is not None,
+                                               "description": parameter[4]})
+    return commands
+
+
+class ListCommandsTest(HostTestCase):
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.commands = cls.host.call("Host.ListCommands")["commands"]
+
+    def test_every_command_and_parameter_is_described(self):
+        names = [command["name"] for command in self.commands]
+        self.assertEqual(len(names), len(set(names)), names)
+        for name in ("API.IsAlive", "API.GetProductInfo", "API.IsAddOnCommandAvailable", "API.ExecuteAddOnCommand", "Host.ListCommands"):
+            self.assertIn(name, names)
+        for command in self.commands:
+            with self.subTest(command=command["name"]):
+                self.assertRegex(command["name"], r"^(API|Host)\.\w+$")
+                self.assertEqual(list(command), ["name", "description", "parameters"])
+                self.assertTrue(command["description"])
+                for parameter in command["parameters"]:
+                    self.assertEqual(list(parameter), ["name", "type", "required", "description"])
+                    self.assertIn(parameter["type"], JSON_TYPES)
+                    self.assertIsInstance(parameter["required"], bool)
+                    self.assertTrue(parameter["description"])
+
+    def test_required_parameters_are_the_ones_the_commands_ask_for(self):
+        # A command handed nothing names a parameter it needs: one the list must call required.
+        for command in self.commands:
+            required = [p["name"] for p in command["parameters"] if p["required"]]
+            if not required:
+                continue
+            with self.subTest(command=command["name"]):
+                answer = self.host.request(command["name"], {})
+                self.assertIs(answer["succeeded"], False, answer)
+                self.assertEqual(answer["error"]["code"], BAD_PARAMETERS, answer)
+                self.assertTrue(any(f"'{name}'" in answer["error"]["message"] for name in required), (required, answer))
+
+    def test_the_readme_lists_the_host_commands_as_the_host_does(self):
+        listed = [command for command in self.commands if command["name"].startswith("Host.")]
+        self.assertEqual(readme_host_commands(), listed)
+        with open(README, encoding="utf-8") as file:
+            curl_lines = [line for line in file if line.strip().startswith("curl ")]
+        self.assertTrue(curl_lines)
+        for line in curl_lines:
+            self.assertIn("-H 'Content-Type: application/json'", line)
+
+
+if __name__ == "__main__":
+    unittest.main()
