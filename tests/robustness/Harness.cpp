@@ -635,7 +635,11 @@ void Harness::ReplayCorpus ()
 		if (entry.contains ("fault"))
 			fault = InjectedFault { entry["fault"]["function"], entry["fault"].value ("nth", 1),
 									GSErrCode (entry["fault"].value ("code", std::int64_t (APIERR_GENERAL))) };
-		RunCase (*command, entry["parameters"], "corpus " + file.filename ().string (), fault);
+		const std::string label = "corpus " + file.filename ().string ();
+		const std::optional<Json> response = RunCase (*command, entry["parameters"], label, fault);
+		// An entry may say that its answer must report an error, where success once hid a failure.
+		if (entry.value ("answersError", false) && response.has_value () && !HoldsError (*response))
+			Report (*command, label, entry["parameters"].dump (), "the answer hides the failure: " + response->dump ().substr (0, 300));
 	}
 }
 
