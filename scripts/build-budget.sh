@@ -11,10 +11,11 @@ set -eu
 
 usage() {
 	cat <<'EOF'
-usage: scripts/build-budget.sh [--main | --sanitize] [-j N] [--commands N] [--cores N] [--keep]
+usage: scripts/build-budget.sh [--main | --sanitize | --tsan] [-j N] [--commands N] [--cores N] [--keep]
   --main        only the main configuration (RelWithDebInfo)
   --sanitize    only the sanitizer configuration (Debug, ORVAK_SANITIZE=ON)
-                (default: both, as test.sh builds both)
+  --tsan        only the ThreadSanitizer configuration (Debug, ORVAK_TSAN=ON)
+                (default: all three, as test.sh builds all three)
   -j N          parallel jobs for the build (default: all cores)
   --commands N  command count to project to (default 641)
   --cores N     CI cores the projection assumes (default 8)
@@ -22,7 +23,7 @@ usage: scripts/build-budget.sh [--main | --sanitize] [-j N] [--commands N] [--co
 EOF
 }
 
-configs="main sanitize"
+configs="main sanitize tsan"
 jobs="$(nproc)"
 target_commands=641
 ci_cores=8
@@ -31,6 +32,7 @@ while [ $# -gt 0 ]; do
 	case "$1" in
 		--main) configs="main" ;;
 		--sanitize) configs="sanitize" ;;
+		--tsan) configs="tsan" ;;
 		-j) [ $# -ge 2 ] || { usage >&2; exit 2; }; jobs="$2"; shift ;;
 		-j*) jobs="${1#-j}" ;;
 		--commands) [ $# -ge 2 ] || { usage >&2; exit 2; }; target_commands="$2"; shift ;;
@@ -389,7 +391,8 @@ def load_config(work, name, tree, commands):
 
 
 TITLES = {"main": "main configuration (RelWithDebInfo)",
-          "sanitize": "sanitizer configuration (Debug, ORVAK_SANITIZE=ON)"}
+          "sanitize": "sanitizer configuration (Debug, ORVAK_SANITIZE=ON)",
+          "tsan": "ThreadSanitizer configuration (Debug, ORVAK_TSAN=ON)"}
 
 
 def minutes(seconds):
@@ -470,10 +473,10 @@ def report(work, root, configs, jobs, target, cores):
         print("  %-10s %10.1f %12.2f %12.1f %14s %14s" % (c["name"], c["total"], per_command, projected,
                                                           minutes(c["total"] / cores), minutes(projected / cores)))
     if len(results) > 1:
-        print("  %-10s %10.1f %12s %12.1f %14s %14s" % ("both", today_sum, "", projected_sum,
+        print("  %-10s %10.1f %12s %12.1f %14s %14s" % ("all", today_sum, "", projected_sum,
                                                         minutes(today_sum / cores), minutes(projected_sum / cores)))
     wall = projected_sum / cores
-    scope = "both configurations, as test.sh builds them" if len(results) > 1 else "this configuration alone"
+    scope = "all configurations, as test.sh builds them" if len(results) > 1 else "this configuration alone"
     print()
     print("projected cold build at %d commands on %d cores (%s): %s, assuming perfect parallelism"
           " (CPU-seconds / %d) and counting compiling and linking only, no test runs"
@@ -532,6 +535,7 @@ for config in $configs; do
 	case "$config" in
 		main) flags="-DCMAKE_BUILD_TYPE=RelWithDebInfo" ;;
 		sanitize) flags="-DCMAKE_BUILD_TYPE=Debug -DORVAK_SANITIZE=ON" ;;
+		tsan) flags="-DCMAKE_BUILD_TYPE=Debug -DORVAK_TSAN=ON" ;;
 	esac
 	build="$work/build-$config"
 	echo "build-budget: $config: configuring and building cold in $build with $jobs jobs ..." >&2
