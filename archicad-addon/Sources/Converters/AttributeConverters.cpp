@@ -1,3 +1,4 @@
+// Attribute-related records of elements to and from JSON.
 #include "Converters/AttributeConverters.hpp"
 
 #include "Framework/CommandBase.hpp"

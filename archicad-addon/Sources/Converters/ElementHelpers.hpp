@@ -1,3 +1,4 @@
+// Element look-ups and changes the commands share: section owners, anchors, attribute heads, headers, hotlink placements, Element IDs.
 #pragma once
 
 #include "ACAPI/APIAttributes.hpp"

@@ -1,3 +1,4 @@
+// Element id lists read from command parameters.
 #include "Converters/ElementIdItems.hpp"
 
 #include "Framework/CommandBase.hpp"

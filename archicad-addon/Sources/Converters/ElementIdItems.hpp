@@ -1,3 +1,4 @@
+// Element id lists read from command parameters.
 #pragma once
 
 #include "ACAPI/APIGuid.hpp"

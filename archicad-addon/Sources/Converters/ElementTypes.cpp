@@ -1,3 +1,4 @@
+// The fixed English names of Archicad's element types.
 #include "Converters/ElementTypes.hpp"
 
 #include "ACAPI/APIElements.hpp"

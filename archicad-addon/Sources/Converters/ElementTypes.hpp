@@ -1,3 +1,4 @@
+// The fixed English names of Archicad's element types.
 #pragma once
 
 #include "GSRoot/Definitions.hpp"

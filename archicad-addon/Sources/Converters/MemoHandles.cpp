@@ -1,3 +1,4 @@
+// Element memos fetched for reading and released on every path.
 #include "Converters/MemoHandles.hpp"
 
 FetchedElementMemo::FetchedElementMemo (const API_Guid& element, UInt64 mask) :

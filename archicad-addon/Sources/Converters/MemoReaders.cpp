@@ -1,3 +1,4 @@
+// Element data kept in memos, read into JSON details.
 #include "Converters/MemoReaders.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Framework/CommandBase.hpp"

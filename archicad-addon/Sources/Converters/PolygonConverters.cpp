@@ -1,3 +1,4 @@
+// Coordinates, arcs and polygons between records, memos and JSON.
 #include "Converters/PolygonConverters.hpp"
 #include "Converters/MemoHandles.hpp"
 

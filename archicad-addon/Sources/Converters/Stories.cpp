@@ -1,3 +1,4 @@
+// The story map that floor indices are resolved with.
 #include "Converters/Stories.hpp"
 
 #include "ACAPI/APIStories.hpp"

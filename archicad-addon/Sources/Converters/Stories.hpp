@@ -1,3 +1,4 @@
+// The story map that floor indices are resolved with.
 #pragma once
 
 #include <map>

@@ -1,3 +1,4 @@
+// Texts and ids from the add-on's own resource file.
 #include "Framework/AddOnResources.hpp"
 
 GS::UniString LoadResourceString (short listId, Int32 index)

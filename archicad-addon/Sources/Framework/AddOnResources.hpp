@@ -1,3 +1,4 @@
+// Texts and ids from the add-on's own resource file.
 #pragma once
 
 #include "ACAPI/ACAPinc.hpp"

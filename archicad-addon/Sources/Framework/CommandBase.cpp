@@ -1,3 +1,4 @@
+// The command base class and the result builders every command answers with.
 #include "Framework/CommandBase.hpp"
 #include "Framework/SchemaDefinitions.hpp"
 

@@ -1,3 +1,4 @@
+// The registration template and the rows of the registration table.
 #pragma once
 
 #include "Framework/CommandBase.hpp"

@@ -1,3 +1,4 @@
+// The add-on's record of its registered commands, and the documentation text made from it.
 #include "Framework/CommandRegistry.hpp"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Database ids and running an action in each requested database.
 #include "Framework/Databases.hpp"
 
 #include "GSRoot/UniString.hpp"

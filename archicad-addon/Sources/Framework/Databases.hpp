@@ -1,3 +1,4 @@
+// Database ids and running an action in each requested database.
 #pragma once
 
 #include "ACAPI/APIDatabases.hpp"

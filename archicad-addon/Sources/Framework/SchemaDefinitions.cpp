@@ -1,3 +1,4 @@
+// The shared schema definitions text, loaded once from the resources.
 #include "Framework/SchemaDefinitions.hpp"
 
 #include "ACAPI/ACAPinc.hpp"

@@ -1,3 +1,4 @@
+// The shared schema definitions text, loaded once from the resources.
 #pragma once
 
 #include "GSRoot/UniString.hpp"

@@ -1,3 +1,4 @@
+// The dialog auto close setting taken from the environment.
 #include "Services/DialogAutoClose.hpp"
 
 #include "DG/DGAlert.hpp"

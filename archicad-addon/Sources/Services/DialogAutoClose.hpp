@@ -1,4 +1,4 @@
+// Turns on Archicad's automatic closing of dialogs when ORVAK_DIALOG_AUTOCLOSE is "true".
 #pragma once
 
-// Turns on Archicad's automatic closing of dialogs when ORVAK_DIALOG_AUTOCLOSE is "true".
 void ApplyDialogAutoCloseFromEnvironment ();

@@ -1,3 +1,4 @@
+// Addresses of the code hosting service, from settings.
 #include "Services/ServiceSettings.hpp"
 
 #include <cstdlib>

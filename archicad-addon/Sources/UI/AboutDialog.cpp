@@ -1,3 +1,4 @@
+// The About dialog.
 #include "UI/AboutDialog.hpp"
 #include "Framework/AddOnVersion.hpp"
 

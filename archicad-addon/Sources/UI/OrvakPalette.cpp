@@ -1,3 +1,4 @@
+// The script palette.
 #include "Framework/AddOnResources.hpp"
 #include "UI/OrvakPalette.hpp"
 #include "Framework/AddOnVersion.hpp"

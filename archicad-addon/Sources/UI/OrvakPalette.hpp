@@ -1,3 +1,4 @@
+// The script palette.
 #pragma once
 
 #include "ACAPI/ACAPinc.hpp"

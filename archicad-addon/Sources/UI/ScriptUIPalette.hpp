@@ -1,3 +1,4 @@
+// The Script UI palette, which shows a running script's HTML page.
 #pragma once
 
 #include "ACAPI/ACAPinc.hpp"

@@ -1,3 +1,4 @@
+// The stand-in's base library: strings, arrays, hash tables, guids, object states, threads.
 #include "GSRoot/GSRoot.hpp"
 #include "GSRoot/ObjectStateJSON.hpp"
 #include "StandIn/Calls.hpp"

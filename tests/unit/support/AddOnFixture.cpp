@@ -1,3 +1,4 @@
+// Loads the add-on module into a fresh stand-in, as Archicad does.
 #include "AddOnFixture.hpp"
 
 #include <atomic>

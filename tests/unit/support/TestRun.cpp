@@ -1,3 +1,4 @@
+// The API level and module a test process runs against, from its environment.
 #include "TestRun.hpp"
 
 #include <cstdlib>

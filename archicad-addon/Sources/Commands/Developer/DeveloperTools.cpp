@@ -1,3 +1,4 @@
+// GenerateDocumentation: the two documentation files about the registered commands.
 #include "Commands/Developer/DeveloperCommands.hpp"
 #include "Framework/CommandRegistry.hpp"
 #include "Framework/SchemaDefinitions.hpp"

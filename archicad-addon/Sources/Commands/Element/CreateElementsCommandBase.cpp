@@ -1,3 +1,4 @@
+// The base of the element creation commands: their name and shared response schema.
 #include "Commands/Element/CreateElementsCommandBase.hpp"
 
 CreateElementsCommandBase::CreateElementsCommandBase (const GS::String& commandName, API_ElemTypeID elemType,

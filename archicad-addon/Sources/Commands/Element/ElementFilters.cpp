@@ -1,3 +1,4 @@
+// Archicad's element flag filters by their JSON names.
 #include "Commands/Element/ElementFilters.hpp"
 
 #include "ACAPI/APIElements.hpp"

@@ -1,3 +1,4 @@
+// Archicad's element flag filters by their JSON names.
 #pragma once
 
 #include "GSRoot/Definitions.hpp"

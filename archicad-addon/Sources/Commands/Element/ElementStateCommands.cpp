@@ -1,3 +1,4 @@
+// CaptureElementState, GetElementChangesSince and ReleaseElementState.
 #include "Commands/Element/ElementCommands.hpp"
 #include "Services/ElementStates.hpp"
 

@@ -1,3 +1,4 @@
+// FilterElements and HighlightElements.
 #include "Commands/Element/ElementCommands.hpp"
 
 #include "Commands/Element/ElementFilters.hpp"

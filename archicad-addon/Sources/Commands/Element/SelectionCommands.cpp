@@ -1,3 +1,4 @@
+// GetSelectedElements and ChangeSelectionOfElements.
 #include "Commands/Element/ElementCommands.hpp"
 
 #include "Converters/ElementHelpers.hpp"
