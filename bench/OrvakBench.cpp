@@ -3,6 +3,8 @@
 //   1. a trivial command through archicad-host vs a bare loopback echo on the same HTTP library
 //   2. GetAllElements on 10k and 100k elements vs serializing the same id list with the JSON library
 //   3. CaptureElementState + GetElementChangesSince on 100k elements with 1% changed
+//   4. GetDetailsOfElements of every element of 10k and 100k walls, slabs and objects vs writing
+//      the same answer with the JSON library alone
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/JsonInterface.hpp"
@@ -160,6 +162,75 @@ double SerializeIdsBaseline (const std::vector<API_Guid>& guids)
 	});
 }
 
+// Walls, slabs and objects in turn, spread over a grid; the objects show one library part.
+std::vector<API_Guid> MakeDetailsProject (size_t elementCount)
+{
+	acstub::ClearProject ();
+	acstub::SetStory (0, 0.0, "Ground Floor");
+	const Int32 part = acstub::AddLibraryPart (APILib_ObjectID, "Bench Chair", 0.5, 0.5, { acstub::MakeAddPar ("ZZYZX", APIParT_Length, 0.9) });
+	std::vector<API_Guid> guids;
+	guids.reserve (elementCount);
+	for (size_t i = 0; i < elementCount; ++i) {
+		const double x = double (i % 1000) * 2.0;
+		const double y = double (i / 1000) * 2.0;
+		switch (i % 3) {
+			case 0:
+				guids.push_back (acstub::AddWall ({ x, y }, { x + 0.9, y }, 0.3, 3.0));
+				break;
+			case 1:
+				guids.push_back (acstub::AddSlab ({ { { x, y }, { x + 1, y }, { x + 1, y + 1 }, { x, y + 1 } } }, 0.2, 0.0));
+				break;
+			default: {
+				API_Element object = acstub::MakeElement (API_ObjectID);
+				object.object.libInd = part;
+				object.object.pos = { x, y };
+				object.object.xRatio = 1.0;
+				object.object.yRatio = 1.0;
+				acstub::ElementMemoData memo;
+				memo.params = acstub::LibraryPartDefaults (part);
+				guids.push_back (acstub::AddElement (object, memo));
+				break;
+			}
+		}
+	}
+	return guids;
+}
+
+void BenchDetails ()
+{
+	std::printf ("4. GetDetailsOfElements vs writing the same answer with the JSON library alone\n");
+	const nlohmann::json withoutPolygons = { "type", "floorIndex", "layerIndex", "drawIndex", "hotlinkId", "id", "details" };
+	double perElement10k = 0;
+	double perElementPolygons10k = 0;
+	for (size_t count : { size_t (10000), size_t (100000) }) {
+		const std::vector<API_Guid> guids = MakeDetailsProject (count);
+		nlohmann::json elements = nlohmann::json::array ();
+		for (const API_Guid& guid : guids)
+			elements.push_back ({ { "elementId", { { "guid", APIGuidToString (guid).ToUTF8 () } } } });
+		const nlohmann::json parameters = { { "elements", elements }, { "fields", withoutPolygons } };
+		const nlohmann::ordered_json answer = nlohmann::ordered_json::parse (ExecuteRequest ("GetDetailsOfElements", parameters))["result"]["addOnCommandResponse"];
+		const double baseline = MedianSeconds (5, [&] {
+			nlohmann::ordered_json built = answer;
+			if (built.dump ().empty ())
+				std::abort ();
+		});
+		const double details = MedianSeconds (5, [&] { ExecuteRequest ("GetDetailsOfElements", parameters); });
+		const double withPolygons = MedianSeconds (3, [&] { ExecuteRequest ("GetDetailsOfElements", { { "elements", elements } }); });
+		char label[96];
+		std::snprintf (label, sizeof (label), "details, %zu elements (baseline %.3f ms)", count, baseline * 1e3);
+		PrintRow (label, details, baseline, 3.0);
+		std::snprintf (label, sizeof (label), "details with floorPlanPolygons, %zu elements", count);
+		std::printf ("  %-58s %10.3f ms\n", label, withPolygons * 1e3);
+		if (count == 10000) {
+			perElement10k = details / double (count);
+			perElementPolygons10k = withPolygons / double (count);
+		} else {
+			std::printf ("  %-58s %10.2f (1.0 is linear)\n", "cost per element, 100k over 10k", (details / double (count)) / perElement10k);
+			std::printf ("  %-58s %10.2f (1.0 is linear)\n", "with polygons, 100k over 10k", (withPolygons / double (count)) / perElementPolygons10k);
+		}
+	}
+}
+
 void BenchListingAndStates ()
 {
 	acstub::AddOnEntryPoints module = acstub::LoadAddOnModule (ORVAK_ADDON_MODULE);
@@ -215,6 +286,8 @@ void BenchListingAndStates ()
 		else
 			std::printf ("  %-58s %10.2f (1.0 is linear)\n", "cost per element, 100k over 10k", (states / double (count)) / perElementStates10k);
 	}
+
+	BenchDetails ();
 
 	acstub::StopAddOn ();
 	acstub::UnloadAddOnModule (module);

@@ -92,6 +92,36 @@ Walls AddStoryWalls (short story, bool curvedNorth)
 	return walls;
 }
 
+// The parts the openings (1, 2), objects (3, 4, 6) and the lamp (5) name. Unique ids are fixed
+// texts, so that adding the parts takes no guids from the sample's stream.
+void AddLibraryParts ()
+{
+	AddLibraryPart (APILib_WindowID, "Window Casement 30", 1.2, 1.4,
+					{ MakeAddPar ("ZZYZX", APIParT_Length, 1.4), MakeAddPar ("gs_frame_thk", APIParT_Length, 0.07) },
+					"{8F1C2A3B-4D5E-4F60-8172-93A4B5C6D7E8}-{0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}",
+					"{1B2C3D4E-5F60-4172-8394-A5B6C7D8E9F0}-{2C3D4E5F-6071-4283-94A5-B6C7D8E9F0A1}");
+	AddLibraryPart (APILib_DoorID, "Door Single 30", 0.9, 2.1,
+					{ MakeAddPar ("ZZYZX", APIParT_Length, 2.1), MakeAddPar ("gs_leaf_thk", APIParT_Length, 0.05) },
+					"{3D4E5F60-7182-4394-A5B6-C7D8E9F0A1B2}-{4E5F6071-8293-44A5-B6C7-D8E9F0A1B2C3}",
+					"{5F607182-93A4-45B6-87D8-E9F0A1B2C3D4}-{60718293-A4B5-46C7-98E9-F0A1B2C3D4E5}");
+	AddLibraryPart (APILib_ObjectID, "Table Rectangular 30", 1.6, 0.9,
+					{ MakeAddPar ("ZZYZX", APIParT_Length, 0.75), MakeAddPar ("gs_top_mat", APIParT_Mater, 1) },
+					"{718293A4-B5C6-47D8-A9F0-A1B2C3D4E5F6}-{8293A4B5-C6D7-48E9-B0A1-B2C3D4E5F607}",
+					"{93A4B5C6-D7E8-49F0-81B2-C3D4E5F60718}-{A4B5C6D7-E8F9-4A01-92C3-D4E5F6071829}");
+	AddLibraryPart (APILib_ObjectID, "Chair 30", 0.45, 0.5,
+					{ MakeAddPar ("ZZYZX", APIParT_Length, 0.85) },
+					"{B5C6D7E8-F9A0-4B12-A3D4-E5F60718293A}-{C6D7E8F9-A0B1-4C23-B4E5-F60718293A4B}",
+					"{D7E8F9A0-B1C2-4D34-85F6-0718293A4B5C}-{E8F9A0B1-C2D3-4E45-9607-18293A4B5C6D}");
+	AddLibraryPart (APILib_LampID, "Ceiling Lamp 30", 0.4, 0.4,
+					{ MakeAddPar ("ZZYZX", APIParT_Length, 0.3), MakeAddPar ("gs_light_switch", APIParT_LightSw, 1) },
+					"{F9A0B1C2-D3E4-4F56-A718-293A4B5C6D7E}-{0A1B2C3D-E4F5-4067-B829-3A4B5C6D7E8F}",
+					"{1A2B3C4D-5E6F-4071-8293-A4B5C6D7E8F9}-{2B3C4D5E-6F70-4182-93A4-B5C6D7E8F9A0}");
+	AddLibraryPart (APILib_ObjectID, "Bed Double 30", 1.6, 2.0,
+					{ MakeAddPar ("ZZYZX", APIParT_Length, 0.5) },
+					"{3C4D5E6F-7081-4293-A4B5-C6D7E8F9A0B1}-{4D5E6F70-8192-43A4-B5C6-D7E8F9A0B1C2}",
+					"{5E6F7081-92A3-44B5-86D7-E8F9A0B1C2D3}-{6F708192-A3B4-45C6-97E8-F9A0B1C2D3E4}");
+}
+
 void AddOpenings (const Walls& walls, bool groundFloor)
 {
 	AddWallOpening (API_WindowID, walls.south, 1.5, 1.2, 1.4, 0.9);
@@ -117,10 +147,16 @@ API_Guid AddObject (API_ElemTypeID type, API_Coord pos, Int32 libInd, short stor
 	element.object.useObjPens = true;
 	element.object.visibility.showOnHome = true;
 	if (type == API_LampID) {
+		// A lamp reads its own member of the record.
+		element.lamp = element.object;
 		element.lamp.lightColor = { 1.0, 0.95, 0.8 };
 		element.lamp.lightIsOn = true;
 	}
-	return AddElement (element);
+	ElementMemoData memo;
+	std::vector<API_AddParType> params = LibraryPartDefaults (libInd);
+	if (!params.empty ())
+		memo.params = std::move (params);
+	return AddElement (element, memo);
 }
 
 API_Guid AddRoof ()
@@ -141,6 +177,89 @@ API_Guid AddRoof ()
 	roof.eavesOverhang = 0.5;
 	roof.visibility.showOnHome = true;
 	return AddElement (element, PolygonMemo ({ { { -0.5, -0.5 }, { 10.5, -0.5 }, { 10.5, 8.5 }, { -0.5, 8.5 } } }));
+}
+
+// A garden wall south of the house: a profile structure with a profiled cross-section.
+API_Guid AddProfiledWall ()
+{
+	const API_Guid wall = AddWall ({ -2, -4 }, { 6, -4 }, 0.3, 1.2, 0);
+	Edit (wall, [] (API_Element& element, ElementMemoData&) {
+		element.header.layer = 2;
+		element.wall.modelElemStructureType = API_ProfileStructure;
+		element.wall.profileAttr = 1;
+		element.wall.profileType = APISect_Poly;
+	});
+	return wall;
+}
+
+// A pergola post east of the house: three segments, each also an element of its own.
+API_Guid AddSegmentedColumn ()
+{
+	const API_Guid column = AddColumn ({ 13, 4 }, 0.4, 0.4, StoryHeight, 0);
+	std::vector<API_ColumnSegmentType> segments;
+	for (double size : { 0.4, 0.3, 0.2 }) {
+		API_ColumnSegmentType segment {};
+		segment.owner = column;
+		segment.assemblySegmentData = { size, size, true, false, API_BasicStructure, 1, 0, true };
+		segments.push_back (segment);
+	}
+	segments[1].extrusionSurfaceMaterial = API_AttributeIndex (3);
+	Edit (column, [&] (API_Element& element, ElementMemoData& memo) {
+		element.column.nSegments = static_cast<UInt32> (segments.size ());
+		memo.columnSegments = segments;
+	});
+	for (const API_ColumnSegmentType& segment : segments) {
+		API_Element element = MakeElement (API_ColumnSegmentID, 0);
+		element.columnSegment = segment;
+		AddElement (element);
+	}
+	return column;
+}
+
+// A hipped garage roof: two levels over a pivot polygon, and a side surface per edge.
+API_Guid AddMultiPlaneRoof ()
+{
+	API_Element element = MakeElement (API_RoofID, 0);
+	element.header.layer = 6;
+	API_RoofType& roof = element.roof;
+	roof.roofClass = API_PolyRoofID;
+	roof.modelElemStructureType = API_BasicStructure;
+	roof.buildingMaterial = 5;
+	roof.thickness = 0.2;
+	roof.level = 2.6;
+	roof.eavesOverhang = 0.4;
+	roof.levelNum = 2;
+	roof.levelData[0] = { 0.0, 0.6 };
+	roof.levelData[1] = { 1.0, 0.3 };
+	roof.visibility.showOnHome = true;
+	ElementMemoData memo = PolygonMemo ({ { { 11.6, 6.6 }, { 16.4, 6.6 }, { 16.4, 10.4 }, { 11.6, 10.4 } } });
+	memo.pivotPolyCoords = std::vector<API_Coord> { { 0, 0 }, { 12, 7 }, { 16, 7 }, { 16, 10 }, { 12, 10 }, { 12, 7 } };
+	memo.pivotPolyEnds = std::vector<Int32> { 0, 5 };
+	memo.sideMaterials = std::vector<API_AttributeIndex> { 0, 6, 6, 0, 6, 0 };
+	return AddElement (element, memo);
+}
+
+// The site east of the house: a terrain with a skirt, its corners at their heights, two level lines.
+API_Guid AddTerrainMesh ()
+{
+	API_Element element = MakeElement (API_MeshID, 0);
+	element.header.layer = 4;
+	API_MeshType& mesh = element.mesh;
+	mesh.level = -0.2;
+	mesh.skirt = 2;
+	mesh.skirtLevel = 1.0;
+	mesh.ridges = 1;
+	mesh.showLines = 1;
+	mesh.contPen = 1;
+	mesh.levelPen = 2;
+	mesh.ltypeInd = 1;
+	mesh.buildingMaterial = 1;
+	mesh.levelLines = 2;
+	ElementMemoData memo = PolygonMemo ({ { { 18, 0 }, { 28, 0 }, { 28, 10 }, { 18, 10 } } });
+	memo.meshPolyZ = std::vector<double> { 0.0, 0.0, 0.5, 1.5, 1.0, 0.0 };
+	memo.meshLevelCoords = std::vector<API_Coord3D> { { 20, 0, 0.2 }, { 21, 5, 0.4 }, { 20, 10, 0.5 }, { 26, 0, 0.9 }, { 25, 10, 1.2 } };
+	memo.meshLevelEnds = std::vector<Int32> { 3, 5 };
+	return AddElement (element, memo);
 }
 
 void AddDrafting ()
@@ -254,6 +373,7 @@ void BuildSample ()
 	ResetProject ();
 	SetProjectName ("Orvak Sample House");
 	AddAttributes ();
+	AddLibraryParts ();
 
 	const Walls ground = AddStoryWalls (0, true);
 	AddOpenings (ground, true);
@@ -289,6 +409,11 @@ void BuildSample ()
 	AddSection ("Section A-A", "S-01", { 5, -2 }, { 5, 10 },
 				{ ground.south, ground.north, groundSlab, beam, living, upper.south, upper.north, upperSlab, bedroom, roof });
 	AddDrawingViews ();
+
+	AddProfiledWall ();
+	AddSegmentedColumn ();
+	AddMultiPlaneRoof ();
+	AddTerrainMesh ();
 	SetActiveStory (0);
 }
 

@@ -1,3 +1,4 @@
+// English names of Archicad's enumeration values, both ways.
 #include "Converters/EnumerationNames.hpp"
 
 #include <span>
@@ -46,6 +47,15 @@ constexpr EnumName DrawingNameTypeNames[] = {
 	{ 1, u"ViewIdAndName" }, { 2, u"CustomName" }, { 0, u"ViewOrSourceFileName" }
 };
 
+constexpr EnumName ElemDisplayOptionNames[] = {
+	{ 0, u"Standard" }, { 1, u"StandardWithAbstract" }, { 2, u"CutOnly" },
+	{ 3, u"OutLinesOnly" }, { 4, u"AbstractAll" }, { 5, u"CutAll" }
+};
+
+constexpr EnumName ViewDepthLimitationNames[] = {
+	{ 0, u"ToFloorPlanRange" }, { 1, u"ToAbsoluteLimit" }, { 2, u"EntireElement" }
+};
+
 constexpr NameTable AnchorTable { AnchorNames, u"Center" };
 constexpr NameTable WallReferenceLineLocationTable { WallReferenceLineLocationNames, u"Outside" };
 constexpr NameTable ZoneRelTable { ZoneRelNames, u"Boundary" };
@@ -53,6 +63,8 @@ constexpr NameTable SlabReferencePlaneLocationTable { SlabReferencePlaneLocation
 constexpr NameTable CoverFillTransformationTypeTable { CoverFillTransformationTypeNames, u"Global" };
 constexpr NameTable HatchOrientationTypeTable { HatchOrientationTypeNames, u"Global" };
 constexpr NameTable DrawingNameTypeTable { DrawingNameTypeNames, u"ViewOrSourceFileName" };
+constexpr NameTable ElemDisplayOptionTable { ElemDisplayOptionNames, u"Standard" };
+constexpr NameTable ViewDepthLimitationTable { ViewDepthLimitationNames, u"ToFloorPlanRange" };
 
 template <typename Enum>
 GS::UniString NameOf (const NameTable& table, Enum value)
@@ -145,4 +157,36 @@ GS::UniString DrawingNameTypeToString (API_NameTypeValues value)
 API_NameTypeValues DrawingNameTypeFromString (const GS::UniString& name, API_NameTypeValues defaultValue)
 {
 	return ValueOf (DrawingNameTypeTable, name, defaultValue);
+}
+
+GS::UniString ElemDisplayOptionToString (API_ElemDisplayOptionsID value)
+{
+	return NameOf (ElemDisplayOptionTable, value);
+}
+
+bool ElemDisplayOptionFromString (const GS::UniString& name, API_ElemDisplayOptionsID& value)
+{
+	for (const EnumName& entry : ElemDisplayOptionNames) {
+		if (name.ToUtf16 () == entry.name) {
+			value = static_cast<API_ElemDisplayOptionsID> (entry.value);
+			return true;
+		}
+	}
+	return false;
+}
+
+GS::UniString ViewDepthLimitationToString (API_ElemViewDepthLimitationsID value)
+{
+	return NameOf (ViewDepthLimitationTable, value);
+}
+
+bool ViewDepthLimitationFromString (const GS::UniString& name, API_ElemViewDepthLimitationsID& value)
+{
+	for (const EnumName& entry : ViewDepthLimitationNames) {
+		if (name.ToUtf16 () == entry.name) {
+			value = static_cast<API_ElemViewDepthLimitationsID> (entry.value);
+			return true;
+		}
+	}
+	return false;
 }

@@ -26,3 +26,10 @@ API_HatchOrientationTypeID HatchOrientationTypeFromString (const GS::UniString& 
 
 GS::UniString      DrawingNameTypeToString (API_NameTypeValues value);
 API_NameTypeValues DrawingNameTypeFromString (const GS::UniString& name, API_NameTypeValues defaultValue);
+
+// These two read without a default: false, and the output untouched, for a name outside the table.
+GS::UniString ElemDisplayOptionToString (API_ElemDisplayOptionsID value);
+bool          ElemDisplayOptionFromString (const GS::UniString& name, API_ElemDisplayOptionsID& value);
+
+GS::UniString ViewDepthLimitationToString (API_ElemViewDepthLimitationsID value);
+bool          ViewDepthLimitationFromString (const GS::UniString& name, API_ElemViewDepthLimitationsID& value);

@@ -23,4 +23,6 @@
 #include "ACAPI/APIHighlight.hpp"
 #include "ACAPI/APIDifferenceGenerator.hpp"
 #include "ACAPI/APIDrawOrder.hpp"
+#include "ACAPI/APIDrawingPrimitives.hpp"
+#include "ACAPI/APILibraryParts.hpp"
 #include "DG/DGAlert.hpp"

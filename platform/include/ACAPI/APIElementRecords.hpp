@@ -15,11 +15,12 @@ enum API_WallTypeID : Int32 {
 	APIWtyp_Poly = 2
 };
 
+// Archicad's own values: 2 and 4 name no cross-section kind.
 enum API_WallProfileTypeID : Int32 {
 	APISect_Normal = 0,
-	APISect_Slanted = 1,
-	APISect_Trapez = 3,
-	APISect_Poly = 5
+	APISect_Poly = 1,
+	APISect_Slanted = 3,
+	APISect_Trapez = 5
 };
 
 struct API_WallType {
@@ -243,6 +244,7 @@ struct API_OpeningBaseType {
 	bool   reflected;
 	bool   oSide;
 	bool   refSide;
+	bool   reveal;
 	double revealDepthOffset;
 	double revealDepthFromSide;
 	short  pen;
@@ -285,7 +287,7 @@ struct API_ObjectType {
 	bool               reflected;
 	bool               useXYFixSize;
 	Int32              fixPoint;
-	double             offset;
+	API_Coord          offset;			// of the 2D symbol's origin from the insertion point
 	Int32              fixedAngle;
 	bool               isAutoOnStoryVisibility;
 	API_StoryVisibility visibility;

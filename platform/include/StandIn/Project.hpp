@@ -6,6 +6,7 @@
 #include "ACAPI/APIDatabases.hpp"
 #include "ACAPI/APIElementEvents.hpp"
 #include "ACAPI/APIElements.hpp"
+#include "ACAPI/APILibraryParts.hpp"
 #include "GSRoot/UniString.hpp"
 
 #include <optional>
@@ -97,6 +98,15 @@ void  SetAttributeFlags (API_AttrTypeID type, API_AttributeIndex index, GSFlags 
 short AddFont (const GS::UniString& name, double capitalFactor = 0.7);
 void  ClearFonts ();
 void  SetPen (short index, const API_RGBColor& color, double width);
+
+// One GDL parameter with a number (or, for APIParT_CString, text) value.
+API_AddParType MakeAddPar (const char* name, API_AddParID type, double value, const GS::UniString& text = {});
+// Adds a loaded library part with its default sizes and parameters; answers its index (from 1).
+// Unique ids are "{main}-{revision}" texts made from fresh guids unless given.
+Int32 AddLibraryPart (API_LibTypeID kind, const GS::UniString& name, double a, double b,
+					  const std::vector<API_AddParType>& params, const char* ownUnID = nullptr, const char* parentUnID = nullptr);
+// A placement's parameter list starts from its part's defaults, with A and B as the part gives them.
+std::vector<API_AddParType> LibraryPartDefaults (Int32 libInd);
 
 // A zero record of the type with the project's defaults: layer 1, the type's draw index, story 0.
 API_Element MakeElement (API_ElemTypeID type, short floorInd = 0);

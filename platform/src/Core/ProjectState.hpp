@@ -34,6 +34,14 @@ struct FontData {
 	double        capitalFactor;
 };
 
+// One library part of the loaded libraries, with its defaults (the Library domain).
+struct LibraryPartData {
+	API_LibPart                 part;
+	double                      a = 0.0;
+	double                      b = 0.0;
+	std::vector<API_AddParType> params;
+};
+
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
@@ -45,6 +53,8 @@ struct ProjectState {
 	std::vector<API_Guid>          elementOrder;	// creation order
 	std::unordered_map<API_Guid, ElementPtr> elements;
 	UInt64                         stamp = 0;		// the last modification stamp handed out
+	std::vector<LibraryPartData>   libraryParts;	// index = position + 1
+	double                         floorPlanCutPlaneHeight = 1.10;	// above each story's level (the Drawing domain)
 };
 
 struct PendingEvent {

@@ -100,6 +100,25 @@ void CompleteSegments (ElementData& data)
 	}
 }
 
+// A new library part placement without parameters of its own starts from its part's defaults.
+void StartParametersFromPartDefaults (ElementData& data)
+{
+	if (data.memo.params.has_value ())
+		return;
+	const API_Element& element = data.element;
+	Int32 libInd = 0;
+	switch (element.header.type.typeID) {
+		case API_WindowID: libInd = element.window.openingBase.libInd; break;
+		case API_DoorID:   libInd = element.door.openingBase.libInd; break;
+		case API_ObjectID: libInd = element.object.libInd; break;
+		case API_LampID:   libInd = element.lamp.libInd; break;
+		default:           return;
+	}
+	std::vector<API_AddParType> params = acstub::LibraryPartDefaults (libInd);
+	if (!params.empty ())
+		data.memo.params = std::move (params);
+}
+
 GSErrCode CreateElement (Session& session, API_Element& element, const API_ElementMemo* memo)
 {
 	const ElemTypeInfo* info = FindElemTypeInfo (element.header.type.typeID);
@@ -117,6 +136,7 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 		header.drwIndex = info->drwIndex;
 	if (memo != nullptr)
 		TakeMemoParts (*memo, APIMemoMask_All, data.memo);
+	StartParametersFromPartDefaults (data);
 	for (GSErrCode err : { CheckHeader (session, data), CheckOwner (session.project, data.element), CheckPolygonOf (*info, data) })
 		if (err != NoError)
 			return err;

@@ -38,7 +38,7 @@ TABLE (ValueRecord, API_RoofLevelData,
 		F (levelHeight), F (levelAngle),)
 
 TABLE (Record, API_OpeningBaseType,
-		F (libInd), F (width), F (height), F (reflected), F (oSide), F (refSide), F (revealDepthOffset),
+		F (libInd), F (width), F (height), F (reflected), F (oSide), F (refSide), F (reveal), F (revealDepthOffset),
 		F (revealDepthFromSide), F (pen), F (mat),)
 
 TABLE (Record, API_AssemblySegmentData,

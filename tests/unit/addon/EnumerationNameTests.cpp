@@ -32,6 +32,26 @@ NameTable MakeTable (const char* label, GS::UniString (*toString) (Enum), Enum (
 	};
 }
 
+// Readers that answer whether the name was known and leave the output untouched otherwise: the
+// untouched output plays the default.
+template <typename Enum>
+NameTable MakeCheckedTable (const char* label, GS::UniString (*toString) (Enum), bool (*fromString) (const GS::UniString&, Enum&),
+							std::vector<const char*> namesByValue, const char* otherValuesName)
+{
+	return {
+		label,
+		[toString] (Int32 value) { return toString (static_cast<Enum> (value)); },
+		[fromString] (const GS::UniString& name, Int32 defaultValue) {
+			Enum value = static_cast<Enum> (defaultValue);
+			const bool known = fromString (name, value);
+			EXPECT_TRUE (known || value == static_cast<Enum> (defaultValue)) << "an unknown name leaves the output as it was";
+			return static_cast<Int32> (value);
+		},
+		std::move (namesByValue),
+		otherValuesName
+	};
+}
+
 const std::vector<NameTable>& Tables ()
 {
 	static const std::vector<NameTable> tables = {
@@ -49,6 +69,10 @@ const std::vector<NameTable>& Tables ()
 				   { "Global", "Rotated", "Distorted", "Centered" }, "Global"),
 		MakeTable ("DrawingNameType", DrawingNameTypeToString, DrawingNameTypeFromString,
 				   { "ViewOrSourceFileName", "ViewIdAndName", "CustomName" }, "ViewOrSourceFileName"),
+		MakeCheckedTable ("ElemDisplayOption", ElemDisplayOptionToString, ElemDisplayOptionFromString,
+						  { "Standard", "StandardWithAbstract", "CutOnly", "OutLinesOnly", "AbstractAll", "CutAll" }, "Standard"),
+		MakeCheckedTable ("ViewDepthLimitation", ViewDepthLimitationToString, ViewDepthLimitationFromString,
+						  { "ToFloorPlanRange", "ToAbsoluteLimit", "EntireElement" }, "ToFloorPlanRange"),
 	};
 	return tables;
 }

@@ -1,0 +1,30 @@
+// The per-type writers of the "details" object of GetDetailsOfElements. Each reads what it needs
+// beyond the record (memo parts, attributes, library parts) itself and only ever adds fields.
+#pragma once
+
+#include "ACAPI/ACAPinc.hpp"
+#include "Converters/Stories.hpp"
+#include "GSRoot/ObjectState.hpp"
+
+using ElementDetailWriter = void (*) (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+
+void AddWallDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddColumnDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddBeamDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddBeamSegmentDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddColumnSegmentDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddWindowDoorDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddObjectLampDetails (GS::ObjectState& details, const API_Element& element, const StoryMap& stories);
+void AddSlabDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddRoofDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddMeshDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+
+// The library part block that starts the details of library-part-based elements. With ownerType 0
+// the owner's type is read from its header.
+void AddLibPartBasedElementDetails (GS::ObjectState& details, Int32 libraryPartIndex, const API_Guid& owner, API_ElemTypeID ownerType);
+// The main guid of a "{guid}-{guid}" unique ID text (blanks and tabs may lead); the null guid for
+// any other text.
+API_Guid ParseLibPartUnIDMainGuid (const char* text, size_t capacity);
+void AddEdgeSideMaterialsFromMemo (const API_Guid& element, GS::ObjectState& details);
+
+GS::ObjectState CreateColorObjectState (const API_RGBColor& color);

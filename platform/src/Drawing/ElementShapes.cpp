@@ -1,0 +1,249 @@
+// Footprints of walls, columns, beams and slabs, from their records and memos as stored.
+#include "Drawing/ElementShapes.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace acstub::model {
+
+namespace {
+
+constexpr double ShapeTolerance = 1e-9;
+
+double StoryLevelOf (const ProjectState& project, short floorInd)
+{
+	const API_StoryType* story = FindStory (project, floorInd);
+	return story != nullptr ? story->level : 0.0;
+}
+
+API_Coord OffsetPoint (const API_Coord& from, const API_Coord& direction, double distance)
+{
+	return { from.x + direction.x * distance, from.y + direction.y * distance };
+}
+
+// The body of a wall or beam lies between two lines beside its reference line, at signed distances
+// (positive to the left of begC -> endC), given at its start and at its end.
+struct BodySides {
+	double nearBeg, nearEnd;
+	double farBeg, farEnd;
+};
+
+BodySides SidesFlippedAndShifted (BodySides sides, bool mirror, double shift)
+{
+	const double sign = mirror ? -1.0 : 1.0;
+	return { sign * sides.nearBeg + shift, sign * sides.nearEnd + shift, sign * sides.farBeg + shift, sign * sides.farEnd + shift };
+}
+
+// Straight bodies offset along the left normal; curved ones along the radius, whose faces keep
+// the reference arc's centre and angle.
+ShapeContour BodyAlongReferenceLine (const API_Coord& beg, const API_Coord& end, double arcAngle, const BodySides& sides)
+{
+	API_Coord begSide {};
+	API_Coord endSide {};
+	if (std::abs (arcAngle) < ShapeTolerance) {
+		const double length = std::hypot (end.x - beg.x, end.y - beg.y);
+		const API_Coord left = length > 0.0 ? API_Coord { -(end.y - beg.y) / length, (end.x - beg.x) / length } : API_Coord { 0.0, 0.0 };
+		begSide = endSide = left;
+	} else {
+		// Toward the centre is the left of a counter-clockwise arc and the right of a clockwise one.
+		const ArcGeometry arc = ArcThrough (beg, end, arcAngle);
+		const double sign = arcAngle > 0.0 ? 1.0 : -1.0;
+		begSide = { sign * (arc.center.x - beg.x) / arc.radius, sign * (arc.center.y - beg.y) / arc.radius };
+		endSide = { sign * (arc.center.x - end.x) / arc.radius, sign * (arc.center.y - end.y) / arc.radius };
+	}
+	ShapeContour contour;
+	contour.corners = { OffsetPoint (beg, begSide, sides.nearBeg), OffsetPoint (end, endSide, sides.nearEnd), OffsetPoint (end, endSide, sides.farEnd),
+						OffsetPoint (beg, begSide, sides.farBeg) };
+	contour.arcAngles = { arcAngle, 0.0, -arcAngle, 0.0 };
+	return contour;
+}
+
+// Contours of memo polygon parts, read only as far as the coordinates go: a contour end past
+// them is cut to them, one that does not advance ends the reading.
+std::vector<ShapeContour> ContoursOfMemo (const ElementMemoData& memo)
+{
+	std::vector<ShapeContour> contours;
+	if (!memo.coords.has_value () || memo.coords->size () < 2)
+		return contours;
+	const std::vector<API_Coord>& coords = *memo.coords;
+	const Int32 last = static_cast<Int32> (coords.size ()) - 1;
+	std::vector<Int32> ends;
+	if (memo.pends.has_value () && memo.pends->size () > 1)
+		ends.assign (memo.pends->begin () + 1, memo.pends->end ());
+	else
+		ends.push_back (last);
+	Int32 start = 1;
+	for (Int32 end : ends) {
+		end = std::min (end, last);
+		if (end <= start)
+			break;
+		ShapeContour contour;
+		const bool closed = std::abs (coords[end].x - coords[start].x) < ShapeTolerance && std::abs (coords[end].y - coords[start].y) < ShapeTolerance;
+		const Int32 lastCorner = closed ? end - 1 : end;
+		contour.corners.assign (coords.begin () + start, coords.begin () + lastCorner + 1);
+		contour.arcAngles.assign (contour.corners.size (), 0.0);
+		if (memo.parcs.has_value ())
+			for (const API_PolyArc& arc : *memo.parcs)
+				if (arc.begIndex >= start && arc.begIndex <= lastCorner && arc.endIndex == arc.begIndex + 1)
+					contour.arcAngles[static_cast<size_t> (arc.begIndex - start)] = arc.arcAngle;
+		if (contour.corners.size () >= 3)
+			contours.push_back (std::move (contour));
+		start = end + 1;
+	}
+	return contours;
+}
+
+const API_BuildingMaterialType* BuildingMaterialOf (const ProjectState& project, API_ModelElemStructureType structure, API_AttributeIndex index)
+{
+	if (structure != API_BasicStructure)
+		return nullptr;
+	const AttributeData* material = FindAttribute (project, API_BuildingMaterialID, index);
+	return material != nullptr ? &material->attribute.buildingMaterial : nullptr;
+}
+
+void SetCutFill (const ProjectState& project, API_ModelElemStructureType structure, API_AttributeIndex material,
+				 const APIOptional<short>& pen, const APIOptional<short>& backgroundPen, ElementShape& shape)
+{
+	const API_BuildingMaterialType* building = BuildingMaterialOf (project, structure, material);
+	shape.fill = building != nullptr ? building->cutFill : 0;
+	shape.fillPen = pen.HasValue () ? pen.Get () : (building != nullptr ? building->cutFillPen : shape.contourPen);
+	shape.fillBackgroundPen = backgroundPen.HasValue () ? backgroundPen.Get () : (building != nullptr ? building->cutFillBackgroundPen : 0);
+}
+
+ElementShape ShapeWithoutContours (double bottom, double top, short pen, API_AttributeIndex lineType)
+{
+	ElementShape shape {};
+	shape.bottom = bottom;
+	shape.top = top;
+	shape.contourPen = pen;
+	shape.contourLineType = lineType;
+	return shape;
+}
+
+std::optional<ElementShape> WallShape (const ProjectState& project, const ElementData& data, double storyLevel)
+{
+	const API_WallType& wall = data.element.wall;
+	ElementShape shape = ShapeWithoutContours (storyLevel + wall.bottomOffset, storyLevel + wall.bottomOffset + wall.height,
+									 wall.contPen, wall.contLtype);
+	SetCutFill (project, wall.modelElemStructureType, wall.buildingMaterial, wall.cutFillPen, wall.cutFillBackgroundPen, shape);
+	if (wall.type == APIWtyp_Poly) {
+		shape.contours = ContoursOfMemo (data.memo);
+		return shape;
+	}
+	const double begThickness = wall.thickness;
+	const double endThickness = wall.type == APIWtyp_Trapez ? wall.thickness1 : wall.thickness;
+	// The sample's rooms are drawn to this side: an outside reference line has the wall to its left.
+	BodySides sides {};
+	switch (wall.referenceLineLocation) {
+		case APIWallRefLine_Center:
+		case APIWallRefLine_CoreCenter:
+			sides = { -begThickness / 2.0, -endThickness / 2.0, begThickness / 2.0, endThickness / 2.0 };
+			break;
+		case APIWallRefLine_Inside:
+		case APIWallRefLine_CoreInside:
+			sides = { 0.0, 0.0, -begThickness, -endThickness };
+			break;
+		default:
+			sides = { 0.0, 0.0, begThickness, endThickness };
+			break;
+	}
+	shape.contours.push_back (BodyAlongReferenceLine (wall.begC, wall.endC, wall.angle, SidesFlippedAndShifted (sides, wall.flipped, wall.offset)));
+	return shape;
+}
+
+// The anchor's column (left, middle, right) and row (top, middle, bottom).
+int AnchorColumn (API_AnchorID anchor) { return static_cast<int> (anchor) % 3; }
+int AnchorRow (API_AnchorID anchor) { return static_cast<int> (anchor) / 3; }
+
+std::optional<ElementShape> ColumnShape (const ProjectState& project, const ElementData& data, double storyLevel)
+{
+	const API_ColumnType& column = data.element.column;
+	if (!data.memo.columnSegments.has_value () || data.memo.columnSegments->empty ())
+		return std::nullopt;
+	const API_AssemblySegmentData& section = data.memo.columnSegments->front ().assemblySegmentData;
+	ElementShape shape = ShapeWithoutContours (storyLevel + column.bottomOffset, storyLevel + column.bottomOffset + column.height, 1, 1);
+	SetCutFill (project, section.modelElemStructureType, section.buildingMaterial, column.cutFillPen, column.cutFillBackgroundPen, shape);
+
+	const double width = section.nominalWidth;
+	const double depth = section.nominalHeight;
+	// The origin sits at the anchor point of the section; x to the left edge, y to the bottom edge.
+	const double left = -width / 2.0 * AnchorColumn (column.coreAnchor);
+	const double bottom = -depth + depth / 2.0 * AnchorRow (column.coreAnchor);
+	const double cosA = std::cos (column.axisRotationAngle);
+	const double sinA = std::sin (column.axisRotationAngle);
+	const auto place = [&] (double x, double y) {
+		return API_Coord { column.origoPos.x + x * cosA - y * sinA, column.origoPos.y + x * sinA + y * cosA };
+	};
+	ShapeContour contour;
+	if (section.circleBased) {
+		const double r = width / 2.0;
+		const double cx = left + r;
+		const double cy = bottom + depth / 2.0;
+		contour.corners = { place (cx + r, cy), place (cx, cy + r), place (cx - r, cy), place (cx, cy - r) };
+		contour.arcAngles.assign (4, std::numbers::pi / 2.0);
+	} else {
+		contour.corners = { place (left, bottom), place (left + width, bottom), place (left + width, bottom + depth), place (left, bottom + depth) };
+		contour.arcAngles.assign (4, 0.0);
+	}
+	shape.contours.push_back (std::move (contour));
+	return shape;
+}
+
+std::optional<ElementShape> BeamShape (const ProjectState& project, const ElementData& data, double storyLevel)
+{
+	const API_BeamType& beam = data.element.beam;
+	if (!data.memo.beamSegments.has_value () || data.memo.beamSegments->empty ())
+		return std::nullopt;
+	const API_AssemblySegmentData& section = data.memo.beamSegments->front ().assemblySegmentData;
+	const double width = section.nominalWidth;
+	const double height = section.nominalHeight;
+	// The reference level is at the anchor's row of the profile: its top, middle or bottom.
+	const double bottom = storyLevel + beam.level - height + height / 2.0 * AnchorRow (beam.anchorPoint);
+	ElementShape shape = ShapeWithoutContours (bottom, bottom + height, 1, 1);
+	SetCutFill (project, section.modelElemStructureType, section.buildingMaterial, beam.cutFillPen, beam.cutFillBackgroundPen, shape);
+	// A left anchor puts the reference line on the profile's left edge, so the body lies to its right.
+	const double nearSide = -width + width / 2.0 * AnchorColumn (beam.anchorPoint);
+	const BodySides sides { nearSide, nearSide, nearSide + width, nearSide + width };
+	const double arcAngle = beam.beamShape == API_HorizontallyCurvedBeam ? beam.curveAngle : 0.0;
+	shape.contours.push_back (BodyAlongReferenceLine (beam.begC, beam.endC, arcAngle, SidesFlippedAndShifted (sides, beam.isFlipped, beam.offset)));
+	return shape;
+}
+
+std::optional<ElementShape> SlabShape (const ProjectState& project, const ElementData& data, double storyLevel)
+{
+	const API_SlabType& slab = data.element.slab;
+	ElementShape shape = ShapeWithoutContours (storyLevel + slab.level - slab.thickness, storyLevel + slab.level, 1, 1);
+	SetCutFill (project, slab.modelElemStructureType, slab.buildingMaterial, slab.cutFillPen, slab.cutFillBackgroundPen, shape);
+	shape.contours = ContoursOfMemo (data.memo);
+	if (shape.contours.empty ())
+		return std::nullopt;
+	return shape;
+}
+
+}
+
+ArcGeometry ArcThrough (const API_Coord& a, const API_Coord& b, double angle)
+{
+	const double chord = std::hypot (b.x - a.x, b.y - a.y);
+	const API_Coord middle { (a.x + b.x) / 2.0, (a.y + b.y) / 2.0 };
+	if (chord <= 0.0)
+		return { middle, 0.0 };
+	const API_Coord left { -(b.y - a.y) / chord, (b.x - a.x) / chord };
+	const double toCenter = chord / 2.0 / std::tan (angle / 2.0);
+	const API_Coord center = OffsetPoint (middle, left, toCenter);
+	return { center, std::hypot (a.x - center.x, a.y - center.y) };
+}
+
+std::optional<ElementShape> PlanShapeOf (const ProjectState& project, const ElementData& element)
+{
+	const double storyLevel = StoryLevelOf (project, element.element.header.floorInd);
+	switch (element.element.header.type.typeID) {
+		case API_WallID:	return WallShape (project, element, storyLevel);
+		case API_ColumnID:	return ColumnShape (project, element, storyLevel);
+		case API_BeamID:	return BeamShape (project, element, storyLevel);
+		case API_SlabID:	return SlabShape (project, element, storyLevel);
+		default:			return std::nullopt;
+	}
+}
+
+}

@@ -1,0 +1,41 @@
+// The plan shape of walls, columns, beams and slabs, as their floor-plan drawing needs it.
+// Footprint contours, vertical extent, pens and attributes. Internal to acplatform.
+#pragma once
+
+#include "Core/ProjectState.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace acstub::model {
+
+// A closed contour given by its corners; edge i runs from corner i to the next one (the last to
+// the first) and is an arc of arcAngles[i] radians (counter-clockwise positive) unless that is 0.
+struct ShapeContour {
+	std::vector<API_Coord> corners;
+	std::vector<double>    arcAngles;
+};
+
+struct ElementShape {
+	std::vector<ShapeContour> contours;		// the outline first, then the holes
+	double                    bottom;		// absolute elevations
+	double                    top;
+	short                     contourPen;
+	API_AttributeIndex        contourLineType;
+	short                     fillPen;
+	short                     fillBackgroundPen;
+	API_AttributeIndex        fill;
+};
+
+// Empty for types without a plan shape here, and for elements whose geometry gives none (a column
+// without segments, a slab without a polygon).
+std::optional<ElementShape> PlanShapeOf (const ProjectState& project, const ElementData& element);
+
+// The centre and radius of the arc of angle from a to b.
+struct ArcGeometry {
+	API_Coord center;
+	double    radius;
+};
+ArcGeometry ArcThrough (const API_Coord& a, const API_Coord& b, double angle);
+
+}

@@ -1,0 +1,198 @@
+// The library domain: loaded library parts with their defaults, the ACAPI_LibraryPart calls, and
+// the "libraryParts" key of the project file.
+#include "Core/DomainHooks.hpp"
+#include "Core/FixedText.hpp"
+
+#include "GSRoot/MemoryHandles.hpp"
+#include "StandIn/Calls.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace acstub {
+
+using namespace model;
+
+API_AddParType MakeAddPar (const char* name, API_AddParID type, double value, const GS::UniString& text)
+{
+	API_AddParType par {};
+	par.typeID = type;
+	std::strncpy (par.name, name, sizeof (par.name) - 1);
+	if (type == APIParT_CString)
+		CopyToFixedText (par.value.uStr, text);
+	else
+		par.value.real = value;
+	return par;
+}
+
+namespace {
+
+void CopyUnID (char (&target)[API_UnIDLen], const std::string& text)
+{
+	std::memset (target, 0, sizeof (target));
+	std::memcpy (target, text.data (), std::min (text.size (), sizeof (target) - 1));
+}
+
+std::string FreshUnID ()
+{
+	return "{" + GuidText (NewGuid ()) + "}-{" + GuidText (NewGuid ()) + "}";
+}
+
+}
+
+Int32 AddLibraryPart (API_LibTypeID kind, const GS::UniString& name, double a, double b,
+					  const std::vector<API_AddParType>& params, const char* ownUnID, const char* parentUnID)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	LibraryPartData data;
+	data.part = {};
+	data.part.typeID = kind;
+	data.part.index = static_cast<Int32> (session.project.libraryParts.size ()) + 1;
+	CopyToFixedText (data.part.docu_UName, name);
+	CopyUnID (data.part.ownUnID, ownUnID != nullptr ? std::string (ownUnID) : FreshUnID ());
+	CopyUnID (data.part.parentUnID, parentUnID != nullptr ? std::string (parentUnID) : FreshUnID ());
+	data.a = a;
+	data.b = b;
+	data.params = params;
+	session.project.libraryParts.push_back (data);
+	return data.part.index;
+}
+
+std::vector<API_AddParType> LibraryPartDefaults (Int32 libInd)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const auto& parts = session.project.libraryParts;
+	if (libInd < 1 || static_cast<size_t> (libInd) > parts.size ())
+		return {};
+	const LibraryPartData& part = parts[static_cast<size_t> (libInd) - 1];
+	std::vector<API_AddParType> params { MakeAddPar ("A", APIParT_Length, part.a), MakeAddPar ("B", APIParT_Length, part.b) };
+	params.insert (params.end (), part.params.begin (), part.params.end ());
+	return params;
+}
+
+}
+
+namespace acstub::model {
+
+namespace {
+
+const LibraryPartData* FindLibraryPart (const ProjectState& project, Int32 index)
+{
+	if (index < 1 || static_cast<size_t> (index) > project.libraryParts.size ())
+		return nullptr;
+	return &project.libraryParts[static_cast<size_t> (index) - 1];
+}
+
+Json LibraryParToJson (const API_AddParType& par)
+{
+	Json json = { { "name", std::string (par.name, strnlen (par.name, sizeof (par.name))) }, { "typeID", par.typeID } };
+	if (par.typeID == APIParT_CString)
+		json["value"] = Units (par.value.uStr, API_UniLongNameLen);
+	else
+		json["value"] = par.value.real;
+	return json;
+}
+
+API_AddParType LibraryParFromJson (const Json& json, const std::string& where)
+{
+	const std::string name = ReadText (Member (json, "name", where), where + ".name");
+	const auto type = static_cast<API_AddParID> (ReadIntegerValue<Int32> (Member (json, "typeID", where), where + ".typeID"));
+	const Json& value = Member (json, "value", where);
+	if (type == APIParT_CString)
+		return MakeAddPar (name.c_str (), type, 0.0, GS::UniString (ReadText (value, where + ".value")));
+	return MakeAddPar (name.c_str (), type, ReadNumber (value, where + ".value"));
+}
+
+void SaveLibraryParts (const ProjectState& project, short, Json& file)
+{
+	if (project.libraryParts.empty ())
+		return;
+	Json& parts = file["libraryParts"] = Json::array ();
+	for (const LibraryPartData& data : project.libraryParts) {
+		Json params = Json::array ();
+		for (const API_AddParType& par : data.params)
+			params.push_back (LibraryParToJson (par));
+		parts.push_back ({ { "kind", data.part.typeID }, { "name", Units (data.part.docu_UName, API_UniLibPartNameLen) },
+						   { "ownUnID", std::string (data.part.ownUnID) }, { "parentUnID", std::string (data.part.parentUnID) },
+						   { "a", data.a }, { "b", data.b }, { "params", params } });
+	}
+}
+
+void LoadLibraryParts (const Json& file, ProjectState& project, short&)
+{
+	ForEachListed (file, "libraryParts", [&] (const Json& json, const std::string& where) {
+		LibraryPartData data;
+		data.part = {};
+		data.part.typeID = static_cast<API_LibTypeID> (ReadIntegerValue<Int32> (Member (json, "kind", where), where + ".kind"));
+		data.part.index = static_cast<Int32> (project.libraryParts.size ()) + 1;
+		CopyToFixedText (data.part.docu_UName, GS::UniString (ReadText (Member (json, "name", where), where + ".name")));
+		CopyUnID (data.part.ownUnID, ReadText (Member (json, "ownUnID", where), where + ".ownUnID"));
+		CopyUnID (data.part.parentUnID, ReadText (Member (json, "parentUnID", where), where + ".parentUnID"));
+		data.a = ReadNumber (Member (json, "a", where), where + ".a");
+		data.b = ReadNumber (Member (json, "b", where), where + ".b");
+		ForEachListed (json, "params", [&] (const Json& par, const std::string& parWhere) { data.params.push_back (LibraryParFromJson (par, parWhere)); });
+		project.libraryParts.push_back (data);
+	});
+}
+
+// After the attributes and navigator; the elements name parts by index only, so the rank is free.
+const DomainRegistration LibraryDomain ({ "libraryParts", 250, nullptr, nullptr, SaveLibraryParts, LoadLibraryParts, nullptr });
+
+}
+
+}
+
+using namespace acstub::model;
+
+GSErrCode ACAPI_LibraryPart_Get (API_LibPart* libPart)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_LibraryPart_Get", [&] { return libPart == nullptr ? std::string () : std::to_string (libPart->index); }))
+		return err;
+	if (libPart == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const LibraryPartData* data = FindLibraryPart (session.project, libPart->index);
+	if (data == nullptr)
+		return APIERR_BADINDEX;
+	*libPart = data->part;
+	return NoError;
+}
+
+GSErrCode ACAPI_LibraryPart_GetParams (Int32 libInd, double* a, double* b, Int32* addParNum, API_AddParType*** addPars)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_LibraryPart_GetParams", [&] { return std::to_string (libInd); }))
+		return err;
+	if (a == nullptr || b == nullptr || addParNum == nullptr || addPars == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const LibraryPartData* data = FindLibraryPart (session.project, libInd);
+	if (data == nullptr)
+		return APIERR_BADINDEX;
+	const std::vector<API_AddParType> params = acstub::LibraryPartDefaults (libInd);
+	GSHandle handle = BMAllocateHandle (static_cast<GSSize> (params.size () * sizeof (API_AddParType)), 0, 0);
+	if (handle == nullptr)
+		return APIERR_MEMFULL;
+	if (!params.empty ())
+		std::memcpy (*handle, params.data (), params.size () * sizeof (API_AddParType));
+	*a = data->a;
+	*b = data->b;
+	*addParNum = static_cast<Int32> (params.size ());
+	*addPars = reinterpret_cast<API_AddParType**> (handle);
+	return NoError;
+}
+
+GSErrCode ACAPI_DisposeAddParHdl (API_AddParType*** addPars)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_DisposeAddParHdl"))
+		return err;
+	if (addPars == nullptr)
+		return APIERR_BADPARS;
+	GSHandle handle = reinterpret_cast<GSHandle> (*addPars);
+	BMKillHandle (&handle);
+	*addPars = nullptr;
+	return NoError;
+}
