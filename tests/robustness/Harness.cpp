@@ -588,7 +588,7 @@ void Harness::Exercise (const CommandUnderTest& command, robustness::InstanceMak
 		valids.push_back (command.inputSchema ? maker.Valid (schema) : Json::object ());
 	for (size_t i = 0; i < valids.size (); ++i)
 		RunCase (command, valids[i], "valid " + std::to_string (i));
-	for (const robustness::NamedInput& mutation : maker.Mutations (schema, valids.front ()))
+	for (const robustness::NamedInput& mutation : maker.Mutations (valids.front ()))
 		RunCase (command, mutation.value, mutation.name);
 	ExerciseFaults (command, valids.front ());
 }
@@ -648,7 +648,7 @@ int Harness::Run ()
 	Start ();
 	LoadCommands ();
 	CollectIds ();
-	ids.others.push_back ((workFolder / "scratch").string ());
+	ids.scratchFolder = (workFolder / "scratch").string ();
 	ReplayCorpus ();
 	robustness::InstanceMaker maker (definitions, ids, options.seed);
 	for (const CommandUnderTest& command : commands)

@@ -257,7 +257,7 @@ Json InstanceMaker::MakeString (const Json& schema, const std::string& context)
 	if (schema.value ("format", "") == "uuid" || Mentions (context, "guid"))
 		return PickGuid (context);
 	if (Mentions (context, "folder") || Mentions (context, "path"))
-		return "/tmp/orvak-robustness";
+		return ids.scratchFolder;
 	if (Mentions (context, "host"))
 		return "127.0.0.1";
 	std::string text = "Text";
@@ -286,11 +286,9 @@ Json InstanceMaker::MakeNumber (const Json& schema, bool integer)
 	return value;
 }
 
-std::vector<NamedInput> InstanceMaker::Mutations (const Json& schemaIn, const Json& valid)
+std::vector<NamedInput> InstanceMaker::Mutations (const Json& valid)
 {
 	std::vector<NamedInput> mutations;
-	std::string refName;
-	const Json& schema = Resolve (schemaIn, refName);
 
 	if (valid.is_object ()) {
 		for (const auto& [key, value] : valid.items ()) {
@@ -353,7 +351,6 @@ std::vector<NamedInput> InstanceMaker::Mutations (const Json& schemaIn, const Js
 			mutations.push_back ({ "/" + valid.begin ().key () + " nested 400 deep", std::move (deepField) });
 		}
 	}
-	(void) schema;
 	return mutations;
 }
 

@@ -19,6 +19,7 @@ struct IdPools {
 	std::vector<std::string> attributes;
 	std::vector<std::string> others;	// navigator items and whatever else has a guid
 	std::vector<std::string> deleted;	// objects that existed once
+	std::string              scratchFolder;	// the absolute folder that path fields name
 };
 
 // Text markers that the caller turns into JSON escapes no JSON library lets a string hold.
@@ -36,7 +37,7 @@ public:
 	// A valid instance; successive calls take other branches, lengths and optional fields.
 	Json Valid (const Json& schema);
 	// Variants of a valid instance that break the schema or stress the command.
-	std::vector<NamedInput> Mutations (const Json& schema, const Json& valid);
+	std::vector<NamedInput> Mutations (const Json& valid);
 
 private:
 	const Json& Resolve (const Json& schema, std::string& refName) const;

@@ -77,14 +77,25 @@ GS::UniString NameOf (const NameTable& table, Enum value)
 	return table.otherValuesName;
 }
 
+// Leaves value alone and answers false for a name outside the table.
+template <typename Enum>
+bool FindValue (const NameTable& table, const GS::UniString& name, Enum& value)
+{
+	for (const EnumName& entry : table.entries) {
+		if (name.ToUtf16 () == entry.name) {
+			value = static_cast<Enum> (entry.value);
+			return true;
+		}
+	}
+	return false;
+}
+
 template <typename Enum>
 Enum ValueOf (const NameTable& table, const GS::UniString& name, Enum defaultValue)
 {
-	for (const EnumName& entry : table.entries) {
-		if (name.ToUtf16 () == entry.name)
-			return static_cast<Enum> (entry.value);
-	}
-	return defaultValue;
+	Enum value = defaultValue;
+	FindValue (table, name, value);
+	return value;
 }
 
 }
@@ -166,13 +177,7 @@ GS::UniString ElemDisplayOptionToString (API_ElemDisplayOptionsID value)
 
 bool ElemDisplayOptionFromString (const GS::UniString& name, API_ElemDisplayOptionsID& value)
 {
-	for (const EnumName& entry : ElemDisplayOptionNames) {
-		if (name.ToUtf16 () == entry.name) {
-			value = static_cast<API_ElemDisplayOptionsID> (entry.value);
-			return true;
-		}
-	}
-	return false;
+	return FindValue (ElemDisplayOptionTable, name, value);
 }
 
 GS::UniString ViewDepthLimitationToString (API_ElemViewDepthLimitationsID value)
@@ -182,11 +187,5 @@ GS::UniString ViewDepthLimitationToString (API_ElemViewDepthLimitationsID value)
 
 bool ViewDepthLimitationFromString (const GS::UniString& name, API_ElemViewDepthLimitationsID& value)
 {
-	for (const EnumName& entry : ViewDepthLimitationNames) {
-		if (name.ToUtf16 () == entry.name) {
-			value = static_cast<API_ElemViewDepthLimitationsID> (entry.value);
-			return true;
-		}
-	}
-	return false;
+	return FindValue (ViewDepthLimitationTable, name, value);
 }

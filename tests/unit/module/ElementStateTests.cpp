@@ -2,6 +2,7 @@
 // releases that project events and the add-on's unloading bring.
 #include "AddOnFixture.hpp"
 #include "TestJson.hpp"
+#include "UserEdits.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "StandIn/Project.hpp"
@@ -39,29 +40,9 @@ json Changes (const std::vector<API_Guid>& created, const std::vector<API_Guid>&
 
 // ---- the user's edits, through the API as Archicad's own tools make them ------------------------
 
-GSErrCode InStep (const std::function<GSErrCode ()>& body)
-{
-	return ACAPI_CallUndoableCommand ("User edit", body);
-}
-
-template <typename Setter>
-GSErrCode ChangeWall (const API_Guid& wall, Setter&& set)
-{
-	return InStep ([&] {
-		API_Element element {};
-		element.header.guid = wall;
-		if (GSErrCode err = ACAPI_Element_Get (&element); err != NoError)
-			return err;
-		API_Element mask;
-		ACAPI_ELEMENT_MASK_CLEAR (mask);
-		set (element, mask);
-		return ACAPI_Element_Change (&element, &mask, nullptr, 0, true);
-	});
-}
-
 void Move (const API_Guid& wall, double dx)
 {
-	ASSERT_EQ (ChangeWall (wall, [dx] (API_Element& element, API_Element& mask) {
+	ASSERT_EQ (ChangeWallAsUser (wall, [dx] (API_Element& element, API_Element& mask) {
 		element.wall.begC.x += dx;
 		element.wall.endC.x += dx;
 		ACAPI_ELEMENT_MASK_SET (mask, API_WallType, begC);
@@ -71,7 +52,7 @@ void Move (const API_Guid& wall, double dx)
 
 void MoveToLayer (const API_Guid& wall, Int32 layer)
 {
-	ASSERT_EQ (ChangeWall (wall, [layer] (API_Element& element, API_Element& mask) {
+	ASSERT_EQ (ChangeWallAsUser (wall, [layer] (API_Element& element, API_Element& mask) {
 		element.header.layer = layer;
 		ACAPI_ELEMENT_MASK_SET (mask, API_Elem_Head, layer);
 	}), NoError);
@@ -79,13 +60,13 @@ void MoveToLayer (const API_Guid& wall, Int32 layer)
 
 void Delete (const API_Guid& guid)
 {
-	ASSERT_EQ (InStep ([&] { return ACAPI_Element_Delete ({ guid }); }), NoError);
+	ASSERT_EQ (InUserEditStep ([&] { return ACAPI_Element_Delete ({ guid }); }), NoError);
 }
 
 API_Guid CreateColumn ()
 {
 	API_Element column = acstub::MakeElement (API_ColumnID);
-	EXPECT_EQ (InStep ([&] { return ACAPI_Element_Create (&column, nullptr); }), NoError);
+	EXPECT_EQ (InUserEditStep ([&] { return ACAPI_Element_Create (&column, nullptr); }), NoError);
 	return column.header.guid;
 }
 

@@ -4,6 +4,7 @@
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "UserEdits.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,30 +51,9 @@ protected:
 	fs::path folder;
 };
 
-GSErrCode InDifferenceStep (const std::function<GSErrCode ()>& body)
-{
-	return ACAPI_CallUndoableCommand ("Test step", body);
-}
-
-// Changes one header or wall field through the API, as a user's edit would.
-template <typename Setter>
-GSErrCode ChangeWall (const API_Guid& wall, Setter&& set)
-{
-	return InDifferenceStep ([&] {
-		API_Element element {};
-		element.header.guid = wall;
-		if (GSErrCode err = ACAPI_Element_Get (&element); err != NoError)
-			return err;
-		API_Element mask;
-		ACAPI_ELEMENT_MASK_CLEAR (mask);
-		set (element, mask);
-		return ACAPI_Element_Change (&element, &mask, nullptr, 0, true);
-	});
-}
-
 GSErrCode Move (const API_Guid& wall, double dx)
 {
-	return ChangeWall (wall, [dx] (API_Element& element, API_Element& mask) {
+	return ChangeWallAsUser (wall, [dx] (API_Element& element, API_Element& mask) {
 		element.wall.begC.x += dx;
 		element.wall.endC.x += dx;
 		ACAPI_ELEMENT_MASK_SET (mask, API_WallType, begC);
@@ -83,7 +63,7 @@ GSErrCode Move (const API_Guid& wall, double dx)
 
 GSErrCode MoveToLayer (const API_Guid& wall, Int32 layer)
 {
-	return ChangeWall (wall, [layer] (API_Element& element, API_Element& mask) {
+	return ChangeWallAsUser (wall, [layer] (API_Element& element, API_Element& mask) {
 		element.header.layer = layer;
 		ACAPI_ELEMENT_MASK_SET (mask, API_Elem_Head, layer);
 	});
@@ -91,7 +71,7 @@ GSErrCode MoveToLayer (const API_Guid& wall, Int32 layer)
 
 GSErrCode CreateElement (API_ElemTypeID type, API_Guid* guid)
 {
-	return InDifferenceStep ([&] {
+	return InUserEditStep ([&] {
 		API_Element element = acstub::MakeElement (type);
 		GSErrCode err = ACAPI_Element_Create (&element, nullptr);
 		*guid = element.header.guid;
@@ -125,7 +105,7 @@ TEST_F (DifferenceGeneratorTest, ModificationStampStateSeesEveryChange)
 	API_Guid created, line;
 	ASSERT_EQ (Move (moved, 1.0), NoError);
 	ASSERT_EQ (MoveToLayer (relayered, 2), NoError);
-	ASSERT_EQ (InDifferenceStep ([&] { return ACAPI_Element_Delete ({ deleted }); }), NoError);
+	ASSERT_EQ (InUserEditStep ([&] { return ACAPI_Element_Delete ({ deleted }); }), NoError);
 	ASSERT_EQ (CreateElement (API_ColumnID, &created), NoError);
 	ASSERT_EQ (CreateElement (API_LineID, &line), NoError);
 
@@ -156,7 +136,7 @@ TEST_F (DifferenceGeneratorTest, ThreeDModelStateSeesOnlyGeometryOfModelElements
 	ASSERT_EQ (CreateElement (API_LineID, &line), NoError);
 	API_ElementMemo memo {};
 	memo.elemInfoString = new GS::UniString ("renamed");
-	ASSERT_EQ (InDifferenceStep ([&] { return ACAPI_Element_ChangeMemo (slab, APIMemoMask_ElemInfoString, &memo); }), NoError);
+	ASSERT_EQ (InUserEditStep ([&] { return ACAPI_Element_ChangeMemo (slab, APIMemoMask_ElemInfoString, &memo); }), NoError);
 	ACAPI_DisposeElemMemoHdls (&memo);
 
 	const API_ElemDifference difference = Compare (APIDiffGen_3DModel, before);

@@ -3,6 +3,7 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "Records/RecordFields.hpp"
 #include "StandIn/Calls.hpp"
+#include "UserEdits.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
@@ -24,11 +25,6 @@ protected:
 	void SetUp () override { acstub::ResetStandIn (); }
 	void TearDown () override { acstub::ResetStandIn (); }
 };
-
-GSErrCode InModelStep (const std::function<GSErrCode ()>& body)
-{
-	return ACAPI_CallUndoableCommand ("Test step", body);
-}
 
 API_Element Read (const API_Guid& guid)
 {
@@ -99,7 +95,7 @@ TEST_F (ProjectModelTest, FailingStepLeavesTheProjectAsBefore)
 	EXPECT_EQ (acstub::GetUndoSteps ()[0].result, APIERR_CANCEL);
 	EXPECT_FALSE (acstub::IsInUndoStep ());
 
-	EXPECT_EQ (InModelStep ([] { return CreateSlab (acstub::PolygonMemo ({ Square })); }), NoError);
+	EXPECT_EQ (InUserEditStep ([] { return CreateSlab (acstub::PolygonMemo ({ Square })); }), NoError);
 	EXPECT_EQ (events, 1);
 	EXPECT_NE (acstub::SaveProjectText (), before);
 }
@@ -107,7 +103,7 @@ TEST_F (ProjectModelTest, FailingStepLeavesTheProjectAsBefore)
 TEST_F (ProjectModelTest, StepThatThrowsIsRolledBackAndRefusedStepDoesNotRun)
 {
 	const std::string before = acstub::SaveProjectText ();
-	EXPECT_THROW (InModelStep ([] () -> GSErrCode {
+	EXPECT_THROW (InUserEditStep ([] () -> GSErrCode {
 		CreateSlab (acstub::PolygonMemo ({ Square }));
 		throw std::runtime_error ("body failed");
 	}),
@@ -167,7 +163,7 @@ TEST_F (ProjectModelTest, CreateChecksPolygonDatabaseAndOwner)
 	};
 	for (const auto& c : polygons) {
 		API_Guid guid {};
-		EXPECT_EQ (InModelStep ([&] { return CreateSlab (c.memo, &guid); }), c.expected) << c.name;
+		EXPECT_EQ (InUserEditStep ([&] { return CreateSlab (c.memo, &guid); }), c.expected) << c.name;
 		if (c.expected == NoError) {
 			EXPECT_EQ (Read (guid).slab.poly.nSubPolys, 2) << c.name;
 		}
@@ -178,19 +174,19 @@ TEST_F (ProjectModelTest, CreateChecksPolygonDatabaseAndOwner)
 	window.window.owner = wall;
 	API_Element orphan = window;
 	orphan.window.owner = GSGuid2APIGuid (GS::Guid::Generate ());
-	EXPECT_EQ (InModelStep ([&] { return ACAPI_Element_Create (&orphan, nullptr); }), APIERR_BADID);
+	EXPECT_EQ (InUserEditStep ([&] { return ACAPI_Element_Create (&orphan, nullptr); }), APIERR_BADID);
 	API_Guid section {};
 	acstub::AddSection ("S", "S-1", { 0, -1 }, { 0, 1 }, {}, &section);
 	API_DatabaseInfo sectionDb {};
 	sectionDb.databaseUnId.elemSetId = section;
 	ASSERT_EQ (ACAPI_Database_ChangeCurrentDatabase (&sectionDb), NoError);
-	EXPECT_EQ (InModelStep ([&] { return ACAPI_Element_Create (&window, nullptr); }), APIERR_BADDATABASE);
+	EXPECT_EQ (InUserEditStep ([&] { return ACAPI_Element_Create (&window, nullptr); }), APIERR_BADDATABASE);
 	API_DatabaseInfo floorPlan {};
 	floorPlan.typeID = APIWind_FloorPlanID;
 	ASSERT_EQ (ACAPI_Database_ChangeCurrentDatabase (&floorPlan), NoError);
-	EXPECT_EQ (InModelStep ([&] { return ACAPI_Element_Create (&window, nullptr); }), NoError);
+	EXPECT_EQ (InUserEditStep ([&] { return ACAPI_Element_Create (&window, nullptr); }), NoError);
 	EXPECT_TRUE (Read (wall).wall.hasWindow);
-	EXPECT_EQ (InModelStep ([&] { return ACAPI_Element_Delete ({ wall }); }), NoError);
+	EXPECT_EQ (InUserEditStep ([&] { return ACAPI_Element_Delete ({ wall }); }), NoError);
 	API_Elem_Head gone {};
 	gone.guid = window.header.guid;
 	EXPECT_EQ (ACAPI_Element_GetHeader (&gone), APIERR_BADID) << "the window goes with its wall";
@@ -211,7 +207,7 @@ TEST_F (ProjectModelTest, ChangeCopiesOnlyMarkedFields)
 	ACAPI_ELEMENT_MASK_SET (mask, API_WallType, refMat);
 	ACAPI_ELEMENT_MASK_SET (mask, API_Elem_Head, layer);
 	const UInt64 stampBefore = changed.header.modiStamp;
-	ASSERT_EQ (InModelStep ([&] { return ACAPI_Element_Change (&changed, &mask, nullptr, 0, true); }), NoError);
+	ASSERT_EQ (InUserEditStep ([&] { return ACAPI_Element_Change (&changed, &mask, nullptr, 0, true); }), NoError);
 	const API_Element stored = Read (wall);
 	EXPECT_EQ (stored.wall.thickness, 0.45);
 	EXPECT_EQ (stored.wall.height, 3.0);
@@ -225,7 +221,7 @@ TEST_F (ProjectModelTest, ChangeCopiesOnlyMarkedFields)
 	wider.door.openingBase.width = 1.2;
 	ACAPI_ELEMENT_MASK_CLEAR (mask);
 	ACAPI_ELEMENT_MASK_SET (mask, API_DoorType, openingBase.width);
-	ASSERT_EQ (InModelStep ([&] { return ACAPI_Element_Change (&wider, &mask, nullptr, 0, true); }), NoError);
+	ASSERT_EQ (InUserEditStep ([&] { return ACAPI_Element_Change (&wider, &mask, nullptr, 0, true); }), NoError);
 	EXPECT_EQ (Read (door).door.openingBase.width, 1.2);
 	EXPECT_EQ (Read (door).window.openingBase.width, 1.2);
 	EXPECT_EQ (Read (door).door.openingBase.height, 2.1);
@@ -350,7 +346,7 @@ TEST_F (ProjectModelTest, ChangeMemoTouchesOnlyMaskedParts)
 	API_ElementMemo memo {};
 	memo.elemInfoString = new GS::UniString ("H-2");
 	memo.coords = reinterpret_cast<API_Coord**> (BMAllocateHandle (sizeof (API_Coord) * 2, ALLOCATE_CLEAR, 0));
-	ASSERT_EQ (InModelStep ([&] { return ACAPI_Element_ChangeMemo (hatch, APIMemoMask_ElemInfoString, &memo); }), NoError);
+	ASSERT_EQ (InUserEditStep ([&] { return ACAPI_Element_ChangeMemo (hatch, APIMemoMask_ElemInfoString, &memo); }), NoError);
 	ACAPI_DisposeElemMemoHdls (&memo);
 
 	API_Element element;
@@ -363,7 +359,7 @@ TEST_F (ProjectModelTest, ChangeMemoTouchesOnlyMaskedParts)
 	memo = {};
 	memo.elemInfoString = new GS::UniString ("ignored");
 	memo.coords = reinterpret_cast<API_Coord**> (BMAllocateHandle (sizeof (API_Coord) * 2, ALLOCATE_CLEAR, 0));
-	EXPECT_EQ (InModelStep ([&] { return ACAPI_Element_ChangeMemo (hatch, APIMemoMask_Polygon, &memo); }), APIERR_IRREGULARPOLY);
+	EXPECT_EQ (InUserEditStep ([&] { return ACAPI_Element_ChangeMemo (hatch, APIMemoMask_Polygon, &memo); }), APIERR_IRREGULARPOLY);
 	ACAPI_DisposeElemMemoHdls (&memo);
 	acstub::GetStoredElement (hatch, element, &stored);
 	EXPECT_EQ (stored.coords->size (), 10u) << "a refused polygon changes nothing";
