@@ -131,7 +131,7 @@ GS::ObjectState DescribeElementDetails (const API_Guid& guid, const DetailFieldS
 			details.Add ("error", "Not yet supported element type");
 		entry.Add ("details", std::move (details));
 	}
-	if (selection.Has ("floorPlanPolygons") && CanHaveFloorPlanCutFill (type))
+	if (selection.Has ("floorPlanPolygons"))
 		AddFloorPlanPolygonsIfAvailable (guid, type, entry);
 	return entry;
 }
