@@ -327,8 +327,7 @@ void AddDrafting ()
 	title.text.widthFactor = 1.0;
 	title.text.charSpaceFactor = 1.0;
 	ElementMemoData text;
-	const char content[] = "Orvak Sample House - Ground Floor";
-	text.textContent = std::vector<char> (content, content + sizeof (content));
+	text.textContent = GS::UniString ("Orvak Sample House - Ground Floor");
 	AddElement (title, text);
 
 	API_Element spot = MakeElement (API_HotspotID, 0);

@@ -8,6 +8,11 @@
 namespace GS {
 class UniString;
 }
+namespace Modeler {
+class MeshBody;
+}
+struct API_GridMesh;
+struct API_PanelGridIDTable;
 
 constexpr UInt64 APIMemoMask_Polygon         = 0x0000000000000001;	// coords, pends, parcs, vertexIDs
 constexpr UInt64 APIMemoMask_AddPars         = 0x0000000000000004;
@@ -23,7 +28,54 @@ constexpr UInt64 APIMemoMask_PivotPolygon    = 0x0000000200000000;
 constexpr UInt64 APIMemoMask_ElemInfoString  = 0x0000000400000000;
 constexpr UInt64 APIMemoMask_BeamSegment     = 0x0200000000000000;
 constexpr UInt64 APIMemoMask_ColumnSegment   = 0x0400000000000000;
+constexpr UInt64 APIMemoMask_CWallSegments   = 0x0000000000004000;
+constexpr UInt64 APIMemoMask_CWallFrames     = 0x0000000000008000;
+constexpr UInt64 APIMemoMask_CWallPanels     = 0x0000000000010000;
+constexpr UInt64 APIMemoMask_CWSegGridMesh   = 0x0000000000020000;
+constexpr UInt64 APIMemoMask_CWPanelGridIDs  = 0x0000000000040000;
+constexpr UInt64 APIMemoMask_SectionSegments = 0x0000000000080000;
+constexpr UInt64 APIMemoMask_RailingSegments = 0x0000000000100000;
+constexpr UInt64 APIMemoMask_MorphBody       = 0x0000000000200000;
+constexpr UInt64 APIMemoMask_MorphMaterials  = 0x0000000000400000;
 constexpr UInt64 APIMemoMask_All             = 0xFFFFFFFFFFFFFFFF;
+
+// One style run of a paragraph; from is relative to the paragraph's first character. Positions
+// and counts are UTF-16 units of the content.
+struct API_RunType {
+	Int32  from;
+	Int32  range;
+	short  pen;
+	UInt16 faceBits;
+	short  font;
+	UInt16 effectBits;	// 0x200: protected (an autotext)
+	double size;
+};
+
+struct API_TabType {
+	double pos;
+	Int32  type;
+};
+
+// A paragraph of a text's content. tab, run and eolPos are pointers (BMAllocatePtr) owned by the
+// paragraph list; ACAPI_DisposeParagraphsHdl frees them with the list.
+struct API_ParagraphType {
+	Int32        from;
+	Int32        range;
+	API_JustID   just;
+	double       firstLineIndent;
+	double       indent;
+	double       rightIndent;
+	double       spacing;
+	API_TabType* tab;
+	API_RunType* run;
+	Int32*       eolPos;		// one line-end entry per line
+};
+
+GSErrCode ACAPI_DisposeParagraphsHdl (API_ParagraphType*** paragraphs);
+
+// The autotext flag: while it is on, autotexts in text contents read as their current values.
+GSErrCode ACAPI_AutoText_GetAutoTextFlag (bool* autoTextFlag);
+GSErrCode ACAPI_AutoText_ChangeAutoTextFlag (bool* autoTextFlag);
 
 enum API_BHoleTypeID : Int32 {
 	API_RectangularHole = 0,
@@ -86,7 +138,7 @@ struct API_ElementMemo {
 	API_Coord3D**           meshLevelCoords;
 	Int32**                 meshLevelEnds;
 	API_AddParType**        params;
-	char**                  textContent;	// UTF-8, zero terminated
+	GS::UniString*          textContent;	// allocated with new
 	API_Beam_Hole**         beamHoles;
 	API_AttributeIndex**    sideMaterials;	// an override per edge (1-based like coords)
 	API_Coord**             pivotPolyCoords;
@@ -94,6 +146,18 @@ struct API_ElementMemo {
 	API_ColumnSegmentType*  columnSegments;
 	API_BeamSegmentType*    beamSegments;
 	GS::UniString*          elemInfoString;	// the element's ID text; allocated with new
+	API_ParagraphType**     paragraphs;
+	Int32**                 textLineStarts;
+	API_CWSegmentType*      cWallSegments;
+	API_CWFrameType*        cWallFrames;
+	API_CWPanelType*        cWallPanels;
+	API_GridMesh*           cWSegGridMesh;			// a segment's; allocated with new
+	API_PanelGridIDTable*   cWSegPanelGridIDTable;	// a panel's; allocated with new
+	API_Coord*              sectionSegmentMainCoords;
+	API_Coord*              sectionSegmentDepthCoords;
+	API_RailingSegmentType* railingSegments;
+	Modeler::MeshBody*      morphBody;				// allocated with new
+	APIOptional<API_AttributeIndex>* morphMaterialMapTable;	// one entry per face of the body
 };
 
 // Frees every part and nulls the record; safe on a zero or partly filled memo.

@@ -404,7 +404,32 @@ struct API_TextType {
 	Int32              nLine;
 	double             widthFactor;
 	double             charSpaceFactor;
+	bool               usedContour;		// a frame is drawn round the text
+	bool               usedFill;		// the text box is filled
+	short              contourPen;
+	short              fillPen;
+	bool               fixedAngle;
+	double             contourOffset;
+	bool               flipEnabled;
+	Int32              textFrameShape;	// 0 rectangle, 1 circle, 2 rounded rectangle, 3 pill
+	bool               textFrameSizeFixed;
+	double             textFrameFixedWidth;
+	double             textFrameFixedHeight;
+	double             height;			// box height; width is the box width
+	bool               useEolPos;		// line feeds in the content end lines
 };
+
+// The arrow at the start of a label's leader line; arrowType 0 .. 30.
+struct API_ArrowData {
+	Int32  arrowType;
+	short  arrowPen;
+	double arrowSize;
+	bool   arrowVisible;
+};
+
+// Label classes are four-character codes.
+constexpr Int32 APILblClass_Text = 0x54455854;		// 'TEXT'
+constexpr Int32 APILblClass_Symbol = 0x53594d42;	// 'SYMB'
 
 struct API_LabelType {
 	Int32              labelClass;
@@ -414,14 +439,198 @@ struct API_LabelType {
 	API_Coord          midC;
 	API_Coord          endC;
 	bool               hasLeaderLine;
-	Int32              libInd;
+	Int32              libInd;			// the symbol's library part (symbol labels)
 	API_TextType       u;				// the text of a text label
+	// the leader line
+	short              pen;
+	API_AttributeIndex ltypeInd;
+	double             contourOffset;	// offset of the frame round the label
+	bool               framed;
+	Int32              anchorPoint;		// 0 middle, 1 top, 2 bottom, 3 underlined
+	Int32              leaderShape;		// 0 segmented, 1 splinear, 2 square root
+	double             squareRootAngle;
+	API_ArrowData      arrowData;
+	bool               hideWithBaseElem;
+	// the text style of a symbol label
+	Int32              textWay;			// 0 parallel, 1 horizontal, 2 vertical, 3 general
+	short              font;
+	UInt16             faceBits;
+	UInt16             effectsBits;
+	bool               flipEnabled;
+	bool               nonBreaking;
+	double             textSize;
+	bool               useBgFill;
+	short              fillBgPen;
+};
+
+// 0 project zero, 1 and 2 the reference levels, 3 a stored origin, 4 altitude.
+enum API_DimOriginID : Int32 {
+	APIDimOrigin_ProjectZero = 0,
+	APIDimOrigin_ReferenceLevel1 = 1,
+	APIDimOrigin_ReferenceLevel2 = 2,
+	APIDimOrigin_StoredOrigin = 3,
+	APIDimOrigin_Altitude = 4
+};
+
+struct API_LevelDimensionType {
+	API_Coord          loc;
+	double             level;
+	bool               staticLevel;
+	API_ElemTypeID     parentType;		// 0 with no owner
+	API_Guid           parentGuid;
+	short              dimForm;			// marker type 0 .. 19
+	bool               needPlus;
+	short              pen;
+	double             textHeight;		// mm on paper
+	short              textPen;
+	double             markerSize;		// mm on paper
+	double             angle;
+	API_DimOriginID    origin;
 };
 
 struct API_HotspotType {
 	API_Coord pos;
 	double    height;
 	short     pen;
+};
+
+// ---- curtain walls ----------------------------------------------------------------------
+// A curtain wall is an element of its own; so are its segments, frames and panels. The curtain
+// wall's memo lists its segments and frames, a segment's memo holds its grid mesh, a panel's its
+// grid ids.
+
+struct API_CurtainWallType {
+	double   height;
+	double   angle;
+	bool     flipped;
+	UInt32   nSegments;
+	UInt32   nFrames;
+	UInt32   nPanels;
+	double   offset;
+};
+
+enum API_CWSegmentTypeID : Int32 {
+	APICWSeT_Straight = 1,
+	APICWSeT_Arc = 2
+};
+
+struct API_CWSegmentType {
+	API_Guid            guid;			// the segment element's own guid
+	API_Guid            owner;
+	API_CWSegmentTypeID segmentType;
+	API_Coord3D         begC;
+	API_Coord3D         endC;
+	API_Coord3D         extrusion;
+	API_Coord3D         gridOrigin;
+	double              gridAngle;
+	API_Coord3D         arcOrigin;
+	bool                isNegativeArc;
+};
+
+enum API_CWFrameObjectTypeID : Int32 {
+	APICWFrObjectType_Deleted = 0,
+	APICWFrObjectType_Division = 1,
+	APICWFrObjectType_Corner = 2,
+	APICWFrObjectType_Boundary = 3
+};
+
+struct API_CWFrameType {
+	API_Guid           guid;			// the frame element's own guid
+	API_Guid           owner;
+	UInt32             segmentID;		// 0-based in the owner's segment list
+	Int32              objectType;		// API_CWFrameObjectTypeID; other values are custom kinds
+	UInt64             gridID;			// the grid record of the segment's mesh the frame lies on
+	API_Coord          begRel;			// parameters (s, t) of the start along the grid record's lines
+	API_Coord          endRel;
+	API_Coord3D        begC;
+	API_Coord3D        endC;
+	API_Coord3D        orientation;
+	double             d;				// panel connection hole depth
+	double             w;				// panel connection hole width
+	double             a1;
+	double             a2;
+	double             b1;
+	double             b2;
+	GS::uchar_t        className[API_UniLongNameLen];
+};
+
+struct API_CWPanelType {
+	API_Guid           guid;			// the panel element's own guid
+	API_Guid           owner;
+	UInt32             segmentID;
+	Int32              edgesNum;		// edges of the panel's contour
+	bool               hidden;
+	GS::uchar_t        className[API_UniLongNameLen];
+};
+
+// ---- shells, morphs, stairs, railings ------------------------------------------------------
+
+struct API_ShellType {
+	Int32                      shellClass;	// 0 extruded, 1 revolved, 2 ruled
+	API_ModelElemStructureType modelElemStructureType;
+	double                     thickness;
+	API_AttributeIndex         composite;
+	API_AttributeIndex         buildingMaterial;
+	API_AttributeIndex         profileAttr;
+};
+
+struct API_MorphType {
+	API_Tranmat                    tranmat;
+	API_AttributeIndex             buildingMaterial;	// 0: none
+	APIOptional<API_AttributeIndex> material;			// surface override
+	bool                           castShadow;
+	bool                           receiveShadow;
+	bool                           isAutoOnStoryVisibility;
+	API_StoryVisibility            showContour;
+	API_StoryVisibility            showFill;
+	API_LinkToSettings             linkToSettings;
+	API_ElemDisplayOptionsID       displayOption;
+	API_ElemViewDepthLimitationsID viewDepthLimitation;
+	APIOptional<short>             cutFillPen;
+	APIOptional<short>             cutFillBackgroundPen;
+	API_AttributeIndex             cutLineType;			// 0: none
+	short                          cutLinePen;
+	API_AttributeIndex             uncutLineType;
+	short                          uncutLinePen;
+	API_AttributeIndex             overheadLineType;
+	short                          overheadLinePen;
+	bool                           useCoverFillType;
+	bool                           outlineContourDisplay;
+	API_AttributeIndex             coverFillType;
+	short                          coverFillPen;
+	short                          coverFillBGPen;
+	bool                           use3DHatching;
+	API_HatchOrientation           coverFillOrientation;
+	bool                           useDistortedCoverFill;
+	Int32                          textureProjectionType;	// 1 planar ... 5 box
+	API_Coord3D                    textureProjectionCoords[4];
+	double                         level;
+	Int32                          bodyType;		// 1 solid, else surface
+	Int32                          edgeType;		// 2 hard visible, 1 hard hidden, else soft hidden
+};
+
+struct API_StairType {
+	Int32      stepNum;
+	double     riserHeight;
+	double     treadDepth;
+	double     flightWidth;
+	double     totalHeight;
+	double     zCoordinate;		// absolute base elevation
+	bool       finishVisible;
+	API_Coord  offset;			// the base line points of the memo are relative to it
+};
+
+// One segment of a railing in the railing's memo.
+struct API_RailingSegmentType {
+	API_Guid   guid;
+	double     height;
+};
+
+struct API_RailingType {
+	double     bottomOffset;
+	double     height;
+	UInt32     nVertices;		// points of the reference line
+	UInt32     nSegments;
 };
 
 // ---- views, sections and their elements ------------------------------------------------
@@ -436,6 +645,8 @@ struct API_CutPlaneType {
 	bool         useDepth;
 	Int32        markerKind;
 	API_Guid     databaseID;
+	Int32        nMainCoord;		// points of the main line in the memo
+	Int32        nDepthCoord;	// points of the depth line in the memo
 };
 
 // What a section database shows of a model element.
@@ -475,6 +686,13 @@ struct API_DrawingType {
 	API_AttributeIndex borderLineType;
 	double          borderSize;
 	API_Polygon     poly;
+	Int32           numberingType;	// 0 by layout, 1 by view id, 2 custom number
+	char            customNumber[API_NameLen];
+	bool            isInNumbering;
+	bool            isScaleIncludedInAutotextAndIndex;
+	API_Box         bounds;
+	Int32           titleLibInd;
+	API_Guid        titleGuid;
 };
 
 struct API_HotlinkType {
@@ -522,6 +740,15 @@ struct API_Element {
 	API_SkylightType      skylight;
 	API_BeamSegmentType   beamSegment;
 	API_ColumnSegmentType columnSegment;
+	API_LevelDimensionType levelDimension;
+	API_CurtainWallType   curtainWall;
+	API_CWSegmentType     cwSegment;
+	API_CWFrameType       cwFrame;
+	API_CWPanelType       cwPanel;
+	API_ShellType         shell;
+	API_MorphType         morph;
+	API_StairType         stair;
+	API_RailingType       railing;
 };
 
 // Field masks for ACAPI_Element_Change: a mask is an API_Element whose marked fields start with 0xFF.
@@ -556,6 +783,15 @@ ACAPI_ELEMENT_MASK_RECORD (API_DetailType, detail)
 ACAPI_ELEMENT_MASK_RECORD (API_HotlinkType, hotlink)
 ACAPI_ELEMENT_MASK_RECORD (API_BeamSegmentType, beamSegment)
 ACAPI_ELEMENT_MASK_RECORD (API_ColumnSegmentType, columnSegment)
+ACAPI_ELEMENT_MASK_RECORD (API_LevelDimensionType, levelDimension)
+ACAPI_ELEMENT_MASK_RECORD (API_CurtainWallType, curtainWall)
+ACAPI_ELEMENT_MASK_RECORD (API_CWSegmentType, cwSegment)
+ACAPI_ELEMENT_MASK_RECORD (API_CWFrameType, cwFrame)
+ACAPI_ELEMENT_MASK_RECORD (API_CWPanelType, cwPanel)
+ACAPI_ELEMENT_MASK_RECORD (API_ShellType, shell)
+ACAPI_ELEMENT_MASK_RECORD (API_MorphType, morph)
+ACAPI_ELEMENT_MASK_RECORD (API_StairType, stair)
+ACAPI_ELEMENT_MASK_RECORD (API_RailingType, railing)
 
 #undef ACAPI_ELEMENT_MASK_RECORD
 

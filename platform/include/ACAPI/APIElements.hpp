@@ -48,3 +48,8 @@ GSErrCode ACAPI_Element_Delete (const GS::Array<API_Guid>& elemGuids);
 
 // The English name of the type (its display name in this Archicad).
 GSErrCode ACAPI_Element_GetElemTypeName (const API_ElemType& type, GS::UniString& name);
+
+// Curtain walls: the extrusion height of the curtain wall's segments, and whether a panel is of
+// (near) zero area.
+GSErrCode ACAPI_CurtainWall_GetCWHeight (const API_Guid& curtainWall, double* height);
+GSErrCode ACAPI_CurtainWall_IsCWPanelDegenerate (const API_Guid& panel, bool* isDegenerate);

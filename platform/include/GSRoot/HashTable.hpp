@@ -41,11 +41,12 @@ public:
 	HashTable () = default;
 	HashTable (const HashTable& other) : entries (other.entries) { Reindex (); }
 	HashTable (HashTable&&) noexcept = default;
+	// Entries hold const keys, so the list is rebuilt rather than assigned element by element.
 	HashTable& operator= (const HashTable& other)
 	{
 		if (this != &other) {
-			entries = other.entries;
-			Reindex ();
+			HashTable copy (other);
+			*this = std::move (copy);
 		}
 		return *this;
 	}

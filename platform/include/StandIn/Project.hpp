@@ -3,17 +3,28 @@
 #pragma once
 
 #include "ACAPI/APIAttributes.hpp"
+#include "ACAPI/APICurtainWallMesh.hpp"
 #include "ACAPI/APIDatabases.hpp"
 #include "ACAPI/APIElementEvents.hpp"
 #include "ACAPI/APIElements.hpp"
 #include "ACAPI/APILibraryParts.hpp"
 #include "GSRoot/UniString.hpp"
+#include "Modeler/MeshBody.hpp"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace acstub {
+
+// A paragraph of a text's content as the project keeps it.
+struct ParagraphData {
+	Int32                    from = 0;
+	Int32                    range = 0;
+	API_JustID               just = APIJust_Left;
+	std::vector<API_RunType> runs;
+	std::vector<Int32>       lineEnds;
+};
 
 // The memo parts of an element as the project keeps them; an empty optional is a part the
 // element does not have (GetMemo hands out a null handle for it).
@@ -28,7 +39,7 @@ struct ElementMemoData {
 	std::optional<std::vector<API_Coord3D>>           meshLevelCoords;
 	std::optional<std::vector<Int32>>                 meshLevelEnds;
 	std::optional<std::vector<API_AddParType>>        params;
-	std::optional<std::vector<char>>                  textContent;
+	std::optional<GS::UniString>                      textContent;	// autotexts as their placeholders
 	std::optional<std::vector<API_Beam_Hole>>         beamHoles;
 	std::optional<std::vector<API_AttributeIndex>>    sideMaterials;
 	std::optional<std::vector<API_Coord>>             pivotPolyCoords;
@@ -36,6 +47,18 @@ struct ElementMemoData {
 	std::optional<std::vector<API_ColumnSegmentType>> columnSegments;
 	std::optional<std::vector<API_BeamSegmentType>>   beamSegments;
 	std::optional<GS::UniString>                      elemInfoString;
+	std::optional<std::vector<ParagraphData>>         paragraphs;
+	std::optional<std::vector<Int32>>                 textLineStarts;
+	std::optional<std::vector<API_CWSegmentType>>     cWallSegments;
+	std::optional<std::vector<API_CWFrameType>>       cWallFrames;
+	std::optional<std::vector<API_CWPanelType>>       cWallPanels;
+	std::optional<API_GridMesh>                       cWSegGridMesh;
+	std::optional<API_PanelGridIDTable>               cWSegPanelGridIDTable;
+	std::optional<std::vector<API_Coord>>             sectionSegmentMainCoords;
+	std::optional<std::vector<API_Coord>>             sectionSegmentDepthCoords;
+	std::optional<std::vector<API_RailingSegmentType>> railingSegments;
+	std::optional<Modeler::MeshBody>                  morphBody;
+	std::optional<std::vector<APIOptional<API_AttributeIndex>>> morphMaterialMapTable;
 };
 
 // The polygon parts of closed contours made from open ones (outline first, then the holes):

@@ -84,7 +84,9 @@ bool HasAnyPart (const ElementMemoData& memo)
 	return memo.coords || memo.pends || memo.parcs || memo.vertexIDs || memo.edgeIDs || memo.contourIDs || memo.meshPolyZ ||
 		   memo.meshLevelCoords || memo.meshLevelEnds || memo.params || memo.textContent || memo.beamHoles ||
 		   memo.sideMaterials || memo.pivotPolyCoords || memo.pivotPolyEnds || memo.columnSegments || memo.beamSegments ||
-		   memo.elemInfoString;
+		   memo.elemInfoString || memo.paragraphs || memo.textLineStarts || memo.cWallSegments || memo.cWallFrames ||
+		   memo.cWallPanels || memo.cWSegGridMesh || memo.cWSegPanelGridIDTable || memo.sectionSegmentMainCoords ||
+		   memo.sectionSegmentDepthCoords || memo.railingSegments || memo.morphBody || memo.morphMaterialMapTable;
 }
 
 bool IsOpening (API_ElemTypeID type)

@@ -23,6 +23,15 @@ Json EntryToJson (API_AttributeIndex value) { return value.ToInt32_Deprecated ()
 Json EntryToJson (const API_Beam_Hole& hole) { return FieldsToJson (BeamHoleFields (), &hole); }
 Json EntryToJson (const API_ColumnSegmentType& segment) { return FieldsToJson (ColumnSegmentFields (), &segment); }
 Json EntryToJson (const API_BeamSegmentType& segment) { return FieldsToJson (BeamSegmentFields (), &segment); }
+Json EntryToJson (const API_CWSegmentType& segment) { return FieldsToJson (CWSegmentFields (), &segment); }
+Json EntryToJson (const API_CWFrameType& frame) { return FieldsToJson (CWFrameFields (), &frame); }
+Json EntryToJson (const API_CWPanelType& panel) { return FieldsToJson (CWPanelFields (), &panel); }
+Json EntryToJson (const API_RailingSegmentType& segment) { return FieldsToJson (RailingSegmentFields (), &segment); }
+// An unset entry is null.
+Json EntryToJson (const APIOptional<API_AttributeIndex>& value)
+{
+	return value.HasValue () ? Json (value.Get ().ToInt32_Deprecated ()) : Json ();
+}
 
 Json EntryToJson (const API_AddParType& par)
 {
@@ -54,6 +63,18 @@ void EntryFromJson (const Json& json, const std::string& where, API_AttributeInd
 void EntryFromJson (const Json& json, const std::string& where, API_Beam_Hole& hole) { FieldsFromJson (BeamHoleFields (), &hole, json, where); }
 void EntryFromJson (const Json& json, const std::string& where, API_ColumnSegmentType& s) { FieldsFromJson (ColumnSegmentFields (), &s, json, where); }
 void EntryFromJson (const Json& json, const std::string& where, API_BeamSegmentType& s) { FieldsFromJson (BeamSegmentFields (), &s, json, where); }
+void EntryFromJson (const Json& json, const std::string& where, API_CWSegmentType& s) { FieldsFromJson (CWSegmentFields (), &s, json, where); }
+void EntryFromJson (const Json& json, const std::string& where, API_CWFrameType& f) { FieldsFromJson (CWFrameFields (), &f, json, where); }
+void EntryFromJson (const Json& json, const std::string& where, API_CWPanelType& p) { FieldsFromJson (CWPanelFields (), &p, json, where); }
+void EntryFromJson (const Json& json, const std::string& where, API_RailingSegmentType& s) { FieldsFromJson (RailingSegmentFields (), &s, json, where); }
+
+void EntryFromJson (const Json& json, const std::string& where, APIOptional<API_AttributeIndex>& value)
+{
+	if (json.is_null ())
+		value = APIOptional<API_AttributeIndex> ();
+	else
+		value = API_AttributeIndex (ReadIntegerValue<Int32> (json, where));
+}
 
 void EntryFromJson (const Json& json, const std::string& where, API_PolyArc& arc)
 {
@@ -129,6 +150,14 @@ const PartRow PartRows[] = {
 	Row<&D::pivotPolyEnds> ("pivotPolyEnds"),
 	Row<&D::columnSegments> ("columnSegments"),
 	Row<&D::beamSegments> ("beamSegments"),
+	Row<&D::textLineStarts> ("textLineStarts"),
+	Row<&D::cWallSegments> ("cWallSegments"),
+	Row<&D::cWallFrames> ("cWallFrames"),
+	Row<&D::cWallPanels> ("cWallPanels"),
+	Row<&D::sectionSegmentMainCoords> ("sectionSegmentMainCoords"),
+	Row<&D::sectionSegmentDepthCoords> ("sectionSegmentDepthCoords"),
+	Row<&D::railingSegments> ("railingSegments"),
+	Row<&D::morphMaterialMapTable> ("morphMaterialMapTable"),
 };
 
 }
@@ -139,9 +168,10 @@ Json MemoToJson (const ElementMemoData& memo)
 	for (const PartRow& row : PartRows)
 		row.write (memo, json, row.name);
 	if (memo.textContent.has_value ())
-		json["textContent"] = std::string (memo.textContent->begin (), memo.textContent->end ());
+		json["textContent"] = memo.textContent->ToUTF8 ();
 	if (memo.elemInfoString.has_value ())
 		json["elemInfoString"] = memo.elemInfoString->ToUTF8 ();
+	ObjectPartsToJson (memo, json);
 	return json;
 }
 
@@ -153,10 +183,10 @@ ElementMemoData MemoFromJson (const Json& json, const std::string& where)
 	for (const auto& [name, value] : json.items ()) {
 		const std::string place = where + "." + name;
 		if (name == "textContent") {
-			const std::string text = ReadText (value, place);
-			memo.textContent = std::vector<char> (text.begin (), text.end ());
+			memo.textContent = GS::UniString (ReadText (value, place));
 		} else if (name == "elemInfoString") {
 			memo.elemInfoString = GS::UniString (ReadText (value, place));
+		} else if (ObjectPartFromJson (name, value, memo, place)) {
 		} else {
 			const PartRow* row = nullptr;
 			for (const PartRow& candidate : PartRows)

@@ -9,4 +9,9 @@ Json MemoToJson (const ElementMemoData& memo);
 // Throws std::runtime_error naming the place that does not read.
 ElementMemoData MemoFromJson (const Json& json, const std::string& where);
 
+// The object parts (paragraphs, grid mesh, panel grid ids, morph body) in the file: written under
+// their own names; ObjectPartFromJson answers false for a name that is not one of them.
+void ObjectPartsToJson (const ElementMemoData& memo, Json& json);
+bool ObjectPartFromJson (const std::string& name, const Json& json, ElementMemoData& memo, const std::string& where);
+
 }

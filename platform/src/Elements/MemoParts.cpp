@@ -119,13 +119,20 @@ const MemoPartRow MemoPartRows[] = {
 	Row<&M::meshLevelCoords, &D::meshLevelCoords> (APIMemoMask_MeshLevel),
 	Row<&M::meshLevelEnds, &D::meshLevelEnds> (APIMemoMask_MeshLevel),
 	Row<&M::params, &D::params> (APIMemoMask_AddPars),
-	Row<&M::textContent, &D::textContent> (APIMemoMask_TextContent),
 	Row<&M::beamHoles, &D::beamHoles> (APIMemoMask_BeamHole),
 	Row<&M::sideMaterials, &D::sideMaterials> (APIMemoMask_SideMaterials),
 	Row<&M::pivotPolyCoords, &D::pivotPolyCoords> (APIMemoMask_PivotPolygon),
 	Row<&M::pivotPolyEnds, &D::pivotPolyEnds> (APIMemoMask_PivotPolygon),
 	Row<&M::columnSegments, &D::columnSegments> (APIMemoMask_ColumnSegment),
 	Row<&M::beamSegments, &D::beamSegments> (APIMemoMask_BeamSegment),
+	Row<&M::textLineStarts, &D::textLineStarts> (APIMemoMask_TextContent),
+	Row<&M::cWallSegments, &D::cWallSegments> (APIMemoMask_CWallSegments),
+	Row<&M::cWallFrames, &D::cWallFrames> (APIMemoMask_CWallFrames),
+	Row<&M::cWallPanels, &D::cWallPanels> (APIMemoMask_CWallPanels),
+	Row<&M::sectionSegmentMainCoords, &D::sectionSegmentMainCoords> (APIMemoMask_SectionSegments),
+	Row<&M::sectionSegmentDepthCoords, &D::sectionSegmentDepthCoords> (APIMemoMask_SectionSegments),
+	Row<&M::railingSegments, &D::railingSegments> (APIMemoMask_RailingSegments),
+	Row<&M::morphMaterialMapTable, &D::morphMaterialMapTable> (APIMemoMask_MorphMaterials),
 };
 
 // Ids restart at 1 in every contour; entry 0 holds the largest id.
@@ -180,6 +187,10 @@ GSErrCode GiveMemoParts (const ElementMemoData& data, API_ElementMemo& memo, UIn
 	}
 	if ((mask & APIMemoMask_ElemInfoString) != 0 && data.elemInfoString.has_value ())
 		memo.elemInfoString = new GS::UniString (*data.elemInfoString);
+	if (GSErrCode err = GiveObjectMemoParts (data, memo, mask); err != NoError) {
+		DisposeMemoParts (memo);
+		return err;
+	}
 	return NoError;
 }
 
@@ -196,6 +207,7 @@ void TakeMemoParts (const API_ElementMemo& memo, UInt64 mask, ElementMemoData& d
 		else
 			data.elemInfoString.reset ();
 	}
+	TakeObjectMemoParts (memo, mask, data);
 }
 
 void DisposeMemoParts (API_ElementMemo& memo)
@@ -204,6 +216,7 @@ void DisposeMemoParts (API_ElementMemo& memo)
 		row.dispose (memo);
 	delete memo.elemInfoString;
 	memo.elemInfoString = nullptr;
+	DisposeObjectMemoParts (memo);
 }
 
 GSErrCode CheckPolygon (API_ElemTypeID type, const ElementMemoData& data)

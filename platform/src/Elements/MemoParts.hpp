@@ -12,6 +12,17 @@ GSErrCode GiveMemoParts (const ElementMemoData& data, API_ElementMemo& memo, UIn
 void TakeMemoParts (const API_ElementMemo& memo, UInt64 mask, ElementMemoData& data);
 void DisposeMemoParts (API_ElementMemo& memo);
 
+// The parts that are objects rather than lists (text content, paragraphs, grid mesh, panel grid
+// ids, morph body); the three calls above run these for their masks.
+GSErrCode GiveObjectMemoParts (const ElementMemoData& data, API_ElementMemo& memo, UInt64 mask);
+void      TakeObjectMemoParts (const API_ElementMemo& memo, UInt64 mask, ElementMemoData& data);
+void      DisposeObjectMemoParts (API_ElementMemo& memo);
+
+// A text's content and paragraphs as GetMemo hands them out: with the autotext flag on, every
+// autotext placeholder reads as its current value and the positions after it move with it.
+GS::UniString              ShownTextContent (const ElementMemoData& data);
+std::vector<ParagraphData> ShownParagraphs (const ElementMemoData& data);
+
 // Whether the memo's polygon parts make valid contours for the type: contour ends from 0 up to the
 // last coordinate, each contour closed with at least 3 corners (polylines: open, 2 or more), arcs
 // on one edge of one contour. Answers APIERR_IRREGULARPOLY otherwise.

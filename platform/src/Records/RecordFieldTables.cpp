@@ -15,6 +15,8 @@ template <> const FieldTable& TableFor<API_RoofLevelData> ();
 template <> const FieldTable& TableFor<API_OpeningBaseType> ();
 template <> const FieldTable& TableFor<API_AssemblySegmentData> ();
 template <> const FieldTable& TableFor<API_TextType> ();
+template <> const FieldTable& TableFor<API_ArrowData> ();
+template <> const FieldTable& TableFor<API_Box> ();
 
 TABLE (ValueRecord, API_StoryVisibility,
 		F (showOnHome), F (showAllAbove), F (showAllBelow), F (showRelAbove), F (showRelBelow),)
@@ -34,6 +36,12 @@ TABLE (ValueRecord, API_LinkToSettings,
 TABLE (ValueRecord, API_Polygon,
 		F (nCoords), F (nSubPolys), F (nArcs),)
 
+TABLE (ValueRecord, API_ArrowData,
+		F (arrowType), F (arrowPen), F (arrowSize), F (arrowVisible),)
+
+TABLE (ValueRecord, API_Box,
+		F (xMin), F (yMin), F (xMax), F (yMax),)
+
 TABLE (ValueRecord, API_RoofLevelData,
 		F (levelHeight), F (levelAngle),)
 
@@ -48,7 +56,9 @@ TABLE (Record, API_AssemblySegmentData,
 TABLE (Record, API_TextType,
 		F (loc), F (angle), F (size), F (pen), F (font), F (faceBits), F (effectBits), F (width), F (spacing),
 		F (anchor), F (just), F (nonBreaking), F (fixedSize), F (multiStyle), F (nLine), F (widthFactor),
-		F (charSpaceFactor),)
+		F (charSpaceFactor), F (usedContour), F (usedFill), F (contourPen), F (fillPen), F (fixedAngle),
+		F (contourOffset), F (flipEnabled), F (textFrameShape), F (textFrameSizeFixed), F (textFrameFixedWidth),
+		F (textFrameFixedHeight), F (height), F (useEolPos),)
 
 TABLE (Record, API_WallType,
 		F (type), F (modelElemStructureType), F (buildingMaterial), F (composite), F (profileAttr), F (begC),
@@ -127,13 +137,57 @@ TABLE (Record, API_HatchType,
 
 TABLE (Record, API_LabelType,
 		F (labelClass), F (parent), F (parentType), F (begC), F (midC), F (endC), F (hasLeaderLine), F (libInd),
-		F (u),)
+		F (u), F (pen), F (ltypeInd), F (contourOffset), F (framed), F (anchorPoint), F (leaderShape),
+		F (squareRootAngle), F (arrowData), F (hideWithBaseElem), F (textWay), F (font), F (faceBits),
+		F (effectsBits), F (flipEnabled), F (nonBreaking), F (textSize), F (useBgFill), F (fillBgPen),)
+
+TABLE (Record, API_LevelDimensionType,
+		F (loc), F (level), F (staticLevel), F (parentType), F (parentGuid), F (dimForm), F (needPlus), F (pen),
+		F (textHeight), F (textPen), F (markerSize), F (angle), F (origin),)
+
+TABLE (Record, API_CurtainWallType,
+		F (height), F (angle), F (flipped), F (nSegments), F (nFrames), F (nPanels), F (offset),)
+
+TABLE (Record, API_CWSegmentType,
+		F (guid), F (owner), F (segmentType), F (begC), F (endC), F (extrusion), F (gridOrigin), F (gridAngle),
+		F (arcOrigin), F (isNegativeArc),)
+
+TABLE (Record, API_CWFrameType,
+		F (guid), F (owner), F (segmentID), F (objectType), F (gridID), F (begRel), F (endRel), F (begC), F (endC),
+		F (orientation), F (d), F (w), F (a1), F (a2), F (b1), F (b2), F (className),)
+
+TABLE (Record, API_CWPanelType,
+		F (guid), F (owner), F (segmentID), F (edgesNum), F (hidden), F (className),)
+
+TABLE (Record, API_ShellType,
+		F (shellClass), F (modelElemStructureType), F (thickness), F (composite), F (buildingMaterial),
+		F (profileAttr),)
+
+TABLE (Record, API_MorphType,
+		F (tranmat), F (buildingMaterial), F (material), F (castShadow), F (receiveShadow),
+		F (isAutoOnStoryVisibility), F (showContour), F (showFill), F (linkToSettings), F (displayOption),
+		F (viewDepthLimitation), F (cutFillPen), F (cutFillBackgroundPen), F (cutLineType), F (cutLinePen),
+		F (uncutLineType), F (uncutLinePen), F (overheadLineType), F (overheadLinePen), F (useCoverFillType),
+		F (outlineContourDisplay), F (coverFillType), F (coverFillPen), F (coverFillBGPen), F (use3DHatching),
+		F (coverFillOrientation), F (useDistortedCoverFill), F (textureProjectionType),
+		F (textureProjectionCoords), F (level), F (bodyType), F (edgeType),)
+
+TABLE (Record, API_StairType,
+		F (stepNum), F (riserHeight), F (treadDepth), F (flightWidth), F (totalHeight), F (zCoordinate),
+		F (finishVisible), F (offset),)
+
+TABLE (Record, API_RailingSegmentType,
+		F (guid), F (height),)
+
+TABLE (Record, API_RailingType,
+		F (bottomOffset), F (height), F (nVertices), F (nSegments),)
 
 TABLE (Record, API_HotspotType,
 		F (pos), F (height), F (pen),)
 
 TABLE (Record, API_CutPlaneType,
-		F (cutPlName), F (cutPlIdStr), F (begC), F (endC), F (depth), F (useDepth), F (markerKind), F (databaseID),)
+		F (cutPlName), F (cutPlIdStr), F (begC), F (endC), F (depth), F (useDepth), F (markerKind), F (databaseID),
+		F (nMainCoord), F (nDepthCoord),)
 
 TABLE (Record, API_SectElemType,
 		F (parentGuid), F (parentType),)
@@ -144,7 +198,9 @@ TABLE (Record, API_DetailType,
 
 TABLE (Record, API_DrawingType,
 		F (pos), F (angle), F (ratio), F (drawingScale), F (modelOffset), F (isCutWithFrame), F (drawingGuid),
-		F (nameType), F (name), F (hasBorderLine), F (borderPen), F (borderLineType), F (borderSize), F (poly),)
+		F (nameType), F (name), F (hasBorderLine), F (borderPen), F (borderLineType), F (borderSize), F (poly),
+		F (numberingType), F (customNumber), F (isInNumbering), F (isScaleIncludedInAutotextAndIndex), F (bounds),
+		F (titleLibInd), F (titleGuid),)
 
 TABLE (Record, API_HotlinkType,
 		F (type), F (hotlinkNodeGuid), F (transformation), F (floorDifference), F (ignoreTopFloorLinks),
@@ -207,6 +263,10 @@ const FieldTable& ElemHeadFields () { return TableFor<API_Elem_Head> (); }
 const FieldTable& BeamHoleFields () { return TableFor<API_Beam_Hole> (); }
 const FieldTable& ColumnSegmentFields () { return TableFor<API_ColumnSegmentType> (); }
 const FieldTable& BeamSegmentFields () { return TableFor<API_BeamSegmentType> (); }
+const FieldTable& CWSegmentFields () { return TableFor<API_CWSegmentType> (); }
+const FieldTable& CWFrameFields () { return TableFor<API_CWFrameType> (); }
+const FieldTable& CWPanelFields () { return TableFor<API_CWPanelType> (); }
+const FieldTable& RailingSegmentFields () { return TableFor<API_RailingSegmentType> (); }
 const FieldTable& StoryFields () { return TableFor<API_StoryType> (); }
 
 const FieldTable& AttributeRecordFields (API_AttrTypeID type)
@@ -285,6 +345,15 @@ const BindingRow BindingRows[] = {
 	BIND (API_SkylightID, skylight, window, API_WindowType),
 	BIND (API_BeamSegmentID, beamSegment, beamSegment, API_BeamSegmentType),
 	BIND (API_ColumnSegmentID, columnSegment, columnSegment, API_ColumnSegmentType),
+	BIND (API_LevelDimensionID, levelDimension, levelDimension, API_LevelDimensionType),
+	BIND (API_CurtainWallID, curtainWall, curtainWall, API_CurtainWallType),
+	BIND (API_CurtainWallSegmentID, cwSegment, cwSegment, API_CWSegmentType),
+	BIND (API_CurtainWallFrameID, cwFrame, cwFrame, API_CWFrameType),
+	BIND (API_CurtainWallPanelID, cwPanel, cwPanel, API_CWPanelType),
+	BIND (API_ShellID, shell, shell, API_ShellType),
+	BIND (API_MorphID, morph, morph, API_MorphType),
+	BIND (API_StairID, stair, stair, API_StairType),
+	BIND (API_RailingID, railing, railing, API_RailingType),
 };
 
 #undef BIND

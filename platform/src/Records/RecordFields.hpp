@@ -47,6 +47,10 @@ const FieldTable& ElemHeadFields ();			// the changeable header fields: floorInd
 const FieldTable& BeamHoleFields ();
 const FieldTable& ColumnSegmentFields ();
 const FieldTable& BeamSegmentFields ();
+const FieldTable& CWSegmentFields ();
+const FieldTable& CWFrameFields ();
+const FieldTable& CWPanelFields ();
+const FieldTable& RailingSegmentFields ();
 const FieldTable& StoryFields ();
 const FieldTable& AttributeRecordFields (API_AttrTypeID type);	// the type's own record
 size_t AttributeRecordOffset (API_AttrTypeID type);				// of its member in API_Attribute

@@ -545,7 +545,7 @@ TEST_F (ProjectModelTest, SavedProjectOpensAsItWas)
 	ElementMemoData zoneMemo = acstub::PolygonMemo ({ Square, Hole }, { { 1, 2, -0.75 } });
 	zoneMemo.meshPolyZ = std::vector<double> (zoneMemo.coords->size (), 1.5);
 	zoneMemo.elemInfoString = GS::UniString ("Z-1");
-	zoneMemo.textContent = std::vector<char> { 'a', 'b', '\0' };
+	zoneMemo.textContent = GS::UniString ("ab");
 	acstub::AddElement (zone, zoneMemo);
 	acstub::AddColumn ({ 5, 5 }, 0.3, 0.4, 3.0);
 	acstub::AddWallOpening (API_DoorID, wall, 1.0, 0.9, 2.1, 0.0);
