@@ -1,6 +1,7 @@
 // Writes SampleProject.json from code: a small two-story house with the elements, views and
 // attributes a first script looks for. Build the make-sample-project target and run it with the
 // output path; the JSON file is what the stand-in embeds.
+#include "SampleParts.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
@@ -413,6 +414,12 @@ void BuildSample ()
 	AddSegmentedColumn ();
 	AddMultiPlaneRoof ();
 	AddTerrainMesh ();
+	// Each part only appends, so the guids of everything before it stay as they are.
+	AddSampleAnnotations ();
+	AddSampleDrafting ();
+	AddSampleCurtainWall ();
+	AddSampleBodies ();
+	AddSampleViews ();
 	SetActiveStory (0);
 }
 

@@ -14,4 +14,12 @@ ElementMemoData MemoFromJson (const Json& json, const std::string& where);
 void ObjectPartsToJson (const ElementMemoData& memo, Json& json);
 bool ObjectPartFromJson (const std::string& name, const Json& json, ElementMemoData& memo, const std::string& where);
 
+// The same per group: paragraphs; a segment's grid mesh and a panel's grid ids; a morph's body.
+void TextPartsToJson (const ElementMemoData& memo, Json& json);
+bool TextPartFromJson (const std::string& name, const Json& json, ElementMemoData& memo, const std::string& where);
+void CurtainWallPartsToJson (const ElementMemoData& memo, Json& json);
+bool CurtainWallPartFromJson (const std::string& name, const Json& json, ElementMemoData& memo, const std::string& where);
+void MorphPartsToJson (const ElementMemoData& memo, Json& json);
+bool MorphPartFromJson (const std::string& name, const Json& json, ElementMemoData& memo, const std::string& where);
+
 }

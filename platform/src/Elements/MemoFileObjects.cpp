@@ -1,16 +1,19 @@
-// The object parts of memos in the project file: paragraphs, a segment's grid mesh, a panel's
-// grid ids and a morph's body, each under its own name.
+// The object parts of memos in the project file: each group of parts files its own.
 #include "Elements/MemoFile.hpp"
 
 namespace acstub::model {
 
-void ObjectPartsToJson (const ElementMemoData&, Json&)
+void ObjectPartsToJson (const ElementMemoData& memo, Json& json)
 {
+	TextPartsToJson (memo, json);
+	CurtainWallPartsToJson (memo, json);
+	MorphPartsToJson (memo, json);
 }
 
-bool ObjectPartFromJson (const std::string&, const Json&, ElementMemoData&, const std::string&)
+bool ObjectPartFromJson (const std::string& name, const Json& json, ElementMemoData& memo, const std::string& where)
 {
-	return false;
+	return TextPartFromJson (name, json, memo, where) || CurtainWallPartFromJson (name, json, memo, where) ||
+		   MorphPartFromJson (name, json, memo, where);
 }
 
 }

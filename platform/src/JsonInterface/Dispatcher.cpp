@@ -21,7 +21,7 @@ const std::vector<CommandRow>& AllCommandRows ()
 	static const std::vector<CommandRow> rows = [] {
 		std::vector<CommandRow> result;
 		for (auto&& group : { ApiCommandRows (), HostControlCommandRows (), HostUserCommandRows (), HostProjectCommandRows (), HostSelectionCommandRows (),
-							  HostModelCommandRows () })
+							  HostModelCommandRows (), HostTextCommandRows (), HostViewCommandRows () })
 			result.insert (result.end (), group.begin (), group.end ());
 		return result;
 	} ();

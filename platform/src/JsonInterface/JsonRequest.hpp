@@ -53,6 +53,8 @@ std::vector<CommandRow> HostControlCommandRows ();
 std::vector<CommandRow> HostProjectCommandRows ();
 std::vector<CommandRow> HostSelectionCommandRows ();
 std::vector<CommandRow> HostModelCommandRows ();
+std::vector<CommandRow> HostTextCommandRows ();
+std::vector<CommandRow> HostViewCommandRows ();
 
 Json SucceededAnswer (Json result);
 

@@ -18,6 +18,28 @@ void AddObjectLampDetails (GS::ObjectState& details, const API_Element& element,
 void AddSlabDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
 void AddRoofDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
 void AddMeshDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddLevelDimensionDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddTextDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddLabelDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddZoneDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddHatchDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddLineDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddPolyLineDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddArcCircleDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddSplineDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddHotspotDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddCutPlaneDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddDrawingDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddDetailWorksheetDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddHotlinkDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddCurtainWallDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddCurtainWallSegmentDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddCurtainWallFrameDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddCurtainWallPanelDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddShellDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddMorphDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddStairDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
+void AddRailingDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details);
 
 // The library part block that starts the details of library-part-based elements. With ownerType 0
 // the owner's type is read from its header.

@@ -22,7 +22,7 @@ void AddObjectOrLampDetails (const API_Element& element, const StoryMap& stories
 	AddObjectLampDetails (details, element, stories);
 }
 
-// Types without a row get the catch-all "details"; the writers of the later types join here.
+// Types without a row get the catch-all "details".
 constexpr DetailWriterRow DetailWriterRows[] = {
 	{ API_WallID, AddWallDetails },
 	{ API_ColumnID, AddColumnDetails },
@@ -34,6 +34,30 @@ constexpr DetailWriterRow DetailWriterRows[] = {
 	{ API_SlabID, AddSlabDetails },
 	{ API_RoofID, AddRoofDetails },
 	{ API_MeshID, AddMeshDetails },
+	{ API_LevelDimensionID, AddLevelDimensionDetails },
+	{ API_TextID, AddTextDetails },
+	{ API_LabelID, AddLabelDetails },
+	{ API_ZoneID, AddZoneDetails },
+	{ API_HatchID, AddHatchDetails },
+	{ API_LineID, AddLineDetails },
+	{ API_PolyLineID, AddPolyLineDetails },
+	{ API_ArcID, AddArcCircleDetails },
+	{ API_CircleID, AddArcCircleDetails },
+	{ API_SplineID, AddSplineDetails },
+	{ API_HotspotID, AddHotspotDetails },
+	{ API_CutPlaneID, AddCutPlaneDetails },
+	{ API_DrawingID, AddDrawingDetails },
+	{ API_DetailID, AddDetailWorksheetDetails },
+	{ API_WorksheetID, AddDetailWorksheetDetails },
+	{ API_HotlinkID, AddHotlinkDetails },
+	{ API_CurtainWallID, AddCurtainWallDetails },
+	{ API_CurtainWallSegmentID, AddCurtainWallSegmentDetails },
+	{ API_CurtainWallFrameID, AddCurtainWallFrameDetails },
+	{ API_CurtainWallPanelID, AddCurtainWallPanelDetails },
+	{ API_ShellID, AddShellDetails },
+	{ API_MorphID, AddMorphDetails },
+	{ API_StairID, AddStairDetails },
+	{ API_RailingID, AddRailingDetails },
 	{ API_BeamSegmentID, AddBeamSegmentDetails },
 	{ API_ColumnSegmentID, AddColumnSegmentDetails },
 };

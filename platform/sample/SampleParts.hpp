@@ -1,0 +1,14 @@
+// The parts of the sample project that are built in files of their own, in the order BuildSample
+// calls them.
+#pragma once
+
+// A text label on a wall, a free symbol label, a level dimension; the project name as an autotext.
+void AddSampleAnnotations ();
+// A spline.
+void AddSampleDrafting ();
+// A curtain wall of 2 x 3 panels.
+void AddSampleCurtainWall ();
+// A straight stair with a railing, a box morph, a shell.
+void AddSampleBodies ();
+// A hotlink instance with an element placed through it; a layout with a drawing of the section.
+void AddSampleViews ();
