@@ -65,7 +65,8 @@ class ElementDetailsTest(HostTestCase):
         answer = self.host.execute_ok("GetDetailsOfElements", {
             "elements": element_list([text, window, NOWHERE_ID]), "fields": ["floorPlanPolygons", "details"]})
         text_entry, window_entry, nowhere = answer["detailsOfElements"]
-        self.assertEqual(text_entry, {"details": {"error": "Not yet supported element type"}})
+        self.assertEqual(list(text_entry), ["details"])
+        self.assertEqual(text_entry["details"]["text"], "Orvak Sample House - Ground Floor")
         self.assertEqual(window_entry["details"]["ownerElementId"], {"guid": self.sample[window]["record"]["owner"]})
         self.assertEqual(window_entry["details"]["ownerElementType"], "Wall")
         self.assertNotIn("floorPlanPolygons", window_entry)

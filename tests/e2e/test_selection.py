@@ -93,7 +93,8 @@ class SelectionTest(HostTestCase):
             ({"floorIndices": [1]}, self.guids(lambda e: e["floorInd"] == 1)),
             ({"filters": ["OnActualFloor"]}, self.guids(on_story)),
             ({"filters": ["IsVisibleByLayer"]}, self.guids(lambda e: e["layer"] != HIDDEN_LAYER)),
-            ({"filters": ["IsEditable", "IncludeSubElemObjects"]}, self.guids(lambda e: e["layer"] not in (HIDDEN_LAYER, LOCKED_LAYER))),
+            ({"filters": ["IsEditable", "IncludeSubElemObjects"]},
+             self.guids(lambda e: e["layer"] not in (HIDDEN_LAYER, LOCKED_LAYER) and "hotlinkGuid" not in e)),
             ({"filters": ["IsEditable"], "elementTypes": ["Object", "Line"]}, []),
         ]
         for criteria, expected in cases:

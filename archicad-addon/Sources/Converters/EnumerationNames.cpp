@@ -56,6 +56,16 @@ constexpr EnumName ViewDepthLimitationNames[] = {
 	{ 0, u"ToFloorPlanRange" }, { 1, u"ToAbsoluteLimit" }, { 2, u"EntireElement" }
 };
 
+constexpr EnumName JustificationNames[] = {
+	{ 1, u"Center" }, { 2, u"Right" }, { 3, u"Full" }, { 0, u"Left" }
+};
+
+constexpr EnumName DimensionOriginNames[] = {
+	{ 1, u"ReferenceLevel1" }, { 2, u"ReferenceLevel2" }, { 3, u"StoredOrigin" }, { 4, u"Altitude" }, { 0, u"ProjectZero" }
+};
+
+constexpr NameTable JustificationTable { JustificationNames, u"Left" };
+constexpr NameTable DimensionOriginTable { DimensionOriginNames, u"ProjectZero" };
 constexpr NameTable AnchorTable { AnchorNames, u"Center" };
 constexpr NameTable WallReferenceLineLocationTable { WallReferenceLineLocationNames, u"Outside" };
 constexpr NameTable ZoneRelTable { ZoneRelNames, u"Boundary" };
@@ -188,4 +198,14 @@ GS::UniString ViewDepthLimitationToString (API_ElemViewDepthLimitationsID value)
 bool ViewDepthLimitationFromString (const GS::UniString& name, API_ElemViewDepthLimitationsID& value)
 {
 	return FindValue (ViewDepthLimitationTable, name, value);
+}
+
+GS::UniString JustificationToString (API_JustID value)
+{
+	return NameOf (JustificationTable, value);
+}
+
+GS::UniString DimensionOriginToString (API_DimOriginID value)
+{
+	return NameOf (DimensionOriginTable, value);
 }

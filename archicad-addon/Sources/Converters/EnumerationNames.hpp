@@ -33,3 +33,9 @@ bool          ElemDisplayOptionFromString (const GS::UniString& name, API_ElemDi
 
 GS::UniString ViewDepthLimitationToString (API_ElemViewDepthLimitationsID value);
 bool          ViewDepthLimitationFromString (const GS::UniString& name, API_ElemViewDepthLimitationsID& value);
+
+GS::UniString JustificationToString (API_JustID value);
+
+// Declared here as well so that this header need not pull in the element records.
+enum API_DimOriginID : Int32;
+GS::UniString DimensionOriginToString (API_DimOriginID value);

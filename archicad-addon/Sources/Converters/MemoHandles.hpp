@@ -14,6 +14,7 @@ public:
 	FetchedElementMemo& operator= (const FetchedElementMemo&) = delete;
 
 	bool                   IsRead () const { return error == NoError; }
+	GSErrCode              GetError () const { return error; }
 	const API_ElementMemo& Get () const { return memo; }
 
 private:

@@ -377,7 +377,7 @@ struct API_HatchType {
 	API_AttributeIndex ltypeInd;
 	API_AttributeIndex fillInd;
 	API_AttributeIndex buildingMaterial;
-	UInt8              hatchFlags;
+	UInt32             hatchFlags;		// value 2: foreground colour used, value 1: background colour used
 	bool               showArea;
 	Int8               roomSpecial;
 	API_RGBColor       foregroundRGB;
@@ -667,6 +667,7 @@ struct API_DetailType {
 	API_Guid    linkGuid;
 	API_Guid    databaseID;
 	API_Polygon poly;
+	API_Guid    markId;		// the marker placed for the view
 };
 
 using API_WorksheetType = API_DetailType;

@@ -144,11 +144,12 @@ enum API_AnchorID : Int32 {
 	APIAnc_RB = 8
 };
 
+// 0 left, 1 center, 2 right, 3 full (both edges).
 enum API_JustID : Int32 {
-	APIJust_Left = 1,
-	APIJust_Center = 2,
-	APIJust_Right = 3,
-	APIJust_All = 4
+	APIJust_Left = 0,
+	APIJust_Center = 1,
+	APIJust_Right = 2,
+	APIJust_All = 3
 };
 
 enum API_WallReferenceLineLocationID : Int32 {

@@ -152,9 +152,75 @@ API_Guid AddZone (const std::vector<API_Coord>& outline, const GS::UniString& na
 // A window or door in the wall, objLoc along its reference line from its start.
 API_Guid AddWallOpening (API_ElemTypeID type, const API_Guid& wall, double objLoc, double width, double height, double sill);
 // A section line on the floor plan with its own database; answers the marker's guid and puts the
-// database guid into *database. The section shows every model element given.
+// database guid into *database. The section shows every model element given. Its memo holds the
+// main line (begC, endC) and the depth line, 10 m off on the side it looks at: the left of the
+// direction begC to endC unless looksRight.
 API_Guid AddSection (const GS::UniString& name, const GS::UniString& ref, API_Coord begC, API_Coord endC,
-					 const std::vector<API_Guid>& shownElements, API_Guid* database = nullptr);
+					 const std::vector<API_Guid>& shownElements, API_Guid* database = nullptr, bool looksRight = false);
+
+// ---- autotexts in texts --------------------------------------------------------------------
+// An autotext is a placeholder such as "<PROJECTNAME>" inside a protected run (effect bit 0x200)
+// of a text's content. While the autotext flag is on, GetMemo shows it as its current value; the
+// flag is the user's view setting, on after every reset.
+void SetAutoTextFlag (bool on);
+bool GetAutoTextFlag ();
+
+// ---- curtain walls -------------------------------------------------------------------------
+
+// A curtain wall along path (a segment between each two points, straight or, with a non-zero
+// entry of arcAngles, an arc turning by that angle) with a rectangular grid on every segment:
+// boundary frames round the wall, corner frames where segments meet (held by the later
+// segment), division frames on the inner grid lines and one panel per cell.
+struct CurtainWallSpec {
+	std::vector<API_Coord> path;
+	std::vector<double>    arcAngles;		// per segment; missing entries are straight
+	double                 height = 3.0;
+	double                 bottom = 0.0;		// above the home story
+	UInt32                 columns = 1;		// panels along each segment
+	UInt32                 rows = 1;		// panels up
+	short                  floorInd = 0;
+	API_Guid               firstGuid {};	// when set, the wall and its parts take this guid and the next ones
+};
+
+// Segments, frames and panels in the order of the curtain wall's memo: per segment its vertical
+// frames (by column, then row), then its horizontal frames (by row, then column); panels by
+// segment, row, then column.
+struct CurtainWallParts {
+	API_Guid              curtainWall;
+	std::vector<API_Guid> segments;
+	std::vector<API_Guid> frames;
+	std::vector<API_Guid> panels;
+};
+
+CurtainWallParts AddCurtainWall (const CurtainWallSpec& spec);
+
+// ---- shorthands for shells, morphs, stairs and railings ---------------------------------------
+
+// A closed box with one corner at the body's origin: 8 vertices, 6 outward faces of 4 vertices,
+// 12 hard visible edges, each with the faces on its two sides.
+Modeler::MeshBody BoxMeshBody (API_Coord3D size);
+// A solid morph with hard visible edges and building material 1, its body placed at origin with
+// the project's axes; faceSurfaces, when given, is the per-face material table as stored.
+API_Guid AddMorph (const Modeler::MeshBody& body, API_Coord3D origin, short floorInd = 0,
+				   const std::optional<std::vector<APIOptional<API_AttributeIndex>>>& faceSurfaces = std::nullopt);
+// A straight stair from begC to endC whose base lies baseOffset above its story; the base line
+// memo holds begC and endC relative to begC (the stair's offset), from index 1.
+API_Guid AddStraightStair (API_Coord begC, API_Coord endC, double flightWidth, double totalHeight, Int32 stepNum,
+						   short floorInd = 0, double baseOffset = 0.0);
+// A railing along the open reference line, one segment per leg, each as high as the railing.
+API_Guid AddRailing (const std::vector<API_Coord>& points, double height, short floorInd = 0, double bottomOffset = 0.0);
+// A basic shell of building material 1.
+API_Guid AddShell (Int32 shellClass, double thickness, short floorInd = 0);
+
+// ---- the window the user looks at ------------------------------------------------------------
+
+// Opens the database's window as the user does, so that it becomes the current database: by its
+// guid, or the floor plan or the 3D model by type when the guid is null. False (and nothing
+// changed) when the project has no such database.
+bool OpenDatabaseWindow (API_WindowTypeID type, const API_Guid& guid);
+API_DatabaseInfo CurrentDatabaseWindow ();
+// The database whose window a section, detail or worksheet marker opens; null when none.
+API_Guid DatabaseOpenedByMarker (const API_Guid& marker);
 
 // ---- journals and events ---------------------------------------------------------------------
 

@@ -142,7 +142,7 @@ API_Guid AddWallOpening (API_ElemTypeID type, const API_Guid& wall, double objLo
 }
 
 API_Guid AddSection (const GS::UniString& name, const GS::UniString& ref, API_Coord begC, API_Coord endC,
-					 const std::vector<API_Guid>& shownElements, API_Guid* database)
+					 const std::vector<API_Guid>& shownElements, API_Guid* database, bool looksRight)
 {
 	API_Element marker = MakeElement (API_CutPlaneID, 0);
 	marker.header.guid = NewGuid ();
@@ -155,7 +155,19 @@ API_Guid AddSection (const GS::UniString& name, const GS::UniString& ref, API_Co
 	marker.cutPlane.useDepth = true;
 	marker.cutPlane.markerKind = 1;
 	marker.cutPlane.databaseID = view.databaseUnId.elemSetId;
-	AddElement (marker);
+	marker.cutPlane.nMainCoord = 2;
+	marker.cutPlane.nDepthCoord = 2;
+	ElementMemoData lines;
+	lines.sectionSegmentMainCoords = std::vector<API_Coord> { begC, endC };
+	// The depth line runs beside the main one, along the line's left normal or, looking right, its
+	// right one.
+	const double dx = endC.x - begC.x;
+	const double dy = endC.y - begC.y;
+	const double length = std::hypot (dx, dy);
+	const double scale = length > 0.0 ? (looksRight ? -1.0 : 1.0) * marker.cutPlane.depth / length : 0.0;
+	const API_Coord offset { -dy * scale, dx * scale };
+	lines.sectionSegmentDepthCoords = std::vector<API_Coord> { { begC.x + offset.x, begC.y + offset.y }, { endC.x + offset.x, endC.y + offset.y } };
+	AddElement (marker, lines);
 	AddNavigatorItem (MakeNavigatorItem (API_ProjectMap, API_SectionNavItem, name, view.databaseUnId.elemSetId, ref));
 	for (const API_Guid& shown : shownElements) {
 		API_Element parent {};

@@ -1,11 +1,91 @@
 // "Host." commands for views: which database is current, as the user opens a layout, section or the floor plan.
-#include "JsonInterface/JsonRequest.hpp"
+#include "JsonInterface/Parameters.hpp"
+
+#include "ACAPI/APIErrors.hpp"
+#include "StandIn/Project.hpp"
+
+#include <array>
 
 namespace acstub::JsonInterface {
 
+namespace {
+
+// Indexed by API_WindowTypeID.
+constexpr std::array<const char*, 16> WindowTypeNames { "None", "FloorPlan", "Section", "Detail", "3DModel", "Layout",
+	"Drawing", "MyText", "MyDraw", "MasterLayout", "Elevation", "InteriorElevation", "Worksheet", "Report", "DocumentFrom3D",
+	"ExternalView" };
+
+const char* WindowTypeName (API_WindowTypeID type)
+{
+	return type >= 0 && static_cast<size_t> (type) < WindowTypeNames.size () ? WindowTypeNames[type] : "None";
+}
+
+API_Guid ReadIdGuid (const Json& parameters, const std::string& name)
+{
+	const API_Guid guid = APIGuidFromString (ReadString (ReadObject (parameters, name), "guid").c_str ());
+	if (IsNullGuid (guid))
+		ThrowInvalidParameter (name, "an id object with a guid");
+	return guid;
+}
+
+API_Guid DatabaseOfMarker (const API_Guid& marker)
+{
+	const API_Guid database = DatabaseOpenedByMarker (marker);
+	if (IsNullGuid (database))
+		throw RequestError { APIERR_BADID, "No view opens from the marker " + APIGuidToString (marker).ToUTF8 () + "." };
+	return database;
+}
+
+Json CurrentWindowAnswer ()
+{
+	const API_DatabaseInfo database = CurrentDatabaseWindow ();
+	Json answer = { { "windowType", WindowTypeName (database.typeID) } };
+	if (!IsNullGuid (database.databaseUnId.elemSetId))
+		answer["databaseId"] = { { "guid", APIGuidToString (database.databaseUnId.elemSetId).ToUTF8 () } };
+	answer["name"] = GS::UniString (database.name).ToUTF8 ();
+	return answer;
+}
+
+Json ChangeWindow (const Json& parameters)
+{
+	API_WindowTypeID type = APIWind_NoneID;
+	API_Guid guid = APINULLGuid;
+	if (parameters.contains ("databaseId")) {
+		guid = ReadIdGuid (parameters, "databaseId");
+	} else if (parameters.contains ("markerId")) {
+		guid = DatabaseOfMarker (ReadIdGuid (parameters, "markerId"));
+	} else {
+		const std::string name = ReadString (parameters, "windowType");
+		if (name == WindowTypeNames[APIWind_FloorPlanID])
+			type = APIWind_FloorPlanID;
+		else if (name == WindowTypeNames[APIWind_3DModelID])
+			type = APIWind_3DModelID;
+		else
+			ThrowInvalidParameter ("windowType", "FloorPlan or 3DModel (open any other window by its databaseId)");
+	}
+	if (!OpenDatabaseWindow (type, guid))
+		throw RequestError { APIERR_BADDATABASE, "No database has the guid " + APIGuidToString (guid).ToUTF8 () + "." };
+	return CurrentWindowAnswer ();
+}
+
+Json GetCurrentWindow (const Json&)
+{
+	return CurrentWindowAnswer ();
+}
+
+}
+
 std::vector<CommandRow> HostViewCommandRows ()
 {
-	return {};
+	return {
+		{ "Host.ChangeWindow", ChangeWindow,
+		  "Opens a window as the user does, so that its database becomes the current one; answers the window as Host.GetCurrentWindow does.",
+		  { { "databaseId", "object", false, "{\"guid\"} of a database of its own: a section, detail, worksheet, layout ..." },
+			{ "markerId", "object", false, "{\"guid\"} of a section, detail or worksheet marker: opens the view it links to." },
+			{ "windowType", "string", false, "Without databaseId or markerId: FloorPlan or 3DModel." } } },
+		{ "Host.GetCurrentWindow", GetCurrentWindow,
+		  "The current window: its windowType, its databaseId (none for the floor plan and the 3D model) and its name.", {} },
+	};
 }
 
 }

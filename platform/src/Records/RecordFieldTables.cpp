@@ -194,7 +194,7 @@ TABLE (Record, API_SectElemType,
 
 TABLE (Record, API_DetailType,
 		F (pos), F (angle), F (detailName), F (detailIdStr), F (horizontalMarker), F (windOpened), F (linkType),
-		F (linkGuid), F (databaseID), F (poly),)
+		F (linkGuid), F (databaseID), F (poly), F (markId),)
 
 TABLE (Record, API_DrawingType,
 		F (pos), F (angle), F (ratio), F (drawingScale), F (modelOffset), F (isCutWithFrame), F (drawingGuid),

@@ -48,5 +48,13 @@ void AddLibPartBasedElementDetails (GS::ObjectState& details, Int32 libraryPartI
 // any other text.
 API_Guid ParseLibPartUnIDMainGuid (const char* text, size_t capacity);
 void AddEdgeSideMaterialsFromMemo (const API_Guid& element, GS::ObjectState& details);
+// A section's main and depth lines, read no further than both the record's counts and the memo's buffers go.
+void AddSectionLinesFromMemo (const API_Guid& guid, int mainCount, int depthCount, GS::ObjectState& details);
 
 GS::ObjectState CreateColorObjectState (const API_RGBColor& color);
+
+// The line settings block that every line-like element's details carry: zone boundary flag,
+// pen index and line type id.
+void AddLineFamilySettingsDetails (GS::ObjectState& details, const API_ExtendedPenType& pen, API_AttributeIndex lineType, bool roomSeparator);
+// A zone's "contourLine" and "coverFill" objects, with their attribute ids.
+void AddZoneContourAndCoverFill (const API_ZoneType& zone, GS::ObjectState& details);

@@ -1,0 +1,340 @@
+// Builds a curtain wall with its segments, frames and panels, each an element of its own, for
+// tests and the sample project.
+//
+// Each segment has a grid plane: u runs along the segment (its arc length for an arc), v up from
+// its base line. The grid mesh holds a vertex at every grid point (u_i, v_j), a vertical line
+// (first line table) and a horizontal line (second line table) along every cell side, and three
+// kinds of grid records: one per cell (its side records in two lists: vertical sides, then
+// horizontal ones), one per vertical side and one per horizontal side. A side's record runs along
+// a vertical line (its first reference) and a horizontal line (its second), both starting from
+// the lower left corner of a cell next to it, so that a frame's parameter pairs (s, t) are
+// fractions of that cell's width and height: a vertical frame goes from (0, 0) to (0, 1), a
+// horizontal one from (0, t) to (1, t), with t 1 on the top line and 0 elsewhere.
+#include "Core/FixedText.hpp"
+#include "Core/ProjectState.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace acstub {
+
+using namespace model;
+
+namespace {
+
+constexpr double CWFrameContourSize = 0.025;
+constexpr double CWFrameHoleDepth = 0.02;
+constexpr double CWFrameHoleWidth = 0.01;
+
+// Where a segment's grid plane lies in the model.
+struct CWSegmentPlane {
+	API_Coord beg {};
+	API_Coord end {};
+	double    bottom = 0.0;
+	double    length = 0.0;
+	bool      arc = false;
+	API_Coord centre {};
+	double    radius = 0.0;
+	double    startAngle = 0.0;
+	double    turn = 1.0;		// +1 counterclockwise, -1 clockwise
+
+	CWSegmentPlane (API_Coord begC, API_Coord endC, double arcAngle, double base) : beg (begC), end (endC), bottom (base)
+	{
+		const double dx = endC.x - begC.x;
+		const double dy = endC.y - begC.y;
+		const double chord = std::hypot (dx, dy);
+		length = chord;
+		if (arcAngle == 0.0 || chord == 0.0)
+			return;
+		arc = true;
+		const double half = std::abs (arcAngle) / 2.0;
+		turn = arcAngle > 0.0 ? 1.0 : -1.0;
+		radius = chord / (2.0 * std::sin (half));
+		// The centre lies off the chord's middle, to the left for a counterclockwise arc.
+		const double offset = turn * (chord / 2.0) / std::tan (half);
+		centre = { (begC.x + endC.x) / 2.0 - dy / chord * offset, (begC.y + endC.y) / 2.0 + dx / chord * offset };
+		startAngle = std::atan2 (begC.y - centre.y, begC.x - centre.x);
+		length = radius * std::abs (arcAngle);
+	}
+
+	API_Coord PlanAt (double u) const
+	{
+		// The ends exactly, so that the frames of neighbouring segments meet.
+		if (u <= 0.0)
+			return beg;
+		if (u >= length)
+			return end;
+		if (arc) {
+			const double angle = startAngle + turn * u / radius;
+			return { centre.x + radius * std::cos (angle), centre.y + radius * std::sin (angle) };
+		}
+		return { beg.x + (end.x - beg.x) * u / length, beg.y + (end.y - beg.y) * u / length };
+	}
+
+	API_Coord3D At (double u, double v) const
+	{
+		const API_Coord plan = PlanAt (u);
+		return { plan.x, plan.y, bottom + v };
+	}
+
+	// The horizontal direction the segment faces at u: to the right of its run.
+	API_Coord3D FacingAt (double u) const
+	{
+		double tx = end.x - beg.x;
+		double ty = end.y - beg.y;
+		if (arc) {
+			const double angle = startAngle + turn * u / radius;
+			tx = -std::sin (angle) * turn;
+			ty = std::cos (angle) * turn;
+		}
+		const double size = std::hypot (tx, ty);
+		return size > 0.0 ? API_Coord3D { ty / size, -tx / size, 0.0 } : API_Coord3D { 0.0, 0.0, 0.0 };
+	}
+};
+
+// The ids of one segment's grid: vertices, lines and records, by column i and row j.
+struct CWSegmentGridIds {
+	UInt32 columns;
+	UInt32 rows;
+	std::vector<UInt64> vertices;		// (columns + 1) × (rows + 1)
+	std::vector<UInt64> verticalLines;	// (columns + 1) × rows
+	std::vector<UInt64> horizontalLines;	// columns × (rows + 1)
+	std::vector<UInt64> cells;			// columns × rows
+	std::vector<UInt64> verticalSides;	// like verticalLines
+	std::vector<UInt64> horizontalSides;	// like horizontalLines
+
+	CWSegmentGridIds (UInt32 m, UInt32 n, UInt64& nextId) : columns (m), rows (n)
+	{
+		const auto fill = [&] (std::vector<UInt64>& ids, size_t count) {
+			ids.resize (count);
+			for (UInt64& id : ids)
+				id = nextId++;
+		};
+		fill (vertices, size_t (m + 1) * (n + 1));
+		fill (verticalLines, size_t (m + 1) * n);
+		fill (horizontalLines, size_t (m) * (n + 1));
+		fill (cells, size_t (m) * n);
+		fill (verticalSides, size_t (m + 1) * n);
+		fill (horizontalSides, size_t (m) * (n + 1));
+	}
+
+	UInt64 Vertex (UInt32 i, UInt32 j) const { return vertices[size_t (j) * (columns + 1) + i]; }
+	UInt64 VerticalLine (UInt32 i, UInt32 j) const { return verticalLines[size_t (j) * (columns + 1) + i]; }
+	UInt64 HorizontalLine (UInt32 i, UInt32 j) const { return horizontalLines[size_t (j) * columns + i]; }
+	UInt64 Cell (UInt32 i, UInt32 j) const { return cells[size_t (j) * columns + i]; }
+	UInt64 VerticalSide (UInt32 i, UInt32 j) const { return verticalSides[size_t (j) * (columns + 1) + i]; }
+	UInt64 HorizontalSide (UInt32 i, UInt32 j) const { return horizontalSides[size_t (j) * columns + i]; }
+};
+
+API_GridMesh MakeCWGridMesh (const CWSegmentGridIds& ids, const std::vector<double>& u, const std::vector<double>& v)
+{
+	const UInt32 m = ids.columns;
+	const UInt32 n = ids.rows;
+	API_GridMesh mesh;
+	for (UInt32 j = 0; j <= n; ++j)
+		for (UInt32 i = 0; i <= m; ++i)
+			mesh.meshVertices.Put (ids.Vertex (i, j), { u[i], v[j] });
+	for (UInt32 j = 0; j < n; ++j)
+		for (UInt32 i = 0; i <= m; ++i)
+			mesh.meshLinesTable1.Put (ids.VerticalLine (i, j), { ids.Vertex (i, j), ids.Vertex (i, j + 1) });
+	for (UInt32 j = 0; j <= n; ++j)
+		for (UInt32 i = 0; i < m; ++i)
+			mesh.meshLinesTable2.Put (ids.HorizontalLine (i, j), { ids.Vertex (i, j), ids.Vertex (i + 1, j) });
+
+	const auto vertical = [&] (UInt32 i, UInt32 j) { return API_GridLineRef { ids.VerticalLine (i, j), 1 }; };
+	const auto horizontal = [&] (UInt32 i, UInt32 j) { return API_GridLineRef { ids.HorizontalLine (i, j), 2 }; };
+	for (UInt32 j = 0; j < n; ++j)
+		for (UInt32 i = 0; i < m; ++i)
+			mesh.meshPolygons.Put (ids.Cell (i, j), { { ids.VerticalSide (i, j), ids.VerticalSide (i + 1, j) },
+													  { ids.HorizontalSide (i, j), ids.HorizontalSide (i, j + 1) },
+													  vertical (i, j), horizontal (i, j) });
+	// A side's lists hold the cells on either side of it.
+	for (UInt32 j = 0; j < n; ++j)
+		for (UInt32 i = 0; i <= m; ++i) {
+			API_GridElem side { {}, {}, vertical (i, j), horizontal (std::min (i, m - 1), j) };
+			if (i > 0)
+				side.ids1.Push (ids.Cell (i - 1, j));
+			if (i < m)
+				side.ids2.Push (ids.Cell (i, j));
+			mesh.meshPolygons.Put (ids.VerticalSide (i, j), side);
+		}
+	for (UInt32 j = 0; j <= n; ++j)
+		for (UInt32 i = 0; i < m; ++i) {
+			API_GridElem side { {}, {}, vertical (i, std::min (j, n - 1)), horizontal (i, j) };
+			if (j > 0)
+				side.ids1.Push (ids.Cell (i, j - 1));
+			if (j < n)
+				side.ids2.Push (ids.Cell (i, j));
+			mesh.meshPolygons.Put (ids.HorizontalSide (i, j), side);
+		}
+	return mesh;
+}
+
+// Guids from the spec's first guid on, counting up in its last eight bytes; fresh ones without it.
+class CWGuidSource {
+public:
+	explicit CWGuidSource (const API_Guid& first) : next (first) {}
+
+	API_Guid Take ()
+	{
+		if (IsNullGuid (next))
+			return NewGuid ();
+		const API_Guid taken = next;
+		for (int b = 15; b >= 8; --b)
+			if (++next.bytes[b] != 0)
+				break;
+		return taken;
+	}
+
+private:
+	API_Guid next;
+};
+
+std::vector<double> EvenSteps (double total, UInt32 count)
+{
+	std::vector<double> steps (count + 1);
+	for (UInt32 i = 0; i <= count; ++i)
+		steps[i] = total * i / count;
+	steps[count] = total;
+	return steps;
+}
+
+}
+
+CurtainWallParts AddCurtainWall (const CurtainWallSpec& spec)
+{
+	CurtainWallParts parts;
+	if (spec.path.size () < 2 || spec.columns == 0 || spec.rows == 0)
+		return parts;
+	const UInt32 segmentCount = static_cast<UInt32> (spec.path.size () - 1);
+	const UInt32 m = spec.columns;
+	const UInt32 n = spec.rows;
+	CWGuidSource guids (spec.firstGuid);
+	parts.curtainWall = guids.Take ();
+	for (UInt32 k = 0; k < segmentCount; ++k)
+		parts.segments.push_back (guids.Take ());
+
+	std::vector<API_CWSegmentType> segments;
+	std::vector<API_CWFrameType> frames;
+	std::vector<API_CWPanelType> panels;
+	std::vector<API_GridMesh> meshes;
+	std::vector<std::vector<API_Coord>> panelOutlines;
+	std::vector<UInt64> panelCells;
+	UInt64 nextGridId = 1;
+	const std::vector<double> v = EvenSteps (spec.height, n);
+
+	for (UInt32 k = 0; k < segmentCount; ++k) {
+		const double arcAngle = k < spec.arcAngles.size () ? spec.arcAngles[k] : 0.0;
+		const CWSegmentPlane plane (spec.path[k], spec.path[k + 1], arcAngle, spec.bottom);
+		const std::vector<double> u = EvenSteps (plane.length, m);
+		const CWSegmentGridIds ids (m, n, nextGridId);
+		meshes.push_back (MakeCWGridMesh (ids, u, v));
+
+		API_CWSegmentType segment {};
+		segment.guid = parts.segments[k];
+		segment.owner = parts.curtainWall;
+		segment.segmentType = plane.arc ? APICWSeT_Arc : APICWSeT_Straight;
+		segment.begC = { plane.beg.x, plane.beg.y, spec.bottom };
+		segment.endC = { plane.end.x, plane.end.y, spec.bottom };
+		segment.extrusion = { 0.0, 0.0, spec.height };
+		segment.gridOrigin = segment.begC;
+		segment.gridAngle = std::atan2 (plane.end.y - plane.beg.y, plane.end.x - plane.beg.x);
+		if (plane.arc) {
+			segment.arcOrigin = { plane.centre.x, plane.centre.y, spec.bottom };
+			segment.isNegativeArc = arcAngle < 0.0;
+		}
+		segments.push_back (segment);
+
+		const auto addFrame = [&] (Int32 kind, UInt64 gridId, API_Coord begRel, API_Coord endRel, API_Coord3D begC, API_Coord3D endC, double u0) {
+			API_CWFrameType frame {};
+			frame.guid = guids.Take ();
+			frame.owner = parts.curtainWall;
+			frame.segmentID = k;
+			frame.objectType = kind;
+			frame.gridID = gridId;
+			frame.begRel = begRel;
+			frame.endRel = endRel;
+			frame.begC = begC;
+			frame.endC = endC;
+			frame.orientation = plane.FacingAt (u0);
+			frame.d = CWFrameHoleDepth;
+			frame.w = CWFrameHoleWidth;
+			frame.a1 = frame.a2 = frame.b1 = frame.b2 = CWFrameContourSize;
+			CopyToFixedText (frame.className, "Generic");
+			frames.push_back (frame);
+			parts.frames.push_back (frame.guid);
+		};
+		// The end line of every segment but the last belongs to the next one's corner frames.
+		const bool last = k + 1 == segmentCount;
+		for (UInt32 i = 0; i <= m; ++i) {
+			if (i == m && !last)
+				continue;
+			const Int32 kind = i == 0 ? (k == 0 ? APICWFrObjectType_Boundary : APICWFrObjectType_Corner)
+									  : (i == m ? APICWFrObjectType_Boundary : APICWFrObjectType_Division);
+			for (UInt32 j = 0; j < n; ++j)
+				addFrame (kind, ids.VerticalSide (i, j), { 0.0, 0.0 }, { 0.0, 1.0 }, plane.At (u[i], v[j]), plane.At (u[i], v[j + 1]), u[i]);
+		}
+		for (UInt32 j = 0; j <= n; ++j) {
+			const Int32 kind = j == 0 || j == n ? APICWFrObjectType_Boundary : APICWFrObjectType_Division;
+			const double t = j == n ? 1.0 : 0.0;
+			for (UInt32 i = 0; i < m; ++i)
+				addFrame (kind, ids.HorizontalSide (i, j), { 0.0, t }, { 1.0, t }, plane.At (u[i], v[j]), plane.At (u[i + 1], v[j]), u[i]);
+		}
+		for (UInt32 j = 0; j < n; ++j)
+			for (UInt32 i = 0; i < m; ++i) {
+				API_CWPanelType panel {};
+				panel.owner = parts.curtainWall;
+				panel.segmentID = k;
+				panel.edgesNum = 4;
+				CopyToFixedText (panel.className, "Glass");
+				panels.push_back (panel);
+				panelOutlines.push_back ({ { u[i], v[j] }, { u[i + 1], v[j] }, { u[i + 1], v[j + 1] }, { u[i], v[j + 1] } });
+				panelCells.push_back (ids.Cell (i, j));
+			}
+	}
+	for (API_CWPanelType& panel : panels) {
+		panel.guid = guids.Take ();
+		parts.panels.push_back (panel.guid);
+	}
+
+	API_Element wall = MakeElement (API_CurtainWallID, spec.floorInd);
+	wall.header.guid = parts.curtainWall;
+	wall.curtainWall.height = spec.height;
+	wall.curtainWall.angle = segments.front ().gridAngle;
+	wall.curtainWall.nSegments = segmentCount;
+	wall.curtainWall.nFrames = static_cast<UInt32> (frames.size ());
+	wall.curtainWall.nPanels = static_cast<UInt32> (panels.size ());
+	ElementMemoData wallMemo;
+	wallMemo.cWallSegments = segments;
+	wallMemo.cWallFrames = frames;
+	wallMemo.cWallPanels = panels;
+	AddElement (wall, wallMemo);
+
+	for (UInt32 k = 0; k < segmentCount; ++k) {
+		API_Element element = MakeElement (API_CurtainWallSegmentID, spec.floorInd);
+		element.header.guid = segments[k].guid;
+		element.cwSegment = segments[k];
+		ElementMemoData memo;
+		memo.cWSegGridMesh = std::move (meshes[k]);
+		AddElement (element, memo);
+	}
+	for (const API_CWFrameType& frame : frames) {
+		API_Element element = MakeElement (API_CurtainWallFrameID, spec.floorInd);
+		element.header.guid = frame.guid;
+		element.cwFrame = frame;
+		AddElement (element);
+	}
+	for (size_t p = 0; p < panels.size (); ++p) {
+		API_Element element = MakeElement (API_CurtainWallPanelID, spec.floorInd);
+		element.header.guid = panels[p].guid;
+		element.cwPanel = panels[p];
+		ElementMemoData memo = PolygonMemo ({ panelOutlines[p] });
+		API_PanelGridIDTable gridIds;
+		gridIds.Put (panels[p].guid, GS::Array<UInt64> { panelCells[p] });
+		memo.cWSegPanelGridIDTable = std::move (gridIds);
+		AddElement (element, memo);
+	}
+	return parts;
+}
+
+}
