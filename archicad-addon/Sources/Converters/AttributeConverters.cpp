@@ -135,6 +135,11 @@ API_Guid GetAttributeGuidFromIndex (API_AttrTypeID type, API_AttributeIndex inde
 	return attribute.header.guid;
 }
 
+GS::ObjectState CreateAttributeIdObjectState (API_AttrTypeID type, API_AttributeIndex index)
+{
+	return CreateGuidObjectState (GetAttributeGuidFromIndex (type, index));
+}
+
 GS::Optional<API_AttributeIndex> FindAttributeIndex (API_AttrTypeID type, const API_Guid& guid)
 {
 	// With a null guid Archicad would look the attribute up by index instead.
@@ -189,11 +194,11 @@ GS::ObjectState CreateCoverFillObjectState (bool use, bool useFromSurface, bool 
 	return object;
 }
 
-GS::ObjectState CreateHatchOrientationObjectState (const API_HatchOrientation& orientation)
+GS::ObjectState CreateHatchOrientationObjectState (const API_HatchOrientation& orientation, const char* originField)
 {
 	GS::ObjectState object;
 	object.Add ("type", HatchOrientationTypeToString (orientation.type));
-	object.Add ("origin", Create2DCoordinateObjectState (orientation.origo));
+	object.Add (originField, Create2DCoordinateObjectState (orientation.origo));
 	object.Add ("matrix00", orientation.matrix00);
 	object.Add ("matrix10", orientation.matrix10);
 	object.Add ("matrix01", orientation.matrix01);

@@ -31,6 +31,8 @@ bool                            ReadOverriddenMaterial (const GS::ObjectState& o
 
 // The null guid when Archicad knows no such attribute.
 API_Guid           GetAttributeGuidFromIndex (API_AttrTypeID type, API_AttributeIndex index);
+// {"guid"} of the attribute; the all-zero guid when Archicad knows no such attribute.
+GS::ObjectState    CreateAttributeIdObjectState (API_AttrTypeID type, API_AttributeIndex index);
 // -1 when Archicad knows no such attribute; FindAttributeIndex lets a caller tell without a sentinel.
 API_AttributeIndex GetAttributeIndexFromGuid (API_AttrTypeID type, const API_Guid& guid);
 GS::Optional<API_AttributeIndex> FindAttributeIndex (API_AttrTypeID type, const API_Guid& guid);
@@ -43,7 +45,8 @@ GS::ObjectState CreateCoverFillObjectState (bool use, bool useFromSurface, bool 
 											API_CoverFillTransformationTypeID transformationType,
 											const API_CoverFillTransformation& transformation);
 
-GS::ObjectState      CreateHatchOrientationObjectState (const API_HatchOrientation& orientation);
+// The origin goes under originField: "origin" for hatches, "origo" for a morph's cover fill.
+GS::ObjectState      CreateHatchOrientationObjectState (const API_HatchOrientation& orientation, const char* originField = "origin");
 API_HatchOrientation GetHatchOrientationFromObjectState (const GS::ObjectState& object, const API_HatchOrientation& defaults);
 
 // Components are taken as they come: no range check, no clamping.

@@ -9,6 +9,8 @@
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
+#include "DetailWriterRun.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -26,28 +28,7 @@ protected:
 	void SetUp () override { acstub::ResetStandIn (); }
 	void TearDown () override { acstub::ResetStandIn (); }
 
-	// Runs the writer on the stored element and checks that every memo part it fetched was released.
-	static json Details (const API_Guid& guid, ElementDetailWriter writer, const StoryMap* stories = nullptr)
-	{
-		API_Element element {};
-		element.header.guid = guid;
-		EXPECT_EQ (ACAPI_Element_Get (&element), NoError);
-		const Int64 handles = acstub::LiveHandleCount ();
-		const Int64 ptrs = acstub::LivePtrCount ();
-		GS::ObjectState details;
-		writer (element, stories != nullptr ? *stories : GetStories (), details);
-		EXPECT_EQ (acstub::LiveHandleCount (), handles);
-		EXPECT_EQ (acstub::LivePtrCount (), ptrs);
-		return json::parse (GS::ObjectStateToJSON (details));
-	}
-
-	static std::vector<std::string> Keys (const json& object)
-	{
-		std::vector<std::string> keys;
-		for (const auto& item : object.items ())
-			keys.push_back (item.key ());
-		return keys;
-	}
+	static json Details (const API_Guid& guid, ElementDetailWriter writer, const StoryMap* stories = nullptr) { return RunDetailWriter (guid, writer, stories); }
 
 	static json GuidJson (const API_Guid& guid) { return json::parse (GS::ObjectStateToJSON (CreateGuidObjectState (guid))); }
 	static json Xy (double x, double y) { return { { "x", x }, { "y", y } }; }
@@ -89,7 +70,7 @@ TEST_F (BodyDetailTest, ShellClassesAndStructuresChooseTheirNamesAndAttribute)
 		shell.shell = { c.shellClass, c.structure, 0.25, compositeIndex, materialIndex, API_AttributeIndex (1) };
 		const json details = Details (acstub::AddElement (shell), AddShellDetails);
 		SCOPED_TRACE (c.className);
-		EXPECT_EQ (Keys (details), (std::vector<std::string> { "shellClass", "structureType", "thickness", c.attributeKey }));
+		EXPECT_EQ (DetailKeysOf (details), (std::vector<std::string> { "shellClass", "structureType", "thickness", c.attributeKey }));
 		EXPECT_EQ (details["shellClass"], c.className);
 		EXPECT_EQ (details["structureType"], c.structureName);
 		EXPECT_EQ (details[c.attributeKey], GuidJson (c.attribute));
@@ -114,7 +95,7 @@ TEST_F (BodyDetailTest, AStairAnswersItsLevelAboveItsStoryAndItsShiftedBaseLine)
 	memo.coords = std::vector<API_Coord> { { 99, 99 }, { 0, 0 }, { 1, 0 }, { 2, 0 }, { 3, 0 } };
 	memo.pends = std::vector<Int32> { 0, 4 };
 	const json details = Details (acstub::AddElement (stair, memo), AddStairDetails);
-	EXPECT_EQ (Keys (details), (std::vector<std::string> { "stepNum", "riserHeight", "treadDepth", "flightWidth", "totalHeight",
+	EXPECT_EQ (DetailKeysOf (details), (std::vector<std::string> { "stepNum", "riserHeight", "treadDepth", "flightWidth", "totalHeight",
 														   "level", "zCoordinate", "finishVisible", "baseLinePoints" }));
 	EXPECT_DOUBLE_EQ (details["level"].get<double> (), 0.5);
 	EXPECT_EQ (details["zCoordinate"], 6.5);
@@ -176,7 +157,7 @@ TEST_F (BodyDetailTest, ARailingAnswersItsLineAndEachSegmentHeight)
 {
 	const API_Guid railing = acstub::AddRailing ({ { 0, 0 }, { 2, 0 }, { 2, 2 }, { 0, 2 } }, 1.1, 1, 0.25);
 	const json details = Details (railing, AddRailingDetails);
-	EXPECT_EQ (Keys (details), (std::vector<std::string> { "bottomOffset", "zCoordinate", "height", "referenceLine", "segmentHeights" }));
+	EXPECT_EQ (DetailKeysOf (details), (std::vector<std::string> { "bottomOffset", "zCoordinate", "height", "referenceLine", "segmentHeights" }));
 	EXPECT_DOUBLE_EQ (details["zCoordinate"].get<double> (), 3.25);
 	EXPECT_EQ (details["referenceLine"], json ({ Xy (0, 0), Xy (2, 0), Xy (2, 2), Xy (0, 2) }));
 	EXPECT_EQ (details["segmentHeights"], json ({ 1.1, 1.1, 1.1 }));
@@ -219,17 +200,17 @@ TEST_F (BodyDetailTest, ARailingWhoseMemoCannotBeReadAnswersTwoEmptyLists)
 TEST_F (BodyDetailTest, ABoxMorphAnswersEveryFieldInOrderWithoutEdgeOverridesOrWires)
 {
 	const json details = Details (acstub::AddMorph (acstub::BoxMeshBody ({ 1, 2, 3 }), { 5, 6, 0 }), AddMorphDetails);
-	EXPECT_EQ (Keys (details), (std::vector<std::string> {
+	EXPECT_EQ (DetailKeysOf (details), (std::vector<std::string> {
 		"origin", "xAxis", "yAxis", "zAxis", "buildingMaterialId", "castShadow", "receiveShadow", "isAutoOnStoryVisibility",
 		"showContour", "showFill", "linkToSettings", "displayOption", "viewDepthLimitation", "cutLinePen", "uncutLinePen",
 		"overheadLinePen", "useCoverFillType", "outlineContourDisplay", "coverFillPen", "coverFillBGPen", "use3DHatching",
 		"coverFillOrientation", "useDistortedCoverFill", "textureProjectionType", "textureProjectionCoords", "level", "body" }));
 	EXPECT_EQ (details["origin"], json ({ { "x", 5.0 }, { "y", 6.0 }, { "z", 0.0 } }));
-	EXPECT_EQ (Keys (details["coverFillOrientation"]),
+	EXPECT_EQ (DetailKeysOf (details["coverFillOrientation"]),
 			   (std::vector<std::string> { "type", "origo", "matrix00", "matrix10", "matrix01", "matrix11", "innerRadius" }));
 	EXPECT_EQ (details["textureProjectionCoords"].size (), 4u);
 	const json& body = details["body"];
-	EXPECT_EQ (Keys (body), (std::vector<std::string> { "bodyType", "edgeDefault", "isClosed", "vertices", "polygons" }));
+	EXPECT_EQ (DetailKeysOf (body), (std::vector<std::string> { "bodyType", "edgeDefault", "isClosed", "vertices", "polygons" }));
 	EXPECT_EQ (body["bodyType"], "Solid");
 	EXPECT_EQ (body["edgeDefault"], "HardVisible");
 	EXPECT_EQ (body["isClosed"], true);
@@ -377,7 +358,7 @@ TEST_F (BodyDetailTest, EdgesThatDifferFromTheDefaultAreOverriddenAndFacelessOne
 		SCOPED_TRACE (c.edgeType);
 		EXPECT_EQ (details["body"]["edgeOverrides"], c.overrides);
 		EXPECT_EQ (details["body"]["wireEdges"], wires);
-		EXPECT_EQ (Keys (details["body"]).back (), "wireEdges");
+		EXPECT_EQ (DetailKeysOf (details["body"]).back (), "wireEdges");
 	}
 }
 

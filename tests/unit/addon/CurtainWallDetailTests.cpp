@@ -9,6 +9,8 @@
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
+#include "DetailWriterRun.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -29,33 +31,12 @@ json FrameRef (const API_Guid& guid) { return { { "elementId", { { "guid", Text 
 
 json Point (double x, double y, double z) { return { { "x", x }, { "y", y }, { "z", z } }; }
 
-std::vector<std::string> Keys (const json& object)
-{
-	std::vector<std::string> keys;
-	for (const auto& item : object.items ())
-		keys.push_back (item.key ());
-	return keys;
-}
-
 class CurtainWallDetailTest : public ::testing::Test {
 protected:
 	void SetUp () override { acstub::ResetStandIn (); }
 	void TearDown () override { acstub::ResetStandIn (); }
 
-	// Runs the element's writer and checks that it released every memo part it fetched.
-	json Details (const API_Guid& guid, ElementDetailWriter writer)
-	{
-		API_Element element {};
-		element.header.guid = guid;
-		EXPECT_EQ (ACAPI_Element_Get (&element), NoError);
-		const Int64 handles = acstub::LiveHandleCount ();
-		const Int64 ptrs = acstub::LivePtrCount ();
-		GS::ObjectState details;
-		writer (element, GetStories (), details);
-		EXPECT_EQ (acstub::LiveHandleCount (), handles);
-		EXPECT_EQ (acstub::LivePtrCount (), ptrs);
-		return json::parse (GS::ObjectStateToJSON (details));
-	}
+	json Details (const API_Guid& guid, ElementDetailWriter writer) { return RunDetailWriter (guid, writer); }
 
 	json Panel (const API_Guid& guid) { return Details (guid, AddCurtainWallPanelDetails); }
 
@@ -110,7 +91,7 @@ TEST_F (CurtainWallDetailTest, TheCurtainWallAnswersItsRecordAndTheHeightArchica
 			   json ({ { "height", 2.0 }, { "actualHeight", 4.5 }, { "angle", std::numbers::pi / 2 }, { "flipped", true } }));
 
 	acstub::InjectFault ("ACAPI_CurtainWall_GetCWHeight", APIERR_GENERAL);
-	EXPECT_EQ (Keys (Details (wall, AddCurtainWallDetails)), (std::vector<std::string> { "height", "angle", "flipped" }));
+	EXPECT_EQ (DetailKeysOf (Details (wall, AddCurtainWallDetails)), (std::vector<std::string> { "height", "angle", "flipped" }));
 }
 
 TEST_F (CurtainWallDetailTest, OnlyAnArcSegmentAnswersItsArcOrigin)
@@ -121,11 +102,11 @@ TEST_F (CurtainWallDetailTest, OnlyAnArcSegmentAnswersItsArcOrigin)
 	const acstub::CurtainWallParts parts = acstub::AddCurtainWall (spec);
 
 	const json straight = Details (parts.segments[0], AddCurtainWallSegmentDetails);
-	EXPECT_EQ (Keys (straight), (std::vector<std::string> { "begCoordinate", "endCoordinate", "extrusionVector", "gridOrigin", "gridAngle" }));
+	EXPECT_EQ (DetailKeysOf (straight), (std::vector<std::string> { "begCoordinate", "endCoordinate", "extrusionVector", "gridOrigin", "gridAngle" }));
 	EXPECT_EQ (straight["extrusionVector"], Point (0, 0, 3));
 
 	const json arc = Details (parts.segments[1], AddCurtainWallSegmentDetails);
-	EXPECT_EQ (Keys (arc), (std::vector<std::string> { "begCoordinate", "endCoordinate", "extrusionVector", "gridOrigin", "gridAngle",
+	EXPECT_EQ (DetailKeysOf (arc), (std::vector<std::string> { "begCoordinate", "endCoordinate", "extrusionVector", "gridOrigin", "gridAngle",
 														"arcOrigin", "isNegativeArc" }));
 	// A clockwise quarter from (4, 0) to (4, 4) bulges west, round (6, 2).
 	EXPECT_NEAR (arc["arcOrigin"]["x"].get<double> (), 6.0, 1e-9);
@@ -163,7 +144,7 @@ TEST_F (CurtainWallDetailTest, ARegularPanelRunsRoundItsFourFramesFromTheFirstLi
 	const acstub::CurtainWallParts parts = AddScreen ();
 	// Frames: verticals at x 0, 2, 4, then the bottom row, then the top row.
 	const json details = Panel (parts.panels[1]);
-	EXPECT_EQ (Keys (details), (std::vector<std::string> { "polygonCoordinates", "frames", "isHidden", "isDegenerate", "segmentIndex", "className" }));
+	EXPECT_EQ (DetailKeysOf (details), (std::vector<std::string> { "polygonCoordinates", "frames", "isHidden", "isDegenerate", "segmentIndex", "className" }));
 	// The right boundary runs up from the bottom: it is walked down, from its end to its begin.
 	EXPECT_EQ (details["polygonCoordinates"],
 			   json ({ Point (2, 0, 0), Point (2, 0, 3), Point (4, 0, 3), Point (4, 0, 0), Point (2, 0, 0) }));
@@ -320,7 +301,7 @@ TEST_F (CurtainWallDetailTest, AnUnreadablePartOfThePanelsCurtainWallAnswersAnEm
 		const json details = Panel (parts.panels[0]);
 		EXPECT_EQ (details["polygonCoordinates"], json::array ());
 		EXPECT_EQ (details["frames"], json::array ());
-		EXPECT_EQ (Keys (details), (std::vector<std::string> { "polygonCoordinates", "frames", "isHidden", "isDegenerate", "segmentIndex", "className" }));
+		EXPECT_EQ (DetailKeysOf (details), (std::vector<std::string> { "polygonCoordinates", "frames", "isHidden", "isDegenerate", "segmentIndex", "className" }));
 		acstub::ClearFaults ();
 	}
 }

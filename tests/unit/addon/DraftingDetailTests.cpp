@@ -8,6 +8,8 @@
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
+#include "DetailWriterRun.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -29,29 +31,8 @@ protected:
 	void SetUp () override { acstub::ResetStandIn (); }
 	void TearDown () override { acstub::ResetStandIn (); }
 
-	// Runs the writer on the stored element and checks that every memo part it fetched was released.
-	json Details (const API_Guid& guid, ElementDetailWriter writer)
-	{
-		API_Element element {};
-		element.header.guid = guid;
-		EXPECT_EQ (ACAPI_Element_Get (&element), NoError);
-		const Int64 handles = acstub::LiveHandleCount ();
-		const Int64 ptrs = acstub::LivePtrCount ();
-		GS::ObjectState details;
-		writer (element, GetStories (), details);
-		EXPECT_EQ (acstub::LiveHandleCount (), handles);
-		EXPECT_EQ (acstub::LivePtrCount (), ptrs);
-		return json::parse (GS::ObjectStateToJSON (details));
-	}
+	json Details (const API_Guid& guid, ElementDetailWriter writer) { return RunDetailWriter (guid, writer); }
 };
-
-std::vector<std::string> KeysOf (const json& object)
-{
-	std::vector<std::string> keys;
-	for (auto it = object.begin (); it != object.end (); ++it)
-		keys.push_back (it.key ());
-	return keys;
-}
 
 json Point (double x, double y) { return { { "x", x }, { "y", y } }; }
 
@@ -78,17 +59,17 @@ TEST_F (DraftingDetailTest, ZonesAnswerTheirFieldsInOrderWithTheReferencePointOn
 		"fixedStampAngle", "isManual", "referencePosition", "zCoordinate", "contourLine", "coverFill", "height",
 		"bottomOffset", "topOffset", "relativeTopStory", "floorThickness", "polygonOutline", "holes" };
 	const json automatic = Details (AddZoneOnStory (1, false), AddZoneDetails);
-	EXPECT_EQ (KeysOf (automatic), automaticKeys);
+	EXPECT_EQ (DetailKeysOf (automatic), automaticKeys);
 	EXPECT_EQ (automatic["name"], "Office");
 	EXPECT_EQ (automatic["numberStr"], "007");
 	EXPECT_EQ (automatic["isManual"], false);
 	EXPECT_DOUBLE_EQ (automatic["zCoordinate"].get<double> (), 3.1);
 	EXPECT_EQ (automatic["relativeTopStory"], 1);
 	EXPECT_NE (automatic["categoryAttributeId"]["guid"], NullGuidText);
-	EXPECT_EQ (KeysOf (automatic["contourLine"]), (std::vector<std::string> { "use", "pen", "lineTypeId" }));
+	EXPECT_EQ (DetailKeysOf (automatic["contourLine"]), (std::vector<std::string> { "use", "pen", "lineTypeId" }));
 	EXPECT_EQ (automatic["contourLine"]["use"], true);
 	EXPECT_NE (automatic["contourLine"]["lineTypeId"]["guid"], NullGuidText);
-	EXPECT_EQ (KeysOf (automatic["coverFill"]), (std::vector<std::string> { "use", "fillId", "foregroundPen", "backgroundPen" }));
+	EXPECT_EQ (DetailKeysOf (automatic["coverFill"]), (std::vector<std::string> { "use", "fillId", "foregroundPen", "backgroundPen" }));
 	EXPECT_EQ (automatic["coverFill"]["backgroundPen"], -1);
 	EXPECT_EQ (automatic["polygonOutline"].size (), 5u);
 	EXPECT_EQ (automatic["polygonOutline"].back (), automatic["polygonOutline"].front ());
@@ -150,13 +131,13 @@ TEST_F (DraftingDetailTest, AHatchAnswersItsOutlineUnderItsOwnNamesAndEachHoleUn
 {
 	// Memo indices: the outline is 1..5, the hole 6..10; the arc is on the hole's second edge.
 	const json details = Details (AddHatch (3, acstub::PolygonMemo ({ Square, SquareHole }, { { 7, 8, 0.5 } })), AddHatchDetails);
-	EXPECT_EQ (KeysOf (details), (std::vector<std::string> { "coordinates", "holes", "contourPenIndex", "fillPenIndex",
+	EXPECT_EQ (DetailKeysOf (details), (std::vector<std::string> { "coordinates", "holes", "contourPenIndex", "fillPenIndex",
 		"fillBackgroundPenIndex", "foregroundColor", "backgroundColor", "fillId", "buildingMaterialId", "roomSpecial",
 		"showArea", "zCoordinate" }));
 	EXPECT_EQ (details["coordinates"].size (), 5u);
 	EXPECT_EQ (details["coordinates"][4], Point (0, 0));
 	ASSERT_EQ (details["holes"].size (), 1u);
-	EXPECT_EQ (KeysOf (details["holes"][0]), (std::vector<std::string> { "polygonOutline", "polygonArcs" }));
+	EXPECT_EQ (DetailKeysOf (details["holes"][0]), (std::vector<std::string> { "polygonOutline", "polygonArcs" }));
 	EXPECT_EQ (details["holes"][0]["polygonArcs"][0], json ({ { "begIndex", 1 }, { "endIndex", 2 }, { "arcAngle", 0.5 } }));
 	EXPECT_EQ (details["fillBackgroundPenIndex"], 5);
 	EXPECT_EQ (details["roomSpecial"], -1);
@@ -204,7 +185,7 @@ TEST_F (DraftingDetailTest, LinesEndWithTheLineSettingsAndTheirStoryLevel)
 	line.line.ltypeInd = 1;
 	line.line.roomSeparator = true;
 	const json details = Details (acstub::AddElement (line), AddLineDetails);
-	EXPECT_EQ (KeysOf (details), (std::vector<std::string> { "begCoordinate", "endCoordinate", "roomSeparator", "linePenIndex",
+	EXPECT_EQ (DetailKeysOf (details), (std::vector<std::string> { "begCoordinate", "endCoordinate", "roomSeparator", "linePenIndex",
 		"lineTypeId", "zCoordinate" }));
 	EXPECT_EQ (details["begCoordinate"], Point (1, 2));
 	EXPECT_EQ (details["endCoordinate"], Point (3, 4));
@@ -242,7 +223,7 @@ TEST_F (DraftingDetailTest, PolyLinesAnswerTheirOpenContourAndArcsOnlyWhenTheyHa
 {
 	const std::vector<API_Coord> path { { 1, 1 }, { 5, 1 }, { 5, 3 } };
 	const json straight = Details (AddPolyLine (path), AddPolyLineDetails);
-	EXPECT_EQ (KeysOf (straight), (std::vector<std::string> { "coordinates", "roomSeparator", "linePenIndex", "lineTypeId", "zCoordinate" }));
+	EXPECT_EQ (DetailKeysOf (straight), (std::vector<std::string> { "coordinates", "roomSeparator", "linePenIndex", "lineTypeId", "zCoordinate" }));
 	EXPECT_EQ (straight["coordinates"], json ({ Point (1, 1), Point (5, 1), Point (5, 3) }));
 
 	const json curved = Details (AddPolyLine (path, { { 2, 3, 1.0 } }), AddPolyLineDetails);
@@ -271,7 +252,7 @@ TEST_F (DraftingDetailTest, OnlyArcsAnswerTheirBeginAndEndAngles)
 		arc.endAng = 1.25;
 		arc.reflected = true;
 		const json details = Details (acstub::AddElement (element), AddArcCircleDetails);
-		EXPECT_EQ (KeysOf (details), type == API_ArcID ? arcKeys : circleKeys);
+		EXPECT_EQ (DetailKeysOf (details), type == API_ArcID ? arcKeys : circleKeys);
 		EXPECT_EQ (details["origin"], Point (2, 3));
 		EXPECT_EQ (details["radius"], 1.5);
 		EXPECT_EQ (details["ratio"], 0.5);
@@ -295,7 +276,7 @@ API_Guid AddSpline (bool closed, std::optional<std::vector<API_Coord>> points)
 TEST_F (DraftingDetailTest, SplinesAnswerEveryMemoPointFromTheFirstOn)
 {
 	const json closed = Details (AddSpline (true, std::vector<API_Coord> { { 0, 0 }, { 2, 1 }, { 4, 0 } }), AddSplineDetails);
-	EXPECT_EQ (KeysOf (closed), (std::vector<std::string> { "coordinates", "closed", "roomSeparator", "linePenIndex", "lineTypeId", "zCoordinate" }));
+	EXPECT_EQ (DetailKeysOf (closed), (std::vector<std::string> { "coordinates", "closed", "roomSeparator", "linePenIndex", "lineTypeId", "zCoordinate" }));
 	EXPECT_EQ (closed["coordinates"], json ({ Point (0, 0), Point (2, 1), Point (4, 0) }));
 	EXPECT_EQ (closed["closed"], true);
 

@@ -9,6 +9,8 @@
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
+#include "DetailWriterRun.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -26,20 +28,7 @@ protected:
 	void SetUp () override { acstub::ResetStandIn (); }
 	void TearDown () override { acstub::ResetStandIn (); }
 
-	// Runs the element's writer and checks that it released every memo part it fetched.
-	json Details (const API_Guid& guid, ElementDetailWriter writer)
-	{
-		API_Element element {};
-		element.header.guid = guid;
-		EXPECT_EQ (ACAPI_Element_Get (&element), NoError);
-		const Int64 handles = acstub::LiveHandleCount ();
-		const Int64 ptrs = acstub::LivePtrCount ();
-		GS::ObjectState details;
-		writer (element, GetStories (), details);
-		EXPECT_EQ (acstub::LiveHandleCount (), handles);
-		EXPECT_EQ (acstub::LivePtrCount (), ptrs);
-		return json::parse (GS::ObjectStateToJSON (details));
-	}
+	json Details (const API_Guid& guid, ElementDetailWriter writer) { return RunDetailWriter (guid, writer); }
 
 	static void ObjectWriter (const API_Element& element, const StoryMap& stories, GS::ObjectState& details)
 	{

@@ -12,6 +12,8 @@
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
+#include "DetailWriterRun.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -57,20 +59,7 @@ protected:
 	}
 	void TearDown () override { acstub::ResetStandIn (); }
 
-	// Runs the element's writer and checks that it released every memo part it fetched.
-	json Details (const API_Guid& guid, ElementDetailWriter writer)
-	{
-		API_Element element {};
-		element.header.guid = guid;
-		EXPECT_EQ (ACAPI_Element_Get (&element), NoError);
-		const Int64 handles = acstub::LiveHandleCount ();
-		const Int64 ptrs = acstub::LivePtrCount ();
-		GS::ObjectState details;
-		writer (element, GetStories (), details);
-		EXPECT_EQ (acstub::LiveHandleCount (), handles);
-		EXPECT_EQ (acstub::LivePtrCount (), ptrs);
-		return json::parse (GS::ObjectStateToJSON (details));
-	}
+	json Details (const API_Guid& guid, ElementDetailWriter writer) { return RunDetailWriter (guid, writer); }
 
 	json TextDetails (const API_Guid& guid) { return Details (guid, AddTextDetails); }
 

@@ -9,6 +9,8 @@
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
+#include "DetailWriterRun.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -30,29 +32,8 @@ protected:
 	void SetUp () override { acstub::ResetStandIn (); }
 	void TearDown () override { acstub::ResetStandIn (); }
 
-	// Runs the writer on the stored element and checks that every memo part it fetched was released.
-	static json Details (const API_Guid& guid, ElementDetailWriter writer)
-	{
-		API_Element element {};
-		element.header.guid = guid;
-		EXPECT_EQ (ACAPI_Element_Get (&element), NoError);
-		const Int64 handles = acstub::LiveHandleCount ();
-		const Int64 ptrs = acstub::LivePtrCount ();
-		GS::ObjectState details;
-		writer (element, GetStories (), details);
-		EXPECT_EQ (acstub::LiveHandleCount (), handles);
-		EXPECT_EQ (acstub::LivePtrCount (), ptrs);
-		return json::parse (GS::ObjectStateToJSON (details));
-	}
+	static json Details (const API_Guid& guid, ElementDetailWriter writer) { return RunDetailWriter (guid, writer); }
 };
-
-std::vector<std::string> KeysOf (const json& object)
-{
-	std::vector<std::string> keys;
-	for (const auto& item : object.items ())
-		keys.push_back (item.key ());
-	return keys;
-}
 
 json Point (double x, double y)
 {
@@ -108,7 +89,7 @@ TEST_F (ViewElementDetailTest, SectionPointsAreReadOnlyAsFarAsBothTheRecordAndTh
 	};
 	for (const Case& c : cases) {
 		const json details = Details (AddSectionMarker (c.mainCount, c.main, c.depthCount, c.depth), AddCutPlaneDetails);
-		EXPECT_EQ (KeysOf (details), c.keys) << c.name;
+		EXPECT_EQ (DetailKeysOf (details), c.keys) << c.name;
 		EXPECT_EQ (details["mainCoordinates"].size (), c.mainAnswered) << c.name;
 		EXPECT_EQ (details["depthCoordinates"].size (), c.depthAnswered) << c.name;
 	}
@@ -220,7 +201,7 @@ TEST_F (ViewElementDetailTest, DrawingFieldsAppearByTheirConditionsInTheirOrder)
 		if (c.withTitle)
 			drawing.drawing.titleGuid = APIGuidFromString ("0B000000-0000-4000-8000-00000000000B");
 		const json details = Details (acstub::AddElement (drawing, frame), AddDrawingDetails);
-		EXPECT_EQ (KeysOf (details), c.keys) << c.name;
+		EXPECT_EQ (DetailKeysOf (details), c.keys) << c.name;
 		EXPECT_EQ (details["nameType"], c.nameTypeAnswer) << c.name;
 		EXPECT_EQ (details["numberingType"], c.numberingAnswer) << c.name;
 	}
@@ -324,7 +305,7 @@ TEST_F (ViewElementDetailTest, HotlinkPlacementsAreDecomposedAndTheirKindNamed)
 		instance.hotlink.floorDifference = -2;
 		instance.hotlink.adjustLevelDiffs = true;
 		const json details = Details (acstub::AddElement (instance), AddHotlinkDetails);
-		EXPECT_EQ (KeysOf (details), (std::vector<std::string> { "hotlinkType", "hotlinkNodeId", "origin", "rotationAngle",
+		EXPECT_EQ (DetailKeysOf (details), (std::vector<std::string> { "hotlinkType", "hotlinkNodeId", "origin", "rotationAngle",
 																 "mirrored", "floorDifference", "skipNested", "suspendFixAngle",
 																 "ignoreTopFloorLinks", "relinkWallOpenings", "adjustLevelDiffs" }))
 			<< c.name;

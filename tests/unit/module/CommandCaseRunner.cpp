@@ -132,8 +132,9 @@ public:
 		const json answer = Execute (command, testCase.value ("parameters", json::object ()));
 		acstub::SetInputSchemaValidation (true);
 
-		if (testCase.contains ("answer"))
+		if (testCase.contains ("answer")) {
 			EXPECT_EQ (answer, testCase["answer"]);
+		}
 		if (testCase.contains ("matches")) {
 			const std::string mismatch = FindPartialMismatch (testCase["matches"], answer, "");
 			EXPECT_TRUE (mismatch.empty ()) << mismatch << "\nanswer: " << answer.dump ();

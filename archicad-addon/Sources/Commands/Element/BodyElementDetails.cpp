@@ -33,11 +33,6 @@ const char* ShellStructureName (API_ModelElemStructureType structure)
 	}
 }
 
-GS::ObjectState BodyAttributeIdObject (API_AttrTypeID type, API_AttributeIndex index)
-{
-	return CreateGuidObjectState (GetAttributeGuidFromIndex (type, index));
-}
-
 }
 
 void AddHotspotDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)
@@ -57,9 +52,9 @@ void AddShellDetails (const API_Element& element, const StoryMap&, GS::ObjectSta
 	details.Add ("thickness", shell.thickness);
 	// A profiled shell names its building material, like a basic one.
 	if (structure == "Composite")
-		details.Add ("compositeId", BodyAttributeIdObject (API_CompWallID, shell.composite));
+		details.Add ("compositeId", CreateAttributeIdObjectState (API_CompWallID, shell.composite));
 	else
-		details.Add ("buildingMaterialId", BodyAttributeIdObject (API_BuildingMaterialID, shell.buildingMaterial));
+		details.Add ("buildingMaterialId", CreateAttributeIdObjectState (API_BuildingMaterialID, shell.buildingMaterial));
 }
 
 void AddMorphDetails (const API_Element& element, const StoryMap&, GS::ObjectState& details)

@@ -38,16 +38,11 @@ const char* BeamShapeName (API_BeamShapeTypeID shape)
 	}
 }
 
-GS::ObjectState ConstructionAttributeIdObject (API_AttrTypeID type, API_AttributeIndex index)
-{
-	return CreateGuidObjectState (GetAttributeGuidFromIndex (type, index));
-}
-
 // Line types are optional: index 0 means none, and then the field is left out.
 void AddLineTypeIdIfSet (GS::ObjectState& details, const char* field, API_AttributeIndex index)
 {
 	if (index.ToInt32_Deprecated () != 0)
-		details.Add (field, ConstructionAttributeIdObject (API_LinetypeID, index));
+		details.Add (field, CreateAttributeIdObjectState (API_LinetypeID, index));
 }
 
 GS::ObjectState CreateLinkToSettingsObjectState (const API_LinkToSettings& link)
@@ -80,9 +75,9 @@ void AddWallGeometry (const API_WallType& wall, const API_Guid& guid, GS::Object
 void AddWallStructureAttribute (const API_WallType& wall, GS::ObjectState& details)
 {
 	switch (wall.modelElemStructureType) {
-		case API_CompositeStructure: details.Add ("compositeId", ConstructionAttributeIdObject (API_CompWallID, wall.composite)); break;
-		case API_ProfileStructure:   details.Add ("profileId", ConstructionAttributeIdObject (API_ProfileID, wall.profileAttr)); break;
-		default:                     details.Add ("buildingMaterialId", ConstructionAttributeIdObject (API_BuildingMaterialID, wall.buildingMaterial)); break;
+		case API_CompositeStructure: details.Add ("compositeId", CreateAttributeIdObjectState (API_CompWallID, wall.composite)); break;
+		case API_ProfileStructure:   details.Add ("profileId", CreateAttributeIdObjectState (API_ProfileID, wall.profileAttr)); break;
+		default:                     details.Add ("buildingMaterialId", CreateAttributeIdObjectState (API_BuildingMaterialID, wall.buildingMaterial)); break;
 	}
 }
 
@@ -98,9 +93,9 @@ void AddSegmentCrossSection (const API_Guid& owner, const API_AssemblySegmentDat
 	details.Add ("isWidthAndHeightLinked", data.isWidthAndHeightLinked);
 	details.Add ("circleBased", data.circleBased);
 	if (data.modelElemStructureType == API_ProfileStructure)
-		details.Add ("profileId", ConstructionAttributeIdObject (API_ProfileID, data.profileAttr));
+		details.Add ("profileId", CreateAttributeIdObjectState (API_ProfileID, data.profileAttr));
 	else if (data.modelElemStructureType == API_BasicStructure)
-		details.Add ("buildingMaterialId", ConstructionAttributeIdObject (API_BuildingMaterialID, data.buildingMaterial));
+		details.Add ("buildingMaterialId", CreateAttributeIdObjectState (API_BuildingMaterialID, data.buildingMaterial));
 }
 
 void AddColumnSegmentSurfacesFromMemo (const API_Guid& column, GS::ObjectState& details)

@@ -22,11 +22,6 @@ GS::UniString ZoneFixedText (const GS::uchar_t (&text)[Capacity])
 	return GS::UniString (std::u16string (text, std::find (text, text + Capacity, u'\0')));
 }
 
-GS::ObjectState CreateDraftingAttributeId (API_AttrTypeID type, API_AttributeIndex index)
-{
-	return CreateGuidObjectState (GetAttributeGuidFromIndex (type, index));
-}
-
 void AddDraftingStoryLevel (const API_Element& element, const StoryMap& stories, GS::ObjectState& details)
 {
 	details.Add ("zCoordinate", GetZPos (element.header.floorInd, 0.0, stories));
@@ -51,7 +46,7 @@ void AddLineFamilySettingsDetails (GS::ObjectState& details, const API_ExtendedP
 {
 	details.Add ("roomSeparator", roomSeparator);
 	details.Add ("linePenIndex", static_cast<Int32> (pen.penIndex));
-	details.Add ("lineTypeId", CreateDraftingAttributeId (API_LinetypeID, lineType));
+	details.Add ("lineTypeId", CreateAttributeIdObjectState (API_LinetypeID, lineType));
 }
 
 void AddZoneContourAndCoverFill (const API_ZoneType& zone, GS::ObjectState& details)
@@ -59,12 +54,12 @@ void AddZoneContourAndCoverFill (const API_ZoneType& zone, GS::ObjectState& deta
 	GS::ObjectState contour;
 	contour.Add ("use", zone.useContourLine);
 	contour.Add ("pen", static_cast<Int32> (zone.contourPen));
-	contour.Add ("lineTypeId", CreateDraftingAttributeId (API_LinetypeID, zone.contourLineType));
+	contour.Add ("lineTypeId", CreateAttributeIdObjectState (API_LinetypeID, zone.contourLineType));
 	details.Add ("contourLine", std::move (contour));
 
 	GS::ObjectState fill;
 	fill.Add ("use", zone.useCoverFill);
-	fill.Add ("fillId", CreateDraftingAttributeId (API_FilltypeID, zone.fillInd));
+	fill.Add ("fillId", CreateAttributeIdObjectState (API_FilltypeID, zone.fillInd));
 	fill.Add ("foregroundPen", static_cast<Int32> (zone.fillForegroundPen));
 	fill.Add ("backgroundPen", static_cast<Int32> (zone.fillBackgroundPen));
 	details.Add ("coverFill", std::move (fill));
@@ -75,7 +70,7 @@ void AddZoneDetails (const API_Element& element, const StoryMap& stories, GS::Ob
 	const API_ZoneType& zone = element.zone;
 	details.Add ("name", ZoneFixedText (zone.roomName));
 	details.Add ("numberStr", ZoneFixedText (zone.roomNoStr));
-	details.Add ("categoryAttributeId", CreateDraftingAttributeId (API_ZoneCatID, zone.catInd));
+	details.Add ("categoryAttributeId", CreateAttributeIdObjectState (API_ZoneCatID, zone.catInd));
 	details.Add ("stampPosition", Create2DCoordinateObjectState (zone.pos));
 	details.Add ("stampAngle", zone.stampAngle);
 	details.Add ("fixedStampAngle", zone.fixedStampAngle);
@@ -106,8 +101,8 @@ void AddHatchDetails (const API_Element& element, const StoryMap& stories, GS::O
 		details.Add ("foregroundColor", CreateColorObjectState (hatch.foregroundRGB));
 	if ((colorFlags & HatchBackgroundColorFlag) != 0)
 		details.Add ("backgroundColor", CreateColorObjectState (hatch.backgroundRGB));
-	details.Add ("fillId", CreateDraftingAttributeId (API_FilltypeID, hatch.fillInd));
-	details.Add ("buildingMaterialId", CreateDraftingAttributeId (API_BuildingMaterialID, hatch.buildingMaterial));
+	details.Add ("fillId", CreateAttributeIdObjectState (API_FilltypeID, hatch.fillInd));
+	details.Add ("buildingMaterialId", CreateAttributeIdObjectState (API_BuildingMaterialID, hatch.buildingMaterial));
 	details.Add ("roomSpecial", static_cast<Int32> (hatch.roomSpecial));
 	details.Add ("showArea", hatch.showArea);
 	AddDraftingStoryLevel (element, stories, details);

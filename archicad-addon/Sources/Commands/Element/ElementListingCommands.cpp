@@ -6,55 +6,9 @@
 #include "Converters/ElementTypes.hpp"
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 namespace {
-
-// ---- schemas ------------------------------------------------------------------------------
-
-constexpr const char* ElementTypeProperty = R"(
-        "elementType": {
-            "$ref": "#/ElementType",
-            "description": "Only elements of this type are listed."
-        })";
-
-constexpr const char* FiltersProperty = R"(
-        "filters": {
-            "type": "array",
-            "description": "Every element listed passes all of these filters.",
-            "items": {
-                "$ref": "#/ElementFilter"
-            },
-            "minItems": 1
-        })";
-
-constexpr const char* DatabasesProperty = R"(
-        "databases": {
-            "$ref": "#/Databases",
-            "description": "The databases to list, one after the other; when omitted or empty, the current database."
-        })";
-
-// An object schema of the given properties that refuses any other field.
-GS::UniString ObjectSchema (std::initializer_list<const char*> properties, const char* required = nullptr)
-{
-	std::string schema = "{\n    \"type\": \"object\",\n    \"properties\": {";
-	const char* separator = "";
-	for (const char* property : properties) {
-		schema += separator;
-		schema += property;
-		separator = ",";
-	}
-	schema += "\n    },\n    \"additionalProperties\": false";
-	if (required != nullptr)
-		schema += std::string (",\n    \"required\": [\n        \"") + required + "\"\n    ]";
-	schema += "\n}";
-	return GS::UniString (schema);
-}
-
-constexpr const char* ElementsResponseSchema = R"({
-    "$ref": "#/ElementsWithExecutionResultsOrError"
-})";
 
 // ---- one listing in the current database or in each given database -------------------------
 

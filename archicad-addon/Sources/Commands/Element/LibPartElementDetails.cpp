@@ -40,15 +40,10 @@ bool ReadBracedLibPartGuid (const char* text, size_t capacity, size_t& position,
 	return false;
 }
 
-GS::ObjectState LibPartAttributeIdObject (API_AttrTypeID type, API_AttributeIndex index)
-{
-	return CreateGuidObjectState (GetAttributeGuidFromIndex (type, index));
-}
-
 void AddAttributeIdIfSet (GS::ObjectState& details, const char* field, API_AttrTypeID type, API_AttributeIndex index)
 {
 	if (index.ToInt32_Deprecated () != 0)
-		details.Add (field, LibPartAttributeIdObject (type, index));
+		details.Add (field, CreateAttributeIdObjectState (type, index));
 }
 
 API_ElemTypeID ReadOwnerType (const API_Guid& owner)

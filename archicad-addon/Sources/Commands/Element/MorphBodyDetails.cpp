@@ -23,15 +23,10 @@ const char* TextureProjectionTypeName (Int32 type)
 	return type >= 1 && type <= 5 ? TextureProjectionNames[type] : TextureProjectionNames[0];
 }
 
-GS::ObjectState MorphAttributeIdObject (API_AttrTypeID type, API_AttributeIndex index)
-{
-	return CreateGuidObjectState (GetAttributeGuidFromIndex (type, index));
-}
-
 void AddMorphAttributeIfSet (GS::ObjectState& details, const char* field, API_AttrTypeID type, API_AttributeIndex index)
 {
 	if (index.ToInt32_Deprecated () != 0)
-		details.Add (field, MorphAttributeIdObject (type, index));
+		details.Add (field, CreateAttributeIdObjectState (type, index));
 }
 
 void AddMorphPenIfOverridden (GS::ObjectState& details, const char* field, const APIOptional<short>& pen)
@@ -63,25 +58,11 @@ GS::ObjectState MorphLinkToSettings (const API_LinkToSettings& link)
 	return object;
 }
 
-// Not the shared hatch orientation object: the morph's names its origin "origo".
-GS::ObjectState MorphCoverFillOrientation (const API_HatchOrientation& orientation)
-{
-	GS::ObjectState object;
-	object.Add ("type", HatchOrientationTypeToString (orientation.type));
-	object.Add ("origo", Create2DCoordinateObjectState (orientation.origo));
-	object.Add ("matrix00", orientation.matrix00);
-	object.Add ("matrix10", orientation.matrix10);
-	object.Add ("matrix01", orientation.matrix01);
-	object.Add ("matrix11", orientation.matrix11);
-	object.Add ("innerRadius", orientation.innerRadius);
-	return object;
-}
-
 void AddMorphSettings (const API_MorphType& morph, GS::ObjectState& details)
 {
 	AddMorphAttributeIfSet (details, "buildingMaterialId", API_BuildingMaterialID, morph.buildingMaterial);
 	if (morph.material.HasValue ())
-		details.Add ("surfaceId", MorphAttributeIdObject (API_MaterialID, morph.material.Get ()));
+		details.Add ("surfaceId", CreateAttributeIdObjectState (API_MaterialID, morph.material.Get ()));
 	details.Add ("castShadow", morph.castShadow);
 	details.Add ("receiveShadow", morph.receiveShadow);
 	details.Add ("isAutoOnStoryVisibility", morph.isAutoOnStoryVisibility);
@@ -104,7 +85,7 @@ void AddMorphSettings (const API_MorphType& morph, GS::ObjectState& details)
 	details.Add ("coverFillPen", static_cast<Int32> (morph.coverFillPen));
 	details.Add ("coverFillBGPen", static_cast<Int32> (morph.coverFillBGPen));
 	details.Add ("use3DHatching", morph.use3DHatching);
-	details.Add ("coverFillOrientation", MorphCoverFillOrientation (morph.coverFillOrientation));
+	details.Add ("coverFillOrientation", CreateHatchOrientationObjectState (morph.coverFillOrientation, "origo"));
 	details.Add ("useDistortedCoverFill", morph.useDistortedCoverFill);
 	details.Add ("textureProjectionType", TextureProjectionTypeName (morph.textureProjectionType));
 	const auto projection = details.AddList<GS::ObjectState> ("textureProjectionCoords");
@@ -160,7 +141,7 @@ GS::ObjectState MorphFaceObject (const Modeler::MeshBody& body, UInt32 face, con
 			holes (MorphVertexIdList (indices, starts[h], h + 1 < starts.GetSize () ? starts[h + 1] : count));
 	}
 	if (face < materialCount && memo.morphMaterialMapTable[face].HasValue ())
-		object.Add ("surfaceId", MorphAttributeIdObject (API_MaterialID, memo.morphMaterialMapTable[face].Get ()));
+		object.Add ("surfaceId", CreateAttributeIdObjectState (API_MaterialID, memo.morphMaterialMapTable[face].Get ()));
 	return object;
 }
 
