@@ -2,6 +2,7 @@
 // Lines, arcs and filled polygons come with control items that open and close sub-parts (hatch borders ...).
 #pragma once
 
+#include "ACAPI/APIDatabases.hpp"
 #include "ACAPI/APIElements.hpp"
 
 enum API_PrimTypeID : Int32 {
@@ -93,13 +94,62 @@ struct API_PrimPoly {
 	API_RGBColor       rgbColor;
 };
 
+struct API_PrimPoint {
+	API_Coord loc;
+};
+
+// One line of text. Its content (callback par1) is UTF-8 in a buffer of contentSize bytes, the
+// terminating zero included.
+struct API_PrimText {
+	short        font;
+	UInt16       faceBits;
+	UInt16       effectBits;
+	API_AnchorID anchor;
+	API_JustID   just;
+	API_Coord    loc;			// the left end of the baseline
+	double       heightMM;
+	double       widthMM;
+	double       angle;
+	double       widthFactor;
+	double       charSpaceFactor;
+	UInt32       contentSize;
+};
+
+// An open polyline. Its coordinates (callback par1) run from index 1 to nCoords.
+struct API_PrimPLine {
+	API_AttributeIndex lineType;
+	Int32              determination;
+	Int32              drawSegmentMode;
+	Int32              nCoords;
+	Int32              nArcs;
+	double             penWeight;
+};
+
+struct API_PrimTri {
+	API_AttributeIndex lineType;
+	bool               solid;
+	Int32              determination;
+	double             penWeight;
+	API_Coord          c[3];
+};
+
+struct API_PrimPict {
+	double  rotAngle;
+	API_Box destBox;
+};
+
 // Archicad's record is a union of the kinds; here each kind has its own member, and the one that
 // header.typeID names is filled.
 struct API_PrimElement {
 	API_Prim_Head header;
+	API_PrimPoint point;
 	API_PrimLine  line;
 	API_PrimArc   arc;
+	API_PrimText  text;
+	API_PrimPLine pline;
+	API_PrimTri   tri;
 	API_PrimPoly  poly;
+	API_PrimPict  pict;
 };
 
 constexpr Int16 APIHatch_CutFill = 1;	// the fill of a cut through the element
@@ -133,3 +183,8 @@ using ShapePrimsProc = GSErrCode (const API_PrimElement* primElem, const void* p
 // APIERR_BADPARS without a callback.
 GSErrCode ACAPI_DrawingPrimitive_ShapePrimsExt (const API_Elem_Head& elemHead, ShapePrimsProc* shapePrimsProc,
 												 API_ShapePrimsParams* shapePrimsParams);
+
+// Draws the story levels of a section, elevation or interior elevation database (a story line per
+// story across the view with its marker texts) into shapePrimsProc, synchronously. Any other
+// database answers APIERR_BADDATABASE; an unknown one APIERR_BADDATABASE as well.
+GSErrCode ACAPI_DrawingPrimitive_DrawStoryControl (const API_DatabaseUnId* databaseUnId, ShapePrimsProc* shapePrimsProc);

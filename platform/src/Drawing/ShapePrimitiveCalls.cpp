@@ -151,3 +151,8 @@ GSErrCode ACAPI_DrawingPrimitive_ShapePrimsExt (const API_Elem_Head& elemHead, S
 			return err;
 	return NoError;
 }
+
+GSErrCode ACAPI_DrawingPrimitive_DrawStoryControl (const API_DatabaseUnId*, ShapePrimsProc*)
+{
+	return APIERR_BADDATABASE;
+}
