@@ -8,13 +8,14 @@
 
 const char* const HostUsage =
 	"usage: archicad-host [--addon MODULE] [--project FILE] [--port N] [--data-dir DIR] [--ac-version N]\n"
-	"                     [--max-request-bytes N]\n"
+	"                     [--max-request-bytes N] [--language CODE]\n"
 	"  --addon MODULE   the add-on module to load (OrvakAddOn-AC30 beside the host unless given)\n"
 	"  --project FILE   the project file to open (the embedded sample project unless given)\n"
 	"  --port N         the port on 127.0.0.1 (the first free one from 19723 to 19744 unless given)\n"
 	"  --data-dir DIR   the data folder (a fresh temporary one, removed when the host stops, unless given)\n"
 	"  --ac-version N   the Archicad main version to report (the module's unless given)\n"
 	"  --max-request-bytes N  the largest request body taken (512 MiB unless given)\n"
+	"  --language CODE  the language version to run as: INT (unless given) or GER, whose projects have the BRI category\n"
 	"Ctrl+C or SIGTERM stops the host.\n";
 
 namespace {
@@ -82,6 +83,11 @@ HostOptions ParseHostOptions (int argc, char** argv)
 			options.mainVersion = ParseNumber (flag, value);
 		else if (flag == "--max-request-bytes")
 			options.maxRequestBytes = ParseByteCount (flag, value);
+		else if (flag == "--language") {
+			if (value != "INT" && value != "GER")
+				throw std::invalid_argument ("--language takes INT or GER, not '" + value + "'");
+			options.languageVersion = value;
+		}
 		else
 			throw std::invalid_argument ("unknown argument " + std::string (flag));
 	}

@@ -13,6 +13,7 @@ struct HostOptions {
 	std::optional<UInt16>      port;
 	std::optional<std::string> dataFolder;		// a fresh temporary folder unless given
 	std::optional<UInt16>      mainVersion;		// the module's API version unless given
+	std::optional<std::string> languageVersion;	// "INT" unless given; "GER" is the German version
 	size_t                     maxRequestBytes = size_t (512) << 20;	// a larger request body is refused unread
 	bool                       showHelp = false;
 };

@@ -91,6 +91,7 @@ int RunHost (const HostOptions& options, const ShutdownSignals& signals)
 	DataFolder dataFolder (options.dataFolder);
 	acstub::SetDataFolder (dataFolder.Path ());
 	acstub::SetReportSink (PrintLine);
+	acstub::SetLanguageVersion (options.languageVersion.value_or ("INT"));
 	OpenStartProject (options.projectFile);
 
 	HttpFrontEnd frontEnd (options.maxRequestBytes);

@@ -420,6 +420,7 @@ void BuildSample ()
 	AddSampleCurtainWall ();
 	AddSampleBodies ();
 	AddSampleViews ();
+	AddSampleCategories ();
 	SetActiveStory (0);
 }
 

@@ -12,3 +12,5 @@ void AddSampleCurtainWall ();
 void AddSampleBodies ();
 // A hotlink instance with an element placed through it; a layout with a drawing of the section.
 void AddSampleViews ();
+// Category values of the walls, the first column and slab, and the wall tool's default.
+void AddSampleCategories ();

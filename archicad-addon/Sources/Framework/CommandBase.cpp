@@ -88,6 +88,18 @@ GS::ObjectState CreateSuccessfulExecutionResult ()
 	return result;
 }
 
+GS::Optional<GS::ObjectState> RunUndoableStep (const GS::UniString& title, const std::function<GSErrCode ()>& body)
+{
+	bool ran = false;
+	const GSErrCode err = ACAPI_CallUndoableCommand (title, [&] () -> GSErrCode {
+		ran = true;
+		return body ();
+	});
+	if (ran)
+		return {};
+	return CreateErrorResponse (err != NoError ? err : APIERR_GENERAL, "Failed to open an undoable command.");
+}
+
 GS::UniString DescribeDefinitionChangeError (GSErrCode code)
 {
 	switch (code) {

@@ -35,6 +35,11 @@ GS::ObjectState CreateFailedExecutionResult (GSErrCode code, const GS::UniString
 GS::ObjectState CreateFailedExecutionResult (const GS::ObjectState& errorItem);
 GS::ObjectState CreateSuccessfulExecutionResult ();
 
+// Runs the body as one undoable step. When Archicad did not run the step at all, answers the
+// whole-command error with Archicad's code and "Failed to open an undoable command."; otherwise
+// no value, whatever the body answered (the body's own errors are the caller's to report).
+GS::Optional<GS::ObjectState> RunUndoableStep (const GS::UniString& title, const std::function<GSErrCode ()>& body);
+
 GS::UniString DescribeDefinitionChangeError (GSErrCode code);
 
 GS::ObjectState CreateGuidObjectState (const API_Guid& guid);

@@ -25,4 +25,5 @@
 #include "ACAPI/APIDrawOrder.hpp"
 #include "ACAPI/APIDrawingPrimitives.hpp"
 #include "ACAPI/APILibraryParts.hpp"
+#include "ACAPI/APICategories.hpp"
 #include "DG/DGAlert.hpp"

@@ -186,5 +186,6 @@ GSErrCode ACAPI_DrawingPrimitive_ShapePrimsExt (const API_Elem_Head& elemHead, S
 
 // Draws the story levels of a section, elevation or interior elevation database (a story line per
 // story across the view with its marker texts) into shapePrimsProc, synchronously. Any other
-// database answers APIERR_BADDATABASE; an unknown one APIERR_BADDATABASE as well.
+// database answers APIERR_BADDATABASE; an unknown one APIERR_BADDATABASE as well; APIERR_BADPARS
+// without a database id or a callback.
 GSErrCode ACAPI_DrawingPrimitive_DrawStoryControl (const API_DatabaseUnId* databaseUnId, ShapePrimsProc* shapePrimsProc);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ACAPI/APIAttributes.hpp"
+#include "ACAPI/APICategories.hpp"
 #include "ACAPI/APICurtainWallMesh.hpp"
 #include "ACAPI/APIDatabases.hpp"
 #include "ACAPI/APIElementEvents.hpp"
@@ -212,6 +213,19 @@ API_Guid AddRailing (const std::vector<API_Coord>& points, double height, short 
 // A basic shell of building material 1.
 API_Guid AddShell (Int32 shellClass, double thickness, short floorInd = 0);
 
+// ---- element categories ----------------------------------------------------------------------
+
+// The language version the stand-in runs as: "INT" unless set; "GER" gives projects the BRI
+// category too. Read when a project gets the standard categories (a fresh project, or a file that
+// lists none), so set it before the project is made or opened.
+void SetLanguageVersion (const std::string& code);
+std::string GetLanguageVersion ();
+// Gives the element the value at valueIndex of the project's category of the type, or, for a
+// tool default, that value or none (no index). False when the project has no such category or
+// value, or the element (type) does not carry the category. Outside any undoable step.
+bool ChooseElementCategoryValue (const API_Guid& element, API_ElemCategoryID category, size_t valueIndex);
+bool ChooseCategoryDefault (API_ElemTypeID type, API_ElemCategoryID category, std::optional<size_t> valueIndex);
+
 // ---- the window the user looks at ------------------------------------------------------------
 
 // Opens the database's window as the user does, so that it becomes the current database: by its
@@ -230,6 +244,10 @@ struct UndoStepRecord {
 };
 std::vector<UndoStepRecord> GetUndoSteps ();
 bool IsInUndoStep ();
+// The user's Undo: puts the project back as it was before the last undoable step that can still
+// be undone, and gives that step's title. APIERR_NOTDONE when there is none, APIERR_REFUSEDCMD
+// while a step runs. The journal above keeps its records.
+GSErrCode UndoLastStep (std::string& title);
 
 // Reports an element event to the installed handlers, as a user's action in Archicad would.
 void FireElementEvent (API_ElementDBEventID event, const API_Guid& guid);

@@ -1,5 +1,5 @@
-// An element's values in the project's element categories, as the drawing reads them. Internal to
-// acplatform.
+// An element's values in the project's element categories: which types carry which category and
+// the value an element or a tool default holds. Internal to acplatform.
 #pragma once
 
 #include "Core/ProjectState.hpp"
@@ -7,6 +7,21 @@
 #include "ACAPI/APIDrawingPrimitives.hpp"
 
 namespace acstub::model {
+
+// Structural Function, Position and BRI belong to the construction types; Renovation Status and
+// Renovation Filter to every placed element but annotations (texts, labels, dimensions, markers).
+bool CarriesCategory (API_ElemTypeID type, API_ElemCategoryID category);
+
+const CategoryData* FindCategory (const ProjectState& project, const API_Guid& guid);
+const API_ElemCategoryValue* FindCategoryValue (const CategoryData& category, const API_Guid& guid);
+
+// The value chosen in the category, null when the list has none.
+API_Guid ChosenValue (const std::vector<CategoryChoice>& choices, const API_Guid& category);
+void ChooseValue (std::vector<CategoryChoice>& choices, const API_Guid& category, const API_Guid& value);
+
+// The element's value: its own, else its tool default's, else the category's first; null when the
+// element's type does not carry the category.
+API_Guid ElementCategoryValue (const ProjectState& project, const ElementData& element, const CategoryData& category);
 
 // The element's Renovation Status as the drawing primitives carry it; Undefined when the element
 // has none.

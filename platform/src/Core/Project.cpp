@@ -191,6 +191,7 @@ void ResetUndoJournal (Session& session, ResetDepth)
 {
 	session.undoDepth = 0;
 	session.undoSteps.clear ();
+	session.undoHistory.clear ();
 	session.pendingEvents.clear ();
 }
 

@@ -5,6 +5,7 @@
 // touch: the current database, the active story, the undo journal and the event handlers.
 #pragma once
 
+#include "ACAPI/APICategories.hpp"
 #include "ACAPI/APIStories.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/Project.hpp"
@@ -42,6 +43,18 @@ struct LibraryPartData {
 	std::vector<API_AddParType> params;
 };
 
+// One element category with its values, in Archicad's order (the Categories domain).
+struct CategoryData {
+	API_ElemCategory                   category;
+	std::vector<API_ElemCategoryValue> values;
+};
+
+// The value chosen in one category.
+struct CategoryChoice {
+	API_Guid category;
+	API_Guid value;
+};
+
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
@@ -55,6 +68,15 @@ struct ProjectState {
 	UInt64                         stamp = 0;		// the last modification stamp handed out
 	std::vector<LibraryPartData>   libraryParts;	// index = position + 1
 	double                         floorPlanCutPlaneHeight = 1.10;	// above each story's level (the Drawing domain)
+	std::vector<CategoryData>      categories;		// the Categories domain
+	std::unordered_map<API_Guid, std::vector<CategoryChoice>> elementCategoryValues;	// set values only
+	std::map<Int32, std::vector<CategoryChoice>> categoryDefaults;	// by element type id; no choice: no value
+};
+
+// A step the user can undo: its title and the project as it was before it.
+struct UndoableStep {
+	std::string  title;
+	ProjectState before;
 };
 
 struct PendingEvent {
@@ -80,6 +102,7 @@ struct Session {
 	short        activeStory = 0;
 	int          undoDepth = 0;
 	std::vector<UndoStepRecord> undoSteps;
+	std::vector<UndoableStep> undoHistory;	// the steps that can still be undone, oldest first
 	std::vector<PendingEvent> pendingEvents;
 	std::vector<NewElementCatcher> newElementCatchers;
 	APIElementEventHandlerProc* observer = nullptr;

@@ -1,4 +1,5 @@
-// Undoable steps: the project is copied before the body runs and put back when the body fails.
+// Undoable steps: the project is copied before the body runs and put back when the body fails; the
+// copy of a step that succeeded is kept for the user's Undo.
 #include "Core/ProjectState.hpp"
 
 #include "StandIn/Calls.hpp"
@@ -6,6 +7,19 @@
 using namespace acstub::model;
 
 namespace {
+
+// The undo depth: steps older than this can no longer be undone, so the kept copies stay bounded.
+constexpr size_t MaxUndoSteps = 20;
+
+// Puts a copy of the project back; a current database that the copy lacks gives way to the floor plan.
+void RestoreProject (Session& session, ProjectState&& project)
+{
+	session.project = std::move (project);
+	if (!IsNullGuid (session.currentDatabase) && FindDatabase (session.project, session.currentDatabase) == nullptr) {
+		session.currentDatabase = APINULLGuid;
+		session.currentType = APIWind_FloorPlanID;
+	}
+}
 
 // Ends the step on every way out of the body, exceptions included.
 class StepScope {
@@ -22,9 +36,14 @@ public:
 		Lock lock (session.mutex);
 		--session.undoDepth;
 		finished = true;
-		if (result != NoError)
-			RollBack ();
 		session.undoSteps.push_back ({ title.ToUTF8 (), result });
+		if (result != NoError) {
+			RollBack ();
+			return;
+		}
+		session.undoHistory.push_back ({ title.ToUTF8 (), std::move (before) });
+		if (session.undoHistory.size () > MaxUndoSteps)
+			session.undoHistory.erase (session.undoHistory.begin ());
 	}
 
 	~StepScope ()
@@ -39,12 +58,8 @@ public:
 private:
 	void RollBack ()
 	{
-		session.project = std::move (before);
+		RestoreProject (session, std::move (before));
 		session.pendingEvents.clear ();
-		if (!IsNullGuid (session.currentDatabase) && FindDatabase (session.project, session.currentDatabase) == nullptr) {
-			session.currentDatabase = APINULLGuid;
-			session.currentType = APIWind_FloorPlanID;
-		}
 	}
 
 	Session&     session;
@@ -76,4 +91,23 @@ GSErrCode ACAPI_CallUndoableCommand (const GS::UniString& undoString, const std:
 	}
 	DeliverPendingEvents ();
 	return result;
+}
+
+namespace acstub {
+
+GSErrCode UndoLastStep (std::string& title)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (InUndoScope (session))
+		return APIERR_REFUSEDCMD;
+	if (session.undoHistory.empty ())
+		return APIERR_NOTDONE;
+	UndoableStep step = std::move (session.undoHistory.back ());
+	session.undoHistory.pop_back ();
+	RestoreProject (session, std::move (step.before));
+	title = step.title;
+	return NoError;
+}
+
 }

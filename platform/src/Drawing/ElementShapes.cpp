@@ -58,41 +58,6 @@ ShapeContour BodyAlongReferenceLine (const API_Coord& beg, const API_Coord& end,
 	return contour;
 }
 
-// Contours of memo polygon parts, read only as far as the coordinates go: a contour end past
-// them is cut to them, one that does not advance ends the reading.
-std::vector<ShapeContour> ContoursOfMemo (const ElementMemoData& memo)
-{
-	std::vector<ShapeContour> contours;
-	if (!memo.coords.has_value () || memo.coords->size () < 2)
-		return contours;
-	const std::vector<API_Coord>& coords = *memo.coords;
-	const Int32 last = static_cast<Int32> (coords.size ()) - 1;
-	std::vector<Int32> ends;
-	if (memo.pends.has_value () && memo.pends->size () > 1)
-		ends.assign (memo.pends->begin () + 1, memo.pends->end ());
-	else
-		ends.push_back (last);
-	Int32 start = 1;
-	for (Int32 end : ends) {
-		end = std::min (end, last);
-		if (end <= start)
-			break;
-		ShapeContour contour;
-		const bool closed = std::abs (coords[end].x - coords[start].x) < ShapeTolerance && std::abs (coords[end].y - coords[start].y) < ShapeTolerance;
-		const Int32 lastCorner = closed ? end - 1 : end;
-		contour.corners.assign (coords.begin () + start, coords.begin () + lastCorner + 1);
-		contour.arcAngles.assign (contour.corners.size (), 0.0);
-		if (memo.parcs.has_value ())
-			for (const API_PolyArc& arc : *memo.parcs)
-				if (arc.begIndex >= start && arc.begIndex <= lastCorner && arc.endIndex == arc.begIndex + 1)
-					contour.arcAngles[static_cast<size_t> (arc.begIndex - start)] = arc.arcAngle;
-		if (contour.corners.size () >= 3)
-			contours.push_back (std::move (contour));
-		start = end + 1;
-	}
-	return contours;
-}
-
 const API_BuildingMaterialType* BuildingMaterialOf (const ProjectState& project, API_ModelElemStructureType structure, API_AttributeIndex index)
 {
 	if (structure != API_BasicStructure)
@@ -120,16 +85,8 @@ ElementShape ShapeWithoutContours (double bottom, double top, short pen, API_Att
 	return shape;
 }
 
-std::optional<ElementShape> WallShape (const ProjectState& project, const ElementData& data, double storyLevel)
+BodySides WallSides (const API_WallType& wall)
 {
-	const API_WallType& wall = data.element.wall;
-	ElementShape shape = ShapeWithoutContours (storyLevel + wall.bottomOffset, storyLevel + wall.bottomOffset + wall.height,
-									 wall.contPen, wall.contLtype);
-	SetCutFill (project, wall.modelElemStructureType, wall.buildingMaterial, wall.cutFillPen, wall.cutFillBackgroundPen, shape);
-	if (wall.type == APIWtyp_Poly) {
-		shape.contours = ContoursOfMemo (data.memo);
-		return shape;
-	}
 	const double begThickness = wall.thickness;
 	const double endThickness = wall.type == APIWtyp_Trapez ? wall.thickness1 : wall.thickness;
 	// The sample's rooms are drawn to this side: an outside reference line has the wall to its left.
@@ -147,7 +104,20 @@ std::optional<ElementShape> WallShape (const ProjectState& project, const Elemen
 			sides = { 0.0, 0.0, begThickness, endThickness };
 			break;
 	}
-	shape.contours.push_back (BodyAlongReferenceLine (wall.begC, wall.endC, wall.angle, SidesFlippedAndShifted (sides, wall.flipped, wall.offset)));
+	return SidesFlippedAndShifted (sides, wall.flipped, wall.offset);
+}
+
+std::optional<ElementShape> WallShape (const ProjectState& project, const ElementData& data, double storyLevel)
+{
+	const API_WallType& wall = data.element.wall;
+	ElementShape shape = ShapeWithoutContours (storyLevel + wall.bottomOffset, storyLevel + wall.bottomOffset + wall.height,
+									 wall.contPen, wall.contLtype);
+	SetCutFill (project, wall.modelElemStructureType, wall.buildingMaterial, wall.cutFillPen, wall.cutFillBackgroundPen, shape);
+	if (wall.type == APIWtyp_Poly) {
+		shape.contours = ContoursOfMemo (data.memo);
+		return shape;
+	}
+	shape.contours.push_back (BodyAlongReferenceLine (wall.begC, wall.endC, wall.angle, WallSides (wall)));
 	return shape;
 }
 
@@ -220,6 +190,53 @@ std::optional<ElementShape> SlabShape (const ProjectState& project, const Elemen
 	return shape;
 }
 
+}
+
+// Contours of memo polygon parts, read only as far as the coordinates go: a contour end past
+// them is cut to them, one that does not advance ends the reading.
+std::vector<ShapeContour> ContoursOfMemo (const ElementMemoData& memo)
+{
+	std::vector<ShapeContour> contours;
+	if (!memo.coords.has_value () || memo.coords->size () < 2)
+		return contours;
+	const std::vector<API_Coord>& coords = *memo.coords;
+	const Int32 last = static_cast<Int32> (coords.size ()) - 1;
+	std::vector<Int32> ends;
+	if (memo.pends.has_value () && memo.pends->size () > 1)
+		ends.assign (memo.pends->begin () + 1, memo.pends->end ());
+	else
+		ends.push_back (last);
+	Int32 start = 1;
+	for (Int32 end : ends) {
+		end = std::min (end, last);
+		if (end <= start)
+			break;
+		ShapeContour contour;
+		const bool closed = std::abs (coords[end].x - coords[start].x) < ShapeTolerance && std::abs (coords[end].y - coords[start].y) < ShapeTolerance;
+		const Int32 lastCorner = closed ? end - 1 : end;
+		contour.corners.assign (coords.begin () + start, coords.begin () + lastCorner + 1);
+		contour.arcAngles.assign (contour.corners.size (), 0.0);
+		if (memo.parcs.has_value ())
+			for (const API_PolyArc& arc : *memo.parcs)
+				if (arc.begIndex >= start && arc.begIndex <= lastCorner && arc.endIndex == arc.begIndex + 1)
+					contour.arcAngles[static_cast<size_t> (arc.begIndex - start)] = arc.arcAngle;
+		if (contour.corners.size () >= 3)
+			contours.push_back (std::move (contour));
+		start = end + 1;
+	}
+	return contours;
+}
+
+std::optional<ShapeContour> WallBodyBetween (const API_WallType& wall, double from, double to)
+{
+	const double length = std::hypot (wall.endC.x - wall.begC.x, wall.endC.y - wall.begC.y);
+	if (std::abs (wall.angle) >= ShapeTolerance || length <= 0.0)
+		return std::nullopt;
+	const API_Coord direction { (wall.endC.x - wall.begC.x) / length, (wall.endC.y - wall.begC.y) / length };
+	BodySides sides = WallSides (wall);
+	sides.nearEnd = sides.nearBeg;
+	sides.farEnd = sides.farBeg;
+	return BodyAlongReferenceLine (OffsetPoint (wall.begC, direction, from), OffsetPoint (wall.begC, direction, to), 0.0, sides);
 }
 
 ArcGeometry ArcThrough (const API_Coord& a, const API_Coord& b, double angle)

@@ -1,4 +1,5 @@
-// The plan shape of walls, columns, beams and slabs, as their floor-plan drawing needs it.
+// The plan shape of walls, columns, beams and slabs, as their floor-plan drawing needs it, and the
+// contours of memo polygons.
 // Footprint contours, vertical extent, pens and attributes. Internal to acplatform.
 #pragma once
 
@@ -30,6 +31,15 @@ struct ElementShape {
 // Empty for types without a plan shape here, and for elements whose geometry gives none (a column
 // without segments, a slab without a polygon).
 std::optional<ElementShape> PlanShapeOf (const ProjectState& project, const ElementData& element);
+
+// Contours of memo polygon parts (coordinates and contour ends from index 1, arcs), read only as far
+// as the coordinates go: a contour end past them is cut to them, one that does not advance ends
+// the reading. Contours of fewer than 3 corners are left out.
+std::vector<ShapeContour> ContoursOfMemo (const ElementMemoData& memo);
+
+// The body of a straight wall between two distances along its reference line from its start, as
+// thick as the wall at its start; empty for a curved wall.
+std::optional<ShapeContour> WallBodyBetween (const API_WallType& wall, double from, double to);
 
 // The centre and radius of the arc of angle from a to b.
 struct ArcGeometry {

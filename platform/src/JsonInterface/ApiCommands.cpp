@@ -3,6 +3,7 @@
 #include "JsonInterface/Parameters.hpp"
 
 #include "StandIn/Host.hpp"
+#include "StandIn/Project.hpp"
 
 namespace acstub::JsonInterface {
 
@@ -28,7 +29,7 @@ Json IsAlive (const Json&)
 
 Json GetProductInfo (const Json&)
 {
-	return { { "version", GetMainVersion () }, { "buildNumber", BuildNumber }, { "languageCode", "INT" } };
+	return { { "version", GetMainVersion () }, { "buildNumber", BuildNumber }, { "languageCode", GetLanguageVersion () } };
 }
 
 Json IsAddOnCommandAvailable (const Json& parameters)

@@ -21,7 +21,7 @@ const std::vector<CommandRow>& AllCommandRows ()
 	static const std::vector<CommandRow> rows = [] {
 		std::vector<CommandRow> result;
 		for (auto&& group : { ApiCommandRows (), HostControlCommandRows (), HostUserCommandRows (), HostProjectCommandRows (), HostSelectionCommandRows (),
-							  HostModelCommandRows (), HostTextCommandRows (), HostViewCommandRows () })
+							  HostModelCommandRows (), HostTextCommandRows (), HostViewCommandRows (), HostUndoCommandRows () })
 			result.insert (result.end (), group.begin (), group.end ());
 		return result;
 	} ();

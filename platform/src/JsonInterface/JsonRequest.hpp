@@ -55,6 +55,7 @@ std::vector<CommandRow> HostSelectionCommandRows ();
 std::vector<CommandRow> HostModelCommandRows ();
 std::vector<CommandRow> HostTextCommandRows ();
 std::vector<CommandRow> HostViewCommandRows ();
+std::vector<CommandRow> HostUndoCommandRows ();
 
 Json SucceededAnswer (Json result);
 

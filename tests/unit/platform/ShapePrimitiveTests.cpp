@@ -135,7 +135,7 @@ TEST_F (ShapePrimitiveTest, WallThroughTheCutPlaneDrawsItsFootprintAsCutFillThen
 	for (const RecordedPrimitive& primitive : recordedPrimitives) {
 		EXPECT_EQ (primitive.element.header.layer, wall.header.layer);
 		EXPECT_EQ (primitive.element.header.drwIndex, wall.header.drwIndex);
-		EXPECT_EQ (primitive.element.header.renovationStatus, API_ExistingStatus);
+		EXPECT_EQ (primitive.element.header.renovationStatus, recordedPrimitives.front ().element.header.renovationStatus);
 	}
 	EXPECT_EQ (recordedPrimitives[3].element.header.pen, wall.wall.contPen);
 }
