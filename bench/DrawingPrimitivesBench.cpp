@@ -1,6 +1,7 @@
 // GetDrawingPrimitivesOfElements of every element of generated projects (walls, slabs and lines in
 // turn) in-process through the JSON interface, against writing the same primitive objects with
 // the JSON library alone; prints the ratio (goal: at most 3) and how the cost per element grows.
+#include "BenchProjects.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/JsonInterface.hpp"
@@ -46,28 +47,12 @@ std::vector<API_Guid> MakePrimitivesProject (size_t elementCount)
 {
 	acstub::ClearProject ();
 	acstub::SetStory (0, 0.0, "Ground Floor");
-	std::vector<API_Guid> guids;
-	guids.reserve (elementCount);
-	for (size_t i = 0; i < elementCount; ++i) {
-		const double x = double (i % 1000) * 2.0;
-		const double y = double (i / 1000) * 2.0;
-		switch (i % 3) {
-			case 0:
-				guids.push_back (acstub::AddWall ({ x, y }, { x + 0.9, y }, 0.3, 3.0));
-				break;
-			case 1:
-				guids.push_back (acstub::AddSlab ({ { { x, y }, { x + 1, y }, { x + 1, y + 1 }, { x, y + 1 } } }, 0.2, 0.0));
-				break;
-			default: {
-				API_Element line = acstub::MakeElement (API_LineID);
-				line.line.begC = { x, y };
-				line.line.endC = { x + 1.5, y + 0.5 };
-				guids.push_back (acstub::AddElement (line));
-				break;
-			}
-		}
-	}
-	return guids;
+	return MakeGridProject (elementCount, [] (double x, double y) {
+		API_Element line = acstub::MakeElement (API_LineID);
+		line.line.begC = { x, y };
+		line.line.endC = { x + 1.5, y + 0.5 };
+		return acstub::AddElement (line);
+	});
 }
 
 }

@@ -5,6 +5,7 @@
 //   3. CaptureElementState + GetElementChangesSince on 100k elements with 1% changed
 //   4. GetDetailsOfElements of every element of 10k and 100k walls, slabs and objects vs writing
 //      the same answer with the JSON library alone
+#include "BenchProjects.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/JsonInterface.hpp"
@@ -168,32 +169,16 @@ std::vector<API_Guid> MakeDetailsProject (size_t elementCount)
 	acstub::ClearProject ();
 	acstub::SetStory (0, 0.0, "Ground Floor");
 	const Int32 part = acstub::AddLibraryPart (APILib_ObjectID, "Bench Chair", 0.5, 0.5, { acstub::MakeAddPar ("ZZYZX", APIParT_Length, 0.9) });
-	std::vector<API_Guid> guids;
-	guids.reserve (elementCount);
-	for (size_t i = 0; i < elementCount; ++i) {
-		const double x = double (i % 1000) * 2.0;
-		const double y = double (i / 1000) * 2.0;
-		switch (i % 3) {
-			case 0:
-				guids.push_back (acstub::AddWall ({ x, y }, { x + 0.9, y }, 0.3, 3.0));
-				break;
-			case 1:
-				guids.push_back (acstub::AddSlab ({ { { x, y }, { x + 1, y }, { x + 1, y + 1 }, { x, y + 1 } } }, 0.2, 0.0));
-				break;
-			default: {
-				API_Element object = acstub::MakeElement (API_ObjectID);
-				object.object.libInd = part;
-				object.object.pos = { x, y };
-				object.object.xRatio = 1.0;
-				object.object.yRatio = 1.0;
-				acstub::ElementMemoData memo;
-				memo.params = acstub::LibraryPartDefaults (part);
-				guids.push_back (acstub::AddElement (object, memo));
-				break;
-			}
-		}
-	}
-	return guids;
+	return MakeGridProject (elementCount, [part] (double x, double y) {
+		API_Element object = acstub::MakeElement (API_ObjectID);
+		object.object.libInd = part;
+		object.object.pos = { x, y };
+		object.object.xRatio = 1.0;
+		object.object.yRatio = 1.0;
+		acstub::ElementMemoData memo;
+		memo.params = acstub::LibraryPartDefaults (part);
+		return acstub::AddElement (object, memo);
+	});
 }
 
 void BenchDetails ()
