@@ -5,7 +5,7 @@
 #include "ACAPI/APIElementTypes.hpp"
 #include "ACAPI/APIValueTypes.hpp"
 
-namespace GS { class UniString; }
+namespace GS { class ObjectState; class String; class UniString; }
 
 // The element a section element shows; any other guid is answered unchanged.
 API_Guid GetParentElemOfSectElem (const API_Guid& guid);
@@ -25,3 +25,7 @@ void        DecomposeHotlinkTransformation (const API_Tranmat& transformation, A
 
 // Sets the element's ID text; answers Archicad's code.
 GSErrCode ChangeElementId (const API_Guid& guid, const GS::UniString& id);
+
+// The string field in the default character encoding, cut on a character boundary to fit the
+// buffer with its terminator; false, and the buffer untouched, when the field is no string.
+bool SetCharProperty (const GS::ObjectState& object, const GS::String& field, char (&buffer)[256]);

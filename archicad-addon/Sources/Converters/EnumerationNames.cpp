@@ -205,6 +205,11 @@ GS::UniString JustificationToString (API_JustID value)
 	return NameOf (JustificationTable, value);
 }
 
+API_JustID ParseJustificationString (const GS::UniString& name)
+{
+	return ValueOf (JustificationTable, name, APIJust_Left);
+}
+
 GS::UniString DimensionOriginToString (API_DimOriginID value)
 {
 	return NameOf (DimensionOriginTable, value);

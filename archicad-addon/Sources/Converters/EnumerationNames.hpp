@@ -35,6 +35,8 @@ GS::UniString ViewDepthLimitationToString (API_ElemViewDepthLimitationsID value)
 bool          ViewDepthLimitationFromString (const GS::UniString& name, API_ElemViewDepthLimitationsID& value);
 
 GS::UniString JustificationToString (API_JustID value);
+// Case-sensitive; any other name reads as Left.
+API_JustID    ParseJustificationString (const GS::UniString& name);
 
 // Declared here as well so that this header need not pull in the element records.
 enum API_DimOriginID : Int32;

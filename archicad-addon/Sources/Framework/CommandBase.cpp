@@ -100,6 +100,22 @@ GS::Optional<GS::ObjectState> RunUndoableStep (const GS::UniString& title, const
 	return CreateErrorResponse (err != NoError ? err : APIERR_GENERAL, "Failed to open an undoable command.");
 }
 
+GS::ObjectState RunItemsInUndoableStep (const GS::UniString& title, const GS::Array<GS::ObjectState>& items,
+										const std::function<GS::ObjectState (const GS::ObjectState&)>& handleItem)
+{
+	GS::Array<GS::ObjectState> results;
+	const GS::Optional<GS::ObjectState> notRun = RunUndoableStep (title, [&] () -> GSErrCode {
+		for (const GS::ObjectState& item : items)
+			results.Push (handleItem (item));
+		return NoError;
+	});
+	if (notRun.HasValue ())
+		return *notRun;
+	GS::ObjectState answer;
+	answer.Add ("executionResults", results);
+	return answer;
+}
+
 GS::UniString DescribeDefinitionChangeError (GSErrCode code)
 {
 	switch (code) {

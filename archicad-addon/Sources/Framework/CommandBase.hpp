@@ -39,6 +39,11 @@ GS::ObjectState CreateSuccessfulExecutionResult ();
 // whole-command error with Archicad's code and "Failed to open an undoable command."; otherwise
 // no value, whatever the body answered (the body's own errors are the caller's to report).
 GS::Optional<GS::ObjectState> RunUndoableStep (const GS::UniString& title, const std::function<GSErrCode ()>& body);
+// Handles every item in order inside one undoable step and answers {"executionResults": [...]},
+// one result per item; the step always reports success, so the items that succeeded stay when
+// others fail. The error of RunUndoableStep when Archicad did not run the step.
+GS::ObjectState RunItemsInUndoableStep (const GS::UniString& title, const GS::Array<GS::ObjectState>& items,
+										const std::function<GS::ObjectState (const GS::ObjectState&)>& handleItem);
 
 GS::UniString DescribeDefinitionChangeError (GSErrCode code);
 

@@ -23,6 +23,7 @@
 #include "ACAPI/APIHighlight.hpp"
 #include "ACAPI/APIDifferenceGenerator.hpp"
 #include "ACAPI/APIDrawOrder.hpp"
+#include "ACAPI/APIGrouping.hpp"
 #include "ACAPI/APIDrawingPrimitives.hpp"
 #include "ACAPI/APILibraryParts.hpp"
 #include "ACAPI/APICategories.hpp"

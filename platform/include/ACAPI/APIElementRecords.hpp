@@ -377,6 +377,7 @@ struct API_HatchType {
 	API_AttributeIndex ltypeInd;
 	API_AttributeIndex fillInd;
 	API_AttributeIndex buildingMaterial;
+	Int32              fillKind;		// 0: drawn with the fill attribute, 1: with the building material's fill
 	UInt32             hatchFlags;		// value 2: foreground colour used, value 1: background colour used
 	bool               showArea;
 	Int8               roomSpecial;

@@ -45,6 +45,8 @@ GSErrCode ACAPI_Element_Create (API_Element* element, API_ElementMemo* memo);
 GSErrCode ACAPI_Element_Change (API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
 								UInt64 memoMask, bool withDel);
 GSErrCode ACAPI_Element_Delete (const GS::Array<API_Guid>& elemGuids);
+// Sets the element's info string (its Element ID) as given, an empty one included.
+GSErrCode ACAPI_Element_ChangeElementInfoString (const API_Guid* guid, const GS::UniString* infoString);
 
 // The English name of the type (its display name in this Archicad).
 GSErrCode ACAPI_Element_GetElemTypeName (const API_ElemType& type, GS::UniString& name);

@@ -6,6 +6,7 @@
 #include "StandIn/Calls.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace acstub::model;
 
@@ -100,6 +101,25 @@ void CompleteSegments (ElementData& data)
 	}
 }
 
+// What Archicad derives itself on a change: a text's line count from its content, and a new
+// drawing scale kept to a whole 1:N.
+void SettleDerivedFields (ElementData& data, const ElementData& before, UInt64 memoMask)
+{
+	API_Element& element = data.element;
+	const API_ElemTypeID type = element.header.type.typeID;
+	if ((memoMask & APIMemoMask_TextContent) != 0 && data.memo.textContent.has_value ()) {
+		const std::u16string& content = data.memo.textContent->ToUtf16 ();
+		const Int32 lines = static_cast<Int32> (std::count (content.begin (), content.end (), u'\n')) + 1;
+		if (type == API_TextID)
+			element.text.nLine = lines;
+		else if (type == API_LabelID && element.label.labelClass == APILblClass_Text)
+			element.label.u.nLine = lines;
+	}
+	const double scale = element.drawing.drawingScale;
+	if (type == API_DrawingID && scale != before.element.drawing.drawingScale && std::isfinite (scale))
+		element.drawing.drawingScale = std::max (1.0, std::round (element.drawing.drawingScale));
+}
+
 // A new library part placement without parameters of its own starts from its part's defaults.
 void StartParametersFromPartDefaults (ElementData& data)
 {
@@ -166,6 +186,7 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	}
 	if (memo != nullptr && memoMask != 0)
 		TakeMemoParts (*memo, memoMask, changed.memo);
+	SettleDerivedFields (changed, *stored, memo != nullptr ? memoMask : 0);
 	const ElemTypeInfo& info = *FindElemTypeInfo (type);
 	for (GSErrCode err : { CheckHeader (session, changed), CheckOwner (session.project, changed.element), CheckPolygonOf (info, changed) })
 		if (err != NoError)

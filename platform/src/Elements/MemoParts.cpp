@@ -219,6 +219,19 @@ void DisposeMemoParts (API_ElementMemo& memo)
 	DisposeObjectMemoParts (memo);
 }
 
+// Points of coords[begin, end) that differ from every earlier one; a hatch needs 3 to enclose an area.
+static Int32 CountDistinctCoords (const std::vector<API_Coord>& coords, Int32 begin, Int32 end)
+{
+	Int32 distinct = 0;
+	for (Int32 i = begin; i < end; ++i) {
+		bool seen = false;
+		for (Int32 j = begin; j < i && !seen; ++j)
+			seen = IsSameCoord (coords[i], coords[j]);
+		distinct += seen ? 0 : 1;
+	}
+	return distinct;
+}
+
 GSErrCode CheckPolygon (API_ElemTypeID type, const ElementMemoData& data)
 {
 	if (!data.coords.has_value ())
@@ -237,6 +250,8 @@ GSErrCode CheckPolygon (API_ElemTypeID type, const ElementMemoData& data)
 		if (end - begin + 1 < (open ? 2 : 4))
 			return APIERR_IRREGULARPOLY;
 		if (!open && !IsSameCoord (coords[begin], coords[end]))
+			return APIERR_IRREGULARPOLY;
+		if ((type == API_HatchID || type == API_DrawingID) && CountDistinctCoords (coords, begin, end) < 3)
 			return APIERR_IRREGULARPOLY;
 	}
 	for (const API_PolyArc& arc : data.parcs.value_or (std::vector<API_PolyArc> {}))

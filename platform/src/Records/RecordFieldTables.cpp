@@ -132,7 +132,7 @@ TABLE (Record, API_SplineType,
 		F (closed), F (autoSmooth), F (linePen), F (ltypeInd), F (roomSeparator),)
 
 TABLE (Record, API_HatchType,
-		F (contPen), F (fillPen), F (fillBGPen), F (ltypeInd), F (fillInd), F (buildingMaterial), F (hatchFlags),
+		F (contPen), F (fillPen), F (fillBGPen), F (ltypeInd), F (fillInd), F (buildingMaterial), F (fillKind), F (hatchFlags),
 		F (showArea), F (roomSpecial), F (foregroundRGB), F (backgroundRGB), F (hatchOrientation), F (poly),)
 
 TABLE (Record, API_LabelType,

@@ -318,18 +318,8 @@ GS::ObjectState SetCategoryValuesOfElementsCommand::Execute (const GS::ObjectSta
 	if (const GSErrCode err = ACAPI_Category_GetElementCategories (&projectCategories); err != NoError)
 		return CreateErrorResponse (err, FailedCategoriesMessage);
 
-	GS::Array<GS::ObjectState> results;
 	CategoryValueCache cache;
-	// The step always reports success, so the items that succeeded stay when others fail.
-	const GS::Optional<GS::ObjectState> notRun = RunUndoableStep ("SetCategoryValuesOfElements", [&] () -> GSErrCode {
-		for (const GS::ObjectState& item : items)
-			results.Push (SetCategoryValueOfElement (item, projectCategories, cache));
-		return NoError;
+	return RunItemsInUndoableStep ("SetCategoryValuesOfElements", items, [&] (const GS::ObjectState& item) {
+		return SetCategoryValueOfElement (item, projectCategories, cache);
 	});
-	if (notRun.HasValue ())
-		return *notRun;
-
-	GS::ObjectState answer;
-	answer.Add ("executionResults", results);
-	return answer;
 }

@@ -1,4 +1,5 @@
-// Texts and labels in JSON, read side: style, content with its runs, leader line, symbol style.
+// Texts and labels in JSON: style, content with its runs, leader line, symbol style, and the
+// content builders of the commands that write texts.
 #include "Commands/Element/TextLabelDetails.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
@@ -7,6 +8,7 @@
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 #include "Framework/CommandBase.hpp"
+#include "GSRoot/MemoryHandles.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -154,6 +156,111 @@ GS::UniString ContentOf (const API_ElementMemo& memo)
 	return memo.textContent != nullptr ? *memo.textContent : GS::UniString ();
 }
 
+
+// One run of a content being built: its characters and its style (from and range set on writing).
+struct ContentRunStyle {
+	GS::UniString text;
+	API_RunType   style;
+};
+
+UInt16 EffectWordOf (bool strikeout, bool superscript, bool subscript, bool isProtected)
+{
+	return static_cast<UInt16> ((strikeout ? TextEffectStrikeout : 0) | (superscript ? TextEffectSuperscript : 0) |
+								(subscript ? TextEffectSubscript : 0) | (isProtected ? TextEffectProtected : 0));
+}
+
+bool TextRunFlagOr (const GS::ObjectState& object, const char* name, bool fallback)
+{
+	bool value = fallback;
+	object.Get (name, value);
+	return value;
+}
+
+// One entry per line: the offset of each line's last character from the line's start.
+std::vector<Int32> TextLineEndsOf (const GS::UniString& content)
+{
+	const Int32 length = static_cast<Int32> (content.GetLength ());
+	std::vector<Int32> breaks;
+	for (Int32 i = 0; i < length; ++i) {
+		if (content[static_cast<UIndex> (i)] == u'\n')
+			breaks.push_back (i);
+	}
+	std::vector<Int32> ends (breaks.size () + 1, 0);
+	const Int32 first = (breaks.empty () ? length : breaks.front ()) - 1;
+	if (first >= 0)
+		ends[0] = first;
+	for (size_t i = 0; i < breaks.size (); ++i) {
+		const Int32 next = i + 1 < breaks.size () ? breaks[i + 1] : length;
+		ends[i + 1] = next - breaks[i] - 1;
+	}
+	return ends;
+}
+
+template <typename T>
+T* AllocateClearedTextEntries (size_t count)
+{
+	return reinterpret_cast<T*> (BMAllocatePtr (static_cast<GSSize> (count * sizeof (T)), ALLOCATE_CLEAR, 0));
+}
+
+// Writes the content and its single paragraph into the memo, and the settings that follow into
+// text. Everything is allocated before anything is replaced, so a failure changes nothing.
+GSErrCode WriteTextContentToMemo (API_ElementMemo& memo, API_TextType& text, const GS::UniString& content,
+							const std::vector<ContentRunStyle>& runs)
+{
+	const std::vector<Int32> lineEnds = TextLineEndsOf (content);
+	GSHandle paragraphHandle = BMAllocateHandle (static_cast<GSSize> (sizeof (API_ParagraphType)), ALLOCATE_CLEAR, 0);
+	API_TabType* tabs = AllocateClearedTextEntries<API_TabType> (1);
+	API_RunType* runList = AllocateClearedTextEntries<API_RunType> (runs.size ());
+	Int32* eolList = AllocateClearedTextEntries<Int32> (lineEnds.size ());
+	if (paragraphHandle == nullptr || tabs == nullptr || runList == nullptr || eolList == nullptr) {
+		BMKillHandle (&paragraphHandle);
+		for (GSPtr ptr : { reinterpret_cast<GSPtr> (tabs), reinterpret_cast<GSPtr> (runList), reinterpret_cast<GSPtr> (eolList) })
+			BMKillPtr (&ptr);
+		return APIERR_MEMFULL;
+	}
+	Int32 from = 0;
+	for (size_t i = 0; i < runs.size (); ++i) {
+		runList[i] = runs[i].style;
+		runList[i].from = from;
+		runList[i].range = static_cast<Int32> (runs[i].text.GetLength ());
+		from += runList[i].range;
+	}
+	std::copy (lineEnds.begin (), lineEnds.end (), eolList);
+
+	auto paragraphs = reinterpret_cast<API_ParagraphType**> (paragraphHandle);
+	API_ParagraphType& paragraph = (*paragraphs)[0];
+	paragraph.from = 0;
+	paragraph.range = static_cast<Int32> (content.GetLength ());
+	paragraph.just = text.just;
+	paragraph.tab = tabs;
+	paragraph.run = runList;
+	paragraph.eolPos = eolList;
+
+	delete memo.textContent;
+	memo.textContent = new GS::UniString (content);
+	ACAPI_DisposeParagraphsHdl (&memo.paragraphs);
+	memo.paragraphs = paragraphs;
+	GSHandle lineStarts = reinterpret_cast<GSHandle> (memo.textLineStarts);
+	BMKillHandle (&lineStarts);
+	memo.textLineStarts = nullptr;
+
+	text.nLine = static_cast<Int32> (lineEnds.size ());
+	text.width = 0.0;
+	text.height = 0.0;
+	text.nonBreaking = true;
+	text.useEolPos = true;
+	return NoError;
+}
+
+ContentRunStyle PlainTextContentRun (const GS::UniString& content, const API_TextType& text)
+{
+	return { content, { 0, 0, text.pen, text.faceBits, text.font, text.effectBits, text.size } };
+}
+
+GS::ObjectState TextContentAllocationError ()
+{
+	return CreateErrorResponse (APIERR_MEMFULL, "Not enough memory to build the content of the text.");
+}
 }
 
 namespace TextLabelDetails {
@@ -260,4 +367,124 @@ void AddLabelSymbolStyleDetails (GS::ObjectState& style, const API_LabelType& la
 	AddTextEffects (style, label.effectsBits);
 }
 
+GS::Optional<GS::ObjectState> GetFontIndexFromDetails (const GS::ObjectState& details, GS::Optional<short>& font)
+{
+	GS::UniString fontName;
+	if (details.Get ("fontName", fontName)) {
+		font = GetFontIndexFromName (fontName);
+		if (font.HasValue ())
+			return GS::NoValue;
+		return CreateErrorResponse (APIERR_BADNAME,
+			GS::UniString::Printf ("No loaded font is named '%T'. fontName takes the name of a Font attribute, as GetDetailsOfElements "
+								   "reports it in fontName; use fontIndex to give the font by its index instead.", fontName.ToPrintf ()));
+	}
+	short fontIndex = 0;
+	if (details.Get ("fontIndex", fontIndex))
+		font = fontIndex;
+	return GS::NoValue;
+}
+
+GS::Optional<GS::ObjectState> ReadContentForStyleOnlyModify (const API_Guid& element, const GS::ObjectState& style, GS::ObjectState& content)
+{
+	GS::ObjectState scratch;
+	if (const GSErrCode err = AddTextContent (scratch, element); err != NoError)
+		return CreateErrorResponse (err, "Failed to read the content of the element.");
+	GS::UniString text;
+	scratch.Get ("text", text);
+	content.Add ("text", text);
+	GS::Array<GS::ObjectState> runs;
+	if (!scratch.Get ("runs", runs) || runs.IsEmpty ())
+		return GS::NoValue;
+	for (const GS::ObjectState& run : runs) {
+		if (TextRunFlagOr (run, "effectProtected", false))
+			return CreateErrorResponse (APIERR_REFUSEDCMD,
+				"The content has an autotext run; a change of pen, font, faces, height or effects would rebuild it from its read-back. "
+				"Give the content explicitly (text or runs), or change only the element-level style fields.");
+	}
+	GS::Optional<short> styleFont;
+	if (GS::Optional<GS::ObjectState> error = GetFontIndexFromDetails (style, styleFont); error.HasValue ())
+		return error;
+	const auto restyled = content.AddList<GS::ObjectState> ("runs");
+	for (const GS::ObjectState& run : runs) {
+		GS::ObjectState out;
+		GS::UniString runText;
+		run.Get ("text", runText);
+		out.Add ("text", runText);
+		Int32 pen = 0;
+		if (!style.Get ("penIndex", pen))
+			run.Get ("penIndex", pen);
+		out.Add ("penIndex", pen);
+		Int32 fontIndex = 0;
+		if (styleFont.HasValue ())
+			fontIndex = styleFont.Get ();
+		else
+			run.Get ("fontIndex", fontIndex);
+		out.Add ("fontIndex", fontIndex);
+		for (const char* flag : { "bold", "italic", "underline", "effectStrikeout", "effectSuperscript", "effectSubscript", "effectProtected" })
+			out.Add (flag, TextRunFlagOr (style, flag, TextRunFlagOr (run, flag, false)));
+		double height = 0.0;
+		if (!style.Get ("height", height))
+			run.Get ("heightOverride", height);
+		out.Add ("heightOverride", height);
+		restyled (std::move (out));
+	}
+	return GS::NoValue;
+}
+
+GS::Optional<GS::ObjectState> ApplyTextContent (API_ElementMemo& memo, API_TextType& text, const GS::ObjectState& source)
+{
+	GS::Array<GS::ObjectState> runObjects;
+	std::vector<ContentRunStyle> runs;
+	GS::UniString content;
+	if (source.Get ("runs", runObjects) && !runObjects.IsEmpty ()) {
+		for (const GS::ObjectState& run : runObjects) {
+			GS::UniString runText;
+			if (!run.Get ("text", runText))
+				return CreateErrorResponse (APIERR_BADPARS, "Each entry in 'runs' requires a 'text' field.");
+			ContentRunStyle built { NormalizeLineBreaks (runText), { 0, 0, text.pen, 0, text.font, 0, text.size } };
+			run.Get ("penIndex", built.style.pen);
+			GS::Optional<short> font;
+			if (GS::Optional<GS::ObjectState> error = GetFontIndexFromDetails (run, font); error.HasValue ())
+				return error;
+			if (font.HasValue ())
+				built.style.font = font.Get ();
+			const bool bold = TextRunFlagOr (run, "bold", (text.faceBits & TextFaceBold) != 0);
+			const bool italic = TextRunFlagOr (run, "italic", (text.faceBits & TextFaceItalic) != 0);
+			const bool underline = TextRunFlagOr (run, "underline", (text.faceBits & TextFaceUnderline) != 0);
+			built.style.faceBits = static_cast<UInt16> ((bold ? TextFaceBold : 0) | (italic ? TextFaceItalic : 0) | (underline ? TextFaceUnderline : 0));
+			run.Get ("heightOverride", built.style.size);
+			built.style.effectBits = EffectWordOf (TextRunFlagOr (run, "effectStrikeout", (text.effectBits & TextEffectStrikeout) != 0),
+												   TextRunFlagOr (run, "effectSuperscript", (text.effectBits & TextEffectSuperscript) != 0),
+												   TextRunFlagOr (run, "effectSubscript", (text.effectBits & TextEffectSubscript) != 0),
+												   TextRunFlagOr (run, "effectProtected", (text.effectBits & TextEffectProtected) != 0));
+			content.Append (built.text);
+			runs.push_back (std::move (built));
+		}
+	} else {
+		GS::UniString plain;
+		if (!source.Get ("text", plain))
+			return CreateErrorResponse (APIERR_BADPARS, "Missing 'text' (or 'runs') parameter");
+		content = NormalizeLineBreaks (plain);
+		runs.push_back (PlainTextContentRun (content, text));
+	}
+	if (WriteTextContentToMemo (memo, text, content, runs) != NoError)
+		return TextContentAllocationError ();
+	return GS::NoValue;
+}
+
+}
+
+GS::UniString NormalizeLineBreaks (const GS::UniString& text)
+{
+	GS::UniString normalized = text;
+	normalized.ReplaceAll ("\r\n", "\n");
+	normalized.ReplaceAll ("\r", "\n");
+	return normalized;
+}
+
+GSErrCode SetTextContentAndParagraphs (API_ElementMemo& memo, API_TextType& text, const GS::UniString& content)
+{
+	const GS::UniString normalized = NormalizeLineBreaks (content);
+	// The paragraph takes the text's justification here as well, so that the two never disagree.
+	return WriteTextContentToMemo (memo, text, normalized, { PlainTextContentRun (normalized, text) });
 }

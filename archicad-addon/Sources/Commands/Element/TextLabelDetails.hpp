@@ -2,6 +2,7 @@
 // details, creation and modification commands share.
 #pragma once
 
+#include "ACAPI/APIElementMemo.hpp"
 #include "ACAPI/APIElementRecords.hpp"
 #include "GSRoot/ObjectState.hpp"
 #include "GSRoot/Optional.hpp"
@@ -26,4 +27,23 @@ GS::Optional<GS::UniString> GetRawTextContent (const API_Guid& element);
 void AddLabelLeaderLineDetails (GS::ObjectState& leader, const API_LabelType& label);
 void AddLabelSymbolStyleDetails (GS::ObjectState& style, const API_LabelType& label);
 
+// "fontName" (resolved, or the error item when no font has the name) before "fontIndex"; with
+// neither, font is left as it was.
+GS::Optional<GS::ObjectState> GetFontIndexFromDetails (const GS::ObjectState& details, GS::Optional<short>& font);
+
+// The element's present content as "text" and "runs" that carry the style laid over every run,
+// ready for ApplyTextContent. A content with an autotext run is refused.
+GS::Optional<GS::ObjectState> ReadContentForStyleOnlyModify (const API_Guid& element, const GS::ObjectState& style, GS::ObjectState& content);
+
+// Builds the content from "runs" or "text" of source into the memo (content, one paragraph) and
+// updates the settings that follow from it. On an error nothing of memo or text has changed.
+GS::Optional<GS::ObjectState> ApplyTextContent (API_ElementMemo& memo, API_TextType& text, const GS::ObjectState& source);
+
 }
+
+// Every CR LF, then every remaining lone CR, as LF.
+GS::UniString NormalizeLineBreaks (const GS::UniString& text);
+
+// Plain text as the memo's content with one paragraph and one run from the text's settings.
+// Answers APIERR_MEMFULL, having changed nothing, when its lists cannot be allocated.
+GSErrCode SetTextContentAndParagraphs (API_ElementMemo& memo, API_TextType& text, const GS::UniString& content);

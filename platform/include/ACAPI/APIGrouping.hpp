@@ -1,0 +1,17 @@
+// The element tools of the Edit menu that the add-on drives: drawing order steps for now.
+#pragma once
+
+#include "ACAPI/APIGuid.hpp"
+#include "GSRoot/Array.hpp"
+
+// The four-character codes of the tool commands.
+enum API_ToolCmdID : UInt32 {
+	APITool_BringForward = 0x4F465231,	// one draw order step towards the front
+	APITool_SendBackward = 0x4F424131,	// one draw order step towards the back
+	APITool_ResetOrder   = 0x4F525354	// back to the type's default draw order
+};
+
+// Applies the tool to each element of the list, inside an undoable step. Draw indices stay
+// within 1 .. 14. APIERR_BADPARS for an empty list or an unknown tool, APIERR_BADID when an
+// element is not found (nothing is changed then).
+GSErrCode ACAPI_Grouping_Tool (const GS::Array<API_Guid>& elements, API_ToolCmdID tool);

@@ -1,0 +1,77 @@
+// The draw order tools: one step forward or backward, or back to the type's default index.
+#include "ACAPI/APIGrouping.hpp"
+#include "Elements/ElementAccess.hpp"
+#include "Elements/ElementTypes.hpp"
+
+#include "StandIn/Calls.hpp"
+
+#include <algorithm>
+
+using namespace acstub::model;
+
+namespace {
+
+constexpr short FrontmostDrwIndex = 14;
+constexpr short BackmostDrwIndex  = 1;
+
+const char* ToolCmdName (API_ToolCmdID tool)
+{
+	switch (tool) {
+		case APITool_BringForward: return "BringForward";
+		case APITool_SendBackward: return "SendBackward";
+		case APITool_ResetOrder:   return "ResetOrder";
+	}
+	return nullptr;
+}
+
+// "BringForward <guid>,<guid>": what the call log shows of a tool call.
+std::string ToolCallKey (const GS::Array<API_Guid>& elements, API_ToolCmdID tool)
+{
+	const char* name = ToolCmdName (tool);
+	std::string key = name != nullptr ? name : std::to_string (static_cast<UInt32> (tool));
+	for (UIndex i = 0; i < elements.GetSize (); ++i)
+		key += (i == 0 ? " " : ",") + ElementKey (elements[i]);
+	return key;
+}
+
+short DrwIndexAfterTool (const ElementData& element, API_ToolCmdID tool)
+{
+	const short present = element.element.header.drwIndex;
+	switch (tool) {
+		case APITool_BringForward: return std::clamp<short> (present + 1, BackmostDrwIndex, FrontmostDrwIndex);
+		case APITool_SendBackward: return std::clamp<short> (present - 1, BackmostDrwIndex, FrontmostDrwIndex);
+		case APITool_ResetOrder:   return FindElemTypeInfo (element.element.header.type.typeID)->drwIndex;
+	}
+	return present;
+}
+
+}
+
+GSErrCode ACAPI_Grouping_Tool (const GS::Array<API_Guid>& elements, API_ToolCmdID tool)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Grouping_Tool", [&] { return ToolCallKey (elements, tool); }))
+		return err;
+	if (elements.IsEmpty () || ToolCmdName (tool) == nullptr)
+		return APIERR_BADPARS;
+	{
+		Session& session = TheSession ();
+		Lock lock (session.mutex);
+		if (!InUndoScope (session))
+			return APIERR_NEEDSUNDOSCOPE;
+		for (const API_Guid& guid : elements)
+			if (FindElement (session.project, guid) == nullptr)
+				return APIERR_BADID;
+		for (const API_Guid& guid : elements) {
+			ElementData changed = *FindElement (session.project, guid);
+			const short drwIndex = DrwIndexAfterTool (changed, tool);
+			if (drwIndex == changed.element.header.drwIndex)
+				continue;
+			changed.element.header.drwIndex = drwIndex;
+			changed.element.header.modiStamp = NextStamp (session.project);
+			PutElement (session.project, changed);
+			QueueEvent (session, APINotifyElement_Change, FindElement (session.project, guid)->element.header);
+		}
+	}
+	DeliverPendingEvents ();
+	return NoError;
+}
