@@ -72,18 +72,24 @@ struct InjectedFault {
 
 // ---- what the harness is doing, for the reports of a crash or a hang ---------------------
 
-std::mutex  currentCaseMutex;
-std::string currentCase;
+std::mutex currentCaseMutex;
+
+// Never destroyed: the sanitizers' reports at exit still print it.
+std::string& CurrentCase ()
+{
+	static std::string* text = new std::string;
+	return *text;
+}
 
 void SetCurrentCase (std::string text)
 {
 	std::lock_guard lock (currentCaseMutex);
-	currentCase = std::move (text);
+	CurrentCase () = std::move (text);
 }
 
 void PrintCurrentCase ()
 {
-	const std::string text = "\nrobustness: the case in progress:\n" + currentCase.substr (0, 4000) + "\n";
+	const std::string text = "\nrobustness: the case in progress:\n" + CurrentCase ().substr (0, 4000) + "\n";
 	[[maybe_unused]] ssize_t written = ::write (2, text.data (), text.size ());
 }
 

@@ -51,12 +51,12 @@ GSErrCode ACAPI_Element_ChangeMemo (API_Guid guid, UInt64 mask, const API_Elemen
 	return err;
 }
 
+// The memo is freed whatever the call answers: an injected failure changes only the answer.
 GSErrCode ACAPI_DisposeElemMemoHdls (API_ElementMemo* memo)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_DisposeElemMemoHdls"))
-		return err;
+	const GSErrCode err = acstub::Call ("ACAPI_DisposeElemMemoHdls");
 	if (memo == nullptr)
-		return APIERR_BADPARS;
+		return err != NoError ? err : APIERR_BADPARS;
 	DisposeMemoParts (*memo);
-	return NoError;
+	return err;
 }
