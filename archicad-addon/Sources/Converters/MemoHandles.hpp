@@ -38,3 +38,19 @@ USize MemoPtrCount (const T* ptr)
 		return 0;
 	return static_cast<USize> (BMGetPtrSize (reinterpret_cast<GSConstPtr> (ptr)) / static_cast<GSSize> (sizeof (T)));
 }
+
+// A zero-filled memo list of count entries; null when it cannot be allocated.
+template <typename T>
+T** AllocateMemoArray (Int64 count)
+{
+	return reinterpret_cast<T**> (BMAllocateHandle (count * static_cast<Int64> (sizeof (T)), ALLOCATE_CLEAR, 0));
+}
+
+// Frees the list (a null one too) and nulls the caller's pointer.
+template <typename T>
+void KillMemoArray (T**& handle)
+{
+	GSHandle raw = reinterpret_cast<GSHandle> (handle);
+	BMKillHandle (&raw);
+	handle = nullptr;
+}

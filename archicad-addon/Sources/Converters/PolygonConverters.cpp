@@ -194,20 +194,6 @@ bool LayOutHatch (const GS::Array<HatchContour>& contours, HatchLayout& layout)
 	return layout.nCoords < std::numeric_limits<Int32>::max ();
 }
 
-template <typename T>
-T** AllocateMemoArray (Int64 count)
-{
-	return reinterpret_cast<T**> (BMAllocateHandle (count * static_cast<Int64> (sizeof (T)), ALLOCATE_CLEAR, 0));
-}
-
-template <typename T>
-void KillMemoArray (T**& handle)
-{
-	GSHandle raw = reinterpret_cast<GSHandle> (handle);
-	BMKillHandle (&raw);
-	handle = nullptr;
-}
-
 using VertexId = std::remove_pointer_t<std::remove_pointer_t<decltype (API_ElementMemo::vertexIDs)>>;
 
 struct HatchArrays {

@@ -3,6 +3,7 @@
 
 #include "Commands/Element/ZoneSettings.hpp"
 #include "Converters/AttributeConverters.hpp"
+#include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 #include "Framework/CommandBase.hpp"
 #include "GSRoot/MemoryHandles.hpp"
@@ -46,20 +47,6 @@ bool LookUpDraftAttribute (const GS::ObjectState& details, const char* field, AP
 		return false;
 	index = FindAttributeIndex (type, GetGuidFromObjectState (idObject));
 	return true;
-}
-
-template <typename T>
-T** AllocateDraftMemoList (Int64 count)
-{
-	return reinterpret_cast<T**> (BMAllocateHandle (count * static_cast<Int64> (sizeof (T)), ALLOCATE_CLEAR, 0));
-}
-
-template <typename T>
-void KillDraftMemoList (T**& list)
-{
-	GSHandle raw = reinterpret_cast<GSHandle> (list);
-	BMKillHandle (&raw);
-	list = nullptr;
 }
 
 // Runs the line family reader and marks what it read in the record type's mask.
@@ -198,15 +185,15 @@ GS::Optional<GS::ObjectState> PreparePolyLineShape (const GS::ObjectState& detai
 	const GS::Array<API_PolyArc> arcs = GetPolyArcs (arcObjects, 1);
 	const Int32 n = static_cast<Int32> (coordinates.GetSize ());
 
-	API_Coord**   coords = AllocateDraftMemoList<API_Coord> (n + 1);
-	Int32**       pends = AllocateDraftMemoList<Int32> (2);
-	API_PolyArc** parcs = AllocateDraftMemoList<API_PolyArc> (arcs.GetSize ());
-	UInt32**      vertexIDs = AllocateDraftMemoList<UInt32> (n + 1);
+	API_Coord**   coords = AllocateMemoArray<API_Coord> (n + 1);
+	Int32**       pends = AllocateMemoArray<Int32> (2);
+	API_PolyArc** parcs = AllocateMemoArray<API_PolyArc> (arcs.GetSize ());
+	UInt32**      vertexIDs = AllocateMemoArray<UInt32> (n + 1);
 	if (coords == nullptr || pends == nullptr || parcs == nullptr || vertexIDs == nullptr) {
-		KillDraftMemoList (coords);
-		KillDraftMemoList (pends);
-		KillDraftMemoList (parcs);
-		KillDraftMemoList (vertexIDs);
+		KillMemoArray (coords);
+		KillMemoArray (pends);
+		KillMemoArray (parcs);
+		KillMemoArray (vertexIDs);
 		return CreateErrorResponse (APIERR_MEMFULL, "Failed to allocate memory for the polygon of the polyline.");
 	}
 	(*coords)[0] = { -1.0, 0.0 };

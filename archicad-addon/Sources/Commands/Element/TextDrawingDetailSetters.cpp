@@ -4,6 +4,7 @@
 #include "Commands/Element/TextLabelDetails.hpp"
 #include "Converters/ElementHelpers.hpp"
 #include "Converters/EnumerationNames.hpp"
+#include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 #include "Framework/CommandBase.hpp"
 #include "GSRoot/MemoryHandles.hpp"
@@ -136,22 +137,22 @@ GS::Optional<GS::ObjectState> SetClipPolygon (const GS::Array<API_Coord>& corner
 											  TypeSpecificChange& change)
 {
 	const Int32 n = static_cast<Int32> (corners.GetSize ());
-	GSHandle coords = BMAllocateHandle (static_cast<GSSize> ((n + 2) * sizeof (API_Coord)), ALLOCATE_CLEAR, 0);
-	GSHandle ends = BMAllocateHandle (static_cast<GSSize> (2 * sizeof (Int32)), ALLOCATE_CLEAR, 0);
+	API_Coord** coords = AllocateMemoArray<API_Coord> (Int64 (n) + 2);
+	Int32** ends = AllocateMemoArray<Int32> (2);
 	if (coords == nullptr || ends == nullptr) {
-		BMKillHandle (&coords);
-		BMKillHandle (&ends);
+		KillMemoArray (coords);
+		KillMemoArray (ends);
 		return CreateErrorResponse (APIERR_MEMFULL, "Not enough memory to build the clip polygon of the drawing.");
 	}
-	API_Coord* coordList = *reinterpret_cast<API_Coord**> (coords);
+	API_Coord* coordList = *coords;
 	for (Int32 i = 0; i < n; ++i)
 		coordList[i + 1] = corners[static_cast<UIndex> (i)];
 	coordList[n + 1] = coordList[1];
-	Int32* endList = *reinterpret_cast<Int32**> (ends);
+	Int32* endList = *ends;
 	endList[0] = 0;
 	endList[1] = n + 1;
-	change.memo.coords = reinterpret_cast<API_Coord**> (coords);
-	change.memo.pends = reinterpret_cast<Int32**> (ends);
+	change.memo.coords = coords;
+	change.memo.pends = ends;
 	change.memoMask |= APIMemoMask_Polygon;
 
 	drawing.poly.nCoords = n + 1;
