@@ -27,4 +27,5 @@
 #include "ACAPI/APIDrawingPrimitives.hpp"
 #include "ACAPI/APILibraryParts.hpp"
 #include "ACAPI/APICategories.hpp"
+#include "ACAPI/APIModel3D.hpp"
 #include "DG/DGAlert.hpp"

@@ -1,0 +1,145 @@
+// Prisms over plan polygons between two height planes, the shape every generated body starts from,
+// and the division of arc edges into chords.
+#include "Model3D/ModelBodies.hpp"
+
+#include "Drawing/ElementShapes.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace acstub::model {
+
+namespace {
+
+constexpr double MaxChordAngle = std::numbers::pi / 8.0;
+
+double SignedArea (const std::vector<API_Coord>& corners)
+{
+	double twice = 0.0;
+	for (size_t i = 0; i < corners.size (); ++i) {
+		const API_Coord& a = corners[i];
+		const API_Coord& b = corners[(i + 1) % corners.size ()];
+		twice += a.x * b.y - b.x * a.y;
+	}
+	return twice / 2.0;
+}
+
+Vec3 UnitNormal (const ModelBody& body, const std::vector<UInt32>& outline)
+{
+	// Newell's method: exact for planar faces whatever their convexity.
+	Vec3 n { 0.0, 0.0, 0.0 };
+	for (size_t i = 0; i < outline.size (); ++i) {
+		const Vec3& a = body.vertices[outline[i]];
+		const Vec3& b = body.vertices[outline[(i + 1) % outline.size ()]];
+		n.x += (a.y - b.y) * (a.z + b.z);
+		n.y += (a.z - b.z) * (a.x + b.x);
+		n.z += (a.x - b.x) * (a.y + b.y);
+	}
+	const double length = std::sqrt (n.x * n.x + n.y * n.y + n.z * n.z);
+	return length > 0.0 ? Vec3 { n.x / length, n.y / length, n.z / length } : n;
+}
+
+void AddFace (ModelBody& body, std::vector<std::vector<UInt32>> contours, API_SurfaceTypeID type, Int32& nextPolygonId)
+{
+	BodyFace face {};
+	for (std::vector<UInt32>& contour : contours) {
+		if (!face.vertices.empty ())
+			face.holeStarts.push_back (static_cast<UInt32> (face.vertices.size ()));
+		face.vertices.insert (face.vertices.end (), contour.begin (), contour.end ());
+	}
+	face.normal = UnitNormal (body, contours.front ());
+	face.polygonId = nextPolygonId++;
+	face.surfaceType = type;
+	body.faces.push_back (std::move (face));
+}
+
+}
+
+ModelBody MakePrismBody (const PrismSpec& spec, API_AttributeIndex buildingMaterial, Int32& nextPolygonId)
+{
+	ModelBody body {};
+	body.buildingMaterial = buildingMaterial;
+	// Corner k of contour c sits at bottom index base[c] + 2k and top index base[c] + 2k + 1.
+	std::vector<std::vector<API_Coord>> contours;
+	std::vector<std::vector<API_SurfaceTypeID>> sideTypes;
+	for (size_t c = 0; c < spec.contours.size (); ++c) {
+		std::vector<API_Coord> corners = spec.contours[c];
+		std::vector<API_SurfaceTypeID> types = c < spec.sideTypes.size () ? spec.sideTypes[c] : std::vector<API_SurfaceTypeID> {};
+		types.resize (corners.size (), c == 0 ? APISurfaceType_Side : APISurfaceType_HoleSide);
+		if (corners.size () < 3)
+			continue;
+		// The outline runs counter-clockwise seen from above, the holes clockwise.
+		const bool wantCounterClockwise = contours.empty ();
+		if ((SignedArea (corners) > 0.0) != wantCounterClockwise) {
+			std::reverse (corners.begin (), corners.end ());
+			// Edge i (corner i to i + 1) becomes edge n - 2 - i; the closing edge stays the closing edge.
+			std::vector<API_SurfaceTypeID> reversed (types.size ());
+			for (size_t i = 0; i < types.size (); ++i)
+				reversed[(2 * types.size () - 2 - i) % types.size ()] = types[i];
+			types = std::move (reversed);
+		}
+		contours.push_back (std::move (corners));
+		sideTypes.push_back (std::move (types));
+	}
+	if (contours.empty ())
+		return body;
+
+	std::vector<UInt32> base;
+	for (const std::vector<API_Coord>& corners : contours) {
+		base.push_back (static_cast<UInt32> (body.vertices.size ()));
+		for (const API_Coord& p : corners) {
+			body.vertices.push_back ({ p.x, p.y, spec.bottom.At (p.x, p.y) });
+			body.vertices.push_back ({ p.x, p.y, spec.top.At (p.x, p.y) });
+		}
+	}
+	std::vector<std::vector<UInt32>> top;
+	std::vector<std::vector<UInt32>> bottom;
+	for (size_t c = 0; c < contours.size (); ++c) {
+		const UInt32 n = static_cast<UInt32> (contours[c].size ());
+		std::vector<UInt32> topContour;
+		std::vector<UInt32> bottomContour;
+		for (UInt32 k = 0; k < n; ++k) {
+			topContour.push_back (base[c] + 2 * k + 1);
+			bottomContour.push_back (base[c] + 2 * (n - 1 - k));
+		}
+		top.push_back (std::move (topContour));
+		bottom.push_back (std::move (bottomContour));
+	}
+	AddFace (body, std::move (top), spec.topType, nextPolygonId);
+	AddFace (body, std::move (bottom), spec.bottomType, nextPolygonId);
+	for (size_t c = 0; c < contours.size (); ++c) {
+		const UInt32 n = static_cast<UInt32> (contours[c].size ());
+		for (UInt32 k = 0; k < n; ++k) {
+			const UInt32 a = base[c] + 2 * k;
+			const UInt32 b = base[c] + 2 * ((k + 1) % n);
+			AddFace (body, { { a, b, b + 1, a + 1 } }, sideTypes[c][k], nextPolygonId);
+		}
+	}
+	return body;
+}
+
+std::vector<API_Coord> ChordCorners (const std::vector<API_Coord>& corners, const std::vector<double>& arcAngles)
+{
+	std::vector<API_Coord> result;
+	for (size_t i = 0; i < corners.size (); ++i) {
+		const API_Coord& a = corners[i];
+		result.push_back (a);
+		const double angle = i < arcAngles.size () ? arcAngles[i] : 0.0;
+		if (std::abs (angle) < 1e-9)
+			continue;
+		const API_Coord& b = corners[(i + 1) % corners.size ()];
+		const ArcGeometry arc = ArcThrough (a, b, angle);
+		if (arc.radius <= 0.0)
+			continue;
+		const int steps = std::max (2, static_cast<int> (std::ceil (std::abs (angle) / MaxChordAngle)));
+		const double start = std::atan2 (a.y - arc.center.y, a.x - arc.center.x);
+		for (int s = 1; s < steps; ++s) {
+			const double t = start + angle * s / steps;
+			result.push_back ({ arc.center.x + arc.radius * std::cos (t), arc.center.y + arc.radius * std::sin (t) });
+		}
+	}
+	return result;
+}
+
+}

@@ -1,0 +1,115 @@
+// The 3D model the stand-in generates from element records: per element its bodies, per body its
+// vertices and planar faces with polygon ids and surface types. Internal to acplatform.
+#pragma once
+
+#include "ACAPI/APIModel3D.hpp"
+#include "Core/ProjectState.hpp"
+
+#include <unordered_map>
+#include <vector>
+
+namespace acstub::model {
+
+struct Vec3 {
+	double x;
+	double y;
+	double z;
+};
+
+// A planar face: vertex indices of its outline (counter-clockwise seen from outside the body)
+// followed by those of each hole; holeStarts are the positions in vertices where the holes begin.
+struct BodyFace {
+	std::vector<UInt32> vertices;
+	std::vector<UInt32> holeStarts;
+	Vec3                normal;			// unit, pointing out of the body
+	Int32               polygonId;		// unique within the element, from 1
+	API_SurfaceTypeID   surfaceType;
+};
+
+struct ModelBody {
+	std::vector<Vec3>     vertices;
+	std::vector<BodyFace> faces;
+	API_AttributeIndex    buildingMaterial;
+};
+
+struct ModelElement {
+	API_Guid               guid;
+	API_ElemTypeID         type;
+	std::vector<ModelBody> bodies;
+};
+
+// Elements in the order they were asked for; an element without bodies is not held.
+struct Model3DData {
+	std::vector<ModelElement>              elements;
+	std::unordered_map<API_Guid, UInt32>   indexOf;		// position in elements
+};
+
+// ---- building bodies -------------------------------------------------------------------
+
+// z = z0 + slopeX * x + slopeY * y
+struct HeightPlane {
+	double z0 = 0.0;
+	double slopeX = 0.0;
+	double slopeY = 0.0;
+
+	double At (double x, double y) const { return z0 + slopeX * x + slopeY * y; }
+};
+
+// A prism over a plan polygon between two height planes (the bottom below the top everywhere on
+// it). Contours are the outline first, then the holes, as plain corners (arcs already divided into
+// chords); their orientation is fixed here. sideTypes, when given, has one entry per contour and
+// edge (edge i from corner i to the next); otherwise outline edges are APISurfaceType_Side and hole
+// edges APISurfaceType_HoleSide.
+struct PrismSpec {
+	std::vector<std::vector<API_Coord>>         contours;
+	HeightPlane                                 bottom;
+	HeightPlane                                 top;
+	std::vector<std::vector<API_SurfaceTypeID>> sideTypes;
+	API_SurfaceTypeID                           topType = APISurfaceType_Top;
+	API_SurfaceTypeID                           bottomType = APISurfaceType_Bottom;
+};
+
+// Polygon ids continue from nextPolygonId, which is advanced past the ones used.
+ModelBody MakePrismBody (const PrismSpec& spec, API_AttributeIndex buildingMaterial, Int32& nextPolygonId);
+
+// The corners of a contour whose edges may be arcs (arcAngles[i] for the edge from corner i to the
+// next), each arc divided into chords no longer than a sixteenth of a circle.
+std::vector<API_Coord> ChordCorners (const std::vector<API_Coord>& corners, const std::vector<double>& arcAngles);
+
+// ---- generating --------------------------------------------------------------------------
+
+// The bodies of the given elements from their records as the project holds them; elements that
+// give no body (2D elements, types without a 3D model here) are left out of the model.
+std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements);
+
+// ---- what is computed from the model -----------------------------------------------------
+
+// The cut of a body by a plane in the plane's 2D coordinates, and the cut's area (0 and nothing
+// when the plane misses the body).
+void CutBody (const ModelBody& body, const API_Plane3D& plane, GS::Array<Geometry::CustomMultiPolygon2D>& polygons, double& area);
+
+// One touching surface of two elements: contours in a plane (the first the outline, then holes),
+// each contour's corners once, in that plane's 2D coordinates.
+struct TouchingSurface {
+	API_PolygonPlane                    plane;
+	std::vector<std::vector<API_Coord>> contours;
+};
+
+struct ElementConnection {
+	API_Guid                     first;
+	API_Guid                     second;
+	std::vector<TouchingSurface> surfaces;
+};
+
+// Each pair of the given elements whose bodies touch, once; pairs follow the model's element order
+// (the earlier element first).
+std::vector<ElementConnection> ConnectionsOf (const Model3DData& model, const GS::HashSet<API_Guid>& elements);
+
+// ---- the selected sight ----------------------------------------------------------------
+
+// The model of the selected sight; null while it holds none. Call with the session locked.
+std::shared_ptr<const Model3DData> SelectedSightModel ();
+// A body of that model by element and body counted from 0; null when there is none.
+const ModelBody* SelectedSightBody (Int32 elementIndex, Int32 bodyIndex);
+
+}
