@@ -1,6 +1,7 @@
 // GetDrawingPrimitivesOfElements of every element of generated projects (walls, slabs and lines in
 // turn) in-process through the JSON interface, against writing the same primitive objects with
 // the JSON library alone; prints the ratio (goal: at most 3) and how the cost per element grows.
+#include "BenchRuns.hpp"
 #include "BenchProjects.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
@@ -19,29 +20,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double MedianSeconds (int runs, const std::function<void ()>& work)
-{
-	work ();	// warm-up
-	std::vector<double> times;
-	for (int i = 0; i < runs; ++i) {
-		const auto start = Clock::now ();
-		work ();
-		times.push_back (std::chrono::duration<double> (Clock::now () - start).count ());
-	}
-	std::sort (times.begin (), times.end ());
-	return times[times.size () / 2];
-}
-
-std::string ExecuteRequest (const std::string& name, const nlohmann::json& parameters)
-{
-	const nlohmann::json request = { { "command", "API.ExecuteAddOnCommand" },
-									 { "parameters", { { "addOnCommandId", { { "commandNamespace", "OrvakCommand" }, { "commandName", name } } },
-													   { "addOnCommandParameters", parameters } } } };
-	return acstub::HandleJsonRequest (request.dump ());
-}
 
 std::vector<API_Guid> MakePrimitivesProject (size_t elementCount)
 {

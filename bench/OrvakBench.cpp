@@ -5,6 +5,7 @@
 //   3. CaptureElementState + GetElementChangesSince on 100k elements with 1% changed
 //   4. GetDetailsOfElements of every element of 10k and 100k walls, slabs and objects vs writing
 //      the same answer with the JSON library alone
+#include "BenchRuns.hpp"
 #include "BenchProjects.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
@@ -37,18 +38,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double MedianSeconds (int runs, const std::function<void ()>& work)
-{
-	work ();	// a warm-up run: first touches of memory are not what is compared
-	std::vector<double> times;
-	for (int i = 0; i < runs; ++i) {
-		auto start = Clock::now ();
-		work ();
-		times.push_back (std::chrono::duration<double> (Clock::now () - start).count ());
-	}
-	std::sort (times.begin (), times.end ());
-	return times[times.size () / 2];
-}
 
 void PrintRow (const char* what, double seconds, double baseline, double goal)
 {
@@ -56,13 +45,6 @@ void PrintRow (const char* what, double seconds, double baseline, double goal)
 	std::printf ("  %-58s %10.3f ms   ratio %5.2f (goal <= %.1f)%s\n", what, seconds * 1e3, ratio, goal, ratio <= goal ? "" : "  OVER");
 }
 
-std::string ExecuteRequest (const std::string& name, const nlohmann::json& parameters)
-{
-	nlohmann::json request = { { "command", "API.ExecuteAddOnCommand" },
-							   { "parameters", { { "addOnCommandId", { { "commandNamespace", "OrvakCommand" }, { "commandName", name } } },
-												 { "addOnCommandParameters", parameters } } } };
-	return acstub::HandleJsonRequest (request.dump ());
-}
 
 // ---- 1. round trip ------------------------------------------------------------------------------
 

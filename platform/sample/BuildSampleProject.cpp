@@ -421,6 +421,8 @@ void BuildSample ()
 	AddSampleBodies ();
 	AddSampleViews ();
 	AddSampleCategories ();
+	AddSampleFavorites ();
+	AddSamplePartitionComposite ();
 	SetActiveStory (0);
 }
 

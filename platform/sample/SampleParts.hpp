@@ -14,3 +14,7 @@ void AddSampleBodies ();
 void AddSampleViews ();
 // Category values of the walls, the first column and slab, and the wall tool's default.
 void AddSampleCategories ();
+// The favorites "Exterior Wall 300" (with a classification item), "Floor Slab 200" and "Entrance Door".
+void AddSampleFavorites ();
+// The composite of the interior walls, "Partition 150", whose skins add up to their thickness.
+void AddSamplePartitionComposite ();

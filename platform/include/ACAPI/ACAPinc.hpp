@@ -28,4 +28,6 @@
 #include "ACAPI/APILibraryParts.hpp"
 #include "ACAPI/APICategories.hpp"
 #include "ACAPI/APIModel3D.hpp"
+#include "ACAPI/APIDefaults.hpp"
+#include "ACAPI/APIFavorites.hpp"
 #include "DG/DGAlert.hpp"

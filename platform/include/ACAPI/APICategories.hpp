@@ -39,3 +39,6 @@ GSErrCode ACAPI_Category_GetCategoryValueDefault (const API_ElemType& type, cons
 // Needs an undoable step; refused with APIERR_BADPARS when the element's type does not carry the
 // category or the value is not one of the category's.
 GSErrCode ACAPI_Category_SetCategoryValue (const API_Guid& elemGuid, const API_ElemCategory& elemCategory, const API_ElemCategoryValue& value);
+// Sets the value the tool default of the type holds (a null value guid: none); APIERR_BADPARS as
+// for SetCategoryValue. Tool defaults are not model changes: no undoable step is needed.
+GSErrCode ACAPI_Category_SetCategoryValueDefault (const API_ElemType& type, const API_ElemCategory& elemCategory, const API_ElemCategoryValue& value);

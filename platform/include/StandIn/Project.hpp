@@ -5,6 +5,7 @@
 #include "ACAPI/APIAttributes.hpp"
 #include "ACAPI/APICategories.hpp"
 #include "ACAPI/APICurtainWallMesh.hpp"
+#include "ACAPI/APIDefaults.hpp"
 #include "ACAPI/APIDatabases.hpp"
 #include "ACAPI/APIElementEvents.hpp"
 #include "ACAPI/APIElements.hpp"
@@ -119,6 +120,14 @@ API_NavigatorItem MakeNavigatorItem (API_NavigatorMapID map, API_NavigatorItemTy
 API_AttributeIndex AddAttribute (API_AttrTypeID type, const GS::UniString& name, const API_Attribute* record = nullptr,
 								 API_AttributeIndex index = 0, const API_Guid& guid = APINULLGuid);
 void  SetAttributeFlags (API_AttrTypeID type, API_AttributeIndex index, GSFlags flags);
+// One skin of a composite structure, listed from the reference side of the element across it.
+struct CompositeSkin {
+	double             thickness;
+	API_AttributeIndex buildingMaterial;
+	bool               core;
+};
+// Replaces the skins of the composite; false when there is no such composite.
+bool  SetCompositeSkins (API_AttributeIndex composite, const std::vector<CompositeSkin>& skins);
 short AddFont (const GS::UniString& name, double capitalFactor = 0.7);
 void  ClearFonts ();
 void  SetPen (short index, const API_RGBColor& color, double width);
@@ -225,6 +234,43 @@ std::string GetLanguageVersion ();
 // value, or the element (type) does not carry the category. Outside any undoable step.
 bool ChooseElementCategoryValue (const API_Guid& element, API_ElemCategoryID category, size_t valueIndex);
 bool ChooseCategoryDefault (API_ElemTypeID type, API_ElemCategoryID category, std::optional<size_t> valueIndex);
+
+// ---- tool defaults and favorites -------------------------------------------------------------
+// Tool defaults are kept with the project; a fresh project's tools start from a basic wall 0.3 m
+// thick and 3 m high, a column and a beam of one 0.3 m wide basic segment, a 0.2 m slab, and
+// windows and doors with a marker. Outside any undoable step, like the other builders.
+
+// The defaults of the tool (header, record and memo as GetDefaults hands them out).
+API_Element GetToolDefault (API_ElemType type, ElementMemoData* memo = nullptr);
+void SetToolDefault (const API_Element& element, const ElementMemoData& memo);
+std::vector<API_Guid> GetToolDefaultClassificationItems (API_ElemType type);
+
+struct FavoriteSpec {
+	GS::UniString                               name;
+	API_Element                                 element {};		// its type in header.type
+	ElementMemoData                             memo;
+	std::optional<API_Element>                  marker;			// windows and doors
+	ElementMemoData                             markerMemo;
+	std::vector<GS::Pair<API_Guid, API_Guid>>   classifications;	// (system, item)
+	std::vector<GS::Pair<API_Guid, API_Guid>>   categoryValues;	// (category, value)
+	std::vector<API_Property>                   properties;
+};
+// Adds the favorite, or replaces the one of the same name.
+void AddFavorite (const FavoriteSpec& favorite);
+std::vector<GS::UniString> GetFavoriteNames ();
+
+// The project file's form of the defaults of the tool with the type's English name (record, memo,
+// marker, classification items, category values and properties), and of a stored element (type,
+// header fields, record, memo); JSON texts, empty for an unknown type or element.
+std::string ToolDefaultsText (const std::string& typeName);
+std::string ElementRecordText (const API_Guid& guid);
+// Locks or unlocks the layer as the user does in the layer settings; false when there is none.
+bool SetLayerLocked (API_AttributeIndex layer, bool locked);
+
+// Whether a new element the add-on creates is reported to the add-on's own new-element catchers
+// too, as Archicad does (on after every reset); off, only other elements reach them.
+void SetNewElementEcho (bool on);
+bool GetNewElementEcho ();
 
 // ---- the window the user looks at ------------------------------------------------------------
 

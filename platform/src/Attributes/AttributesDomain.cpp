@@ -42,6 +42,18 @@ void SetAttributeFlags (API_AttrTypeID type, API_AttributeIndex index, GSFlags f
 			attribute.attribute.header.flags = flags;
 }
 
+bool SetCompositeSkins (API_AttributeIndex composite, const std::vector<CompositeSkin>& skins)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	for (AttributeData& attribute : session.project.attributes[API_CompWallID])
+		if (attribute.attribute.header.index == composite) {
+			attribute.skins = skins;
+			return true;
+		}
+	return false;
+}
+
 short AddFont (const GS::UniString& name, double capitalFactor)
 {
 	Session& session = TheSession ();
@@ -159,6 +171,32 @@ constexpr FileName<API_AttrTypeID> AttributeTypeNames[] = {
 	{ API_OperationProfileID, "OperationProfile" }, { API_BuildingMaterialID, "BuildingMaterial" },
 };
 
+Json SkinsToJson (const std::vector<CompositeSkin>& skins)
+{
+	Json json = Json::array ();
+	for (const CompositeSkin& skin : skins)
+		json.push_back ({ { "thickness", skin.thickness }, { "buildingMaterial", skin.buildingMaterial.ToInt32_Deprecated () }, { "core", skin.core } });
+	return json;
+}
+
+std::vector<CompositeSkin> SkinsFromJson (const Json& json, const std::string& where)
+{
+	if (!json.is_array ())
+		throw std::runtime_error (where + ": expected a list of skins");
+	std::vector<CompositeSkin> skins;
+	for (size_t i = 0; i < json.size (); ++i) {
+		const std::string at = where + "[" + std::to_string (i) + "]";
+		CompositeSkin skin {};
+		skin.thickness = ReadNumber (Member (json[i], "thickness", at), at + ".thickness");
+		skin.buildingMaterial = ReadIntegerValue<Int32> (Member (json[i], "buildingMaterial", at), at + ".buildingMaterial");
+		skin.core = json[i].contains ("core") && json[i]["core"].is_boolean () && json[i]["core"].get<bool> ();
+		if (!(skin.thickness >= 0.0))
+			throw std::runtime_error (at + ".thickness: expected a thickness of 0 or more");
+		skins.push_back (skin);
+	}
+	return skins;
+}
+
 Json AttributeToJson (const AttributeData& data)
 {
 	const API_Attr_Head& head = data.attribute.header;
@@ -169,6 +207,8 @@ Json AttributeToJson (const AttributeData& data)
 	Json record = FieldsToJson (table, reinterpret_cast<const char*> (&data.attribute) + offset);
 	if (!record.empty ())
 		json["record"] = std::move (record);
+	if (!data.skins.empty ())
+		json["skins"] = SkinsToJson (data.skins);
 	return json;
 }
 
@@ -185,14 +225,41 @@ AttributeData AttributeFromJson (const Json& json, const std::string& where)
 	if (json.contains ("record"))
 		FieldsFromJson (AttributeRecordFields (head.typeID), reinterpret_cast<char*> (&data.attribute) + AttributeRecordOffset (head.typeID),
 						json["record"], where + ".record");
+	if (json.contains ("skins"))
+		data.skins = SkinsFromJson (json["skins"], where + ".skins");
 	return data;
 }
 
-void AddDefaultAttributes (Session&)
+API_AttributeIndex DefaultBuildingMaterial (const ProjectState& project, const char* name)
+{
+	const auto found = project.attributes.find (API_BuildingMaterialID);
+	if (found != project.attributes.end ())
+		for (const AttributeData& attribute : found->second)
+			if (attribute.name == GS::UniString (name))
+				return attribute.attribute.header.index;
+	return 0;
+}
+
+// The cavity wall from its reference (outer) side in: brick, insulation, then the concrete core,
+// together its totalThick.
+void AddDefaultCompositeSkins (ProjectState& project)
+{
+	for (AttributeData& composite : project.attributes[API_CompWallID])
+		if (composite.name == GS::UniString ("Brick Cavity Wall 300"))
+			composite.skins = { { 0.12, DefaultBuildingMaterial (project, "Brick - Load Bearing"), false },
+								{ 0.06, DefaultBuildingMaterial (project, "Insulation - Mineral Wool"), false },
+								{ 0.12, DefaultBuildingMaterial (project, "Concrete - Structural"), true } };
+}
+
+void AddDefaultAttributes (Session& session)
 {
 	for (const NamedAttribute& attribute : DefaultAttributes) {
 		const API_Attribute record = Record (attribute.type, attribute.name);
 		AddAttribute (attribute.type, attribute.name, &record);
+	}
+	{
+		Lock lock (session.mutex);
+		AddDefaultCompositeSkins (session.project);
 	}
 	for (short index = 1; index <= 255; ++index)
 		SetPen (index, PenColor (index), index % 10 == 0 ? 0.5 : 0.18);

@@ -122,3 +122,20 @@ GSErrCode ACAPI_Category_SetCategoryValue (const API_Guid& elemGuid, const API_E
 	}
 	return NoError;
 }
+
+GSErrCode ACAPI_Category_SetCategoryValueDefault (const API_ElemType& type, const API_ElemCategory& elemCategory, const API_ElemCategoryValue& value)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Category_SetCategoryValueDefault", [&] { return CategoryKey (elemCategory); }))
+		return err;
+	if (!IsValidElemType (type.typeID))
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const CategoryData* category = ProjectCategory (session.project, elemCategory);
+	if (category == nullptr || !CarriesCategory (type.typeID, category->category.categoryID))
+		return APIERR_BADPARS;
+	if (!IsNullGuid (value.guid) && FindCategoryValue (*category, value.guid) == nullptr)
+		return APIERR_BADPARS;
+	ChooseValue (session.project.categoryDefaults[type.typeID], category->category.guid, value.guid);
+	return NoError;
+}

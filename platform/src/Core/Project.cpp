@@ -3,6 +3,8 @@
 #include "Core/DomainHooks.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 namespace acstub::model {
 
@@ -140,10 +142,41 @@ struct Delivery {
 	API_NotifyElementType       record;
 };
 
+// What the handlers hear of a step is its net change: an element created in it is new (with its
+// header as the step left it) however often it changed, and one created and deleted again is
+// not reported at all.
+std::vector<PendingEvent> NetEvents (const std::vector<PendingEvent>& pending)
+{
+	std::vector<std::optional<PendingEvent>> net;
+	std::unordered_map<API_Guid, size_t> created;	// where the element's new-element event stands
+	for (const PendingEvent& event : pending) {
+		auto made = created.find (event.header.guid);
+		if (made == created.end ()) {
+			if (event.event == APINotifyElement_New)
+				created.emplace (event.header.guid, net.size ());
+			net.push_back (event);
+			continue;
+		}
+		if (event.event == APINotifyElement_Delete) {
+			net[made->second].reset ();
+			created.erase (made);
+		} else if (event.event == APINotifyElement_Change || event.event == APINotifyElement_Edit) {
+			net[made->second]->header = event.header;
+		} else {
+			net.push_back (event);
+		}
+	}
+	std::vector<PendingEvent> result;
+	for (std::optional<PendingEvent>& event : net)
+		if (event.has_value ())
+			result.push_back (*event);
+	return result;
+}
+
 std::vector<Delivery> CollectDeliveries (Session& session)
 {
 	std::vector<Delivery> deliveries;
-	for (const PendingEvent& pending : session.pendingEvents) {
+	for (const PendingEvent& pending : NetEvents (session.pendingEvents)) {
 		API_NotifyElementType record {};
 		record.notifID = pending.event;
 		record.elemHead = pending.header;

@@ -26,8 +26,9 @@ struct ElementData {
 using ElementPtr = std::shared_ptr<const ElementData>;
 
 struct AttributeData {
-	API_Attribute attribute;	// header.uniStringNamePtr stays null
-	GS::UniString name;
+	API_Attribute              attribute;	// header.uniStringNamePtr stays null
+	GS::UniString              name;
+	std::vector<CompositeSkin> skins;		// composites only
 };
 
 struct FontData {
@@ -55,6 +56,12 @@ struct CategoryChoice {
 	API_Guid value;
 };
 
+// The tool defaults and favorites (the Defaults domain); shared and replaced like elements.
+struct ToolDefaultData;
+struct FavoriteData;
+using ToolDefaultPtr = std::shared_ptr<const ToolDefaultData>;
+using FavoritePtr = std::shared_ptr<const FavoriteData>;
+
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
@@ -71,6 +78,8 @@ struct ProjectState {
 	std::vector<CategoryData>      categories;		// the Categories domain
 	std::unordered_map<API_Guid, std::vector<CategoryChoice>> elementCategoryValues;	// set values only
 	std::map<Int32, std::vector<CategoryChoice>> categoryDefaults;	// by element type id; no choice: no value
+	std::map<std::pair<Int32, Int32>, ToolDefaultPtr> toolDefaults;	// by element type id and variation
+	std::vector<FavoritePtr>       favorites;
 };
 
 // A step the user can undo: its title and the project as it was before it.
@@ -107,6 +116,7 @@ struct Session {
 	std::vector<NewElementCatcher> newElementCatchers;
 	APIElementEventHandlerProc* observer = nullptr;
 	std::vector<API_Guid> observedElements;
+	bool         newElementEcho = true;	// new elements the add-on creates reach its own catchers
 };
 
 Session& TheSession ();

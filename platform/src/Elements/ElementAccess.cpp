@@ -69,6 +69,17 @@ std::string ElementKey (const API_Guid& guid)
 	return GuidText (guid);
 }
 
+API_AssemblySegmentData DefaultSegment (double width, double height)
+{
+	API_AssemblySegmentData segment {};
+	segment.nominalWidth = width;
+	segment.nominalHeight = height;
+	segment.modelElemStructureType = API_BasicStructure;
+	segment.buildingMaterial = 1;
+	segment.isHomogeneous = true;
+	return segment;
+}
+
 bool PassesFilter (const Session& session, const ElementData& element, API_ElemFilterFlags filterBits)
 {
 	const API_Elem_Head& header = element.element.header;

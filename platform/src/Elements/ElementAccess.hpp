@@ -14,6 +14,9 @@ void CopyMaskedRecord (const API_Element& source, const API_Element& mask, API_E
 
 // The key of a call that concerns one element: its guid as text.
 std::string ElementKey (const API_Guid& guid);
+// A basic cross-section segment of the given size, of the first building material: what a column
+// or beam starts with.
+API_AssemblySegmentData DefaultSegment (double width, double height);
 
 bool PassesFilter (const Session& session, const ElementData& element, API_ElemFilterFlags filterBits);
 

@@ -3,10 +3,12 @@
 #include "Elements/ElementTypes.hpp"
 #include "Elements/MemoParts.hpp"
 
+#include "ACAPI/APIDefaults.hpp"
 #include "StandIn/Calls.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 using namespace acstub::model;
 
@@ -62,6 +64,158 @@ GSErrCode CheckHeader (const Session& session, const ElementData& data)
 	return NoError;
 }
 
+// A new element goes onto a layer that takes new elements: an existing one that is not locked.
+GSErrCode CheckNewElementLayer (const Session& session, const ElementData& data)
+{
+	const AttributeData* layer = FindAttribute (session.project, API_LayerID, data.element.header.layer);
+	if (layer != nullptr && (layer->attribute.header.flags & APILay_Locked) != 0)
+		return APIERR_LAYERLOCKED;
+	return NoError;
+}
+
+bool IsPositiveBodySize (double size)
+{
+	return std::isfinite (size) && size > 0.0;
+}
+
+bool HasPositiveSegments (const std::optional<std::vector<API_ColumnSegmentType>>& columns,
+						  const std::optional<std::vector<API_BeamSegmentType>>& beams)
+{
+	auto positive = [] (const API_AssemblySegmentData& segment) {
+		return IsPositiveBodySize (segment.nominalWidth) && IsPositiveBodySize (segment.nominalHeight);
+	};
+	for (const API_ColumnSegmentType& segment : columns.value_or (std::vector<API_ColumnSegmentType> {}))
+		if (!positive (segment.assemblySegmentData))
+			return false;
+	for (const API_BeamSegmentType& segment : beams.value_or (std::vector<API_BeamSegmentType> {}))
+		if (!positive (segment.assemblySegmentData))
+			return false;
+	return true;
+}
+
+// A wall, slab, column or beam needs a body: a positive thickness and height.
+GSErrCode CheckNewElementSizes (const ElementData& data)
+{
+	const API_Element& element = data.element;
+	bool sound = true;
+	switch (element.header.type.typeID) {
+		case API_WallID:
+			sound = IsPositiveBodySize (element.wall.height) &&
+					(element.wall.type == APIWtyp_Poly || IsPositiveBodySize (element.wall.thickness)) &&
+					(element.wall.type != APIWtyp_Trapez || IsPositiveBodySize (element.wall.thickness1));
+			break;
+		case API_SlabID:
+			sound = IsPositiveBodySize (element.slab.thickness);
+			break;
+		case API_ColumnID:
+			sound = IsPositiveBodySize (element.column.height);
+			break;
+		default:
+			break;
+	}
+	return sound && HasPositiveSegments (data.memo.columnSegments, data.memo.beamSegments) ? NoError : APIERR_BADPARS;
+}
+
+// An attribute index the record sets (not zero) must name an attribute of its kind.
+class AttributeReferenceCheck {
+public:
+	explicit AttributeReferenceCheck (const ProjectState& project) : project (project) {}
+
+	void Index (API_AttrTypeID type, API_AttributeIndex index)
+	{
+		if (index != API_AttributeIndex (0) && FindAttribute (project, type, index) == nullptr)
+			sound = false;
+	}
+	void Optional (API_AttrTypeID type, const APIOptional<API_AttributeIndex>& index)
+	{
+		if (index.HasValue ())
+			Index (type, index.Get ());
+	}
+	void Structure (API_ModelElemStructureType structure, API_AttributeIndex material, API_AttributeIndex composite, API_AttributeIndex profile)
+	{
+		switch (structure) {
+			case API_BasicStructure:     Index (API_BuildingMaterialID, material); break;
+			case API_CompositeStructure: Index (API_CompWallID, composite); break;
+			case API_ProfileStructure:   Index (API_ProfileID, profile); break;
+		}
+	}
+	bool IsSound () const { return sound; }
+
+private:
+	const ProjectState& project;
+	bool                sound = true;
+};
+
+GSErrCode CheckNewElementAttributes (const ProjectState& project, const ElementData& data)
+{
+	const API_Element& element = data.element;
+	AttributeReferenceCheck check (project);
+	switch (element.header.type.typeID) {
+		case API_WallID:
+			check.Structure (element.wall.modelElemStructureType, element.wall.buildingMaterial, element.wall.composite, element.wall.profileAttr);
+			for (const APIOptional<API_AttributeIndex>* surface : { &element.wall.refMat, &element.wall.oppMat, &element.wall.sidMat })
+				check.Optional (API_MaterialID, *surface);
+			check.Index (API_LinetypeID, element.wall.contLtype);
+			break;
+		case API_SlabID:
+			check.Structure (element.slab.modelElemStructureType, element.slab.buildingMaterial, element.slab.composite, API_AttributeIndex (0));
+			for (const APIOptional<API_AttributeIndex>* surface : { &element.slab.topMat, &element.slab.sideMat, &element.slab.botMat })
+				check.Optional (API_MaterialID, *surface);
+			break;
+		default:
+			break;
+	}
+	for (const API_ColumnSegmentType& segment : data.memo.columnSegments.value_or (std::vector<API_ColumnSegmentType> {})) {
+		const API_AssemblySegmentData& assembly = segment.assemblySegmentData;
+		check.Structure (assembly.modelElemStructureType, assembly.buildingMaterial, API_AttributeIndex (0), assembly.profileAttr);
+		check.Optional (API_MaterialID, segment.extrusionSurfaceMaterial);
+		check.Optional (API_MaterialID, segment.endsMaterial);
+	}
+	for (const API_BeamSegmentType& segment : data.memo.beamSegments.value_or (std::vector<API_BeamSegmentType> {})) {
+		const API_AssemblySegmentData& assembly = segment.assemblySegmentData;
+		check.Structure (assembly.modelElemStructureType, assembly.buildingMaterial, API_AttributeIndex (0), assembly.profileAttr);
+		for (const APIOptional<API_AttributeIndex>* surface : { &segment.leftMaterial, &segment.topMaterial, &segment.rightMaterial,
+																&segment.bottomMaterial, &segment.endsMaterial, &segment.extrusionMaterial })
+			check.Optional (API_MaterialID, *surface);
+	}
+	return check.IsSound () ? NoError : APIERR_BADINDEX;
+}
+
+// The tool's next automatic Element ID: its prefix and the number after the highest one that the
+// project's elements of the type carry ("W-015" after "W-014").
+GS::UniString NextAutomaticId (const ProjectState& project, const ElemTypeInfo& info)
+{
+	const std::string prefix = std::string (1, info.name[0]) + "-";
+	long highest = 0;
+	for (const auto& [guid, element] : project.elements) {
+		if (element->element.header.type.typeID != info.id || !element->memo.elemInfoString.has_value ())
+			continue;
+		const std::string id = element->memo.elemInfoString->ToUTF8 ();
+		if (id.size () <= prefix.size () || id.compare (0, prefix.size (), prefix) != 0 || id.size () > prefix.size () + 9)
+			continue;
+		const std::string digits = id.substr (prefix.size ());
+		if (std::all_of (digits.begin (), digits.end (), [] (char c) { return c >= '0' && c <= '9'; }))
+			highest = std::max (highest, std::stol (digits));
+	}
+	char number[24];
+	std::snprintf (number, sizeof (number), "%03ld", highest + 1);
+	return GS::UniString ((prefix + number).c_str ());
+}
+
+// A new element starts with its tool default's category values: they are its own from then on.
+void TakeCategoryDefaults (ProjectState& project, const API_Elem_Head& header)
+{
+	auto tool = project.categoryDefaults.find (header.type.typeID);
+	if (tool == project.categoryDefaults.end ())
+		return;
+	std::vector<CategoryChoice> choices;
+	for (const CategoryChoice& choice : tool->second)
+		if (!IsNullGuid (choice.value))
+			choices.push_back (choice);
+	if (!choices.empty ())
+		project.elementCategoryValues[header.guid] = std::move (choices);
+}
+
 // Where a new element goes: model elements onto the floor plan, others into the current database.
 GSErrCode ChooseDatabase (const Session& session, const ElemTypeInfo& info, API_Guid& database)
 {
@@ -70,17 +224,6 @@ GSErrCode ChooseDatabase (const Session& session, const ElemTypeInfo& info, API_
 	if (info.model)
 		return current.typeID == APIWind_FloorPlanID ? NoError : APIERR_BADDATABASE;
 	return current.typeID == APIWind_3DModelID ? APIERR_BADDATABASE : NoError;
-}
-
-API_AssemblySegmentData DefaultSegment (double width, double height)
-{
-	API_AssemblySegmentData segment {};
-	segment.nominalWidth = width;
-	segment.nominalHeight = height;
-	segment.modelElemStructureType = API_BasicStructure;
-	segment.buildingMaterial = 1;
-	segment.isHomogeneous = true;
-	return segment;
 }
 
 // Columns and beams always have at least one segment; segments know their owner.
@@ -157,15 +300,20 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 	if (memo != nullptr)
 		TakeMemoParts (*memo, APIMemoMask_All, data.memo);
 	StartParametersFromPartDefaults (data);
-	for (GSErrCode err : { CheckHeader (session, data), CheckOwner (session.project, data.element), CheckPolygonOf (*info, data) })
+	for (GSErrCode err : { CheckHeader (session, data), CheckNewElementLayer (session, data), CheckOwner (session.project, data.element),
+						   CheckPolygonOf (*info, data), CheckNewElementSizes (data), CheckNewElementAttributes (session.project, data) })
 		if (err != NoError)
 			return err;
 	CompleteSegments (data);
+	if (info->model && !data.memo.elemInfoString.has_value ())
+		data.memo.elemInfoString = NextAutomaticId (session.project, *info);
 	header.creaStamp = header.modiStamp = NextStamp (session.project);
 	PutElement (session.project, data);
+	TakeCategoryDefaults (session.project, header);
 	const ElementData& stored = *FindElement (session.project, header.guid);
 	CopyOut (stored, element);
-	QueueEvent (session, APINotifyElement_New, stored.element.header);
+	if (session.newElementEcho)
+		QueueEvent (session, APINotifyElement_New, stored.element.header);
 	return NoError;
 }
 
@@ -247,6 +395,22 @@ GSErrCode ACAPI_Element_Create (API_Element* element, API_ElementMemo* memo)
 		return err;
 	if (element == nullptr)
 		return APIERR_BADPARS;
+	return InUndoStep ([&] (Session& session) { return CreateElement (session, *element, memo); });
+}
+
+GSErrCode ACAPI_Element_CreateExt (API_Element* element, API_ElementMemo* memo, UInt32 nSubElems, API_SubElement* subElems)
+{
+	const ElemTypeInfo* info = element != nullptr ? FindElemTypeInfo (element->header.type.typeID) : nullptr;
+	if (GSErrCode err = acstub::Call ("ACAPI_Element_CreateExt", info != nullptr ? info->name : ""))
+		return err;
+	if (element == nullptr || (nSubElems > 0 && subElems == nullptr))
+		return APIERR_BADPARS;
+	// Only windows and doors hold a subelement here: their marker, drawn by Archicad from the
+	// opening, so nothing of it is kept beside the opening.
+	const API_ElemTypeID type = element->header.type.typeID;
+	for (UInt32 i = 0; i < nSubElems; ++i)
+		if (subElems[i].subType != APISubElement_MainMarker || (type != API_WindowID && type != API_DoorID))
+			return APIERR_BADPARS;
 	return InUndoStep ([&] (Session& session) { return CreateElement (session, *element, memo); });
 }
 

@@ -219,11 +219,12 @@ void DisposeMemoParts (API_ElementMemo& memo)
 	DisposeObjectMemoParts (memo);
 }
 
-// Points of coords[begin, end) that differ from every earlier one; a hatch needs 3 to enclose an area.
-static Int32 CountDistinctCoords (const std::vector<API_Coord>& coords, Int32 begin, Int32 end)
+// Points of coords[begin, end) that differ from every earlier one, counted up to limit: a closed
+// contour needs 3 to enclose an area, and long contours get there within their first points.
+static Int32 CountDistinctCoords (const std::vector<API_Coord>& coords, Int32 begin, Int32 end, Int32 limit)
 {
 	Int32 distinct = 0;
-	for (Int32 i = begin; i < end; ++i) {
+	for (Int32 i = begin; i < end && distinct < limit; ++i) {
 		bool seen = false;
 		for (Int32 j = begin; j < i && !seen; ++j)
 			seen = IsSameCoord (coords[i], coords[j]);
@@ -231,6 +232,30 @@ static Int32 CountDistinctCoords (const std::vector<API_Coord>& coords, Int32 be
 	}
 	return distinct;
 }
+
+// The signed area of the closed contour coords[begin..end], its arcs' circle segments included
+// (a positive arc angle runs counterclockwise: on a counterclockwise outline it bulges outwards).
+static double ContourArea (const std::vector<API_Coord>& coords, Int32 begin, Int32 end, const std::vector<API_PolyArc>& arcs)
+{
+	double area = 0.0;
+	for (Int32 i = begin; i < end; ++i)
+		area += (coords[i].x * coords[i + 1].y - coords[i + 1].x * coords[i].y) / 2.0;
+	for (const API_PolyArc& arc : arcs) {
+		if (arc.begIndex < begin || arc.begIndex >= end || arc.endIndex != arc.begIndex + 1)
+			continue;
+		const double angle = std::fabs (arc.arcAngle);
+		const double chord = std::hypot (coords[arc.endIndex].x - coords[arc.begIndex].x, coords[arc.endIndex].y - coords[arc.begIndex].y);
+		const double halfSine = std::sin (angle / 2.0);
+		if (chord == 0.0 || halfSine == 0.0 || !std::isfinite (angle))
+			continue;
+		const double radius = chord / (2.0 * halfSine);
+		const double segment = radius * radius / 2.0 * (angle - std::sin (angle));
+		area += arc.arcAngle > 0.0 ? segment : -segment;
+	}
+	return area;
+}
+
+constexpr double MinContourArea = 1e-9;	// square meters
 
 GSErrCode CheckPolygon (API_ElemTypeID type, const ElementMemoData& data)
 {
@@ -251,11 +276,16 @@ GSErrCode CheckPolygon (API_ElemTypeID type, const ElementMemoData& data)
 			return APIERR_IRREGULARPOLY;
 		if (!open && !IsSameCoord (coords[begin], coords[end]))
 			return APIERR_IRREGULARPOLY;
-		if ((type == API_HatchID || type == API_DrawingID) && CountDistinctCoords (coords, begin, end) < 3)
+		if (!open && CountDistinctCoords (coords, begin, end, 3) < 3)
 			return APIERR_IRREGULARPOLY;
 	}
-	for (const API_PolyArc& arc : data.parcs.value_or (std::vector<API_PolyArc> {}))
+	const std::vector<API_PolyArc> arcs = data.parcs.value_or (std::vector<API_PolyArc> {});
+	for (const API_PolyArc& arc : arcs)
 		if (!IsValidArc (arc, ends))
+			return APIERR_IRREGULARPOLY;
+	// A closed contour that encloses nothing (its points on one line) cannot be built either.
+	for (size_t contour = 1; contour < ends.size () && !open; ++contour)
+		if (std::fabs (ContourArea (coords, ends[contour - 1] + 1, ends[contour], arcs)) < MinContourArea)
 			return APIERR_IRREGULARPOLY;
 	if (data.meshPolyZ.has_value () && data.meshPolyZ->size () != coords.size ())
 		return APIERR_IRREGULARPOLY;

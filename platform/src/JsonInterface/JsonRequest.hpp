@@ -56,6 +56,7 @@ std::vector<CommandRow> HostModelCommandRows ();
 std::vector<CommandRow> HostTextCommandRows ();
 std::vector<CommandRow> HostViewCommandRows ();
 std::vector<CommandRow> HostUndoCommandRows ();
+std::vector<CommandRow> HostCreationCommandRows ();
 
 Json SucceededAnswer (Json result);
 

@@ -1,12 +1,350 @@
 // The bodies of elements from their records: walls (one body per skin of a composite), slabs,
 // columns, beams, roofs, zones, and the boxes of library part instances.
-#include "Model3D/ModelBodies.hpp"
+#include "Model3D/BodyBuilders.hpp"
+
+#include <cmath>
+#include <cstring>
+#include <unordered_set>
 
 namespace acstub::model {
 
-std::shared_ptr<const Model3DData> GenerateModel (const ProjectState&, const GS::Array<API_Guid>&)
+namespace {
+
+constexpr double GeneratorTolerance = 1e-9;
+
+double GeneratorStoryLevel (const ProjectState& project, short floorInd)
 {
-	return std::make_shared<Model3DData> ();
+	const API_StoryType* story = FindStory (project, floorInd);
+	return story != nullptr ? story->level : 0.0;
+}
+
+HeightPlane FlatAt (double z)
+{
+	return HeightPlane { z, 0.0, 0.0 };
+}
+
+HeightPlane PlaneBetween (const HeightPlane& a, const HeightPlane& b, double t)
+{
+	return { a.z0 + (b.z0 - a.z0) * t, a.slopeX + (b.slopeX - a.slopeX) * t, a.slopeY + (b.slopeY - a.slopeY) * t };
+}
+
+// Outline first, then holes, every edge of the default type (sides and hole sides).
+PrismSpec PrismOverContours (const std::vector<ShapeContour>& contours, const HeightPlane& bottom, const HeightPlane& top)
+{
+	PrismSpec spec;
+	for (size_t c = 0; c < contours.size (); ++c)
+		spec.contours.push_back (ChordContour (contours[c], {}, c == 0 ? APISurfaceType_Side : APISurfaceType_HoleSide).corners);
+	spec.bottom = bottom;
+	spec.top = top;
+	return spec;
+}
+
+// Plates (slabs, roofs) are layered from their top down, one body per skin.
+void AddLayeredPlate (const std::vector<ShapeContour>& contours, const HeightPlane& bottom, const HeightPlane& top,
+					  const std::vector<SkinSpan>& skins, Int32& nextPolygonId, std::vector<ModelBody>& bodies)
+{
+	for (const SkinSpan& skin : skins) {
+		PrismSpec spec = PrismOverContours (contours, PlaneBetween (top, bottom, skin.to), PlaneBetween (top, bottom, skin.from));
+		ModelBody body = MakePrismBody (spec, skin.buildingMaterial, nextPolygonId);
+		if (!body.faces.empty ())
+			bodies.push_back (std::move (body));
+	}
+}
+
+std::vector<ModelBody> SlabBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
+{
+	std::vector<ModelBody> bodies;
+	const std::optional<ElementShape> shape = PlanShapeOf (project, data);
+	if (!shape.has_value () || shape->contours.empty () || !(shape->top > shape->bottom))
+		return bodies;
+	const API_SlabType& slab = data.element.slab;
+	AddLayeredPlate (shape->contours, FlatAt (shape->bottom), FlatAt (shape->top),
+					 SkinSpansOf (project, slab.modelElemStructureType, slab.composite, slab.buildingMaterial), nextPolygonId, bodies);
+	return bodies;
+}
+
+// A single-plane roof rises from its pivot line, on whose underside it turns, toward the pivot
+// line's left when posSign is set; its thickness is measured square to the slope. Multi-plane
+// roofs are given as a level plate over their polygon at their level.
+std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
+{
+	std::vector<ModelBody> bodies;
+	const API_RoofType& roof = data.element.roof;
+	const std::vector<ShapeContour> contours = ContoursOfMemo (data.memo);
+	if (contours.empty () || !(roof.thickness > 0.0))
+		return bodies;
+	const double pivotLevel = GeneratorStoryLevel (project, data.element.header.floorInd) + roof.level;
+	HeightPlane bottom = FlatAt (pivotLevel);
+	double verticalThickness = roof.thickness;
+	const double dx = roof.baseLineEnd.x - roof.baseLineBeg.x;
+	const double dy = roof.baseLineEnd.y - roof.baseLineBeg.y;
+	const double length = std::hypot (dx, dy);
+	const double cosine = std::cos (roof.angle);
+	if (roof.roofClass == API_PlaneRoofID && length > GeneratorTolerance && std::abs (cosine) > 1e-3) {
+		const double rise = std::tan (roof.angle) * (roof.posSign ? 1.0 : -1.0);
+		const double nx = -dy / length;
+		const double ny = dx / length;
+		bottom.slopeX = rise * nx;
+		bottom.slopeY = rise * ny;
+		bottom.z0 = pivotLevel - bottom.slopeX * roof.baseLineBeg.x - bottom.slopeY * roof.baseLineBeg.y;
+		verticalThickness = roof.thickness / std::abs (cosine);
+	}
+	HeightPlane top = bottom;
+	top.z0 += verticalThickness;
+	AddLayeredPlate (contours, bottom, top, SkinSpansOf (project, roof.modelElemStructureType, roof.composite, roof.buildingMaterial),
+					 nextPolygonId, bodies);
+	return bodies;
+}
+
+std::vector<ModelBody> ZoneBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
+{
+	std::vector<ModelBody> bodies;
+	const API_ZoneType& zone = data.element.zone;
+	const std::vector<ShapeContour> contours = ContoursOfMemo (data.memo);
+	if (contours.empty () || !(zone.roomHeight > 0.0))
+		return bodies;
+	const double bottom = GeneratorStoryLevel (project, data.element.header.floorInd) + zone.bottomOffset;
+	ModelBody body = MakePrismBody (PrismOverContours (contours, FlatAt (bottom), FlatAt (bottom + zone.roomHeight)), 0, nextPolygonId);
+	if (!body.faces.empty ())
+		bodies.push_back (std::move (body));
+	return bodies;
+}
+
+// Columns and beams: the plan shape of their first segment, in that segment's building material.
+std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
+{
+	std::vector<ModelBody> bodies;
+	const std::optional<ElementShape> shape = PlanShapeOf (project, data);
+	if (!shape.has_value () || shape->contours.empty () || !(shape->top > shape->bottom))
+		return bodies;
+	const bool beam = data.element.header.type.typeID == API_BeamID;
+	const API_AssemblySegmentData& section =
+		beam ? data.memo.beamSegments->front ().assemblySegmentData : data.memo.columnSegments->front ().assemblySegmentData;
+	PrismSpec spec;
+	spec.bottom = FlatAt (shape->bottom);
+	spec.top = FlatAt (shape->top);
+	// A beam's contour runs along its near side, its end, its far side and back over its start.
+	const std::vector<API_SurfaceTypeID> beamEdges { APISurfaceType_ReferenceSide, APISurfaceType_EndEnd, APISurfaceType_OppositeSide,
+													 APISurfaceType_BeginEnd };
+	const ChordedContour outline = ChordContour (shape->contours.front (), beam ? beamEdges : std::vector<API_SurfaceTypeID> {}, APISurfaceType_Side);
+	spec.contours.push_back (outline.corners);
+	spec.sideTypes.push_back (outline.types);
+	ModelBody body = MakePrismBody (spec, section.buildingMaterial, nextPolygonId);
+	if (!body.faces.empty ())
+		bodies.push_back (std::move (body));
+	return bodies;
+}
+
+// The ZZYZX length of the placement, else of its library part's defaults; 0 without one.
+double PlacedHeight (const ProjectState& project, const ElementData& data, Int32 libInd)
+{
+	const auto heightIn = [] (const std::vector<API_AddParType>& params) {
+		for (const API_AddParType& par : params)
+			if (std::strncmp (par.name, "ZZYZX", sizeof (par.name)) == 0 && par.typeID == APIParT_Length)
+				return par.value.real;
+		return 0.0;
+	};
+	if (data.memo.params.has_value ())
+		if (const double height = heightIn (*data.memo.params); height > 0.0)
+			return height;
+	if (libInd >= 1 && static_cast<size_t> (libInd) <= project.libraryParts.size ())
+		return heightIn (project.libraryParts[static_cast<size_t> (libInd - 1)].params);
+	return 0.0;
+}
+
+ModelBody BoxBody (const std::vector<API_Coord>& corners, double bottom, double top, Int32& nextPolygonId)
+{
+	PrismSpec spec;
+	spec.contours.push_back (corners);
+	spec.bottom = FlatAt (bottom);
+	spec.top = FlatAt (top);
+	return MakePrismBody (spec, 0, nextPolygonId);
+}
+
+// Objects and lamps: the box of their footprint (as the floor plan draws it) up their height.
+std::vector<ModelBody> ObjectBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
+{
+	std::vector<ModelBody> bodies;
+	const API_ObjectType& object = data.element.header.type.typeID == API_LampID ? data.element.lamp : data.element.object;
+	API_Coord size { object.xRatio, object.yRatio };
+	if (!object.useXYFixSize && object.libInd >= 1 && static_cast<size_t> (object.libInd) <= project.libraryParts.size ()) {
+		const LibraryPartData& part = project.libraryParts[static_cast<size_t> (object.libInd - 1)];
+		size = { object.xRatio * part.a, object.yRatio * part.b };
+	}
+	const double height = PlacedHeight (project, data, object.libInd);
+	if (!(std::abs (size.x) > GeneratorTolerance && std::abs (size.y) > GeneratorTolerance && height > 0.0))
+		return bodies;
+	const double c = std::cos (object.angle);
+	const double s = std::sin (object.angle);
+	const double mirror = object.reflected ? -1.0 : 1.0;
+	const auto place = [&] (double x, double y) { return API_Coord { object.pos.x + mirror * x * c - y * s, object.pos.y + mirror * x * s + y * c }; };
+	const double bottom = GeneratorStoryLevel (project, data.element.header.floorInd) + object.level;
+	bodies.push_back (BoxBody ({ place (0, 0), place (size.x, 0), place (size.x, size.y), place (0, size.y) }, bottom, bottom + height, nextPolygonId));
+	return bodies;
+}
+
+// Windows and doors: the box of their width and height across their wall's thickness, centred on
+// their place along the wall's reference line (an arc for a curved wall), up from the sill.
+std::vector<ModelBody> OpeningBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
+{
+	std::vector<ModelBody> bodies;
+	const API_WindowType& opening = data.element.header.type.typeID == API_DoorID ? data.element.door : data.element.window;
+	const ElementData* owner = FindElement (project, opening.owner);
+	if (owner == nullptr || owner->element.header.type.typeID != API_WallID || owner->element.wall.type == APIWtyp_Poly)
+		return bodies;
+	const API_WallType& wall = owner->element.wall;
+	const std::optional<ElementShape> shape = PlanShapeOf (project, *owner);
+	const double width = opening.openingBase.width;
+	const double height = opening.openingBase.height;
+	if (!shape.has_value () || shape->contours.empty () || shape->contours.front ().corners.size () != 4 || !(width > 0.0) || !(height > 0.0))
+		return bodies;
+	const double length = std::hypot (wall.endC.x - wall.begC.x, wall.endC.y - wall.begC.y);
+	if (length <= GeneratorTolerance)
+		return bodies;
+	const API_Coord direction { (wall.endC.x - wall.begC.x) / length, (wall.endC.y - wall.begC.y) / length };
+	ArcGeometry arc {};
+	const bool curved = std::abs (wall.angle) > GeneratorTolerance;
+	if (curved) {
+		arc = ArcThrough (wall.begC, wall.endC, wall.angle);
+		if (arc.radius <= GeneratorTolerance)
+			return bodies;
+	}
+	const double sign = wall.angle > 0.0 ? 1.0 : -1.0;
+	const double startAngle = std::atan2 (wall.begC.y - arc.center.y, wall.begC.x - arc.center.x);
+	// Where the reference line is at a distance along it, and its direction there.
+	const auto pointAt = [&] (double distance, API_Coord& tangent) {
+		if (!curved) {
+			tangent = direction;
+			return API_Coord { wall.begC.x + direction.x * distance, wall.begC.y + direction.y * distance };
+		}
+		const double t = startAngle + sign * distance / arc.radius;
+		tangent = { -sign * std::sin (t), sign * std::cos (t) };
+		return API_Coord { arc.center.x + arc.radius * std::cos (t), arc.center.y + arc.radius * std::sin (t) };
+	};
+	API_Coord tangent {};
+	pointAt (0.0, tangent);
+	const API_Coord begLeft { -tangent.y, tangent.x };
+	const std::vector<API_Coord>& footprint = shape->contours.front ().corners;
+	const double nearSide = (footprint[0].x - wall.begC.x) * begLeft.x + (footprint[0].y - wall.begC.y) * begLeft.y;
+	const double farSide = (footprint[3].x - wall.begC.x) * begLeft.x + (footprint[3].y - wall.begC.y) * begLeft.y;
+	if (std::abs (farSide - nearSide) <= GeneratorTolerance)
+		return bodies;
+	const API_Coord centre = pointAt (opening.objLoc, tangent);
+	const API_Coord left { -tangent.y, tangent.x };
+	const auto corner = [&] (double alongOffset, double side) {
+		return API_Coord { centre.x + tangent.x * alongOffset + left.x * side, centre.y + tangent.y * alongOffset + left.y * side };
+	};
+	const double half = width / 2.0;
+	const double bottom = shape->bottom + opening.lower;
+	bodies.push_back (BoxBody ({ corner (-half, nearSide), corner (half, nearSide), corner (half, farSide), corner (-half, farSide) }, bottom,
+							   bottom + height, nextPolygonId));
+	return bodies;
+}
+
+std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData& data,
+								 const std::unordered_map<API_Guid, ShapeContour>& mitred, Int32& nextPolygonId)
+{
+	switch (data.element.header.type.typeID) {
+		case API_WallID: {
+			const auto found = mitred.find (data.element.header.guid);
+			return WallBodies (project, data, found != mitred.end () ? &found->second : nullptr, nextPolygonId);
+		}
+		case API_SlabID:		return SlabBodies (project, data, nextPolygonId);
+		case API_RoofID:		return RoofBodies (project, data, nextPolygonId);
+		case API_ZoneID:		return ZoneBodies (project, data, nextPolygonId);
+		case API_ColumnID:
+		case API_BeamID:		return SegmentedBodies (project, data, nextPolygonId);
+		case API_ObjectID:
+		case API_LampID:		return ObjectBodies (project, data, nextPolygonId);
+		case API_WindowID:
+		case API_DoorID:		return OpeningBodies (project, data, nextPolygonId);
+		default:				return {};
+	}
+}
+
+}
+
+std::vector<SkinSpan> SkinSpansOf (const ProjectState& project, API_ModelElemStructureType structure, API_AttributeIndex composite,
+								   API_AttributeIndex ownMaterial)
+{
+	const AttributeData* attribute = structure == API_CompositeStructure ? FindAttribute (project, API_CompWallID, composite) : nullptr;
+	double total = 0.0;
+	if (attribute != nullptr)
+		for (const CompositeSkin& skin : attribute->skins)
+			total += skin.thickness > 0.0 ? skin.thickness : 0.0;
+	if (!(total > 0.0))
+		return { { 0.0, 1.0, ownMaterial } };
+	std::vector<SkinSpan> spans;
+	double from = 0.0;
+	for (const CompositeSkin& skin : attribute->skins) {
+		if (!(skin.thickness > 0.0))
+			continue;
+		const double to = from + skin.thickness / total;
+		spans.push_back ({ from, to, skin.buildingMaterial });
+		from = to;
+	}
+	spans.back ().to = 1.0;
+	return spans;
+}
+
+ChordedContour ChordContour (const ShapeContour& contour, const std::vector<API_SurfaceTypeID>& edgeTypes, API_SurfaceTypeID fallback)
+{
+	ChordedContour result;
+	const size_t n = contour.corners.size ();
+	for (size_t i = 0; i < n; ++i) {
+		const double angle = i < contour.arcAngles.size () ? contour.arcAngles[i] : 0.0;
+		std::vector<API_Coord> pieces = ChordCorners ({ contour.corners[i], contour.corners[(i + 1) % n] }, { angle, 0.0 });
+		pieces.pop_back ();		// the next edge's first corner
+		const API_SurfaceTypeID type = i < edgeTypes.size () ? edgeTypes[i] : fallback;
+		for (const API_Coord& corner : pieces) {
+			if (!result.corners.empty () && std::abs (result.corners.back ().x - corner.x) <= GeneratorTolerance &&
+				std::abs (result.corners.back ().y - corner.y) <= GeneratorTolerance) {
+				result.types.back () = type;	// the edge that was empty gives way to this one
+				continue;
+			}
+			result.corners.push_back (corner);
+			result.types.push_back (type);
+		}
+	}
+	while (result.corners.size () > 1 && std::abs (result.corners.back ().x - result.corners.front ().x) <= GeneratorTolerance &&
+		   std::abs (result.corners.back ().y - result.corners.front ().y) <= GeneratorTolerance) {
+		result.corners.pop_back ();
+		result.types.pop_back ();
+	}
+	return result;
+}
+
+std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements)
+{
+	auto model = std::make_shared<Model3DData> ();
+	std::vector<const ElementData*> found;
+	bool anyWall = false;
+	std::unordered_set<API_Guid> seen;
+	for (const API_Guid& guid : elements) {
+		const ElementData* data = FindElement (project, guid);
+		if (data == nullptr || !seen.insert (guid).second)
+			continue;
+		found.push_back (data);
+		anyWall = anyWall || data->element.header.type.typeID == API_WallID;
+	}
+	// A wall meets the walls of the project, whichever of them are asked for: its body is the same
+	// generated alone or with its neighbours.
+	std::vector<const ElementData*> projectWalls;
+	if (anyWall)
+		for (const API_Guid& guid : project.elementOrder)
+			if (const ElementData* data = FindElement (project, guid); data != nullptr && data->element.header.type.typeID == API_WallID)
+				projectWalls.push_back (data);
+	const std::unordered_map<API_Guid, ShapeContour> mitred = MitredWallFootprints (project, projectWalls);
+	for (const ElementData* data : found) {
+		const API_Guid& guid = data->element.header.guid;
+		Int32 nextPolygonId = 1;
+		std::vector<ModelBody> bodies = BodiesOf (project, *data, mitred, nextPolygonId);
+		if (bodies.empty ())
+			continue;
+		model->indexOf.emplace (guid, static_cast<UInt32> (model->elements.size ()));
+		model->elements.push_back ({ guid, data->element.header.type.typeID, std::move (bodies) });
+	}
+	return model;
 }
 
 }

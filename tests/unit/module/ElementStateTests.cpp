@@ -66,6 +66,7 @@ void Delete (const API_Guid& guid)
 API_Guid CreateColumn ()
 {
 	API_Element column = acstub::MakeElement (API_ColumnID);
+	column.column.height = 3.0;	// a column needs a height to be created
 	EXPECT_EQ (InUserEditStep ([&] { return ACAPI_Element_Create (&column, nullptr); }), NoError);
 	return column.header.guid;
 }

@@ -73,6 +73,7 @@ GSErrCode CreateElement (API_ElemTypeID type, API_Guid* guid)
 {
 	return InUserEditStep ([&] {
 		API_Element element = acstub::MakeElement (type);
+		element.column.height = 3.0;	// a column needs a height to be created
 		GSErrCode err = ACAPI_Element_Create (&element, nullptr);
 		*guid = element.header.guid;
 		return err;

@@ -1,0 +1,294 @@
+// The Defaults domain: the tool defaults of a fresh project, those changed since, the favorites,
+// and the "toolDefaults" and "favorites" keys of the project file.
+#include "Defaults/ToolDefaults.hpp"
+
+#include "Core/DomainHooks.hpp"
+#include "Elements/ElementAccess.hpp"
+#include "Elements/ElementTypes.hpp"
+#include "Elements/MemoFile.hpp"
+#include "Records/RecordFields.hpp"
+
+#include <algorithm>
+
+namespace acstub::model {
+
+namespace {
+
+void FreshOpening (ToolDefaultData& data, API_OpeningBaseType& opening, double width, double height, double sill, double& lower)
+{
+	opening.width = width;
+	opening.height = height;
+	lower = sill;
+	SubElementData marker;
+	marker.element.header.type = API_ElemType (API_ObjectID);
+	marker.element.header.layer = 1;
+	marker.element.header.drwIndex = FindElemTypeInfo (API_ObjectID)->drwIndex;
+	data.marker = marker;
+}
+
+// What a fresh project's tool of the type starts from: a basic wall 0.3 m thick and 3 m high, a
+// column and a beam of one basic segment, a 0.2 m slab, windows and doors with a marker.
+ToolDefaultData FreshToolDefault (const API_ElemType& type)
+{
+	ToolDefaultData data;
+	API_Element& element = data.element;
+	element.header.type = type;
+	element.header.layer = 1;
+	const ElemTypeInfo* info = FindElemTypeInfo (type.typeID);
+	element.header.drwIndex = info != nullptr ? info->drwIndex : 7;
+	switch (type.typeID) {
+		case API_WallID:
+			element.wall.modelElemStructureType = API_BasicStructure;
+			element.wall.buildingMaterial = 1;
+			element.wall.thickness = element.wall.thickness1 = 0.3;
+			element.wall.height = 3.0;
+			break;
+		case API_ColumnID:
+			element.column.height = 3.0;
+			element.column.nSegments = 1;
+			data.memo.columnSegments = std::vector<API_ColumnSegmentType> { { APINULLGuid, DefaultSegment (0.3, 0.3) } };
+			break;
+		case API_BeamID:
+			element.beam.nSegments = 1;
+			data.memo.beamSegments = std::vector<API_BeamSegmentType> { { APINULLGuid, DefaultSegment (0.3, 0.5) } };
+			break;
+		case API_SlabID:
+			element.slab.modelElemStructureType = API_BasicStructure;
+			element.slab.buildingMaterial = 1;
+			element.slab.thickness = 0.2;
+			break;
+		case API_WindowID:
+			FreshOpening (data, element.window.openingBase, 0.9, 1.2, 0.9, element.window.lower);
+			break;
+		case API_DoorID:
+			FreshOpening (data, element.door.openingBase, 0.9, 2.1, 0.0, element.door.lower);
+			break;
+		default:
+			break;
+	}
+	return data;
+}
+
+std::pair<Int32, Int32> ToolKey (const API_ElemType& type)
+{
+	return { Int32 (type.typeID), type.variationID };
+}
+
+// ---- the project file ----------------------------------------------------------------------
+
+Json DefaultRecordToJson (const API_Element& element)
+{
+	const RecordBinding* binding = FindRecordBinding (element.header.type.typeID);
+	if (binding == nullptr)
+		return Json::object ();
+	return FieldsToJson (*binding->table, reinterpret_cast<const char*> (&element) + binding->offset);
+}
+
+void DefaultRecordFromJson (const Json& json, API_Element& element, const std::string& where)
+{
+	if (!json.contains ("record"))
+		return;
+	const RecordBinding* binding = FindRecordBinding (element.header.type.typeID);
+	if (binding == nullptr)
+		throw std::runtime_error (where + ".record: this type has no record");
+	FieldsFromJson (*binding->table, reinterpret_cast<char*> (&element) + binding->offset, json["record"], where + ".record");
+}
+
+// Type, layer, draw index, record and memo: the part every default, favorite and marker shares.
+Json ElementPartToJson (const API_Element& element, const ElementMemoData& memo)
+{
+	const API_Elem_Head& head = element.header;
+	const ElemTypeInfo* info = FindElemTypeInfo (head.type.typeID);
+	Json json = { { "type", info != nullptr ? info->name : "" } };
+	if (head.type.variationID != 0)
+		json["variation"] = head.type.variationID;
+	json["layer"] = head.layer.ToInt32_Deprecated ();
+	json["drwIndex"] = head.drwIndex;
+	json["record"] = DefaultRecordToJson (element);
+	json["memo"] = MemoToJson (memo);
+	return json;
+}
+
+void ElementPartFromJson (const Json& json, API_Element& element, ElementMemoData& memo, const std::string& where)
+{
+	const std::string typeName = ReadText (Member (json, "type", where), where + ".type");
+	const std::optional<API_ElemTypeID> type = ElemTypeFromName (typeName);
+	if (!type.has_value ())
+		throw std::runtime_error (where + ".type: unknown element type \"" + typeName + "\"");
+	element = {};
+	element.header.type = API_ElemType (*type, json.contains ("variation") ? ReadIntegerValue<Int32> (json["variation"], where + ".variation") : 0);
+	element.header.layer = json.contains ("layer") ? ReadIntegerValue<Int32> (json["layer"], where + ".layer") : 1;
+	element.header.drwIndex = json.contains ("drwIndex") ? ReadIntegerValue<short> (json["drwIndex"], where + ".drwIndex")
+														  : FindElemTypeInfo (*type)->drwIndex;
+	DefaultRecordFromJson (json, element, where);
+	memo = json.contains ("memo") ? MemoFromJson (json["memo"], where + ".memo") : ElementMemoData {};
+}
+
+Json MarkerToJson (const std::optional<SubElementData>& marker)
+{
+	if (!marker.has_value ())
+		return nullptr;
+	Json json = ElementPartToJson (marker->element, marker->memo);
+	json["subType"] = marker->subType;
+	return json;
+}
+
+std::optional<SubElementData> MarkerFromJson (const Json& json, const std::string& where)
+{
+	if (!json.contains ("marker") || json["marker"].is_null ())
+		return std::nullopt;
+	SubElementData marker;
+	ElementPartFromJson (json["marker"], marker.element, marker.memo, where + ".marker");
+	if (json["marker"].contains ("subType"))
+		marker.subType = ReadIntegerValue<UInt64> (json["marker"]["subType"], where + ".marker.subType");
+	return marker;
+}
+
+Json PropertiesToJson (const std::vector<API_Property>& properties)
+{
+	Json list = Json::array ();
+	for (const API_Property& property : properties)
+		list.push_back ({ { "definition", GuidText (property.definition.guid) }, { "name", property.definition.name.ToUTF8 () },
+						  { "isDefault", property.isDefault }, { "value", property.value.ToUTF8 () } });
+	return list;
+}
+
+std::vector<API_Property> PropertiesFromJson (const Json& json, const std::string& where)
+{
+	std::vector<API_Property> properties;
+	ForEachListed (json, "properties", [&] (const Json& item, const std::string& place) {
+		API_Property property {};
+		property.definition.guid = ReadGuid (Member (item, "definition", place), place + ".definition");
+		if (item.contains ("name"))
+			property.definition.name = GS::UniString (ReadText (item["name"], place + ".name"));
+		property.isDefault = item.value ("isDefault", false);
+		if (item.contains ("value"))
+			property.value = GS::UniString (ReadText (item["value"], place + ".value"));
+		properties.push_back (property);
+	});
+	(void) where;
+	return properties;
+}
+
+ToolDefaultData ToolDefaultFromJson (const Json& json, const std::string& where)
+{
+	ToolDefaultData data;
+	ElementPartFromJson (json, data.element, data.memo, where);
+	data.marker = MarkerFromJson (json, where);
+	ForEachListed (json, "classificationItems", [&] (const Json& item, const std::string& place) {
+		data.classificationItems.push_back (ReadGuid (item, place));
+	});
+	data.properties = PropertiesFromJson (json, where);
+	return data;
+}
+
+FavoriteData FavoriteFromJson (const Json& json, const std::string& where)
+{
+	FavoriteData data;
+	data.name = GS::UniString (ReadText (Member (json, "name", where), where + ".name"));
+	ElementPartFromJson (json, data.element, data.memo, where);
+	data.marker = MarkerFromJson (json, where);
+	ForEachListed (json, "classifications", [&] (const Json& item, const std::string& place) {
+		data.classifications.push_back ({ ReadOptionalGuid (item, "system", place), ReadGuid (Member (item, "item", place), place + ".item") });
+	});
+	ForEachListed (json, "categoryValues", [&] (const Json& item, const std::string& place) {
+		data.categoryValues.push_back ({ ReadGuid (Member (item, "category", place), place + ".category"),
+										 ReadGuid (Member (item, "value", place), place + ".value") });
+	});
+	data.properties = PropertiesFromJson (json, where);
+	return data;
+}
+
+void SaveDefaults (const ProjectState& project, short, Json& file)
+{
+	if (!project.toolDefaults.empty ()) {
+		Json& list = file["toolDefaults"] = Json::array ();
+		for (const auto& [key, data] : project.toolDefaults)
+			list.push_back (ToolDefaultToJson (*data));
+	}
+	if (!project.favorites.empty ()) {
+		Json& list = file["favorites"] = Json::array ();
+		for (const FavoritePtr& favorite : project.favorites)
+			list.push_back (FavoriteToJson (*favorite));
+	}
+}
+
+void LoadDefaults (const Json& file, ProjectState& project, short&)
+{
+	ForEachListed (file, "toolDefaults", [&] (const Json& item, const std::string& where) {
+		ToolDefaultData data = ToolDefaultFromJson (item, where);
+		const API_ElemType type = data.element.header.type;
+		PutToolDefault (project, type, std::move (data));
+	});
+	ForEachListed (file, "favorites", [&] (const Json& item, const std::string& where) {
+		FavoriteData data = FavoriteFromJson (item, where);
+		if (FindFavorite (project, data.name) != nullptr)
+			throw std::runtime_error (where + ".name: used twice");
+		project.favorites.push_back (std::make_shared<const FavoriteData> (std::move (data)));
+	});
+}
+
+void ResetEcho (Session& session, ResetDepth depth)
+{
+	if (depth == ResetDepth::WholeStandIn)
+		session.newElementEcho = true;
+}
+
+// After the categories, whose values favorites refer to.
+const DomainRegistration DefaultsDomain ({ "defaults", 520, nullptr, ResetEcho, SaveDefaults, LoadDefaults, nullptr });
+
+}
+
+ToolDefaultData ToolDefaultOf (const ProjectState& project, const API_ElemType& type)
+{
+	auto it = project.toolDefaults.find (ToolKey (type));
+	return it != project.toolDefaults.end () ? *it->second : FreshToolDefault (type);
+}
+
+void PutToolDefault (ProjectState& project, const API_ElemType& type, ToolDefaultData data)
+{
+	data.element.header.type = type;
+	data.element.header.guid = APINULLGuid;
+	project.toolDefaults[ToolKey (type)] = std::make_shared<const ToolDefaultData> (std::move (data));
+}
+
+const FavoriteData* FindFavorite (const ProjectState& project, const GS::UniString& name)
+{
+	for (const FavoritePtr& favorite : project.favorites)
+		if (favorite->name == name)
+			return favorite.get ();
+	return nullptr;
+}
+
+Json ToolDefaultToJson (const ToolDefaultData& data)
+{
+	Json json = ElementPartToJson (data.element, data.memo);
+	if (data.marker.has_value ())
+		json["marker"] = MarkerToJson (data.marker);
+	Json items = Json::array ();
+	for (const API_Guid& item : data.classificationItems)
+		items.push_back (GuidText (item));
+	json["classificationItems"] = std::move (items);
+	json["properties"] = PropertiesToJson (data.properties);
+	return json;
+}
+
+Json FavoriteToJson (const FavoriteData& data)
+{
+	Json json = { { "name", data.name.ToUTF8 () } };
+	json.update (ElementPartToJson (data.element, data.memo));
+	if (data.marker.has_value ())
+		json["marker"] = MarkerToJson (data.marker);
+	Json classifications = Json::array ();
+	for (const auto& [system, item] : data.classifications)
+		classifications.push_back ({ { "system", OptionalGuid (system) }, { "item", GuidText (item) } });
+	json["classifications"] = std::move (classifications);
+	Json values = Json::array ();
+	for (const CategoryChoice& choice : data.categoryValues)
+		values.push_back ({ { "category", GuidText (choice.category) }, { "value", GuidText (choice.value) } });
+	json["categoryValues"] = std::move (values);
+	json["properties"] = PropertiesToJson (data.properties);
+	return json;
+}
+
+}

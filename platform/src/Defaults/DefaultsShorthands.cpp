@@ -1,0 +1,134 @@
+// The builders and readers of tool defaults and favorites that tests, the sample and the host use.
+#include "Defaults/ToolDefaults.hpp"
+
+#include "Elements/ElementTypes.hpp"
+#include "Elements/MemoFile.hpp"
+#include "Records/RecordFields.hpp"
+
+namespace acstub {
+
+using namespace model;
+
+API_Element GetToolDefault (API_ElemType type, ElementMemoData* memo)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const ToolDefaultData data = ToolDefaultOf (session.project, type);
+	if (memo != nullptr)
+		*memo = data.memo;
+	API_Element element = data.element;
+	element.header.floorInd = session.activeStory;
+	return element;
+}
+
+void SetToolDefault (const API_Element& element, const ElementMemoData& memo)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ToolDefaultData data = ToolDefaultOf (session.project, element.header.type);
+	data.element = element;
+	data.memo = memo;
+	PutToolDefault (session.project, element.header.type, std::move (data));
+}
+
+std::vector<API_Guid> GetToolDefaultClassificationItems (API_ElemType type)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return ToolDefaultOf (session.project, type).classificationItems;
+}
+
+void AddFavorite (const FavoriteSpec& spec)
+{
+	FavoriteData data;
+	data.name = spec.name;
+	data.element = spec.element;
+	data.element.header.guid = APINULLGuid;
+	data.memo = spec.memo;
+	if (spec.marker.has_value ())
+		data.marker = SubElementData { APISubElement_MainMarker, *spec.marker, spec.markerMemo };
+	data.classifications = spec.classifications;
+	for (const auto& [category, value] : spec.categoryValues)
+		data.categoryValues.push_back ({ category, value });
+	data.properties = spec.properties;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	std::erase_if (session.project.favorites, [&] (const FavoritePtr& held) { return held->name == spec.name; });
+	session.project.favorites.push_back (std::make_shared<const FavoriteData> (std::move (data)));
+}
+
+std::vector<GS::UniString> GetFavoriteNames ()
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	std::vector<GS::UniString> names;
+	for (const FavoritePtr& favorite : session.project.favorites)
+		names.push_back (favorite->name);
+	return names;
+}
+
+std::string ToolDefaultsText (const std::string& typeName)
+{
+	const std::optional<API_ElemTypeID> typeId = ElemTypeFromName (typeName);
+	if (!typeId.has_value ())
+		return {};
+	const API_ElemType type (*typeId);
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	Json json = ToolDefaultToJson (ToolDefaultOf (session.project, type));
+	Json values = Json::array ();
+	if (auto tool = session.project.categoryDefaults.find (type.typeID); tool != session.project.categoryDefaults.end ())
+		for (const CategoryChoice& choice : tool->second)
+			values.push_back ({ { "category", GuidText (choice.category) }, { "value", GuidText (choice.value) } });
+	json["categoryValues"] = std::move (values);
+	return json.dump ();
+}
+
+std::string ElementRecordText (const API_Guid& guid)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const ElementData* data = FindElement (session.project, guid);
+	if (data == nullptr)
+		return {};
+	const API_Elem_Head& head = data->element.header;
+	const ElemTypeInfo* info = FindElemTypeInfo (head.type.typeID);
+	Json json = { { "guid", GuidText (head.guid) }, { "type", info != nullptr ? info->name : "" } };
+	json["floorInd"] = head.floorInd;
+	json["layer"] = head.layer.ToInt32_Deprecated ();
+	json["drwIndex"] = head.drwIndex;
+	if (const RecordBinding* binding = FindRecordBinding (head.type.typeID))
+		json["record"] = FieldsToJson (*binding->table, reinterpret_cast<const char*> (&data->element) + binding->offset);
+	json["memo"] = MemoToJson (data->memo);
+	return json.dump ();
+}
+
+bool SetLayerLocked (API_AttributeIndex layer, bool locked)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	for (AttributeData& attribute : session.project.attributes[API_LayerID]) {
+		if (attribute.attribute.header.index != layer)
+			continue;
+		GSFlags& flags = attribute.attribute.header.flags;
+		flags = locked ? (flags | APILay_Locked) : (flags & ~APILay_Locked);
+		return true;
+	}
+	return false;
+}
+
+void SetNewElementEcho (bool on)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	session.newElementEcho = on;
+}
+
+bool GetNewElementEcho ()
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return session.newElementEcho;
+}
+
+}

@@ -1,0 +1,70 @@
+// "Host." commands around creating elements: the undo journal, the tool defaults and stored
+// records a creation command starts from or leaves behind, and locking a layer as the user does.
+#include "JsonInterface/Parameters.hpp"
+
+#include "ACAPI/APIErrors.hpp"
+#include "StandIn/Project.hpp"
+
+namespace acstub::JsonInterface {
+
+namespace {
+
+Json UndoStepsAnswer (const Json&)
+{
+	Json steps = Json::array ();
+	for (const UndoStepRecord& step : GetUndoSteps ())
+		steps.push_back ({ { "title", step.title }, { "result", step.result } });
+	return { { "steps", std::move (steps) } };
+}
+
+Json ToolDefaultsAnswer (const Json& parameters)
+{
+	const std::string type = ReadString (parameters, "elementType");
+	const std::string text = ToolDefaultsText (type);
+	if (text.empty ())
+		ThrowInvalidParameter ("elementType", "an element type name such as \"Wall\"");
+	return Json::parse (text);
+}
+
+Json ElementRecordAnswer (const Json& parameters)
+{
+	const std::string guid = ReadString (ReadObject (parameters, "elementId"), "guid");
+	const std::string text = ElementRecordText (APIGuidFromString (guid.c_str ()));
+	if (text.empty ())
+		throw RequestError { APIERR_BADID, "There is no element with this guid." };
+	return Json::parse (text);
+}
+
+Json SetLayerLockedAsUser (const Json& parameters)
+{
+	const Int32 index = ReadInteger<Int32> (parameters, "layerIndex");
+	const Json& locked = ReadField (parameters, "locked");
+	if (!locked.is_boolean ())
+		ThrowInvalidParameter ("locked", "a boolean");
+	if (!SetLayerLocked (API_AttributeIndex (index), locked.get<bool> ()))
+		throw RequestError { APIERR_BADINDEX, "There is no layer with this index." };
+	return { { "layerIndex", index }, { "locked", locked.get<bool> () } };
+}
+
+}
+
+std::vector<CommandRow> HostCreationCommandRows ()
+{
+	return {
+		{ "Host.GetUndoSteps", UndoStepsAnswer,
+		  "The undoable steps run so far, oldest first: each title and its result (non-zero: the step was rolled back).",
+		  {} },
+		{ "Host.GetToolDefaults", ToolDefaultsAnswer,
+		  "The settings a tool's new elements start from, in the project file's form: record, memo, marker and default lists.",
+		  { { "elementType", "string", true, "The element type's English name, for example Wall or Door." } } },
+		{ "Host.GetElementRecord", ElementRecordAnswer,
+		  "An element as the project file keeps it: type, story, layer, draw index, record and memo.",
+		  { { "elementId", "object", true, "{\"guid\"} of the element." } } },
+		{ "Host.SetLayerLocked", SetLayerLockedAsUser,
+		  "Locks or unlocks a layer as the user does; elements on a locked layer cannot be made or edited.",
+		  { { "layerIndex", "integer", true, "The layer's index." },
+			{ "locked", "boolean", true, "true: lock it; false: unlock it." } } },
+	};
+}
+
+}

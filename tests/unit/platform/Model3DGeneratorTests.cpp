@@ -1,0 +1,481 @@
+// The stand-in's 3D model generator: bodies per element and skin, their faces, materials and
+// surface types, and the mitres where walls meet at a corner.
+#include "ACAPI/ACAPinc.hpp"
+#include "Model3D/ModelBodies.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/Project.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+using acstub::model::BodyFace;
+using acstub::model::ModelBody;
+using acstub::model::ModelElement;
+using acstub::model::Model3DData;
+using acstub::model::Vec3;
+
+class Model3DGeneratorTest : public ::testing::Test {
+protected:
+	void SetUp () override { acstub::ResetStandIn (); }
+	void TearDown () override { acstub::ResetStandIn (); }
+
+	static std::shared_ptr<const Model3DData> Generate (const std::vector<API_Guid>& guids)
+	{
+		acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+		GS::Array<API_Guid> elements;
+		for (const API_Guid& guid : guids)
+			elements.Push (guid);
+		return acstub::model::GenerateModel (acstub::model::TheSession ().project, elements);
+	}
+
+	static const ModelElement* ElementOf (const Model3DData& model, const API_Guid& guid)
+	{
+		const auto found = model.indexOf.find (guid);
+		return found != model.indexOf.end () ? &model.elements[found->second] : nullptr;
+	}
+};
+
+API_Element Stored (const API_Guid& guid)
+{
+	API_Element element {};
+	acstub::GetStoredElement (guid, element);
+	return element;
+}
+
+std::vector<API_Guid> SampleElementsOfType (API_ElemTypeID type)
+{
+	std::vector<API_Guid> result;
+	for (const API_Guid& guid : acstub::GetAllElementGuids ())
+		if (Stored (guid).header.type.typeID == type)
+			result.push_back (guid);
+	return result;
+}
+
+Vec3 Minus (const Vec3& a, const Vec3& b)
+{
+	return { a.x - b.x, a.y - b.y, a.z - b.z };
+}
+
+double Dot (const Vec3& a, const Vec3& b)
+{
+	return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+// Newell's vector of one contour: twice its area along its normal.
+Vec3 NewellOf (const ModelBody& body, const std::vector<UInt32>& contour)
+{
+	Vec3 n { 0, 0, 0 };
+	for (size_t i = 0; i < contour.size (); ++i) {
+		const Vec3& a = body.vertices[contour[i]];
+		const Vec3& b = body.vertices[contour[(i + 1) % contour.size ()]];
+		n.x += (a.y - b.y) * (a.z + b.z);
+		n.y += (a.z - b.z) * (a.x + b.x);
+		n.z += (a.x - b.x) * (a.y + b.y);
+	}
+	return n;
+}
+
+std::vector<std::vector<UInt32>> ContoursOf (const BodyFace& face)
+{
+	std::vector<std::vector<UInt32>> contours;
+	std::vector<UInt32> starts { 0 };
+	starts.insert (starts.end (), face.holeStarts.begin (), face.holeStarts.end ());
+	for (size_t i = 0; i < starts.size (); ++i) {
+		const UInt32 end = i + 1 < starts.size () ? starts[i + 1] : static_cast<UInt32> (face.vertices.size ());
+		contours.emplace_back (face.vertices.begin () + starts[i], face.vertices.begin () + end);
+	}
+	return contours;
+}
+
+// Closed: every directed edge once and its reverse once. Planar faces whose normals agree with
+// their winding, and a positive volume, so the normals point out.
+std::string BodyProblem (const ModelBody& body)
+{
+	std::map<std::pair<UInt32, UInt32>, int> edges;
+	double volume = 0.0;
+	for (size_t f = 0; f < body.faces.size (); ++f) {
+		const BodyFace& face = body.faces[f];
+		const Vec3& n = face.normal;
+		if (std::abs (Dot (n, n) - 1.0) > 1e-9)
+			return "face " + std::to_string (f) + ": normal not unit";
+		Vec3 area { 0, 0, 0 };
+		for (const std::vector<UInt32>& contour : ContoursOf (face)) {
+			for (size_t i = 0; i < contour.size (); ++i) {
+				++edges[{ contour[i], contour[(i + 1) % contour.size ()] }];
+				if (std::abs (Dot (n, Minus (body.vertices[contour[i]], body.vertices[face.vertices[0]]))) > 1e-7)
+					return "face " + std::to_string (f) + ": not planar";
+			}
+			const Vec3 part = NewellOf (body, contour);
+			area = { area.x + part.x, area.y + part.y, area.z + part.z };
+		}
+		if (Dot (NewellOf (body, ContoursOf (face).front ()), n) <= 0.0)
+			return "face " + std::to_string (f) + ": normal against its winding";
+		volume += Dot (area, body.vertices[face.vertices[0]]) / 6.0;
+	}
+	for (const auto& [edge, count] : edges)
+		if (count != 1 || edges.count ({ edge.second, edge.first }) != 1 || edges.at ({ edge.second, edge.first }) != 1)
+			return "edge " + std::to_string (edge.first) + "-" + std::to_string (edge.second) + " not shared by exactly two faces";
+	if (!(volume > 1e-9))
+		return "normals point into the body";
+	return {};
+}
+
+double ExtentAlong (const ModelBody& body, double Vec3::*axis, double& low)
+{
+	low = body.vertices.front ().*axis;
+	double high = low;
+	for (const Vec3& v : body.vertices) {
+		low = std::min (low, v.*axis);
+		high = std::max (high, v.*axis);
+	}
+	return high - low;
+}
+
+TEST_F (Model3DGeneratorTest, EveryBodyOfTheSampleIsClosedWithPlanarOutwardFacesAndIdsFromOne)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	const std::vector<API_Guid> all = acstub::GetAllElementGuids ();
+	const std::shared_ptr<const Model3DData> model = Generate (all);
+	std::set<API_ElemTypeID> types;
+	for (const ModelElement& element : model->elements) {
+		types.insert (element.type);
+		ASSERT_FALSE (element.bodies.empty ());
+		std::vector<Int32> ids;
+		for (size_t b = 0; b < element.bodies.size (); ++b) {
+			const ModelBody& body = element.bodies[b];
+			EXPECT_EQ (BodyProblem (body), "") << "type " << element.type << " body " << b;
+			for (const BodyFace& face : body.faces) {
+				ids.push_back (face.polygonId);
+				EXPECT_NE (face.surfaceType, APISurfaceType_Unknown);
+			}
+		}
+		std::sort (ids.begin (), ids.end ());
+		for (size_t i = 0; i < ids.size (); ++i)
+			ASSERT_EQ (ids[i], Int32 (i + 1)) << "type " << element.type;
+	}
+	for (API_ElemTypeID type : { API_WallID, API_SlabID, API_ColumnID, API_BeamID, API_RoofID, API_ZoneID, API_ObjectID, API_LampID,
+								 API_WindowID, API_DoorID })
+		EXPECT_TRUE (types.contains (type)) << type;
+}
+
+TEST_F (Model3DGeneratorTest, TheCompositeInteriorWallGivesOneBodyPerSkinAcrossItsThickness)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	std::vector<API_Guid> composites;
+	for (const API_Guid& wall : SampleElementsOfType (API_WallID))
+		if (Stored (wall).wall.modelElemStructureType == API_CompositeStructure)
+			composites.push_back (wall);
+	ASSERT_EQ (composites.size (), 2u);		// one per story
+	const std::shared_ptr<const Model3DData> model = Generate (composites);
+	for (const API_Guid& guid : composites) {
+		const API_WallType wall = Stored (guid).wall;
+		EXPECT_DOUBLE_EQ (wall.thickness, 0.15);
+		const ModelElement* element = ElementOf (*model, guid);
+		ASSERT_NE (element, nullptr);
+		ASSERT_EQ (element->bodies.size (), 3u);
+		// The wall runs along y, so each skin's thickness is its extent in x.
+		const double expected[3] = { 0.02, 0.10, 0.03 };
+		const API_AttributeIndex materials[3] = { 3, 2, 4 };	// timber, brick, insulation
+		double total = 0.0;
+		for (size_t b = 0; b < 3; ++b) {
+			double low = 0.0;
+			const double thickness = ExtentAlong (element->bodies[b], &Vec3::x, low);
+			EXPECT_NEAR (thickness, expected[b], 1e-9) << b;
+			EXPECT_EQ (element->bodies[b].buildingMaterial, materials[b]) << b;
+			total += thickness;
+		}
+		EXPECT_NEAR (total, wall.thickness, 1e-9);
+	}
+}
+
+TEST_F (Model3DGeneratorTest, SkinsScaleToAWallThinnerThanItsComposite)
+{
+	const API_Guid guid = acstub::AddWall ({ 0, 0 }, { 4, 0 }, 0.15, 3.0);
+	API_Element element = Stored (guid);
+	element.wall.modelElemStructureType = API_CompositeStructure;
+	element.wall.composite = 1;
+	acstub::SetStoredElement (element, {});
+	const std::shared_ptr<const Model3DData> model = Generate ({ guid });
+	const ModelElement* generated = ElementOf (*model, guid);
+	ASSERT_NE (generated, nullptr);
+	ASSERT_EQ (generated->bodies.size (), 3u);
+	double low = 0.0;
+	EXPECT_NEAR (ExtentAlong (generated->bodies[0], &Vec3::y, low), 0.06, 1e-9);
+	EXPECT_NEAR (low, 0.0, 1e-9);		// the first skin at the reference line
+	EXPECT_NEAR (ExtentAlong (generated->bodies[1], &Vec3::y, low), 0.03, 1e-9);
+	EXPECT_NEAR (ExtentAlong (generated->bodies[2], &Vec3::y, low), 0.06, 1e-9);
+}
+
+TEST_F (Model3DGeneratorTest, EachSkinHasOneReferenceAndOneOppositeSideFacingItsNeighbours)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	std::vector<API_Guid> composites;
+	for (const API_Guid& wall : SampleElementsOfType (API_WallID))
+		if (Stored (wall).wall.modelElemStructureType == API_CompositeStructure)
+			composites.push_back (wall);
+	ASSERT_FALSE (composites.empty ());
+	const std::shared_ptr<const Model3DData> model = Generate ({ composites.front () });
+	const ModelElement& element = model->elements.front ();
+	std::vector<double> referenceX;
+	std::vector<double> oppositeX;
+	for (const ModelBody& body : element.bodies) {
+		std::multiset<API_SurfaceTypeID> kinds;
+		for (const BodyFace& face : body.faces) {
+			kinds.insert (face.surfaceType);
+			if (face.surfaceType == APISurfaceType_ReferenceSide)
+				referenceX.push_back (body.vertices[face.vertices[0]].x);
+			if (face.surfaceType == APISurfaceType_OppositeSide)
+				oppositeX.push_back (body.vertices[face.vertices[0]].x);
+		}
+		EXPECT_EQ (kinds, (std::multiset<API_SurfaceTypeID> { APISurfaceType_Top, APISurfaceType_Bottom, APISurfaceType_ReferenceSide,
+															  APISurfaceType_OppositeSide, APISurfaceType_BeginEnd, APISurfaceType_EndEnd }));
+	}
+	ASSERT_EQ (referenceX.size (), 3u);
+	ASSERT_EQ (oppositeX.size (), 3u);
+	for (size_t b = 0; b + 1 < 3; ++b)
+		EXPECT_NEAR (oppositeX[b], referenceX[b + 1], 1e-9) << b;
+}
+
+TEST_F (Model3DGeneratorTest, ABasicWallIsOneBodyOfItsOwnMaterialWithItsReferenceSideOnTheReferenceLine)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	const API_Guid south = SampleElementsOfType (API_WallID).front ();
+	const API_WallType wall = Stored (south).wall;
+	ASSERT_EQ (wall.modelElemStructureType, API_BasicStructure);
+	const std::shared_ptr<const Model3DData> model = Generate ({ south });
+	const ModelElement* element = ElementOf (*model, south);
+	ASSERT_NE (element, nullptr);
+	ASSERT_EQ (element->bodies.size (), 1u);
+	EXPECT_EQ (element->bodies[0].buildingMaterial, wall.buildingMaterial);
+	for (const BodyFace& face : element->bodies[0].faces)
+		if (face.surfaceType == APISurfaceType_ReferenceSide) {
+			for (UInt32 v : face.vertices)
+				EXPECT_NEAR (element->bodies[0].vertices[v].y, wall.begC.y, 1e-9);
+		}
+	double low = 0.0;
+	EXPECT_NEAR (ExtentAlong (element->bodies[0], &Vec3::z, low), wall.height, 1e-9);
+}
+
+TEST_F (Model3DGeneratorTest, TheSlabWithTwoHolesHasHoleSidesAroundEach)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	const std::vector<API_Guid> slabs = SampleElementsOfType (API_SlabID);
+	ASSERT_GE (slabs.size (), 2u);
+	const API_Guid upper = slabs[1];
+	const std::shared_ptr<const Model3DData> model = Generate ({ upper });
+	const ModelElement* element = ElementOf (*model, upper);
+	ASSERT_NE (element, nullptr);
+	ASSERT_EQ (element->bodies.size (), 1u);
+	const ModelBody& body = element->bodies[0];
+	EXPECT_EQ (body.buildingMaterial, Stored (upper).slab.buildingMaterial);
+	std::map<API_SurfaceTypeID, int> counts;
+	for (const BodyFace& face : body.faces) {
+		++counts[face.surfaceType];
+		if (face.surfaceType == APISurfaceType_Top || face.surfaceType == APISurfaceType_Bottom) {
+			EXPECT_EQ (face.holeStarts.size (), 2u);
+		}
+	}
+	EXPECT_EQ (counts[APISurfaceType_Side], 4);
+	EXPECT_EQ (counts[APISurfaceType_HoleSide], 8);
+	double low = 0.0;
+	EXPECT_NEAR (ExtentAlong (body, &Vec3::z, low), 0.25, 1e-9);
+	EXPECT_NEAR (low + 0.25, 3.0, 1e-9);	// its top at the first floor's level
+}
+
+TEST_F (Model3DGeneratorTest, AnElementWithoutABodyIsNotHeld)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	const API_Guid line = SampleElementsOfType (API_LineID).front ();
+	const API_Guid wall = SampleElementsOfType (API_WallID).front ();
+	const std::shared_ptr<const Model3DData> model = Generate ({ line, wall, wall });
+	ASSERT_EQ (model->elements.size (), 1u);
+	EXPECT_EQ (ElementOf (*model, line), nullptr);
+	EXPECT_NE (ElementOf (*model, wall), nullptr);
+}
+
+// The shared face: a face of each body over the same corners with opposite normals.
+bool ShareAVerticalFace (const ModelBody& a, const ModelBody& b)
+{
+	const auto cornersOf = [] (const ModelBody& body, const BodyFace& face) {
+		std::vector<std::tuple<double, double, double>> corners;
+		for (UInt32 v : face.vertices)
+			corners.emplace_back (std::round (body.vertices[v].x * 1e6), std::round (body.vertices[v].y * 1e6), std::round (body.vertices[v].z * 1e6));
+		std::sort (corners.begin (), corners.end ());
+		return corners;
+	};
+	for (const BodyFace& f : a.faces)
+		for (const BodyFace& g : b.faces)
+			if (std::abs (f.normal.z) < 1e-9 && Dot (f.normal, g.normal) < -1.0 + 1e-9 && cornersOf (a, f) == cornersOf (b, g))
+				return true;
+	return false;
+}
+
+bool InsideTopFace (const ModelBody& body, double x, double y)
+{
+	for (const BodyFace& face : body.faces)
+		if (face.surfaceType == APISurfaceType_Top) {
+			bool inside = false;
+			for (size_t i = 0, j = face.vertices.size () - 1; i < face.vertices.size (); j = i++) {
+				const Vec3& a = body.vertices[face.vertices[i]];
+				const Vec3& b = body.vertices[face.vertices[j]];
+				if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
+					inside = !inside;
+			}
+			return inside;
+		}
+	return false;
+}
+
+// Sampled on a grid over the corner's surroundings.
+bool PlansOverlap (const ModelBody& a, const ModelBody& b, API_Coord corner)
+{
+	for (double x = corner.x - 1.0; x <= corner.x + 1.0; x += 0.0173)
+		for (double y = corner.y - 1.0; y <= corner.y + 1.0; y += 0.0173)
+			if (InsideTopFace (a, x, y) && InsideTopFace (b, x, y))
+				return true;
+	return false;
+}
+
+double PlanArea (const ModelBody& body)
+{
+	for (const BodyFace& face : body.faces)
+		if (face.surfaceType == APISurfaceType_Top)
+			return std::abs (NewellOf (body, face.vertices).z) / 2.0;
+	return 0.0;
+}
+
+TEST_F (Model3DGeneratorTest, WallsMeetingEndToEndAtACornerShareOneVerticalFace)
+{
+	struct Case {
+		const char* name;
+		API_Coord   firstBeg, firstEnd, secondBeg, secondEnd;	// meeting at (4, 0)
+		double      firstThickness, secondThickness;
+	};
+	const Case cases[] = {
+		{ "square corner", { 0, 0 }, { 4, 0 }, { 4, 0 }, { 4, 3 }, 0.3, 0.3 },
+		{ "unequal thicknesses", { 0, 0 }, { 4, 0 }, { 4, 0 }, { 4, 3 }, 0.3, 0.15 },
+		{ "60 degrees", { 0, 0 }, { 4, 0 }, { 4, 0 }, { 2, 3.4641016151377544 }, 0.2, 0.2 },
+		{ "both ending there", { 0, 0 }, { 4, 0 }, { 4, 3 }, { 4, 0 }, 0.3, 0.3 },
+		{ "both starting there", { 4, 0 }, { 0, 0 }, { 4, 0 }, { 4, 3 }, 0.3, 0.3 },
+	};
+	const API_Coord corner { 4, 0 };
+	for (const Case& c : cases) {
+		acstub::ResetStandIn ();
+		const API_Guid first = acstub::AddWall (c.firstBeg, c.firstEnd, c.firstThickness, 3.0);
+		const API_Guid second = acstub::AddWall (c.secondBeg, c.secondEnd, c.secondThickness, 3.0);
+		const std::shared_ptr<const Model3DData> model = Generate ({ first, second, first });
+		ASSERT_EQ (model->elements.size (), 2u) << c.name;
+		const ModelBody& a = ElementOf (*model, first)->bodies[0];
+		const ModelBody& b = ElementOf (*model, second)->bodies[0];
+		EXPECT_TRUE (ShareAVerticalFace (a, b)) << c.name;
+		EXPECT_EQ (BodyProblem (a), "") << c.name;
+		EXPECT_EQ (BodyProblem (b), "") << c.name;
+		EXPECT_FALSE (PlansOverlap (a, b, corner)) << c.name;
+		// The corner is the same when the wall is generated alone.
+		const std::shared_ptr<const Model3DData> alone = Generate ({ first });
+		EXPECT_NEAR (PlanArea (ElementOf (*alone, first)->bodies[0]), PlanArea (a), 1e-9) << c.name;
+	}
+}
+
+TEST_F (Model3DGeneratorTest, WallsThatCannotBeMitredKeepTheirPlanFootprints)
+{
+	struct Case {
+		const char*            name;
+		std::vector<std::pair<API_Coord, API_Coord>> walls;
+	};
+	const Case cases[] = {
+		{ "in line", { { { 0, 0 }, { 4, 0 } }, { { 4, 0 }, { 8, 0 } } } },
+		{ "three ends at one point", { { { 0, 0 }, { 4, 0 } }, { { 4, 0 }, { 4, 3 } }, { { 4, 0 }, { 8, 0 } } } },
+		{ "apart", { { { 0, 0 }, { 4, 0 } }, { { 4, 0.5 }, { 4, 3 } } } },
+		{ "shorter than its mitres", { { { 0, 3 }, { 0, 0 } }, { { 0, 0 }, { 0.1, 0 } }, { { 0.1, 0 }, { 0.1, 3 } } } },
+	};
+	for (const Case& c : cases) {
+		acstub::ResetStandIn ();
+		std::vector<API_Guid> guids;
+		for (const auto& [beg, end] : c.walls)
+			guids.push_back (acstub::AddWall (beg, end, 0.3, 3.0));
+		const std::shared_ptr<const Model3DData> model = Generate (guids);
+		for (const API_Guid& guid : guids) {
+			const API_WallType wall = Stored (guid).wall;
+			const double length = std::hypot (wall.endC.x - wall.begC.x, wall.endC.y - wall.begC.y);
+			EXPECT_NEAR (PlanArea (ElementOf (*model, guid)->bodies[0]), length * 0.3, 1e-9) << c.name;
+			EXPECT_EQ (BodyProblem (ElementOf (*model, guid)->bodies[0]), "") << c.name;
+		}
+	}
+}
+
+TEST_F (Model3DGeneratorTest, BodiesOfTheOtherKindsFollowTheirRecords)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	// The round column: its four quarter arcs in four chords each.
+	const API_Guid round = SampleElementsOfType (API_ColumnID)[1];
+	// The first door, in the composite partition: its width along the wall, the wall's thickness across.
+	API_Guid partitionDoor {};
+	for (const API_Guid& door : SampleElementsOfType (API_DoorID))
+		if (Stored (Stored (door).door.owner).wall.modelElemStructureType == API_CompositeStructure)
+			partitionDoor = door;
+	const API_Guid roof = SampleElementsOfType (API_RoofID).front ();
+	const API_Guid zone = SampleElementsOfType (API_ZoneID).front ();
+	const std::shared_ptr<const Model3DData> model = Generate ({ round, partitionDoor, roof, zone });
+	ASSERT_EQ (model->elements.size (), 4u);
+
+	const ModelBody& column = ElementOf (*model, round)->bodies[0];
+	EXPECT_EQ (column.faces.size (), 18u);
+	acstub::ElementMemoData memo;
+	API_Element record {};
+	acstub::GetStoredElement (round, record, &memo);
+	EXPECT_EQ (column.buildingMaterial, memo.columnSegments->front ().assemblySegmentData.buildingMaterial);
+
+	const ModelBody& door = ElementOf (*model, partitionDoor)->bodies[0];
+	double low = 0.0;
+	EXPECT_NEAR (ExtentAlong (door, &Vec3::y, low), Stored (partitionDoor).door.openingBase.width, 1e-9);
+	EXPECT_NEAR (ExtentAlong (door, &Vec3::x, low), Stored (Stored (partitionDoor).door.owner).wall.thickness, 1e-9);
+	EXPECT_NEAR (ExtentAlong (door, &Vec3::z, low), Stored (partitionDoor).door.openingBase.height, 1e-9);
+
+	// The single-plane roof rises away from its pivot line, square to its slope as thick as its record.
+	const API_RoofType roofRecord = Stored (roof).roof;
+	const ModelBody& plate = ElementOf (*model, roof)->bodies[0];
+	EXPECT_EQ (plate.buildingMaterial, roofRecord.buildingMaterial);
+	for (const BodyFace& face : plate.faces)
+		if (face.surfaceType == APISurfaceType_Top) {
+			EXPECT_NEAR (face.normal.z, std::cos (roofRecord.angle), 1e-9);
+			EXPECT_LT (face.normal.y, 0.0);
+		}
+	for (const Vec3& v : plate.vertices)
+		if (std::abs (v.y - roofRecord.baseLineBeg.y) < 1e-9) {
+			EXPECT_TRUE (std::abs (v.z - 6.0) < 1e-9 || std::abs (v.z - 6.0 - roofRecord.thickness / std::cos (roofRecord.angle)) < 1e-9);
+		}
+
+	const API_ZoneType zoneRecord = Stored (zone).zone;
+	EXPECT_NEAR (ExtentAlong (ElementOf (*model, zone)->bodies[0], &Vec3::z, low), zoneRecord.roomHeight, 1e-9);
+}
+
+TEST_F (Model3DGeneratorTest, SkinsComeBackFromTheProjectFileAndAFileWithoutThemReads)
+{
+	ASSERT_EQ (acstub::OpenProjectText (acstub::SaveProjectText ()), "");
+	{
+		acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+		const acstub::model::AttributeData* composite = acstub::model::FindAttribute (acstub::model::TheSession ().project, API_CompWallID, 1);
+		ASSERT_NE (composite, nullptr);
+		ASSERT_EQ (composite->skins.size (), 3u);
+		EXPECT_DOUBLE_EQ (composite->skins[1].thickness, 0.06);
+		EXPECT_TRUE (composite->skins[2].core);
+	}
+	std::string text = acstub::SaveProjectText ();
+	const size_t skins = text.find ("\"skins\"");
+	ASSERT_NE (skins, std::string::npos);
+	const size_t end = text.find (']', skins);
+	text.erase (text.rfind (',', skins), end + 1 - text.rfind (',', skins));
+	ASSERT_EQ (acstub::OpenProjectText (text), "");
+	acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+	EXPECT_TRUE (acstub::model::FindAttribute (acstub::model::TheSession ().project, API_CompWallID, 1)->skins.empty ());
+}
+
+}
