@@ -10,10 +10,54 @@
 #include <valijson/schema_parser.hpp>
 #include <valijson/validator.hpp>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <mutex>
+
+namespace {
+
+constexpr const char* GuidPattern = "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$";
+
+bool IsGuidText (const std::string& text)
+{
+	constexpr size_t Length = 36;
+	if (text.size () != Length)
+		return false;
+	for (size_t i = 0; i < Length; ++i) {
+		const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+		if (dash ? text[i] != '-' : !std::isxdigit (static_cast<unsigned char> (text[i])))
+			return false;
+	}
+	return true;
+}
+
+}
+
+// Every id of a request meets the guid pattern, and std::regex made that most of the time a check
+// takes: that one pattern is matched by hand, with the same result; any other goes to std::regex
+// as before.
+template <>
+bool valijson::ValidationVisitor<valijson::adapters::OrderedNlohmannJsonAdapter>::visit (const valijson::constraints::PatternConstraint& constraint)
+{
+	if ((m_strictTypes && !m_target.isString ()) || !m_target.maybeString ())
+		return true;
+	const std::string pattern (constraint.getPattern<std::string::allocator_type> ());
+	bool matches = false;
+	if (pattern == GuidPattern) {
+		matches = IsGuidText (m_target.asString ());
+	} else {
+		auto it = m_regexesCache.find (pattern);
+		if (it == m_regexesCache.end ())
+			it = m_regexesCache.emplace (pattern, std::regex (pattern)).first;
+		matches = std::regex_search (m_target.asString (), it->second);
+	}
+	if (!matches && m_results)
+		m_results->pushError (m_context, "Failed to match regex specified by 'pattern' constraint.");
+	return matches;
+}
 
 namespace acstub::JsonInterface {
 

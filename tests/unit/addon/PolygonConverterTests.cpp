@@ -281,7 +281,10 @@ namespace {
 class CreateSomethingCommand : public CreateElementsCommandBase {
 public:
 	CreateSomethingCommand () : CreateElementsCommandBase ("CreateSomething", API_HatchID, "somethingsData") {}
-	GS::ObjectState Execute (const GS::ObjectState&, GS::ProcessControl&) const override { return {}; }
+	GS::Optional<GS::ObjectState> SetTypeSpecificParameters (API_Element&, API_ElementMemo&, const StoryMap&, const GS::ObjectState&) const override
+	{
+		return {};
+	}
 
 	API_ElemTypeID   ElemType () const { return elemType; }
 	const GS::String& ArrayField () const { return arrayFieldName; }

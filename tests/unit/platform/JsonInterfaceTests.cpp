@@ -139,6 +139,13 @@ TEST_F (JsonInterfaceTest, InputSchemaResolvesReferencesIntoTheDefinitions)
 		{ R"({"elements":[]})", nullptr },
 		{ R"({})", "elements" },
 		{ R"({"elements":[{"elementId":{"guid":"not-a-guid"}}]})", "[guid]" },
+		// The guid pattern is matched by hand: its edges, as the pattern has them.
+		{ R"({"elements":[{"elementId":{"guid":"0123ABCD-4567-89AB-CDEF-0123456789AB"}}]})", nullptr },
+		{ R"({"elements":[{"elementId":{"guid":"0123abcd-4567-89ab-cdef-0123456789abc"}}]})", "[guid]" },
+		{ R"({"elements":[{"elementId":{"guid":"0123abcd-4567-89ab-cdef-0123456789a"}}]})", "[guid]" },
+		{ R"({"elements":[{"elementId":{"guid":"0123abcd4-567-89ab-cdef-0123456789ab"}}]})", "[guid]" },
+		{ R"({"elements":[{"elementId":{"guid":"0123abcg-4567-89ab-cdef-0123456789ab"}}]})", "[guid]" },
+		{ R"({"elements":[{"elementId":{"guid":"{0123abcd-4567-89ab-cdef-0123456789}"}}]})", "[guid]" },
 		{ R"({"elements":[{"elementId":{}}]})", "guid" },
 		{ R"({"elements":[],"extra":1})", "extra" },
 		{ R"({"elements":[],"note":""})", "[note]" },

@@ -30,3 +30,20 @@ GS::Optional<GS::UniString> CreateElementsCommandBase::GetRawResponseSchema () c
     ]
 })";
 }
+
+GS::ObjectState CreateElementsCommandBase::Execute (const GS::ObjectState&, GS::ProcessControl&) const
+{
+	return CreateElementListResponse ({});
+}
+
+GSErrCode CreateElementsCommandBase::AfterCreate (const API_Element&, const API_Guid&) const
+{
+	return NoError;
+}
+
+GS::ObjectState CreateElementListResponse (const GS::Array<GS::ObjectState>& results)
+{
+	GS::ObjectState answer;
+	answer.Add ("elements", results);
+	return answer;
+}

@@ -1,10 +1,18 @@
-// Base of the element creation commands.
+// Base of the element creation commands, and the frame and helpers every creation command shares.
 #pragma once
 
 #include "Framework/CommandBase.hpp"
 
 #include "ACAPI/APIElementTypes.hpp"
 #include "ACAPI/APIValueTypes.hpp"
+#include "Converters/Stories.hpp"
+#include "GSRoot/Array.hpp"
+#include "GSRoot/Optional.hpp"
+
+#include <functional>
+
+struct API_Element;
+struct API_ElementMemo;
 
 class CreateElementsCommandBase : public CommandBase {
 public:
@@ -12,9 +20,36 @@ public:
 
 	GS::String                  GetName () const override;
 	GS::Optional<GS::UniString> GetRawResponseSchema () const override;
+	// The item loop: one undoable step, one entry per item.
+	GS::ObjectState             Execute (const GS::ObjectState& parameters, GS::ProcessControl& processControl) const override;
 
 protected:
+	// Fills the record and memo of one item, which hold the tool defaults; an error item refuses the
+	// item and nothing is created.
+	virtual GS::Optional<GS::ObjectState> SetTypeSpecificParameters (API_Element& element, API_ElementMemo& memo, const StoryMap& stories,
+																	 const GS::ObjectState& item) const = 0;
+	// After a successful creation, with the record as it was handed over; a non-zero code deletes
+	// the new element again.
+	virtual GSErrCode AfterCreate (const API_Element& element, const API_Guid& newGuid) const;
+
 	const GS::String     commandName;
 	const API_ElemTypeID elemType;
 	const GS::String     arrayFieldName;	// the input field that lists the elements to create
 };
+
+// The frame of the creation commands with an item loop of their own: one element-event batch around
+// one undoable step, in which createItems appends one entry per input item.
+GS::ObjectState ExecuteCreateWithElements (const GS::String& undoTitle, const std::function<void (GS::Array<GS::ObjectState>& results)>& createItems);
+
+// The items of an array field of objects; the message for a missing or malformed field.
+GS::Optional<GS::UniString> GetElementArray (const GS::ObjectState& parameters, const char* field, GS::Array<GS::ObjectState>& items);
+
+// {"elements": [results]}
+GS::ObjectState CreateElementListResponse (const GS::Array<GS::ObjectState>& results);
+
+// Makes the named favorite's settings the tool defaults of the type; Archicad's code, or 0.
+GSErrCode ApplyFavoriteToElementDefaults (const GS::UniString& favoriteName, API_ElemTypeID type);
+
+// Puts the element on the item's "layerIndex"; the error item for a layer that does not exist or
+// is locked.
+GS::Optional<GS::ObjectState> ApplyLayerIndexFromParameters (const GS::ObjectState& item, API_Element& element);

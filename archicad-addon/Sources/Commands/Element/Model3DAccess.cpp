@@ -127,7 +127,11 @@ GS::ObjectState AnswerEachPositionFromModel (const GS::ObjectState& parameters, 
 
 	for (UIndex i = 0; i < gathered.positions.GetSize (); ++i) {
 		const API_Guid& guid = gathered.positions[i];
-		addItem (guid == APINULLGuid ? gathered.preparedAnswers[i] : answerPosition (guid, model));
+		// Not a conditional expression: with a const operand it would copy every answer.
+		if (guid == APINULLGuid)
+			addItem (gathered.preparedAnswers[i]);
+		else
+			addItem (answerPosition (guid, model));
 	}
 	return answer;
 }
