@@ -38,3 +38,20 @@ inline std::string ExecuteRequest (const std::string& name, const nlohmann::json
 {
 	return acstub::HandleJsonRequest (RequestText (name, parameters));
 }
+
+// Like MedianSeconds for work that changes the project: between runs, untimed, reset puts the
+// project back (the user's Undo, for one undoable step), so every run starts from the same project.
+inline double MedianSecondsWithReset (int runs, const std::function<void ()>& work, const std::function<void ()>& reset)
+{
+	work ();
+	reset ();
+	std::vector<double> times;
+	for (int i = 0; i < runs; ++i) {
+		const auto start = std::chrono::steady_clock::now ();
+		work ();
+		times.push_back (std::chrono::duration<double> (std::chrono::steady_clock::now () - start).count ());
+		reset ();
+	}
+	std::sort (times.begin (), times.end ());
+	return times[times.size () / 2];
+}

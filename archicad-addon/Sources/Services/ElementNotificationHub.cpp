@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 namespace ElementNotificationHub {
 
@@ -73,6 +74,9 @@ using EventBatch = std::map<EventKind, GS::Array<GS::ObjectState>>;
 struct HubState {
 	ClientTable               clients;
 	std::optional<EventBatch> queuedEvents;		// empty: no batch is open
+	// The elements the open batch lists as new: Archicad's own report of an element the creation
+	// command queued already must not list it twice.
+	std::unordered_set<API_Guid> queuedNewElements;
 	// Every sender started and not yet reaped: none is dropped while it runs.
 	std::list<GS::Thread>     senders;
 	bool                      catchingNewElements = false;
@@ -229,6 +233,7 @@ void SendQueuedEventsToNotificationClient ()
 		return;
 	auto task = std::make_shared<MessageSenderTask> (std::move (*hub.queuedEvents), hub.clients);
 	hub.queuedEvents.reset ();
+	hub.queuedNewElements.clear ();
 	StartSender (task);
 }
 
@@ -338,6 +343,9 @@ GSErrCode ElementEventHandlerProc (const API_NotifyElementType* elemType)
 	if (!kind.has_value ())
 		return NoError;
 	const API_Guid& guid = elemType->elemHead.guid;
+	HubState& hub = Hub ();
+	if (*kind == EventKind::NewElements && hub.queuedEvents.has_value () && !hub.queuedNewElements.insert (guid).second)
+		return NoError;
 	SendEventToNotificationClient (*kind, CreateEvent (guid, elemType->elemHead.type.typeID));
 	if (*kind == EventKind::NewElements && Hub ().observingElements)
 		ACAPI_Element_AttachObserver (guid, 0);

@@ -127,6 +127,20 @@ struct API_AddParType {
 	} value;
 };
 
+// How a polygon edge of a slab, roof or shell is trimmed.
+enum API_EdgeTrimID : Int32 {
+	APIEdgeTrim_Vertical = 0,
+	APIEdgeTrim_Perpendicular = 1,
+	APIEdgeTrim_Horizontal = 2,
+	APIEdgeTrim_CustomAngle = 3,
+	APIEdgeTrim_AlignWithCut = 4
+};
+
+struct API_EdgeTrim {
+	API_EdgeTrimID sideType;
+	double         sideAngle;
+};
+
 struct API_ElementMemo {
 	API_Coord**             coords;			// from index 1; each contour ends with a copy of its first
 	Int32**                 pends;			// [0] = 0, [i] = closing coordinate index of contour i
@@ -158,6 +172,7 @@ struct API_ElementMemo {
 	API_RailingSegmentType* railingSegments;
 	Modeler::MeshBody*      morphBody;				// allocated with new
 	APIOptional<API_AttributeIndex>* morphMaterialMapTable;	// one entry per face of the body
+	API_EdgeTrim**          edgeTrims;		// an edge trim per vertex (1-based like coords)
 };
 
 // Frees every part and nulls the record; safe on a zero or partly filled memo.

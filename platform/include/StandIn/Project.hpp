@@ -61,6 +61,7 @@ struct ElementMemoData {
 	std::optional<std::vector<API_RailingSegmentType>> railingSegments;
 	std::optional<Modeler::MeshBody>                  morphBody;
 	std::optional<std::vector<APIOptional<API_AttributeIndex>>> morphMaterialMapTable;
+	std::optional<std::vector<API_EdgeTrim>>          edgeTrims;
 };
 
 // The polygon parts of closed contours made from open ones (outline first, then the holes):

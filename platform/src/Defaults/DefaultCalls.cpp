@@ -195,7 +195,9 @@ GSErrCode ACAPI_Element_SetPropertiesOfDefaultElem (const API_ElemType& type, co
 		}
 		for (const API_Property& property : properties) {
 			std::erase_if (data.properties, [&] (const API_Property& held) { return held.definition.guid == property.definition.guid; });
-			data.properties.push_back (property);
+			// Back to the definition's default: the default element holds no value of its own.
+			if (!property.isDefault)
+				data.properties.push_back (property);
 		}
 		return NoError;
 	});

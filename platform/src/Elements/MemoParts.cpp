@@ -133,6 +133,7 @@ const MemoPartRow MemoPartRows[] = {
 	Row<&M::sectionSegmentDepthCoords, &D::sectionSegmentDepthCoords> (APIMemoMask_SectionSegments),
 	Row<&M::railingSegments, &D::railingSegments> (APIMemoMask_RailingSegments),
 	Row<&M::morphMaterialMapTable, &D::morphMaterialMapTable> (APIMemoMask_MorphMaterials),
+	Row<&M::edgeTrims, &D::edgeTrims> (APIMemoMask_EdgeTrims),
 };
 
 // Ids restart at 1 in every contour; entry 0 holds the largest id.

@@ -305,7 +305,7 @@ TEST_F (PolygonConverterTest, CreateElementsBaseAnswersElementIdsOrErrors)
 	EXPECT_TRUE (command.GetSchemaDefinitions ().HasValue ());
 	ASSERT_TRUE (command.GetRawResponseSchema ().HasValue ());
 	EXPECT_EQ (Json (Obj (command.GetRawResponseSchema ()->ToUTF8 ())),
-			   R"({"type":"object","properties":{"elements":{"$ref":"#/ElementIdsOrErrors"}},"additionalProperties":false,"required":["elements"]})");
+			   R"({"oneOf":[{"type":"object","properties":{"elements":{"$ref":"#/ElementIdsOrErrors"}},"additionalProperties":false,"required":["elements"]},{"$ref":"#/ErrorItem"}]})");
 }
 
 namespace {

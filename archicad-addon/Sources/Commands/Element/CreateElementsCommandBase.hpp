@@ -10,9 +10,11 @@
 #include "GSRoot/Optional.hpp"
 
 #include <functional>
+#include <vector>
 
 struct API_Element;
 struct API_ElementMemo;
+class ElementEventBatch;
 
 class CreateElementsCommandBase : public CommandBase {
 public:
@@ -35,6 +37,13 @@ protected:
 	const GS::String     commandName;
 	const API_ElemTypeID elemType;
 	const GS::String     arrayFieldName;	// the input field that lists the elements to create
+
+private:
+	// The body of the undoable step: favorites, then one entry per item in input order.
+	void            CreateItems (const std::vector<const GS::ObjectState*>& items, const GS::UniString& typeName, const StoryMap& stories,
+								 ElementEventBatch& batch, GS::Array<GS::ObjectState>& results) const;
+	GS::ObjectState CreateItem (const GS::ObjectState& item, const GS::UniString& typeName, const StoryMap& stories,
+								ElementEventBatch& batch) const;
 };
 
 // The frame of the creation commands with an item loop of their own: one element-event batch around

@@ -1,0 +1,72 @@
+// Helpers shared by the element creation and modification commands: structure choice, polygon
+// memos, attribute lookups and the switch to the floor plan database.
+#pragma once
+
+#include "ACAPI/APIAttributes.hpp"
+#include "ACAPI/APIValueTypes.hpp"
+#include "GSRoot/Array.hpp"
+#include "GSRoot/ObjectState.hpp"
+#include "GSRoot/Optional.hpp"
+#include "GSRoot/UniString.hpp"
+
+struct API_Element;
+struct API_ElementMemo;
+struct API_DatabaseInfo;
+using API_WindowInfo = API_DatabaseInfo;
+enum API_EdgeTrimID : Int32;
+
+// The structure an item asks for: type 0 none chosen (the caller's initial value), 1 Basic,
+// 2 Composite, 3 Profile; the indices are 0 when not given.
+struct StructureSelection {
+	Int32              type = 0;
+	API_AttributeIndex buildingMaterialIndex;
+	API_AttributeIndex compositeIndex;
+	API_AttributeIndex profileIndex;
+};
+
+// Reads "structureType", "buildingMaterialId", "compositeId" and "profileId"; the message for a
+// choice that cannot stand.
+GS::Optional<GS::UniString> ParseStructureSelection (const GS::ObjectState& item, bool allowProfile, StructureSelection& selection);
+
+// present: whether the field is an object; its "guid" must then name an attribute of the type.
+GS::Optional<GS::UniString> TryResolveAttributeField (const GS::ObjectState& item, const char* field, API_AttrTypeID type,
+													  bool& present, API_AttributeIndex& index);
+
+// The item's structure choice on a slab record (and its mask, when given); changed is set when
+// the structure was touched.
+GS::Optional<GS::UniString> ApplySlabStructure (API_Element& slab, API_Element* mask, const GS::ObjectState& item, bool& changed);
+
+// Appends one contour (not closed in the input) to a memo whose tables are already large enough,
+// advancing the three counters.
+void AddPolyToMemo (const GS::Array<GS::ObjectState>& coordinates, const GS::Array<GS::ObjectState>& arcs,
+					Int32& coordinateCounter, Int32& arcCounter, Int32& contourCounter, API_ElementMemo& memo,
+					const API_EdgeTrimID* edgeTrim, const APIOptional<API_AttributeIndex>* sideMaterial, bool numberVertices);
+
+// Fills the slab's polygon counts and memo from an outline and its holes; the message for a
+// geometry that cannot stand. The outline may lose a closing coordinate that repeats its first.
+// A table that cannot be allocated also gives a message, with allocationError (when given) set
+// to Archicad's out-of-memory code.
+GS::Optional<GS::UniString> BuildSlabMemoFromGeometry (API_Element& slab, API_ElementMemo& memo, GS::Array<GS::ObjectState>& coordinates,
+													   const GS::Array<GS::ObjectState>& arcs, const GS::Array<GS::ObjectState>& holes,
+													   GSErrCode* allocationError = nullptr);
+
+// True, with index set, when the id object's guid names an attribute of the type.
+bool ResolveAttributeIndex (const GS::ObjectState& idObject, API_AttrTypeID type, API_AttributeIndex& index);
+
+// Makes the floor plan's database current; current receives the database current on entry, to
+// be restored by the caller when switched is set.
+GSErrCode SwitchCurrentDatabaseToFloorPlan (API_WindowInfo& current, bool& switched);
+
+// The cross-section fields an item gives, written alike into every segment of a column or beam;
+// a profile wins over a building material.
+struct SegmentSection {
+	GS::Optional<double>             width;
+	GS::Optional<double>             height;
+	GS::Optional<bool>               circleBased;
+	GS::Optional<bool>               linked;
+	GS::Optional<API_AttributeIndex> profile;
+	GS::Optional<API_AttributeIndex> material;
+
+	bool IsEmpty () const;
+};
+void ApplySegmentSection (const SegmentSection& section, API_AssemblySegmentData& segment);
