@@ -103,11 +103,12 @@ class CreateWallsAndBeamsTest(HostTestCase):
             {"begCoordinate": point(0, 70 + i), "endCoordinate": point(4, 70 + i)} for i in range(3)]})
         ids = [item["elementId"] for item in walls["elements"]]
         self.assertEqual(len(ids), 3, walls)
-        # A later change of the user's shows that the walls' request was the only one before it.
+        # A later change of the user's shows that the walls came in one request and no other: the two
+        # requests are posted from threads of their own, so either may arrive first.
         line = self.host.call("Host.CreateElement", {"elementType": "Line", "begCoordinate": point(0, 80),
                                                      "endCoordinate": point(3, 80)})["elementId"]
         client.wait_for(2)
-        self.assertEqual(client.messages(), [
+        self.assertCountEqual(client.messages(), [
             {"newElements": [event(element_id, "Wall") for element_id in ids]},
             {"newElements": [event(line, "Line")]},
         ])
