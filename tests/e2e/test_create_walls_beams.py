@@ -2,6 +2,7 @@
 place with their one error, listed afterwards, one undo step each, the Wall tool defaults left as
 they were, and one notification request for the walls of one command."""
 
+import time
 import unittest
 
 from orvak_host import BAD_PARAMETERS, HostTestCase
@@ -103,15 +104,10 @@ class CreateWallsAndBeamsTest(HostTestCase):
             {"begCoordinate": point(0, 70 + i), "endCoordinate": point(4, 70 + i)} for i in range(3)]})
         ids = [item["elementId"] for item in walls["elements"]]
         self.assertEqual(len(ids), 3, walls)
-        # A later change of the user's shows that the walls came in one request and no other: the two
-        # requests are posted from threads of their own, so either may arrive first.
-        line = self.host.call("Host.CreateElement", {"elementType": "Line", "begCoordinate": point(0, 80),
-                                                     "endCoordinate": point(3, 80)})["elementId"]
-        client.wait_for(2)
-        self.assertCountEqual(client.messages(), [
-            {"newElements": [event(element_id, "Wall") for element_id in ids]},
-            {"newElements": [event(line, "Line")]},
-        ])
+        client.wait_for(1)
+        # A second request for the same walls would follow at once: give it the time to arrive.
+        time.sleep(0.5)
+        self.assertEqual(client.messages(), [{"newElements": [event(element_id, "Wall") for element_id in ids]}])
 
 
 if __name__ == "__main__":
