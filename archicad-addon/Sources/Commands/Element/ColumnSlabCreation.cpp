@@ -67,17 +67,7 @@ GS::Optional<GS::ObjectState> CreateColumnsCommand::SetTypeSpecificParameters (A
 	item.Get ("isSlanted", column.isSlanted);
 	item.Get ("slantDirectionAngle", column.slantDirectionAngle);
 
-	SegmentSection section;
-	double number = 0.0;
-	bool   flag = false;
-	if (item.Get ("width", number))
-		section.width = number;
-	if (item.Get ("depth", number))
-		section.height = number;
-	if (item.Get ("circleBased", flag))
-		section.circleBased = flag;
-	if (item.Get ("isWidthAndHeightLinked", flag))
-		section.linked = flag;
+	SegmentSection section = ReadSegmentSection (item, "depth");
 	if (hasProfile)
 		section.profile = profile;
 	if (hasMaterial)

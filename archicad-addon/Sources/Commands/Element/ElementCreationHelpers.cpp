@@ -290,3 +290,19 @@ void ApplySegmentSection (const SegmentSection& section, API_AssemblySegmentData
 		segment.buildingMaterial = section.material.Get ();
 	}
 }
+
+SegmentSection ReadSegmentSection (const GS::ObjectState& item, const char* heightField)
+{
+	SegmentSection section;
+	double number = 0.0;
+	bool   flag = false;
+	if (item.Get ("width", number))
+		section.width = number;
+	if (item.Get (heightField, number))
+		section.height = number;
+	if (item.Get ("circleBased", flag))
+		section.circleBased = flag;
+	if (item.Get ("isWidthAndHeightLinked", flag))
+		section.linked = flag;
+	return section;
+}

@@ -70,3 +70,6 @@ struct SegmentSection {
 	bool IsEmpty () const;
 };
 void ApplySegmentSection (const SegmentSection& section, API_AssemblySegmentData& segment);
+// "width", the given height field, "circleBased" and "isWidthAndHeightLinked" of the item; the
+// attributes are the caller's, as columns and beams resolve them differently.
+SegmentSection ReadSegmentSection (const GS::ObjectState& item, const char* heightField);

@@ -53,17 +53,7 @@ GS::Optional<GS::ObjectState> BeamResolveSegmentAttribute (const GS::ObjectState
 // The cross section of the item, written alike into every segment the memo holds.
 GS::Optional<GS::ObjectState> BeamApplyCrossSection (API_ElementMemo& memo, const GS::ObjectState& item)
 {
-	SegmentSection section;
-	double number = 0.0;
-	bool   flag = false;
-	if (item.Get ("width", number))
-		section.width = number;
-	if (item.Get ("height", number))
-		section.height = number;
-	if (item.Get ("circleBased", flag))
-		section.circleBased = flag;
-	if (item.Get ("isWidthAndHeightLinked", flag))
-		section.linked = flag;
+	SegmentSection section = ReadSegmentSection (item, "height");
 
 	// The profile wins; the building material is then not looked at.
 	API_AttributeIndex attribute;
