@@ -40,17 +40,6 @@ nlohmann::json CreationBenchWalls (size_t count)
 	return { { "wallsData", walls } };
 }
 
-// The stand-in finds a tool's next automatic Element ID by looking through the whole project, once
-// per creation; a Wall default that carries an ID of its own keeps that search, which is not the
-// add-on's cost, out of both sides.
-void GiveWallDefaultsAnId ()
-{
-	acstub::ElementMemoData memo;
-	const API_Element defaults = acstub::GetToolDefault (API_ElemType (API_WallID), &memo);
-	memo.elemInfoString = GS::UniString ("W-Bench");
-	acstub::SetToolDefault (defaults, memo);
-}
-
 // What the command cannot do with less: the defaults once, then one creation per wall.
 void CreateWallsDirectly (size_t count)
 {
@@ -108,7 +97,6 @@ int main ()
 
 	acstub::ResetProject ();
 	MakeGridProject (ProjectElementCount, [] (double x, double y) { return acstub::AddColumn ({ x + 0.5, y + 1.5 }, 0.3, 0.3, 3.0); });
-	GiveWallDefaultsAnId ();
 
 	std::printf ("CreateWalls on a project of %zu elements vs as many ACAPI_Element_Create calls in one step\n", ProjectElementCount);
 	double firstPerWall = 0.0;

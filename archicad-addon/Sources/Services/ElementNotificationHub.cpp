@@ -231,6 +231,11 @@ void SendQueuedEventsToNotificationClient ()
 	HubState& hub = Hub ();
 	if (!hub.queuedEvents.has_value ())
 		return;
+	if (hub.queuedEvents->empty () || hub.clients.empty ()) {
+		hub.queuedEvents.reset ();
+		hub.queuedNewElements.clear ();
+		return;
+	}
 	auto task = std::make_shared<MessageSenderTask> (std::move (*hub.queuedEvents), hub.clients);
 	hub.queuedEvents.reset ();
 	hub.queuedNewElements.clear ();
@@ -339,11 +344,14 @@ GSErrCode ElementEventHandlerProc (const API_NotifyElementType* elemType)
 			Hub ().queuedEvents.emplace ();
 		return NoError;
 	}
+	HubState& hub = Hub ();
+	// Nobody to tell: no event is built, and a batch sends nothing when it closes.
+	if (hub.clients.empty ())
+		return NoError;
 	const std::optional<EventKind> kind = ClassifyElementEvent (notificationId);
 	if (!kind.has_value ())
 		return NoError;
 	const API_Guid& guid = elemType->elemHead.guid;
-	HubState& hub = Hub ();
 	if (*kind == EventKind::NewElements && hub.queuedEvents.has_value () && !hub.queuedNewElements.insert (guid).second)
 		return NoError;
 	SendEventToNotificationClient (*kind, CreateEvent (guid, elemType->elemHead.type.typeID));

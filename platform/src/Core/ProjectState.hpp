@@ -62,6 +62,13 @@ struct FavoriteData;
 using ToolDefaultPtr = std::shared_ptr<const ToolDefaultData>;
 using FavoritePtr = std::shared_ptr<const FavoriteData>;
 
+// The highest number after a tool's automatic Element ID prefix ("W-") among the project's
+// elements of its type, kept up to date by the element store once it has been looked up.
+struct AutomaticIdCounter {
+	std::string prefix;
+	long        highest = 0;
+};
+
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
@@ -80,6 +87,7 @@ struct ProjectState {
 	std::map<Int32, std::vector<CategoryChoice>> categoryDefaults;	// by element type id; no choice: no value
 	std::map<std::pair<Int32, Int32>, ToolDefaultPtr> toolDefaults;	// by element type id and variation
 	std::vector<FavoritePtr>       favorites;
+	std::map<Int32, AutomaticIdCounter> automaticIds;	// by element type id
 };
 
 // A step the user can undo: its title and the project as it was before it.

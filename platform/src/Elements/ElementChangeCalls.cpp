@@ -183,23 +183,19 @@ GSErrCode CheckNewElementAttributes (const ProjectState& project, const ElementD
 
 // The tool's next automatic Element ID: its prefix and the number after the highest one that the
 // project's elements of the type carry ("W-015" after "W-014").
-GS::UniString NextAutomaticId (const ProjectState& project, const ElemTypeInfo& info)
+GS::UniString NextAutomaticId (ProjectState& project, const ElemTypeInfo& info)
 {
-	const std::string prefix = std::string (1, info.name[0]) + "-";
-	long highest = 0;
-	for (const auto& [guid, element] : project.elements) {
-		if (element->element.header.type.typeID != info.id || !element->memo.elemInfoString.has_value ())
-			continue;
-		const std::string id = element->memo.elemInfoString->ToUTF8 ();
-		if (id.size () <= prefix.size () || id.compare (0, prefix.size (), prefix) != 0 || id.size () > prefix.size () + 9)
-			continue;
-		const std::string digits = id.substr (prefix.size ());
-		if (std::all_of (digits.begin (), digits.end (), [] (char c) { return c >= '0' && c <= '9'; }))
-			highest = std::max (highest, std::stol (digits));
+	auto counter = project.automaticIds.find (info.id);
+	if (counter == project.automaticIds.end ()) {
+		AutomaticIdCounter found { std::string (1, info.name[0]) + "-", 0 };
+		for (const auto& [guid, element] : project.elements)
+			if (element->element.header.type.typeID == info.id)
+				found.highest = std::max (found.highest, AutomaticIdNumber (*element, found.prefix));
+		counter = project.automaticIds.emplace (info.id, std::move (found)).first;
 	}
 	char number[24];
-	std::snprintf (number, sizeof (number), "%03ld", highest + 1);
-	return GS::UniString ((prefix + number).c_str ());
+	std::snprintf (number, sizeof (number), "%03ld", counter->second.highest + 1);
+	return GS::UniString ((counter->second.prefix + number).c_str ());
 }
 
 // A new element starts with its tool default's category values: they are its own from then on.

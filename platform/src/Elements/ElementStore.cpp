@@ -154,6 +154,45 @@ void UpdateDerivedFields (ElementData& data)
 	element.header.databaseGuid = data.database;
 }
 
+long AutomaticIdNumber (const ElementData& element, const std::string& prefix)
+{
+	constexpr size_t MaxDigits = 9;
+	if (!element.memo.elemInfoString.has_value ())
+		return 0;
+	const std::string id = element.memo.elemInfoString->ToUTF8 ();
+	if (id.size () <= prefix.size () || id.compare (0, prefix.size (), prefix) != 0 || id.size () > prefix.size () + MaxDigits)
+		return 0;
+	const std::string digits = id.substr (prefix.size ());
+	if (!std::all_of (digits.begin (), digits.end (), [] (char c) { return c >= '0' && c <= '9'; }))
+		return 0;
+	return std::stol (digits);
+}
+
+namespace {
+
+// Keeps a looked-up counter true across one change: a lower or removed highest number makes it
+// unknown again, to be looked up afresh.
+void UpdateAutomaticIds (ProjectState& project, const ElementData* previous, const ElementData* next)
+{
+	const ElementData* any = next != nullptr ? next : previous;
+	if (previous != nullptr && next != nullptr && previous->element.header.type.typeID != next->element.header.type.typeID) {
+		project.automaticIds.erase (previous->element.header.type.typeID);
+		project.automaticIds.erase (next->element.header.type.typeID);
+		return;
+	}
+	const auto counter = project.automaticIds.find (any->element.header.type.typeID);
+	if (counter == project.automaticIds.end ())
+		return;
+	const long before = previous != nullptr ? AutomaticIdNumber (*previous, counter->second.prefix) : 0;
+	const long after = next != nullptr ? AutomaticIdNumber (*next, counter->second.prefix) : 0;
+	if (before == counter->second.highest && after < before)
+		project.automaticIds.erase (counter);
+	else
+		counter->second.highest = std::max (counter->second.highest, after);
+}
+
+}
+
 void PutElement (ProjectState& project, ElementData element)
 {
 	const API_Guid guid = element.element.header.guid;
@@ -161,6 +200,7 @@ void PutElement (ProjectState& project, ElementData element)
 	const API_Guid owner = OpeningOwner (element);
 	const ElementData* previous = FindElement (project, guid);
 	const API_Guid previousOwner = previous != nullptr ? OpeningOwner (*previous) : APINULLGuid;
+	UpdateAutomaticIds (project, previous, &element);
 	if (previous == nullptr)
 		project.elementOrder.push_back (guid);
 	project.elements[guid] = std::make_shared<const ElementData> (std::move (element));
@@ -175,6 +215,7 @@ void EraseElement (ProjectState& project, const API_Guid& guid)
 	if (element == nullptr)
 		return;
 	const API_Guid owner = OpeningOwner (*element);
+	UpdateAutomaticIds (project, element, nullptr);
 	project.elements.erase (guid);
 	project.elementOrder.erase (std::remove (project.elementOrder.begin (), project.elementOrder.end (), guid), project.elementOrder.end ());
 	RefreshWallOpenings (project, owner);

@@ -11,6 +11,9 @@ bool IsSeenFromCurrentDatabase (const Session& session, const ElementData& eleme
 bool IsListedInCurrentDatabase (const Session& session, const ElementData& element);
 
 // Stores the element (new or replacing the one with its guid) and keeps creation order.
+// The number after the prefix in the element's ID ("W-014" gives 14); 0 for any other ID.
+long AutomaticIdNumber (const ElementData& element, const std::string& prefix);
+
 void PutElement (ProjectState& project, ElementData element);
 void EraseElement (ProjectState& project, const API_Guid& guid);
 // Record counts that follow from the memo (polygon counts, segment counts, zone area ...).

@@ -1,5 +1,6 @@
 // The schema checker over valijson: the one translation unit that includes it.
 #include "Validation/SchemaCheck.hpp"
+#include "Validation/QuickSchema.hpp"
 #include "StandIn/JsonInterface.hpp"
 
 // Without it valijson aborts the process on a bad schema instead of throwing.
@@ -12,29 +13,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <map>
 #include <memory>
 #include <mutex>
-
-namespace {
-
-constexpr const char* GuidPattern = "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$";
-
-bool IsGuidText (const std::string& text)
-{
-	constexpr size_t Length = 36;
-	if (text.size () != Length)
-		return false;
-	for (size_t i = 0; i < Length; ++i) {
-		const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-		if (dash ? text[i] != '-' : !std::isxdigit (static_cast<unsigned char> (text[i])))
-			return false;
-	}
-	return true;
-}
-
-}
 
 // Every id of a request meets the guid pattern, and std::regex made that most of the time a check
 // takes: that one pattern is matched by hand, with the same result; any other goes to std::regex
@@ -46,8 +27,8 @@ bool valijson::ValidationVisitor<valijson::adapters::OrderedNlohmannJsonAdapter>
 		return true;
 	const std::string pattern (constraint.getPattern<std::string::allocator_type> ());
 	bool matches = false;
-	if (pattern == GuidPattern) {
-		matches = IsGuidText (m_target.asString ());
+	if (pattern == acstub::JsonInterface::GuidPattern) {
+		matches = acstub::JsonInterface::IsGuidText (m_target.asString ());
 	} else {
 		auto it = m_regexesCache.find (pattern);
 		if (it == m_regexesCache.end ())
@@ -66,7 +47,12 @@ namespace {
 std::atomic<bool> validationEnabled { true };
 
 using Definitions = std::shared_ptr<const nlohmann::json>;
-using CompiledSchema = std::shared_ptr<const valijson::Schema>;
+// The full checker's schema, and the quick look of it where the quick look can read it.
+struct Checker {
+	valijson::Schema             full;
+	std::unique_ptr<QuickSchema> quick;
+};
+using CompiledSchema = std::shared_ptr<const Checker>;
 
 // Definitions are shared by content (every command of an add-on attaches the same text); compiled
 // schemas are kept per command and use, a null one standing for "no schema".
@@ -112,15 +98,16 @@ CompiledSchema Compile (const std::string& schemaText, const nlohmann::json* def
 			if (!root.contains (name))
 				root[name] = definition;
 	}
-	auto schema = std::make_shared<valijson::Schema> ();
+	auto checker = std::make_shared<Checker> ();
 	try {
 		valijson::SchemaParser parser;
 		valijson::adapters::NlohmannJsonAdapter adapter (root);
-		parser.populateSchema (adapter, *schema);
+		parser.populateSchema (adapter, checker->full);
 	} catch (const std::exception& error) {
 		throw InvalidSchema (error.what ());
 	}
-	return schema;
+	checker->quick = QuickSchema::Compile (root);
+	return checker;
 }
 
 CompiledSchema FindOrCompile (const SchemaKey& key, const SchemaTextSource& texts)
@@ -167,13 +154,15 @@ bool HasSchema (const SchemaKey& key, const SchemaTextSource& texts)
 
 std::optional<std::string> FindSchemaMismatch (const SchemaKey& key, const SchemaTextSource& texts, const Json& value)
 {
-	CompiledSchema schema = FindOrCompile (key, texts);
-	if (schema == nullptr)
+	CompiledSchema checker = FindOrCompile (key, texts);
+	if (checker == nullptr)
+		return std::nullopt;
+	if (checker->quick != nullptr && checker->quick->Fits (value))
 		return std::nullopt;
 	valijson::Validator validator;
 	valijson::ValidationResults results;
 	valijson::adapters::OrderedNlohmannJsonAdapter adapter (value);
-	if (validator.validate (*schema, adapter, &results))
+	if (validator.validate (checker->full, adapter, &results))
 		return std::nullopt;
 	return Describe (results);
 }

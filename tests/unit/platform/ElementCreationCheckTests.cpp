@@ -156,6 +156,34 @@ TEST_F (ElementCreationCheckTest, ModelElementsWithoutAnIdGetTheirToolsNextOne)
 	EXPECT_EQ (idOf (column.header.guid), GS::UniString ("C-001"));
 }
 
+// The next ID follows the elements as they are now: a renamed or deleted highest one is not counted.
+TEST_F (ElementCreationCheckTest, TheNextAutomaticIdFollowsRenamedAndDeletedElements)
+{
+	const auto created = [] () {
+		API_Element wall = Default (API_WallID);
+		EXPECT_EQ (Create (wall), NoError);
+		acstub::ElementMemoData memo;
+		acstub::GetStoredElement (wall.header.guid, wall, &memo);
+		return std::make_pair (wall.header.guid, memo.elemInfoString.value_or ("(none)"));
+	};
+	const auto inStep = [] (const std::function<GSErrCode ()>& change) { return ACAPI_CallUndoableCommand ("Change", change); };
+	const auto [first, firstId] = created ();
+	const auto [second, secondId] = created ();
+	EXPECT_EQ (firstId, GS::UniString ("W-001"));
+	EXPECT_EQ (secondId, GS::UniString ("W-002"));
+
+	const GS::UniString higher ("W-040");
+	ASSERT_EQ (inStep ([&] { return ACAPI_Element_ChangeElementInfoString (&first, &higher); }), NoError);
+	EXPECT_EQ (created ().second, GS::UniString ("W-041"));
+
+	const GS::UniString lower ("W-007");
+	ASSERT_EQ (inStep ([&] { return ACAPI_Element_ChangeElementInfoString (&first, &lower); }), NoError);
+	const auto [third, thirdId] = created ();
+	EXPECT_EQ (thirdId, GS::UniString ("W-042")) << "the W-041 wall is still there";
+	ASSERT_EQ (inStep ([&] { return ACAPI_Element_Delete ({ third }); }), NoError);
+	EXPECT_EQ (created ().second, GS::UniString ("W-042"));
+}
+
 // Archicad tells every new-element catcher, the creator's included, of the step's net changes.
 TEST_F (ElementCreationCheckTest, ACatcherHearsTheNetNewElementsOfAStepUnlessTheEchoIsOff)
 {
