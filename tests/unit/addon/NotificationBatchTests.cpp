@@ -219,6 +219,21 @@ TEST_F (NotificationBatchTest, SendersRunSideBySideAndAreAllWaitedFor)
 	server.Release ();
 }
 
+// Creation commands open a batch whether anyone listens or not: with nobody to tell, and for a
+// batch that heard of nothing, no thread starts.
+TEST_F (NotificationBatchTest, ABatchStartsNoSenderWithoutClientsOrEvents)
+{
+	OpenBatch ();
+	Notify (APINotifyElement_New, UnknownGuid, API_WallID);
+	CloseBatch ();
+	LocalHttpServer server;
+	ASSERT_EQ (SetClient (Client (server)), Success ());
+	OpenBatch ();
+	CloseBatch ();
+	EXPECT_TRUE (acstub::GetCalls ("GS::Thread::Start").empty ());
+	EXPECT_TRUE (server.Requests ().empty ());
+}
+
 TEST_F (NotificationBatchTest, ABatchIsSentFromTheCallerWhenNoThreadStarts)
 {
 	LocalHttpServer server;
