@@ -64,5 +64,14 @@ class HostCreationSupportTest(HostTestCase):
         self.assertEqual(steps[len(before)]["result"], 0)
 
 
+    def test_the_active_story_is_read_and_set_as_the_user_does(self):
+        self.assertEqual(self.host.call("Host.GetActiveStory", {}), {"index": 0})
+        self.assertEqual(self.host.call("Host.SetActiveStory", {"index": 1}), {"index": 1})
+        self.assertEqual(self.host.call("Host.GetActiveStory", {}), {"index": 1})
+        self.assertEqual(self.error_of("Host.SetActiveStory", {"index": 7}), BAD_INDEX)
+        self.assertEqual(self.host.call("Host.GetActiveStory", {}), {"index": 1})
+        self.host.call("Host.SetActiveStory", {"index": 0})
+
+
 if __name__ == "__main__":
     unittest.main()

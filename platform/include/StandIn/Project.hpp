@@ -105,6 +105,9 @@ const std::string& SampleProjectText ();
 void SetStory (short index, double level, const GS::UniString& name);	// adds or replaces
 void RemoveStory (short index);
 void SetActiveStory (short index);
+// The story the user works on in the floor plan.
+short GetActiveStory ();
+bool  HasStory (short index);
 
 // A database of its own (section, detail, worksheet, elevation, layout ...); answers its record.
 API_DatabaseInfo AddDatabase (API_WindowTypeID type, const GS::UniString& name, const GS::UniString& ref = {},

@@ -4,6 +4,7 @@
 
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/Host.hpp"
+#include "StandIn/Project.hpp"
 
 #include <algorithm>
 
@@ -131,6 +132,21 @@ Json ClickPaletteItem (const Json& parameters)
 
 }
 
+// The story the user works on, as the story tabs of the floor plan show and choose it.
+Json GetActiveStoryAnswer (const Json&)
+{
+	return { { "index", GetActiveStory () } };
+}
+
+Json SetActiveStoryAsUser (const Json& parameters)
+{
+	const short index = ReadInteger<short> (parameters, "index");
+	if (!HasStory (index))
+		throw RequestError { APIERR_BADINDEX, "There is no story with this index." };
+	SetActiveStory (index);
+	return { { "index", index } };
+}
+
 std::vector<CommandRow> HostUserCommandRows ()
 {
 	return {
@@ -152,6 +168,9 @@ std::vector<CommandRow> HostUserCommandRows ()
 		{ "Host.GetPalettes", GetPalettes, "The palettes with their visibility and items.", {} },
 		{ "Host.ClickPaletteItem", ClickPaletteItem, "Clicks an item of an open palette.",
 		  { { "resId", "integer", true, "The palette's resource id." }, { "itemIndex", "integer", true, "The item's index." } } },
+		{ "Host.GetActiveStory", GetActiveStoryAnswer, "The index of the story the user works on in the floor plan.", {} },
+		{ "Host.SetActiveStory", SetActiveStoryAsUser, "Makes a story the one the user works on, as a click on its tab does.",
+		  { { "index", "integer", true, "The story's index." } } },
 	};
 }
 

@@ -39,6 +39,20 @@ void SetActiveStory (short index)
 	session.activeStory = index;
 }
 
+short GetActiveStory ()
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return session.activeStory;
+}
+
+bool HasStory (short index)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return std::any_of (session.project.stories.begin (), session.project.stories.end (), [index] (const API_StoryType& story) { return story.index == index; });
+}
+
 API_DatabaseInfo AddDatabase (API_WindowTypeID type, const GS::UniString& name, const GS::UniString& ref, const API_Guid& linkedElement)
 {
 	Session& session = TheSession ();
