@@ -256,6 +256,7 @@ API_Guid AddTerrainMesh ()
 	mesh.ltypeInd = 1;
 	mesh.buildingMaterial = 1;
 	mesh.levelLines = 2;
+	mesh.levelCoords = 5;
 	ElementMemoData memo = PolygonMemo ({ { { 18, 0 }, { 28, 0 }, { 28, 10 }, { 18, 10 } } });
 	memo.meshPolyZ = std::vector<double> { 0.0, 0.0, 0.5, 1.5, 1.0, 0.0 };
 	memo.meshLevelCoords = std::vector<API_Coord3D> { { 20, 0, 0.2 }, { 21, 5, 0.4 }, { 20, 10, 0.5 }, { 26, 0, 0.9 }, { 25, 10, 1.2 } };

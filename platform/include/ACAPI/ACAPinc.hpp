@@ -30,4 +30,5 @@
 #include "ACAPI/APIModel3D.hpp"
 #include "ACAPI/APIDefaults.hpp"
 #include "ACAPI/APIFavorites.hpp"
+#include "ACAPI/APIStairs.hpp"
 #include "DG/DGAlert.hpp"

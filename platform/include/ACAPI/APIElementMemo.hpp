@@ -37,6 +37,8 @@ constexpr UInt64 APIMemoMask_SectionSegments = 0x0000000000080000;
 constexpr UInt64 APIMemoMask_RailingSegments = 0x0000000000100000;
 constexpr UInt64 APIMemoMask_MorphBody       = 0x0000000000200000;
 constexpr UInt64 APIMemoMask_MorphMaterials  = 0x0000000000400000;
+constexpr UInt64 APIMemoMask_CWallPatterns   = 0x0000000800000000;	// both segment patterns and the cells
+constexpr UInt64 APIMemoMask_CWallClasses    = 0x0000001000000000;	// panel and frame classes
 constexpr UInt64 APIMemoMask_All             = 0xFFFFFFFFFFFFFFFF;
 
 // One style run of a paragraph; from is relative to the paragraph's first character. Positions
@@ -141,6 +143,51 @@ struct API_EdgeTrim {
 	double         sideAngle;
 };
 
+// The counts of a stair's baseline, whose tables are the memo's coords, pends and parcs.
+struct API_StairPolyCounts {
+	Int32 nCoords;
+	Int32 nSubPolys;
+	Int32 nArcs;
+};
+struct API_StairBaseLineVertexData;
+struct API_StairBaseLineEdgeData;
+
+// One direction of a curtain wall's grid: the column sizes along a segment (primary) or the row
+// sizes up it (secondary) of one pattern unit, and which of them stretch. sizes and
+// flexibleIndices are blocks of BMAllocatePtr.
+struct API_CWSegmentPatternData {
+	Int32   logic;				// 0 fixed sizes, 1 best division, 2 a custom layout
+	Int32   origin;				// 0 start with pattern, 1 start from centre, 2 align to centre, 3 end with pattern
+	UInt32  nSizes;
+	double* sizes;
+	UInt32* flexibleIndices;	// into sizes
+	UInt32  nFlexibleIndices;
+	Int32   repeatUnits;		// 1: the unit repeats along the segment
+	Int32   lastSizeIndex;		// nSizes - 1
+};
+
+// A cell of the pattern unit (24 bytes). Panel classes count from 1 into the curtain wall's own;
+// frame classes 0 to 3 are Archicad's, 4 on the curtain wall's own.
+struct API_CWSegmentPatternCellData {
+	Int32 crossingFrameType;	// 0 none, 1 bottom left to top right, 2 top left to bottom right
+	Int32 panelClass;
+	Int32 rightPanelClass;
+	Int32 leftFrameClass;
+	Int32 bottomFrameClass;
+	Int32 crossingFrameClass;
+};
+
+struct API_CWPanelClassData {
+	GS::uchar_t className[API_UniLongNameLen];
+	double      thickness;
+};
+
+struct API_CWFrameClassData {
+	GS::uchar_t className[API_UniLongNameLen];
+	double      width;
+	double      depth;
+};
+
 struct API_ElementMemo {
 	API_Coord**             coords;			// from index 1; each contour ends with a copy of its first
 	Int32**                 pends;			// [0] = 0, [i] = closing coordinate index of contour i
@@ -173,6 +220,18 @@ struct API_ElementMemo {
 	Modeler::MeshBody*      morphBody;				// allocated with new
 	APIOptional<API_AttributeIndex>* morphMaterialMapTable;	// one entry per face of the body
 	API_EdgeTrim**          edgeTrims;		// an edge trim per vertex (1-based like coords)
+	// A curtain wall's pattern unit: its two patterns and its cells, stored row by row (column c of
+	// row r is entry c + columns × r), and the classes the cells refer to (BMAllocatePtr blocks).
+	API_CWSegmentPatternData      cWallSegPrimaryPattern;
+	API_CWSegmentPatternData      cWallSegSecondaryPattern;
+	API_CWSegmentPatternCellData* cWallSegPatternCells;
+	API_CWPanelClassData*         cWallPanelClasses;
+	API_CWFrameClassData*         cWallFrameClasses;
+	// The stair solver's view of the baseline: its counts and per-point data (BMAllocatePtr). The
+	// element store does not keep the data blocks: Archicad derives them from the baseline.
+	API_StairPolyCounts          stairBaseLine;
+	API_StairBaseLineVertexData* stairBaseLineVertexData;	// one record per baseline point
+	API_StairBaseLineEdgeData*   stairBaseLineEdgeData;	// one record per point, and one more
 };
 
 // Frees every part and nulls the record; safe on a zero or partly filled memo.

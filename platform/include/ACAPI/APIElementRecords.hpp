@@ -208,8 +208,9 @@ struct API_MeshType {
 	APIOptional<API_AttributeIndex> topMat;
 	APIOptional<API_AttributeIndex> sideMat;
 	APIOptional<API_AttributeIndex> botMat;
-	Int32              levelLines;
+	Int32              levelLines;		// the level lines in the memo
 	API_Polygon        poly;
+	Int32              levelCoords;		// their coordinates, all lines together
 };
 
 struct API_ZoneType {
@@ -508,6 +509,10 @@ struct API_CurtainWallType {
 	UInt32   nFrames;
 	UInt32   nPanels;
 	double   offset;
+	double   storyRelLevel;			// base level above the home story
+	double   segmentStoryRelLevel;	// the same level, as the settings of the segments carry it
+	UInt32   nPanelClasses;			// counted here when the memo lists no panel classes
+	UInt32   nFrameClasses;			// likewise the frame classes
 };
 
 enum API_CWSegmentTypeID : Int32 {
@@ -617,8 +622,13 @@ struct API_StairType {
 	double     flightWidth;
 	double     totalHeight;
 	double     zCoordinate;		// absolute base elevation
-	bool       finishVisible;
+	bool       finishVisible;	// the treads' top finish; the stair's main finish switch
 	API_Coord  offset;			// the base line points of the memo are relative to it
+	// The other finish switches of treads and risers.
+	bool       treadNosingFinishVisible;
+	bool       treadSideFinishVisible;
+	bool       riserFrontFinishVisible;
+	bool       riserSideFinishVisible;
 };
 
 // One segment of a railing in the railing's memo.

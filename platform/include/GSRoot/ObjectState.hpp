@@ -85,6 +85,13 @@ public:
 
 	const Value*       GetValue (const String& name) const;
 	Type               GetType (const String& name) const;
+
+	// Tells the processor what the fields' values hold, in order; lists and objects are entered
+	// only when its ListFound or ObjectFound answers true.
+	class Processor;
+	void Enumerate (Processor& processor) const;
+	// The same for the value of the one field; false when there is no such field.
+	bool Enumerate (const String& name, Processor& processor) const;
 	const ObjectState* GetObject (const String& name) const;
 	bool               Contains (const String& name) const;
 	bool               Remove (const String& name);
@@ -153,6 +160,24 @@ private:
 	bool GetUnsigned (UInt64 max, UInt64& out) const;
 
 	std::variant<std::monostate, bool, Int64, double, std::string, Impl::DeepPtr<ObjectState>, Impl::DeepPtr<List>> data;
+};
+
+// What ObjectState::Enumerate reports, value by value. Integers come as IntFound (they are held
+// as signed 64-bit values); null values are passed over.
+class ObjectState::Processor {
+public:
+	virtual ~Processor ();
+	virtual void BoolFound (bool value);
+	virtual void IntFound (Int64 value);
+	virtual void UIntFound (UInt64 value);
+	virtual void RealFound (double value);
+	virtual void StringFound (const UniString& value);
+	virtual bool ObjectFound (const ObjectState& value);
+	virtual void ObjectEntered ();
+	virtual void ObjectExited ();
+	virtual bool ListFound (USize size);
+	virtual void ListEntered ();
+	virtual void ListExited ();
 };
 
 // A test instrument: while a probe lives, the names that code on its thread looks up on the one

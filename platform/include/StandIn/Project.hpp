@@ -28,6 +28,16 @@ struct ParagraphData {
 	std::vector<Int32>       lineEnds;
 };
 
+// A curtain wall segment pattern as the project keeps it (API_CWSegmentPatternData with lists).
+struct CurtainWallPatternData {
+	Int32               logic = 0;
+	Int32               origin = 0;
+	std::vector<double> sizes;
+	std::vector<UInt32> flexibleIndices;
+	Int32               repeatUnits = 1;
+	Int32               lastSizeIndex = 0;
+};
+
 // The memo parts of an element as the project keeps them; an empty optional is a part the
 // element does not have (GetMemo hands out a null handle for it).
 struct ElementMemoData {
@@ -62,6 +72,11 @@ struct ElementMemoData {
 	std::optional<Modeler::MeshBody>                  morphBody;
 	std::optional<std::vector<APIOptional<API_AttributeIndex>>> morphMaterialMapTable;
 	std::optional<std::vector<API_EdgeTrim>>          edgeTrims;
+	std::optional<CurtainWallPatternData>             cWallSegPrimaryPattern;
+	std::optional<CurtainWallPatternData>             cWallSegSecondaryPattern;
+	std::optional<std::vector<API_CWSegmentPatternCellData>> cWallSegPatternCells;
+	std::optional<std::vector<API_CWPanelClassData>>  cWallPanelClasses;
+	std::optional<std::vector<API_CWFrameClassData>>  cWallFrameClasses;
 };
 
 // The polygon parts of closed contours made from open ones (outline first, then the holes):
@@ -194,6 +209,17 @@ struct CurtainWallSpec {
 	UInt32                 rows = 1;		// panels up
 	short                  floorInd = 0;
 	API_Guid               firstGuid {};	// when set, the wall and its parts take this guid and the next ones
+	// A pattern unit instead of even divisions: the column sizes along each segment and the row
+	// sizes up the wall. Logic 1 stretches a whole number of units to fit; otherwise the sizes
+	// repeat as they are and the last one is cut at the end.
+	std::vector<double>    columnSizes;
+	std::vector<double>    rowSizes;
+	Int32                  columnLogic = 0;
+	Int32                  rowLogic = 0;
+	// The unit's cells, row by row, and the panel classes they name (from 1): each panel is named
+	// after its cell's class, "Glass" without one.
+	std::vector<API_CWSegmentPatternCellData> cells;
+	std::vector<GS::UniString>                panelClassNames;
 };
 
 // Segments, frames and panels in the order of the curtain wall's memo: per segment its vertical

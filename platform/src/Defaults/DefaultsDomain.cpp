@@ -3,6 +3,7 @@
 #include "Defaults/ToolDefaults.hpp"
 
 #include "Core/DomainHooks.hpp"
+#include "Elements/CurtainWallPatternMemo.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/MemoFile.hpp"
@@ -62,6 +63,41 @@ ToolDefaultData FreshToolDefault (const API_ElemType& type)
 			break;
 		case API_DoorID:
 			FreshOpening (data, element.door.openingBase, 0.9, 2.1, 0.0, element.door.lower);
+			break;
+		case API_RailingID:
+			element.railing.height = 1.1;
+			break;
+		case API_CurtainWallID:
+			FreshCurtainWallDefault (element, data.memo);
+			break;
+		case API_ZoneID:
+			// A 3 m high zone of the first category, outlined with pen 1 and a solid line.
+			element.zone.catInd = 1;
+			element.zone.roomHeight = 3.0;
+			element.zone.useContourLine = true;
+			element.zone.contourPen = 1;
+			element.zone.contourLineType = 1;
+			element.zone.fillForegroundPen = 1;
+			element.zone.fillBackgroundPen = -1;
+			break;
+		case API_MeshID:
+			// A solid terrain with its skirt 1 m deep, of the first building material, drawn with pen 1.
+			element.mesh.skirt = 1;
+			element.mesh.skirtLevel = 1.0;
+			element.mesh.showLines = 1;
+			element.mesh.contPen = element.mesh.levelPen = 1;
+			element.mesh.ltypeInd = 1;
+			element.mesh.buildingMaterial = 1;
+			break;
+		case API_StairID:
+			// 17 risers of a 3 m story; the going is settled along each new stair's baseline.
+			element.stair.flightWidth = 1.2;
+			element.stair.totalHeight = 3.0;
+			element.stair.stepNum = 17;
+			element.stair.riserHeight = 3.0 / 17;
+			element.stair.treadDepth = 0.28;
+			element.stair.finishVisible = element.stair.treadNosingFinishVisible = element.stair.treadSideFinishVisible = true;
+			element.stair.riserFrontFinishVisible = element.stair.riserSideFinishVisible = true;
 			break;
 		default:
 			break;

@@ -12,7 +12,9 @@
 // horizontal one from (0, t) to (1, t), with t 1 on the top line and 0 elsewhere.
 #include "Core/FixedText.hpp"
 #include "Core/ProjectState.hpp"
+#include "Elements/CurtainWallBuild.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -199,18 +201,64 @@ std::vector<double> EvenSteps (double total, UInt32 count)
 	return steps;
 }
 
+// The grid lines of one direction from 0 to total: even steps without sizes; with them, the unit
+// repeated (logic 1: a whole number of units stretched to fit). Empty when more than limit cells.
+std::vector<double> GridSteps (double total, const std::vector<double>& sizes, Int32 logic, UInt32 evenCount, size_t limit)
+{
+	if (sizes.empty ())
+		return evenCount == 0 || evenCount > limit ? std::vector<double> {} : EvenSteps (total, evenCount);
+	double unit = 0.0;
+	for (double size : sizes)
+		unit += size;
+	if (!(unit > 0.0) || !std::isfinite (unit) || !(total > 0.0))
+		return {};
+	constexpr double CWGridTolerance = 0.001;
+	double scale = 1.0;
+	if (logic == 1) {
+		const double units = std::max (1.0, std::round (total / unit));
+		if (units * sizes.size () > double (limit))
+			return {};
+		scale = total / (units * unit);
+	} else if (total / unit * sizes.size () > double (limit)) {
+		return {};
+	}
+	std::vector<double> steps { 0.0 };
+	for (size_t i = 0; steps.back () < total - CWGridTolerance; i = (i + 1) % sizes.size ())
+		steps.push_back (std::min (total, steps.back () + sizes[i] * scale));
+	steps.back () = total;
+	return steps;
 }
 
-CurtainWallParts AddCurtainWall (const CurtainWallSpec& spec)
+// A panel is named after the panel class of its cell in the unit.
+GS::UniString CWPanelClassName (const CurtainWallSpec& spec, UInt32 column, UInt32 row)
 {
-	CurtainWallParts parts;
-	if (spec.path.size () < 2 || spec.columns == 0 || spec.rows == 0)
-		return parts;
+	const size_t columns = spec.columnSizes.size ();
+	const size_t rows = spec.rowSizes.size ();
+	if (columns == 0 || rows == 0 || spec.cells.size () != columns * rows)
+		return "Glass";
+	const Int32 panelClass = spec.cells[column % columns + columns * (row % rows)].panelClass;
+	if (panelClass < 1 || size_t (panelClass) > spec.panelClassNames.size ())
+		return "Glass";
+	return spec.panelClassNames[size_t (panelClass) - 1];
+}
+
+}
+
+namespace model {
+
+CurtainWallBuild BuildCurtainWall (const CurtainWallSpec& spec, const API_Guid& wallGuid)
+{
+	CurtainWallBuild build;
+	CurtainWallParts& parts = build.ids;
+	if (spec.path.size () < 2)
+		return {};
 	const UInt32 segmentCount = static_cast<UInt32> (spec.path.size () - 1);
-	const UInt32 m = spec.columns;
-	const UInt32 n = spec.rows;
+	const std::vector<double> v = GridSteps (spec.height, spec.rowSizes, spec.rowLogic, spec.rows, MaxCurtainWallPanels);
+	if (v.size () < 2)
+		return {};
+	const UInt32 n = static_cast<UInt32> (v.size () - 1);
 	CWGuidSource guids (spec.firstGuid);
-	parts.curtainWall = guids.Take ();
+	parts.curtainWall = IsNullGuid (wallGuid) ? guids.Take () : wallGuid;
 	for (UInt32 k = 0; k < segmentCount; ++k)
 		parts.segments.push_back (guids.Take ());
 
@@ -221,12 +269,14 @@ CurtainWallParts AddCurtainWall (const CurtainWallSpec& spec)
 	std::vector<std::vector<API_Coord>> panelOutlines;
 	std::vector<UInt64> panelCells;
 	UInt64 nextGridId = 1;
-	const std::vector<double> v = EvenSteps (spec.height, n);
 
 	for (UInt32 k = 0; k < segmentCount; ++k) {
 		const double arcAngle = k < spec.arcAngles.size () ? spec.arcAngles[k] : 0.0;
 		const CWSegmentPlane plane (spec.path[k], spec.path[k + 1], arcAngle, spec.bottom);
-		const std::vector<double> u = EvenSteps (plane.length, m);
+		const std::vector<double> u = GridSteps (plane.length, spec.columnSizes, spec.columnLogic, spec.columns, MaxCurtainWallPanels / n);
+		if (u.size () < 2 || panels.size () + (u.size () - 1) * n > MaxCurtainWallPanels)
+			return {};
+		const UInt32 m = static_cast<UInt32> (u.size () - 1);
 		const CWSegmentGridIds ids (m, n, nextGridId);
 		meshes.push_back (MakeCWGridMesh (ids, u, v));
 
@@ -286,7 +336,7 @@ CurtainWallParts AddCurtainWall (const CurtainWallSpec& spec)
 				panel.owner = parts.curtainWall;
 				panel.segmentID = k;
 				panel.edgesNum = 4;
-				CopyToFixedText (panel.className, "Glass");
+				CopyToFixedText (panel.className, CWPanelClassName (spec, i, j));
 				panels.push_back (panel);
 				panelOutlines.push_back ({ { u[i], v[j] }, { u[i + 1], v[j] }, { u[i + 1], v[j + 1] }, { u[i], v[j + 1] } });
 				panelCells.push_back (ids.Cell (i, j));
@@ -297,18 +347,17 @@ CurtainWallParts AddCurtainWall (const CurtainWallSpec& spec)
 		parts.panels.push_back (panel.guid);
 	}
 
-	API_Element wall = MakeElement (API_CurtainWallID, spec.floorInd);
+	API_Element& wall = build.wall;
+	wall = MakeElement (API_CurtainWallID, spec.floorInd);
 	wall.header.guid = parts.curtainWall;
 	wall.curtainWall.height = spec.height;
 	wall.curtainWall.angle = segments.front ().gridAngle;
 	wall.curtainWall.nSegments = segmentCount;
 	wall.curtainWall.nFrames = static_cast<UInt32> (frames.size ());
 	wall.curtainWall.nPanels = static_cast<UInt32> (panels.size ());
-	ElementMemoData wallMemo;
-	wallMemo.cWallSegments = segments;
-	wallMemo.cWallFrames = frames;
-	wallMemo.cWallPanels = panels;
-	AddElement (wall, wallMemo);
+	build.wallMemo.cWallSegments = segments;
+	build.wallMemo.cWallFrames = frames;
+	build.wallMemo.cWallPanels = panels;
 
 	for (UInt32 k = 0; k < segmentCount; ++k) {
 		API_Element element = MakeElement (API_CurtainWallSegmentID, spec.floorInd);
@@ -316,13 +365,13 @@ CurtainWallParts AddCurtainWall (const CurtainWallSpec& spec)
 		element.cwSegment = segments[k];
 		ElementMemoData memo;
 		memo.cWSegGridMesh = std::move (meshes[k]);
-		AddElement (element, memo);
+		build.parts.push_back ({ element, std::move (memo), APINULLGuid });
 	}
 	for (const API_CWFrameType& frame : frames) {
 		API_Element element = MakeElement (API_CurtainWallFrameID, spec.floorInd);
 		element.header.guid = frame.guid;
 		element.cwFrame = frame;
-		AddElement (element);
+		build.parts.push_back ({ element, {}, APINULLGuid });
 	}
 	for (size_t p = 0; p < panels.size (); ++p) {
 		API_Element element = MakeElement (API_CurtainWallPanelID, spec.floorInd);
@@ -332,9 +381,23 @@ CurtainWallParts AddCurtainWall (const CurtainWallSpec& spec)
 		API_PanelGridIDTable gridIds;
 		gridIds.Put (panels[p].guid, GS::Array<UInt64> { panelCells[p] });
 		memo.cWSegPanelGridIDTable = std::move (gridIds);
-		AddElement (element, memo);
+		build.parts.push_back ({ element, std::move (memo), APINULLGuid });
 	}
-	return parts;
+	build.fits = true;
+	return build;
+}
+
+}
+
+CurtainWallParts AddCurtainWall (const CurtainWallSpec& spec)
+{
+	model::CurtainWallBuild build = model::BuildCurtainWall (spec, APINULLGuid);
+	if (!build.fits)
+		return {};
+	AddElement (build.wall, build.wallMemo);
+	for (const ElementData& part : build.parts)
+		AddElement (part.element, part.memo, part.database);
+	return build.ids;
 }
 
 }

@@ -1,7 +1,9 @@
 // Changing elements: create, change and delete, inside an undoable step only.
+#include "Elements/CurtainWallBuild.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/MemoParts.hpp"
+#include "Elements/StairSolver.hpp"
 
 #include "ACAPI/APIDefaults.hpp"
 #include "StandIn/Calls.hpp"
@@ -11,6 +13,15 @@
 #include <cstdio>
 
 using namespace acstub::model;
+
+namespace acstub::model {
+// RailingCalls.cpp
+GSErrCode SettleNewRailing (const Session& session, ElementData& data);
+// ZoneOutlines.cpp
+GSErrCode SettleNewZone (const Session& session, ElementData& data);
+// MeshCalls.cpp
+GSErrCode SettleNewMesh (const Session& session, ElementData& data);
+}
 
 namespace {
 
@@ -296,15 +307,32 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 	if (memo != nullptr)
 		TakeMemoParts (*memo, APIMemoMask_All, data.memo);
 	StartParametersFromPartDefaults (data);
+	if (GSErrCode err = SettleNewStair (data); err != NoError)
+		return err;
+	if (header.type.typeID == API_RailingID)
+		if (GSErrCode err = SettleNewRailing (session, data); err != NoError)
+			return err;
+	if (header.type.typeID == API_ZoneID)
+		if (GSErrCode err = SettleNewZone (session, data); err != NoError)
+			return err;
+	if (header.type.typeID == API_MeshID)
+		if (GSErrCode err = SettleNewMesh (session, data); err != NoError)
+			return err;
 	for (GSErrCode err : { CheckHeader (session, data), CheckNewElementLayer (session, data), CheckOwner (session.project, data.element),
 						   CheckPolygonOf (*info, data), CheckNewElementSizes (data), CheckNewElementAttributes (session.project, data) })
 		if (err != NoError)
+			return err;
+	std::vector<ElementData> curtainWallParts;
+	if (header.type.typeID == API_CurtainWallID)
+		if (GSErrCode err = SettleNewCurtainWall (data, curtainWallParts); err != NoError)
 			return err;
 	CompleteSegments (data);
 	if (info->model && !data.memo.elemInfoString.has_value ())
 		data.memo.elemInfoString = NextAutomaticId (session.project, *info);
 	header.creaStamp = header.modiStamp = NextStamp (session.project);
 	PutElement (session.project, data);
+	for (const ElementData& part : curtainWallParts)
+		acstub::AddElement (part.element, part.memo, part.database);
 	TakeCategoryDefaults (session.project, header);
 	const ElementData& stored = *FindElement (session.project, header.guid);
 	CopyOut (stored, element);

@@ -86,7 +86,9 @@ bool HasAnyPart (const ElementMemoData& memo)
 		   memo.sideMaterials || memo.pivotPolyCoords || memo.pivotPolyEnds || memo.columnSegments || memo.beamSegments ||
 		   memo.elemInfoString || memo.paragraphs || memo.textLineStarts || memo.cWallSegments || memo.cWallFrames ||
 		   memo.cWallPanels || memo.cWSegGridMesh || memo.cWSegPanelGridIDTable || memo.sectionSegmentMainCoords ||
-		   memo.sectionSegmentDepthCoords || memo.railingSegments || memo.morphBody || memo.morphMaterialMapTable || memo.edgeTrims;
+		   memo.sectionSegmentDepthCoords || memo.railingSegments || memo.morphBody || memo.morphMaterialMapTable || memo.edgeTrims ||
+		   memo.cWallSegPrimaryPattern || memo.cWallSegSecondaryPattern || memo.cWallSegPatternCells || memo.cWallPanelClasses ||
+		   memo.cWallFrameClasses;
 }
 
 bool IsOpening (API_ElemTypeID type)

@@ -1,5 +1,6 @@
 // A curtain wall segment's grid mesh and a panel's grid ids in the project file.
 #include "Elements/MemoFile.hpp"
+#include "Elements/CurtainWallPatternMemo.hpp"
 
 #include <stdexcept>
 
@@ -120,6 +121,7 @@ void CurtainWallPartsToJson (const ElementMemoData& memo, Json& json)
 		json["cWSegGridMesh"] = GridMeshToJson (*memo.cWSegGridMesh);
 	if (memo.cWSegPanelGridIDTable.has_value ())
 		json["cWSegPanelGridIDTable"] = PanelGridIdsToJson (*memo.cWSegPanelGridIDTable);
+	CurtainWallPatternPartsToJson (memo, json);
 }
 
 bool CurtainWallPartFromJson (const std::string& name, const Json& json, ElementMemoData& memo, const std::string& where)
@@ -132,7 +134,7 @@ bool CurtainWallPartFromJson (const std::string& name, const Json& json, Element
 		memo.cWSegPanelGridIDTable = PanelGridIdsFromJson (json, where);
 		return true;
 	}
-	return false;
+	return CurtainWallPatternPartFromJson (name, json, memo, where);
 }
 
 }

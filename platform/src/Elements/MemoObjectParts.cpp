@@ -1,6 +1,7 @@
 // The memo parts that are not plain lists: text content and paragraphs, a curtain wall segment's
 // grid mesh and a panel's grid ids, a morph's body. Given as fresh copies, taken back whole.
 #include "Elements/MemoParts.hpp"
+#include "Elements/CurtainWallPatternMemo.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 #include "GSRoot/MemoryHandles.hpp"
@@ -102,6 +103,8 @@ GSErrCode GiveObjectMemoParts (const ElementMemoData& data, API_ElementMemo& mem
 		RenewObjectPart (memo.cWSegPanelGridIDTable, data.cWSegPanelGridIDTable);
 	if ((mask & APIMemoMask_MorphBody) != 0)
 		RenewObjectPart (memo.morphBody, data.morphBody);
+	if (!GiveCurtainWallPatternParts (data, memo, mask))
+		return APIERR_MEMFULL;
 	return NoError;
 }
 
@@ -131,6 +134,7 @@ void TakeObjectMemoParts (const API_ElementMemo& memo, UInt64 mask, ElementMemoD
 		take (memo.cWSegPanelGridIDTable, data.cWSegPanelGridIDTable);
 	if ((mask & APIMemoMask_MorphBody) != 0)
 		take (memo.morphBody, data.morphBody);
+	TakeCurtainWallPatternParts (memo, mask, data);
 }
 
 void DisposeObjectMemoParts (API_ElementMemo& memo)
@@ -144,6 +148,7 @@ void DisposeObjectMemoParts (API_ElementMemo& memo)
 	memo.cWSegPanelGridIDTable = nullptr;
 	delete memo.morphBody;
 	memo.morphBody = nullptr;
+	DisposeCurtainWallPatternParts (memo);
 }
 
 }

@@ -218,6 +218,12 @@ void DisposeMemoParts (API_ElementMemo& memo)
 	delete memo.elemInfoString;
 	memo.elemInfoString = nullptr;
 	DisposeObjectMemoParts (memo);
+	for (void** block : { reinterpret_cast<void**> (&memo.stairBaseLineVertexData), reinterpret_cast<void**> (&memo.stairBaseLineEdgeData) }) {
+		GSPtr ptr = static_cast<GSPtr> (*block);
+		BMKillPtr (&ptr);
+		*block = nullptr;
+	}
+	memo.stairBaseLine = {};
 }
 
 // Points of coords[begin, end) that differ from every earlier one, counted up to limit: a closed

@@ -227,6 +227,60 @@ const ObjectState* ObjectState::GetObject (const String& name) const
 	return value == nullptr ? nullptr : value->GetObject ();
 }
 
+ObjectState::Processor::~Processor () = default;
+void ObjectState::Processor::BoolFound (bool) {}
+void ObjectState::Processor::IntFound (Int64) {}
+void ObjectState::Processor::UIntFound (UInt64) {}
+void ObjectState::Processor::RealFound (double) {}
+void ObjectState::Processor::StringFound (const UniString&) {}
+bool ObjectState::Processor::ObjectFound (const ObjectState&) { return true; }
+void ObjectState::Processor::ObjectEntered () {}
+void ObjectState::Processor::ObjectExited () {}
+bool ObjectState::Processor::ListFound (USize) { return true; }
+void ObjectState::Processor::ListEntered () {}
+void ObjectState::Processor::ListExited () {}
+
+static void EnumerateValue (const ObjectState::Value& value, ObjectState::Processor& processor)
+{
+	if (const bool* flag = value.GetBool ())
+		processor.BoolFound (*flag);
+	else if (const Int64* integer = value.GetInteger ())
+		processor.IntFound (*integer);
+	else if (const double* real = value.GetReal ())
+		processor.RealFound (*real);
+	else if (const std::string* text = value.GetString ())
+		processor.StringFound (UniString (text->c_str (), CC_UTF8));
+	else if (const ObjectState* object = value.GetObject ()) {
+		if (processor.ObjectFound (*object)) {
+			processor.ObjectEntered ();
+			object->Enumerate (processor);
+			processor.ObjectExited ();
+		}
+	} else if (const ObjectState::List* list = value.GetList ()) {
+		if (processor.ListFound (static_cast<USize> (list->size ()))) {
+			processor.ListEntered ();
+			for (const ObjectState::Value& item : *list)
+				EnumerateValue (item, processor);
+			processor.ListExited ();
+		}
+	}
+}
+
+void ObjectState::Enumerate (Processor& processor) const
+{
+	for (UIndex i = 0; i < GetFieldCount (); ++i)
+		EnumerateValue (GetFieldValue (i), processor);
+}
+
+bool ObjectState::Enumerate (const String& name, Processor& processor) const
+{
+	const Value* value = GetValue (name);
+	if (value == nullptr)
+		return false;
+	EnumerateValue (*value, processor);
+	return true;
+}
+
 bool ObjectState::Contains (const String& name) const
 {
 	NoteLookup (name);

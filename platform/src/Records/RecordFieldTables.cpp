@@ -110,7 +110,7 @@ TABLE (Record, API_RoofType,
 
 TABLE (Record, API_MeshType,
 		F (level), F (skirt), F (skirtLevel), F (ridges), F (showLines), F (contPen), F (levelPen), F (ltypeInd),
-		F (buildingMaterial), F (topMat), F (sideMat), F (botMat), F (levelLines), F (poly),)
+		F (buildingMaterial), F (topMat), F (sideMat), F (botMat), F (levelLines), F (poly), F (levelCoords),)
 
 TABLE (Record, API_ZoneType,
 		F (roomName), F (roomNoStr), F (catInd), F (pos), F (stampAngle), F (fixedStampAngle), F (manual),
@@ -146,7 +146,8 @@ TABLE (Record, API_LevelDimensionType,
 		F (textHeight), F (textPen), F (markerSize), F (angle), F (origin),)
 
 TABLE (Record, API_CurtainWallType,
-		F (height), F (angle), F (flipped), F (nSegments), F (nFrames), F (nPanels), F (offset),)
+		F (height), F (angle), F (flipped), F (nSegments), F (nFrames), F (nPanels), F (offset), F (storyRelLevel),
+		F (segmentStoryRelLevel), F (nPanelClasses), F (nFrameClasses),)
 
 TABLE (Record, API_CWSegmentType,
 		F (guid), F (owner), F (segmentType), F (begC), F (endC), F (extrusion), F (gridOrigin), F (gridAngle),
@@ -174,7 +175,8 @@ TABLE (Record, API_MorphType,
 
 TABLE (Record, API_StairType,
 		F (stepNum), F (riserHeight), F (treadDepth), F (flightWidth), F (totalHeight), F (zCoordinate),
-		F (finishVisible), F (offset),)
+		F (finishVisible), F (offset), F (treadNosingFinishVisible), F (treadSideFinishVisible),
+		F (riserFrontFinishVisible), F (riserSideFinishVisible),)
 
 TABLE (Record, API_RailingSegmentType,
 		F (guid), F (height),)

@@ -1,0 +1,112 @@
+// CreateMeshes: the fields of one mesh item on the creation pipeline.
+#include "Commands/Element/ElementCommands.hpp"
+
+#include "Commands/Element/ElementCreationHelpers.hpp"
+#include "Commands/Element/MeshGeometry.hpp"
+
+#include "ACAPI/ACAPinc.hpp"
+
+#include <optional>
+
+namespace {
+
+std::optional<short> MeshSkirtFromName (const GS::UniString& name)
+{
+	if (name == "SolidBodyWithSkirt")
+		return 1;
+	if (name == "WithSkirt")
+		return 2;
+	if (name == "SurfaceOnlyWithoutSkirt")
+		return 3;
+	return std::nullopt;
+}
+
+std::optional<UInt8> MeshRidgesFromName (const GS::UniString& name)
+{
+	if (name == "AllSharp")
+		return 0;
+	if (name == "AllSmooth")
+		return 1;
+	if (name == "UserDefined")
+		return 2;
+	return std::nullopt;
+}
+
+// Integers that do not fit their record field are refused rather than wrapped onto another story,
+// pen or line type.
+GS::Optional<GS::ObjectState> MeshCheckIntegerRanges (const GS::ObjectState& item)
+{
+	short  narrow = 0;
+	Int32  wide = 0;
+	for (const char* field : { "floorIndex", "contourPen", "levelPen" })
+		if (item.Contains (field) && !item.Get (field, narrow))
+			return CreateErrorResponse (APIERR_BADPARS, GS::UniString::Printf ("The value of '%s' is out of range.", field));
+	if (item.Contains ("lineTypeIndex") && !item.Get ("lineTypeIndex", wide))
+		return CreateErrorResponse (APIERR_BADPARS, "The value of 'lineTypeIndex' is out of range.");
+	return {};
+}
+
+void MeshApplyScalars (API_Element& element, const GS::ObjectState& item)
+{
+	API_MeshType& mesh = element.mesh;
+	// Heights are relative to the mesh's own level, so nothing is converted between stories.
+	item.Get ("floorIndex", element.header.floorInd);
+	item.Get ("level", mesh.level);
+	item.Get ("skirtLevel", mesh.skirtLevel);
+
+	GS::UniString name;
+	if (item.Get ("ridges", name))
+		mesh.ridges = MeshRidgesFromName (name).value_or (mesh.ridges);
+	bool showLines = false;
+	if (item.Get ("showLines", showLines))
+		mesh.showLines = showLines ? 1 : 0;
+
+	short pen = 0;
+	if (item.Get ("contourPen", pen) && pen > 0)
+		mesh.contPen = pen;
+	if (item.Get ("levelPen", pen) && pen > 0)
+		mesh.levelPen = pen;
+	Int32 lineType = 0;
+	if (item.Get ("lineTypeIndex", lineType) && lineType > 0)
+		mesh.ltypeInd = API_AttributeIndex (lineType);
+
+	if (item.Get ("skirtType", name))
+		mesh.skirt = MeshSkirtFromName (name).value_or (mesh.skirt);
+}
+
+}
+
+GS::Optional<GS::ObjectState> CreateMeshesCommand::SetTypeSpecificParameters (API_Element& element, API_ElementMemo& memo,
+																			   const StoryMap& /*stories*/, const GS::ObjectState& item) const
+{
+	if (auto error = MeshCheckIntegerRanges (item); error.HasValue ())
+		return error;
+	MeshApplyScalars (element, item);
+
+	GS::Array<GS::ObjectState> coordinates;
+	GS::Array<GS::ObjectState> arcs;
+	GS::Array<GS::ObjectState> holes;
+	GS::Array<GS::ObjectState> sublines;
+	item.Get ("polygonCoordinates", coordinates);
+	item.Get ("polygonArcs", arcs);
+	item.Get ("holes", holes);
+	item.Get ("sublines", sublines);
+	GSErrCode allocationError = NoError;
+	if (auto message = BuildMeshPolyMemoFromGeometry (element, memo, coordinates, arcs, holes, &allocationError); message.HasValue ())
+		return CreateErrorResponse (allocationError != NoError ? allocationError : APIERR_BADPARS, *message);
+	if (BuildMeshSublinesMemoFromGeometry (element, memo, sublines) != NoError)
+		return CreateErrorResponse (APIERR_MEMFULL, "Not enough memory for the level lines of the mesh.");
+
+	if (item.Contains ("buildingMaterialId")) {
+		const GS::ObjectState* materialId = item.GetObject ("buildingMaterialId");
+		API_AttributeIndex     material;
+		if (materialId == nullptr || !ResolveAttributeIndex (*materialId, API_BuildingMaterialID, material))
+			return CreateErrorResponse (APIERR_BADPARS, "Invalid mesh building material.");
+		// The building material's own surfaces show only without overrides, the defaults' included.
+		element.mesh.buildingMaterial = material;
+		element.mesh.topMat.Clear ();
+		element.mesh.sideMat.Clear ();
+		element.mesh.botMat.Clear ();
+	}
+	return {};
+}

@@ -1,0 +1,159 @@
+// The mesh memo builders: outline, holes and point heights, and the level lines.
+#include "MeshGeometry.hpp"
+
+#include "ElementCreationHelpers.hpp"
+
+#include "ACAPI/APIElementMemo.hpp"
+#include "ACAPI/APIElementRecords.hpp"
+#include "ACAPI/APIErrors.hpp"
+#include "Converters/MemoHandles.hpp"
+#include "Converters/PolygonConverters.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+struct MeshContour {
+	GS::Array<GS::ObjectState> coordinates;
+	GS::Array<GS::ObjectState> arcs;
+};
+
+// New tables are allocated whole before any of the memo's is replaced, so a failed allocation
+// leaves the memo as it was.
+template <typename T>
+class MeshNewTable {
+public:
+	MeshNewTable () = default;
+	explicit MeshNewTable (Int64 count) { Allocate (count); }
+	~MeshNewTable () { KillMemoArray (table); }
+	MeshNewTable (const MeshNewTable&) = delete;
+	MeshNewTable& operator= (const MeshNewTable&) = delete;
+
+	bool Allocate (Int64 count)
+	{
+		KillMemoArray (table);
+		table = AllocateMemoArray<T> (count);
+		return table != nullptr;
+	}
+	bool IsAllocated () const { return table != nullptr; }
+	void MoveInto (T**& slot)
+	{
+		KillMemoArray (slot);
+		slot = table;
+		table = nullptr;
+	}
+
+private:
+	T** table = nullptr;
+};
+
+bool MeshCountsFit (Int64 count)
+{
+	return count < std::numeric_limits<Int32>::max ();
+}
+
+}
+
+GS::Optional<GS::UniString> BuildMeshPolyMemoFromGeometry (API_Element& mesh, API_ElementMemo& memo, GS::Array<GS::ObjectState>& coordinates,
+														   const GS::Array<GS::ObjectState>& arcs, const GS::Array<GS::ObjectState>& holes,
+														   GSErrCode* allocationError)
+{
+	if (coordinates.GetSize () < 3)
+		return GS::UniString ("'polygonCoordinates' must contain at least 3 coordinates.");
+	if (IsSame2DCoordinate (coordinates.GetFirst (), coordinates.GetLast ()))
+		coordinates.Pop ();
+	if (auto message = ValidateHoles (holes); message.HasValue ())
+		return message;
+
+	GS::Array<MeshContour> holeContours;
+	// An arc entry without all three members takes no slot, as AddPolyToMemo leaves it out.
+	Int64 coordinateCount = static_cast<Int64> (coordinates.GetSize ()) + 1;
+	Int64 arcCount = GetPolyArcs (arcs, 1).GetSize ();
+	for (const GS::ObjectState& hole : holes) {
+		MeshContour contour;
+		GetHoleGeometry (hole, contour.coordinates, contour.arcs);
+		coordinateCount += static_cast<Int64> (contour.coordinates.GetSize ()) + 1;
+		arcCount += GetPolyArcs (contour.arcs, 1).GetSize ();
+		holeContours.Push (std::move (contour));
+	}
+	const Int64 contourCount = 1 + static_cast<Int64> (holeContours.GetSize ());
+	auto outOfMemory = [&] () {
+		if (allocationError != nullptr)
+			*allocationError = APIERR_MEMFULL;
+		return GS::UniString ("Not enough memory for the mesh polygon.");
+	};
+	if (!MeshCountsFit (coordinateCount) || !MeshCountsFit (arcCount))
+		return outOfMemory ();
+
+	const Int64               slots = coordinateCount + 1;
+	const bool                withVertexIds = memo.vertexIDs != nullptr;
+	MeshNewTable<API_Coord>   coords (slots);
+	MeshNewTable<double>      heights (slots);
+	MeshNewTable<Int32>       ends (contourCount + 1);
+	MeshNewTable<API_PolyArc> polyArcs;
+	MeshNewTable<UInt32>      vertexIds;
+	if (!coords.IsAllocated () || !heights.IsAllocated () || !ends.IsAllocated () || (arcCount > 0 && !polyArcs.Allocate (arcCount)) ||
+		(withVertexIds && !vertexIds.Allocate (slots)))
+		return outOfMemory ();
+
+	coords.MoveInto (memo.coords);
+	heights.MoveInto (memo.meshPolyZ);
+	ends.MoveInto (memo.pends);
+	polyArcs.MoveInto (memo.parcs);
+	if (withVertexIds)
+		vertexIds.MoveInto (memo.vertexIDs);
+
+	mesh.mesh.poly.nCoords = static_cast<Int32> (coordinateCount);
+	mesh.mesh.poly.nSubPolys = static_cast<Int32> (contourCount);
+	mesh.mesh.poly.nArcs = static_cast<Int32> (arcCount);
+
+	Int32 coordinateCounter = 1;
+	Int32 arcCounter = 0;
+	Int32 contourCounter = 1;
+	(*memo.pends)[0] = 0;
+	AddPolyToMemo (coordinates, arcs, coordinateCounter, arcCounter, contourCounter, memo, nullptr, nullptr, withVertexIds);
+	for (const MeshContour& hole : holeContours)
+		AddPolyToMemo (hole.coordinates, hole.arcs, coordinateCounter, arcCounter, contourCounter, memo, nullptr, nullptr, withVertexIds);
+	if (withVertexIds) {
+		// Entry 0 holds the largest vertex id, as Archicad keeps it.
+		UInt32 largest = 0;
+		for (Int64 slot = 1; slot <= coordinateCount; ++slot)
+			largest = std::max (largest, (*memo.vertexIDs)[slot]);
+		(*memo.vertexIDs)[0] = largest;
+	}
+	return {};
+}
+
+GSErrCode BuildMeshSublinesMemoFromGeometry (API_Element& mesh, API_ElementMemo& memo, const GS::Array<GS::ObjectState>& sublines)
+{
+	GS::Array<GS::Array<GS::ObjectState>> lines;
+	Int64 pointCount = 0;
+	for (const GS::ObjectState& subline : sublines) {
+		GS::Array<GS::ObjectState> points;
+		if (!subline.Get ("coordinates", points) || points.IsEmpty ())
+			continue;
+		pointCount += static_cast<Int64> (points.GetSize ());
+		lines.Push (std::move (points));
+	}
+	if (!MeshCountsFit (pointCount))
+		return APIERR_MEMFULL;
+
+	// No level lines leave no tables behind.
+	MeshNewTable<API_Coord3D> coords;
+	MeshNewTable<Int32>       ends;
+	if (!lines.IsEmpty () && (!coords.Allocate (pointCount) || !ends.Allocate (static_cast<Int64> (lines.GetSize ()))))
+		return APIERR_MEMFULL;
+	coords.MoveInto (memo.meshLevelCoords);
+	ends.MoveInto (memo.meshLevelEnds);
+
+	Int32 written = 0;
+	for (USize line = 0; line < lines.GetSize (); ++line) {
+		for (const GS::ObjectState& point : lines[line])
+			(*memo.meshLevelCoords)[written++] = Get3DCoordinateFromObjectState (point);
+		(*memo.meshLevelEnds)[line] = written;
+	}
+	mesh.mesh.levelCoords = written;
+	mesh.mesh.levelLines = static_cast<Int32> (lines.GetSize ());
+	return NoError;
+}
