@@ -62,11 +62,25 @@ struct FavoriteData;
 using ToolDefaultPtr = std::shared_ptr<const ToolDefaultData>;
 using FavoritePtr = std::shared_ptr<const FavoriteData>;
 
-// The highest number after a tool's automatic Element ID prefix ("W-") among the project's
-// elements of its type, kept up to date by the element store once it has been looked up.
+// The numbers after a tool's automatic Element ID prefix ("W-") that the project's elements of its
+// type carry, with how many carry each: kept up to date by the element store once looked up, so
+// the next ID never needs a look through the project, also after the highest one is renamed.
 struct AutomaticIdCounter {
-	std::string prefix;
-	long        highest = 0;
+	std::string           prefix;
+	std::map<long, size_t> numbers;	// 0 (an ID of another form) is not counted
+
+	long Highest () const { return numbers.empty () ? 0 : numbers.rbegin ()->first; }
+	void Add (long number)
+	{
+		if (number > 0)
+			++numbers[number];
+	}
+	void Remove (long number)
+	{
+		const auto found = numbers.find (number);
+		if (found != numbers.end () && --found->second == 0)
+			numbers.erase (found);
+	}
 };
 
 struct ProjectState {

@@ -198,14 +198,14 @@ GS::UniString NextAutomaticId (ProjectState& project, const ElemTypeInfo& info)
 {
 	auto counter = project.automaticIds.find (info.id);
 	if (counter == project.automaticIds.end ()) {
-		AutomaticIdCounter found { std::string (1, info.name[0]) + "-", 0 };
+		AutomaticIdCounter found { std::string (1, info.name[0]) + "-", {} };
 		for (const auto& [guid, element] : project.elements)
 			if (element->element.header.type.typeID == info.id)
-				found.highest = std::max (found.highest, AutomaticIdNumber (*element, found.prefix));
+				found.Add (AutomaticIdNumber (*element, found.prefix));
 		counter = project.automaticIds.emplace (info.id, std::move (found)).first;
 	}
 	char number[24];
-	std::snprintf (number, sizeof (number), "%03ld", counter->second.highest + 1);
+	std::snprintf (number, sizeof (number), "%03ld", counter->second.Highest () + 1);
 	return GS::UniString ((counter->second.prefix + number).c_str ());
 }
 

@@ -172,25 +172,21 @@ long AutomaticIdNumber (const ElementData& element, const std::string& prefix)
 
 namespace {
 
-// Keeps a looked-up counter true across one change: a lower or removed highest number makes it
-// unknown again, to be looked up afresh.
+// Keeps a looked-up counter true across one change of an element.
 void UpdateAutomaticIds (ProjectState& project, const ElementData* previous, const ElementData* next)
 {
-	const ElementData* any = next != nullptr ? next : previous;
-	if (previous != nullptr && next != nullptr && previous->element.header.type.typeID != next->element.header.type.typeID) {
-		project.automaticIds.erase (previous->element.header.type.typeID);
-		project.automaticIds.erase (next->element.header.type.typeID);
-		return;
+	for (const ElementData* element : { previous, next }) {
+		if (element == nullptr)
+			continue;
+		const auto counter = project.automaticIds.find (element->element.header.type.typeID);
+		if (counter == project.automaticIds.end ())
+			continue;
+		const long number = AutomaticIdNumber (*element, counter->second.prefix);
+		if (element == previous)
+			counter->second.Remove (number);
+		else
+			counter->second.Add (number);
 	}
-	const auto counter = project.automaticIds.find (any->element.header.type.typeID);
-	if (counter == project.automaticIds.end ())
-		return;
-	const long before = previous != nullptr ? AutomaticIdNumber (*previous, counter->second.prefix) : 0;
-	const long after = next != nullptr ? AutomaticIdNumber (*next, counter->second.prefix) : 0;
-	if (before == counter->second.highest && after < before)
-		project.automaticIds.erase (counter);
-	else
-		counter->second.highest = std::max (counter->second.highest, after);
 }
 
 }
