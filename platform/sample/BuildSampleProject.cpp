@@ -424,6 +424,7 @@ void BuildSample ()
 	AddSampleCategories ();
 	AddSampleFavorites ();
 	AddSamplePartitionComposite ();
+	AddSampleMarkers ();
 	SetActiveStory (0);
 }
 

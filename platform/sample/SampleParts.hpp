@@ -18,3 +18,6 @@ void AddSampleCategories ();
 void AddSampleFavorites ();
 // The composite of the interior walls, "Partition 150", whose skins add up to their thickness.
 void AddSamplePartitionComposite ();
+// The marker parts of windows, doors, sections and interior elevations (the door marker without
+// parameters of its own), the opening and view tools' markers, and the favorite "Casement 120".
+void AddSampleMarkers ();

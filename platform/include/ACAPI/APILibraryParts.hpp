@@ -2,8 +2,11 @@
 #pragma once
 
 #include "ACAPI/APIElementMemo.hpp"
+#include "ACAPI/APIElementTypes.hpp"
 
-constexpr Int32 API_UniLibPartNameLen = 128;
+namespace IO { class Location; }
+
+constexpr Int32 API_UniLibPartNameLen = 256;
 constexpr Int32 API_UnIDLen = 128;
 
 enum API_LibTypeID : Int32 {
@@ -14,7 +17,12 @@ enum API_LibTypeID : Int32 {
 	APILib_ObjectID = 4,
 	APILib_LampID = 5,
 	APILib_LabelID = 6,
-	APILib_ZoneID = 7
+	APILib_ZoneID = 7,
+	// The markers of windows and doors (subelements of the opening) and of views.
+	APILib_WindowMarkerID = 8,
+	APILib_DoorMarkerID = 9,
+	APILib_SectionMarkerID = 10,
+	APILib_InteriorElevationMarkerID = 11
 };
 
 struct API_LibPart {
@@ -23,6 +31,7 @@ struct API_LibPart {
 	GS::uchar_t   docu_UName[API_UniLibPartNameLen];	// the document name, zero terminated
 	char          parentUnID[API_UnIDLen];			// "{main guid}-{revision guid}"
 	char          ownUnID[API_UnIDLen];
+	IO::Location* location;			// set by ACAPI_LibraryPart_Search: the part's file; the caller deletes it
 };
 
 // Reads the part with libPart->index; an index naming no part fails with APIERR_BADINDEX and
@@ -32,3 +41,12 @@ GSErrCode ACAPI_LibraryPart_Get (API_LibPart* libPart);
 // caller frees it with ACAPI_DisposeAddParHdl).
 GSErrCode ACAPI_LibraryPart_GetParams (Int32 libInd, double* a, double* b, Int32* addParNum, API_AddParType*** addPars);
 GSErrCode ACAPI_DisposeAddParHdl (API_AddParType*** addPars);
+// Finds a loaded part: by its document name (exact, with the kind when typeID is not zero), else
+// by ownUnID. Fills the record (index, kind, names, unique ids) and gives it a new location that
+// the caller deletes. APIERR_BADNAME when no part matches; createIfMissing is not supported here
+// (APIERR_NOTSUPPORTED); every loaded part is placeable, so onlyPlaceable changes nothing.
+GSErrCode ACAPI_LibraryPart_Search (API_LibPart* ancestor, bool createIfMissing, bool onlyPlaceable = false);
+// The part that the markers of the element type's tool (windows, doors, sections, interior
+// elevations) derive from: the part named by the parentUnID of the tool's marker part.
+// APIERR_BADID when the tool has no marker or its parent is not loaded.
+GSErrCode ACAPI_LibraryPart_GetMarkerParent (const API_ElemType& elemType, API_LibPart& parent);

@@ -273,13 +273,15 @@ bool ChooseCategoryDefault (API_ElemTypeID type, API_ElemCategoryID category, st
 // The defaults of the tool (header, record and memo as GetDefaults hands them out).
 API_Element GetToolDefault (API_ElemType type, ElementMemoData* memo = nullptr);
 void SetToolDefault (const API_Element& element, const ElementMemoData& memo);
+// The marker subelement of the tool (windows, doors, sections, interior elevations): an object record.
+void SetToolDefaultMarker (API_ElemType type, const API_Element& marker, const ElementMemoData& memo);
 std::vector<API_Guid> GetToolDefaultClassificationItems (API_ElemType type);
 
 struct FavoriteSpec {
 	GS::UniString                               name;
 	API_Element                                 element {};		// its type in header.type
 	ElementMemoData                             memo;
-	std::optional<API_Element>                  marker;			// windows and doors
+	std::optional<API_Element>                  marker;			// windows, doors and views
 	ElementMemoData                             markerMemo;
 	std::vector<GS::Pair<API_Guid, API_Guid>>   classifications;	// (system, item)
 	std::vector<GS::Pair<API_Guid, API_Guid>>   categoryValues;	// (category, value)

@@ -6,9 +6,11 @@
 #include "Elements/ElementTypes.hpp"
 #include "Elements/MemoParts.hpp"
 
+#include "ACAPI/APILibraryParts.hpp"
 #include "StandIn/Calls.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace acstub::model;
 
@@ -125,6 +127,17 @@ GSErrCode ChangeToolDefault (const API_ElemType& type, Change&& change)
 	return NoError;
 }
 
+// A loaded library part by its unique id.
+const LibraryPartData* FindLibraryPartByUnID (const ProjectState& project, const char* unID)
+{
+	if (unID[0] == 0)
+		return nullptr;
+	for (const LibraryPartData& data : project.libraryParts)
+		if (std::strncmp (unID, data.part.ownUnID, API_UnIDLen) == 0)
+			return &data;
+	return nullptr;
+}
+
 }
 
 GSErrCode ACAPI_Element_GetDefaults (API_Element* element, API_ElementMemo* memo)
@@ -220,5 +233,25 @@ GSErrCode ACAPI_Element_GetPropertyValuesOfDefaultElem (const API_ElemType& type
 		if (asked)
 			properties.Push (held);
 	}
+	return NoError;
+}
+
+GSErrCode ACAPI_LibraryPart_GetMarkerParent (const API_ElemType& elemType, API_LibPart& parent)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_LibraryPart_GetMarkerParent", [&] { return std::to_string (Int32 (elemType.typeID)); }))
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const ToolDefaultData tool = ToolDefaultOf (session.project, elemType);
+	if (!tool.marker.has_value ())
+		return APIERR_BADID;
+	const Int32 markerInd = tool.marker->element.object.libInd;
+	const auto& parts = session.project.libraryParts;
+	const LibraryPartData* marker = markerInd >= 1 && static_cast<size_t> (markerInd) <= parts.size () ? &parts[static_cast<size_t> (markerInd) - 1] : nullptr;
+	const LibraryPartData* found = marker != nullptr ? FindLibraryPartByUnID (session.project, marker->part.parentUnID) : nullptr;
+	if (found == nullptr)
+		return APIERR_BADID;
+	parent = found->part;
+	parent.location = nullptr;
 	return NoError;
 }

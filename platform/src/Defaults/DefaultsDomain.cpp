@@ -15,11 +15,8 @@ namespace acstub::model {
 
 namespace {
 
-void FreshOpening (ToolDefaultData& data, API_OpeningBaseType& opening, double width, double height, double sill, double& lower)
+void FreshMarker (ToolDefaultData& data)
 {
-	opening.width = width;
-	opening.height = height;
-	lower = sill;
 	SubElementData marker;
 	marker.element.header.type = API_ElemType (API_ObjectID);
 	marker.element.header.layer = 1;
@@ -27,8 +24,17 @@ void FreshOpening (ToolDefaultData& data, API_OpeningBaseType& opening, double w
 	data.marker = marker;
 }
 
+void FreshOpening (ToolDefaultData& data, API_OpeningBaseType& opening, double width, double height, double sill, double& lower)
+{
+	opening.width = width;
+	opening.height = height;
+	lower = sill;
+	FreshMarker (data);
+}
+
 // What a fresh project's tool of the type starts from: a basic wall 0.3 m thick and 3 m high, a
-// column and a beam of one basic segment, a 0.2 m slab, windows and doors with a marker.
+// column and a beam of one basic segment, a 0.2 m slab, windows, doors, sections and interior
+// elevations with a marker.
 ToolDefaultData FreshToolDefault (const API_ElemType& type)
 {
 	ToolDefaultData data;
@@ -63,6 +69,10 @@ ToolDefaultData FreshToolDefault (const API_ElemType& type)
 			break;
 		case API_DoorID:
 			FreshOpening (data, element.door.openingBase, 0.9, 2.1, 0.0, element.door.lower);
+			break;
+		case API_CutPlaneID:
+		case API_InteriorElevationID:
+			FreshMarker (data);
 			break;
 		case API_RailingID:
 			element.railing.height = 1.1;
@@ -140,7 +150,8 @@ Json ElementPartToJson (const API_Element& element, const ElementMemoData& memo)
 		json["variation"] = head.type.variationID;
 	json["layer"] = head.layer.ToInt32_Deprecated ();
 	json["drwIndex"] = head.drwIndex;
-	json["record"] = DefaultRecordToJson (element);
+	if (FindRecordBinding (head.type.typeID) != nullptr)
+		json["record"] = DefaultRecordToJson (element);
 	json["memo"] = MemoToJson (memo);
 	return json;
 }

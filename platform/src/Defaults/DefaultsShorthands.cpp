@@ -31,6 +31,16 @@ void SetToolDefault (const API_Element& element, const ElementMemoData& memo)
 	PutToolDefault (session.project, element.header.type, std::move (data));
 }
 
+void SetToolDefaultMarker (API_ElemType type, const API_Element& marker, const ElementMemoData& memo)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ToolDefaultData data = ToolDefaultOf (session.project, type);
+	data.marker = SubElementData { APISubElement_MainMarker, marker, memo };
+	data.marker->element.header.type = API_ElemType (API_ObjectID);
+	PutToolDefault (session.project, type, std::move (data));
+}
+
 std::vector<API_Guid> GetToolDefaultClassificationItems (API_ElemType type)
 {
 	Session& session = TheSession ();

@@ -4,6 +4,7 @@
 #include "Core/FixedText.hpp"
 
 #include "GSRoot/MemoryHandles.hpp"
+#include "InputOutput/Location.hpp"
 #include "StandIn/Calls.hpp"
 
 #include <algorithm>
@@ -137,6 +138,32 @@ void LoadLibraryParts (const Json& file, ProjectState& project, short&)
 	});
 }
 
+bool SameUnits (const GS::uchar_t* a, const GS::uchar_t* b, size_t length)
+{
+	for (size_t i = 0; i < length; ++i) {
+		if (a[i] != b[i])
+			return false;
+		if (a[i] == 0)
+			return true;
+	}
+	return true;
+}
+
+const LibraryPartData* SearchLibraryPart (const ProjectState& project, const API_LibPart& wanted)
+{
+	const bool byName = wanted.docu_UName[0] != 0;
+	for (const LibraryPartData& data : project.libraryParts) {
+		if (byName) {
+			if ((wanted.typeID == API_ZombieLibID || wanted.typeID == data.part.typeID) &&
+				SameUnits (wanted.docu_UName, data.part.docu_UName, API_UniLibPartNameLen))
+				return &data;
+		} else if (wanted.ownUnID[0] != 0 && strncmp (wanted.ownUnID, data.part.ownUnID, API_UnIDLen) == 0) {
+			return &data;
+		}
+	}
+	return nullptr;
+}
+
 // After the attributes and navigator; the elements name parts by index only, so the rank is free.
 const DomainRegistration LibraryDomain ({ "libraryParts", 250, nullptr, nullptr, SaveLibraryParts, LoadLibraryParts, nullptr });
 
@@ -194,5 +221,25 @@ GSErrCode ACAPI_DisposeAddParHdl (API_AddParType*** addPars)
 	GSHandle handle = reinterpret_cast<GSHandle> (*addPars);
 	BMKillHandle (&handle);
 	*addPars = nullptr;
+	return NoError;
+}
+
+GSErrCode ACAPI_LibraryPart_Search (API_LibPart* ancestor, bool createIfMissing, bool /*onlyPlaceable*/)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_LibraryPart_Search", [&] {
+			return ancestor == nullptr ? std::string () : Units (ancestor->docu_UName, API_UniLibPartNameLen);
+		}))
+		return err;
+	if (ancestor == nullptr)
+		return APIERR_BADPARS;
+	if (createIfMissing)
+		return APIERR_NOTSUPPORTED;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const LibraryPartData* data = SearchLibraryPart (session.project, *ancestor);
+	if (data == nullptr)
+		return APIERR_BADNAME;
+	*ancestor = data->part;
+	ancestor->location = new IO::Location (GS::UniString (("/Library/" + Units (data->part.docu_UName, API_UniLibPartNameLen) + ".gsm").c_str ()));
 	return NoError;
 }

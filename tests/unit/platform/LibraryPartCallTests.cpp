@@ -141,3 +141,56 @@ TEST_F (LibraryPartCallTest, PartsSurviveTheProjectFile)
 }
 
 }
+
+namespace {
+
+void SetName (API_LibPart& part, const char16_t* name)
+{
+	std::u16string text (name);
+	std::copy (text.begin (), text.end (), part.docu_UName);
+}
+
+}
+
+TEST_F (LibraryPartCallTest, ASearchFindsAPartByItsExactNameAndKindAndGivesALocation)
+{
+	struct Case {
+		const char16_t* name;
+		API_LibTypeID   kind;
+		GSErrCode       expected;
+	};
+	for (const Case& c : { Case { u"Cabinet", APILib_ObjectID, NoError }, Case { u"Cabinet", API_ZombieLibID, NoError },
+						   Case { u"Cabinet", APILib_WindowID, APIERR_BADNAME }, Case { u"cabinet", APILib_ObjectID, APIERR_BADNAME },
+						   Case { u"Cabinet ", APILib_ObjectID, APIERR_BADNAME } }) {
+		API_LibPart part {};
+		part.typeID = c.kind;
+		SetName (part, c.name);
+		ASSERT_EQ (ACAPI_LibraryPart_Search (&part, false, true), c.expected);
+		if (c.expected != NoError) {
+			EXPECT_EQ (part.location, nullptr);
+			continue;
+		}
+		EXPECT_EQ (part.index, cabinet);
+		EXPECT_STREQ (part.ownUnID, CabinetUnID);
+		ASSERT_NE (part.location, nullptr);
+		delete part.location;
+	}
+}
+
+TEST_F (LibraryPartCallTest, TheMarkerParentIsThePartTheToolsMarkerDerivesFrom)
+{
+	const Int32 parent = acstub::AddLibraryPart (APILib_DoorMarkerID, "Parent Marker", 0, 0, { acstub::MakeAddPar ("size", APIParT_Length, 1) },
+												 "{11111111-2222-4333-8444-555555555555}-{66666666-7777-4888-9999-AAAAAAAAAAAA}");
+	const Int32 marker = acstub::AddLibraryPart (APILib_DoorMarkerID, "Plain Marker", 0, 0, {}, nullptr,
+												 "{11111111-2222-4333-8444-555555555555}-{66666666-7777-4888-9999-AAAAAAAAAAAA}");
+	API_LibPart found {};
+	API_Element record = acstub::MakeElement (API_ObjectID);
+	record.object.libInd = cabinet;
+	acstub::SetToolDefaultMarker (API_ElemType (API_DoorID), record, {});
+	EXPECT_EQ (ACAPI_LibraryPart_GetMarkerParent (API_ElemType (API_DoorID), found), APIERR_BADID) << "the cabinet derives from no loaded part";
+	record.object.libInd = marker;
+	acstub::SetToolDefaultMarker (API_ElemType (API_DoorID), record, {});
+	ASSERT_EQ (ACAPI_LibraryPart_GetMarkerParent (API_ElemType (API_DoorID), found), NoError);
+	EXPECT_EQ (found.index, parent);
+	EXPECT_EQ (ACAPI_LibraryPart_GetMarkerParent (API_ElemType (API_WallID), found), APIERR_BADID) << "walls have no marker";
+}
