@@ -425,6 +425,7 @@ void BuildSample ()
 	AddSampleFavorites ();
 	AddSamplePartitionComposite ();
 	AddSampleMarkers ();
+	AddSampleRoomTag ();
 	SetActiveStory (0);
 }
 

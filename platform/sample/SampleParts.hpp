@@ -21,3 +21,5 @@ void AddSamplePartitionComposite ();
 // The marker parts of windows, doors, sections and interior elevations (the door marker without
 // parameters of its own), the opening and view tools' markers, and the favorite "Casement 120".
 void AddSampleMarkers ();
+// The symbol label part "Room Tag 30" (its options a dictionary parameter) and its favorite "Room Tag".
+void AddSampleRoomTag ();

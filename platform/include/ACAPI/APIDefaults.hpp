@@ -10,6 +10,9 @@
 
 // The kind of a subelement: which part of its element it is.
 constexpr UInt64 APISubElement_MainMarker = 0x0000000000000001;
+// Added to a kind when reading defaults: the marker comes without its parameter list, which the
+// caller reads from the marker's library part itself.
+constexpr UInt64 APISubElement_NoParams = 0x4000000000000000;
 
 struct API_SubElement {
 	UInt64          subType;	// APISubElement_...

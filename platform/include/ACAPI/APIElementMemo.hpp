@@ -232,6 +232,7 @@ struct API_ElementMemo {
 	API_StairPolyCounts          stairBaseLine;
 	API_StairBaseLineVertexData* stairBaseLineVertexData;	// one record per baseline point
 	API_StairBaseLineEdgeData*   stairBaseLineEdgeData;	// one record per point, and one more
+	API_SectionSegment*          intElevSegments;		// an interior elevation's, one per pair of node points
 };
 
 // Frees every part and nulls the record; safe on a zero or partly filled memo.

@@ -345,6 +345,8 @@ struct API_PolyLineType {
 	API_AttributeIndex ltypeInd;
 	bool               roomSeparator;
 	API_Polygon        poly;
+	bool               overridePenWeight;	// draw with penWeight instead of the pen's own weight
+	double             penWeight;			// millimeters
 };
 
 struct API_ArcType {
@@ -463,6 +465,7 @@ struct API_LabelType {
 	double             textSize;
 	bool               useBgFill;
 	short              fillBgPen;
+	bool               createAtDefaultPosition;	// Archicad places the leader relative to the parent
 };
 
 // 0 project zero, 1 and 2 the reference levels, 3 a stored origin, 4 altitude.
@@ -666,6 +669,21 @@ struct API_SectElemType {
 	API_ElemTypeID parentType;
 };
 
+// One segment of an interior elevation, in its memo: its own settings; zero keeps the element's.
+struct API_SectionSegment {
+	bool   useOwnDepth;
+	double depth;
+};
+
+// An interior elevation marker on the floor plan: its node points are the main coordinates of the
+// memo, and each segment between two of them looks depth far to its left.
+struct API_InteriorElevationType {
+	GS::uchar_t cutPlName[API_UniLongNameLen];
+	GS::uchar_t cutPlIdStr[API_UniLongNameLen];
+	double      depth;
+	Int32       nMainCoord;		// node points in the memo; one segment fewer
+};
+
 // Detail and worksheet markers; databaseID is the drawing's own database.
 struct API_DetailType {
 	API_Coord   pos;
@@ -761,6 +779,7 @@ struct API_Element {
 	API_MorphType         morph;
 	API_StairType         stair;
 	API_RailingType       railing;
+	API_InteriorElevationType interiorElevation;
 };
 
 // Field masks for ACAPI_Element_Change: a mask is an API_Element whose marked fields start with 0xFF.
@@ -804,6 +823,7 @@ ACAPI_ELEMENT_MASK_RECORD (API_ShellType, shell)
 ACAPI_ELEMENT_MASK_RECORD (API_MorphType, morph)
 ACAPI_ELEMENT_MASK_RECORD (API_StairType, stair)
 ACAPI_ELEMENT_MASK_RECORD (API_RailingType, railing)
+ACAPI_ELEMENT_MASK_RECORD (API_InteriorElevationType, interiorElevation)
 
 #undef ACAPI_ELEMENT_MASK_RECORD
 

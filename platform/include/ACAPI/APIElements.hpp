@@ -24,6 +24,8 @@ constexpr API_ElemFilterFlags APIFilt_IsVisibleByStructureDisplay = 0x00001000;
 
 // Reads the header of the element with header->guid, from any database.
 GSErrCode ACAPI_Element_GetHeader (API_Elem_Head* header, UInt64 mask = 0);
+// The box of the element's geometry (plan extent and levels).
+GSErrCode ACAPI_Element_CalcBounds (const API_Elem_Head* elemHead, API_Box3D* box3D);
 // Reads the element with element->header.guid; APIERR_BADID unless it is seen from the current
 // database (model elements from every model view, others only in their own database).
 GSErrCode ACAPI_Element_Get (API_Element* element, UInt64 mask = 0);

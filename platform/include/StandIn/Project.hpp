@@ -77,6 +77,7 @@ struct ElementMemoData {
 	std::optional<std::vector<API_CWSegmentPatternCellData>> cWallSegPatternCells;
 	std::optional<std::vector<API_CWPanelClassData>>  cWallPanelClasses;
 	std::optional<std::vector<API_CWFrameClassData>>  cWallFrameClasses;
+	std::optional<std::vector<API_SectionSegment>>    intElevSegments;
 };
 
 // The polygon parts of closed contours made from open ones (outline first, then the holes):

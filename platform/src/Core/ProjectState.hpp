@@ -42,6 +42,10 @@ struct LibraryPartData {
 	double                      a = 0.0;
 	double                      b = 0.0;
 	std::vector<API_AddParType> params;
+	// What a placed object or lamp takes from its part, whatever it is given.
+	API_Coord                   offset {};						// of the symbol's origin from the insertion point
+	Int32                       fixedAngle = 0;
+	API_RGBColor                lightColor { 1.0, 1.0, 1.0 };	// lamps
 };
 
 // One element category with its values, in Archicad's order (the Categories domain).
@@ -102,6 +106,7 @@ struct ProjectState {
 	std::map<std::pair<Int32, Int32>, ToolDefaultPtr> toolDefaults;	// by element type id and variation
 	std::vector<FavoritePtr>       favorites;
 	std::map<Int32, AutomaticIdCounter> automaticIds;	// by element type id
+	std::map<std::string, double>  drawingScales;	// by database guid text ("" the floor plan); none: 1:100
 };
 
 // A step the user can undo: its title and the project as it was before it.

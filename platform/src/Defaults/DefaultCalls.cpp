@@ -28,7 +28,7 @@ GSErrCode CheckSubElements (const ToolDefaultData& data, UInt32 nSubElems, const
 	if (nSubElems > 0 && subElems == nullptr)
 		return APIERR_BADPARS;
 	for (UInt32 i = 0; i < nSubElems; ++i)
-		if (subElems[i].subType != APISubElement_MainMarker || !data.marker.has_value ())
+		if ((subElems[i].subType & ~APISubElement_NoParams) != APISubElement_MainMarker || !data.marker.has_value ())
 			return APIERR_BADPARS;
 	return NoError;
 }
@@ -46,7 +46,10 @@ GSErrCode GiveDefaults (const Session& session, const ToolDefaultData& data, API
 		API_SubElement& sub = subElems[i];
 		CopyOut (ElementData { data.marker->element, {}, APINULLGuid }, sub.subElem);
 		sub.subElem.header.floorInd = session.activeStory;
-		if (GSErrCode err = GiveMemoParts (data.marker->memo, sub.memo, APIMemoMask_All); err != NoError) {
+		acstub::ElementMemoData markerMemo = data.marker->memo;
+		if ((sub.subType & APISubElement_NoParams) != 0)
+			markerMemo.params.reset ();
+		if (GSErrCode err = GiveMemoParts (markerMemo, sub.memo, APIMemoMask_All); err != NoError) {
 			for (UInt32 given = 0; given < i; ++given)
 				DisposeMemoParts (subElems[given].memo);
 			if (memo != nullptr)

@@ -13,6 +13,9 @@
 
 namespace acstub::model {
 
+// TextLabelCalls.cpp
+void FreshTextOrLabelDefault (API_Element& element);
+
 namespace {
 
 void FreshMarker (ToolDefaultData& data)
@@ -77,9 +80,25 @@ ToolDefaultData FreshToolDefault (const API_ElemType& type)
 		case API_RailingID:
 			element.railing.height = 1.1;
 			break;
+		case API_TextID:
+		case API_LabelID:
+			FreshTextOrLabelDefault (element);
+			break;
 		case API_CurtainWallID:
 			FreshCurtainWallDefault (element, data.memo);
 			break;
+		case API_ObjectID:
+		case API_LampID: {
+			// The part's own size, drawn with pen 1 on its home story; a lamp's white light is on.
+			API_ObjectType& object = type.typeID == API_LampID ? element.lamp : element.object;
+			object.xRatio = object.yRatio = 1.0;
+			object.pen = 1;
+			object.useObjPens = true;
+			object.visibility.showOnHome = true;
+			object.lightColor = { 1.0, 1.0, 1.0 };
+			object.lightIsOn = type.typeID == API_LampID;
+			break;
+		}
 		case API_ZoneID:
 			// A 3 m high zone of the first category, outlined with pen 1 and a solid line.
 			element.zone.catInd = 1;

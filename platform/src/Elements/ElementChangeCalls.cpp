@@ -21,6 +21,19 @@ GSErrCode SettleNewRailing (const Session& session, ElementData& data);
 GSErrCode SettleNewZone (const Session& session, ElementData& data);
 // MeshCalls.cpp
 GSErrCode SettleNewMesh (const Session& session, ElementData& data);
+// OpeningCalls.cpp
+GSErrCode SettleNewOpening (const Session& session, ElementData& data);
+void TouchOpeningOwner (Session& session, const ElementData& opening);
+std::string OpeningMarkerKey (API_ElemTypeID type, UInt32 nSubElems, const API_SubElement* subElems);
+// ObjectCalls.cpp
+void SettleNewObject (const ProjectState& project, ElementData& data);
+// SectionCalls.cpp: makes the section's database, and the section elements to add after it.
+GSErrCode SettleNewSection (Session& session, ElementData& data, std::vector<ElementData>& shown);
+// InteriorElevationCalls.cpp
+GSErrCode SettleNewInteriorElevation (const Session& session, ElementData& data);
+// TextLabelCalls.cpp
+void SettleNewTextOrLabel (const ProjectState& project, ElementData& data);
+void SettleRebuiltTextContent (ElementData& data, UInt64 memoMask);
 }
 
 namespace {
@@ -121,6 +134,9 @@ GSErrCode CheckNewElementSizes (const ElementData& data)
 		case API_ColumnID:
 			sound = IsPositiveBodySize (element.column.height);
 			break;
+		case API_SplineID:	// a curve needs two points to run through
+			sound = data.memo.coords.has_value () && data.memo.coords->size () >= 2;
+			break;
 		default:
 			break;
 	}
@@ -172,6 +188,16 @@ GSErrCode CheckNewElementAttributes (const ProjectState& project, const ElementD
 			check.Structure (element.slab.modelElemStructureType, element.slab.buildingMaterial, element.slab.composite, API_AttributeIndex (0));
 			for (const APIOptional<API_AttributeIndex>* surface : { &element.slab.topMat, &element.slab.sideMat, &element.slab.botMat })
 				check.Optional (API_MaterialID, *surface);
+			break;
+		case API_LineID:     check.Index (API_LinetypeID, element.line.ltypeInd); break;
+		case API_PolyLineID: check.Index (API_LinetypeID, element.polyLine.ltypeInd); break;
+		case API_ArcID:      check.Index (API_LinetypeID, element.arc.ltypeInd); break;
+		case API_CircleID:   check.Index (API_LinetypeID, element.circle.ltypeInd); break;
+		case API_SplineID:   check.Index (API_LinetypeID, element.spline.ltypeInd); break;
+		case API_HatchID:
+			check.Index (API_LinetypeID, element.hatch.ltypeInd);
+			check.Index (API_FilltypeID, element.hatch.fillInd);
+			check.Index (API_BuildingMaterialID, element.hatch.buildingMaterial);
 			break;
 		default:
 			break;
@@ -307,6 +333,8 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 	if (memo != nullptr)
 		TakeMemoParts (*memo, APIMemoMask_All, data.memo);
 	StartParametersFromPartDefaults (data);
+	SettleNewObject (session.project, data);
+	SettleNewTextOrLabel (session.project, data);
 	if (GSErrCode err = SettleNewStair (data); err != NoError)
 		return err;
 	if (header.type.typeID == API_RailingID)
@@ -318,6 +346,11 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 	if (header.type.typeID == API_MeshID)
 		if (GSErrCode err = SettleNewMesh (session, data); err != NoError)
 			return err;
+	if (GSErrCode err = SettleNewOpening (session, data); err != NoError)
+		return err;
+	if (header.type.typeID == API_InteriorElevationID)
+		if (GSErrCode err = SettleNewInteriorElevation (session, data); err != NoError)
+			return err;
 	for (GSErrCode err : { CheckHeader (session, data), CheckNewElementLayer (session, data), CheckOwner (session.project, data.element),
 						   CheckPolygonOf (*info, data), CheckNewElementSizes (data), CheckNewElementAttributes (session.project, data) })
 		if (err != NoError)
@@ -326,6 +359,10 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 	if (header.type.typeID == API_CurtainWallID)
 		if (GSErrCode err = SettleNewCurtainWall (data, curtainWallParts); err != NoError)
 			return err;
+	std::vector<ElementData> sectionElements;
+	if (header.type.typeID == API_CutPlaneID)
+		if (GSErrCode err = SettleNewSection (session, data, sectionElements); err != NoError)
+			return err;
 	CompleteSegments (data);
 	if (info->model && !data.memo.elemInfoString.has_value ())
 		data.memo.elemInfoString = NextAutomaticId (session.project, *info);
@@ -333,7 +370,10 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 	PutElement (session.project, data);
 	for (const ElementData& part : curtainWallParts)
 		acstub::AddElement (part.element, part.memo, part.database);
+	for (const ElementData& shown : sectionElements)
+		acstub::AddElement (shown.element, shown.memo, shown.database);
 	TakeCategoryDefaults (session.project, header);
+	TouchOpeningOwner (session, *FindElement (session.project, header.guid));
 	const ElementData& stored = *FindElement (session.project, header.guid);
 	CopyOut (stored, element);
 	if (session.newElementEcho)
@@ -356,8 +396,10 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 		changed.element.wall.hasWindow = stored->element.wall.hasWindow;
 		changed.element.wall.hasDoor = stored->element.wall.hasDoor;
 	}
-	if (memo != nullptr && memoMask != 0)
+	if (memo != nullptr && memoMask != 0) {
 		TakeMemoParts (*memo, memoMask, changed.memo);
+		SettleRebuiltTextContent (changed, memoMask);
+	}
 	SettleDerivedFields (changed, *stored, memo != nullptr ? memoMask : 0);
 	const ElemTypeInfo& info = *FindElemTypeInfo (type);
 	for (GSErrCode err : { CheckHeader (session, changed), CheckOwner (session.project, changed.element), CheckPolygonOf (info, changed) })
@@ -425,15 +467,18 @@ GSErrCode ACAPI_Element_Create (API_Element* element, API_ElementMemo* memo)
 GSErrCode ACAPI_Element_CreateExt (API_Element* element, API_ElementMemo* memo, UInt32 nSubElems, API_SubElement* subElems)
 {
 	const ElemTypeInfo* info = element != nullptr ? FindElemTypeInfo (element->header.type.typeID) : nullptr;
-	if (GSErrCode err = acstub::Call ("ACAPI_Element_CreateExt", info != nullptr ? info->name : ""))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_CreateExt", [&] {
+			return info != nullptr ? info->name + OpeningMarkerKey (info->id, nSubElems, subElems) : std::string ();
+		}))
 		return err;
 	if (element == nullptr || (nSubElems > 0 && subElems == nullptr))
 		return APIERR_BADPARS;
-	// Only windows and doors hold a subelement here: their marker, drawn by Archicad from the
-	// opening, so nothing of it is kept beside the opening.
+	// Only windows and doors, sections and interior elevations hold a subelement here: their
+	// marker, drawn by Archicad from the element, so nothing of it is kept beside the element.
 	const API_ElemTypeID type = element->header.type.typeID;
+	const bool hasMarker = type == API_WindowID || type == API_DoorID || type == API_CutPlaneID || type == API_InteriorElevationID;
 	for (UInt32 i = 0; i < nSubElems; ++i)
-		if (subElems[i].subType != APISubElement_MainMarker || (type != API_WindowID && type != API_DoorID))
+		if (subElems[i].subType != APISubElement_MainMarker || !hasMarker)
 			return APIERR_BADPARS;
 	return InUndoStep ([&] (Session& session) { return CreateElement (session, *element, memo); });
 }

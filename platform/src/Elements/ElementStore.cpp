@@ -88,7 +88,7 @@ bool HasAnyPart (const ElementMemoData& memo)
 		   memo.cWallPanels || memo.cWSegGridMesh || memo.cWSegPanelGridIDTable || memo.sectionSegmentMainCoords ||
 		   memo.sectionSegmentDepthCoords || memo.railingSegments || memo.morphBody || memo.morphMaterialMapTable || memo.edgeTrims ||
 		   memo.cWallSegPrimaryPattern || memo.cWallSegSecondaryPattern || memo.cWallSegPatternCells || memo.cWallPanelClasses ||
-		   memo.cWallFrameClasses;
+		   memo.cWallFrameClasses || memo.intElevSegments;
 }
 
 bool IsOpening (API_ElemTypeID type)
@@ -116,6 +116,19 @@ void RefreshWallOpenings (ProjectState& project, const API_Guid& wall)
 	auto changed = std::make_shared<ElementData> (*it->second);
 	changed->element.wall.hasWindow = hasWindow;
 	changed->element.wall.hasDoor = hasDoor;
+	it->second = std::move (changed);
+}
+
+void MarkWallOpening (ProjectState& project, const API_Guid& wall, API_ElemTypeID type)
+{
+	auto it = project.elements.find (wall);
+	if (it == project.elements.end () || it->second->element.header.type.typeID != API_WallID || !IsOpening (type))
+		return;
+	const API_WallType& stored = it->second->element.wall;
+	if (type == API_WindowID ? stored.hasWindow : stored.hasDoor)
+		return;
+	auto changed = std::make_shared<ElementData> (*it->second);
+	(type == API_WindowID ? changed->element.wall.hasWindow : changed->element.wall.hasDoor) = true;
 	it->second = std::move (changed);
 }
 
@@ -201,8 +214,10 @@ void PutElement (ProjectState& project, ElementData element)
 	UpdateAutomaticIds (project, previous, &element);
 	if (previous == nullptr)
 		project.elementOrder.push_back (guid);
+	const API_ElemTypeID type = element.element.header.type.typeID;
 	project.elements[guid] = std::make_shared<const ElementData> (std::move (element));
-	RefreshWallOpenings (project, owner);
+	// An opening now in the wall sets its flag at once: no walk over the project per opening.
+	MarkWallOpening (project, owner, type);
 	if (previousOwner != owner)
 		RefreshWallOpenings (project, previousOwner);
 }

@@ -27,6 +27,7 @@ Json EntryToJson (const API_CWSegmentType& segment) { return FieldsToJson (CWSeg
 Json EntryToJson (const API_CWFrameType& frame) { return FieldsToJson (CWFrameFields (), &frame); }
 Json EntryToJson (const API_CWPanelType& panel) { return FieldsToJson (CWPanelFields (), &panel); }
 Json EntryToJson (const API_RailingSegmentType& segment) { return FieldsToJson (RailingSegmentFields (), &segment); }
+Json EntryToJson (const API_SectionSegment& segment) { return FieldsToJson (SectionSegmentFields (), &segment); }
 // An unset entry is null.
 Json EntryToJson (const APIOptional<API_AttributeIndex>& value)
 {
@@ -67,6 +68,7 @@ void EntryFromJson (const Json& json, const std::string& where, API_CWSegmentTyp
 void EntryFromJson (const Json& json, const std::string& where, API_CWFrameType& f) { FieldsFromJson (CWFrameFields (), &f, json, where); }
 void EntryFromJson (const Json& json, const std::string& where, API_CWPanelType& p) { FieldsFromJson (CWPanelFields (), &p, json, where); }
 void EntryFromJson (const Json& json, const std::string& where, API_RailingSegmentType& s) { FieldsFromJson (RailingSegmentFields (), &s, json, where); }
+void EntryFromJson (const Json& json, const std::string& where, API_SectionSegment& s) { FieldsFromJson (SectionSegmentFields (), &s, json, where); }
 
 void EntryFromJson (const Json& json, const std::string& where, APIOptional<API_AttributeIndex>& value)
 {
@@ -157,6 +159,7 @@ const PartRow PartRows[] = {
 	Row<&D::sectionSegmentMainCoords> ("sectionSegmentMainCoords"),
 	Row<&D::sectionSegmentDepthCoords> ("sectionSegmentDepthCoords"),
 	Row<&D::railingSegments> ("railingSegments"),
+	Row<&D::intElevSegments> ("intElevSegments"),
 	Row<&D::morphMaterialMapTable> ("morphMaterialMapTable"),
 };
 

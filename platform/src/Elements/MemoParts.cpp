@@ -134,6 +134,7 @@ const MemoPartRow MemoPartRows[] = {
 	Row<&M::railingSegments, &D::railingSegments> (APIMemoMask_RailingSegments),
 	Row<&M::morphMaterialMapTable, &D::morphMaterialMapTable> (APIMemoMask_MorphMaterials),
 	Row<&M::edgeTrims, &D::edgeTrims> (APIMemoMask_EdgeTrims),
+	Row<&M::intElevSegments, &D::intElevSegments> (APIMemoMask_SectionSegments),
 };
 
 // Ids restart at 1 in every contour; entry 0 holds the largest id.

@@ -2,6 +2,7 @@
 #include "JsonInterface/Parameters.hpp"
 
 #include "ACAPI/APIErrors.hpp"
+#include "StandIn/DrawingScale.hpp"
 #include "StandIn/Project.hpp"
 
 #include <array>
@@ -73,6 +74,15 @@ Json GetCurrentWindow (const Json&)
 	return CurrentWindowAnswer ();
 }
 
+// The scale the user picks for the current window, as 1:scale.
+Json SetDrawingScaleAsUser (const Json& parameters)
+{
+	const Json& scale = ReadField (parameters, "scale");
+	if (!scale.is_number () || !SetDrawingScale (scale.get<double> ()))
+		ThrowInvalidParameter ("scale", "a number of at least 1 (100 for 1:100)");
+	return { { "scale", GetDrawingScale () } };
+}
+
 }
 
 std::vector<CommandRow> HostViewCommandRows ()
@@ -85,6 +95,9 @@ std::vector<CommandRow> HostViewCommandRows ()
 			{ "windowType", "string", false, "Without databaseId or markerId: FloorPlan or 3DModel." } } },
 		{ "Host.GetCurrentWindow", GetCurrentWindow,
 		  "The current window: its windowType, its databaseId (none for the floor plan and the 3D model) and its name.", {} },
+		{ "Host.SetDrawingScale", SetDrawingScaleAsUser,
+		  "Sets the drawing scale of the current window as the user does; text lengths in model units follow it.",
+		  { { "scale", "number", true, "The scale's denominator: 100 for 1:100 (every window starts at 1:100)." } } },
 	};
 }
 

@@ -77,6 +77,10 @@ std::vector<API_AddParType> LibraryPartDefaults (Int32 libInd)
 
 namespace acstub::model {
 
+// ObjectCalls.cpp
+void SaveLibraryPartPlacement (const LibraryPartData& data, Json& json);
+void LoadLibraryPartPlacement (const Json& json, const std::string& where, LibraryPartData& data);
+
 namespace {
 
 const LibraryPartData* FindLibraryPart (const ProjectState& project, Int32 index)
@@ -118,6 +122,7 @@ void SaveLibraryParts (const ProjectState& project, short, Json& file)
 		parts.push_back ({ { "kind", data.part.typeID }, { "name", Units (data.part.docu_UName, API_UniLibPartNameLen) },
 						   { "ownUnID", std::string (data.part.ownUnID) }, { "parentUnID", std::string (data.part.parentUnID) },
 						   { "a", data.a }, { "b", data.b }, { "params", params } });
+		SaveLibraryPartPlacement (data, parts.back ());
 	}
 }
 
@@ -134,6 +139,7 @@ void LoadLibraryParts (const Json& file, ProjectState& project, short&)
 		data.a = ReadNumber (Member (json, "a", where), where + ".a");
 		data.b = ReadNumber (Member (json, "b", where), where + ".b");
 		ForEachListed (json, "params", [&] (const Json& par, const std::string& parWhere) { data.params.push_back (LibraryParFromJson (par, parWhere)); });
+		LoadLibraryPartPlacement (json, where, data);
 		project.libraryParts.push_back (data);
 	});
 }

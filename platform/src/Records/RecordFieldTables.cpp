@@ -122,7 +122,7 @@ TABLE (Record, API_LineType,
 		F (begC), F (endC), F (linePen), F (ltypeInd), F (roomSeparator),)
 
 TABLE (Record, API_PolyLineType,
-		F (linePen), F (ltypeInd), F (roomSeparator), F (poly),)
+		F (linePen), F (ltypeInd), F (roomSeparator), F (poly), F (overridePenWeight), F (penWeight),)
 
 TABLE (Record, API_ArcType,
 		F (origC), F (r), F (angle), F (ratio), F (begAng), F (endAng), F (reflected), F (whole), F (linePen),
@@ -139,7 +139,8 @@ TABLE (Record, API_LabelType,
 		F (labelClass), F (parent), F (parentType), F (begC), F (midC), F (endC), F (hasLeaderLine), F (libInd),
 		F (u), F (pen), F (ltypeInd), F (contourOffset), F (framed), F (anchorPoint), F (leaderShape),
 		F (squareRootAngle), F (arrowData), F (hideWithBaseElem), F (textWay), F (font), F (faceBits),
-		F (effectsBits), F (flipEnabled), F (nonBreaking), F (textSize), F (useBgFill), F (fillBgPen),)
+		F (effectsBits), F (flipEnabled), F (nonBreaking), F (textSize), F (useBgFill), F (fillBgPen),
+		F (createAtDefaultPosition),)
 
 TABLE (Record, API_LevelDimensionType,
 		F (loc), F (level), F (staticLevel), F (parentType), F (parentGuid), F (dimForm), F (needPlus), F (pen),
@@ -193,6 +194,12 @@ TABLE (Record, API_CutPlaneType,
 
 TABLE (Record, API_SectElemType,
 		F (parentGuid), F (parentType),)
+
+TABLE (Record, API_SectionSegment,
+		F (useOwnDepth), F (depth),)
+
+TABLE (Record, API_InteriorElevationType,
+		F (cutPlName), F (cutPlIdStr), F (depth), F (nMainCoord),)
 
 TABLE (Record, API_DetailType,
 		F (pos), F (angle), F (detailName), F (detailIdStr), F (horizontalMarker), F (windOpened), F (linkType),
@@ -269,6 +276,7 @@ const FieldTable& CWSegmentFields () { return TableFor<API_CWSegmentType> (); }
 const FieldTable& CWFrameFields () { return TableFor<API_CWFrameType> (); }
 const FieldTable& CWPanelFields () { return TableFor<API_CWPanelType> (); }
 const FieldTable& RailingSegmentFields () { return TableFor<API_RailingSegmentType> (); }
+const FieldTable& SectionSegmentFields () { return TableFor<API_SectionSegment> (); }
 const FieldTable& StoryFields () { return TableFor<API_StoryType> (); }
 
 const FieldTable& AttributeRecordFields (API_AttrTypeID type)
@@ -340,6 +348,7 @@ const BindingRow BindingRows[] = {
 	BIND (API_HotspotID, hotspot, hotspot, API_HotspotType),
 	BIND (API_CutPlaneID, cutPlane, cutPlane, API_CutPlaneType),
 	BIND (API_SectElemID, sectElem, sectElem, API_SectElemType),
+	BIND (API_InteriorElevationID, interiorElevation, interiorElevation, API_InteriorElevationType),
 	BIND (API_DrawingID, drawing, drawing, API_DrawingType),
 	BIND (API_DetailID, detail, detail, API_DetailType),
 	BIND (API_WorksheetID, worksheet, detail, API_DetailType),

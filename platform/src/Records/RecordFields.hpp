@@ -51,6 +51,7 @@ const FieldTable& CWSegmentFields ();
 const FieldTable& CWFrameFields ();
 const FieldTable& CWPanelFields ();
 const FieldTable& RailingSegmentFields ();
+const FieldTable& SectionSegmentFields ();
 const FieldTable& StoryFields ();
 const FieldTable& AttributeRecordFields (API_AttrTypeID type);	// the type's own record
 size_t AttributeRecordOffset (API_AttrTypeID type);				// of its member in API_Attribute

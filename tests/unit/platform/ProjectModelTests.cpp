@@ -172,6 +172,11 @@ TEST_F (ProjectModelTest, CreateChecksPolygonDatabaseAndOwner)
 	const API_Guid wall = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
 	API_Element window = acstub::MakeElement (API_WindowID);
 	window.window.owner = wall;
+	// A window goes only where it fits in its wall.
+	window.window.objLoc = 2.0;
+	window.window.openingBase.width = 1.0;
+	window.window.openingBase.height = 1.2;
+	window.window.lower = 0.9;
 	API_Element orphan = window;
 	orphan.window.owner = GSGuid2APIGuid (GS::Guid::Generate ());
 	EXPECT_EQ (InUserEditStep ([&] { return ACAPI_Element_Create (&orphan, nullptr); }), APIERR_BADID);

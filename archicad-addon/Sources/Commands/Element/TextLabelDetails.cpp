@@ -261,9 +261,121 @@ GS::ObjectState TextContentAllocationError ()
 {
 	return CreateErrorResponse (APIERR_MEMFULL, "Not enough memory to build the content of the text.");
 }
+
+// Marks a changed member by Archicad's convention: its first byte set to 0xFF.
+template <typename Record, typename Member>
+void TextLabelMark (Record* mask, Member Record::*member)
+{
+	if (mask != nullptr)
+		reinterpret_cast<char*> (&(mask->*member))[0] = static_cast<char> (0xFF);
+}
+
+// Sets target from the field when it holds a value of the member's JSON type, and marks it.
+template <typename Record, typename Member>
+bool TextLabelTake (const GS::ObjectState& object, const char* name, Record& record, Record* mask, Member Record::*member)
+{
+	Member value {};
+	if (!object.Get (name, value))
+		return false;
+	record.*member = value;
+	TextLabelMark (mask, member);
+	return true;
+}
+
+// A 16-bit field: one out of range is refused rather than taken as absent or wrapped.
+template <typename Record>
+GS::Optional<GS::ObjectState> TextLabelTakeShort (const GS::ObjectState& object, const char* name, Record& record, Record* mask, short Record::*member)
+{
+	if (GS::Optional<GS::ObjectState> error = TextLabelDetails::CheckShortField (object, name); error.HasValue ())
+		return error;
+	TextLabelTake (object, name, record, mask, member);
+	return GS::NoValue;
+}
+
+// The id of a name of the table (compared exactly); 0 for any other name.
+template <size_t N>
+Int32 TextLabelIdOf (const char16_t* const (&names)[N], const GS::UniString& name)
+{
+	for (size_t i = 0; i < N; ++i) {
+		if (name == GS::UniString (names[i]))
+			return static_cast<Int32> (i);
+	}
+	return 0;
+}
+
+template <size_t N, typename Record, typename Member>
+void TextLabelTakeName (const GS::ObjectState& object, const char* name, const char16_t* const (&names)[N], Record& record, Record* mask,
+						Member Record::*member)
+{
+	GS::UniString text;
+	if (!object.Get (name, text))
+		return;
+	record.*member = static_cast<Member> (TextLabelIdOf (names, text));
+	TextLabelMark (mask, member);
+}
+
+// Faces from "bold", "italic", "underline": the flags not given keep their bits, other bits clear.
+bool TextLabelFacesFrom (const GS::ObjectState& object, UInt16& faceBits)
+{
+	bool bold = (faceBits & TextFaceBold) != 0;
+	bool italic = (faceBits & TextFaceItalic) != 0;
+	bool underline = (faceBits & TextFaceUnderline) != 0;
+	const bool given = object.Get ("bold", bold) | object.Get ("italic", italic) | object.Get ("underline", underline);
+	if (given)
+		faceBits = static_cast<UInt16> ((bold ? TextFaceBold : 0) | (italic ? TextFaceItalic : 0) | (underline ? TextFaceUnderline : 0));
+	return given;
+}
+
+template <typename Bits>
+bool TextLabelEffectsFrom (const GS::ObjectState& object, Bits& effectBits)
+{
+	bool strikeout = (effectBits & TextEffectStrikeout) != 0;
+	bool superscript = (effectBits & TextEffectSuperscript) != 0;
+	bool subscript = (effectBits & TextEffectSubscript) != 0;
+	bool isProtected = (effectBits & TextEffectProtected) != 0;
+	const bool given = object.Get ("effectStrikeout", strikeout) | object.Get ("effectSuperscript", superscript) |
+					   object.Get ("effectSubscript", subscript) | object.Get ("effectProtected", isProtected);
+	if (given)
+		effectBits = static_cast<Bits> (EffectWordOf (strikeout, superscript, subscript, isProtected));
+	return given;
+}
+
+template <typename Record>
+GS::Optional<GS::ObjectState> TextLabelTakeFont (const GS::ObjectState& object, Record& record, Record* mask, short Record::*member)
+{
+	GS::Optional<short> font;
+	if (GS::Optional<GS::ObjectState> error = TextLabelDetails::GetFontIndexFromDetails (object, font); error.HasValue ())
+		return error;
+	if (font.HasValue ()) {
+		record.*member = font.Get ();
+		TextLabelMark (mask, member);
+	}
+	return GS::NoValue;
+}
+
+constexpr const char* TextRunStyleKeys[] = {
+	"penIndex", "fontIndex", "fontName", "bold", "italic", "underline", "height",
+	"effectStrikeout", "effectSuperscript", "effectSubscript", "effectProtected"
+};
+
 }
 
 namespace TextLabelDetails {
+
+AutoTextOffScope::AutoTextOffScope ()
+{
+	if (ACAPI_AutoText_GetAutoTextFlag (&flag) != NoError)
+		return;
+	saved = true;
+	bool off = false;
+	ACAPI_AutoText_ChangeAutoTextFlag (&off);
+}
+
+AutoTextOffScope::~AutoTextOffScope ()
+{
+	if (saved)
+		ACAPI_AutoText_ChangeAutoTextFlag (&flag);
+}
 
 void AddFontName (GS::ObjectState& details, short fontIndex)
 {
@@ -378,9 +490,155 @@ GS::Optional<GS::ObjectState> GetFontIndexFromDetails (const GS::ObjectState& de
 			GS::UniString::Printf ("No loaded font is named '%T'. fontName takes the name of a Font attribute, as GetDetailsOfElements "
 								   "reports it in fontName; use fontIndex to give the font by its index instead.", fontName.ToPrintf ()));
 	}
+	if (GS::Optional<GS::ObjectState> error = CheckShortField (details, "fontIndex"); error.HasValue ())
+		return error;
 	short fontIndex = 0;
 	if (details.Get ("fontIndex", fontIndex))
 		font = fontIndex;
+	return GS::NoValue;
+}
+
+GS::Optional<GS::ObjectState> CheckShortField (const GS::ObjectState& object, const char* field)
+{
+	const GS::ObjectState::Type type = object.GetType (field);
+	if (type != GS::ObjectState::Type::Integer && type != GS::ObjectState::Type::Real)
+		return GS::NoValue;
+	short value = 0;
+	if (object.Get (field, value))
+		return GS::NoValue;
+	return CreateErrorResponse (APIERR_BADPARS, GS::UniString::Printf ("The value of '%s' is out of range.", field));
+}
+
+GS::Optional<GS::ObjectState> ApplyTextStyleSettableDetails (const GS::ObjectState& style, API_TextType& text, API_TextType* mask, bool)
+{
+	if (GS::Optional<GS::ObjectState> error = TextLabelTakeShort (style, "penIndex", text, mask, &API_TextType::pen); error.HasValue ())
+		return error;
+	if (GS::Optional<GS::ObjectState> error = TextLabelTakeFont (style, text, mask, &API_TextType::font); error.HasValue ())
+		return error;
+	// The two pens after the faces are checked up front, so that a refused pen leaves nothing half-applied.
+	for (const char* pen : { "contourPenIndex", "fillPenIndex" })
+		if (GS::Optional<GS::ObjectState> error = CheckShortField (style, pen); error.HasValue ())
+			return error;
+	if (TextLabelFacesFrom (style, text.faceBits))
+		TextLabelMark (mask, &API_TextType::faceBits);
+	GS::UniString justification;
+	if (style.Get ("justification", justification)) {
+		text.just = ParseJustificationString (justification);
+		TextLabelMark (mask, &API_TextType::just);
+	}
+	TextLabelTake (style, "height", text, mask, &API_TextType::size);
+	TextLabelTake (style, "spacing", text, mask, &API_TextType::spacing);
+	TextLabelTake (style, "angle", text, mask, &API_TextType::angle);
+	if (TextLabelEffectsFrom (style, text.effectBits))
+		TextLabelMark (mask, &API_TextType::effectBits);
+	TextLabelTake (style, "widthFactor", text, mask, &API_TextType::widthFactor);
+	TextLabelTake (style, "charSpaceFactor", text, mask, &API_TextType::charSpaceFactor);
+	TextLabelTake (style, "fixedSize", text, mask, &API_TextType::fixedSize);
+	TextLabelTake (style, "usedContour", text, mask, &API_TextType::usedContour);
+	TextLabelTake (style, "usedFill", text, mask, &API_TextType::usedFill);
+	TextLabelTake (style, "contourPenIndex", text, mask, &API_TextType::contourPen);
+	TextLabelTake (style, "fillPenIndex", text, mask, &API_TextType::fillPen);
+	TextLabelTakeName (style, "anchor", TextAnchorNames, text, mask, &API_TextType::anchor);
+	TextLabelTake (style, "fixedAngle", text, mask, &API_TextType::fixedAngle);
+	TextLabelTake (style, "contourOffset", text, mask, &API_TextType::contourOffset);
+	TextLabelTake (style, "flipEnabled", text, mask, &API_TextType::flipEnabled);
+	TextLabelTakeName (style, "textFrameShape", TextFrameShapeNames, text, mask, &API_TextType::textFrameShape);
+	TextLabelTake (style, "textFrameSizeFixed", text, mask, &API_TextType::textFrameSizeFixed);
+	TextLabelTake (style, "textFrameFixedWidth", text, mask, &API_TextType::textFrameFixedWidth);
+	TextLabelTake (style, "textFrameFixedHeight", text, mask, &API_TextType::textFrameFixedHeight);
+	return GS::NoValue;
+}
+
+bool StyleNeedsContentRebuild (const GS::ObjectState& style)
+{
+	for (const char* key : TextRunStyleKeys) {
+		if (style.Contains (key))
+			return true;
+	}
+	return false;
+}
+
+GSErrCode KeepTextFactors (const API_Guid& guid, double widthFactor, double charSpaceFactor)
+{
+	API_Element element {};
+	element.header.guid = guid;
+	if (const GSErrCode err = ACAPI_Element_Get (&element); err != NoError)
+		return err;
+	API_Element mask {};
+	ACAPI_ELEMENT_MASK_CLEAR (mask);
+	API_TextType* text = nullptr;
+	API_TextType* textMask = nullptr;
+	if (element.header.type.typeID == API_TextID) {
+		text = &element.text;
+		textMask = &mask.text;
+	} else if (element.header.type.typeID == API_LabelID && element.label.labelClass == APILblClass_Text) {
+		text = &element.label.u;
+		textMask = &mask.label.u;
+	} else {
+		return NoError;
+	}
+	if (text->widthFactor == widthFactor && text->charSpaceFactor == charSpaceFactor)
+		return NoError;
+	text->widthFactor = widthFactor;
+	text->charSpaceFactor = charSpaceFactor;
+	TextLabelMark (textMask, &API_TextType::widthFactor);
+	TextLabelMark (textMask, &API_TextType::charSpaceFactor);
+	return ACAPI_Element_Change (&element, &mask, nullptr, 0, true);
+}
+
+GS::Optional<GS::ObjectState> ApplyLabelLeaderLineSettableDetails (const GS::ObjectState& leader, API_LabelType& label, API_LabelType* mask)
+{
+	if (GS::Optional<GS::ObjectState> error = TextLabelTakeShort (leader, "penIndex", label, mask, &API_LabelType::pen); error.HasValue ())
+		return error;
+	if (const GS::ObjectState* lineType = leader.GetObject ("lineTypeId")) {
+		const API_Guid guid = GetGuidFromObjectState (*lineType);
+		const GS::Optional<API_AttributeIndex> index = guid == APINULLGuid ? GS::Optional<API_AttributeIndex> () : FindAttributeIndex (API_LinetypeID, guid);
+		if (!index.HasValue ())
+			return CreateErrorResponse (APIERR_BADPARS, "Invalid 'lineTypeId' line type reference.");
+		label.ltypeInd = index.Get ();
+		TextLabelMark (mask, &API_LabelType::ltypeInd);
+	}
+	if (GS::Optional<GS::ObjectState> error = CheckShortField (leader, "arrowPenIndex"); error.HasValue ())
+		return error;
+	TextLabelTake (leader, "contourOffset", label, mask, &API_LabelType::contourOffset);
+	TextLabelTake (leader, "framed", label, mask, &API_LabelType::framed);
+	TextLabelTake (leader, "hasLeaderLine", label, mask, &API_LabelType::hasLeaderLine);
+	TextLabelTakeName (leader, "anchorPoint", LabelAnchorPointNames, label, mask, &API_LabelType::anchorPoint);
+	TextLabelTakeName (leader, "leaderShape", LabelLeaderShapeNames, label, mask, &API_LabelType::leaderShape);
+	TextLabelTake (leader, "squareRootAngle", label, mask, &API_LabelType::squareRootAngle);
+	API_ArrowData& arrow = label.arrowData;
+	GS::UniString arrowType;
+	bool arrowGiven = false;
+	if (leader.Get ("arrowType", arrowType)) {
+		arrow.arrowType = TextLabelIdOf (kArrowTypeNames, arrowType);
+		arrowGiven = true;
+	}
+	arrowGiven |= leader.Get ("arrowVisible", arrow.arrowVisible);
+	arrowGiven |= leader.Get ("arrowPenIndex", arrow.arrowPen);
+	arrowGiven |= leader.Get ("arrowSize", arrow.arrowSize);
+	// The arrow is one setting to Archicad: any part of it changes it whole.
+	if (arrowGiven)
+		TextLabelMark (mask, &API_LabelType::arrowData);
+	TextLabelTake (leader, "hideWithBaseElem", label, mask, &API_LabelType::hideWithBaseElem);
+	return GS::NoValue;
+}
+
+GS::Optional<GS::ObjectState> ApplyLabelSymbolStyleSettableDetails (const GS::ObjectState& style, API_LabelType& label, API_LabelType* mask)
+{
+	TextLabelTakeName (style, "textWay", LabelTextWayNames, label, mask, &API_LabelType::textWay);
+	if (GS::Optional<GS::ObjectState> error = TextLabelTakeFont (style, label, mask, &API_LabelType::font); error.HasValue ())
+		return error;
+	if (GS::Optional<GS::ObjectState> error = CheckShortField (style, "backgroundFillPenIndex"); error.HasValue ())
+		return error;
+	if (TextLabelFacesFrom (style, label.faceBits))
+		TextLabelMark (mask, &API_LabelType::faceBits);
+	TextLabelTake (style, "flipEnabled", label, mask, &API_LabelType::flipEnabled);
+	TextLabelTake (style, "nonBreaking", label, mask, &API_LabelType::nonBreaking);
+	TextLabelTake (style, "textSize", label, mask, &API_LabelType::textSize);
+	TextLabelTake (style, "useBackgroundFill", label, mask, &API_LabelType::useBgFill);
+	TextLabelTake (style, "backgroundFillPenIndex", label, mask, &API_LabelType::fillBgPen);
+	if (TextLabelEffectsFrom (style, label.effectsBits))
+		TextLabelMark (mask, &API_LabelType::effectsBits);
 	return GS::NoValue;
 }
 
@@ -442,6 +700,8 @@ GS::Optional<GS::ObjectState> ApplyTextContent (API_ElementMemo& memo, API_TextT
 			if (!run.Get ("text", runText))
 				return CreateErrorResponse (APIERR_BADPARS, "Each entry in 'runs' requires a 'text' field.");
 			ContentRunStyle built { NormalizeLineBreaks (runText), { 0, 0, text.pen, 0, text.font, 0, text.size } };
+			if (GS::Optional<GS::ObjectState> error = CheckShortField (run, "penIndex"); error.HasValue ())
+				return error;
 			run.Get ("penIndex", built.style.pen);
 			GS::Optional<short> font;
 			if (GS::Optional<GS::ObjectState> error = GetFontIndexFromDetails (run, font); error.HasValue ())

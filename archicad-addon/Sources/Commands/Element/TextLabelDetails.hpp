@@ -10,6 +10,21 @@
 
 namespace TextLabelDetails {
 
+// Archicad's autotext flag off for as long as it lives, so that contents are read and written with
+// their autotext references; the flag as it was read comes back on every way out. When the flag
+// cannot be read, it is left alone.
+class AutoTextOffScope {
+public:
+	AutoTextOffScope ();
+	~AutoTextOffScope ();
+	AutoTextOffScope (const AutoTextOffScope&) = delete;
+	AutoTextOffScope& operator= (const AutoTextOffScope&) = delete;
+
+private:
+	bool saved = false;
+	bool flag = false;
+};
+
 // "fontName" when Archicad knows a font of the index; nothing otherwise.
 void AddFontName (GS::ObjectState& details, short fontIndex);
 
@@ -34,6 +49,23 @@ GS::Optional<GS::ObjectState> GetFontIndexFromDetails (const GS::ObjectState& de
 // The element's present content as "text" and "runs" that carry the style laid over every run,
 // ready for ApplyTextContent. A content with an autotext run is refused.
 GS::Optional<GS::ObjectState> ReadContentForStyleOnlyModify (const API_Guid& element, const GS::ObjectState& style, GS::ObjectState& content);
+
+// Applies the style keys that are given to text, marking each applied member in mask (the mask
+// record's text settings) when there is one. On an error the keys before it may have been applied.
+GS::Optional<GS::ObjectState> ApplyTextStyleSettableDetails (const GS::ObjectState& style, API_TextType& text, API_TextType* mask, bool unused = false);
+
+// True when the style holds a key that runs carry too, so that the content must be rebuilt.
+bool StyleNeedsContentRebuild (const GS::ObjectState& style);
+
+// Gives a created or rebuilt text (or text label) these factors again: Archicad lays a new content
+// out at its own. Archicad's code; NoError for other elements or factors already equal.
+GSErrCode KeepTextFactors (const API_Guid& element, double widthFactor, double charSpaceFactor);
+
+GS::Optional<GS::ObjectState> ApplyLabelLeaderLineSettableDetails (const GS::ObjectState& leader, API_LabelType& label, API_LabelType* mask);
+GS::Optional<GS::ObjectState> ApplyLabelSymbolStyleSettableDetails (const GS::ObjectState& style, API_LabelType& label, API_LabelType* mask);
+
+// The error item for a field present as a number that is not an integer of the 16-bit range.
+GS::Optional<GS::ObjectState> CheckShortField (const GS::ObjectState& object, const char* field);
 
 // Builds the content from "runs" or "text" of source into the memo (content, one paragraph) and
 // updates the settings that follow from it. On an error nothing of memo or text has changed.

@@ -1,0 +1,102 @@
+// The bounds of an element: the box of its plan geometry and levels (ACAPI_Element_CalcBounds).
+#include "Drawing/ElementShapes.hpp"
+#include "Elements/ElementAccess.hpp"
+
+#include "ACAPI/APIErrors.hpp"
+#include "StandIn/Calls.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace acstub::model {
+
+namespace {
+
+class ElementBoundsBuilder {
+public:
+	void Add (const API_Coord& point)
+	{
+		box.xMin = std::min (box.xMin, point.x);
+		box.yMin = std::min (box.yMin, point.y);
+		box.xMax = std::max (box.xMax, point.x);
+		box.yMax = std::max (box.yMax, point.y);
+		any = true;
+	}
+	std::optional<API_Box3D> Finish (double bottom, double top) const
+	{
+		if (!any)
+			return std::nullopt;
+		API_Box3D result = box;
+		result.zMin = std::min (bottom, top);
+		result.zMax = std::max (bottom, top);
+		return result;
+	}
+
+private:
+	API_Box3D box { std::numeric_limits<double>::max (), std::numeric_limits<double>::max (), 0.0,
+					std::numeric_limits<double>::lowest (), std::numeric_limits<double>::lowest (), 0.0 };
+	bool      any = false;
+};
+
+double ElementBoundsStoryLevel (const ProjectState& project, short floorInd)
+{
+	const API_StoryType* story = FindStory (project, floorInd);
+	return story != nullptr ? story->level : 0.0;
+}
+
+}
+
+std::optional<API_Box3D> ElementBoundsOf (const ProjectState& project, const ElementData& data)
+{
+	ElementBoundsBuilder builder;
+	if (const std::optional<ElementShape> shape = PlanShapeOf (project, data)) {
+		for (const ShapeContour& contour : shape->contours)
+			for (const API_Coord& corner : contour.corners)
+				builder.Add (corner);
+		return builder.Finish (shape->bottom, shape->top);
+	}
+	const API_Element& element = data.element;
+	const double level = ElementBoundsStoryLevel (project, element.header.floorInd);
+	for (const ShapeContour& contour : ContoursOfMemo (data.memo))
+		for (const API_Coord& corner : contour.corners)
+			builder.Add (corner);
+	switch (element.header.type.typeID) {
+		case API_TextID:	builder.Add (element.text.loc); break;
+		case API_LabelID:	builder.Add (element.label.begC); break;
+		case API_ObjectID:	builder.Add (element.object.pos); break;
+		case API_LampID:	builder.Add (element.lamp.pos); break;
+		case API_HotspotID:	builder.Add (element.hotspot.pos); break;
+		case API_LineID:	builder.Add (element.line.begC); builder.Add (element.line.endC); break;
+		case API_ArcID:
+		case API_CircleID: {
+			const API_ArcType& arc = element.header.type.typeID == API_ArcID ? element.arc : element.circle;
+			builder.Add ({ arc.origC.x - arc.r, arc.origC.y - arc.r });
+			builder.Add ({ arc.origC.x + arc.r, arc.origC.y + arc.r });
+			break;
+		}
+		default: break;
+	}
+	return builder.Finish (level, level);
+}
+
+}
+
+using namespace acstub::model;
+
+GSErrCode ACAPI_Element_CalcBounds (const API_Elem_Head* elemHead, API_Box3D* box3D)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_CalcBounds", [&] { return elemHead != nullptr ? ElementKey (elemHead->guid) : std::string (); }))
+		return err;
+	if (elemHead == nullptr || box3D == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const ElementData* element = FindElement (session.project, elemHead->guid);
+	if (element == nullptr)
+		return APIERR_BADID;
+	const std::optional<API_Box3D> box = ElementBoundsOf (session.project, *element);
+	if (!box.has_value ())
+		return APIERR_GENERAL;
+	*box3D = *box;
+	return NoError;
+}

@@ -1,0 +1,220 @@
+// What Archicad does when a section is created on the floor plan: checks its lines, makes its
+// section database with a navigator item, and shows in it every model element its band crosses.
+#include "Elements/ElementTypes.hpp"
+#include "Elements/SectionViews.hpp"
+
+#include "ACAPI/APIErrors.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace acstub::model {
+
+namespace {
+
+PlanOutlineReader SectionOutlineReader = nullptr;
+
+// How far a section looks when its depth line does not limit it.
+constexpr double SectionUnlimitedDepth = 1.0e5;
+
+GS::UniString SectionFixedText (const GS::uchar_t (&field)[API_UniLongNameLen])
+{
+	const GS::uchar_t* end = std::find (std::begin (field), std::end (field), GS::uchar_t (0));
+	return GS::UniString (std::u16string (field, end));
+}
+
+bool SectionPointIsFinite (const API_Coord& c)
+{
+	return std::isfinite (c.x) && std::isfinite (c.y);
+}
+
+// A line of at least two finite points, no two consecutive ones the same.
+bool SectionLineIsSound (const std::vector<API_Coord>& line)
+{
+	if (line.size () < 2)
+		return false;
+	for (size_t i = 0; i < line.size (); ++i) {
+		if (!SectionPointIsFinite (line[i]))
+			return false;
+		if (i > 0 && std::hypot (line[i].x - line[i - 1].x, line[i].y - line[i - 1].y) <= 0.0)
+			return false;
+	}
+	return true;
+}
+
+double SectionCross (const API_Coord& o, const API_Coord& a, const API_Coord& b)
+{
+	return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool SectionOnSegment (const API_Coord& a, const API_Coord& b, const API_Coord& p)
+{
+	return std::min (a.x, b.x) <= p.x && p.x <= std::max (a.x, b.x) && std::min (a.y, b.y) <= p.y && p.y <= std::max (a.y, b.y);
+}
+
+// Closed segments ab and cd meet, touching included.
+bool SectionSegmentsMeet (const API_Coord& a, const API_Coord& b, const API_Coord& c, const API_Coord& d)
+{
+	const double d1 = SectionCross (c, d, a);
+	const double d2 = SectionCross (c, d, b);
+	const double d3 = SectionCross (a, b, c);
+	const double d4 = SectionCross (a, b, d);
+	if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+		return true;
+	return (d1 == 0 && SectionOnSegment (c, d, a)) || (d2 == 0 && SectionOnSegment (c, d, b)) ||
+		   (d3 == 0 && SectionOnSegment (a, b, c)) || (d4 == 0 && SectionOnSegment (a, b, d));
+}
+
+bool SectionPointInside (const std::vector<API_Coord>& polygon, const API_Coord& p)
+{
+	bool inside = false;
+	for (size_t i = 0, j = polygon.size () - 1; i < polygon.size (); j = i++) {
+		const API_Coord& a = polygon[i];
+		const API_Coord& b = polygon[j];
+		if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+			inside = !inside;
+	}
+	return inside;
+}
+
+// Where the line's direction points to from its start: its end, or for a line that comes back to
+// its start, its second point.
+const API_Coord& SectionDirectionEnd (const std::vector<API_Coord>& main)
+{
+	return main.back ().x == main.front ().x && main.back ().y == main.front ().y ? main[1] : main.back ();
+}
+
+// The band's corners: the section line, then the depth line back to its start.
+std::vector<API_Coord> SectionBand (const API_CutPlaneType& section, const std::vector<API_Coord>& main, const std::vector<API_Coord>& depth)
+{
+	std::vector<API_Coord> band = main;
+	if (section.useDepth) {
+		band.insert (band.end (), depth.rbegin (), depth.rend ());
+		return band;
+	}
+	// Without the depth line the section sees everything on its left.
+	const API_Coord& last = SectionDirectionEnd (main);
+	const double dx = last.x - main.front ().x;
+	const double dy = last.y - main.front ().y;
+	const double length = std::hypot (dx, dy);
+	const API_Coord reach { -dy / length * SectionUnlimitedDepth, dx / length * SectionUnlimitedDepth };
+	for (auto it = main.rbegin (); it != main.rend (); ++it)
+		band.push_back ({ it->x + reach.x, it->y + reach.y });
+	return band;
+}
+
+bool SectionBandCrosses (const std::vector<API_Coord>& band, const std::vector<std::vector<API_Coord>>& outlines)
+{
+	for (const std::vector<API_Coord>& outline : outlines) {
+		if (outline.empty ())
+			continue;
+		if (SectionPointInside (outline, band.front ()))
+			return true;
+		for (size_t i = 0; i < outline.size (); ++i) {
+			const API_Coord& a = outline[i];
+			const API_Coord& b = outline[(i + 1) % outline.size ()];
+			if (SectionPointInside (band, a))
+				return true;
+			for (size_t k = 0; k < band.size (); ++k)
+				if (SectionSegmentsMeet (a, b, band[k], band[(k + 1) % band.size ()]))
+					return true;
+		}
+	}
+	return false;
+}
+
+bool SectionCanShow (const ElementData& element)
+{
+	const ElemTypeInfo* info = FindElemTypeInfo (element.element.header.type.typeID);
+	return info != nullptr && info->model && !info->dependent && IsNullGuid (element.database);
+}
+
+// The floor-plan model elements, kept up with the element order, so that a new section looks at
+// them alone and not at the section elements of every section made before it.
+struct SectionCandidateCache {
+	std::vector<API_Guid> candidates;
+	size_t                scanned = 0;		// entries of the element order looked at
+	API_Guid              lastScanned = APINULLGuid;
+};
+
+const std::vector<API_Guid>& SectionCandidates (const ProjectState& project)
+{
+	static SectionCandidateCache cache;
+	const std::vector<API_Guid>& order = project.elementOrder;
+	// An erased element moves every later one forward, so the last entry looked at changes whenever
+	// anything before it went; another project or an undo shows the same way.
+	if (cache.scanned > order.size () || (cache.scanned > 0 && order[cache.scanned - 1] != cache.lastScanned))
+		cache = {};
+	for (; cache.scanned < order.size (); ++cache.scanned) {
+		const ElementData* element = FindElement (project, order[cache.scanned]);
+		if (element != nullptr && SectionCanShow (*element))
+			cache.candidates.push_back (order[cache.scanned]);
+	}
+	if (cache.scanned > 0)
+		cache.lastScanned = order[cache.scanned - 1];
+	return cache.candidates;
+}
+
+// One section element for each floor-plan model element of any story that the band crosses.
+std::vector<ElementData> SectionElementsInBand (const ProjectState& project, const std::vector<API_Coord>& band, const API_Guid& database)
+{
+	std::vector<ElementData> shown;
+	if (SectionOutlineReader == nullptr)
+		return shown;
+	for (const API_Guid& guid : SectionCandidates (project)) {
+		const ElementData* element = FindElement (project, guid);
+		if (element == nullptr || !SectionBandCrosses (band, SectionOutlineReader (project, *element)))
+			continue;
+		ElementData sectElem {};
+		sectElem.element = MakeElement (API_SectElemID, 0);
+		sectElem.element.sectElem.parentGuid = guid;
+		sectElem.element.sectElem.parentType = element->element.header.type.typeID;
+		sectElem.element.header.layer = element->element.header.layer;
+		sectElem.database = database;
+		shown.push_back (std::move (sectElem));
+	}
+	return shown;
+}
+
+}
+
+void SetPlanOutlineReader (PlanOutlineReader reader)
+{
+	SectionOutlineReader = reader;
+}
+
+GSErrCode SettleNewSection (Session& session, ElementData& data, std::vector<ElementData>& shown)
+{
+	if (CurrentDatabase (session).typeID != APIWind_FloorPlanID)
+		return APIERR_BADDATABASE;
+	API_CutPlaneType& section = data.element.cutPlane;
+	const std::vector<API_Coord> main = data.memo.sectionSegmentMainCoords.value_or (std::vector<API_Coord> {});
+	const std::vector<API_Coord> depth = data.memo.sectionSegmentDepthCoords.value_or (std::vector<API_Coord> {});
+	// The record's counts are what Archicad reads the lines by, so they must describe them.
+	if (section.nMainCoord != static_cast<Int32> (main.size ()) || section.nDepthCoord != static_cast<Int32> (depth.size ()))
+		return APIERR_BADPARS;
+	if (!SectionLineIsSound (main) || (section.useDepth && depth.size () != main.size ()))
+		return APIERR_BADPARS;
+	if (!std::all_of (depth.begin (), depth.end (), SectionPointIsFinite))
+		return APIERR_BADPARS;
+
+	section.begC = main.front ();
+	section.endC = main.back ();
+	if (section.useDepth) {
+		// The depth is the depth line's distance to the section line, positive on its left.
+		const double dx = SectionDirectionEnd (main).x - section.begC.x;
+		const double dy = SectionDirectionEnd (main).y - section.begC.y;
+		section.depth = ((depth.front ().y - section.begC.y) * dx - (depth.front ().x - section.begC.x) * dy) / std::hypot (dx, dy);
+	}
+	const std::vector<API_Coord> band = SectionBand (section, main, depth);
+
+	const GS::UniString name = SectionFixedText (section.cutPlName);
+	const GS::UniString ref = SectionFixedText (section.cutPlIdStr);
+	const API_DatabaseInfo view = AddDatabase (APIWind_SectionID, name, ref, data.element.header.guid);
+	section.databaseID = view.databaseUnId.elemSetId;
+	AddNavigatorItem (MakeNavigatorItem (API_ProjectMap, API_SectionNavItem, name, view.databaseUnId.elemSetId, ref));
+	shown = SectionElementsInBand (session.project, band, view.databaseUnId.elemSetId);
+	return NoError;
+}
+
+}
