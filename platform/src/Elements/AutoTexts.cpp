@@ -16,6 +16,9 @@ namespace {
 // The user's view setting, not part of the project: it survives undo steps and is not saved.
 std::atomic<bool> autoTextsShown { true };
 
+// The story of the element whose content is being handed out (AutoTextStoryScope).
+thread_local const GS::UniString* autoTextStoryName = nullptr;
+
 constexpr UInt16 ProtectedRunEffect = 0x200;
 
 struct AutoTextPlaceholder {
@@ -25,6 +28,7 @@ struct AutoTextPlaceholder {
 
 const AutoTextPlaceholder AutoTextPlaceholders[] = {
 	{ u"<PROJECTNAME>", [] { return GetProjectName (); } },
+	{ u"<STORYNAME>", [] { return autoTextStoryName != nullptr ? *autoTextStoryName : GS::UniString ("<STORYNAME>"); } },
 };
 
 // One placeholder of the stored content, replaced by its value.
@@ -158,6 +162,16 @@ GS::UniString ShownTextContent (const ElementMemoData& data)
 std::vector<ParagraphData> ShownParagraphs (const ElementMemoData& data)
 {
 	return ShowAutoTexts (data).paragraphs;
+}
+
+AutoTextStoryScope::AutoTextStoryScope (const GS::UniString& storyName) : name (storyName), previous (autoTextStoryName)
+{
+	autoTextStoryName = &name;
+}
+
+AutoTextStoryScope::~AutoTextStoryScope ()
+{
+	autoTextStoryName = previous;
 }
 
 }

@@ -18,6 +18,8 @@ GSErrCode ACAPI_Element_GetMemo (API_Guid guid, API_ElementMemo* memo, UInt64 ma
 	const ElementData* element = FindElement (session.project, guid);
 	if (element == nullptr)
 		return APIERR_BADID;
+	const API_StoryType* story = FindStory (session.project, element->element.header.floorInd);
+	const AutoTextStoryScope storyName (story != nullptr ? GS::UniString (story->uName) : GS::UniString ("<STORYNAME>"));
 	return GiveMemoParts (element->memo, *memo, mask);
 }
 

@@ -22,6 +22,19 @@ void      DisposeObjectMemoParts (API_ElementMemo& memo);
 // autotext placeholder reads as its current value and the positions after it move with it.
 GS::UniString              ShownTextContent (const ElementMemoData& data);
 std::vector<ParagraphData> ShownParagraphs (const ElementMemoData& data);
+// While it lives, <STORYNAME> in the contents handed out on this thread reads as the given story
+// name (that of the element being read); without one it reads as stored.
+class AutoTextStoryScope {
+public:
+	explicit AutoTextStoryScope (const GS::UniString& storyName);
+	~AutoTextStoryScope ();
+	AutoTextStoryScope (const AutoTextStoryScope&) = delete;
+	AutoTextStoryScope& operator= (const AutoTextStoryScope&) = delete;
+
+private:
+	GS::UniString        name;
+	const GS::UniString* previous;
+};
 
 // Whether the memo's polygon parts make valid contours for the type: contour ends from 0 up to the
 // last coordinate, each contour closed with at least 3 corners (polylines: open, 2 or more), arcs

@@ -98,6 +98,29 @@ TEST_F (TextLabelStandInTest, ALabelAtItsDefaultPositionHangsFromItsParent)
 	EXPECT_DOUBLE_EQ (kept.endC.x, 53.0);
 }
 
+TEST_F (TextLabelStandInTest, StoryNameAutotextsReadAsTheTextsStory)
+{
+	acstub::SetStory (1, 3.0, "Attic");
+	API_Element text = acstub::MakeElement (API_TextID, 1);
+	acstub::ElementMemoData data;
+	const GS::UniString stored ("<STORYNAME>: <STORYNAME>");
+	data.textContent = stored;
+	data.paragraphs = std::vector<acstub::ParagraphData> { { 0, 24, APIJust_Left, { { 0, 11, 1, 0, 1, 0x200, 2.5 }, { 11, 13, 1, 0, 1, 0, 2.5 } }, { 23 } } };
+	const API_Guid guid = acstub::AddElement (text, data);
+
+	const auto content = [&] {
+		API_ElementMemo memo {};
+		EXPECT_EQ (ACAPI_Element_GetMemo (guid, &memo, APIMemoMask_TextContent), NoError);
+		const GS::UniString read = memo.textContent != nullptr ? *memo.textContent : GS::UniString ();
+		ACAPI_DisposeElemMemoHdls (&memo);
+		return read;
+	};
+	// Only the placeholder inside the protected run is an autotext.
+	EXPECT_EQ (content (), GS::UniString ("Attic: <STORYNAME>"));
+	acstub::SetAutoTextFlag (false);
+	EXPECT_EQ (content (), stored);
+}
+
 TEST_F (TextLabelStandInTest, BoundsAreTheBoxOfTheGeometry)
 {
 	const API_Guid wall = AddWall ();
