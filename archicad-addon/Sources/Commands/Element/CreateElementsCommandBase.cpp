@@ -2,6 +2,7 @@
 // favorite, layer and answer helpers every creation command uses.
 #include "Commands/Element/CreateElementsCommandBase.hpp"
 
+#include "Commands/Element/ElementCreationHelpers.hpp"
 #include "Commands/Element/NotificationCommands.hpp"
 #include "Converters/ElementHelpers.hpp"
 #include "Converters/ElementTypes.hpp"
@@ -31,29 +32,6 @@ public:
 
 private:
 	API_ElementMemo& memo;
-};
-
-// Autotext stays off for the step, so that texts are stored as given; the user's setting comes
-// back on every way out.
-class CreationAutoTextOff {
-public:
-	CreationAutoTextOff ()
-	{
-		saved = ACAPI_AutoText_GetAutoTextFlag (&flag) == NoError;
-		bool off = false;
-		ACAPI_AutoText_ChangeAutoTextFlag (&off);
-	}
-	~CreationAutoTextOff ()
-	{
-		if (saved)
-			ACAPI_AutoText_ChangeAutoTextFlag (&flag);
-	}
-	CreationAutoTextOff (const CreationAutoTextOff&) = delete;
-	CreationAutoTextOff& operator= (const CreationAutoTextOff&) = delete;
-
-private:
-	bool flag = false;
-	bool saved = false;
 };
 
 // Everything a favorite can change in a tool's defaults: the record and memo, the classification
@@ -299,7 +277,7 @@ void CreateElementsCommandBase::CreateItems (const std::vector<const GS::ObjectS
 		defaults.header.type = API_ElemType (elemType);
 		ACAPI_Element_GetDefaults (&defaults, nullptr);
 	}
-	const CreationAutoTextOff autoTextOff;
+	const AutoTextOffScope autoTextOff;
 
 	const bool anyFavorite = std::any_of (items.begin (), items.end (), [] (const GS::ObjectState* item) {
 		return !CreationFavoriteName (*item).IsEmpty ();

@@ -306,3 +306,30 @@ SegmentSection ReadSegmentSection (const GS::ObjectState& item, const char* heig
 		section.linked = flag;
 	return section;
 }
+
+GS::Optional<GS::ObjectState> LoadElementOfItem (const GS::ObjectState& item, API_Element& element)
+{
+	const GS::ObjectState* elementId = item.GetObject ("elementId");
+	if (elementId == nullptr)
+		return CreateFailedExecutionResult (APIERR_BADPARS, "elementId is missing");
+	element = {};
+	element.header.guid = GetGuidFromObjectState (*elementId);
+	if (const GSErrCode err = ACAPI_Element_Get (&element); err != NoError)
+		return CreateFailedExecutionResult (err, "Failed to find the element");
+	return GS::NoValue;
+}
+
+AutoTextOffScope::AutoTextOffScope ()
+{
+	if (ACAPI_AutoText_GetAutoTextFlag (&flag) != NoError)
+		return;
+	saved = true;
+	bool off = false;
+	ACAPI_AutoText_ChangeAutoTextFlag (&off);
+}
+
+AutoTextOffScope::~AutoTextOffScope ()
+{
+	if (saved)
+		ACAPI_AutoText_ChangeAutoTextFlag (&flag);
+}

@@ -57,6 +57,26 @@ bool ResolveAttributeIndex (const GS::ObjectState& idObject, API_AttrTypeID type
 // be restored by the caller when switched is set.
 GSErrCode SwitchCurrentDatabaseToFloorPlan (API_WindowInfo& current, bool& switched);
 
+// Switches Archicad's autotext flag off while it lives and puts it back on every way out; a flag
+// that cannot be read is left alone.
+class AutoTextOffScope {
+public:
+	AutoTextOffScope ();
+	~AutoTextOffScope ();
+	AutoTextOffScope (const AutoTextOffScope&) = delete;
+	AutoTextOffScope& operator= (const AutoTextOffScope&) = delete;
+
+private:
+	bool saved = false;
+	bool flag = false;
+};
+
+struct API_Element;
+// The element that a modification item's "elementId" names, read whole into element; otherwise the
+// item's failed execution result: "elementId is missing", or Archicad's code with "Failed to find
+// the element".
+GS::Optional<GS::ObjectState> LoadElementOfItem (const GS::ObjectState& item, API_Element& element);
+
 // The cross-section fields an item gives, written alike into every segment of a column or beam;
 // a profile wins over a building material.
 struct SegmentSection {

@@ -363,13 +363,9 @@ struct ObjectLampMemoRelease {
 
 GS::ObjectState ObjectLampModifyItem (const GS::ObjectState& item, API_ElemTypeID type)
 {
-	const GS::ObjectState* elementId = item.GetObject ("elementId");
-	if (elementId == nullptr)
-		return CreateFailedExecutionResult (APIERR_BADPARS, "elementId is missing");
 	API_Element element {};
-	element.header.guid = GetGuidFromObjectState (*elementId);
-	if (const GSErrCode err = ACAPI_Element_Get (&element); err != NoError)
-		return CreateFailedExecutionResult (err, "Failed to find the element");
+	if (GS::Optional<GS::ObjectState> failed = LoadElementOfItem (item, element); failed.HasValue ())
+		return *failed;
 	if (element.header.type.typeID != type)
 		return CreateFailedExecutionResult (APIERR_BADID, "Element is not of the expected type.");
 

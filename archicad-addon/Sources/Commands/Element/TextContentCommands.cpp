@@ -1,6 +1,7 @@
 // ChangeTextContent and MeasureTexts: replacing a range of a text's content in place, and
 // measuring lines of text as Archicad lays them out before they are placed.
 #include "Commands/Element/ElementCommands.hpp"
+#include "Commands/Element/ElementCreationHelpers.hpp"
 
 #include "Commands/Element/TextLabelDetails.hpp"
 
@@ -33,13 +34,9 @@ bool ReadTextContentPosition (const GS::ObjectState& item, const char* name, Int
 
 GS::ObjectState ChangeOneTextContent (const GS::ObjectState& item)
 {
-	const GS::ObjectState* elementId = item.GetObject ("elementId");
-	if (elementId == nullptr)
-		return CreateFailedExecutionResult (APIERR_BADPARS, "elementId is missing");
 	API_Element element {};
-	element.header.guid = GetGuidFromObjectState (*elementId);
-	if (const GSErrCode err = ACAPI_Element_Get (&element); err != NoError)
-		return CreateFailedExecutionResult (err, "Failed to find the element");
+	if (GS::Optional<GS::ObjectState> failed = LoadElementOfItem (item, element); failed.HasValue ())
+		return *failed;
 	if (!TextContentIsEditable (element))
 		return CreateFailedExecutionResult (APIERR_BADID, "Element is not a Text or a Label of the Text class.");
 	Int32 from = 0;

@@ -362,21 +362,6 @@ constexpr const char* TextRunStyleKeys[] = {
 
 namespace TextLabelDetails {
 
-AutoTextOffScope::AutoTextOffScope ()
-{
-	if (ACAPI_AutoText_GetAutoTextFlag (&flag) != NoError)
-		return;
-	saved = true;
-	bool off = false;
-	ACAPI_AutoText_ChangeAutoTextFlag (&off);
-}
-
-AutoTextOffScope::~AutoTextOffScope ()
-{
-	if (saved)
-		ACAPI_AutoText_ChangeAutoTextFlag (&flag);
-}
-
 void AddFontName (GS::ObjectState& details, short fontIndex)
 {
 	const GS::Optional<GS::UniString> name = GetFontNameFromIndex (fontIndex);

@@ -10,21 +10,6 @@
 
 namespace TextLabelDetails {
 
-// Archicad's autotext flag off for as long as it lives, so that contents are read and written with
-// their autotext references; the flag as it was read comes back on every way out. When the flag
-// cannot be read, it is left alone.
-class AutoTextOffScope {
-public:
-	AutoTextOffScope ();
-	~AutoTextOffScope ();
-	AutoTextOffScope (const AutoTextOffScope&) = delete;
-	AutoTextOffScope& operator= (const AutoTextOffScope&) = delete;
-
-private:
-	bool saved = false;
-	bool flag = false;
-};
-
 // "fontName" when Archicad knows a font of the index; nothing otherwise.
 void AddFontName (GS::ObjectState& details, short fontIndex);
 

@@ -1,6 +1,7 @@
 // ModifyTexts and ModifyLabels: the position, style, content and leader of existing texts and
 // labels, changed field by field; a content is rebuilt only when a run-level field changes.
 #include "Commands/Element/ElementCommands.hpp"
+#include "Commands/Element/ElementCreationHelpers.hpp"
 
 #include "Commands/Element/TextLabelDetails.hpp"
 #include "Converters/PolygonConverters.hpp"
@@ -30,7 +31,7 @@ GS::ObjectState TextModifyItems (const GS::UniString& title, const GS::ObjectSta
 	parameters.Get (listField, items);
 	GS::Array<GS::ObjectState> results;
 	const GS::Optional<GS::ObjectState> notRun = RunUndoableStep (title, [&] () -> GSErrCode {
-		const TextLabelDetails::AutoTextOffScope autoTextOff;
+		const AutoTextOffScope autoTextOff;
 		for (const GS::ObjectState& item : items)
 			results.Push (handleItem (item));
 		return NoError;
@@ -45,13 +46,8 @@ GS::ObjectState TextModifyItems (const GS::UniString& title, const GS::ObjectSta
 // The element of the item's "elementId", of the given type; the failed result otherwise.
 GS::Optional<GS::ObjectState> TextModifyLoad (const GS::ObjectState& item, API_ElemTypeID type, const char* typeName, API_Element& element)
 {
-	const GS::ObjectState* elementId = item.GetObject ("elementId");
-	if (elementId == nullptr)
-		return CreateFailedExecutionResult (APIERR_BADPARS, "elementId is missing");
-	element = {};
-	element.header.guid = GetGuidFromObjectState (*elementId);
-	if (const GSErrCode err = ACAPI_Element_Get (&element); err != NoError)
-		return CreateFailedExecutionResult (err, "Failed to find the element");
+	if (GS::Optional<GS::ObjectState> failed = LoadElementOfItem (item, element); failed.HasValue ())
+		return failed;
 	if (element.header.type.typeID != type)
 		return CreateFailedExecutionResult (APIERR_BADID, GS::UniString::Printf ("Element is not a %s.", typeName));
 	return GS::NoValue;

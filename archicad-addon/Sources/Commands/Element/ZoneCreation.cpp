@@ -175,13 +175,9 @@ GS::ObjectState ModifyZonesCommand::Execute (const GS::ObjectState& parameters, 
 	GS::Array<GS::ObjectState> items;
 	parameters.Get ("zonesWithDetails", items);
 	return RunItemsInUndoableStep ("ModifyZones", items, [] (const GS::ObjectState& item) {
-		const GS::ObjectState* elementId = item.GetObject ("elementId");
-		if (elementId == nullptr)
-			return CreateFailedExecutionResult (APIERR_BADPARS, "elementId is missing");
 		API_Element element {};
-		element.header.guid = GetGuidFromObjectState (*elementId);
-		if (const GSErrCode err = ACAPI_Element_Get (&element); err != NoError)
-			return CreateFailedExecutionResult (err, "Failed to find the element");
+		if (GS::Optional<GS::ObjectState> failed = LoadElementOfItem (item, element); failed.HasValue ())
+			return *failed;
 		if (element.header.type.typeID != API_ZoneID)
 			return CreateFailedExecutionResult (APIERR_BADID, "Element is not a Zone.");
 		API_Element mask {};
