@@ -409,12 +409,18 @@ GSErrCode ApplyFavoriteToElementDefaults (const GS::UniString& favoriteName, API
 	if (const GSErrCode err = ACAPI_Element_ChangeDefaults (&favorite.element, &favorite.memo.Get (), nullptr); err != NoError)
 		return err;
 
+	ApplyFavoriteListsToDefaults (favorite);
+	return NoError;
+}
+
+void ApplyFavoriteListsToDefaults (const API_Favorite& favorite)
+{
+	const API_ElemType favoriteType = favorite.element.header.type;
 	for (const auto& classification : favorite.classifications.Get ())
 		ACAPI_Element_AddClassificationItemDefault (favoriteType, classification.second);
 	for (const API_ElemCategoryValue& value : favorite.elemCategoryValues.Get ())
 		ACAPI_Category_SetCategoryValueDefault (favoriteType, value.category, value);
 	ACAPI_Element_SetPropertiesOfDefaultElem (favoriteType, favorite.properties.Get ());
-	return NoError;
 }
 
 GS::Optional<GS::ObjectState> ApplyLayerIndexFromParameters (const GS::ObjectState& item, API_Element& element)

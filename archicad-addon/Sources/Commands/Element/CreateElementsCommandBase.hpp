@@ -59,6 +59,11 @@ GS::ObjectState CreateElementListResponse (const GS::Array<GS::ObjectState>& res
 // Makes the named favorite's settings the tool defaults of the type; Archicad's code, or 0.
 GSErrCode ApplyFavoriteToElementDefaults (const GS::UniString& favoriteName, API_ElemTypeID type);
 
+struct API_Favorite;
+// Adds the favorite's classification items, category values and properties to the tool defaults
+// of its type; the results are not checked, as a user applying a favorite does not see them.
+void ApplyFavoriteListsToDefaults (const API_Favorite& favorite);
+
 // Puts the element on the item's "layerIndex"; the error item for a layer that does not exist or
 // is locked.
 GS::Optional<GS::ObjectState> ApplyLayerIndexFromParameters (const GS::ObjectState& item, API_Element& element);

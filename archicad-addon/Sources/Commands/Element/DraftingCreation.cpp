@@ -3,6 +3,7 @@
 #include "Commands/Element/ElementCommands.hpp"
 
 #include "Commands/Element/ElementCreationHelpers.hpp"
+#include "Commands/Element/HatchRecord.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
@@ -13,17 +14,6 @@
 
 namespace {
 
-// The hatch record's colour flags: which fill colours replace their pens.
-constexpr UInt32 DraftingHatchForegroundColorFlag = 2;
-constexpr UInt32 DraftingHatchBackgroundColorFlag = 1;
-constexpr Int32  DraftingHatchFillKindAttribute = 0;
-constexpr Int32  DraftingHatchFillKindBuildingMaterial = 1;
-
-GS::ObjectState DraftingOutOfRange (const char* field)
-{
-	return CreateErrorResponse (APIERR_BADPARS, GS::UniString::Printf ("The value of '%s' is out of range.", field));
-}
-
 // A present field that does not fit its record field is refused, never cut to its low bits.
 template <typename T>
 GS::Optional<GS::ObjectState> DraftingCheckFieldRange (const GS::ObjectState& item, std::initializer_list<const char*> fields)
@@ -31,7 +21,7 @@ GS::Optional<GS::ObjectState> DraftingCheckFieldRange (const GS::ObjectState& it
 	for (const char* field : fields) {
 		T value {};
 		if (item.Contains (field) && !item.Get (field, value))
-			return DraftingOutOfRange (field);
+			return CreateOutOfRangeError (field);
 	}
 	return {};
 }
@@ -151,17 +141,17 @@ void DraftingApplyHatchPensAndColors (const GS::ObjectState& item, API_HatchType
 		DraftingSetPen (hatch.contPen, pen);
 	if (item.Get ("fillPenIndex", pen)) {
 		DraftingSetPen (hatch.fillPen, pen);
-		hatch.hatchFlags &= ~DraftingHatchForegroundColorFlag;
+		hatch.hatchFlags &= ~HatchRecord::ForegroundColorFlag;
 	}
 	if (item.Get ("fillBackgroundPenIndex", pen)) {
 		hatch.fillBGPen = pen;
-		hatch.hatchFlags &= ~DraftingHatchBackgroundColorFlag;
+		hatch.hatchFlags &= ~HatchRecord::BackgroundColorFlag;
 	}
 	// The colours come after the pens, so a colour wins over its pen.
 	if (GetColor (item, "foregroundColor", hatch.foregroundRGB))
-		hatch.hatchFlags |= DraftingHatchForegroundColorFlag;
+		hatch.hatchFlags |= HatchRecord::ForegroundColorFlag;
 	if (GetColor (item, "backgroundColor", hatch.backgroundRGB))
-		hatch.hatchFlags |= DraftingHatchBackgroundColorFlag;
+		hatch.hatchFlags |= HatchRecord::BackgroundColorFlag;
 }
 
 // Either attribute alone decides what the hatch is drawn with; both keep the defaults' kind.
@@ -180,7 +170,7 @@ GS::Optional<GS::ObjectState> DraftingApplyHatchFill (const GS::ObjectState& ite
 	if (hasMaterial)
 		hatch.buildingMaterial = material;
 	if (hasFill != hasMaterial)
-		hatch.fillKind = hasFill ? DraftingHatchFillKindAttribute : DraftingHatchFillKindBuildingMaterial;
+		hatch.fillKind = hasFill ? HatchRecord::FillKindAttribute : HatchRecord::FillKindBuildingMaterial;
 	return {};
 }
 

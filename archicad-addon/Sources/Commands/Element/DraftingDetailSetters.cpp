@@ -1,5 +1,6 @@
 // SetDetailsOfElements' fields of walls, zones, hatches, lines, polylines, arcs, circles, splines and hotspots.
 #include "Commands/Element/TypeSpecificDetails.hpp"
+#include "Commands/Element/HatchRecord.hpp"
 
 #include "Commands/Element/ZoneSettings.hpp"
 #include "Converters/AttributeConverters.hpp"
@@ -18,11 +19,6 @@ bool SetLineFamilySettingsFields (const GS::ObjectState& details, API_ExtendedPe
 								  GS::Optional<GS::UniString>& refusal);
 
 namespace {
-
-constexpr UInt32 HatchForegroundColorBit = 2;
-constexpr UInt32 HatchBackgroundColorBit = 1;
-constexpr Int32  HatchFillKindAttribute = 0;
-constexpr Int32  HatchFillKindBuildingMaterial = 1;
 
 GS::ObjectState InvalidAttributeItem (const char* field)
 {
@@ -133,23 +129,23 @@ void ApplyHatchPensAndColors (const GS::ObjectState& details, API_HatchType& hat
 	if (details.Get ("fillPenIndex", pen)) {
 		hatch.fillPen.penIndex = pen;
 		hatch.fillPen.colorOverridePenIndex = 0;
-		hatch.hatchFlags &= ~HatchForegroundColorBit;
+		hatch.hatchFlags &= ~HatchRecord::ForegroundColorFlag;
 		flagsChanged = true;
 		ACAPI_ELEMENT_MASK_SET (mask, API_HatchType, fillPen);
 	}
 	if (details.Get ("fillBackgroundPenIndex", pen)) {
 		hatch.fillBGPen = pen;
-		hatch.hatchFlags &= ~HatchBackgroundColorBit;
+		hatch.hatchFlags &= ~HatchRecord::BackgroundColorFlag;
 		flagsChanged = true;
 		ACAPI_ELEMENT_MASK_SET (mask, API_HatchType, fillBGPen);
 	}
 	if (GetColor (details, "foregroundColor", hatch.foregroundRGB)) {
-		hatch.hatchFlags |= HatchForegroundColorBit;
+		hatch.hatchFlags |= HatchRecord::ForegroundColorFlag;
 		flagsChanged = true;
 		ACAPI_ELEMENT_MASK_SET (mask, API_HatchType, foregroundRGB);
 	}
 	if (GetColor (details, "backgroundColor", hatch.backgroundRGB)) {
-		hatch.hatchFlags |= HatchBackgroundColorBit;
+		hatch.hatchFlags |= HatchRecord::BackgroundColorFlag;
 		flagsChanged = true;
 		ACAPI_ELEMENT_MASK_SET (mask, API_HatchType, backgroundRGB);
 	}
@@ -168,7 +164,7 @@ void ApplyHatchFill (const HatchRequest& request, API_HatchType& hatch, API_Elem
 		ACAPI_ELEMENT_MASK_SET (mask, API_HatchType, buildingMaterial);
 	}
 	if (request.hasFill != request.hasBuildingMaterial) {
-		hatch.fillKind = request.hasFill ? HatchFillKindAttribute : HatchFillKindBuildingMaterial;
+		hatch.fillKind = request.hasFill ? HatchRecord::FillKindAttribute : HatchRecord::FillKindBuildingMaterial;
 		ACAPI_ELEMENT_MASK_SET (mask, API_HatchType, fillKind);
 	}
 }

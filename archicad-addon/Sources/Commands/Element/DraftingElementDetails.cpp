@@ -1,5 +1,6 @@
 // The "details" of zones, hatches, lines, polylines, arcs, circles and splines.
 #include "Commands/Element/ElementDetailWriters.hpp"
+#include "Commands/Element/HatchRecord.hpp"
 
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/MemoHandles.hpp"
@@ -10,10 +11,6 @@
 #include <string>
 
 namespace {
-
-// The hatch record's colour flags: which fill colours replace their pens.
-constexpr UInt32 HatchForegroundColorFlag = 2;
-constexpr UInt32 HatchBackgroundColorFlag = 1;
 
 // A fixed-size UTF-16 field up to its terminator, never past the field when the terminator is missing.
 template <size_t Capacity>
@@ -97,9 +94,9 @@ void AddHatchDetails (const API_Element& element, const StoryMap& stories, GS::O
 	details.Add ("fillPenIndex", static_cast<Int32> (hatch.fillPen.penIndex));
 	details.Add ("fillBackgroundPenIndex", static_cast<Int32> (hatch.fillBGPen));
 	const UInt32 colorFlags = hatch.hatchFlags;
-	if ((colorFlags & HatchForegroundColorFlag) != 0)
+	if ((colorFlags & HatchRecord::ForegroundColorFlag) != 0)
 		details.Add ("foregroundColor", CreateColorObjectState (hatch.foregroundRGB));
-	if ((colorFlags & HatchBackgroundColorFlag) != 0)
+	if ((colorFlags & HatchRecord::BackgroundColorFlag) != 0)
 		details.Add ("backgroundColor", CreateColorObjectState (hatch.backgroundRGB));
 	details.Add ("fillId", CreateAttributeIdObjectState (API_FilltypeID, hatch.fillInd));
 	details.Add ("buildingMaterialId", CreateAttributeIdObjectState (API_BuildingMaterialID, hatch.buildingMaterial));

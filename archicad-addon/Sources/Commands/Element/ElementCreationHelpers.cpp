@@ -333,3 +333,8 @@ AutoTextOffScope::~AutoTextOffScope ()
 	if (saved)
 		ACAPI_AutoText_ChangeAutoTextFlag (&flag);
 }
+
+GS::ObjectState CreateOutOfRangeError (const char* field)
+{
+	return CreateErrorResponse (APIERR_BADPARS, GS::UniString::Printf ("The value of '%s' is out of range.", field));
+}

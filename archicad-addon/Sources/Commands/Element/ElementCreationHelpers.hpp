@@ -71,6 +71,9 @@ private:
 	bool flag = false;
 };
 
+// 0x81060068 "The value of '<field>' is out of range.": a number that does not fit its field.
+GS::ObjectState CreateOutOfRangeError (const char* field);
+
 struct API_Element;
 // The element that a modification item's "elementId" names, read whole into element; otherwise the
 // item's failed execution result: "elementId is missing", or Archicad's code with "Failed to find

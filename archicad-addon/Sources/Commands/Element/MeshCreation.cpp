@@ -40,9 +40,9 @@ GS::Optional<GS::ObjectState> MeshCheckIntegerRanges (const GS::ObjectState& ite
 	Int32  wide = 0;
 	for (const char* field : { "floorIndex", "contourPen", "levelPen" })
 		if (item.Contains (field) && !item.Get (field, narrow))
-			return CreateErrorResponse (APIERR_BADPARS, GS::UniString::Printf ("The value of '%s' is out of range.", field));
+			return CreateOutOfRangeError (field);
 	if (item.Contains ("lineTypeIndex") && !item.Get ("lineTypeIndex", wide))
-		return CreateErrorResponse (APIERR_BADPARS, "The value of 'lineTypeIndex' is out of range.");
+		return CreateOutOfRangeError ("lineTypeIndex");
 	return {};
 }
 

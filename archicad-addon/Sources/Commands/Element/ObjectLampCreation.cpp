@@ -27,11 +27,6 @@ API_ObjectType& ObjectLampRecord (API_Element& element)
 	return element.header.type.typeID == API_LampID ? element.lamp : element.object;
 }
 
-GS::ObjectState ObjectLampOutOfRange (const char* field)
-{
-	return CreateErrorResponse (APIERR_BADPARS, GS::UniString::Printf ("The value of '%s' is out of range.", field));
-}
-
 // A 16-bit field is refused when it does not fit, never cut to its low bits; absent leaves target.
 GS::Optional<GS::ObjectState> ObjectLampReadShort (const GS::ObjectState& object, const char* field, short& target, bool& present)
 {
@@ -40,7 +35,7 @@ GS::Optional<GS::ObjectState> ObjectLampReadShort (const GS::ObjectState& object
 		return {};
 	short value = 0;
 	if (!object.Get (field, value))
-		return ObjectLampOutOfRange (field);
+		return CreateOutOfRangeError (field);
 	target = value;
 	return {};
 }
@@ -271,7 +266,7 @@ GS::Optional<GS::ObjectState> ApplyObjectLampDetails (API_Element& element, API_
 	API_ObjectType& record = ObjectLampRecord (element);
 
 	if (!IsStoryIndexFieldValid (item, "floorIndex"))
-		return ObjectLampOutOfRange ("floorIndex");
+		return CreateOutOfRangeError ("floorIndex");
 	if (const GS::ObjectState* coordinates = item.GetObject ("coordinates")) {
 		const API_Coord3D origin = Get3DCoordinateFromObjectState (*coordinates);
 		const auto [floorIndex, level] = ResolveFloorIndexAndOffset (item, "floorIndex", origin.z, stories);
@@ -323,7 +318,7 @@ GS::Optional<GS::ObjectState> ApplyObjectLampDetails (API_Element& element, API_
 	if (item.Contains ("fixPoint")) {
 		short fixPoint = 0;
 		if (!item.Get ("fixPoint", fixPoint))
-			return ObjectLampOutOfRange ("fixPoint");
+			return CreateOutOfRangeError ("fixPoint");
 		record.fixPoint = fixPoint;
 		OBJECT_LAMP_MARK (mask, fixPoint);
 	}

@@ -144,11 +144,7 @@ GSErrCode ApplyWindowOrDoorFavoriteToDefaults (const GS::ObjectState& item, API_
 		err != NoError)
 		return err;
 
-	for (const auto& classification : favorite.classifications.Get ())
-		ACAPI_Element_AddClassificationItemDefault (favoriteType, classification.second);
-	for (const API_ElemCategoryValue& value : favorite.elemCategoryValues.Get ())
-		ACAPI_Category_SetCategoryValueDefault (favoriteType, value.category, value);
-	ACAPI_Element_SetPropertiesOfDefaultElem (favoriteType, favorite.properties.Get ());
+	ApplyFavoriteListsToDefaults (favorite);
 	return NoError;
 }
 

@@ -2,6 +2,8 @@
 // content builders of the commands that write texts.
 #include "Commands/Element/TextLabelDetails.hpp"
 
+#include "Commands/Element/ElementCreationHelpers.hpp"
+
 #include "ACAPI/ACAPinc.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/EnumerationNames.hpp"
@@ -491,7 +493,7 @@ GS::Optional<GS::ObjectState> CheckShortField (const GS::ObjectState& object, co
 	short value = 0;
 	if (object.Get (field, value))
 		return GS::NoValue;
-	return CreateErrorResponse (APIERR_BADPARS, GS::UniString::Printf ("The value of '%s' is out of range.", field));
+	return CreateOutOfRangeError (field);
 }
 
 GS::Optional<GS::ObjectState> ApplyTextStyleSettableDetails (const GS::ObjectState& style, API_TextType& text, API_TextType* mask, bool)
