@@ -14,24 +14,12 @@
 
 namespace {
 
-// A present field that does not fit its record field is refused, never cut to its low bits.
-template <typename T>
-GS::Optional<GS::ObjectState> DraftingCheckFieldRange (const GS::ObjectState& item, std::initializer_list<const char*> fields)
-{
-	for (const char* field : fields) {
-		T value {};
-		if (item.Contains (field) && !item.Get (field, value))
-			return CreateOutOfRangeError (field);
-	}
-	return {};
-}
-
 // "floorInd" is the home story as given, not looked up; "layerIndex" only counts above 0.
 GS::Optional<GS::ObjectState> DraftingApplyStoryAndLayer (const GS::ObjectState& item, API_Element& element)
 {
-	if (auto error = DraftingCheckFieldRange<short> (item, { "floorInd" }); error.HasValue ())
+	if (auto error = CheckFieldRanges<short> (item, { "floorInd" }); error.HasValue ())
 		return error;
-	if (auto error = DraftingCheckFieldRange<Int32> (item, { "layerIndex" }); error.HasValue ())
+	if (auto error = CheckFieldRanges<Int32> (item, { "layerIndex" }); error.HasValue ())
 		return error;
 	item.Get ("floorInd", element.header.floorInd);
 	Int32 layer = 0;
@@ -62,7 +50,7 @@ GS::ObjectState DraftingAttributeError (const GS::UniString& message)
 GS::Optional<GS::ObjectState> SetLineFamilySettingsParameters (const GS::ObjectState& item, API_ExtendedPenType& pen,
 																API_AttributeIndex& lineType, bool& roomSeparator)
 {
-	if (auto error = DraftingCheckFieldRange<short> (item, { "linePenIndex" }); error.HasValue ())
+	if (auto error = CheckFieldRanges<short> (item, { "linePenIndex" }); error.HasValue ())
 		return error;
 	bool               hasLineType = false;
 	API_AttributeIndex lineTypeIndex;
@@ -183,9 +171,9 @@ GS::Optional<GS::ObjectState> CreatePolylinesCommand::SetTypeSpecificParameters 
 {
 	if (auto error = DraftingApplyStoryAndLayer (item, element); error.HasValue ())
 		return error;
-	if (auto error = DraftingCheckFieldRange<short> (item, { "linePenIndex" }); error.HasValue ())
+	if (auto error = CheckFieldRanges<short> (item, { "linePenIndex" }); error.HasValue ())
 		return error;
-	if (auto error = DraftingCheckFieldRange<Int32> (item, { "lineTypeIndex" }); error.HasValue ())
+	if (auto error = CheckFieldRanges<Int32> (item, { "lineTypeIndex" }); error.HasValue ())
 		return error;
 
 	API_PolyLineType& polyLine = element.polyLine;
@@ -258,7 +246,7 @@ GS::Optional<GS::ObjectState> CreateHotspotsCommand::SetTypeSpecificParameters (
 {
 	if (auto error = DraftingApplyStoryAndLayer (item, element); error.HasValue ())
 		return error;
-	if (auto error = DraftingCheckFieldRange<short> (item, { "penIndex" }); error.HasValue ())
+	if (auto error = CheckFieldRanges<short> (item, { "penIndex" }); error.HasValue ())
 		return error;
 	API_HotspotType& hotspot = element.hotspot;
 	hotspot.pos = DraftingCoordinate (item, "position");
@@ -274,9 +262,9 @@ GS::Optional<GS::ObjectState> CreateHatchesCommand::SetTypeSpecificParameters (A
 {
 	if (auto error = DraftingApplyStoryAndLayer (item, element); error.HasValue ())
 		return error;
-	if (auto error = DraftingCheckFieldRange<short> (item, { "contourPenIndex", "fillPenIndex", "fillBackgroundPenIndex" }); error.HasValue ())
+	if (auto error = CheckFieldRanges<short> (item, { "contourPenIndex", "fillPenIndex", "fillBackgroundPenIndex" }); error.HasValue ())
 		return error;
-	if (auto error = DraftingCheckFieldRange<Int8> (item, { "roomSpecial" }); error.HasValue ())
+	if (auto error = CheckFieldRanges<Int8> (item, { "roomSpecial" }); error.HasValue ())
 		return error;
 
 	API_HatchType&             hatch = element.hatch;

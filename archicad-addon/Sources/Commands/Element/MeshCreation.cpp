@@ -36,14 +36,9 @@ std::optional<UInt8> MeshRidgesFromName (const GS::UniString& name)
 // pen or line type.
 GS::Optional<GS::ObjectState> MeshCheckIntegerRanges (const GS::ObjectState& item)
 {
-	short  narrow = 0;
-	Int32  wide = 0;
-	for (const char* field : { "floorIndex", "contourPen", "levelPen" })
-		if (item.Contains (field) && !item.Get (field, narrow))
-			return CreateOutOfRangeError (field);
-	if (item.Contains ("lineTypeIndex") && !item.Get ("lineTypeIndex", wide))
-		return CreateOutOfRangeError ("lineTypeIndex");
-	return {};
+	if (auto error = CheckFieldRanges<short> (item, { "floorIndex", "contourPen", "levelPen" }); error.HasValue ())
+		return error;
+	return CheckFieldRanges<Int32> (item, { "lineTypeIndex" });
 }
 
 void MeshApplyScalars (API_Element& element, const GS::ObjectState& item)
