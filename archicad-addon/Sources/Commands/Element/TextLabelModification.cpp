@@ -29,18 +29,8 @@ GS::ObjectState TextModifyItems (const GS::UniString& title, const GS::ObjectSta
 {
 	GS::Array<GS::ObjectState> items;
 	parameters.Get (listField, items);
-	GS::Array<GS::ObjectState> results;
-	const GS::Optional<GS::ObjectState> notRun = RunUndoableStep (title, [&] () -> GSErrCode {
-		const AutoTextOffScope autoTextOff;
-		for (const GS::ObjectState& item : items)
-			results.Push (handleItem (item));
-		return NoError;
-	});
-	if (notRun.HasValue ())
-		return *notRun;
-	GS::ObjectState answer;
-	answer.Add ("executionResults", results);
-	return answer;
+	const AutoTextOffScope autoTextOff;
+	return RunItemsInUndoableStep (title, items, handleItem);
 }
 
 // The element of the item's "elementId", of the given type; the failed result otherwise.
