@@ -426,6 +426,8 @@ void BuildSample ()
 	AddSamplePartitionComposite ();
 	AddSampleMarkers ();
 	AddSampleRoomTag ();
+	AddSampleGridMarkers ();
+	AddSampleDimensionFavorite ();
 	SetActiveStory (0);
 }
 

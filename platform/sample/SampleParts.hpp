@@ -23,3 +23,7 @@ void AddSamplePartitionComposite ();
 void AddSampleMarkers ();
 // The symbol label part "Room Tag 30" (its options a dictionary parameter) and its favorite "Room Tag".
 void AddSampleRoomTag ();
+// The grid marker parts "Grid Marker 30" (with "AC_Length") and "Grid Marker Plain 30", and the Grid Tool defaults.
+void AddSampleGridMarkers ();
+// The Dimension favorite "Dimension 1:50": layer 4, line pen 3, large 0.5 m witness lines.
+void AddSampleDimensionFavorite ();

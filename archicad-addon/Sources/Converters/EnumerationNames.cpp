@@ -214,3 +214,8 @@ GS::UniString DimensionOriginToString (API_DimOriginID value)
 {
 	return NameOf (DimensionOriginTable, value);
 }
+
+bool ParseDimensionOriginString (const GS::UniString& name, API_DimOriginID& value)
+{
+	return FindValue (DimensionOriginTable, name, value);
+}

@@ -41,3 +41,5 @@ API_JustID    ParseJustificationString (const GS::UniString& name);
 // Declared here as well so that this header need not pull in the element records.
 enum API_DimOriginID : Int32;
 GS::UniString DimensionOriginToString (API_DimOriginID value);
+// The five names compared exactly; false, and the output untouched, for any other text.
+bool          ParseDimensionOriginString (const GS::UniString& name, API_DimOriginID& value);

@@ -54,3 +54,32 @@ void KillMemoArray (T**& handle)
 	BMKillHandle (&raw);
 	handle = nullptr;
 }
+
+// A new memo list allocated whole before the memo's own is replaced, so that a failed allocation
+// leaves the memo as it was; freed with the guard unless it was moved into the memo.
+template <typename T>
+class MemoNewTable {
+public:
+	MemoNewTable () = default;
+	explicit MemoNewTable (Int64 count) { Allocate (count); }
+	~MemoNewTable () { KillMemoArray (table); }
+	MemoNewTable (const MemoNewTable&) = delete;
+	MemoNewTable& operator= (const MemoNewTable&) = delete;
+
+	bool Allocate (Int64 count)
+	{
+		KillMemoArray (table);
+		table = AllocateMemoArray<T> (count);
+		return table != nullptr;
+	}
+	bool IsAllocated () const { return table != nullptr; }
+	void MoveInto (T**& slot)
+	{
+		KillMemoArray (slot);
+		slot = table;
+		table = nullptr;
+	}
+
+private:
+	T** table = nullptr;
+};

@@ -39,7 +39,34 @@ constexpr UInt64 APIMemoMask_MorphBody       = 0x0000000000200000;
 constexpr UInt64 APIMemoMask_MorphMaterials  = 0x0000000000400000;
 constexpr UInt64 APIMemoMask_CWallPatterns   = 0x0000000800000000;	// both segment patterns and the cells
 constexpr UInt64 APIMemoMask_CWallClasses    = 0x0000001000000000;	// panel and frame classes
+constexpr UInt64 APIMemoMask_DimElems        = 0x0000000000000008;	// a linear dimension's witness points
 constexpr UInt64 APIMemoMask_All             = 0xFFFFFFFFFFFFFFFF;
+
+// What a witness point refers to: a point of an element, named by its index and Archicad's node
+// codes; all zero and a null guid for a point fixed at a coordinate.
+struct API_Base {
+	API_ElemType type;
+	bool         line;
+	Int8         special;
+	Int32        inIndex;
+	API_Guid     guid;
+	UInt32       node_id;
+	Int16        node_status;
+	Int16        node_typ;
+};
+
+// One witness point of a linear dimension. Archicad works out loc3D, pos and dimVal (and loc for
+// points bound to elements) from the reference.
+struct API_DimElem {
+	API_Base     base;
+	API_Coord    loc;			// the measured point
+	API_Coord3D  loc3D;
+	API_Coord    pos;			// its projection on the dimension line
+	double       dimVal;		// the distance from the previous point along the direction
+	API_NoteType note;
+	double       witnessVal;	// witness line length
+	short        witnessForm;	// 0 none, 1 small, 2 large, 3 fixed
+};
 
 // One style run of a paragraph; from is relative to the paragraph's first character. Positions
 // and counts are UTF-16 units of the content.
@@ -233,6 +260,7 @@ struct API_ElementMemo {
 	API_StairBaseLineVertexData* stairBaseLineVertexData;	// one record per baseline point
 	API_StairBaseLineEdgeData*   stairBaseLineEdgeData;	// one record per point, and one more
 	API_SectionSegment*          intElevSegments;		// an interior elevation's, one per pair of node points
+	API_DimElem**                dimElems;				// a linear dimension's witness points
 };
 
 // Frees every part and nulls the record; safe on a zero or partly filled memo.

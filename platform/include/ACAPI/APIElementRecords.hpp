@@ -168,6 +168,12 @@ enum API_RoofClassID : Int32 {
 	API_PolyRoofID = 1
 };
 
+// How a multi-plane roof's eaves overhang is given.
+enum API_RoofOverhangTypeID : Int32 {
+	API_RoofOverhang_None = 0,
+	API_RoofOverhang_Eaves = 1	// eavesOverhang past the footprint
+};
+
 struct API_RoofLevelData {
 	double levelHeight;
 	double levelAngle;
@@ -193,6 +199,7 @@ struct API_RoofType {
 	API_RoofLevelData               levelData[16];
 	API_StoryVisibility             visibility;
 	API_Polygon                     poly;
+	API_RoofOverhangTypeID          overHangType;	// multi-plane roofs
 };
 
 struct API_MeshType {
@@ -477,6 +484,16 @@ enum API_DimOriginID : Int32 {
 	APIDimOrigin_Altitude = 4
 };
 
+// The text settings of a dimension's texts: the dimension's default note, and each witness
+// point's own copy of it; a level dimension's note.
+struct API_NoteType {
+	short  notePen;
+	short  noteFont;
+	double noteSize;		// mm on paper
+	double noteAngle;
+	bool   noteFrame;
+};
+
 struct API_LevelDimensionType {
 	API_Coord          loc;
 	double             level;
@@ -491,6 +508,7 @@ struct API_LevelDimensionType {
 	double             markerSize;		// mm on paper
 	double             angle;
 	API_DimOriginID    origin;
+	API_NoteType       note1;			// the dimension's note: its text size and pen once more
 };
 
 struct API_HotspotType {
@@ -737,6 +755,29 @@ struct API_HotlinkType {
 	bool        suspendFixAngle;
 };
 
+// ---- linear dimensions ------------------------------------------------------------------
+
+// A linear dimension: its dimension line runs through refC along direction (not normalised); its
+// witness points are in the memo (dimElems).
+struct API_DimensionType {
+	API_Coord    refC;
+	API_Coord    direction;
+	Int32        nDimElem;
+	API_NoteType defNote;
+	double       defWitnessVal;		// default witness line length
+	short        defWitnessForm;	// 0 none, 1 small, 2 large, 3 fixed
+	short        linPen;
+	Int32        markerType;
+	double       markerSize;
+	// where the texts sit: position, orientation and alignment, and three flags
+	Int32        textPos;
+	Int32        textWay;
+	Int32        textAlign;
+	bool         fixedPos;
+	bool         horizontalText;
+	bool         usedIn3D;
+};
+
 // ---- the element record -----------------------------------------------------------------
 
 struct API_Element {
@@ -780,6 +821,7 @@ struct API_Element {
 	API_StairType         stair;
 	API_RailingType       railing;
 	API_InteriorElevationType interiorElevation;
+	API_DimensionType     dimension;
 };
 
 // Field masks for ACAPI_Element_Change: a mask is an API_Element whose marked fields start with 0xFF.
@@ -824,6 +866,7 @@ ACAPI_ELEMENT_MASK_RECORD (API_MorphType, morph)
 ACAPI_ELEMENT_MASK_RECORD (API_StairType, stair)
 ACAPI_ELEMENT_MASK_RECORD (API_RailingType, railing)
 ACAPI_ELEMENT_MASK_RECORD (API_InteriorElevationType, interiorElevation)
+ACAPI_ELEMENT_MASK_RECORD (API_DimensionType, dimension)
 
 #undef ACAPI_ELEMENT_MASK_RECORD
 

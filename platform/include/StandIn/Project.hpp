@@ -78,6 +78,7 @@ struct ElementMemoData {
 	std::optional<std::vector<API_CWPanelClassData>>  cWallPanelClasses;
 	std::optional<std::vector<API_CWFrameClassData>>  cWallFrameClasses;
 	std::optional<std::vector<API_SectionSegment>>    intElevSegments;
+	std::optional<std::vector<API_DimElem>>           dimElems;
 };
 
 // The polygon parts of closed contours made from open ones (outline first, then the holes):

@@ -36,7 +36,7 @@ void FreshOpening (ToolDefaultData& data, API_OpeningBaseType& opening, double w
 }
 
 // What a fresh project's tool of the type starts from: a basic wall 0.3 m thick and 3 m high, a
-// column and a beam of one basic segment, a 0.2 m slab, windows, doors, sections and interior
+// column and a beam of one basic segment, a 0.2 m slab, a 0.25 m roof, windows, doors, sections and interior
 // elevations with a marker.
 ToolDefaultData FreshToolDefault (const API_ElemType& type)
 {
@@ -67,11 +67,33 @@ ToolDefaultData FreshToolDefault (const API_ElemType& type)
 			element.slab.buildingMaterial = 1;
 			element.slab.thickness = 0.2;
 			break;
+		case API_RoofID:
+			// A basic 0.25 m roof of the first building material at 30°, one plane or one level.
+			element.roof.roofClass = API_PlaneRoofID;
+			element.roof.modelElemStructureType = API_BasicStructure;
+			element.roof.buildingMaterial = 1;
+			element.roof.thickness = 0.25;
+			element.roof.angle = 0.5235987755982988;
+			element.roof.posSign = true;
+			element.roof.levelNum = 1;
+			element.roof.levelData[0] = { 0.0, 0.5235987755982988 };
+			element.roof.visibility.showOnHome = true;
+			break;
 		case API_WindowID:
 			FreshOpening (data, element.window.openingBase, 0.9, 1.2, 0.9, element.window.lower);
 			break;
 		case API_DoorID:
 			FreshOpening (data, element.door.openingBase, 0.9, 2.1, 0.0, element.door.lower);
+			break;
+		case API_DimensionID:
+			// Pen 1 lines and 2.5 mm texts, small witness lines 1 m long, along x.
+			element.dimension.direction = { 1.0, 0.0 };
+			element.dimension.defNote.notePen = element.dimension.linPen = 1;
+			element.dimension.defNote.noteSize = 2.5;
+			element.dimension.defWitnessVal = 1.0;
+			element.dimension.defWitnessForm = 1;
+			element.dimension.markerType = 1;
+			element.dimension.markerSize = 2.5;
 			break;
 		case API_CutPlaneID:
 		case API_InteriorElevationID:
@@ -117,6 +139,30 @@ ToolDefaultData FreshToolDefault (const API_ElemType& type)
 			element.mesh.contPen = element.mesh.levelPen = 1;
 			element.mesh.ltypeInd = 1;
 			element.mesh.buildingMaterial = 1;
+			break;
+		case API_MorphID:
+			// A solid of the first building material with hard visible edges, drawn with pen 1 and
+			// solid lines on its home story, its texture box-projected along the axes.
+			element.morph.tranmat = { { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0 } };
+			element.morph.buildingMaterial = 1;
+			element.morph.castShadow = element.morph.receiveShadow = true;
+			element.morph.showContour.showOnHome = element.morph.showFill.showOnHome = true;
+			element.morph.cutLineType = element.morph.uncutLineType = element.morph.overheadLineType = 1;
+			element.morph.cutLinePen = element.morph.uncutLinePen = element.morph.overheadLinePen = 1;
+			element.morph.coverFillPen = element.morph.coverFillBGPen = 1;
+			element.morph.textureProjectionType = 5;
+			element.morph.textureProjectionCoords[1] = { 1, 0, 0 };
+			element.morph.textureProjectionCoords[2] = { 0, 1, 0 };
+			element.morph.textureProjectionCoords[3] = { 0, 0, 1 };
+			element.morph.bodyType = 1;
+			element.morph.edgeType = 2;
+			break;
+		case API_LevelDimensionID:
+			// A triangle marker of 2.5 mm with its 2.5 mm text, both in pen 1, measured from project zero.
+			element.levelDimension.dimForm = 1;
+			element.levelDimension.pen = element.levelDimension.textPen = element.levelDimension.note1.notePen = 1;
+			element.levelDimension.markerSize = 2.5;
+			element.levelDimension.textHeight = element.levelDimension.note1.noteSize = 2.5;
 			break;
 		case API_StairID:
 			// 17 risers of a 3 m story; the going is settled along each new stair's baseline.

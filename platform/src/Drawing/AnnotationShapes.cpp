@@ -73,6 +73,28 @@ void DrawLevelDimension (const ElementData& data, PrimitiveList& list)
 	list.TextBlock ({ LevelText (dimension.level, dimension.needPlus) }, style);
 }
 
+// A linear dimension as a sketch: its line through the points' positions, a witness line from
+// each measured point to the line and a slanted tick across it.
+void DrawLinearDimension (const ElementData& data, PrimitiveList& list)
+{
+	const API_DimensionType& dimension = data.element.dimension;
+	if (!data.memo.dimElems.has_value () || data.memo.dimElems->size () < 2)
+		return;
+	const double length = std::hypot (dimension.direction.x, dimension.direction.y);
+	if (!(length > 0.0) || !std::isfinite (length))
+		return;
+	const double ux = dimension.direction.x / length;
+	const double uy = dimension.direction.y / length;
+	const double tick = dimension.markerSize * PaperMMToModel / 2.0;
+	const std::vector<API_DimElem>& points = *data.memo.dimElems;
+	list.Line (points.front ().pos, points.back ().pos, dimension.linPen, 1);
+	for (const API_DimElem& point : points) {
+		list.Line (point.loc, point.pos, dimension.linPen, 1);
+		list.Line ({ point.pos.x - (ux - uy) * tick, point.pos.y - (uy + ux) * tick }, { point.pos.x + (ux - uy) * tick, point.pos.y + (uy + ux) * tick },
+				   dimension.linPen, 1);
+	}
+}
+
 // The zone's fill, its contour when it has one, then its stamp: name and number.
 void DrawZoneElement (const ProjectState& project, const ElementData& data, PrimitiveList& list)
 {
@@ -105,6 +127,7 @@ bool DrawAnnotationElement (const ProjectState& project, const ElementData& elem
 		case API_TextID:			DrawTextElement (element, list); return true;
 		case API_LabelID:			DrawLabelElement (element, list); return true;
 		case API_LevelDimensionID:	DrawLevelDimension (element, list); return true;
+		case API_DimensionID:		DrawLinearDimension (element, list); return true;
 		case API_ZoneID:			DrawZoneElement (project, element, list); return true;
 		default:					return false;
 	}

@@ -21,6 +21,8 @@ GSErrCode SettleNewRailing (const Session& session, ElementData& data);
 GSErrCode SettleNewZone (const Session& session, ElementData& data);
 // MeshCalls.cpp
 GSErrCode SettleNewMesh (const Session& session, ElementData& data);
+// RoofCalls.cpp
+GSErrCode SettleNewRoof (const Session& session, ElementData& data);
 // OpeningCalls.cpp
 GSErrCode SettleNewOpening (const Session& session, ElementData& data);
 void TouchOpeningOwner (Session& session, const ElementData& opening);
@@ -33,6 +35,11 @@ GSErrCode SettleNewSection (Session& session, ElementData& data, std::vector<Ele
 GSErrCode SettleNewInteriorElevation (const Session& session, ElementData& data);
 // TextLabelCalls.cpp
 void SettleNewTextOrLabel (const ProjectState& project, ElementData& data);
+// LevelDimensionCalls.cpp
+void SettleNewLevelDimension (const ProjectState& project, ElementData& data);
+// DimensionCalls.cpp
+GSErrCode SettleNewDimension (const Session& session, ElementData& data, bool& shown);
+void RefreshDimensionsOf (ProjectState& project, const API_Guid& changed);
 void SettleRebuiltTextContent (ElementData& data, UInt64 memoMask);
 }
 
@@ -335,6 +342,7 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 	StartParametersFromPartDefaults (data);
 	SettleNewObject (session.project, data);
 	SettleNewTextOrLabel (session.project, data);
+	SettleNewLevelDimension (session.project, data);
 	if (GSErrCode err = SettleNewStair (data); err != NoError)
 		return err;
 	if (header.type.typeID == API_RailingID)
@@ -346,6 +354,9 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 	if (header.type.typeID == API_MeshID)
 		if (GSErrCode err = SettleNewMesh (session, data); err != NoError)
 			return err;
+	if (header.type.typeID == API_RoofID)
+		if (GSErrCode err = SettleNewRoof (session, data); err != NoError)
+			return err;
 	if (GSErrCode err = SettleNewOpening (session, data); err != NoError)
 		return err;
 	if (header.type.typeID == API_InteriorElevationID)
@@ -355,6 +366,15 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 						   CheckPolygonOf (*info, data), CheckNewElementSizes (data), CheckNewElementAttributes (session.project, data) })
 		if (err != NoError)
 			return err;
+	if (header.type.typeID == API_DimensionID) {
+		bool shown = true;
+		if (GSErrCode err = SettleNewDimension (session, data, shown); err != NoError)
+			return err;
+		if (!shown) {	// Archicad answers success and drops the dimension at once
+			CopyOut (data, element);
+			return NoError;
+		}
+	}
 	std::vector<ElementData> curtainWallParts;
 	if (header.type.typeID == API_CurtainWallID)
 		if (GSErrCode err = SettleNewCurtainWall (data, curtainWallParts); err != NoError)
@@ -408,6 +428,7 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	CompleteSegments (changed);
 	changed.element.header.modiStamp = NextStamp (session.project);
 	PutElement (session.project, changed);
+	RefreshDimensionsOf (session.project, element.header.guid);
 	const ElementData& result = *FindElement (session.project, element.header.guid);
 	CopyOut (result, element);
 	QueueEvent (session, APINotifyElement_Change, result.element.header);

@@ -88,7 +88,7 @@ bool HasAnyPart (const ElementMemoData& memo)
 		   memo.cWallPanels || memo.cWSegGridMesh || memo.cWSegPanelGridIDTable || memo.sectionSegmentMainCoords ||
 		   memo.sectionSegmentDepthCoords || memo.railingSegments || memo.morphBody || memo.morphMaterialMapTable || memo.edgeTrims ||
 		   memo.cWallSegPrimaryPattern || memo.cWallSegSecondaryPattern || memo.cWallSegPatternCells || memo.cWallPanelClasses ||
-		   memo.cWallFrameClasses || memo.intElevSegments;
+		   memo.cWallFrameClasses || memo.intElevSegments || memo.dimElems;
 }
 
 bool IsOpening (API_ElemTypeID type)

@@ -28,6 +28,7 @@ Json EntryToJson (const API_CWFrameType& frame) { return FieldsToJson (CWFrameFi
 Json EntryToJson (const API_CWPanelType& panel) { return FieldsToJson (CWPanelFields (), &panel); }
 Json EntryToJson (const API_RailingSegmentType& segment) { return FieldsToJson (RailingSegmentFields (), &segment); }
 Json EntryToJson (const API_SectionSegment& segment) { return FieldsToJson (SectionSegmentFields (), &segment); }
+Json EntryToJson (const API_DimElem& dimElem) { return FieldsToJson (DimElemFields (), &dimElem); }
 // An unset entry is null.
 Json EntryToJson (const APIOptional<API_AttributeIndex>& value)
 {
@@ -40,7 +41,7 @@ Json EntryToJson (const API_AddParType& par)
 	json["description"] = GS::UniString (std::u16string (par.uDescname)).ToUTF8 ();
 	json["dim1"] = par.dim1;
 	json["dim2"] = par.dim2;
-	if (par.typeID == APIParT_CString)
+	if (par.typeID == APIParT_CString || par.typeID == APIParT_Title)
 		json["value"] = GS::UniString (std::u16string (par.value.uStr)).ToUTF8 ();
 	else
 		json["value"] = par.value.real;
@@ -69,6 +70,7 @@ void EntryFromJson (const Json& json, const std::string& where, API_CWFrameType&
 void EntryFromJson (const Json& json, const std::string& where, API_CWPanelType& p) { FieldsFromJson (CWPanelFields (), &p, json, where); }
 void EntryFromJson (const Json& json, const std::string& where, API_RailingSegmentType& s) { FieldsFromJson (RailingSegmentFields (), &s, json, where); }
 void EntryFromJson (const Json& json, const std::string& where, API_SectionSegment& s) { FieldsFromJson (SectionSegmentFields (), &s, json, where); }
+void EntryFromJson (const Json& json, const std::string& where, API_DimElem& d) { FieldsFromJson (DimElemFields (), &d, json, where); }
 
 void EntryFromJson (const Json& json, const std::string& where, APIOptional<API_AttributeIndex>& value)
 {
@@ -97,7 +99,7 @@ void EntryFromJson (const Json& json, const std::string& where, API_AddParType& 
 	par.dim1 = ReadIntegerValue<Int32> (Member (json, "dim1", where), where + ".dim1");
 	par.dim2 = ReadIntegerValue<Int32> (Member (json, "dim2", where), where + ".dim2");
 	const Json& value = Member (json, "value", where);
-	if (par.typeID == APIParT_CString)
+	if (par.typeID == APIParT_CString || par.typeID == APIParT_Title)
 		CopyToFixedText (par.value.uStr, GS::UniString (ReadText (value, where + ".value")));
 	else
 		par.value.real = ReadNumber (value, where + ".value");
@@ -160,6 +162,7 @@ const PartRow PartRows[] = {
 	Row<&D::sectionSegmentDepthCoords> ("sectionSegmentDepthCoords"),
 	Row<&D::railingSegments> ("railingSegments"),
 	Row<&D::intElevSegments> ("intElevSegments"),
+	Row<&D::dimElems> ("dimElems"),
 	Row<&D::morphMaterialMapTable> ("morphMaterialMapTable"),
 };
 

@@ -135,6 +135,7 @@ const MemoPartRow MemoPartRows[] = {
 	Row<&M::morphMaterialMapTable, &D::morphMaterialMapTable> (APIMemoMask_MorphMaterials),
 	Row<&M::edgeTrims, &D::edgeTrims> (APIMemoMask_EdgeTrims),
 	Row<&M::intElevSegments, &D::intElevSegments> (APIMemoMask_SectionSegments),
+	Row<&M::dimElems, &D::dimElems> (APIMemoMask_DimElems),
 };
 
 // Ids restart at 1 in every contour; entry 0 holds the largest id.

@@ -93,10 +93,13 @@ const LibraryPartData* FindLibraryPart (const ProjectState& project, Int32 index
 Json LibraryParToJson (const API_AddParType& par)
 {
 	Json json = { { "name", std::string (par.name, strnlen (par.name, sizeof (par.name))) }, { "typeID", par.typeID } };
-	if (par.typeID == APIParT_CString)
+	if (par.typeID == APIParT_CString || par.typeID == APIParT_Title)
 		json["value"] = Units (par.value.uStr, API_UniLongNameLen);
 	else
 		json["value"] = par.value.real;
+	// Only when there is one, so the parts written before descriptions read the same.
+	if (par.uDescname[0] != 0)
+		json["description"] = Units (par.uDescname, API_UniLongNameLen);
 	return json;
 }
 
@@ -105,9 +108,16 @@ API_AddParType LibraryParFromJson (const Json& json, const std::string& where)
 	const std::string name = ReadText (Member (json, "name", where), where + ".name");
 	const auto type = static_cast<API_AddParID> (ReadIntegerValue<Int32> (Member (json, "typeID", where), where + ".typeID"));
 	const Json& value = Member (json, "value", where);
-	if (type == APIParT_CString)
-		return MakeAddPar (name.c_str (), type, 0.0, GS::UniString (ReadText (value, where + ".value")));
-	return MakeAddPar (name.c_str (), type, ReadNumber (value, where + ".value"));
+	API_AddParType par {};
+	if (type == APIParT_CString || type == APIParT_Title) {
+		par = MakeAddPar (name.c_str (), type, 0.0);
+		CopyToFixedText (par.value.uStr, GS::UniString (ReadText (value, where + ".value")));
+	} else {
+		par = MakeAddPar (name.c_str (), type, ReadNumber (value, where + ".value"));
+	}
+	if (json.contains ("description"))
+		CopyToFixedText (par.uDescname, GS::UniString (ReadText (json["description"], where + ".description")));
+	return par;
 }
 
 void SaveLibraryParts (const ProjectState& project, short, Json& file)

@@ -17,6 +17,7 @@ template <> const FieldTable& TableFor<API_AssemblySegmentData> ();
 template <> const FieldTable& TableFor<API_TextType> ();
 template <> const FieldTable& TableFor<API_ArrowData> ();
 template <> const FieldTable& TableFor<API_Box> ();
+template <> const FieldTable& TableFor<API_NoteType> ();
 
 TABLE (ValueRecord, API_StoryVisibility,
 		F (showOnHome), F (showAllAbove), F (showAllBelow), F (showRelAbove), F (showRelBelow),)
@@ -106,7 +107,7 @@ TABLE (Record, API_SlabType,
 TABLE (Record, API_RoofType,
 		F (roofClass), F (modelElemStructureType), F (buildingMaterial), F (composite), F (thickness), F (level),
 		F (topMat), F (sideMat), F (botMat), F (materialsChained), F (eavesOverhang), F (angle), F (baseLineBeg),
-		F (baseLineEnd), F (posSign), F (levelNum), F (levelData), F (visibility), F (poly),)
+		F (baseLineEnd), F (posSign), F (levelNum), F (levelData), F (visibility), F (poly), F (overHangType),)
 
 TABLE (Record, API_MeshType,
 		F (level), F (skirt), F (skirtLevel), F (ridges), F (showLines), F (contPen), F (levelPen), F (ltypeInd),
@@ -144,7 +145,7 @@ TABLE (Record, API_LabelType,
 
 TABLE (Record, API_LevelDimensionType,
 		F (loc), F (level), F (staticLevel), F (parentType), F (parentGuid), F (dimForm), F (needPlus), F (pen),
-		F (textHeight), F (textPen), F (markerSize), F (angle), F (origin),)
+		F (textHeight), F (textPen), F (markerSize), F (angle), F (origin), F (note1),)
 
 TABLE (Record, API_CurtainWallType,
 		F (height), F (angle), F (flipped), F (nSegments), F (nFrames), F (nPanels), F (offset), F (storyRelLevel),
@@ -197,6 +198,23 @@ TABLE (Record, API_SectElemType,
 
 TABLE (Record, API_SectionSegment,
 		F (useOwnDepth), F (depth),)
+
+TABLE (Record, API_ElemType,
+		F (typeID), F (variationID), F (classID),)
+
+TABLE (Record, API_NoteType,
+		F (notePen), F (noteFont), F (noteSize), F (noteAngle), F (noteFrame),)
+
+TABLE (Record, API_DimensionType,
+		F (refC), F (direction), F (nDimElem), F (defNote), F (defWitnessVal), F (defWitnessForm), F (linPen),
+		F (markerType), F (markerSize), F (textPos), F (textWay), F (textAlign), F (fixedPos), F (horizontalText),
+		F (usedIn3D),)
+
+TABLE (Record, API_Base,
+		F (type), F (line), F (special), F (inIndex), F (guid), F (node_id), F (node_status), F (node_typ),)
+
+TABLE (Record, API_DimElem,
+		F (base), F (loc), F (loc3D), F (pos), F (dimVal), F (note), F (witnessVal), F (witnessForm),)
 
 TABLE (Record, API_InteriorElevationType,
 		F (cutPlName), F (cutPlIdStr), F (depth), F (nMainCoord),)
@@ -277,6 +295,7 @@ const FieldTable& CWFrameFields () { return TableFor<API_CWFrameType> (); }
 const FieldTable& CWPanelFields () { return TableFor<API_CWPanelType> (); }
 const FieldTable& RailingSegmentFields () { return TableFor<API_RailingSegmentType> (); }
 const FieldTable& SectionSegmentFields () { return TableFor<API_SectionSegment> (); }
+const FieldTable& DimElemFields () { return TableFor<API_DimElem> (); }
 const FieldTable& StoryFields () { return TableFor<API_StoryType> (); }
 
 const FieldTable& AttributeRecordFields (API_AttrTypeID type)
@@ -365,6 +384,7 @@ const BindingRow BindingRows[] = {
 	BIND (API_MorphID, morph, morph, API_MorphType),
 	BIND (API_StairID, stair, stair, API_StairType),
 	BIND (API_RailingID, railing, railing, API_RailingType),
+	BIND (API_DimensionID, dimension, dimension, API_DimensionType),
 };
 
 #undef BIND

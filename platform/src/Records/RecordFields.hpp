@@ -52,6 +52,7 @@ const FieldTable& CWFrameFields ();
 const FieldTable& CWPanelFields ();
 const FieldTable& RailingSegmentFields ();
 const FieldTable& SectionSegmentFields ();
+const FieldTable& DimElemFields ();
 const FieldTable& StoryFields ();
 const FieldTable& AttributeRecordFields (API_AttrTypeID type);	// the type's own record
 size_t AttributeRecordOffset (API_AttrTypeID type);				// of its member in API_Attribute

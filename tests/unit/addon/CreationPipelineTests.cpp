@@ -361,13 +361,13 @@ TEST (CreationHelpers, GetElementArrayTakesOnlyArraysOfObjects)
 		SCOPED_TRACE (c.parameters.dump ());
 		GS::ObjectState parameters;
 		ASSERT_TRUE (GS::ObjectStateFromJSON (c.parameters.dump (), parameters));
-		GS::Array<GS::ObjectState> items;
+		ElementItems items;
 		const GS::Optional<GS::UniString> message = GetElementArray (parameters, "items", items);
 		EXPECT_EQ (!message.HasValue (), c.accepted);
 		if (message.HasValue ()) {
 			EXPECT_EQ (message->ToUTF8 (), std::string ("Missing required array field 'items'."));
 		}
-		EXPECT_EQ (items.GetSize (), c.count);
+		EXPECT_EQ (items.size (), c.count);
 	}
 }
 

@@ -3,6 +3,7 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "StandInCreation.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,21 +34,7 @@ protected:
 		element.mesh.levelCoords = 5;
 	}
 
-	static GSErrCode Create (API_Element& element, const acstub::ElementMemoData& parts)
-	{
-		API_ElementMemo memo {};
-		GSErrCode err = NoError;
-		ACAPI_CallUndoableCommand ("Create", [&] {
-			// The parts reach the call as an add-on's memo: read back from a stand-in element.
-			const API_Guid carrier = acstub::AddElement (acstub::MakeElement (API_HotspotID), parts);
-			ACAPI_Element_GetMemo (carrier, &memo, APIMemoMask_All);
-			acstub::RemoveElement (carrier);
-			err = ACAPI_Element_Create (&element, &memo);
-			return NoError;
-		});
-		ACAPI_DisposeElemMemoHdls (&memo);
-		return err;
-	}
+	static GSErrCode Create (API_Element& element, const acstub::ElementMemoData& parts) { return CreateWithMemoParts (element, parts); }
 };
 
 TEST_F (MeshStandInTest, RefusesMeshesThatCouldNotBeBuilt)

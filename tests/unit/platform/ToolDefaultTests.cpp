@@ -221,7 +221,8 @@ TEST_F (ToolDefaultTest, DefaultsAndFavoritesAreKeptInTheProjectFile)
 TEST_F (ToolDefaultTest, SampleFavoritesAreFoundByTheirExactNameWithTheAskedPartsOnly)
 {
 	ASSERT_EQ (acstub::OpenSampleProject (), "");
-	EXPECT_EQ (acstub::GetFavoriteNames (), (std::vector<GS::UniString> { "Exterior Wall 300", "Floor Slab 200", "Entrance Door", "Casement 120", "Room Tag" }));
+	EXPECT_EQ (acstub::GetFavoriteNames (), (std::vector<GS::UniString> { "Exterior Wall 300", "Floor Slab 200", "Entrance Door", "Casement 120", "Room Tag",
+																			 "Dimension 1:50" }));
 
 	API_Favorite wall;
 	wall.name = "Exterior Wall 300";

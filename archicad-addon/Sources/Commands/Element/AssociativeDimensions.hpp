@@ -13,6 +13,7 @@
 
 struct API_Element;
 struct API_ElementMemo;
+class SavedDefaultLists;
 
 // One witness point before it becomes part of a dimension; a coordinate point has a null guid,
 // element type 0 and zero reference fields.
@@ -39,12 +40,13 @@ public:
 	DimensionDefaults& operator= (const DimensionDefaults&) = delete;
 
 	// Fills element and memo with the defaults, then "textHeight" and "textPen"; the item's error
-	// entry when the defaults or the favorite fail.
+	// entry when the defaults or the favorite fail, or "textPen" does not fit a pen index.
 	GS::Optional<GS::ObjectState> Read (const GS::ObjectState& params, API_Element& element, API_ElementMemo& memo);
 
 private:
 	std::unique_ptr<API_Element>     savedDefaults;
 	std::unique_ptr<API_ElementMemo> savedMemo;
+	std::unique_ptr<SavedDefaultLists> savedLists;	// classification, category and property defaults
 	bool                             restore = false;
 };
 

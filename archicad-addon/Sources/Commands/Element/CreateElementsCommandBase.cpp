@@ -34,8 +34,11 @@ private:
 	API_ElementMemo& memo;
 };
 
+}
+
 // Everything a favorite can change in a tool's defaults: the record and memo, the classification
 // items, the category values and the property values, read before the first favorite is applied.
+// Outside the anonymous namespace, as SavedDefaultLists builds on it.
 class CreationSavedDefaults {
 public:
 	explicit CreationSavedDefaults (API_ElemTypeID type) : type (type) {}
@@ -48,6 +51,11 @@ public:
 		element.header.type = API_ElemType (type);
 		if (const GSErrCode err = ACAPI_Element_GetDefaults (&element, &memo); err != NoError)
 			return err;
+		return SaveLists ();
+	}
+
+	GSErrCode SaveLists ()
+	{
 		if (const GSErrCode err = ACAPI_Element_GetClassificationItemsDefault (API_ElemType (type), classifications); err != NoError)
 			return err;
 		if (const GSErrCode err = SaveCategoryValues (); err != NoError)
@@ -59,6 +67,11 @@ public:
 	void Restore ()
 	{
 		ACAPI_Element_ChangeDefaults (&element, &memo, nullptr);
+		RestoreLists ();
+	}
+
+	void RestoreLists ()
+	{
 		RestoreClassifications ();
 		RestoreCategoryValues ();
 		RestoreProperties ();
@@ -139,6 +152,8 @@ private:
 	GS::Array<API_Property>                  properties;
 };
 
+namespace {
+
 // The tool defaults while favorites are applied item by item: whether a favorite's settings are
 // in them now, and putting the saved ones back, at the latest when the step ends.
 class CreationFavoriteDefaults {
@@ -206,6 +221,15 @@ GS::ObjectState CreationUndoNewElement (const API_Guid& guid, GSErrCode code, co
 }
 
 }
+
+struct SavedDefaultLists::Impl : CreationSavedDefaults {
+	using CreationSavedDefaults::CreationSavedDefaults;
+};
+
+SavedDefaultLists::SavedDefaultLists (API_ElemTypeID type) : saved (std::make_unique<Impl> (type)) {}
+SavedDefaultLists::~SavedDefaultLists () = default;
+GSErrCode SavedDefaultLists::Save () { return saved->SaveLists (); }
+void SavedDefaultLists::Restore () { saved->RestoreLists (); }
 
 CreateElementsCommandBase::CreateElementsCommandBase (const GS::String& commandName, API_ElemTypeID elemType,
 													  const GS::String& arrayFieldName) :
@@ -364,22 +388,23 @@ GS::ObjectState ExecuteCreateWithElements (const GS::String& undoTitle, const st
 	return CreateElementListResponse (results);
 }
 
-GS::Optional<GS::UniString> GetElementArray (const GS::ObjectState& parameters, const char* field, GS::Array<GS::ObjectState>& items)
+GS::Optional<GS::UniString> GetElementArray (const GS::ObjectState& parameters, const char* field, ElementItems& items)
 {
 	const GS::UniString missing = "Missing required array field '" + GS::UniString (field) + "'.";
 	const GS::ObjectState::Value* value = parameters.GetValue (field);
 	const GS::ObjectState::List* list = value != nullptr ? value->GetList () : nullptr;
 	if (list == nullptr)
 		return missing;
-	GS::Array<GS::ObjectState> read;
+	ElementItems read;
+	read.reserve (list->size ());
 	for (const GS::ObjectState::Value& entry : *list) {
 		const GS::ObjectState* object = entry.GetObject ();
 		if (object == nullptr)
 			return missing;
-		read.Push (*object);
+		read.push_back (std::cref (*object));
 	}
 	items = std::move (read);
-	return {};
+	return GS::NoValue;
 }
 
 GS::ObjectState CreateElementListResponse (const GS::Array<GS::ObjectState>& results)

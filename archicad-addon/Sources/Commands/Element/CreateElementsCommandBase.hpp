@@ -10,6 +10,7 @@
 #include "GSRoot/Optional.hpp"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct API_Element;
@@ -50,14 +51,35 @@ private:
 // one undoable step, in which createItems appends one entry per input item.
 GS::ObjectState ExecuteCreateWithElements (const GS::String& undoTitle, const std::function<void (GS::Array<GS::ObjectState>& results)>& createItems);
 
+// The items of an array field, read in place (a large input is not copied): they live as long as
+// the parameters they come from.
+using ElementItems = std::vector<std::reference_wrapper<const GS::ObjectState>>;
+
 // The items of an array field of objects; the message for a missing or malformed field.
-GS::Optional<GS::UniString> GetElementArray (const GS::ObjectState& parameters, const char* field, GS::Array<GS::ObjectState>& items);
+GS::Optional<GS::UniString> GetElementArray (const GS::ObjectState& parameters, const char* field, ElementItems& items);
 
 // {"elements": [results]}
 GS::ObjectState CreateElementListResponse (const GS::Array<GS::ObjectState>& results);
 
 // Makes the named favorite's settings the tool defaults of the type; Archicad's code, or 0.
 GSErrCode ApplyFavoriteToElementDefaults (const GS::UniString& favoriteName, API_ElemTypeID type);
+
+// The classification items, category values and properties of a tool's defaults, read before a
+// favorite changes them; Restore puts them back, best effort.
+class SavedDefaultLists {
+public:
+	explicit SavedDefaultLists (API_ElemTypeID type);
+	~SavedDefaultLists ();
+	SavedDefaultLists (const SavedDefaultLists&) = delete;
+	SavedDefaultLists& operator= (const SavedDefaultLists&) = delete;
+
+	GSErrCode Save ();
+	void      Restore ();
+
+private:
+	struct Impl;
+	std::unique_ptr<Impl> saved;
+};
 
 struct API_Favorite;
 // Adds the favorite's classification items, category values and properties to the tool defaults

@@ -168,34 +168,42 @@ void AddPolyToMemo (const GS::Array<GS::ObjectState>& coordinates, const GS::Arr
 	}
 }
 
-GS::Optional<GS::UniString> BuildSlabMemoFromGeometry (API_Element& slab, API_ElementMemo& memo, GS::Array<GS::ObjectState>& coordinates,
-													   const GS::Array<GS::ObjectState>& arcs, const GS::Array<GS::ObjectState>& holes,
-													   GSErrCode* allocationError)
+GS::Optional<GS::UniString> CollectPolygonContours (GS::Array<GS::ObjectState>& coordinates, const GS::Array<GS::ObjectState>& arcs,
+													const GS::Array<GS::ObjectState>& holes, const char* tooFewMessage,
+													PolygonContours& contours)
 {
 	if (coordinates.GetSize () < 3)
-		return GS::UniString ("'polygonOutline' must contain at least 3 coordinates.");
+		return GS::UniString (tooFewMessage);
 	if (IsSame2DCoordinate (coordinates.GetFirst (), coordinates.GetLast ()))
 		coordinates.Pop ();
 	if (auto message = ValidateHoles (holes); message.HasValue ())
 		return message;
-
-	struct SlabContour {
-		GS::Array<GS::ObjectState> coordinates;
-		GS::Array<GS::ObjectState> arcs;
-	};
-	GS::Array<SlabContour> holeContours;
-	// Arcs are counted as they are written: an entry that is dropped takes no slot.
-	Int64 coordinateCount = static_cast<Int64> (coordinates.GetSize ()) + 1;
-	Int64 arcCount = GetPolyArcs (arcs, 1).GetSize ();
+	contours.holes.Clear ();
+	contours.coordinateCount = static_cast<Int64> (coordinates.GetSize ()) + 1;
+	contours.arcCount = GetPolyArcs (arcs, 1).GetSize ();
 	for (const GS::ObjectState& hole : holes) {
-		SlabContour contour;
-		GetHoleGeometry (hole, contour.coordinates, contour.arcs);
-		coordinateCount += static_cast<Int64> (contour.coordinates.GetSize ()) + 1;
-		arcCount += GetPolyArcs (contour.arcs, 1).GetSize ();
-		holeContours.Push (std::move (contour));
+		PolygonContour contour;
+		if (!GetHoleGeometry (hole, contour.coordinates, contour.arcs))
+			continue;
+		contours.coordinateCount += static_cast<Int64> (contour.coordinates.GetSize ()) + 1;
+		contours.arcCount += GetPolyArcs (contour.arcs, 1).GetSize ();
+		contours.holes.Push (std::move (contour));
 	}
-	const Int64 contourCount = 1 + static_cast<Int64> (holeContours.GetSize ());
-	if (coordinateCount > INT32_MAX - 1 || arcCount > INT32_MAX) {
+	return GS::NoValue;
+}
+
+GS::Optional<GS::UniString> BuildSlabMemoFromGeometry (API_Element& slab, API_ElementMemo& memo, GS::Array<GS::ObjectState>& coordinates,
+													   const GS::Array<GS::ObjectState>& arcs, const GS::Array<GS::ObjectState>& holes,
+													   GSErrCode* allocationError)
+{
+	PolygonContours contours;
+	if (auto message = CollectPolygonContours (coordinates, arcs, holes, "'polygonOutline' must contain at least 3 coordinates.", contours);
+		message.HasValue ())
+		return message;
+	const Int64 coordinateCount = contours.coordinateCount;
+	const Int64 arcCount = contours.arcCount;
+	const Int64 contourCount = contours.ContourCount ();
+	if (!contours.FitsMemo ()) {
 		if (allocationError != nullptr)
 			*allocationError = APIERR_MEMFULL;
 		return GS::UniString ("The slab polygon is too large.");
@@ -228,7 +236,7 @@ GS::Optional<GS::UniString> BuildSlabMemoFromGeometry (API_Element& slab, API_El
 	const APIOptional<API_AttributeIndex> sideMaterial = slab.slab.sideMat;
 	(*memo.pends)[0] = 0;
 	AddPolyToMemo (coordinates, arcs, coordinateCounter, arcCounter, contourCounter, memo, &trimKind, &sideMaterial, true);
-	for (const SlabContour& hole : holeContours)
+	for (const PolygonContour& hole : contours.holes)
 		AddPolyToMemo (hole.coordinates, hole.arcs, coordinateCounter, arcCounter, contourCounter, memo, &trimKind, &sideMaterial, true);
 
 	UInt32 largest = 0;

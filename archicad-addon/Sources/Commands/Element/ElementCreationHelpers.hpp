@@ -44,6 +44,31 @@ void AddPolyToMemo (const GS::Array<GS::ObjectState>& coordinates, const GS::Arr
 					Int32& coordinateCounter, Int32& arcCounter, Int32& contourCounter, API_ElementMemo& memo,
 					const API_EdgeTrimID* edgeTrim, const APIOptional<API_AttributeIndex>* sideMaterial, bool numberVertices);
 
+// One contour of a memo polygon as the input gives it: its points (not closed) and its arcs.
+struct PolygonContour {
+	GS::Array<GS::ObjectState> coordinates;
+	GS::Array<GS::ObjectState> arcs;
+};
+
+// The holes of a polygon as GetHoleGeometry reads them, and the sizes of the memo tables that the
+// outline and the holes take: every contour with its closing point, and the arcs as AddPolyToMemo
+// writes them (an entry without all three members takes no slot).
+struct PolygonContours {
+	GS::Array<PolygonContour> holes;
+	Int64                     coordinateCount = 0;
+	Int64                     arcCount = 0;
+
+	Int64 ContourCount () const { return 1 + static_cast<Int64> (holes.GetSize ()); }
+	// Whether the counts and the coordinate table's extra entry 0 fit Archicad's 32-bit counts.
+	bool  FitsMemo () const { return coordinateCount < INT32_MAX && arcCount < INT32_MAX; }
+};
+
+// Checks an outline (tooFewMessage below 3 points; a last point that repeats the first is dropped)
+// and its holes (ValidateHoles), and collects the contours with their table sizes.
+GS::Optional<GS::UniString> CollectPolygonContours (GS::Array<GS::ObjectState>& coordinates, const GS::Array<GS::ObjectState>& arcs,
+													const GS::Array<GS::ObjectState>& holes, const char* tooFewMessage,
+													PolygonContours& contours);
+
 // Fills the slab's polygon counts and memo from an outline and its holes; the message for a
 // geometry that cannot stand. The outline may lose a closing coordinate that repeats its first.
 // A table that cannot be allocated also gives a message, with allocationError (when given) set
@@ -107,6 +132,7 @@ struct SegmentSection {
 
 	bool IsEmpty () const;
 };
+struct API_AssemblySegmentData;
 void ApplySegmentSection (const SegmentSection& section, API_AssemblySegmentData& segment);
 // "width", the given height field, "circleBased" and "isWidthAndHeightLinked" of the item; the
 // attributes are the caller's, as columns and beams resolve them differently.

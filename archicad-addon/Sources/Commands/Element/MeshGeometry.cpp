@@ -14,40 +14,6 @@
 
 namespace {
 
-struct MeshContour {
-	GS::Array<GS::ObjectState> coordinates;
-	GS::Array<GS::ObjectState> arcs;
-};
-
-// New tables are allocated whole before any of the memo's is replaced, so a failed allocation
-// leaves the memo as it was.
-template <typename T>
-class MeshNewTable {
-public:
-	MeshNewTable () = default;
-	explicit MeshNewTable (Int64 count) { Allocate (count); }
-	~MeshNewTable () { KillMemoArray (table); }
-	MeshNewTable (const MeshNewTable&) = delete;
-	MeshNewTable& operator= (const MeshNewTable&) = delete;
-
-	bool Allocate (Int64 count)
-	{
-		KillMemoArray (table);
-		table = AllocateMemoArray<T> (count);
-		return table != nullptr;
-	}
-	bool IsAllocated () const { return table != nullptr; }
-	void MoveInto (T**& slot)
-	{
-		KillMemoArray (slot);
-		slot = table;
-		table = nullptr;
-	}
-
-private:
-	T** table = nullptr;
-};
-
 bool MeshCountsFit (Int64 count)
 {
 	return count < std::numeric_limits<Int32>::max ();
@@ -59,40 +25,28 @@ GS::Optional<GS::UniString> BuildMeshPolyMemoFromGeometry (API_Element& mesh, AP
 														   const GS::Array<GS::ObjectState>& arcs, const GS::Array<GS::ObjectState>& holes,
 														   GSErrCode* allocationError)
 {
-	if (coordinates.GetSize () < 3)
-		return GS::UniString ("'polygonCoordinates' must contain at least 3 coordinates.");
-	if (IsSame2DCoordinate (coordinates.GetFirst (), coordinates.GetLast ()))
-		coordinates.Pop ();
-	if (auto message = ValidateHoles (holes); message.HasValue ())
+	PolygonContours contours;
+	if (auto message = CollectPolygonContours (coordinates, arcs, holes, "'polygonCoordinates' must contain at least 3 coordinates.", contours);
+		message.HasValue ())
 		return message;
-
-	GS::Array<MeshContour> holeContours;
-	// An arc entry without all three members takes no slot, as AddPolyToMemo leaves it out.
-	Int64 coordinateCount = static_cast<Int64> (coordinates.GetSize ()) + 1;
-	Int64 arcCount = GetPolyArcs (arcs, 1).GetSize ();
-	for (const GS::ObjectState& hole : holes) {
-		MeshContour contour;
-		GetHoleGeometry (hole, contour.coordinates, contour.arcs);
-		coordinateCount += static_cast<Int64> (contour.coordinates.GetSize ()) + 1;
-		arcCount += GetPolyArcs (contour.arcs, 1).GetSize ();
-		holeContours.Push (std::move (contour));
-	}
-	const Int64 contourCount = 1 + static_cast<Int64> (holeContours.GetSize ());
+	const Int64 coordinateCount = contours.coordinateCount;
+	const Int64 arcCount = contours.arcCount;
+	const Int64 contourCount = contours.ContourCount ();
 	auto outOfMemory = [&] () {
 		if (allocationError != nullptr)
 			*allocationError = APIERR_MEMFULL;
 		return GS::UniString ("Not enough memory for the mesh polygon.");
 	};
-	if (!MeshCountsFit (coordinateCount) || !MeshCountsFit (arcCount))
+	if (!contours.FitsMemo ())
 		return outOfMemory ();
 
 	const Int64               slots = coordinateCount + 1;
 	const bool                withVertexIds = memo.vertexIDs != nullptr;
-	MeshNewTable<API_Coord>   coords (slots);
-	MeshNewTable<double>      heights (slots);
-	MeshNewTable<Int32>       ends (contourCount + 1);
-	MeshNewTable<API_PolyArc> polyArcs;
-	MeshNewTable<UInt32>      vertexIds;
+	MemoNewTable<API_Coord>   coords (slots);
+	MemoNewTable<double>      heights (slots);
+	MemoNewTable<Int32>       ends (contourCount + 1);
+	MemoNewTable<API_PolyArc> polyArcs;
+	MemoNewTable<UInt32>      vertexIds;
 	if (!coords.IsAllocated () || !heights.IsAllocated () || !ends.IsAllocated () || (arcCount > 0 && !polyArcs.Allocate (arcCount)) ||
 		(withVertexIds && !vertexIds.Allocate (slots)))
 		return outOfMemory ();
@@ -113,7 +67,7 @@ GS::Optional<GS::UniString> BuildMeshPolyMemoFromGeometry (API_Element& mesh, AP
 	Int32 contourCounter = 1;
 	(*memo.pends)[0] = 0;
 	AddPolyToMemo (coordinates, arcs, coordinateCounter, arcCounter, contourCounter, memo, nullptr, nullptr, withVertexIds);
-	for (const MeshContour& hole : holeContours)
+	for (const PolygonContour& hole : contours.holes)
 		AddPolyToMemo (hole.coordinates, hole.arcs, coordinateCounter, arcCounter, contourCounter, memo, nullptr, nullptr, withVertexIds);
 	if (withVertexIds) {
 		// Entry 0 holds the largest vertex id, as Archicad keeps it.
@@ -140,8 +94,8 @@ GSErrCode BuildMeshSublinesMemoFromGeometry (API_Element& mesh, API_ElementMemo&
 		return APIERR_MEMFULL;
 
 	// No level lines leave no tables behind.
-	MeshNewTable<API_Coord3D> coords;
-	MeshNewTable<Int32>       ends;
+	MemoNewTable<API_Coord3D> coords;
+	MemoNewTable<Int32>       ends;
 	if (!lines.IsEmpty () && (!coords.Allocate (pointCount) || !ends.Allocate (static_cast<Int64> (lines.GetSize ()))))
 		return APIERR_MEMFULL;
 	coords.MoveInto (memo.meshLevelCoords);

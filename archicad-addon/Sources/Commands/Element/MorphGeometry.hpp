@@ -7,6 +7,7 @@
 #include "GSRoot/UniString.hpp"
 
 #include <map>
+#include <memory_resource>
 #include <utility>
 
 struct API_Element;
@@ -18,8 +19,10 @@ struct API_ElementMemo;
 bool BuildMorphBodyFromGeometry (const GS::ObjectState& body, API_ElementMemo& memo, GS::UniString& message);
 
 // One edge per unordered pair of body vertices: the signed index for walking from a to b, the
-// edge created from the smaller to the larger index the first time the pair is asked for.
-using MorphEdgeMap = std::map<std::pair<UInt32, UInt32>, Int32>;
+// edge created from the smaller to the larger index the first time the pair is asked for; 0 when
+// the builder refuses the edge (no edge has index 0), and the pair is then not kept.
+// Its nodes may come from a memory pool: a large body adds tens of thousands of them.
+using MorphEdgeMap = std::pmr::map<std::pair<UInt32, UInt32>, Int32>;
 Int32 GetOrAddEdge (void* builder, UInt32 a, UInt32 b, MorphEdgeMap& edges);
 
 // Applies the item's optional settings to the morph (and marks them in mask when given), adding 1

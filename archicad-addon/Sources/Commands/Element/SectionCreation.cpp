@@ -179,7 +179,7 @@ GS::ObjectState CreateOneInteriorElevation (const GS::ObjectState& item)
 
 GS::ObjectState CreateSectionsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
+	ElementItems items;
 	if (GS::Optional<GS::UniString> message = GetElementArray (parameters, "sectionsData", items); message.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *message);
 	return ExecuteCreateWithElements ("Create Sections", [&] (GS::Array<GS::ObjectState>& results) {
@@ -190,7 +190,7 @@ GS::ObjectState CreateSectionsCommand::Execute (const GS::ObjectState& parameter
 
 GS::ObjectState CreateInteriorElevationsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
+	ElementItems items;
 	if (GS::Optional<GS::UniString> message = GetElementArray (parameters, "interiorElevationsData", items); message.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *message);
 	return ExecuteCreateWithElements ("Create Interior Elevations", [&] (GS::Array<GS::ObjectState>& results) {

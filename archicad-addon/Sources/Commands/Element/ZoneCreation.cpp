@@ -44,35 +44,18 @@ GS::Optional<GS::ObjectState> ZoneCreationPolygon (const GS::ObjectState& geomet
 	GS::Array<GS::ObjectState> coordinates;
 	if (!geometry.Get ("polygonCoordinates", coordinates))
 		return ZoneCreationError ("polygonCoordinates parameter is missing in geometry.");
-	if (coordinates.GetSize () < 3)
-		return ZoneCreationError ("'polygonCoordinates' must contain at least 3 coordinates.");
-	if (IsSame2DCoordinate (coordinates.GetFirst (), coordinates.GetLast ()))
-		coordinates.Pop ();
 	GS::Array<GS::ObjectState> arcs;
 	GS::Array<GS::ObjectState> holes;
 	geometry.Get ("polygonArcs", arcs);
 	geometry.Get ("holes", holes);
-	if (GS::Optional<GS::UniString> message = ValidateHoles (holes); message.HasValue ())
+	PolygonContours contours;
+	if (auto message = CollectPolygonContours (coordinates, arcs, holes, "'polygonCoordinates' must contain at least 3 coordinates.", contours);
+		message.HasValue ())
 		return ZoneCreationError (*message);
-
-	struct ZoneHoleContour {
-		GS::Array<GS::ObjectState> coordinates;
-		GS::Array<GS::ObjectState> arcs;
-	};
-	GS::Array<ZoneHoleContour> holeContours;
-	Int64 coordinateCount = static_cast<Int64> (coordinates.GetSize ()) + 1;
-	// Arcs are counted as AddPolyToMemo writes them: an entry it skips takes no slot.
-	Int64 arcCount = GetPolyArcs (arcs, 1).GetSize ();
-	for (const GS::ObjectState& hole : holes) {
-		ZoneHoleContour contour;
-		if (!GetHoleGeometry (hole, contour.coordinates, contour.arcs))
-			continue;
-		coordinateCount += static_cast<Int64> (contour.coordinates.GetSize ()) + 1;
-		arcCount += GetPolyArcs (contour.arcs, 1).GetSize ();
-		holeContours.Push (std::move (contour));
-	}
-	const Int64 contourCount = 1 + static_cast<Int64> (holeContours.GetSize ());
-	if (coordinateCount > INT32_MAX - 1 || arcCount > INT32_MAX)
+	const Int64 coordinateCount = contours.coordinateCount;
+	const Int64 arcCount = contours.arcCount;
+	const Int64 contourCount = contours.ContourCount ();
+	if (!contours.FitsMemo ())
 		return CreateErrorResponse (APIERR_MEMFULL, "The zone polygon is too large.");
 
 	bool allocated = ZoneCreationSizeTable (memo.coords, coordinateCount + 1) && ZoneCreationSizeTable (memo.pends, contourCount + 1);
@@ -90,7 +73,7 @@ GS::Optional<GS::ObjectState> ZoneCreationPolygon (const GS::ObjectState& geomet
 	Int32 arcCounter = 0;
 	Int32 contourCounter = 1;
 	AddPolyToMemo (coordinates, arcs, coordinateCounter, arcCounter, contourCounter, memo, nullptr, nullptr, false);
-	for (const ZoneHoleContour& hole : holeContours)
+	for (const PolygonContour& hole : contours.holes)
 		AddPolyToMemo (hole.coordinates, hole.arcs, coordinateCounter, arcCounter, contourCounter, memo, nullptr, nullptr, false);
 	zone.pos = Get2DCoordinateFromObjectState (coordinates.GetFirst ());
 	return {};

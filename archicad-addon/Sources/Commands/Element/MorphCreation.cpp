@@ -1,0 +1,228 @@
+// CreateMorphs: boxes, frustums and arbitrary bodies as morph elements, one per input item.
+#include "Commands/Element/ElementCommands.hpp"
+
+#include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APIBody.hpp"
+#include "Commands/Element/CreateElementsCommandBase.hpp"
+#include "Commands/Element/ElementCreationHelpers.hpp"
+#include "Commands/Element/MorphCreation.hpp"
+#include "Commands/Element/MorphGeometry.hpp"
+#include "Converters/PolygonConverters.hpp"
+#include "Converters/Stories.hpp"
+
+namespace {
+
+constexpr Int32 MorphSolidBody = 1;
+constexpr Int32 MorphSurfaceBody = 0;
+constexpr Int32 MorphEdgeHardVisible = 2;
+constexpr Int32 MorphEdgeHardHidden = 1;
+constexpr Int32 MorphEdgeSoftHidden = 0;
+
+// The builder is released on every way out of the box.
+class MorphBuilderScope {
+public:
+	MorphBuilderScope () = default;
+	~MorphBuilderScope () { ACAPI_Body_Dispose (&builder); }
+	MorphBuilderScope (const MorphBuilderScope&) = delete;
+	MorphBuilderScope& operator= (const MorphBuilderScope&) = delete;
+
+	void* builder = nullptr;
+};
+
+class MorphMemoScope {
+public:
+	explicit MorphMemoScope (API_ElementMemo& memo) : memo (memo) {}
+	~MorphMemoScope () { ACAPI_DisposeElemMemoHdls (&memo); }
+	MorphMemoScope (const MorphMemoScope&) = delete;
+	MorphMemoScope& operator= (const MorphMemoScope&) = delete;
+
+private:
+	API_ElementMemo& memo;
+};
+
+GS::ObjectState MorphInvalidInput (const GS::UniString& message)
+{
+	return CreateErrorResponse (APIERR_BADPARS, message);
+}
+
+Int32 MorphEdgeTypeFromName (const GS::UniString& name)
+{
+	if (name == "HardHidden")
+		return MorphEdgeHardHidden;
+	if (name == "SoftHidden")
+		return MorphEdgeSoftHidden;
+	return MorphEdgeHardVisible;
+}
+
+// The building material an item names, or the error item.
+GS::Optional<GS::ObjectState> ApplyMorphBuildingMaterial (const GS::ObjectState& item, API_MorphType& morph)
+{
+	const GS::ObjectState* id = item.GetObject ("buildingMaterialId");
+	if (id == nullptr)
+		return {};
+	API_AttributeIndex index;
+	if (!ResolveAttributeIndex (*id, API_BuildingMaterialID, index))
+		return MorphInvalidInput ("Invalid morph building material.");
+	morph.buildingMaterial = index;
+	return {};
+}
+
+// The box of the item's "size" into the memo, or the error item.
+GS::Optional<GS::ObjectState> BuildMorphBox (const GS::ObjectState& item, const API_MorphType& morph, API_ElementMemo& memo)
+{
+	const API_Coord3D size = Get3DCoordinateFromObjectState (*item.GetObject ("size"));
+	if (!(size.x > 0.0) || !(size.y > 0.0) || !(size.z > 0.0))
+		return MorphInvalidInput ("Morph 'size' values must be positive.");
+	double topExpansion = 0.0;
+	item.Get ("topExpansion", topExpansion);
+	// The faces take the morph's own surface when it has one.
+	APIOptional<API_AttributeIndex> faceSurface;
+	if (morph.material.HasValue () && morph.material.Get ().ToInt32_Deprecated () != 0)
+		faceSurface = morph.material.Get ();
+	if (!BuildCuboidMorphMemo (size.x, size.y, size.z, faceSurface, memo, topExpansion))
+		return CreateErrorResponse (APIERR_GENERAL, "Failed to build morph body.");
+	return {};
+}
+
+// The item's "body" into the memo, with its body type and default edge type on the morph, or the
+// error item.
+GS::Optional<GS::ObjectState> BuildMorphArbitraryBody (const GS::ObjectState& body, API_MorphType& morph, API_ElementMemo& memo,
+													   GS::Optional<Int32>& edgeType)
+{
+	GS::UniString message;
+	if (!BuildMorphBodyFromGeometry (body, memo, message))
+		return CreateErrorResponse (APIERR_GENERAL, message);
+	GS::UniString bodyType;
+	body.Get ("bodyType", bodyType);
+	morph.bodyType = bodyType == "Surface" ? MorphSurfaceBody : MorphSolidBody;
+	GS::UniString edgeDefault;
+	if (body.Get ("edgeDefault", edgeDefault)) {
+		morph.edgeType = MorphEdgeTypeFromName (edgeDefault);
+		edgeType = morph.edgeType;
+	}
+	return {};
+}
+
+GS::ObjectState CreateOneMorph (const GS::ObjectState& item, const StoryMap& stories)
+{
+	API_Element     element {};
+	API_ElementMemo memo {};
+	const MorphMemoScope release (memo);
+	element.header.type = API_ElemType (API_MorphID);
+	if (GSErrCode err = ACAPI_Element_GetDefaults (&element, nullptr); err != NoError)
+		return CreateErrorResponse (err, "Failed to prepare morph defaults.");
+
+	const GS::ObjectState* basePointObject = item.GetObject ("basePoint");
+	if (basePointObject == nullptr)
+		return MorphInvalidInput ("Missing required 'basePoint' field.");
+	const GS::ObjectState* body = item.GetObject ("body");
+	if ((item.GetObject ("size") != nullptr) == (body != nullptr))
+		return MorphInvalidInput ("Give exactly one of 'size' (a simple box) or 'body' (arbitrary geometry).");
+
+	const API_Coord3D basePoint = Get3DCoordinateFromObjectState (*basePointObject);
+	if (!IsStoryIndexFieldValid (item, "floorIndex"))
+		return CreateOutOfRangeError ("floorIndex");
+	element.header.floorInd = ResolveFloorIndexAndOffset (item, "floorIndex", basePoint.z, stories).first;
+
+	API_MorphType& morph = element.morph;
+	if (auto error = ApplyMorphBuildingMaterial (item, morph); error.HasValue ())
+		return *error;
+	morph.tranmat = { { 1.0, 0.0, 0.0, basePoint.x, 0.0, 1.0, 0.0, basePoint.y, 0.0, 0.0, 1.0, basePoint.z } };
+
+	int           applied = 0;
+	GS::UniString message;
+	if (!ApplyMorphCosmeticDetails (item, element, nullptr, applied, message))
+		return MorphInvalidInput (message);
+
+	GS::Optional<Int32> edgeType;
+	if (GS::Optional<GS::ObjectState> error = body != nullptr ? BuildMorphArbitraryBody (*body, morph, memo, edgeType)
+															  : BuildMorphBox (item, morph, memo);
+		error.HasValue ())
+		return *error;
+
+	if (GSErrCode err = ACAPI_Element_Create (&element, &memo); err != NoError)
+		return CreateErrorResponse (err, "Failed to create morph.");
+	const API_Guid guid = element.header.guid;
+
+	if (edgeType.HasValue ()) {
+		if (GSErrCode err = ACAPI_Element_ChangeMorphEdgeType (guid, *edgeType); err != NoError) {
+			// The item failed, so the morph goes again within the same step.
+			ACAPI_Element_Delete ({ guid });
+			return CreateErrorResponse (err, "Morph created, but failed to set its edge type.");
+		}
+	}
+	if (item.Contains ("surfaceId")) {
+		API_Element mask;
+		ACAPI_ELEMENT_MASK_CLEAR (mask);
+		ACAPI_ELEMENT_MASK_SET (mask, API_MorphType, material);
+		ACAPI_Element_Change (&element, &mask, nullptr, 0, true);
+	}
+	return CreateIdObjectState ("elementId", guid);
+}
+
+}
+
+bool BuildCuboidMorphMemo (double sx, double sy, double sz, const APIOptional<API_AttributeIndex>& faceSurface, API_ElementMemo& memo,
+						   double topExpansion)
+{
+	MorphBuilderScope scope;
+	if (ACAPI_Body_Create (nullptr, nullptr, &scope.builder) != NoError || scope.builder == nullptr)
+		return false;
+
+	const double      e = topExpansion;
+	const API_Coord3D corners[8] = {
+		{ 0.0, 0.0, 0.0 }, { sx, 0.0, 0.0 },	   { sx, sy, 0.0 },			  { 0.0, sy, 0.0 },
+		{ -e, -e, sz },	   { sx + e, -e, sz }, { sx + e, sy + e, sz }, { -e, sy + e, sz },
+	};
+	UInt32 v[8] = {};
+	for (int i = 0; i < 8; ++i)
+		if (ACAPI_Body_AddVertex (scope.builder, corners[i], v[i]) != NoError)
+			return false;
+
+	// Bottom ring, top ring, then the four uprights.
+	const int edgeEnds[12][2] = { { 0, 1 }, { 1, 2 }, { 2, 3 }, { 3, 0 }, { 4, 5 }, { 5, 6 },
+								  { 6, 7 }, { 7, 4 }, { 0, 4 }, { 1, 5 }, { 2, 6 }, { 3, 7 } };
+	Int32 E[12] = {};
+	for (int i = 0; i < 12; ++i)
+		if (ACAPI_Body_AddEdge (scope.builder, v[edgeEnds[i][0]], v[edgeEnds[i][1]], E[i]) != NoError)
+			return false;
+
+	// Every face walks its edges counter-clockwise seen from outside; a negated index walks backwards.
+	const Int32 faces[6][4] = {
+		{ -E[3], -E[2], -E[1], -E[0] },	 { E[4], E[5], E[6], E[7] },	 { E[0], E[9], -E[4], -E[8] },
+		{ E[1], E[10], -E[5], -E[9] },	 { E[2], E[11], -E[6], -E[10] }, { E[3], E[8], -E[7], -E[11] },
+	};
+	for (const auto& face : faces) {
+		GS::Array<Int32> edges;
+		for (Int32 edge : face)
+			edges.Push (edge);
+		UInt32 faceIndex = 0;
+		if (ACAPI_Body_AddPolygon (scope.builder, edges, 0, faceSurface, faceIndex) != NoError)
+			return false;
+	}
+
+	Modeler::MeshBody*               body = nullptr;
+	APIOptional<API_AttributeIndex>* materials = nullptr;
+	if (ACAPI_Body_Finish (scope.builder, &body, &materials) != NoError || body == nullptr)
+		return false;
+	// The memo takes the new body in place of any it held.
+	API_ElementMemo old {};
+	old.morphBody = memo.morphBody;
+	old.morphMaterialMapTable = memo.morphMaterialMapTable;
+	ACAPI_DisposeElemMemoHdls (&old);
+	memo.morphBody = body;
+	memo.morphMaterialMapTable = materials;
+	return true;
+}
+
+GS::ObjectState CreateMorphsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
+{
+	ElementItems items;
+	if (GS::Optional<GS::UniString> message = GetElementArray (parameters, "morphsData", items); message.HasValue ())
+		return CreateErrorResponse (APIERR_BADPARS, *message);
+	const StoryMap stories = GetStories ();
+	return ExecuteCreateWithElements ("Create Morphs", [&] (GS::Array<GS::ObjectState>& results) {
+		for (const GS::ObjectState& item : items)
+			results.Push (CreateOneMorph (item, stories));
+	});
+}

@@ -1,0 +1,136 @@
+// What Archicad settles itself when a level dimension is created: the level it shows.
+#include "Core/ProjectState.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace acstub::model {
+
+namespace {
+
+double LevelDimStoryLevel (const ProjectState& project, short floorInd)
+{
+	for (const API_StoryType& story : project.stories)
+		if (story.index == floorInd)
+			return story.level;
+	return 0.0;
+}
+
+// The contours of a polygon memo: coords from index 1, each contour closed at its pends entry
+// (the closing point left out); read only as far as the lists go.
+std::vector<std::vector<API_Coord>> LevelDimContours (const ElementMemoData& memo)
+{
+	std::vector<std::vector<API_Coord>> contours;
+	if (!memo.coords.has_value () || !memo.pends.has_value ())
+		return contours;
+	const std::vector<API_Coord>& coords = *memo.coords;
+	const std::vector<Int32>&     pends = *memo.pends;
+	for (size_t c = 1; c < pends.size (); ++c) {
+		const size_t from = static_cast<size_t> (std::max<Int32> (pends[c - 1], 0)) + 1;
+		const size_t to = std::min<size_t> (static_cast<size_t> (std::max<Int32> (pends[c], 0)), coords.size ());
+		if (to >= from + 3)
+			contours.emplace_back (coords.begin () + static_cast<std::ptrdiff_t> (from), coords.begin () + static_cast<std::ptrdiff_t> (to));
+	}
+	return contours;
+}
+
+bool LevelDimInside (const std::vector<API_Coord>& contour, const API_Coord& point)
+{
+	bool inside = false;
+	for (size_t i = 0, j = contour.size () - 1; i < contour.size (); j = i++) {
+		const API_Coord& a = contour[i];
+		const API_Coord& b = contour[j];
+		if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+			inside = !inside;
+	}
+	return inside;
+}
+
+bool LevelDimOnEdge (const std::vector<API_Coord>& contour, const API_Coord& point)
+{
+	constexpr double Eps = 1e-6;
+	for (size_t i = 0, j = contour.size () - 1; i < contour.size (); j = i++) {
+		const API_Coord& a = contour[j];
+		const API_Coord& b = contour[i];
+		const double dx = b.x - a.x;
+		const double dy = b.y - a.y;
+		const double length2 = dx * dx + dy * dy;
+		const double t = length2 > 0.0 ? std::clamp (((point.x - a.x) * dx + (point.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+		if (std::hypot (a.x + t * dx - point.x, a.y + t * dy - point.y) < Eps)
+			return true;
+	}
+	return false;
+}
+
+// Inside the outline or on its edge, and not inside any of its holes.
+bool LevelDimOnPolygon (const ElementMemoData& memo, const API_Coord& point)
+{
+	const std::vector<std::vector<API_Coord>> contours = LevelDimContours (memo);
+	if (contours.empty () || !(LevelDimOnEdge (contours.front (), point) || LevelDimInside (contours.front (), point)))
+		return false;
+	return std::none_of (contours.begin () + 1, contours.end (), [&] (const std::vector<API_Coord>& hole) {
+		return LevelDimInside (hole, point) && !LevelDimOnEdge (hole, point);
+	});
+}
+
+// The mesh's surface height at the point, weighted by inverse square distance over its polygon
+// points and level-line points: exact at each of them, smooth between them.
+double LevelDimMeshHeight (const ElementMemoData& memo, const API_Coord& point)
+{
+	std::vector<API_Coord3D> points;
+	if (memo.coords.has_value () && memo.meshPolyZ.has_value () && memo.pends.has_value ()) {
+		const std::vector<Int32>& pends = *memo.pends;
+		for (size_t i = 1; i < memo.coords->size () && i < memo.meshPolyZ->size (); ++i)
+			if (std::find (pends.begin (), pends.end (), static_cast<Int32> (i)) == pends.end ())	// not a closing point
+				points.push_back ({ (*memo.coords)[i].x, (*memo.coords)[i].y, (*memo.meshPolyZ)[i] });
+	}
+	if (memo.meshLevelCoords.has_value ())
+		points.insert (points.end (), memo.meshLevelCoords->begin (), memo.meshLevelCoords->end ());
+	double weights = 0.0;
+	double sum = 0.0;
+	for (const API_Coord3D& p : points) {
+		const double d2 = (p.x - point.x) * (p.x - point.x) + (p.y - point.y) * (p.y - point.y);
+		if (d2 < 1e-12)
+			return p.z;
+		weights += 1.0 / d2;
+		sum += p.z / d2;
+	}
+	return weights > 0.0 ? sum / weights : 0.0;
+}
+
+// The parent's height at the point, when the parent is a slab or mesh that the point lies on.
+std::optional<double> LevelDimParentLevel (const ProjectState& project, const ElementData& parent, const API_Coord& point)
+{
+	const API_ElemTypeID type = parent.element.header.type.typeID;
+	if (type != API_SlabID && type != API_MeshID)
+		return std::nullopt;
+	if (!LevelDimOnPolygon (parent.memo, point))
+		return std::nullopt;
+	const double story = LevelDimStoryLevel (project, parent.element.header.floorInd);
+	if (type == API_SlabID)
+		return story + parent.element.slab.level;
+	return story + parent.element.mesh.level + LevelDimMeshHeight (parent.memo, point);
+}
+
+}
+
+// The level shown is the parent's height at the marker (a slab's top, a mesh's surface), else the
+// fixed level, else the level of the dimension's story.
+void SettleNewLevelDimension (const ProjectState& project, ElementData& data)
+{
+	if (data.element.header.type.typeID != API_LevelDimensionID)
+		return;
+	API_LevelDimensionType& dimension = data.element.levelDimension;
+	if (dimension.parentGuid != APINULLGuid) {
+		const ElementData* parent = FindElement (project, dimension.parentGuid);
+		const std::optional<double> level = parent != nullptr ? LevelDimParentLevel (project, *parent, dimension.loc) : std::nullopt;
+		dimension.level = level.value_or (LevelDimStoryLevel (project, data.element.header.floorInd));
+		return;
+	}
+	if (!dimension.staticLevel)
+		dimension.level = LevelDimStoryLevel (project, data.element.header.floorInd);
+}
+
+}
