@@ -1,5 +1,6 @@
 // Element look-ups and changes the commands share: section owners, anchors, attribute heads, headers, hotlink placements, Element IDs.
 #include "Converters/ElementHelpers.hpp"
+#include "Converters/MemoHandles.hpp"
 
 #include "Converters/EnumerationNames.hpp"
 #include "ACAPI/APIElements.hpp"
@@ -11,19 +12,6 @@
 #include <cstring>
 
 namespace {
-
-// Releases whatever the memo holds however the function is left.
-class ElementMemoDisposer {
-public:
-	explicit ElementMemoDisposer (API_ElementMemo& memo) : memo (memo) {}
-	~ElementMemoDisposer () { ACAPI_DisposeElemMemoHdls (&memo); }
-
-	ElementMemoDisposer (const ElementMemoDisposer&) = delete;
-	ElementMemoDisposer& operator= (const ElementMemoDisposer&) = delete;
-
-private:
-	API_ElementMemo& memo;
-};
 
 // Row-major 3 by 4: element (row, column), both counted from 0.
 constexpr int At (int row, int column)
@@ -104,7 +92,7 @@ void DecomposeHotlinkTransformation (const API_Tranmat& transformation, API_Coor
 GSErrCode ChangeElementId (const API_Guid& guid, const GS::UniString& id)
 {
 	API_ElementMemo memo {};
-	const ElementMemoDisposer disposer (memo);
+	const ElementMemoGuard disposer (memo);
 	memo.elemInfoString = new GS::UniString (id);
 	return ACAPI_Element_ChangeMemo (guid, APIMemoMask_ElemInfoString, &memo);
 }

@@ -83,3 +83,25 @@ public:
 private:
 	T** table = nullptr;
 };
+
+// Releases a memo that the caller holds, on every way out.
+class ElementMemoGuard {
+public:
+	explicit ElementMemoGuard (API_ElementMemo& memo) : memo (memo) {}
+	~ElementMemoGuard () { ACAPI_DisposeElemMemoHdls (&memo); }
+	ElementMemoGuard (const ElementMemoGuard&) = delete;
+	ElementMemoGuard& operator= (const ElementMemoGuard&) = delete;
+
+private:
+	API_ElementMemo& memo;
+};
+
+// A memo of one's own, empty at first and released when it goes.
+struct OwnedElementMemo {
+	OwnedElementMemo () = default;
+	~OwnedElementMemo () { ACAPI_DisposeElemMemoHdls (&memo); }
+	OwnedElementMemo (const OwnedElementMemo&) = delete;
+	OwnedElementMemo& operator= (const OwnedElementMemo&) = delete;
+
+	API_ElementMemo memo {};
+};

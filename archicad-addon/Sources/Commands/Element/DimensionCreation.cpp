@@ -1,6 +1,7 @@
 // CreateAssociativeDimensions and CreateWallThicknessDimensions: linear dimensions on the floor
 // plan whose witness points follow the elements they are bound to.
 #include "Commands/Element/ElementCommands.hpp"
+#include "Converters/MemoHandles.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "Commands/Element/AssociativeDimensions.hpp"
@@ -15,18 +16,6 @@
 namespace {
 
 constexpr double DimensionMaxNodeId = 4294967295.0;
-
-// Releases the dimension's memo when the item ends, before its defaults are put back.
-class DimensionMemoScope {
-public:
-	explicit DimensionMemoScope (API_ElementMemo& memo) : memo (memo) {}
-	~DimensionMemoScope () { ACAPI_DisposeElemMemoHdls (&memo); }
-	DimensionMemoScope (const DimensionMemoScope&) = delete;
-	DimensionMemoScope& operator= (const DimensionMemoScope&) = delete;
-
-private:
-	API_ElementMemo& memo;
-};
 
 GS::ObjectState DimensionBadInput (const char* message)
 {
@@ -144,7 +133,7 @@ GS::ObjectState CreateOneAssociativeDimension (const GS::ObjectState& item)
 	DimensionDefaults defaults;
 	API_Element element {};
 	API_ElementMemo memo {};
-	const DimensionMemoScope memoScope (memo);
+	const ElementMemoGuard memoScope (memo);
 	if (GS::Optional<GS::ObjectState> refused = defaults.Read (item, element, memo); refused.HasValue ())
 		return *refused;
 	if (GS::Optional<GS::ObjectState> refused = SetDimensionFloor (item, points, element); refused.HasValue ())
@@ -197,7 +186,7 @@ GS::ObjectState CreateOneWallThicknessDimension (const GS::ObjectState& item)
 	DimensionDefaults defaults;
 	API_Element element {};
 	API_ElementMemo memo {};
-	const DimensionMemoScope memoScope (memo);
+	const ElementMemoGuard memoScope (memo);
 	if (GS::Optional<GS::ObjectState> refused = defaults.Read (item, element, memo); refused.HasValue ())
 		return *refused;
 	element.header.floorInd = wall.header.floorInd;

@@ -14,17 +14,6 @@ namespace {
 // Every memo part but one, the witness points among them.
 constexpr UInt64 DimensionDataMemoMask = 0x3FFFFFFFBFFFFFFF;
 
-class DimensionDataMemoScope {
-public:
-	explicit DimensionDataMemoScope (API_ElementMemo& memo) : memo (memo) {}
-	~DimensionDataMemoScope () { ACAPI_DisposeElemMemoHdls (&memo); }
-	DimensionDataMemoScope (const DimensionDataMemoScope&) = delete;
-	DimensionDataMemoScope& operator= (const DimensionDataMemoScope&) = delete;
-
-private:
-	API_ElementMemo& memo;
-};
-
 const char* DimensionWitnessFormName (short form)
 {
 	static const char* const names[] = { "None", "Small", "Large", "Fix" };
@@ -63,7 +52,7 @@ GS::ObjectState DimensionDataOf (const GS::ObjectState& item)
 	if (element.header.type.typeID != API_DimensionID)
 		return CreateErrorResponse (APIERR_BADID, "Element is not a Dimension");
 	API_ElementMemo memo {};
-	const DimensionDataMemoScope memoScope (memo);
+	const ElementMemoGuard memoScope (memo);
 	if (const GSErrCode err = ACAPI_Element_GetMemo (element.header.guid, &memo, DimensionDataMemoMask); err != NoError)
 		return CreateErrorResponse (err, "Failed to get element memo");
 

@@ -20,18 +20,6 @@ constexpr Int32  GridElementVariation = 0x4752454C;	// 'GREL'
 constexpr double GridMinLength = 0.000001;
 constexpr USize  GridMaxTextUnits = 255;
 
-// Releases the memo's handles on every path.
-class GridMemoGuard {
-public:
-	explicit GridMemoGuard (API_ElementMemo& memo) : memo (memo) {}
-	~GridMemoGuard () { ACAPI_DisposeElemMemoHdls (&memo); }
-	GridMemoGuard (const GridMemoGuard&) = delete;
-	GridMemoGuard& operator= (const GridMemoGuard&) = delete;
-
-private:
-	API_ElementMemo& memo;
-};
-
 // The part's own A and B and its parameter list, handed back on every path.
 struct GridOwnSize {
 	GSErrCode        error = NoError;
@@ -203,7 +191,7 @@ GS::ObjectState GetGridElementDefaultsCommand::Execute (const GS::ObjectState& /
 {
 	API_Element     element {};
 	API_ElementMemo memo {};
-	GridMemoGuard   guard (memo);
+	ElementMemoGuard guard (memo);
 	element.header.type = API_ElemType (API_ObjectID, GridElementVariation);
 	if (GSErrCode err = ACAPI_Element_GetDefaults (&element, &memo); err != NoError)
 		return CreateErrorResponse (err, "Failed to read the Grid Element defaults.");
@@ -229,7 +217,7 @@ GS::ObjectState GetGridElementsCommand::Execute (const GS::ObjectState& paramete
 		if (ACAPI_Element_Get (&element) != NoError)
 			continue;
 		API_ElementMemo memo {};
-		GridMemoGuard   guard (memo);
+		ElementMemoGuard guard (memo);
 		ACAPI_Element_GetMemo (guid, &memo, APIMemoMask_AddPars);
 		gridElements.Push (DescribeGridElement (element, memo.params, includeParameters));
 	}
@@ -332,7 +320,7 @@ GS::ObjectState GridCreateItem (const GS::ObjectState& item, const GS::UniString
 {
 	API_Element     element {};
 	API_ElementMemo memo {};
-	GridMemoGuard   guard (memo);
+	ElementMemoGuard guard (memo);
 	element.header.type = API_ElemType (API_ObjectID, GridElementVariation);
 	if (GSErrCode err = ACAPI_Element_GetDefaults (&element, &memo); err != NoError)
 		return CreateErrorResponse (err, prefix + "Failed to read the Grid Element defaults.");

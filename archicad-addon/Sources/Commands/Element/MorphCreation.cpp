@@ -1,5 +1,6 @@
 // CreateMorphs: boxes, frustums and arbitrary bodies as morph elements, one per input item.
 #include "Commands/Element/ElementCommands.hpp"
+#include "Converters/MemoHandles.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIBody.hpp"
@@ -27,17 +28,6 @@ public:
 	MorphBuilderScope& operator= (const MorphBuilderScope&) = delete;
 
 	void* builder = nullptr;
-};
-
-class MorphMemoScope {
-public:
-	explicit MorphMemoScope (API_ElementMemo& memo) : memo (memo) {}
-	~MorphMemoScope () { ACAPI_DisposeElemMemoHdls (&memo); }
-	MorphMemoScope (const MorphMemoScope&) = delete;
-	MorphMemoScope& operator= (const MorphMemoScope&) = delete;
-
-private:
-	API_ElementMemo& memo;
 };
 
 GS::ObjectState MorphInvalidInput (const GS::UniString& message)
@@ -107,7 +97,7 @@ GS::ObjectState CreateOneMorph (const GS::ObjectState& item, const StoryMap& sto
 {
 	API_Element     element {};
 	API_ElementMemo memo {};
-	const MorphMemoScope release (memo);
+	const ElementMemoGuard release (memo);
 	element.header.type = API_ElemType (API_MorphID);
 	if (GSErrCode err = ACAPI_Element_GetDefaults (&element, nullptr); err != NoError)
 		return CreateErrorResponse (err, "Failed to prepare morph defaults.");

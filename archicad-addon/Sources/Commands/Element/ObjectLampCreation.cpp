@@ -350,12 +350,6 @@ GS::Optional<GS::ObjectState> ApplyObjectLampDetails (API_Element& element, API_
 
 namespace {
 
-// The memo's handles go on every way out of the item.
-struct ObjectLampMemoRelease {
-	API_ElementMemo& memo;
-	~ObjectLampMemoRelease () { ACAPI_DisposeElemMemoHdls (&memo); }
-};
-
 GS::ObjectState ObjectLampModifyItem (const GS::ObjectState& item, API_ElemTypeID type)
 {
 	API_Element element {};
@@ -367,7 +361,7 @@ GS::ObjectState ObjectLampModifyItem (const GS::ObjectState& item, API_ElemTypeI
 	API_Element mask {};
 	ACAPI_ELEMENT_MASK_CLEAR (mask);
 	API_ElementMemo       memo {};
-	ObjectLampMemoRelease release { memo };
+	const ElementMemoGuard release (memo);
 	// Handing Archicad a list that was never read would wipe the element's GDL parameters.
 	if (const GSErrCode err = ACAPI_Element_GetMemo (element.header.guid, &memo, APIMemoMask_AddPars); err != NoError)
 		return CreateFailedExecutionResult (err, "Failed to read the element's GDL parameters.");

@@ -1,6 +1,7 @@
 // CreateRoofs: single-plane roofs tilted along a pivot line and multi-plane roofs stepped by their
 // levels, each over a footprint with arcs and holes, all in one undoable step.
 #include "Commands/Element/ElementCommands.hpp"
+#include "Converters/MemoHandles.hpp"
 
 #include "Commands/Element/CreateElementsCommandBase.hpp"
 #include "Commands/Element/ElementCreationHelpers.hpp"
@@ -11,17 +12,6 @@
 #include "ACAPI/ACAPinc.hpp"
 
 namespace {
-
-// The item's memo is released when the item ends, on every path.
-class RoofItemMemo {
-public:
-	RoofItemMemo () = default;
-	~RoofItemMemo () { ACAPI_DisposeElemMemoHdls (&memo); }
-	RoofItemMemo (const RoofItemMemo&) = delete;
-	RoofItemMemo& operator= (const RoofItemMemo&) = delete;
-
-	API_ElementMemo memo {};
-};
 
 GS::ObjectState RoofInvalidInput (const GS::UniString& message)
 {
@@ -76,7 +66,7 @@ GS::Optional<GS::ObjectState> ApplyRoofPivotLine (const GS::ObjectState& pivotLi
 GS::ObjectState CreateOneRoof (const GS::ObjectState& item, const StoryMap& stories)
 {
 	API_Element  element {};
-	RoofItemMemo itemMemo;
+	OwnedElementMemo itemMemo;
 	element.header.type = API_ElemType (API_RoofID);
 	const GS::ObjectState* pivotLine = item.GetObject ("pivotLine");
 	const bool             singlePlane = pivotLine != nullptr;

@@ -1,6 +1,7 @@
 // CreateAssociativeDimensionsOnSection: linear dimensions in a section or elevation view whose
 // witness points a preset picks on the section elements named.
 #include "Commands/Element/ElementCommands.hpp"
+#include "Converters/MemoHandles.hpp"
 
 #include "Commands/Element/AssociativeDimensions.hpp"
 #include "Commands/Element/CreateElementsCommandBase.hpp"
@@ -209,17 +210,6 @@ GS::Optional<GS::ObjectState> CollectSectionDimPoints (const GS::ObjectState& it
 	return GS::NoValue;
 }
 
-// Releases the item's memo on every way out.
-class SectionDimMemo {
-public:
-	SectionDimMemo () = default;
-	~SectionDimMemo () { ACAPI_DisposeElemMemoHdls (&memo); }
-	SectionDimMemo (const SectionDimMemo&) = delete;
-	SectionDimMemo& operator= (const SectionDimMemo&) = delete;
-
-	API_ElementMemo memo {};
-};
-
 GS::ObjectState CreateSectionDimension (const GS::ObjectState& item)
 {
 	GS::Array<API_Guid> guids;
@@ -242,7 +232,7 @@ GS::ObjectState CreateSectionDimension (const GS::ObjectState& item)
 		return CreateErrorResponse (APIERR_BADPARS, "Dimension direction must be non-zero.");
 
 	API_Element element {};
-	SectionDimMemo memo;
+	OwnedElementMemo memo;
 	DimensionDefaults defaults;
 	if (GS::Optional<GS::ObjectState> error = defaults.Read (item, element, memo.memo); error.HasValue ())
 		return *error;

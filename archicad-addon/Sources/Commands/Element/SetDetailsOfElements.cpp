@@ -1,6 +1,7 @@
 // SetDetailsOfElements: home story, layer, draw order, Element ID and the type-specific details
 // of elements, all in one undoable step.
 #include "Commands/Element/ElementCommands.hpp"
+#include "Converters/MemoHandles.hpp"
 #include "Commands/Element/TypeSpecificDetails.hpp"
 #include "Converters/ElementHelpers.hpp"
 #include "GSRoot/HashTable.hpp"
@@ -179,17 +180,6 @@ GS::Optional<GS::ObjectState> CheckDrawingScale (const API_Guid& guid, double re
 		GS::UniString::Printf ("Archicad did not apply drawingScale: it stayed %g instead of %g. The other details given were applied.", stored, requested));
 }
 
-class ChangeMemoGuard {
-public:
-	explicit ChangeMemoGuard (API_ElementMemo& memo) : memo (memo) {}
-	~ChangeMemoGuard () { ACAPI_DisposeElemMemoHdls (&memo); }
-	ChangeMemoGuard (const ChangeMemoGuard&) = delete;
-	ChangeMemoGuard& operator= (const ChangeMemoGuard&) = delete;
-
-private:
-	API_ElementMemo& memo;
-};
-
 GS::ObjectState SetDetailsOfElement (const GS::ObjectState& item, const OpeningOwners& owners)
 {
 	GS::ObjectState elementId;
@@ -228,7 +218,7 @@ GS::ObjectState SetDetailsOfElement (const GS::ObjectState& item, const OpeningO
 		return IndexOutOfRangeResult ("drawIndex");
 
 	TypeSpecificChange change;
-	const ChangeMemoGuard memoGuard (change.memo);
+	const ElementMemoGuard memoGuard (change.memo);
 	GS::ObjectState typeSpecific;
 	if (details.Get ("typeSpecificDetails", typeSpecific)) {
 		if (GS::Optional<GS::ObjectState> error = ApplyTypeSpecificDetails (typeSpecific, element, mask, change); error.HasValue ())

@@ -11,18 +11,6 @@
 
 namespace {
 
-// Releases a memo on every way out.
-class StairMemoGuard {
-public:
-	explicit StairMemoGuard (API_ElementMemo& memo) : memo (memo) {}
-	~StairMemoGuard () { ACAPI_DisposeElemMemoHdls (&memo); }
-	StairMemoGuard (const StairMemoGuard&) = delete;
-	StairMemoGuard& operator= (const StairMemoGuard&) = delete;
-
-private:
-	API_ElementMemo& memo;
-};
-
 template <typename T>
 void StairKillHandle (T**& handle)
 {
@@ -177,7 +165,7 @@ GS::ObjectState SolveStairBaselineCommand::Execute (const GS::ObjectState& param
 	for (const GS::ObjectState& item : items) {
 		API_Element stair {};
 		API_ElementMemo memo {};
-		const StairMemoGuard memoGuard (memo);
+		const ElementMemoGuard memoGuard (memo);
 		stair.header.type = API_ElemType (API_StairID);
 		if (const GSErrCode err = ACAPI_Element_GetDefaults (&stair, &memo); err != NoError) {
 			solutions (CreateErrorResponse (err, "Failed to read the Stair defaults."));

@@ -1,6 +1,7 @@
 // ModifyTexts and ModifyLabels: the position, style, content and leader of existing texts and
 // labels, changed field by field; a content is rebuilt only when a run-level field changes.
 #include "Commands/Element/ElementCommands.hpp"
+#include "Converters/MemoHandles.hpp"
 #include "Commands/Element/ElementCreationHelpers.hpp"
 
 #include "Commands/Element/TextLabelDetails.hpp"
@@ -12,16 +13,6 @@
 namespace {
 
 constexpr UInt64 TextModifyContentMemoMask = APIMemoMask_TextContent | APIMemoMask_Paragraph;
-
-class TextModifyMemo {
-public:
-	TextModifyMemo () = default;
-	~TextModifyMemo () { ACAPI_DisposeElemMemoHdls (&memo); }
-	TextModifyMemo (const TextModifyMemo&) = delete;
-	TextModifyMemo& operator= (const TextModifyMemo&) = delete;
-
-	API_ElementMemo memo {};
-};
 
 // Runs one undoable step over the items with the autotext flag off, one result per item.
 GS::ObjectState TextModifyItems (const GS::UniString& title, const GS::ObjectState& parameters, const char* listField,
@@ -61,7 +52,7 @@ TextModifyOutcome ModifyTextSettings (const GS::ObjectState& item, API_Element& 
 		rebuild = TextLabelDetails::StyleNeedsContentRebuild (*style);
 	}
 	const bool contentGiven = item.GetType ("text") == GS::ObjectState::Type::String || item.GetType ("runs") == GS::ObjectState::Type::List;
-	TextModifyMemo memo;
+	OwnedElementMemo memo;
 	if (contentGiven || rebuild) {
 		GS::ObjectState source = item;
 		if (!contentGiven) {
