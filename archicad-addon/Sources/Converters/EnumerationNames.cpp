@@ -60,12 +60,17 @@ constexpr EnumName JustificationNames[] = {
 	{ 1, u"Center" }, { 2, u"Right" }, { 3, u"Full" }, { 0, u"Left" }
 };
 
+constexpr EnumName TextureProjectionTypeNames[] = {
+	{ 1, u"Planar" }, { 2, u"Default" }, { 3, u"Cylindric" }, { 4, u"Spheric" }, { 5, u"Box" }, { 0, u"Invalid" }
+};
+
 constexpr EnumName DimensionOriginNames[] = {
 	{ 1, u"ReferenceLevel1" }, { 2, u"ReferenceLevel2" }, { 3, u"StoredOrigin" }, { 4, u"Altitude" }, { 0, u"ProjectZero" }
 };
 
 constexpr NameTable JustificationTable { JustificationNames, u"Left" };
 constexpr NameTable DimensionOriginTable { DimensionOriginNames, u"ProjectZero" };
+constexpr NameTable TextureProjectionTypeTable { TextureProjectionTypeNames, u"Invalid" };
 constexpr NameTable AnchorTable { AnchorNames, u"Center" };
 constexpr NameTable WallReferenceLineLocationTable { WallReferenceLineLocationNames, u"Outside" };
 constexpr NameTable ZoneRelTable { ZoneRelNames, u"Boundary" };
@@ -168,6 +173,21 @@ GS::UniString HatchOrientationTypeToString (API_HatchOrientationTypeID value)
 API_HatchOrientationTypeID HatchOrientationTypeFromString (const GS::UniString& name, API_HatchOrientationTypeID defaultValue)
 {
 	return ValueOf (HatchOrientationTypeTable, name, defaultValue);
+}
+
+bool MorphHatchOrientationTypeFromString (const GS::UniString& name, API_HatchOrientationTypeID& type)
+{
+	return FindValue (HatchOrientationTypeTable, name, type);
+}
+
+GS::UniString TextureProjectionTypeToString (Int32 value)
+{
+	return NameOf (TextureProjectionTypeTable, value);
+}
+
+bool TextureProjectionTypeFromString (const GS::UniString& name, Int32& type)
+{
+	return FindValue (TextureProjectionTypeTable, name, type);
 }
 
 GS::UniString DrawingNameTypeToString (API_NameTypeValues value)

@@ -23,6 +23,12 @@ API_CoverFillTransformationTypeID CoverFillTransformationTypeFromString (const G
 
 GS::UniString              HatchOrientationTypeToString (API_HatchOrientationTypeID value);
 API_HatchOrientationTypeID HatchOrientationTypeFromString (const GS::UniString& name, API_HatchOrientationTypeID defaultValue);
+// The morph's reading: false, and the output untouched, for a name outside the table.
+bool                       MorphHatchOrientationTypeFromString (const GS::UniString& name, API_HatchOrientationTypeID& type);
+
+// A morph's texture projection: 1 "Planar" to 5 "Box"; 0 and every other value read "Invalid".
+GS::UniString TextureProjectionTypeToString (Int32 value);
+bool          TextureProjectionTypeFromString (const GS::UniString& name, Int32& type);
 
 GS::UniString      DrawingNameTypeToString (API_NameTypeValues value);
 API_NameTypeValues DrawingNameTypeFromString (const GS::UniString& name, API_NameTypeValues defaultValue);

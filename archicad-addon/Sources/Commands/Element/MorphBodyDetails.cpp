@@ -16,13 +16,6 @@ namespace {
 // The morph's memo is loaded whole but for three parts a morph never holds.
 constexpr UInt64 MorphMemoMask = 0x3FFFFFFFBFFFFFFF;
 
-constexpr const char* TextureProjectionNames[] = { "Invalid", "Planar", "Default", "Cylindric", "Spheric", "Box" };
-
-const char* TextureProjectionTypeName (Int32 type)
-{
-	return type >= 1 && type <= 5 ? TextureProjectionNames[type] : TextureProjectionNames[0];
-}
-
 void AddMorphAttributeIfSet (GS::ObjectState& details, const char* field, API_AttrTypeID type, API_AttributeIndex index)
 {
 	if (index.ToInt32_Deprecated () != 0)
@@ -87,7 +80,7 @@ void AddMorphSettings (const API_MorphType& morph, GS::ObjectState& details)
 	details.Add ("use3DHatching", morph.use3DHatching);
 	details.Add ("coverFillOrientation", CreateHatchOrientationObjectState (morph.coverFillOrientation, "origo"));
 	details.Add ("useDistortedCoverFill", morph.useDistortedCoverFill);
-	details.Add ("textureProjectionType", TextureProjectionTypeName (morph.textureProjectionType));
+	details.Add ("textureProjectionType", TextureProjectionTypeToString (morph.textureProjectionType));
 	const auto projection = details.AddList<GS::ObjectState> ("textureProjectionCoords");
 	for (const API_Coord3D& point : morph.textureProjectionCoords)
 		projection (Create3DCoordinateObjectState (point));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ACAPI/APIValueTypes.hpp"
+#include "Converters/EnumerationNames.hpp"
 #include "GSRoot/ObjectState.hpp"
 #include "GSRoot/UniString.hpp"
 
@@ -28,6 +29,3 @@ Int32 GetOrAddEdge (void* builder, UInt32 a, UInt32 b, MorphEdgeMap& edges);
 // Applies the item's optional settings to the morph (and marks them in mask when given), adding 1
 // to counter per key applied; false with message set at the first value refused.
 bool ApplyMorphCosmeticDetails (const GS::ObjectState& item, API_Element& morph, API_Element* mask, int& counter, GS::UniString& message);
-
-bool MorphHatchOrientationTypeFromString (const GS::UniString& name, API_HatchOrientationTypeID& type);
-bool TextureProjectionTypeFromString (const GS::UniString& name, Int32& type);

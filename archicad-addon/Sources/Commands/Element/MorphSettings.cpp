@@ -1,4 +1,4 @@
-// The optional settings of a morph read from a creation or modification item, and their names.
+// The optional settings of a morph read from a creation or modification item.
 #include "Commands/Element/MorphGeometry.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
@@ -10,31 +10,6 @@
 #include <iterator>
 
 namespace {
-
-struct MorphNamedValue {
-	const char* name;
-	Int32       value;
-};
-
-constexpr MorphNamedValue MorphHatchOrientationNames[] = {
-	{ "Global", API_HatchGlobal }, { "Rotated", API_HatchRotated }, { "Distorted", API_HatchDistorted }, { "Centered", API_HatchCentered },
-};
-
-constexpr MorphNamedValue MorphTextureProjectionNames[] = {
-	{ "Invalid", 0 }, { "Planar", 1 }, { "Default", 2 }, { "Cylindric", 3 }, { "Spheric", 4 }, { "Box", 5 },
-};
-
-template <size_t N>
-bool MorphValueFromName (const MorphNamedValue (&table)[N], const GS::UniString& name, Int32& value)
-{
-	for (const MorphNamedValue& entry : table) {
-		if (name == entry.name) {
-			value = entry.value;
-			return true;
-		}
-	}
-	return false;
-}
 
 // Reads the settings of one item in the order the keys are documented, stopping at the first
 // refused value; what was applied before it stays applied.
@@ -56,8 +31,8 @@ public:
 						  Mark (&API_MorphType::displayOption)) &&
 			   ApplyName ("viewDepthLimitation", morph.viewDepthLimitation, ViewDepthLimitationFromString, "Invalid 'viewDepthLimitation'.",
 						  Mark (&API_MorphType::viewDepthLimitation)) &&
-			   ApplyOverriddenPen ("cutFillPen", morph.cutFillPen, Mark (&API_MorphType::cutFillPen)) &&
-			   ApplyOverriddenPen ("cutFillBackgroundPen", morph.cutFillBackgroundPen, Mark (&API_MorphType::cutFillBackgroundPen)) &&
+			   ApplyPen ("cutFillPen", morph.cutFillPen, Mark (&API_MorphType::cutFillPen)) &&
+			   ApplyPen ("cutFillBackgroundPen", morph.cutFillBackgroundPen, Mark (&API_MorphType::cutFillBackgroundPen)) &&
 			   ApplyLineType ("cutLineType", morph.cutLineType, Mark (&API_MorphType::cutLineType)) &&
 			   ApplyLineType ("uncutLineType", morph.uncutLineType, Mark (&API_MorphType::uncutLineType)) &&
 			   ApplyLineType ("overheadLineType", morph.overheadLineType, Mark (&API_MorphType::overheadLineType)) &&
@@ -151,20 +126,9 @@ private:
 		return true;
 	}
 
-	bool ApplyPen (const char* field, short& target, char* maskByte)
-	{
-		bool  present = false;
-		short pen = 0;
-		if (!ReadShort (item, field, field, present, pen))
-			return false;
-		if (present) {
-			target = pen;
-			Applied (maskByte);
-		}
-		return true;
-	}
-
-	bool ApplyOverriddenPen (const char* field, APIOptional<short>& target, char* maskByte)
+	// A pen, or a pen with its override flag (set by storing it), from an integer that fits 16 bits.
+	template <typename Pen>
+	bool ApplyPen (const char* field, Pen& target, char* maskByte)
 	{
 		bool  present = false;
 		short pen = 0;
@@ -296,18 +260,4 @@ private:
 bool ApplyMorphCosmeticDetails (const GS::ObjectState& item, API_Element& morph, API_Element* mask, int& counter, GS::UniString& message)
 {
 	return MorphSettingsReader (item, morph, mask, counter, message).Apply ();
-}
-
-bool MorphHatchOrientationTypeFromString (const GS::UniString& name, API_HatchOrientationTypeID& type)
-{
-	Int32 value = 0;
-	if (!MorphValueFromName (MorphHatchOrientationNames, name, value))
-		return false;
-	type = static_cast<API_HatchOrientationTypeID> (value);
-	return true;
-}
-
-bool TextureProjectionTypeFromString (const GS::UniString& name, Int32& type)
-{
-	return MorphValueFromName (MorphTextureProjectionNames, name, type);
 }
