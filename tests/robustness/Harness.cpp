@@ -4,8 +4,10 @@
 // leaves the model changed after a whole-command error.
 //
 //   robustness_harness [--seed N] [--valid N] [--faults N] [--corpus DIR] [--module FILE]
-//                      [--call-seconds N] [--http PORT] [--verbose]
+//                      [--call-seconds N] [--http PORT] [--shard K/N] [--verbose]
 //
+// With --shard K/N only every N-th command from the K-th on (counting from 0) is exercised, so
+// that N runs side by side cover the command table.
 // With --http the requests go to an archicad-host already listening on the port.
 #include "SchemaInstances.hpp"
 
@@ -56,6 +58,8 @@ struct HarnessOptions {
 	int           callSeconds = 60;
 	int           httpPort = 0;	// 0: in-process
 	bool          verbose = false;
+	int           shard = 0;
+	int           shards = 1;
 };
 
 struct CommandUnderTest {
@@ -459,6 +463,7 @@ void Harness::LoadCommands ()
 	if (!answer.value ("succeeded", false))
 		throw std::runtime_error ("GenerateDocumentation failed: " + answer.dump ());
 	definitions = ParseAssignedJson (ReadFile (docs / "common_schema_definitions.js"));
+	int commandIndex = 0;
 	for (const Json& group : ParseAssignedJson (ReadFile (docs / "command_definitions.js"))) {
 		for (const Json& record : group["commands"]) {
 			CommandUnderTest command;
@@ -471,7 +476,8 @@ void Harness::LoadCommands ()
 				inputCheckers[command.name] = std::make_unique<SchemaChecker> (*command.inputSchema, definitions);
 			if (command.responseSchema)
 				responseCheckers[command.name] = std::make_unique<SchemaChecker> (*command.responseSchema, definitions);
-			commands.push_back (std::move (command));
+			if (commandIndex++ % options.shards == options.shard)
+				commands.push_back (std::move (command));
 		}
 	}
 }
@@ -699,6 +705,15 @@ HarnessOptions ReadOptions (int argc, char** argv)
 			options.httpPort = std::stoi (value);
 		else if (flag == "--call-seconds")
 			options.callSeconds = std::stoi (value);
+		else if (flag == "--shard") {
+			const size_t slash = value.find ('/');
+			if (slash == std::string::npos)
+				throw std::runtime_error ("--shard needs K/N");
+			options.shard = std::stoi (value.substr (0, slash));
+			options.shards = std::stoi (value.substr (slash + 1));
+			if (options.shards < 1 || options.shard < 0 || options.shard >= options.shards)
+				throw std::runtime_error ("--shard needs 0 <= K < N");
+		}
 		else
 			throw std::runtime_error ("unknown option " + flag);
 	}
