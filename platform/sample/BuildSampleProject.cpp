@@ -154,7 +154,7 @@ API_Guid AddObject (API_ElemTypeID type, API_Coord pos, Int32 libInd, short stor
 		element.lamp.lightIsOn = true;
 	}
 	ElementMemoData memo;
-	std::vector<API_AddParType> params = LibraryPartDefaults (libInd);
+	std::vector<StoredAddPar> params = LibraryPartDefaults (libInd);
 	if (!params.empty ())
 		memo.params = std::move (params);
 	return AddElement (element, memo);
@@ -428,6 +428,8 @@ void BuildSample ()
 	AddSampleRoomTag ();
 	AddSampleGridMarkers ();
 	AddSampleDimensionFavorite ();
+	AddSampleOpeningMarkers ();
+	AddSampleGDLParameters ();
 	SetActiveStory (0);
 }
 

@@ -66,7 +66,7 @@ API_Element SampleMarker (Int32 libInd)
 ElementMemoData PartParameters (Int32 libInd)
 {
 	ElementMemoData memo;
-	std::vector<API_AddParType> params = LibraryPartDefaults (libInd);
+	std::vector<StoredAddPar> params = LibraryPartDefaults (libInd);
 	if (!params.empty ())
 		memo.params = std::move (params);
 	return memo;
@@ -77,7 +77,10 @@ ElementMemoData PartParameters (Int32 libInd)
 void AddSampleMarkers ()
 {
 	const Int32 windowMarker = AddLibraryPart (APILib_WindowMarkerID, "Window Marker 30", 0.0, 0.0,
-		{ MakeAddPar ("gs_mark_size", APIParT_Length, 0.4), MakeAddPar ("gs_mark_text", APIParT_CString, 0.0, "W") },
+		{ MakeAddPar ("gs_mark_size", APIParT_Length, 0.4), MakeAddPar ("gs_mark_text", APIParT_CString, 0.0, "W"),
+		  MakeAddPar ("gs_mark_frame", APIParT_LightSw, 1.0), MakeAddPar ("gs_mark_digits", APIParT_Integer, 2.0),
+		  MakeAddPar ("gs_mark_show_size", APIParT_Boolean, 1.0), MakeAddPar ("gs_mark_angle", APIParT_Angle, 90.0),
+		  MakeArrayPar ("gs_mark_offsets", APIParT_Length, 2, 1, { 0.1, 0.2 }) },
 		"{2D6A3E71-8B0C-4F52-A913-7E4C0B5D9A62}-{3E7B4F82-9C1D-4063-B024-8F5D1C6E0B73}",
 		"{4F8C5093-AD2E-4174-8135-906E2D7F1C84}-{5093D1A4-BE3F-4285-9246-A17F3E802D95}");
 	// The door marker has no parameters of its own: a placed one takes those of the part it derives from.

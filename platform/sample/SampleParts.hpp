@@ -27,3 +27,9 @@ void AddSampleRoomTag ();
 void AddSampleGridMarkers ();
 // The Dimension favorite "Dimension 1:50": layer 4, line pen 3, large 0.5 m witness lines.
 void AddSampleDimensionFavorite ();
+// The markers of the windows and doors (all but the upper story's west window) and the table's own hotspots.
+void AddSampleOpeningMarkers ();
+// Parameters of every type on "Table Rectangular 30" (the Angle "gs_rotation", the 3 x 2 array
+// "gs_leg_offsets", value lists, the derived "gs_area"), the windows' "Frame_Width", the second window
+// part "Window Fixed 30", the zones' stamp "Zone Stamp 30" and the label's "txtSize".
+void AddSampleGDLParameters ();

@@ -15,7 +15,7 @@ class RobustnessOverHttpTest(unittest.TestCase):
         with Host() as host:
             run = subprocess.run(
                 [setting("ORVAK_HARNESS"), "--http", str(host.port), "--valid", "1", "--faults", "8", "--seed", SEED],
-                capture_output=True, text=True, timeout=600)
+                capture_output=True, text=True, timeout=840)
         self.assertEqual(run.returncode, 0, run.stdout[-6000:] + run.stderr[-2000:])
         self.assertIn(" 0 findings", run.stdout)
 

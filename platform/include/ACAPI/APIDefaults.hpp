@@ -18,6 +18,7 @@ struct API_SubElement {
 	UInt64          subType;	// APISubElement_...
 	API_Element     subElem;	// the marker: an object record
 	API_ElementMemo memo;
+	API_Element     subElemMask;	// ACAPI_Element_ChangeExt: the marker's fields to change
 };
 
 // A property value of the default element or of a favorite, until properties have a domain of
@@ -47,6 +48,11 @@ GSErrCode ACAPI_Element_ChangeDefaultsExt (API_Element* element, API_ElementMemo
 // Creates the element as ACAPI_Element_Create does, with its subelements (windows and doors
 // take their marker); an entry of a kind the element cannot hold fails with APIERR_BADPARS.
 GSErrCode ACAPI_Element_CreateExt (API_Element* element, API_ElementMemo* memo, UInt32 nSubElems, API_SubElement* subElems);
+// Changes the element as ACAPI_Element_Change does and, with it, its subelements: each entry's
+// record fields that its subElemMask marks and the memo parts of memoMask (a window's or door's
+// marker with its parameter list). subIndex is the first entry to take.
+GSErrCode ACAPI_Element_ChangeExt (API_Element* element, const API_Element* mask, API_ElementMemo* memo, UInt64 memoMask,
+								   UInt32 nSubElems, API_SubElement* subElems, bool withDel, Int32 subIndex);
 
 // The classification items of the tool's default element: (system guid, item guid); the system is
 // null while the project keeps no classification systems.

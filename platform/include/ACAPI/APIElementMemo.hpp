@@ -143,16 +143,39 @@ enum API_AddParID : Int32 {
 	APIParT_Dictionary = 18
 };
 
+// typeMod of an array parameter; a single value has 0.
+constexpr Int32 API_ParArray = 2;
+
+// The flags of a GDL parameter (API_AddParType::flags).
+constexpr UInt16 API_ParFlg_Child = 0x0001;
+constexpr UInt16 API_ParFlg_BoldName = 0x0002;
+constexpr UInt16 API_ParFlg_Fixed = 0x0004;
+constexpr UInt16 API_ParFlg_Unique = 0x0008;
+constexpr UInt16 API_ParFlg_SHidden = 0x0010;	// hidden from the parameter script
+constexpr UInt16 API_ParFlg_Open = 0x0020;
+constexpr UInt16 API_ParFlg_Disabled = 0x0040;
+constexpr UInt16 API_ParFlg_Hidden = 0x0080;
+
+// One GDL parameter. Angles are held in degrees. An array (typeMod API_ParArray) has dim1 rows and
+// dim2 columns; its items lie in value.array row by row: doubles, or for APIParT_CString and
+// APIParT_Title zero-terminated UTF-16 texts one after the other. paramDescriptions, when not null,
+// holds dim1 * dim2 zero-terminated UTF-16 item descriptions the same way. Both are handles that
+// ACAPI_DisposeAddParHdl releases with the list.
 struct API_AddParType {
 	API_AddParID typeID;
 	short        index;
 	char         name[32];
 	GS::uchar_t  uDescname[API_UniLongNameLen];
-	Int32        dim1;			// 0 for a single value
+	GS::uchar_t  valueDescription[API_UniLongNameLen];
+	Int32        typeMod;
+	Int32        dim1;
 	Int32        dim2;
+	UInt16       flags;
+	GSHandle     paramDescriptions;
 	union {
 		double      real;
 		GS::uchar_t uStr[API_UniLongNameLen];
+		GSHandle    array;
 	} value;
 };
 

@@ -243,6 +243,7 @@ struct API_ZoneType {
 	short              fillBackgroundPen;
 	double             area;			// read only: computed from the polygon
 	API_Polygon        poly;
+	Int32              libInd;			// the zone stamp's library part
 };
 
 struct API_OpeningBaseType {
@@ -257,6 +258,7 @@ struct API_OpeningBaseType {
 	double revealDepthFromSide;
 	short  pen;
 	API_AttributeIndex mat;
+	API_Guid markerGuid;		// windows and doors: the marker subelement, null when none
 };
 
 // Windows and doors sit in a wall (owner); objLoc runs along the wall's reference line.
@@ -579,6 +581,7 @@ struct API_CWFrameType {
 	double             b1;
 	double             b2;
 	GS::uchar_t        className[API_UniLongNameLen];
+	Int32              libInd;			// the frame's library part
 };
 
 struct API_CWPanelType {
@@ -588,6 +591,22 @@ struct API_CWPanelType {
 	Int32              edgesNum;		// edges of the panel's contour
 	bool               hidden;
 	GS::uchar_t        className[API_UniLongNameLen];
+	Int32              libInd;			// the panel's library part
+};
+
+// Junctions and accessories of a curtain wall are library part instances on its frames.
+struct API_CWJunctionType {
+	API_Guid           guid;
+	API_Guid           owner;
+	UInt32             segmentID;
+	Int32              libInd;
+};
+
+struct API_CWAccessoryType {
+	API_Guid           guid;
+	API_Guid           owner;
+	UInt32             segmentID;
+	Int32              libInd;
 };
 
 // ---- shells, morphs, stairs, railings ------------------------------------------------------
@@ -816,6 +835,8 @@ struct API_Element {
 	API_CWSegmentType     cwSegment;
 	API_CWFrameType       cwFrame;
 	API_CWPanelType       cwPanel;
+	API_CWJunctionType    cwJunction;
+	API_CWAccessoryType   cwAccessory;
 	API_ShellType         shell;
 	API_MorphType         morph;
 	API_StairType         stair;
@@ -861,6 +882,8 @@ ACAPI_ELEMENT_MASK_RECORD (API_CurtainWallType, curtainWall)
 ACAPI_ELEMENT_MASK_RECORD (API_CWSegmentType, cwSegment)
 ACAPI_ELEMENT_MASK_RECORD (API_CWFrameType, cwFrame)
 ACAPI_ELEMENT_MASK_RECORD (API_CWPanelType, cwPanel)
+ACAPI_ELEMENT_MASK_RECORD (API_CWJunctionType, cwJunction)
+ACAPI_ELEMENT_MASK_RECORD (API_CWAccessoryType, cwAccessory)
 ACAPI_ELEMENT_MASK_RECORD (API_ShellType, shell)
 ACAPI_ELEMENT_MASK_RECORD (API_MorphType, morph)
 ACAPI_ELEMENT_MASK_RECORD (API_StairType, stair)

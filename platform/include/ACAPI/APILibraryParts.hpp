@@ -16,13 +16,14 @@ enum API_LibTypeID : Int32 {
 	APILib_DoorID = 3,
 	APILib_ObjectID = 4,
 	APILib_LampID = 5,
-	APILib_LabelID = 6,
-	APILib_ZoneID = 7,
+	APILib_ZoneID = 6,
+	APILib_LabelID = 9,
+	APILib_SkylightID = 13,
 	// The markers of windows and doors (subelements of the opening) and of views.
-	APILib_WindowMarkerID = 8,
-	APILib_DoorMarkerID = 9,
-	APILib_SectionMarkerID = 10,
-	APILib_InteriorElevationMarkerID = 11
+	APILib_WindowMarkerID = 20,
+	APILib_DoorMarkerID = 21,
+	APILib_SectionMarkerID = 22,
+	APILib_InteriorElevationMarkerID = 23
 };
 
 struct API_LibPart {
@@ -50,3 +51,94 @@ GSErrCode ACAPI_LibraryPart_Search (API_LibPart* ancestor, bool createIfMissing,
 // elevations) derive from: the part named by the parentUnID of the tool's marker part.
 // APIERR_BADID when the tool has no marker or its parent is not loaded.
 GSErrCode ACAPI_LibraryPart_GetMarkerParent (const API_ElemType& elemType, API_LibPart& parent);
+
+// The number of loaded library parts; their indices run from 1 to it.
+GSErrCode ACAPI_LibraryPart_GetNum (Int32* count);
+
+// ---- The open parameter list ----
+// One list is open at a time: the parameters of a placed instance, or the defaults of a part for a
+// new element of a type. Changing a parameter runs the part's parameter script on the open list,
+// which may clamp the value into its value list, refuse it (a locked parameter) or recompute
+// others. The list reaches the element only through ACAPI_Element_Change with the memo's params
+// (memo mask APIMemoMask_AddPars); closing drops what was not applied so.
+
+// Whose list to open: with guid set, the element's own (libInd -1 takes the element's part); with
+// the null guid, the defaults of part libInd for an element of the given type.
+struct API_ParamOwnerType {
+	Int32        libInd;
+	API_ElemType type;
+	API_Guid     guid;
+};
+
+// The open list: its parameters (a handle the caller frees with ACAPI_DisposeAddParHdl) and the
+// sizes A and B that come with it.
+struct API_GetParamsType {
+	double           a;
+	double           b;
+	API_AddParType** params;
+};
+
+// One change of the open list: the parameter by name, a single value (ind1 = ind2 = 0) or the array
+// item at 1-based row ind1 and column ind2; a number in realValue, or for texts uStrValue (zero
+// terminated, owned by the caller).
+struct API_ChangeParamType {
+	char         name[32];
+	Int32        ind1;
+	Int32        ind2;
+	double       realValue;
+	GS::uchar_t* uStrValue;
+};
+
+// The kinds of an entry of a numeric value list (API_VLNumType::flags); 0 is a single value.
+constexpr Int32 API_VLNumFlag_LowerLimit = 0x01;		// greater than lowerLimit
+constexpr Int32 API_VLNumFlag_LowerEqual = 0x02;		// greater than or equal to lowerLimit
+constexpr Int32 API_VLNumFlag_UpperLimit = 0x04;		// less than upperLimit
+constexpr Int32 API_VLNumFlag_UpperEqual = 0x08;		// less than or equal to upperLimit
+constexpr Int32 API_VLNumFlag_Step = 0x10;			// stepBeg + k * stepVal
+
+struct API_VLNumType {
+	Int32       flags;
+	double      value;
+	double      lowerLimit;
+	double      upperLimit;
+	double      stepBeg;
+	double      stepVal;
+	GS::uchar_t description[API_UniLongNameLen];
+};
+
+// The value list of the open list's parameter with the given index. nVals entries: texts in
+// strValues (zero-terminated UTF-16 one after the other), or numeric entries in numValues; the
+// caller frees both handles (BMKillHandle). A PenColor parameter without a list of its own reports
+// nVals 255 and no entries.
+struct API_GetParamValuesType {
+	short           index;
+	bool            locked;
+	bool            canCustom;
+	Int32           nVals;
+	GSHandle        strValues;
+	API_VLNumType** numValues;
+};
+
+// OpenParameters: APIERR_BADID for a missing element or one that places no library part,
+// APIERR_BADINDEX for a part index naming no part (null guid). GetActParameters, ChangeAParameter
+// and GetParamValues answer APIERR_GENERAL while no list is open. ChangeAParameter: APIERR_BADPARS
+// for a name (compared exactly) that names no parameter, an array changed without an item, or an
+// item outside the array; APIERR_BADVALUE for a locked parameter, which keeps its value.
+// GetParamValues: APIERR_BADINDEX when no parameter has the index.
+GSErrCode ACAPI_LibraryPart_OpenParameters (API_ParamOwnerType* paramOwner);
+GSErrCode ACAPI_LibraryPart_GetActParameters (API_GetParamsType* getParams);
+GSErrCode ACAPI_LibraryPart_ChangeAParameter (API_ChangeParamType* changeParam);
+GSErrCode ACAPI_LibraryPart_GetParamValues (API_GetParamValuesType* paramValues);
+GSErrCode ACAPI_LibraryPart_CloseParameters ();
+
+// ---- Hotspots and parameter scripts ----
+struct API_PrimHotspot {
+	API_Coord loc;
+};
+
+// The 2D hotspots of the placed instance of part libInd: count records in a handle that the caller
+// frees (BMKillHandle).
+GSErrCode ACAPI_LibraryPart_GetHotspots (Int32 libInd, const API_Guid& instanceElemGuid, Int32* nHotspots, API_PrimHotspot*** hotspots);
+// Runs the parameter script of the element's part on the element's own parameters, inside an
+// undoable step; APIERR_BADID for an element that is no library part instance.
+GSErrCode ACAPI_LibraryManagement_RunGDLParScript (const API_Elem_Head* elemHead, UInt32 mask);

@@ -93,6 +93,8 @@ public:
 	// The same for the value of the one field; false when there is no such field.
 	bool Enumerate (const String& name, Processor& processor) const;
 	const ObjectState* GetObject (const String& name) const;
+	// Whether the field holds a list.
+	bool               IsList (const String& name) const;
 	bool               Contains (const String& name) const;
 	bool               Remove (const String& name);
 

@@ -11,6 +11,7 @@
 #include "ACAPI/APIElements.hpp"
 #include "ACAPI/APILibraryParts.hpp"
 #include "GSRoot/UniString.hpp"
+#include "StandIn/StoredAddPar.hpp"
 #include "Modeler/MeshBody.hpp"
 
 #include <optional>
@@ -50,7 +51,7 @@ struct ElementMemoData {
 	std::optional<std::vector<double>>                meshPolyZ;
 	std::optional<std::vector<API_Coord3D>>           meshLevelCoords;
 	std::optional<std::vector<Int32>>                 meshLevelEnds;
-	std::optional<std::vector<API_AddParType>>        params;
+	std::optional<std::vector<StoredAddPar>>          params;	// owns its array items and descriptions
 	std::optional<GS::UniString>                      textContent;	// autotexts as their placeholders
 	std::optional<std::vector<API_Beam_Hole>>         beamHoles;
 	std::optional<std::vector<API_AttributeIndex>>    sideMaterials;
@@ -158,9 +159,14 @@ API_AddParType MakeAddPar (const char* name, API_AddParID type, double value, co
 // Adds a loaded library part with its default sizes and parameters; answers its index (from 1).
 // Unique ids are "{main}-{revision}" texts made from fresh guids unless given.
 Int32 AddLibraryPart (API_LibTypeID kind, const GS::UniString& name, double a, double b,
-					  const std::vector<API_AddParType>& params, const char* ownUnID = nullptr, const char* parentUnID = nullptr);
-// A placement's parameter list starts from its part's defaults, with A and B as the part gives them.
-std::vector<API_AddParType> LibraryPartDefaults (Int32 libInd);
+					  const std::vector<StoredAddPar>& params, const char* ownUnID = nullptr, const char* parentUnID = nullptr);
+// A placement's parameter list starts from its part's defaults, with A and B as the part gives them
+// (A and B first; every record indexed by its place in the list).
+std::vector<StoredAddPar> LibraryPartDefaults (Int32 libInd);
+
+// The part's 2D hotspots in its own coordinates, in place of the corners and the centre of its
+// A x B box that a part has without a list; false when there is no such part.
+bool SetLibraryPartHotspots (Int32 libInd, const std::vector<API_Coord>& hotspots);
 
 // A zero record of the type with the project's defaults: layer 1, the type's draw index, story 0.
 API_Element MakeElement (API_ElemTypeID type, short floorInd = 0);
@@ -180,8 +186,16 @@ API_Guid AddColumn (API_Coord pos, double width, double depth, double height, sh
 API_Guid AddBeam (API_Coord begC, API_Coord endC, double width, double height, double level, short floorInd = 0);
 API_Guid AddSlab (const std::vector<std::vector<API_Coord>>& contours, double thickness, double level, short floorInd = 0);
 API_Guid AddZone (const std::vector<API_Coord>& outline, const GS::UniString& name, const GS::UniString& number, short floorInd = 0);
-// A window or door in the wall, objLoc along its reference line from its start.
+// A window or door in the wall, objLoc along its reference line from its start; it gets its tool's
+// default marker (AddToolDefaultMarker) when that marker names a library part.
 API_Guid AddWallOpening (API_ElemTypeID type, const API_Guid& wall, double objLoc, double width, double height, double sill);
+// Gives the window or door a marker of its own, replacing the one it had: an object of the marker
+// record's part (libInd) with the memo's parameter list, placed where the opening sits in its wall.
+// The marker is an element of the project (reached by the guid in the opening's record) that no
+// element list shows; it goes with its opening. Answers its guid; null for any other element.
+API_Guid AddOpeningMarker (const API_Guid& opening, const API_Element& marker, const ElementMemoData& memo);
+// The same with the marker of the opening's tool defaults; null when that marker names no part.
+API_Guid AddToolDefaultMarker (const API_Guid& opening);
 // A section line on the floor plan with its own database; answers the marker's guid and puts the
 // database guid into *database. The section shows every model element given. Its memo holds the
 // main line (begC, endC) and the depth line, 10 m off on the side it looks at: the left of the
@@ -300,6 +314,10 @@ std::string ToolDefaultsText (const std::string& typeName);
 std::string ElementRecordText (const API_Guid& guid);
 // Locks or unlocks the layer as the user does in the layer settings; false when there is none.
 bool SetLayerLocked (API_AttributeIndex layer, bool locked);
+// Locks or unlocks the element as the user does with Edit > Locking (kept with the project and its
+// file); false when there is none. ACAPI_Element_Change refuses a locked element.
+bool SetElementLocked (const API_Guid& element, bool locked);
+bool IsElementLocked (const API_Guid& element);
 
 // Whether a new element the add-on creates is reported to the add-on's own new-element catchers
 // too, as Archicad does (on after every reset); off, only other elements reach them.

@@ -67,15 +67,17 @@ void AddPlainPart (Hasher& hasher, const std::optional<std::vector<T>>& part)
 	hasher.Add (part->data (), part->size () * sizeof (T));
 }
 
-void AddShapeParameters (Hasher& hasher, const std::optional<std::vector<API_AddParType>>& params)
+void AddShapeParameters (Hasher& hasher, const std::optional<std::vector<StoredAddPar>>& params)
 {
 	if (!params.has_value ())
 		return;
-	for (const API_AddParType& param : *params) {
+	for (const StoredAddPar& param : *params) {
 		if (param.typeID != APIParT_Length && param.typeID != APIParT_Angle && param.typeID != APIParT_RealNum)
 			continue;
 		hasher.Add (param.name, strnlen (param.name, sizeof (param.name)));
 		hasher.AddValue (param.value.real);
+		if (param.IsArray ())
+			hasher.Add (param.arrayValues.data (), param.arrayValues.size () * sizeof (double));
 	}
 }
 

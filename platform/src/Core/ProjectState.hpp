@@ -21,6 +21,7 @@ struct ElementData {
 	API_Element     element;	// header + the type's own record; other members stay zero
 	ElementMemoData memo;
 	API_Guid        database;	// null: the floor plan
+	bool            locked = false;	// locked with Edit > Locking: changes are refused
 };
 
 using ElementPtr = std::shared_ptr<const ElementData>;
@@ -41,11 +42,16 @@ struct LibraryPartData {
 	API_LibPart                 part;
 	double                      a = 0.0;
 	double                      b = 0.0;
-	std::vector<API_AddParType> params;
+	std::vector<StoredAddPar>   params;
 	// What a placed object or lamp takes from its part, whatever it is given.
 	API_Coord                   offset {};						// of the symbol's origin from the insertion point
 	Int32                       fixedAngle = 0;
 	API_RGBColor                lightColor { 1.0, 1.0, 1.0 };	// lamps
+	// The 2D hotspots in the part's own coordinates; none: the corners and centre of its A x B box.
+	std::optional<std::vector<API_Coord>> hotspots;
+	// The parameter script: value lists by parameter name, and parameters derived from others.
+	std::map<std::string, ParameterValueList> valueLists;
+	std::vector<DerivedParameter> derived;
 };
 
 // One element category with its values, in Archicad's order (the Categories domain).

@@ -1,6 +1,7 @@
 // Shared steps of the element calls: copying records out and masked records in.
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
+#include "Elements/OpeningMarkers.hpp"
 #include "Records/RecordFields.hpp"
 
 #include <cstring>
@@ -92,7 +93,8 @@ bool PassesFilter (const Session& session, const ElementData& element, API_ElemF
 		bool                passes;
 	} checks[] = {
 		// What a hotlink brought in is read-only.
-		{ APIFilt_IsEditable, layerVisible && (layerFlags & APILay_Locked) == 0 && IsNullGuid (header.hotlinkGuid) },
+		{ APIFilt_IsEditable, layerVisible && (layerFlags & APILay_Locked) == 0 && IsNullGuid (header.hotlinkGuid) &&
+								  CheckElementEditable (session.project, element) == NoError },
 		{ APIFilt_IsVisibleByLayer, layerVisible },
 		{ APIFilt_OnActFloor, !IsNullGuid (element.database) || header.floorInd == session.activeStory },
 		{ APIFilt_In3D, info != nullptr && info->model && layerVisible },

@@ -3,7 +3,9 @@
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/MemoParts.hpp"
+#include "Elements/OpeningMarkers.hpp"
 #include "Elements/StairSolver.hpp"
+#include "Library/ParameterScripts.hpp"
 
 #include "ACAPI/APIDefaults.hpp"
 #include "StandIn/Calls.hpp"
@@ -317,7 +319,7 @@ void StartParametersFromPartDefaults (ElementData& data)
 		case API_LampID:   libInd = element.lamp.libInd; break;
 		default:           return;
 	}
-	std::vector<API_AddParType> params = acstub::LibraryPartDefaults (libInd);
+	std::vector<acstub::StoredAddPar> params = acstub::LibraryPartDefaults (libInd);
 	if (!params.empty ())
 		data.memo.params = std::move (params);
 }
@@ -340,6 +342,7 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 	if (memo != nullptr)
 		TakeMemoParts (*memo, APIMemoMask_All, data.memo);
 	StartParametersFromPartDefaults (data);
+	SettleLabelTextSize (data);
 	SettleNewObject (session.project, data);
 	SettleNewTextOrLabel (session.project, data);
 	SettleNewLevelDimension (session.project, data);
@@ -409,6 +412,8 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	const API_ElemTypeID type = stored->element.header.type.typeID;
 	if (element.header.type.typeID != API_ZombieElemID && element.header.type.typeID != type)
 		return APIERR_BADELEMENTTYPE;
+	if (GSErrCode err = CheckElementEditable (session.project, *stored); err != NoError)
+		return err;
 	ElementData changed = *stored;
 	if (mask != nullptr)
 		CopyMaskedRecord (element, *mask, changed.element);
@@ -416,11 +421,20 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 		changed.element.wall.hasWindow = stored->element.wall.hasWindow;
 		changed.element.wall.hasDoor = stored->element.wall.hasDoor;
 	}
+	// An opening keeps its marker, and an object the owner Archicad gave it (a marker its opening).
+	SetMarkerGuidOf (changed, MarkerGuidOf (*stored));
+	if (type == API_ObjectID || type == API_LampID) {
+		API_ObjectType& object = type == API_LampID ? changed.element.lamp : changed.element.object;
+		const API_ObjectType& before = type == API_LampID ? stored->element.lamp : stored->element.object;
+		object.owner = before.owner;
+		object.ownerType = before.ownerType;
+	}
 	if (memo != nullptr && memoMask != 0) {
 		TakeMemoParts (*memo, memoMask, changed.memo);
 		SettleRebuiltTextContent (changed, memoMask);
 	}
 	SettleDerivedFields (changed, *stored, memo != nullptr ? memoMask : 0);
+	SettleLabelTextSize (changed);
 	const ElemTypeInfo& info = *FindElemTypeInfo (type);
 	for (GSErrCode err : { CheckHeader (session, changed), CheckOwner (session.project, changed.element), CheckPolygonOf (info, changed) })
 		if (err != NoError)
@@ -501,7 +515,16 @@ GSErrCode ACAPI_Element_CreateExt (API_Element* element, API_ElementMemo* memo, 
 	for (UInt32 i = 0; i < nSubElems; ++i)
 		if (subElems[i].subType != APISubElement_MainMarker || !hasMarker)
 			return APIERR_BADPARS;
-	return InUndoStep ([&] (Session& session) { return CreateElement (session, *element, memo); });
+	return InUndoStep ([&] (Session& session) {
+		GSErrCode err = CreateElement (session, *element, memo);
+		// A window or door keeps its marker as an element of its own; a view's is drawn from it.
+		if (err == NoError && nSubElems > 0 && (type == API_WindowID || type == API_DoorID)) {
+			err = KeepOpeningMarker (session, element->header.guid, subElems[0]);
+			if (err == NoError)
+				CopyOut (*FindElement (session.project, element->header.guid), *element);
+		}
+		return err;
+	});
 }
 
 GSErrCode ACAPI_Element_Change (API_Element* element, const API_Element* mask, const API_ElementMemo* memo, UInt64 memoMask, bool /*withDel*/)
@@ -513,14 +536,21 @@ GSErrCode ACAPI_Element_Change (API_Element* element, const API_Element* mask, c
 	return InUndoStep ([&] (Session& session) { return ChangeElement (session, *element, mask, memo, memoMask); });
 }
 
+GSErrCode acstub::model::ChangeStoredElement (Session& session, API_Element& element, const API_Element* mask, const API_ElementMemo* memo,
+											  UInt64 memoMask)
+{
+	return ChangeElement (session, element, mask, memo, memoMask);
+}
+
 GSErrCode ACAPI_Element_Delete (const GS::Array<API_Guid>& elemGuids)
 {
 	if (GSErrCode err = acstub::Call ("ACAPI_Element_Delete", ListKey (elemGuids)))
 		return err;
 	return InUndoStep ([&] (Session& session) {
+		// A marker goes only with its window or door.
 		for (const API_Guid& guid : elemGuids) {
 			const ElementData* element = FindElement (session.project, guid);
-			if (element == nullptr || !IsSeenFromCurrentDatabase (session, *element))
+			if (element == nullptr || !IsSeenFromCurrentDatabase (session, *element) || IsOpeningMarker (*element))
 				return APIERR_BADID;
 		}
 		for (const API_Guid& guid : WithDependents (session.project, elemGuids.Std ())) {

@@ -135,10 +135,12 @@ API_Guid AddWallOpening (API_ElemTypeID type, const API_Guid& wall, double objLo
 	opening.lower = sill;
 	// A placement's parameters start from its part's defaults.
 	ElementMemoData memo;
-	std::vector<API_AddParType> params = LibraryPartDefaults (opening.openingBase.libInd);
+	std::vector<StoredAddPar> params = LibraryPartDefaults (opening.openingBase.libInd);
 	if (!params.empty ())
 		memo.params = std::move (params);
-	return AddElement (element, memo);
+	const API_Guid guid = AddElement (element, memo);
+	AddToolDefaultMarker (guid);
+	return guid;
 }
 
 API_Guid AddSection (const GS::UniString& name, const GS::UniString& ref, API_Coord begC, API_Coord endC,

@@ -2,6 +2,7 @@
 // counts, the openings a wall knows of), and which elements the current database reaches.
 #include "Elements/ElementStore.hpp"
 #include "Elements/ElementTypes.hpp"
+#include "Elements/OpeningMarkers.hpp"
 
 #include <algorithm>
 
@@ -212,7 +213,7 @@ void PutElement (ProjectState& project, ElementData element)
 	const ElementData* previous = FindElement (project, guid);
 	const API_Guid previousOwner = previous != nullptr ? OpeningOwner (*previous) : APINULLGuid;
 	UpdateAutomaticIds (project, previous, &element);
-	if (previous == nullptr)
+	if (previous == nullptr && !IsOpeningMarker (element))
 		project.elementOrder.push_back (guid);
 	const API_ElemTypeID type = element.element.header.type.typeID;
 	project.elements[guid] = std::make_shared<const ElementData> (std::move (element));
@@ -228,8 +229,12 @@ void EraseElement (ProjectState& project, const API_Guid& guid)
 	if (element == nullptr)
 		return;
 	const API_Guid owner = OpeningOwner (*element);
+	const API_Guid marker = MarkerGuidOf (*element);
 	UpdateAutomaticIds (project, element, nullptr);
 	project.elements.erase (guid);
+	// A window's or door's marker goes with it.
+	if (const ElementData* kept = FindElement (project, marker); kept != nullptr && IsOpeningMarker (*kept))
+		project.elements.erase (marker);
 	project.elementOrder.erase (std::remove (project.elementOrder.begin (), project.elementOrder.end (), guid), project.elementOrder.end ());
 	RefreshWallOpenings (project, owner);
 }

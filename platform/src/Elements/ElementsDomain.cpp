@@ -4,6 +4,7 @@
 #include "Elements/ElementStore.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/MemoFile.hpp"
+#include "Elements/OpeningMarkers.hpp"
 #include "Records/RecordFields.hpp"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ bool SetStoredElement (const API_Element& element, const ElementMemoData& memo)
 	const ElementData* stored = FindElement (session.project, element.header.guid);
 	if (stored == nullptr)
 		return false;
-	ElementData changed { element, memo, stored->database };
+	ElementData changed { element, memo, stored->database, stored->locked };
 	changed.element.header.type = stored->element.header.type;
 	PutElement (session.project, std::move (changed));
 	return true;
@@ -138,6 +139,8 @@ Json ElementToJson (const ElementData& data)
 	Json memo = MemoToJson (data.memo);
 	if (!memo.empty ())
 		json["memo"] = std::move (memo);
+	if (data.locked)
+		json["locked"] = true;
 	return json;
 }
 
@@ -168,6 +171,11 @@ ElementData ElementFromJson (const Json& json, const std::string& where)
 	}
 	if (json.contains ("memo"))
 		data.memo = MemoFromJson (json["memo"], where + ".memo");
+	if (json.contains ("locked")) {
+		if (!json["locked"].is_boolean ())
+			throw std::runtime_error (where + ".locked: expected true or false");
+		data.locked = json["locked"].get<bool> ();
+	}
 	return data;
 }
 
@@ -183,20 +191,36 @@ void ForgetElementObservers (Session& session, ResetDepth depth)
 void SaveElements (const ProjectState& project, short, Json& file)
 {
 	Json& elements = file["elements"] = Json::array ();
-	for (const API_Guid& guid : project.elementOrder)
-		elements.push_back (ElementToJson (*project.elements.at (guid)));
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementData& element = *project.elements.at (guid);
+		elements.push_back (ElementToJson (element));
+		// A window's or door's marker is none of the user's elements: it is kept inside its opening.
+		if (const ElementData* marker = FindElement (project, MarkerGuidOf (element)))
+			elements.back ()["marker"] = ElementToJson (*marker);
+	}
 }
 
 void LoadElements (const Json& file, ProjectState& project, short&)
 {
-	ForEachListed (file, "elements", [&] (const Json& item, const std::string& where) {
-		ElementData element = ElementFromJson (item, where);
+	const auto put = [&] (ElementData element, const std::string& where) {
 		if (FindElement (project, element.element.header.guid) != nullptr || IsNullGuid (element.element.header.guid))
 			throw std::runtime_error (where + ".guid: missing or used twice");
 		if (!IsNullGuid (element.database) && FindDatabase (project, element.database) == nullptr)
 			throw std::runtime_error (where + ".database: no such database");
 		project.stamp = std::max ({ project.stamp, element.element.header.creaStamp, element.element.header.modiStamp });
 		PutElement (project, std::move (element));
+	};
+	ForEachListed (file, "elements", [&] (const Json& item, const std::string& where) {
+		ElementData element = ElementFromJson (item, where);
+		const API_Guid opening = element.element.header.guid;
+		const API_Guid markerGuid = MarkerGuidOf (element);
+		put (std::move (element), where);
+		if (!item.contains ("marker"))
+			return;
+		ElementData marker = ElementFromJson (item["marker"], where + ".marker");
+		if (!IsOpeningMarker (marker) || marker.element.object.owner != opening || marker.element.header.guid != markerGuid)
+			throw std::runtime_error (where + ".marker: not the marker its opening names");
+		put (std::move (marker), where + ".marker");
 	});
 }
 

@@ -2,6 +2,7 @@
 // exactly the memo it was written from.
 #include "Core/FixedText.hpp"
 #include "Elements/MemoFile.hpp"
+#include "Library/StoredAddParFile.hpp"
 #include "Records/RecordFields.hpp"
 
 #include <cstring>
@@ -35,7 +36,7 @@ Json EntryToJson (const APIOptional<API_AttributeIndex>& value)
 	return value.HasValue () ? Json (value.Get ().ToInt32_Deprecated ()) : Json ();
 }
 
-Json EntryToJson (const API_AddParType& par)
+Json EntryToJson (const StoredAddPar& par)
 {
 	Json json = { { "typeID", par.typeID }, { "index", par.index }, { "name", std::string (par.name, strnlen (par.name, sizeof (par.name))) } };
 	json["description"] = GS::UniString (std::u16string (par.uDescname)).ToUTF8 ();
@@ -45,6 +46,7 @@ Json EntryToJson (const API_AddParType& par)
 		json["value"] = GS::UniString (std::u16string (par.value.uStr)).ToUTF8 ();
 	else
 		json["value"] = par.value.real;
+	AddParExtrasToJson (par, json);
 	return json;
 }
 
@@ -89,7 +91,7 @@ void EntryFromJson (const Json& json, const std::string& where, API_PolyArc& arc
 	arc.arcAngle = ReadNumber (json[2], where);
 }
 
-void EntryFromJson (const Json& json, const std::string& where, API_AddParType& par)
+void EntryFromJson (const Json& json, const std::string& where, StoredAddPar& par)
 {
 	par.typeID = static_cast<API_AddParID> (ReadIntegerValue<Int32> (Member (json, "typeID", where), where + ".typeID"));
 	par.index = ReadIntegerValue<short> (Member (json, "index", where), where + ".index");
@@ -103,6 +105,7 @@ void EntryFromJson (const Json& json, const std::string& where, API_AddParType& 
 		CopyToFixedText (par.value.uStr, GS::UniString (ReadText (value, where + ".value")));
 	else
 		par.value.real = ReadNumber (value, where + ".value");
+	AddParExtrasFromJson (json, where, par);
 }
 
 struct PartRow {

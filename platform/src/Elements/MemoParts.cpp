@@ -118,7 +118,16 @@ const MemoPartRow MemoPartRows[] = {
 	Row<&M::meshPolyZ, &D::meshPolyZ> (APIMemoMask_MeshPolyZ),
 	Row<&M::meshLevelCoords, &D::meshLevelCoords> (APIMemoMask_MeshLevel),
 	Row<&M::meshLevelEnds, &D::meshLevelEnds> (APIMemoMask_MeshLevel),
-	Row<&M::params, &D::params> (APIMemoMask_AddPars),
+	// Parameter records own their array and description handles: copied, read and freed with them.
+	{ APIMemoMask_AddPars,
+	  [] (const ElementMemoData& source, API_ElementMemo& memo) { return source.params.has_value () ? StoredParsToHandle (*source.params, &memo.params) : NoError; },
+	  [] (const API_ElementMemo& memo, ElementMemoData& target) {
+		  if (memo.params == nullptr)
+			  target.params.reset ();
+		  else
+			  target.params = StoredParsFromHandle (memo.params);
+	  },
+	  [] (API_ElementMemo& memo) { DisposeAddParHandle (&memo.params); } },
 	Row<&M::beamHoles, &D::beamHoles> (APIMemoMask_BeamHole),
 	Row<&M::sideMaterials, &D::sideMaterials> (APIMemoMask_SideMaterials),
 	Row<&M::pivotPolyCoords, &D::pivotPolyCoords> (APIMemoMask_PivotPolygon),

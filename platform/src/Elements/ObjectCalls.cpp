@@ -5,6 +5,10 @@
 
 namespace acstub::model {
 
+// HotspotCalls.cpp
+void SaveLibraryPartHotspots (const LibraryPartData& data, Json& json);
+void LoadLibraryPartHotspots (const Json& json, const std::string& where, LibraryPartData& data);
+
 // As Archicad does, a new object or lamp keeps its part's hotspot offset, fixed-angle setting and
 // (lamps) light colour, whatever the caller put into the record.
 void SettleNewObject (const ProjectState& project, ElementData& data)
@@ -13,6 +17,9 @@ void SettleNewObject (const ProjectState& project, ElementData& data)
 	if (type != API_ObjectID && type != API_LampID)
 		return;
 	API_ObjectType& object = type == API_LampID ? data.element.lamp : data.element.object;
+	// A placed object is nobody's subelement: a marker comes only with its window or door.
+	object.owner = APINULLGuid;
+	object.ownerType = API_ZombieElemID;
 	const Int32     libInd = object.libInd;
 	if (libInd < 1 || static_cast<size_t> (libInd) > project.libraryParts.size ())
 		return;
@@ -33,6 +40,7 @@ void SaveLibraryPartPlacement (const LibraryPartData& data, Json& json)
 	const API_RGBColor& color = data.lightColor;
 	if (color.f_red != 1.0 || color.f_green != 1.0 || color.f_blue != 1.0)
 		json["lightColor"] = Json::array ({ color.f_red, color.f_green, color.f_blue });
+	SaveLibraryPartHotspots (data, json);
 }
 
 void LoadLibraryPartPlacement (const Json& json, const std::string& where, LibraryPartData& data)
@@ -54,6 +62,7 @@ void LoadLibraryPartPlacement (const Json& json, const std::string& where, Libra
 	double color[3] = { 1.0, 1.0, 1.0 };
 	readNumbers ("lightColor", 3, color);
 	data.lightColor = { color[0], color[1], color[2] };
+	LoadLibraryPartHotspots (json, where, data);
 }
 
 }

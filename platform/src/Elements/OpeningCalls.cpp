@@ -66,6 +66,8 @@ GSErrCode SettleNewOpening (const Session& session, ElementData& data)
 	if (!OpeningFitsWall (opening, wall->element.wall))
 		return APIERR_BADPARS;
 	opening.centerOffset = opening.objLoc;
+	// Only a marker kept with the new opening gives it a marker guid (CreateExt), never a copied record.
+	opening.openingBase.markerGuid = APINULLGuid;
 	return NoError;
 }
 

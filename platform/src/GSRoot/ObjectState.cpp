@@ -281,6 +281,11 @@ bool ObjectState::Enumerate (const String& name, Processor& processor) const
 	return true;
 }
 
+bool ObjectState::IsList (const String& name) const
+{
+	return GetType (name) == Type::List;
+}
+
 bool ObjectState::Contains (const String& name) const
 {
 	NoteLookup (name);

@@ -1,5 +1,6 @@
 // "Host." commands around creating elements: the undo journal, the tool defaults and stored
-// records a creation command starts from or leaves behind, and locking a layer as the user does.
+// records a creation command starts from or leaves behind, and locking a layer or an element as
+// the user does.
 #include "JsonInterface/Parameters.hpp"
 
 #include "ACAPI/APIErrors.hpp"
@@ -46,6 +47,17 @@ Json SetLayerLockedAsUser (const Json& parameters)
 	return { { "layerIndex", index }, { "locked", locked.get<bool> () } };
 }
 
+Json LockElementAsUser (const Json& parameters)
+{
+	const std::string guid = ReadString (ReadObject (parameters, "elementId"), "guid");
+	const Json& locked = ReadField (parameters, "locked");
+	if (!locked.is_boolean ())
+		ThrowInvalidParameter ("locked", "a boolean");
+	if (!SetElementLocked (APIGuidFromString (guid.c_str ()), locked.get<bool> ()))
+		throw RequestError { APIERR_BADID, "There is no element with this guid." };
+	return { { "elementId", { { "guid", guid } } }, { "locked", locked.get<bool> () } };
+}
+
 }
 
 std::vector<CommandRow> HostCreationCommandRows ()
@@ -63,6 +75,10 @@ std::vector<CommandRow> HostCreationCommandRows ()
 		{ "Host.SetLayerLocked", SetLayerLockedAsUser,
 		  "Locks or unlocks a layer as the user does; elements on a locked layer cannot be made or edited.",
 		  { { "layerIndex", "integer", true, "The layer's index." },
+			{ "locked", "boolean", true, "true: lock it; false: unlock it." } } },
+		{ "Host.LockElement", LockElementAsUser,
+		  "Locks or unlocks an element as the user does with Edit > Locking; a locked element cannot be edited.",
+		  { { "elementId", "object", true, "{\"guid\"} of the element." },
 			{ "locked", "boolean", true, "true: lock it; false: unlock it." } } },
 	};
 }

@@ -2,6 +2,7 @@
 // the "libraryParts" key of the project file.
 #include "Core/DomainHooks.hpp"
 #include "Core/FixedText.hpp"
+#include "Library/StoredAddParFile.hpp"
 
 #include "GSRoot/MemoryHandles.hpp"
 #include "InputOutput/Location.hpp"
@@ -42,7 +43,7 @@ std::string FreshUnID ()
 }
 
 Int32 AddLibraryPart (API_LibTypeID kind, const GS::UniString& name, double a, double b,
-					  const std::vector<API_AddParType>& params, const char* ownUnID, const char* parentUnID)
+					  const std::vector<StoredAddPar>& params, const char* ownUnID, const char* parentUnID)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
@@ -60,7 +61,7 @@ Int32 AddLibraryPart (API_LibTypeID kind, const GS::UniString& name, double a, d
 	return data.part.index;
 }
 
-std::vector<API_AddParType> LibraryPartDefaults (Int32 libInd)
+std::vector<StoredAddPar> LibraryPartDefaults (Int32 libInd)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
@@ -68,8 +69,10 @@ std::vector<API_AddParType> LibraryPartDefaults (Int32 libInd)
 	if (libInd < 1 || static_cast<size_t> (libInd) > parts.size ())
 		return {};
 	const LibraryPartData& part = parts[static_cast<size_t> (libInd) - 1];
-	std::vector<API_AddParType> params { MakeAddPar ("A", APIParT_Length, part.a), MakeAddPar ("B", APIParT_Length, part.b) };
+	std::vector<StoredAddPar> params { MakeAddPar ("A", APIParT_Length, part.a), MakeAddPar ("B", APIParT_Length, part.b) };
 	params.insert (params.end (), part.params.begin (), part.params.end ());
+	for (size_t i = 0; i < params.size (); ++i)
+		params[i].index = static_cast<short> (i);
 	return params;
 }
 
@@ -90,7 +93,7 @@ const LibraryPartData* FindLibraryPart (const ProjectState& project, Int32 index
 	return &project.libraryParts[static_cast<size_t> (index) - 1];
 }
 
-Json LibraryParToJson (const API_AddParType& par)
+Json LibraryParToJson (const StoredAddPar& par)
 {
 	Json json = { { "name", std::string (par.name, strnlen (par.name, sizeof (par.name))) }, { "typeID", par.typeID } };
 	if (par.typeID == APIParT_CString || par.typeID == APIParT_Title)
@@ -100,15 +103,16 @@ Json LibraryParToJson (const API_AddParType& par)
 	// Only when there is one, so the parts written before descriptions read the same.
 	if (par.uDescname[0] != 0)
 		json["description"] = Units (par.uDescname, API_UniLongNameLen);
+	AddParExtrasToJson (par, json);
 	return json;
 }
 
-API_AddParType LibraryParFromJson (const Json& json, const std::string& where)
+StoredAddPar LibraryParFromJson (const Json& json, const std::string& where)
 {
 	const std::string name = ReadText (Member (json, "name", where), where + ".name");
 	const auto type = static_cast<API_AddParID> (ReadIntegerValue<Int32> (Member (json, "typeID", where), where + ".typeID"));
 	const Json& value = Member (json, "value", where);
-	API_AddParType par {};
+	StoredAddPar par;
 	if (type == APIParT_CString || type == APIParT_Title) {
 		par = MakeAddPar (name.c_str (), type, 0.0);
 		CopyToFixedText (par.value.uStr, GS::UniString (ReadText (value, where + ".value")));
@@ -117,6 +121,7 @@ API_AddParType LibraryParFromJson (const Json& json, const std::string& where)
 	}
 	if (json.contains ("description"))
 		CopyToFixedText (par.uDescname, GS::UniString (ReadText (json["description"], where + ".description")));
+	AddParExtrasFromJson (json, where, par);
 	return par;
 }
 
@@ -127,12 +132,13 @@ void SaveLibraryParts (const ProjectState& project, short, Json& file)
 	Json& parts = file["libraryParts"] = Json::array ();
 	for (const LibraryPartData& data : project.libraryParts) {
 		Json params = Json::array ();
-		for (const API_AddParType& par : data.params)
+		for (const StoredAddPar& par : data.params)
 			params.push_back (LibraryParToJson (par));
 		parts.push_back ({ { "kind", data.part.typeID }, { "name", Units (data.part.docu_UName, API_UniLibPartNameLen) },
 						   { "ownUnID", std::string (data.part.ownUnID) }, { "parentUnID", std::string (data.part.parentUnID) },
 						   { "a", data.a }, { "b", data.b }, { "params", params } });
 		SaveLibraryPartPlacement (data, parts.back ());
+		PartScriptToJson (data, parts.back ());
 	}
 }
 
@@ -150,6 +156,7 @@ void LoadLibraryParts (const Json& file, ProjectState& project, short&)
 		data.b = ReadNumber (Member (json, "b", where), where + ".b");
 		ForEachListed (json, "params", [&] (const Json& par, const std::string& parWhere) { data.params.push_back (LibraryParFromJson (par, parWhere)); });
 		LoadLibraryPartPlacement (json, where, data);
+		PartScriptFromJson (json, where, data);
 		project.libraryParts.push_back (data);
 	});
 }
@@ -215,16 +222,13 @@ GSErrCode ACAPI_LibraryPart_GetParams (Int32 libInd, double* a, double* b, Int32
 	const LibraryPartData* data = FindLibraryPart (session.project, libInd);
 	if (data == nullptr)
 		return APIERR_BADINDEX;
-	const std::vector<API_AddParType> params = acstub::LibraryPartDefaults (libInd);
-	GSHandle handle = BMAllocateHandle (static_cast<GSSize> (params.size () * sizeof (API_AddParType)), 0, 0);
-	if (handle == nullptr)
-		return APIERR_MEMFULL;
-	if (!params.empty ())
-		std::memcpy (*handle, params.data (), params.size () * sizeof (API_AddParType));
+	API_AddParType** handle = nullptr;
+	if (GSErrCode err = acstub::StoredParsToHandle (acstub::LibraryPartDefaults (libInd), &handle); err != NoError)
+		return err;
 	*a = data->a;
 	*b = data->b;
-	*addParNum = static_cast<Int32> (params.size ());
-	*addPars = reinterpret_cast<API_AddParType**> (handle);
+	*addParNum = handle == nullptr ? 0 : static_cast<Int32> (BMGetHandleSize (reinterpret_cast<GSConstHandle> (handle)) / sizeof (API_AddParType));
+	*addPars = handle;
 	return NoError;
 }
 
@@ -234,9 +238,8 @@ GSErrCode ACAPI_DisposeAddParHdl (API_AddParType*** addPars)
 		return err;
 	if (addPars == nullptr)
 		return APIERR_BADPARS;
-	GSHandle handle = reinterpret_cast<GSHandle> (*addPars);
-	BMKillHandle (&handle);
-	*addPars = nullptr;
+	// The records' array and description handles go with the list.
+	acstub::DisposeAddParHandle (addPars);
 	return NoError;
 }
 

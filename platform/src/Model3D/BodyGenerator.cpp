@@ -138,8 +138,8 @@ std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const Eleme
 // The ZZYZX length of the placement, else of its library part's defaults; 0 without one.
 double PlacedHeight (const ProjectState& project, const ElementData& data, Int32 libInd)
 {
-	const auto heightIn = [] (const std::vector<API_AddParType>& params) {
-		for (const API_AddParType& par : params)
+	const auto heightIn = [] (const std::vector<StoredAddPar>& params) {
+		for (const StoredAddPar& par : params)
 			if (std::strncmp (par.name, "ZZYZX", sizeof (par.name)) == 0 && par.typeID == APIParT_Length)
 				return par.value.real;
 		return 0.0;

@@ -48,7 +48,7 @@ TABLE (ValueRecord, API_RoofLevelData,
 
 TABLE (Record, API_OpeningBaseType,
 		F (libInd), F (width), F (height), F (reflected), F (oSide), F (refSide), F (reveal), F (revealDepthOffset),
-		F (revealDepthFromSide), F (pen), F (mat),)
+		F (revealDepthFromSide), F (pen), F (mat), F (markerGuid),)
 
 TABLE (Record, API_AssemblySegmentData,
 		F (nominalWidth), F (nominalHeight), F (isWidthAndHeightLinked), F (circleBased),
@@ -117,7 +117,7 @@ TABLE (Record, API_ZoneType,
 		F (roomName), F (roomNoStr), F (catInd), F (pos), F (stampAngle), F (fixedStampAngle), F (manual),
 		F (refPos), F (bottomOffset), F (roomHeight), F (topOffset), F (relativeTopStory), F (roomFlThick),
 		F (useContourLine), F (contourPen), F (contourLineType), F (useCoverFill), F (fillInd),
-		F (fillForegroundPen), F (fillBackgroundPen), F (area), F (poly),)
+		F (fillForegroundPen), F (fillBackgroundPen), F (area), F (poly), F (libInd),)
 
 TABLE (Record, API_LineType,
 		F (begC), F (endC), F (linePen), F (ltypeInd), F (roomSeparator),)
@@ -157,10 +157,16 @@ TABLE (Record, API_CWSegmentType,
 
 TABLE (Record, API_CWFrameType,
 		F (guid), F (owner), F (segmentID), F (objectType), F (gridID), F (begRel), F (endRel), F (begC), F (endC),
-		F (orientation), F (d), F (w), F (a1), F (a2), F (b1), F (b2), F (className),)
+		F (orientation), F (d), F (w), F (a1), F (a2), F (b1), F (b2), F (className), F (libInd),)
 
 TABLE (Record, API_CWPanelType,
-		F (guid), F (owner), F (segmentID), F (edgesNum), F (hidden), F (className),)
+		F (guid), F (owner), F (segmentID), F (edgesNum), F (hidden), F (className), F (libInd),)
+
+TABLE (Record, API_CWJunctionType,
+		F (guid), F (owner), F (segmentID), F (libInd),)
+
+TABLE (Record, API_CWAccessoryType,
+		F (guid), F (owner), F (segmentID), F (libInd),)
 
 TABLE (Record, API_ShellType,
 		F (shellClass), F (modelElemStructureType), F (thickness), F (composite), F (buildingMaterial),
@@ -380,6 +386,8 @@ const BindingRow BindingRows[] = {
 	BIND (API_CurtainWallSegmentID, cwSegment, cwSegment, API_CWSegmentType),
 	BIND (API_CurtainWallFrameID, cwFrame, cwFrame, API_CWFrameType),
 	BIND (API_CurtainWallPanelID, cwPanel, cwPanel, API_CWPanelType),
+	BIND (API_CurtainWallJunctionID, cwJunction, cwJunction, API_CWJunctionType),
+	BIND (API_CurtainWallAccessoryID, cwAccessory, cwAccessory, API_CWAccessoryType),
 	BIND (API_ShellID, shell, shell, API_ShellType),
 	BIND (API_MorphID, morph, morph, API_MorphType),
 	BIND (API_StairID, stair, stair, API_StairType),

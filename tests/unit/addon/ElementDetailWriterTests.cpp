@@ -205,7 +205,7 @@ TEST_F (ElementDetailWriterTest, UniqueIdTextsAnswerTheirMainGuidOnlyWhenWhole)
 	EXPECT_EQ (ParseLibPartUnIDMainGuid (full, sizeof (full)), APINULLGuid);
 }
 
-API_Guid AddPlacedObject (Int32 libInd, bool fixedSize, const std::vector<API_AddParType>& params)
+API_Guid AddPlacedObject (Int32 libInd, bool fixedSize, const std::vector<acstub::StoredAddPar>& params)
 {
 	API_Element object = acstub::MakeElement (API_ObjectID);
 	object.object.libInd = libInd;
@@ -224,7 +224,7 @@ TEST_F (ElementDetailWriterTest, ObjectSizesFollowThePartsDefaultsAndTheExactHei
 	struct Case {
 		Int32 libInd;
 		bool fixedSize;
-		std::vector<API_AddParType> params;
+		std::vector<acstub::StoredAddPar> params;
 		json dimensions;
 	};
 	const Case cases[] = {

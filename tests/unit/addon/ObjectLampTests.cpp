@@ -31,7 +31,7 @@ GS::ObjectState ObjectLampItem (const json& value)
 	return object;
 }
 
-std::map<std::string, double> ObjectLampParams (const std::vector<API_AddParType>& params)
+std::map<std::string, double> ObjectLampParams (const std::vector<acstub::StoredAddPar>& params)
 {
 	std::map<std::string, double> values;
 	for (const API_AddParType& par : params)
@@ -45,7 +45,7 @@ protected:
 	void SetUp () override
 	{
 		acstub::ResetStandIn ();	// stories 0 and 1 at 0 and 3 m
-		const std::vector<API_AddParType> params { acstub::MakeAddPar ("ZZYZX", APIParT_Length, 0.7),
+		const std::vector<acstub::StoredAddPar> params { acstub::MakeAddPar ("ZZYZX", APIParT_Length, 0.7),
 												   acstub::MakeAddPar ("gs_label", APIParT_CString, 0.0, "Desk") };
 		table = acstub::AddLibraryPart (APILib_ObjectID, "Test Table", 1.0, 0.5, params);
 		flat = acstub::AddLibraryPart (APILib_ObjectID, "Test Flat", 0.0, 2.0, { acstub::MakeAddPar ("ZZYZX", APIParT_Length, 0.1) });
@@ -62,7 +62,7 @@ protected:
 		API_ElementMemo memo {};
 		EXPECT_EQ (ACAPI_Element_GetDefaults (&element, &memo), NoError);
 		GS::Optional<GS::ObjectState> error = CreateObjectsCommand ().SetTypeSpecificParameters (element, memo, GetStories (), ObjectLampItem (item));
-		std::vector<API_AddParType> list;
+		std::vector<acstub::StoredAddPar> list;
 		if (memo.params != nullptr)
 			list.assign (*memo.params, *memo.params + BMGetHandleSize (reinterpret_cast<GSConstHandle> (memo.params)) / sizeof (API_AddParType));
 		params = ObjectLampParams (list);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr Int32 GridVariation = 0x4752454C;	// 'GREL'
 
-const API_AddParType* FindPar (const std::vector<API_AddParType>& params, const char* name)
+const API_AddParType* FindPar (const std::vector<acstub::StoredAddPar>& params, const char* name)
 {
 	auto it = std::find_if (params.begin (), params.end (), [&] (const API_AddParType& p) { return std::strcmp (p.name, name) == 0; });
 	return it != params.end () ? &*it : nullptr;
@@ -79,7 +79,7 @@ TEST_F (LevelGridStandInTest, TheGridToolPlacesObjectsOfItsVariationWithTheirTex
 	EXPECT_EQ (Units (FindPar (*memo.params, "gs_title_text")->value.uStr), u"Axis \u00c5");
 	EXPECT_EQ (Units (FindPar (*memo.params, "AC_Length")->uDescname), u"Grid Line Length");
 	// The part's own parameters keep their descriptions and texts as well.
-	const std::vector<API_AddParType> own = acstub::LibraryPartDefaults (defaults.object.libInd);
+	const std::vector<acstub::StoredAddPar> own = acstub::LibraryPartDefaults (defaults.object.libInd);
 	EXPECT_EQ (Units (FindPar (own, "gs_title_text")->value.uStr), u"Grid");
 	EXPECT_EQ (Units (FindPar (own, "gs_grid_name")->uDescname), u"Grid Name");
 }

@@ -12,34 +12,6 @@
 
 namespace {
 
-// Longer texts between the braces are no guid; the limit keeps a broken text from being read on.
-constexpr size_t LibPartUnIDGuidMaxLength = 59;
-
-// Reads "{...}" at position, leaving position after the "}"; false on any fault.
-bool ReadBracedLibPartGuid (const char* text, size_t capacity, size_t& position, API_Guid& guid)
-{
-	if (position >= capacity || text[position] != '{')
-		return false;
-	std::string collected;
-	for (size_t i = position + 1; i < capacity; ++i) {
-		if (text[i] == '\0')
-			return false;
-		if (text[i] == '}') {
-			// The platform's guid reader answers the null guid for a text that is none.
-			const GS::Guid parsed (collected.c_str ());
-			if (parsed.IsNull () && collected != "00000000-0000-0000-0000-000000000000")
-				return false;
-			guid = GSGuid2APIGuid (parsed);
-			position = i + 1;
-			return true;
-		}
-		if (collected.size () == LibPartUnIDGuidMaxLength)
-			return false;
-		collected.push_back (text[i]);
-	}
-	return false;
-}
-
 void AddAttributeIdIfSet (GS::ObjectState& details, const char* field, API_AttrTypeID type, API_AttributeIndex index)
 {
 	if (index.ToInt32_Deprecated () != 0)
@@ -92,23 +64,6 @@ API_Coord ReadLibPartFootprint (const API_ObjectType& object)
 	return size;
 }
 
-}
-
-API_Guid ParseLibPartUnIDMainGuid (const char* text, size_t capacity)
-{
-	size_t position = 0;
-	while (position < capacity && (text[position] == ' ' || text[position] == '\t'))
-		++position;
-	API_Guid main {};
-	API_Guid revision {};
-	if (!ReadBracedLibPartGuid (text, capacity, position, main))
-		return APINULLGuid;
-	if (position + 1 >= capacity || text[position] != '-')
-		return APINULLGuid;
-	++position;
-	if (!ReadBracedLibPartGuid (text, capacity, position, revision))
-		return APINULLGuid;
-	return main;
 }
 
 void AddLibPartBasedElementDetails (GS::ObjectState& details, Int32 libraryPartIndex, const API_Guid& owner, API_ElemTypeID ownerType)

@@ -109,7 +109,9 @@ GSErrCode OpeningCreationTakePartParams (Int32 libInd, API_ElementMemo& memo)
 	API_AddParType** params = nullptr;
 	if (const GSErrCode err = ACAPI_LibraryPart_GetParams (libInd, &a, &b, &count, &params); err != NoError)
 		return err;
-	KillMemoArray (memo.params);
+	// The records' own array and description handles go with the old list.
+	if (memo.params != nullptr)
+		ACAPI_DisposeAddParHdl (&memo.params);
 	memo.params = params;
 	return NoError;
 }

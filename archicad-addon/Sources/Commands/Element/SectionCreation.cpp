@@ -145,7 +145,8 @@ GS::ObjectState CreateOneInteriorElevation (const GS::ObjectState& item)
 	API_AddParType** parameters = nullptr;
 	if (GSErrCode err = ACAPI_LibraryPart_GetParams (marker.subElem.object.libInd, &a, &b, &parameterCount, &parameters); err != NoError)
 		return CreateErrorResponse (err, "Failed to read the interior elevation marker parameters.");
-	KillMemoArray (marker.memo.params);
+	if (marker.memo.params != nullptr)
+		ACAPI_DisposeAddParHdl (&marker.memo.params);	// with the records' own handles
 	marker.memo.params = parameters;	// released with the marker's memo from here on
 	marker.subElem.object.useObjPens = true;
 

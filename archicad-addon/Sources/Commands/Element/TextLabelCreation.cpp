@@ -80,7 +80,8 @@ GSErrCode DropDictionaryParameters (API_ElementMemo& memo)
 	if (handle == nullptr)
 		return APIERR_MEMFULL;
 	std::copy (kept.begin (), kept.end (), reinterpret_cast<API_AddParType*> (*handle));
-	ACAPI_DisposeAddParHdl (&memo.params);
+	// The kept records take their array and description handles along: only the old block goes.
+	KillMemoArray (memo.params);
 	memo.params = reinterpret_cast<API_AddParType**> (handle);
 	return NoError;
 }
