@@ -20,6 +20,8 @@ constexpr GSErrCode APIERR_REFUSEDCMD       = static_cast<GSErrCode> (0x81060388
 constexpr GSErrCode APIERR_NOTDONE          = static_cast<GSErrCode> (0x81060389);
 constexpr GSErrCode APIERR_COMMANDFAILED    = static_cast<GSErrCode> (0x8106038C);
 constexpr GSErrCode APIERR_BADELEMENTTYPE   = static_cast<GSErrCode> (0x81060069);
+// An element of a kind that the call or command does not take.
+constexpr GSErrCode APIERR_UNHANDLEDELEMKIND = static_cast<GSErrCode> (0x81060071);
 constexpr GSErrCode APIERR_IRREGULARPOLY    = static_cast<GSErrCode> (0x81060072);
 constexpr GSErrCode APIERR_NOMORE           = static_cast<GSErrCode> (0x810600CA);
 constexpr GSErrCode APIERR_NEEDSUNDOSCOPE   = static_cast<GSErrCode> (0x810600E8);

@@ -27,7 +27,6 @@ namespace {
 constexpr USize LibSwapMaxTextUnits = 511;
 constexpr USize LibSwapMaxNameUnits = API_UniLibPartNameLen - 1;
 constexpr double LibSwapMinDefaultSize = 1e-6;
-constexpr GSErrCode LibSwapUnhandledKind = static_cast<GSErrCode> (0x81060071);	// an element of a kind the command does not take
 
 // The element's kind as far as a part swap goes: which part type it takes and where its index is.
 struct LibSwapKind {
@@ -633,7 +632,7 @@ GSErrCode ChangeLibraryPartOfElement (const GS::ObjectState& item, LibraryPartGu
 		return fail ({ err, GS::UniString::Printf ("Not found element with guid %T!", LibSwapGuidText (element.header.guid).ToPrintf ()) });
 	const GS::Optional<LibSwapKind> kind = LibSwapKindOf (element);
 	if (!kind.HasValue ())
-		return fail ({ LibSwapUnhandledKind, GS::UniString::Printf ("Element with guid %T is not an Object, Lamp, Window, Door, Skylight, Zone or symbol Label.",
+		return fail ({ APIERR_UNHANDLEDELEMKIND, GS::UniString::Printf ("Element with guid %T is not an Object, Lamp, Window, Door, Skylight, Zone or symbol Label.",
 																	 LibSwapGuidText (element.header.guid).ToPrintf ()) });
 
 	GS::ObjectState libraryPart;

@@ -15,7 +15,6 @@
 namespace {
 
 // Archicad's code for an element of a kind the command does not handle.
-constexpr GSErrCode MarkerWrongElementKind = static_cast<GSErrCode> (0x81060071);
 // A String or Title value keeps this many UTF-16 units, so its terminator still fits the record.
 constexpr USize MarkerTextUnits = 255;
 
@@ -48,7 +47,7 @@ GSErrCode GetWindowOrDoorWithMarker (const API_Guid& guid, API_Element& element,
 	const API_ElemTypeID type = element.header.type.typeID;
 	if (type != API_WindowID && type != API_DoorID) {
 		error = GS::UniString::Printf ("Element with guid %T is not a window or a door, only those have a marker.", guidText.ToPrintf ());
-		return MarkerWrongElementKind;
+		return APIERR_UNHANDLEDELEMKIND;
 	}
 	const API_Guid markerGuid = type == API_WindowID ? element.window.openingBase.markerGuid : element.door.openingBase.markerGuid;
 	if (markerGuid == APINULLGuid) {
