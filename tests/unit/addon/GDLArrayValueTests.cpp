@@ -10,6 +10,7 @@
 #include "StandIn/StoredAddPar.hpp"
 
 #include "DirectExecution.hpp"
+#include "ParameterListChecks.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -325,18 +326,9 @@ TEST (GDLArrayValues, ReadBackKeepsEqualValuesAndNamesOthers)
 }
 
 // Every way through an element frees both lists and closes every list it opened.
-class GDLParameterSetListsTest : public ::testing::Test {
+class GDLParameterSetListsTest : public CaseProjectTest {
 protected:
-	void SetUp () override
-	{
-		acstub::ResetStandIn ();
-		const std::filesystem::path project = std::filesystem::path (__FILE__).parent_path () / "../cases/Element/Projects/GDLParameterSet.project";
-		ASSERT_EQ (acstub::OpenProjectFile (project.string ()), "");
-		handles = acstub::LiveHandleCount ();
-	}
-	void TearDown () override { acstub::ResetStandIn (); }
-
-	Int64 handles = 0;
+	void SetUp () override { OpenCaseProject ("GDLParameterSet.project"); }
 };
 
 TEST_F (GDLParameterSetListsTest, EveryPathFreesItsListsAndClosesWhatItOpened)
@@ -373,10 +365,7 @@ TEST_F (GDLParameterSetListsTest, EveryPathFreesItsListsAndClosesWhatItOpened)
 			{ { "elementsWithGDLParameters", { { { "elementId", { { "guid", c.element } } }, { "gdlParameters", c.changes } } } } });
 		ASSERT_EQ (answer["executionResults"].size (), 1u) << answer.dump ();
 		EXPECT_EQ (answer["executionResults"][0]["success"], &c == &cases[0]) << answer.dump ();	// only the first one succeeds
-		EXPECT_EQ (acstub::LiveHandleCount (), handles);
-		EXPECT_FALSE (acstub::IsParameterListOpen ());
-		const size_t refusedOpens = c.fault != nullptr && std::string (c.fault) == "ACAPI_LibraryPart_OpenParameters" ? 1 : 0;
-		EXPECT_EQ (acstub::GetCalls ("ACAPI_LibraryPart_CloseParameters").size () + refusedOpens, acstub::GetCalls ("ACAPI_LibraryPart_OpenParameters").size ());
+		ExpectParameterListsBalanced (handles, c.fault);
 	}
 	acstub::ClearFaults ();
 }

@@ -10,6 +10,7 @@
 #include "StandIn/StoredAddPar.hpp"
 
 #include "DirectExecution.hpp"
+#include "ParameterListChecks.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,18 +22,9 @@ namespace {
 
 using nlohmann::json;
 
-class LibSwapListsTest : public ::testing::Test {
+class LibSwapListsTest : public CaseProjectTest {
 protected:
-	void SetUp () override
-	{
-		acstub::ResetStandIn ();
-		const std::filesystem::path project = std::filesystem::path (__FILE__).parent_path () / "../cases/Element/Projects/LibraryPartSwap.project";
-		ASSERT_EQ (acstub::OpenProjectFile (project.string ()), "");
-		handles = acstub::LiveHandleCount ();
-	}
-	void TearDown () override { acstub::ResetStandIn (); }
-
-	Int64 handles = 0;
+	void SetUp () override { OpenCaseProject ("LibraryPartSwap.project"); }
 };
 
 TEST_F (LibSwapListsTest, EveryPathFreesItsListsAndClosesWhatItOpened)
@@ -75,11 +67,7 @@ TEST_F (LibSwapListsTest, EveryPathFreesItsListsAndClosesWhatItOpened)
 		const json answer = ExecuteDirectly<ChangeLibraryPartOfElementsCommand> ({ { "elementsWithLibraryPart", { c.item } } });
 		ASSERT_EQ (answer["executionResults"].size (), 1u) << answer.dump ();
 		EXPECT_EQ (answer["executionResults"][0]["success"], c.success) << answer.dump ();
-		EXPECT_EQ (acstub::LiveHandleCount (), handles);
-		EXPECT_FALSE (acstub::IsParameterListOpen ());
-		const size_t opened = acstub::GetCalls ("ACAPI_LibraryPart_OpenParameters").size ();
-		const bool openFailed = c.fault != nullptr && c.fault == std::string ("ACAPI_LibraryPart_OpenParameters");
-		EXPECT_EQ (acstub::GetCalls ("ACAPI_LibraryPart_CloseParameters").size () + (openFailed ? 1 : 0), opened);
+		ExpectParameterListsBalanced (handles, c.fault);
 		// An item that changed nothing leaves the element as it was: the next case starts from it.
 		if (c.success) {
 			acstub::ClearFaults ();
