@@ -234,13 +234,14 @@ GSErrCode ACAPI_LibraryPart_GetParams (Int32 libInd, double* a, double* b, Int32
 
 GSErrCode ACAPI_DisposeAddParHdl (API_AddParType*** addPars)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_DisposeAddParHdl"))
-		return err;
+	// An injected failure is answered, but the list is released all the same, as the memo
+	// disposal does: a caller has no way to release it otherwise.
+	const GSErrCode err = acstub::Call ("ACAPI_DisposeAddParHdl");
 	if (addPars == nullptr)
-		return APIERR_BADPARS;
+		return err != NoError ? err : APIERR_BADPARS;
 	// The records' array and description handles go with the list.
 	acstub::DisposeAddParHandle (addPars);
-	return NoError;
+	return err;
 }
 
 GSErrCode ACAPI_LibraryPart_Search (API_LibPart* ancestor, bool createIfMissing, bool /*onlyPlaceable*/)
