@@ -1,0 +1,52 @@
+// The modify batch and its item pattern.
+#include "Commands/Element/ModifyBatch.hpp"
+
+#include "Commands/Element/CreateElementsCommandBase.hpp"
+
+#include "ACAPI/ACAPinc.hpp"
+
+GS::ObjectState CreateExecutionResultResponse (const GS::Array<GS::ObjectState>& results)
+{
+	GS::ObjectState answer;
+	answer.Add ("executionResults", results);
+	return answer;
+}
+
+GS::ObjectState ModifyElementItem (const GS::ObjectState& item, const ModifyKind& kind, const ModifyFieldsApplier& apply)
+{
+	const GS::ObjectState* elementId = item.GetObject ("elementId");
+	if (elementId == nullptr)
+		return CreateFailedExecutionResult (APIERR_BADPARS, "Missing required 'elementId' field.");
+	API_Element element {};
+	element.header.guid = GetGuidFromObjectState (*elementId);
+	if (const GSErrCode err = ACAPI_Element_Get (&element, 0); err != NoError)
+		return CreateFailedExecutionResult (err, GS::UniString::Printf ("Failed to load %s.", kind.word));
+	if (kind.type != API_ZombieElemID && element.header.type.typeID != kind.type)
+		return CreateFailedExecutionResult (APIERR_UNHANDLEDELEMKIND, GS::UniString::Printf ("The element is not a %s.", kind.word));
+
+	API_Element mask {};
+	ACAPI_ELEMENT_MASK_CLEAR (mask);
+	ModifyFields fields = apply (item, element, mask);
+	if (fields.failure.HasValue ())
+		return *fields.failure;
+	if (!fields.changed)
+		return CreateFailedExecutionResult (APIERR_BADPARS, GS::UniString::Printf ("No %s fields to modify.", kind.word));
+	if (const GSErrCode err = ACAPI_Element_Change (&element, &mask, fields.memo, fields.memoMask, true); err != NoError)
+		return CreateFailedExecutionResult (err, GS::UniString::Printf ("Failed to modify %s.", kind.word));
+	if (fields.afterChange) {
+		if (GS::Optional<GS::ObjectState> failed = fields.afterChange (element); failed.HasValue ())
+			return *failed;
+	}
+	return CreateSuccessfulExecutionResult ();
+}
+
+GS::ObjectState ExecuteModifyBatch (const GS::ObjectState& parameters, const ModifyKind& kind, const ModifyFieldsApplier& apply)
+{
+	ElementItems items;
+	if (GS::Optional<GS::UniString> message = GetElementArray (parameters, kind.arrayField, items); message.HasValue ())
+		return CreateErrorResponse (APIERR_BADPARS, *message);
+	return ExecuteModifyWithResults (kind.title, [&] (GS::Array<GS::ObjectState>& results) {
+		for (const GS::ObjectState& item : items)
+			results.Push (ModifyElementItem (item, kind, apply));
+	});
+}
