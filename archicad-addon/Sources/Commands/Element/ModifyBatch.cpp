@@ -21,7 +21,8 @@ GS::ObjectState ModifyElementItem (const GS::ObjectState& item, const ModifyKind
 	element.header.guid = GetGuidFromObjectState (*elementId);
 	if (const GSErrCode err = ACAPI_Element_Get (&element, 0); err != NoError)
 		return CreateFailedExecutionResult (err, GS::UniString::Printf ("Failed to load %s.", kind.word));
-	if (kind.type != API_ZombieElemID && element.header.type.typeID != kind.type)
+	const API_ElemTypeID type = element.header.type.typeID;
+	if (kind.type != API_ZombieElemID && type != kind.type && (kind.otherType == API_ZombieElemID || type != kind.otherType))
 		return CreateFailedExecutionResult (APIERR_UNHANDLEDELEMKIND, GS::UniString::Printf ("The element is not a %s.", kind.word));
 
 	API_Element mask {};

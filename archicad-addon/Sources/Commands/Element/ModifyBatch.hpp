@@ -6,10 +6,20 @@
 #include "ACAPI/APIElementTypes.hpp"
 #include "Framework/CommandBase.hpp"
 
+#include <cstddef>
 #include <functional>
 
 struct API_Element;
 struct API_ElementMemo;
+
+// Marks a field of the element record in the mask: the byte at the field's own offset, as
+// ACAPI_ELEMENT_MASK_SET does, so that one call serves every field.
+template <typename T>
+void MarkElementField (const API_Element& element, API_Element& mask, const T& field)
+{
+	const std::ptrdiff_t offset = reinterpret_cast<const char*> (&field) - reinterpret_cast<const char*> (&element);
+	reinterpret_cast<char*> (&mask)[offset] = static_cast<char> (0xFF);
+}
 
 // {"executionResults": [the results in order]}.
 GS::ObjectState CreateExecutionResultResponse (const GS::Array<GS::ObjectState>& results);
@@ -38,6 +48,7 @@ struct ModifyKind {
 	// An element of another type is refused before anything is written: 0x81060071 "The element
 	// is not a wall.". API_ZombieElemID leaves the type to the command's own check.
 	API_ElemTypeID type;
+	API_ElemTypeID otherType = API_ZombieElemID;	// a second type the command takes alike
 };
 
 // What applying one item's fields gave.

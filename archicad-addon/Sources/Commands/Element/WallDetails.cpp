@@ -2,6 +2,7 @@
 #include "Commands/Element/WallDetails.hpp"
 
 #include "Commands/Element/ElementCreationHelpers.hpp"
+#include "Commands/Element/ModifyBatch.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/EnumerationNames.hpp"
 #include "Converters/PolygonConverters.hpp"
@@ -12,15 +13,6 @@
 #include <limits>
 
 namespace {
-
-// Marks a field of the wall in the mask: the byte at the field's own offset, as
-// ACAPI_ELEMENT_MASK_SET does, so that one call serves every field.
-template <typename T>
-void MarkWallField (const API_Element& wall, API_Element& mask, const T& field)
-{
-	const std::ptrdiff_t offset = reinterpret_cast<const char*> (&field) - reinterpret_cast<const char*> (&wall);
-	reinterpret_cast<char*> (&mask)[offset] = static_cast<char> (0xFF);
-}
 
 template <typename T>
 struct WallNameRow {
@@ -44,7 +36,7 @@ public:
 	template <typename T>
 	void Given (const T& field)
 	{
-		MarkWallField (wall, mask, field);
+		MarkElementField (wall, mask, field);
 		result.fieldGiven = true;
 	}
 
@@ -247,12 +239,12 @@ GS::Optional<GS::UniString> ApplyWallStructure (API_Element& wall, API_Element* 
 	}
 
 	if (mask != nullptr) {
-		MarkWallField (wall, *mask, record.modelElemStructureType);
-		MarkWallField (wall, *mask, record.buildingMaterial);
-		MarkWallField (wall, *mask, record.composite);
-		MarkWallField (wall, *mask, record.profileAttr);
-		MarkWallField (wall, *mask, record.type);
-		MarkWallField (wall, *mask, record.profileType);
+		MarkElementField (wall, *mask, record.modelElemStructureType);
+		MarkElementField (wall, *mask, record.buildingMaterial);
+		MarkElementField (wall, *mask, record.composite);
+		MarkElementField (wall, *mask, record.profileAttr);
+		MarkElementField (wall, *mask, record.type);
+		MarkElementField (wall, *mask, record.profileType);
 	}
 	structureChanged = true;
 	return {};
