@@ -1,5 +1,6 @@
 // Structure choice, polygon memos, attribute lookups and the floor plan switch of the element commands.
 #include "ElementCreationHelpers.hpp"
+#include "Commands/Element/ModifyBatch.hpp"
 
 #include "ACAPI/APIDatabases.hpp"
 #include "ACAPI/APIElementMemo.hpp"
@@ -89,30 +90,37 @@ GS::Optional<GS::UniString> ParseStructureSelection (const GS::ObjectState& item
 	return {};
 }
 
-GS::Optional<GS::UniString> ApplySlabStructure (API_Element& slab, API_Element* mask, const GS::ObjectState& item, bool& changed)
+GS::Optional<GS::UniString> ApplyShellLikeStructure (const GS::ObjectState& item, API_Element& element, API_Element* mask,
+													 API_ModelElemStructureType& type, API_AttributeIndex& buildingMaterial,
+													 API_AttributeIndex& composite, bool& changed)
 {
 	StructureSelection selection;
 	if (auto message = ParseStructureSelection (item, false, selection); message.HasValue ())
 		return message;
 	if (selection.type == 2) {
-		slab.slab.modelElemStructureType = API_CompositeStructure;
+		type = API_CompositeStructure;
 		if (selection.compositeIndex != API_AttributeIndex (0))
-			slab.slab.composite = selection.compositeIndex;
+			composite = selection.compositeIndex;
 	} else if (selection.type == 1) {
-		slab.slab.modelElemStructureType = API_BasicStructure;
+		type = API_BasicStructure;
 		if (selection.buildingMaterialIndex != API_AttributeIndex (0))
-			slab.slab.buildingMaterial = selection.buildingMaterialIndex;
-		slab.slab.composite = API_AttributeIndex (0);
+			buildingMaterial = selection.buildingMaterialIndex;
+		composite = API_AttributeIndex (0);
 	} else {
 		return {};
 	}
 	if (mask != nullptr) {
-		ACAPI_ELEMENT_MASK_SET (*mask, API_SlabType, modelElemStructureType);
-		ACAPI_ELEMENT_MASK_SET (*mask, API_SlabType, buildingMaterial);
-		ACAPI_ELEMENT_MASK_SET (*mask, API_SlabType, composite);
+		MarkElementField (element, *mask, type);
+		MarkElementField (element, *mask, buildingMaterial);
+		MarkElementField (element, *mask, composite);
 	}
 	changed = true;
 	return {};
+}
+
+GS::Optional<GS::UniString> ApplySlabStructure (API_Element& slab, API_Element* mask, const GS::ObjectState& item, bool& changed)
+{
+	return ApplyShellLikeStructure (item, slab, mask, slab.slab.modelElemStructureType, slab.slab.buildingMaterial, slab.slab.composite, changed);
 }
 
 void AddPolyToMemo (const GS::Array<GS::ObjectState>& coordinates, const GS::Array<GS::ObjectState>& arcs,

@@ -34,8 +34,13 @@ GS::Optional<GS::UniString> ParseStructureSelection (const GS::ObjectState& item
 GS::Optional<GS::UniString> TryResolveAttributeField (const GS::ObjectState& item, const char* field, API_AttrTypeID type,
 													  bool& present, API_AttributeIndex& index);
 
-// The item's structure choice on a slab record (and its mask, when given); changed is set when
-// the structure was touched.
+// The item's Basic or Composite choice (profiles refused) on the three structure fields of a
+// slab-like record, each marked in the mask when one is given; changed is set when the structure
+// was touched.
+GS::Optional<GS::UniString> ApplyShellLikeStructure (const GS::ObjectState& item, API_Element& element, API_Element* mask,
+													 API_ModelElemStructureType& type, API_AttributeIndex& buildingMaterial,
+													 API_AttributeIndex& composite, bool& changed);
+// The same on a slab record.
 GS::Optional<GS::UniString> ApplySlabStructure (API_Element& slab, API_Element* mask, const GS::ObjectState& item, bool& changed);
 
 // Appends one contour (not closed in the input) to a memo whose tables are already large enough,
