@@ -2,6 +2,7 @@
 // their kind, carrying matching parameter values and the size over.
 #include "Commands/Element/ElementCommands.hpp"
 
+#include "Converters/GDLParameterLists.hpp"
 #include "Converters/GDLParameters.hpp"
 #include "Converters/MemoHandles.hpp"
 
@@ -191,52 +192,14 @@ const API_AddParType* LibSwapFindParameter (API_AddParType** params, const char*
 	return nullptr;
 }
 
-// The open parameter list of the new part, closed and its handle freed on every path.
-class LibSwapOpenList {
-public:
-	explicit LibSwapOpenList (const API_Element& element, Int32 libInd)
-	{
-		API_ParamOwnerType owner {};
-		owner.libInd = libInd;
-		owner.type = element.header.type;
-		owner.guid = APINULLGuid;
-		openError = ACAPI_LibraryPart_OpenParameters (&owner);
-	}
-	~LibSwapOpenList ()
-	{
-		if (openError == NoError)
-			ACAPI_LibraryPart_CloseParameters ();
-		ReleaseList ();
-	}
-	LibSwapOpenList (const LibSwapOpenList&) = delete;
-	LibSwapOpenList& operator= (const LibSwapOpenList&) = delete;
-
-	GSErrCode OpenError () const { return openError; }
-
-	// Reads the list anew; Archicad's code, or a general error when it gave no list.
-	GSErrCode Read ()
-	{
-		ReleaseList ();
-		const GSErrCode err = ACAPI_LibraryPart_GetActParameters (&current);
-		if (err != NoError)
-			return err;
-		return current.params == nullptr ? APIERR_GENERAL : NoError;
-	}
-
-	API_AddParType**         Params () const { return current.params; }
-	const API_GetParamsType& Current () const { return current; }
-
-private:
-	void ReleaseList ()
-	{
-		if (current.params != nullptr)
-			ACAPI_DisposeAddParHdl (&current.params);
-		current = {};
-	}
-
-	GSErrCode         openError = NoError;
-	API_GetParamsType current {};
-};
+// Reads the open list anew; Archicad's code, or a general error when it gave no list.
+GSErrCode LibSwapReadList (OpenedParameterList& open)
+{
+	const GSErrCode err = open.Read ();
+	if (err != NoError)
+		return err;
+	return open.Params () == nullptr ? APIERR_GENERAL : NoError;
+}
 
 // The kept size of the element, where there is one to keep.
 struct LibSwapKeptSize {
@@ -574,10 +537,10 @@ LibSwapOutcome LibSwapChangePart (API_Element& element, const LibSwapKind& kind,
 	}
 	const API_Coord divisors = LibSwapSizeDivisors (kind, libInd);
 
-	LibSwapOpenList open (element, libInd);
-	if (open.OpenError () != NoError)
-		return LibSwapFailure { open.OpenError (), GS::UniString::Printf ("Failed to open the parameters of the library part with index %d", libInd) };
-	if (const GSErrCode err = open.Read (); err != NoError)
+	OpenedParameterList open;
+	if (const GSErrCode err = open.Open (PartDefaultsParameterOwner (element, libInd)); err != NoError)
+		return LibSwapFailure { err, GS::UniString::Printf ("Failed to open the parameters of the library part with index %d", libInd) };
+	if (const GSErrCode err = LibSwapReadList (open); err != NoError)
 		return LibSwapFailure { err, GS::UniString::Printf ("Failed to read the parameters of the library part with index %d", libInd) };
 
 	const std::vector<const API_AddParType*> carried =
@@ -587,12 +550,12 @@ LibSwapOutcome LibSwapChangePart (API_Element& element, const LibSwapKind& kind,
 	for (int pass = 0; pass < 2; ++pass) {
 		if (!LibSwapApplyPass (carried, kept, open.Params ()))
 			break;
-		if (const GSErrCode err = open.Read (); err != NoError)
+		if (const GSErrCode err = LibSwapReadList (open); err != NoError)
 			return LibSwapFailure { err, GS::UniString::Printf ("Failed to read back the parameters for element with guid %T, nothing was changed",
 																 guidText.ToPrintf ()) };
 	}
 
-	const API_Coord size { LibSwapFinalSize (open.Params (), "A", open.Current ().a), LibSwapFinalSize (open.Params (), "B", open.Current ().b) };
+	const API_Coord size { LibSwapFinalSize (open.Params (), "A", open.List ().a), LibSwapFinalSize (open.Params (), "B", open.List ().b) };
 	API_Element mask;
 	ACAPI_ELEMENT_MASK_CLEAR (mask);
 	LibSwapPrepareChange (element, mask, kind, libInd, size, divisors);

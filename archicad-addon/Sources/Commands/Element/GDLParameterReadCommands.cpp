@@ -1,6 +1,7 @@
 // Reading the GDL parameters of placed library parts: GetGDLParametersOfElements.
 #include "Commands/Element/ElementCommands.hpp"
 
+#include "Converters/GDLParameterLists.hpp"
 #include "Converters/GDLParameters.hpp"
 #include "Converters/MemoHandles.hpp"
 
@@ -12,41 +13,6 @@
 #include <span>
 
 namespace {
-
-// Archicad has one open parameter list at a time: the element's list is closed, and the list it
-// handed over freed, on every way out.
-class GDLReadOpenParameterList {
-public:
-	explicit GDLReadOpenParameterList (const API_Element& element)
-	{
-		API_ParamOwnerType owner {};
-		owner.libInd = -1;
-		owner.type = element.header.type;
-		owner.guid = element.header.guid;
-		error = ACAPI_LibraryPart_OpenParameters (&owner);
-		if (error != NoError)
-			return;
-		opened = true;
-		API_GetParamsType actual {};
-		error = ACAPI_LibraryPart_GetActParameters (&actual);
-		params = actual.params;
-	}
-	~GDLReadOpenParameterList ()
-	{
-		if (opened)
-			ACAPI_LibraryPart_CloseParameters ();
-		if (params != nullptr)
-			ACAPI_DisposeAddParHdl (&params);
-	}
-	GDLReadOpenParameterList (const GDLReadOpenParameterList&) = delete;
-	GDLReadOpenParameterList& operator= (const GDLReadOpenParameterList&) = delete;
-
-	GSErrCode        error = NoError;
-	API_AddParType** params = nullptr;
-
-private:
-	bool opened = false;
-};
 
 // The library part's own list, which the display names come from.
 class GDLReadOwnParameterList {
@@ -166,15 +132,18 @@ GS::ObjectState ReadGDLParametersOfElementItem (const GS::ObjectState& item)
 	if (const GSErrCode err = ACAPI_Element_Get (&element, 0); err != NoError)
 		return CreateErrorResponse (err, GS::UniString::Printf ("Not found element with guid %T!", guidText.ToPrintf ()));
 
-	const GDLReadOpenParameterList list (element);
-	if (list.error != NoError)
-		return CreateErrorResponse (list.error, GS::UniString::Printf ("Failed to get parameters of element with guid %T!", guidText.ToPrintf ()));
+	OpenedParameterList list;
+	GSErrCode err = list.Open (ElementParameterOwner (element));
+	if (err == NoError)
+		err = list.Read ();
+	if (err != NoError)
+		return CreateErrorResponse (err, GS::UniString::Printf ("Failed to get parameters of element with guid %T!", guidText.ToPrintf ()));
 	const GDLReadOwnParameterList own (GetLibPartIndexOfElement (element));
 	const std::span<const API_AddParType> ownRecords = GDLParameterRecords (own.params);
 
 	GS::ObjectState answer;
 	auto adder = answer.AddList<GS::ObjectState> ("parameters");
-	const std::span<const API_AddParType> records = GDLParameterRecords (list.params);
+	const std::span<const API_AddParType> records = GDLParameterRecords (list.Params ());
 	for (size_t position = 0; position < records.size (); ++position) {
 		const API_AddParType& record = records[position];
 		if (record.typeID == APIParT_Separator)

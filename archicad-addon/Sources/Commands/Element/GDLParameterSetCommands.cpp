@@ -2,6 +2,7 @@
 #include "Commands/Element/GDLParameterSetCommands.hpp"
 
 #include "Converters/GDLArrayValues.hpp"
+#include "Converters/GDLParameterLists.hpp"
 #include "Converters/MemoHandles.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
@@ -90,31 +91,6 @@ public:
 	}
 
 	API_GetParamsType list {};
-};
-
-// Closes the open parameter list on every way out, once.
-class OpenParameterList {
-public:
-	~OpenParameterList () { Close (); }
-	OpenParameterList () = default;
-	OpenParameterList (const OpenParameterList&) = delete;
-	OpenParameterList& operator= (const OpenParameterList&) = delete;
-
-	GSErrCode Open (API_ParamOwnerType& owner)
-	{
-		const GSErrCode err = ACAPI_LibraryPart_OpenParameters (&owner);
-		open = err == NoError;
-		return err;
-	}
-	void Close ()
-	{
-		if (open)
-			ACAPI_LibraryPart_CloseParameters ();
-		open = false;
-	}
-
-private:
-	bool open = false;
 };
 
 // Frees the list's records and reads them again from the open list.
@@ -423,7 +399,7 @@ GSErrCode CheckKeptValues (API_ParamOwnerType& owner, const API_GetParamsType& w
 	const GS::UniString guid = GuidText (owner.guid);
 	OwnedParameterList readBack;
 	{
-		OpenParameterList open;
+		OpenedParameterList open;
 		if (const GSErrCode err = open.Open (owner); err != NoError) {
 			message = GS::UniString::Printf ("The parameters of element with guid %T were changed, but could not be read back to check them (ACAPI_LibraryPart_OpenParameters)",
 											 guid.ToPrintf ());
@@ -518,7 +494,7 @@ void NoteChangedName (ElementWork& work, const GS::String& name)
 }
 
 // Every change to the open list, then the element changed with it; the code of the first failure.
-GSErrCode ChangeElementParameters (ElementWork& work, const GS::ObjectState& item, OpenParameterList& open)
+GSErrCode ChangeElementParameters (ElementWork& work, const GS::ObjectState& item, OpenedParameterList& open)
 {
 	const API_Guid& guid = work.element.header.guid;
 	if (const GSErrCode err = ACAPI_LibraryPart_GetActParameters (&work.working.list); err != NoError) {
@@ -576,10 +552,8 @@ GS::ObjectState SetParametersOfElement (const GS::ObjectState& item)
 	if (const GSErrCode err = ACAPI_Element_Get (&work.element); err != NoError)
 		return CreateFailedExecutionResult (err, GS::UniString::Printf ("Failed to find element with guid %T", GuidText (guid).ToPrintf ()));
 
-	work.owner.libInd = -1;
-	work.owner.type = work.element.header.type;
-	work.owner.guid = guid;
-	OpenParameterList open;
+	work.owner = ElementParameterOwner (work.element);
+	OpenedParameterList open;
 	if (const GSErrCode err = open.Open (work.owner); err != NoError)
 		return CreateFailedExecutionResult (err, GS::UniString::Printf ("Failed to change parameters of element with guid %T", GuidText (guid).ToPrintf ()));
 
