@@ -28,12 +28,13 @@ GS::ObjectState ModifyElementItem (const GS::ObjectState& item, const ModifyKind
 	API_Element mask {};
 	ACAPI_ELEMENT_MASK_CLEAR (mask);
 	ModifyFields fields = apply (item, element, mask);
-	if (fields.failure.HasValue ())
-		return *fields.failure;
+	if (fields.result.HasValue ())
+		return *fields.result;
 	if (!fields.changed)
 		return CreateFailedExecutionResult (APIERR_BADPARS, GS::UniString::Printf ("No %s fields to modify.", kind.word));
 	if (const GSErrCode err = ACAPI_Element_Change (&element, &mask, fields.memo, fields.memoMask, true); err != NoError)
-		return CreateFailedExecutionResult (err, GS::UniString::Printf ("Failed to modify %s.", kind.word));
+		return CreateFailedExecutionResult (err, fields.changeFailure != nullptr ? GS::UniString (fields.changeFailure)
+																			   : GS::UniString::Printf ("Failed to modify %s.", kind.word));
 	if (fields.afterChange) {
 		if (GS::Optional<GS::ObjectState> failed = fields.afterChange (element); failed.HasValue ())
 			return *failed;

@@ -53,8 +53,11 @@ struct ModifyKind {
 
 // What applying one item's fields gave.
 struct ModifyFields {
-	GS::Optional<GS::ObjectState> failure;				// a failed execution result: nothing is written back
+	// The item's result when the record is not to be written back: a failure, or the success of a
+	// change made another way.
+	GS::Optional<GS::ObjectState> result;
 	bool                          changed = false;		// at least one field was written
+	const char*                   changeFailure = nullptr;	// the message of a refused change, when not "Failed to modify wall."
 	const API_ElementMemo*        memo = nullptr;		// memo parts to write with the record
 	UInt64                        memoMask = 0;
 	// Run after a successful ACAPI_Element_Change (a further part of the element); its failed result
@@ -65,7 +68,7 @@ struct ModifyFields {
 using ModifyFieldsApplier = std::function<ModifyFields (const GS::ObjectState& item, API_Element& element, API_Element& mask)>;
 
 // The item pattern for one item: 0x81060068 "Missing required 'elementId' field."; the load
-// (Archicad's code, "Failed to load wall."); the type check; the fields (the applier's failure, or
+// (Archicad's code, "Failed to load wall."); the type check; the fields (the applier's result, or
 // 0x81060068 "No wall fields to modify."); ACAPI_Element_Change with the record, the mask and the
 // applier's memo (Archicad's code, "Failed to modify wall.").
 GS::ObjectState ModifyElementItem (const GS::ObjectState& item, const ModifyKind& kind, const ModifyFieldsApplier& apply);

@@ -12,14 +12,14 @@ GS::ObjectState ModifyShellsCommand::Execute (const GS::ObjectState& parameters,
 	return ExecuteModifyBatch (parameters, shells, [] (const GS::ObjectState& item, API_Element& element, API_Element& mask) {
 		ModifyFields fields;
 		if (element.header.type.typeID != API_ShellID) {
-			fields.failure = CreateFailedExecutionResult (APIERR_BADPARS, "The element is not a shell.");
+			fields.result = CreateFailedExecutionResult (APIERR_BADPARS, "The element is not a shell.");
 			return fields;
 		}
 		API_ShellType& shell = element.shell;
 		if (GS::Optional<GS::UniString> message = ApplyShellLikeStructure (item, element, &mask, shell.modelElemStructureType, shell.buildingMaterial,
 																		   shell.composite, fields.changed);
 			message.HasValue ())
-			fields.failure = CreateFailedExecutionResult (APIERR_BADPARS, *message);
+			fields.result = CreateFailedExecutionResult (APIERR_BADPARS, *message);
 		return fields;
 	});
 }

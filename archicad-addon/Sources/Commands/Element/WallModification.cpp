@@ -12,12 +12,12 @@ GS::ObjectState ModifyWallsCommand::Execute (const GS::ObjectState& parameters, 
 		ModifyFields fields;
 		const WallDetailsResult details = ApplyWallDetails (wall, mask, item);
 		if (details.invalidInput.HasValue ()) {
-			fields.failure = CreateFailedExecutionResult (APIERR_BADPARS, *details.invalidInput);
+			fields.result = CreateFailedExecutionResult (APIERR_BADPARS, *details.invalidInput);
 			return fields;
 		}
 		bool structureChanged = false;
 		if (GS::Optional<GS::UniString> message = ApplyWallStructure (wall, &mask, item, structureChanged); message.HasValue ()) {
-			fields.failure = CreateFailedExecutionResult (APIERR_BADPARS, *message);
+			fields.result = CreateFailedExecutionResult (APIERR_BADPARS, *message);
 			return fields;
 		}
 		fields.changed = details.fieldGiven || structureChanged;
