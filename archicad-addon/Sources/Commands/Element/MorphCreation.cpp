@@ -44,19 +44,6 @@ Int32 MorphEdgeTypeFromName (const GS::UniString& name)
 	return MorphEdgeHardVisible;
 }
 
-// The building material an item names, or the error item.
-GS::Optional<GS::ObjectState> ApplyMorphBuildingMaterial (const GS::ObjectState& item, API_MorphType& morph)
-{
-	const GS::ObjectState* id = item.GetObject ("buildingMaterialId");
-	if (id == nullptr)
-		return {};
-	API_AttributeIndex index;
-	if (!ResolveAttributeIndex (*id, API_BuildingMaterialID, index))
-		return MorphInvalidInput ("Invalid morph building material.");
-	morph.buildingMaterial = index;
-	return {};
-}
-
 // The box of the item's "size" into the memo, or the error item.
 GS::Optional<GS::ObjectState> BuildMorphBox (const GS::ObjectState& item, const API_MorphType& morph, API_ElementMemo& memo)
 {
@@ -71,25 +58,6 @@ GS::Optional<GS::ObjectState> BuildMorphBox (const GS::ObjectState& item, const 
 		faceSurface = morph.material.Get ();
 	if (!BuildCuboidMorphMemo (size.x, size.y, size.z, faceSurface, memo, topExpansion))
 		return CreateErrorResponse (APIERR_GENERAL, "Failed to build morph body.");
-	return {};
-}
-
-// The item's "body" into the memo, with its body type and default edge type on the morph, or the
-// error item.
-GS::Optional<GS::ObjectState> BuildMorphArbitraryBody (const GS::ObjectState& body, API_MorphType& morph, API_ElementMemo& memo,
-													   GS::Optional<Int32>& edgeType)
-{
-	GS::UniString message;
-	if (!BuildMorphBodyFromGeometry (body, memo, message))
-		return CreateErrorResponse (APIERR_GENERAL, message);
-	GS::UniString bodyType;
-	body.Get ("bodyType", bodyType);
-	morph.bodyType = bodyType == "Surface" ? MorphSurfaceBody : MorphSolidBody;
-	GS::UniString edgeDefault;
-	if (body.Get ("edgeDefault", edgeDefault)) {
-		morph.edgeType = MorphEdgeTypeFromName (edgeDefault);
-		edgeType = morph.edgeType;
-	}
 	return {};
 }
 
@@ -150,6 +118,38 @@ GS::ObjectState CreateOneMorph (const GS::ObjectState& item, const StoryMap& sto
 	return CreateIdObjectState ("elementId", guid);
 }
 
+}
+
+// The building material an item names, or the error item.
+GS::Optional<GS::ObjectState> ApplyMorphBuildingMaterial (const GS::ObjectState& item, API_MorphType& morph)
+{
+	const GS::ObjectState* id = item.GetObject ("buildingMaterialId");
+	if (id == nullptr)
+		return {};
+	API_AttributeIndex index;
+	if (!ResolveAttributeIndex (*id, API_BuildingMaterialID, index))
+		return MorphInvalidInput ("Invalid morph building material.");
+	morph.buildingMaterial = index;
+	return {};
+}
+
+// The item's "body" into the memo, with its body type and default edge type on the morph, or the
+// error item.
+GS::Optional<GS::ObjectState> BuildMorphArbitraryBody (const GS::ObjectState& body, API_MorphType& morph, API_ElementMemo& memo,
+													   GS::Optional<Int32>& edgeType)
+{
+	GS::UniString message;
+	if (!BuildMorphBodyFromGeometry (body, memo, message))
+		return CreateErrorResponse (APIERR_GENERAL, message);
+	GS::UniString bodyType;
+	body.Get ("bodyType", bodyType);
+	morph.bodyType = bodyType == "Surface" ? MorphSurfaceBody : MorphSolidBody;
+	GS::UniString edgeDefault;
+	if (body.Get ("edgeDefault", edgeDefault)) {
+		morph.edgeType = MorphEdgeTypeFromName (edgeDefault);
+		edgeType = morph.edgeType;
+	}
+	return {};
 }
 
 bool BuildCuboidMorphMemo (double sx, double sy, double sz, const APIOptional<API_AttributeIndex>& faceSurface, API_ElementMemo& memo,
