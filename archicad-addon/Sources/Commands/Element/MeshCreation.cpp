@@ -3,6 +3,7 @@
 
 #include "Commands/Element/ElementCreationHelpers.hpp"
 #include "Commands/Element/MeshGeometry.hpp"
+#include "Commands/Element/ModifyBatch.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 
@@ -32,51 +33,68 @@ std::optional<UInt8> MeshRidgesFromName (const GS::UniString& name)
 	return std::nullopt;
 }
 
-// Integers that do not fit their record field are refused rather than wrapped onto another story,
-// pen or line type.
-GS::Optional<GS::ObjectState> MeshCheckIntegerRanges (const GS::ObjectState& item)
+}
+
+GS::Optional<GS::ObjectState> CheckMeshIntegerRanges (const GS::ObjectState& item)
 {
 	if (auto error = CheckFieldRanges<short> (item, { "floorIndex", "contourPen", "levelPen" }); error.HasValue ())
 		return error;
 	return CheckFieldRanges<Int32> (item, { "lineTypeIndex" });
 }
 
-void MeshApplyScalars (API_Element& element, const GS::ObjectState& item)
+void ApplyMeshScalars (API_Element& element, API_Element* mask, const GS::ObjectState& item)
 {
 	API_MeshType& mesh = element.mesh;
+	const auto mark = [&] (const auto& field) {
+		if (mask != nullptr)
+			MarkElementField (element, *mask, field);
+	};
 	// Heights are relative to the mesh's own level, so nothing is converted between stories.
-	item.Get ("floorIndex", element.header.floorInd);
-	item.Get ("level", mesh.level);
-	item.Get ("skirtLevel", mesh.skirtLevel);
+	if (item.Get ("floorIndex", element.header.floorInd))
+		mark (element.header.floorInd);
+	if (item.Get ("level", mesh.level))
+		mark (mesh.level);
+	if (item.Get ("skirtLevel", mesh.skirtLevel))
+		mark (mesh.skirtLevel);
 
+	// An unknown skirt or ridge name keeps the value, and still counts as given.
 	GS::UniString name;
-	if (item.Get ("ridges", name))
+	if (item.Get ("skirtType", name)) {
+		mesh.skirt = MeshSkirtFromName (name).value_or (mesh.skirt);
+		mark (mesh.skirt);
+	}
+	if (item.Get ("ridges", name)) {
 		mesh.ridges = MeshRidgesFromName (name).value_or (mesh.ridges);
+		mark (mesh.ridges);
+	}
 	bool showLines = false;
-	if (item.Get ("showLines", showLines))
+	if (item.Get ("showLines", showLines)) {
 		mesh.showLines = showLines ? 1 : 0;
+		mark (mesh.showLines);
+	}
 
 	short pen = 0;
-	if (item.Get ("contourPen", pen) && pen > 0)
+	if (item.Get ("contourPen", pen) && pen > 0) {
 		mesh.contPen = pen;
-	if (item.Get ("levelPen", pen) && pen > 0)
+		mark (mesh.contPen);
+	}
+	if (item.Get ("levelPen", pen) && pen > 0) {
 		mesh.levelPen = pen;
+		mark (mesh.levelPen);
+	}
 	Int32 lineType = 0;
-	if (item.Get ("lineTypeIndex", lineType) && lineType > 0)
+	if (item.Get ("lineTypeIndex", lineType) && lineType > 0) {
 		mesh.ltypeInd = API_AttributeIndex (lineType);
-
-	if (item.Get ("skirtType", name))
-		mesh.skirt = MeshSkirtFromName (name).value_or (mesh.skirt);
-}
-
+		mark (mesh.ltypeInd);
+	}
 }
 
 GS::Optional<GS::ObjectState> CreateMeshesCommand::SetTypeSpecificParameters (API_Element& element, API_ElementMemo& memo,
 																			   const StoryMap& /*stories*/, const GS::ObjectState& item) const
 {
-	if (auto error = MeshCheckIntegerRanges (item); error.HasValue ())
+	if (auto error = CheckMeshIntegerRanges (item); error.HasValue ())
 		return error;
-	MeshApplyScalars (element, item);
+	ApplyMeshScalars (element, nullptr, item);
 
 	GS::Array<GS::ObjectState> coordinates;
 	GS::Array<GS::ObjectState> arcs;

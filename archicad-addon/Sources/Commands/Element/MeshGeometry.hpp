@@ -24,3 +24,11 @@ GS::Optional<GS::UniString> BuildMeshPolyMemoFromGeometry (API_Element& mesh, AP
 // is skipped. Archicad's out-of-memory code when a table cannot be allocated, and then nothing is
 // changed; otherwise NoError.
 GSErrCode BuildMeshSublinesMemoFromGeometry (API_Element& mesh, API_ElementMemo& memo, const GS::Array<GS::ObjectState>& sublines);
+
+// Integers that do not fit their record field (floorIndex, the pens, lineTypeIndex) are refused
+// rather than wrapped onto another story, pen or line type: the out-of-range error item.
+GS::Optional<GS::ObjectState> CheckMeshIntegerRanges (const GS::ObjectState& item);
+// The scalar fields of a mesh item (story, levels, skirt, ridges, level lines, pens, line type)
+// onto the record, each marked in the mask when one is given; pens and the line type are taken
+// only when greater than 0, unknown skirt and ridge names keep the value.
+void ApplyMeshScalars (API_Element& element, API_Element* mask, const GS::ObjectState& item);
