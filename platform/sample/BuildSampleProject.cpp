@@ -430,6 +430,8 @@ void BuildSample ()
 	AddSampleDimensionFavorite ();
 	AddSampleOpeningMarkers ();
 	AddSampleGDLParameters ();
+	AddSampleUCurtainWall ();
+	AddSampleOpeningElements ();
 	SetActiveStory (0);
 }
 

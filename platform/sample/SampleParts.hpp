@@ -33,3 +33,7 @@ void AddSampleOpeningMarkers ();
 // "gs_leg_offsets", value lists, the derived "gs_area"), the windows' "Frame_Width", the second window
 // part "Window Fixed 30", the zones' stamp "Zone Stamp 30" and the label's "txtSize".
 void AddSampleGDLParameters ();
+// A curtain wall of three segments in the garden, east of the screen: a U open to the south.
+void AddSampleUCurtainWall ();
+// Opening elements: one in the ground floor slab with the cut symbol "Opening Symbol 30", one in the south wall.
+void AddSampleOpeningElements ();

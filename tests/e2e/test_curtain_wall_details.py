@@ -57,7 +57,7 @@ class CurtainWallDetailsTest(HostTestCase):
 
     def test_every_panel_runs_round_its_four_frames_in_contour_order(self):
         panels = guids_of(self.sample, "CurtainWallPanel")
-        self.assertEqual(len(panels), 6)
+        self.assertEqual(len(panels), 12)  # the screen's six and the three-segment wall's six
         frames = {guid: entry["details"] for guid, entry in zip(guids_of(self.sample, "CurtainWallFrame"),
                                                                  self.details_of(guids_of(self.sample, "CurtainWallFrame")))}
         for guid, entry in zip(panels, self.details_of(panels)):

@@ -28,6 +28,7 @@
 #include "ACAPI/APILibraryParts.hpp"
 #include "ACAPI/APICategories.hpp"
 #include "ACAPI/APIModel3D.hpp"
+#include "ACAPI/APIPolygonEdit.hpp"
 #include "ACAPI/APIDefaults.hpp"
 #include "ACAPI/APIFavorites.hpp"
 #include "ACAPI/APIStairs.hpp"

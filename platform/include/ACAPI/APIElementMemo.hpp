@@ -39,6 +39,7 @@ constexpr UInt64 APIMemoMask_MorphBody       = 0x0000000000200000;
 constexpr UInt64 APIMemoMask_MorphMaterials  = 0x0000000000400000;
 constexpr UInt64 APIMemoMask_CWallPatterns   = 0x0000000800000000;	// both segment patterns and the cells
 constexpr UInt64 APIMemoMask_CWallClasses    = 0x0000001000000000;	// panel and frame classes
+constexpr UInt64 APIMemoMask_CWallSegPatterns = 0x0000002000000000;	// the two segment patterns alone, without the cells
 constexpr UInt64 APIMemoMask_DimElems        = 0x0000000000000008;	// a linear dimension's witness points
 constexpr UInt64 APIMemoMask_All             = 0xFFFFFFFFFFFFFFFF;
 

@@ -26,6 +26,9 @@ constexpr API_ElemFilterFlags APIFilt_IsVisibleByStructureDisplay = 0x00001000;
 GSErrCode ACAPI_Element_GetHeader (API_Elem_Head* header, UInt64 mask = 0);
 // The box of the element's geometry (plan extent and levels).
 GSErrCode ACAPI_Element_CalcBounds (const API_Elem_Head* elemHead, API_Box3D* box3D);
+// The local-to-global matrix of a window or door (along its wall at its sill) or a skylight (on
+// its roof or shell); a mirrored one is left-handed. APIERR_BADELEMENTTYPE for other elements.
+GSErrCode ACAPI_Element_GetOpeningTransformation (const API_Guid& guid, API_Tranmat* tranmat);
 // Reads the element with element->header.guid; APIERR_BADID unless it is seen from the current
 // database (model elements from every model view, others only in their own database).
 GSErrCode ACAPI_Element_Get (API_Element* element, UInt64 mask = 0);

@@ -15,6 +15,10 @@
 #include <mutex>
 #include <unordered_map>
 
+namespace ACAPI::Element {
+struct OpeningState;
+}
+
 namespace acstub::model {
 
 struct ElementData {
@@ -22,6 +26,7 @@ struct ElementData {
 	ElementMemoData memo;
 	API_Guid        database;	// null: the floor plan
 	bool            locked = false;	// locked with Edit > Locking: changes are refused
+	std::shared_ptr<const ACAPI::Element::OpeningState> opening;	// Opening elements (the ObjectAPI domain)
 };
 
 using ElementPtr = std::shared_ptr<const ElementData>;
@@ -113,6 +118,7 @@ struct ProjectState {
 	std::vector<FavoritePtr>       favorites;
 	std::map<Int32, AutomaticIdCounter> automaticIds;	// by element type id
 	std::map<std::string, double>  drawingScales;	// by database guid text ("" the floor plan); none: 1:100
+	std::shared_ptr<const ACAPI::Element::OpeningState> openingDefault;	// the Opening tool's settings (the ObjectAPI domain)
 };
 
 // A step the user can undo: its title and the project as it was before it.

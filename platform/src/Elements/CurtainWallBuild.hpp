@@ -25,4 +25,16 @@ CurtainWallBuild BuildCurtainWall (const CurtainWallSpec& spec, const API_Guid& 
 // its grid laid out into the parts to add after it. APIERR_BADPARS for what cannot be built.
 GSErrCode SettleNewCurtainWall (ElementData& data, std::vector<ElementData>& parts);
 
+// The pattern unit a segment of the spec carries in its memo: the spec's sizes, or one size that
+// divides the segment's length (the wall's height) evenly; the spec's cells when they fit it.
+void GiveSegmentPatterns (const CurtainWallSpec& spec, double length, ElementMemoData& memo);
+
+// What Archicad settles when a placed curtain wall changes its reference line, height or base
+// (every segment laid out again, their number kept), or a segment its patterns (that segment's
+// frames and panels laid out again); APIERR_BADPARS for what cannot be laid out.
+GSErrCode SettleChangedCurtainWallParts (Session& session, ElementData& changed, const ElementData& before, UInt64 memoMask);
+
+// Puts back the field that a test asked to keep on this change (StandIn/ChangeOverrides.hpp).
+void KeepOverriddenField (ElementData& changed, const ElementData& before);
+
 }

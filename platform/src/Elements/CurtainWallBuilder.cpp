@@ -266,6 +266,7 @@ CurtainWallBuild BuildCurtainWall (const CurtainWallSpec& spec, const API_Guid& 
 	std::vector<API_CWFrameType> frames;
 	std::vector<API_CWPanelType> panels;
 	std::vector<API_GridMesh> meshes;
+	std::vector<double> segmentLengths;
 	std::vector<std::vector<API_Coord>> panelOutlines;
 	std::vector<UInt64> panelCells;
 	UInt64 nextGridId = 1;
@@ -279,6 +280,7 @@ CurtainWallBuild BuildCurtainWall (const CurtainWallSpec& spec, const API_Guid& 
 		const UInt32 m = static_cast<UInt32> (u.size () - 1);
 		const CWSegmentGridIds ids (m, n, nextGridId);
 		meshes.push_back (MakeCWGridMesh (ids, u, v));
+		segmentLengths.push_back (plane.length);
 
 		API_CWSegmentType segment {};
 		segment.guid = parts.segments[k];
@@ -356,6 +358,15 @@ CurtainWallBuild BuildCurtainWall (const CurtainWallSpec& spec, const API_Guid& 
 	wall.curtainWall.nFrames = static_cast<UInt32> (frames.size ());
 	wall.curtainWall.nPanels = static_cast<UInt32> (panels.size ());
 	build.wallMemo.cWallSegments = segments;
+	// The reference line, 1-based, with the arcs of the curved segments.
+	build.wallMemo.coords = std::vector<API_Coord> { API_Coord {} };
+	build.wallMemo.coords->insert (build.wallMemo.coords->end (), spec.path.begin (), spec.path.end ());
+	for (UInt32 k = 0; k < segmentCount && k < spec.arcAngles.size (); ++k)
+		if (spec.arcAngles[k] != 0.0) {
+			if (!build.wallMemo.parcs.has_value ())
+				build.wallMemo.parcs.emplace ();
+			build.wallMemo.parcs->push_back ({ Int32 (k) + 1, Int32 (k) + 2, spec.arcAngles[k] });
+		}
 	build.wallMemo.cWallFrames = frames;
 	build.wallMemo.cWallPanels = panels;
 
@@ -365,6 +376,7 @@ CurtainWallBuild BuildCurtainWall (const CurtainWallSpec& spec, const API_Guid& 
 		element.cwSegment = segments[k];
 		ElementMemoData memo;
 		memo.cWSegGridMesh = std::move (meshes[k]);
+		GiveSegmentPatterns (spec, segmentLengths[k], memo);
 		build.parts.push_back ({ element, std::move (memo), APINULLGuid });
 	}
 	for (const API_CWFrameType& frame : frames) {

@@ -134,10 +134,12 @@ std::string CWClassName (const GS::uchar_t (&name)[API_UniLongNameLen])
 
 bool GiveCurtainWallPatternParts (const ElementMemoData& data, API_ElementMemo& memo, UInt64 mask)
 {
-	if ((mask & APIMemoMask_CWallPatterns) != 0) {
+	if ((mask & (APIMemoMask_CWallPatterns | APIMemoMask_CWallSegPatterns)) != 0) {
 		if (!GiveCWPattern (data.cWallSegPrimaryPattern, memo.cWallSegPrimaryPattern) ||
 			!GiveCWPattern (data.cWallSegSecondaryPattern, memo.cWallSegSecondaryPattern))
 			return false;
+	}
+	if ((mask & APIMemoMask_CWallPatterns) != 0) {
 		if (data.cWallSegPatternCells.has_value () && (memo.cWallSegPatternCells = CWPatternBlock (*data.cWallSegPatternCells)) == nullptr)
 			return false;
 	}
@@ -152,11 +154,12 @@ bool GiveCurtainWallPatternParts (const ElementMemoData& data, API_ElementMemo& 
 
 void TakeCurtainWallPatternParts (const API_ElementMemo& memo, UInt64 mask, ElementMemoData& data)
 {
-	if ((mask & APIMemoMask_CWallPatterns) != 0) {
+	if ((mask & (APIMemoMask_CWallPatterns | APIMemoMask_CWallSegPatterns)) != 0) {
 		data.cWallSegPrimaryPattern = TakeCWPattern (memo.cWallSegPrimaryPattern);
 		data.cWallSegSecondaryPattern = TakeCWPattern (memo.cWallSegSecondaryPattern);
-		TakeCWList (memo.cWallSegPatternCells, data.cWallSegPatternCells);
 	}
+	if ((mask & APIMemoMask_CWallPatterns) != 0)
+		TakeCWList (memo.cWallSegPatternCells, data.cWallSegPatternCells);
 	if ((mask & APIMemoMask_CWallClasses) != 0) {
 		TakeCWList (memo.cWallPanelClasses, data.cWallPanelClasses);
 		TakeCWList (memo.cWallFrameClasses, data.cWallFrameClasses);

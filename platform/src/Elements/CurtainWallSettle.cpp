@@ -81,10 +81,17 @@ GSErrCode SettleNewCurtainWall (ElementData& data, std::vector<ElementData>& par
 	memo.cWallSegments = std::move (build.wallMemo.cWallSegments);
 	memo.cWallFrames = std::move (build.wallMemo.cWallFrames);
 	memo.cWallPanels = std::move (build.wallMemo.cWallPanels);
-	// The parts live where the wall does.
+	// The parts live where the wall does; the segments carry the wall's pattern unit.
 	for (ElementData& part : build.parts) {
 		part.element.header.layer = data.element.header.layer;
 		part.database = data.database;
+		if (part.element.header.type.typeID == API_CurtainWallSegmentID && memo.cWallSegPrimaryPattern.has_value () &&
+			memo.cWallSegSecondaryPattern.has_value ()) {
+			part.memo.cWallSegPrimaryPattern = memo.cWallSegPrimaryPattern;
+			part.memo.cWallSegSecondaryPattern = memo.cWallSegSecondaryPattern;
+			if (memo.cWallSegPatternCells.has_value ())
+				part.memo.cWallSegPatternCells = memo.cWallSegPatternCells;
+		}
 	}
 	parts = std::move (build.parts);
 	return NoError;

@@ -25,6 +25,7 @@ GSErrCode SettleNewZone (const Session& session, ElementData& data);
 GSErrCode SettleNewMesh (const Session& session, ElementData& data);
 // RoofCalls.cpp
 GSErrCode SettleNewRoof (const Session& session, ElementData& data);
+GSErrCode SettleChangedRoof (const Session& session, ElementData& data, UInt64 memoMask);
 // OpeningCalls.cpp
 GSErrCode SettleNewOpening (const Session& session, ElementData& data);
 void TouchOpeningOwner (Session& session, const ElementData& opening);
@@ -435,10 +436,17 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	}
 	SettleDerivedFields (changed, *stored, memo != nullptr ? memoMask : 0);
 	SettleLabelTextSize (changed);
+	KeepOverriddenField (changed, *stored);
+	if (type == API_RoofID)
+		if (GSErrCode err = SettleChangedRoof (session, changed, memo != nullptr ? memoMask : 0); err != NoError)
+			return err;
 	const ElemTypeInfo& info = *FindElemTypeInfo (type);
 	for (GSErrCode err : { CheckHeader (session, changed), CheckOwner (session.project, changed.element), CheckPolygonOf (info, changed) })
 		if (err != NoError)
 			return err;
+	// Last of the checks: it lays out a curtain wall's parts anew in the project.
+	if (GSErrCode err = SettleChangedCurtainWallParts (session, changed, *stored, memo != nullptr ? memoMask : 0); err != NoError)
+		return err;
 	CompleteSegments (changed);
 	changed.element.header.modiStamp = NextStamp (session.project);
 	PutElement (session.project, changed);

@@ -2,6 +2,7 @@
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/MemoParts.hpp"
+#include "Elements/OpeningMarkers.hpp"
 
 #include "StandIn/Calls.hpp"
 
@@ -38,6 +39,9 @@ GSErrCode ACAPI_Element_ChangeMemo (API_Guid guid, UInt64 mask, const API_Elemen
 		const ElementData* element = FindElement (session.project, guid);
 		if (element == nullptr)
 			return APIERR_BADID;
+		// A locked layer or element refuses its memo as it refuses its record.
+		if (GSErrCode refused = CheckElementEditable (session.project, *element); refused != NoError)
+			return refused;
 		ElementData changed = *element;
 		TakeMemoParts (*memo, mask, changed.memo);
 		const ElemTypeInfo& info = *FindElemTypeInfo (changed.element.header.type.typeID);

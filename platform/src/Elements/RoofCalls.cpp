@@ -1,6 +1,7 @@
-// What Archicad checks and settles itself when a roof is created: body, slope, levels, pivot line and polygon, attributes.
+// What Archicad checks and settles itself when a roof is created or changed: body, slope, levels, pivot line and polygon, attributes.
 #include "Core/ProjectState.hpp"
 
+#include "ACAPI/APIElementMemo.hpp"
 #include "ACAPI/APIErrors.hpp"
 
 #include <algorithm>
@@ -71,28 +72,52 @@ void RoofTakeOutlineAsPivotPolygon (ElementMemoData& memo)
 	memo.pivotPolyEnds = std::vector<Int32> { 0, static_cast<Int32> (end) };
 }
 
-}
-
 // A roof needs a positive thickness; a single-plane roof a pivot line and a slope that rises, a
-// multi-plane roof 1 to 16 levels going up, each with such a slope. The polygon itself is checked
-// with every other polygon's.
-GSErrCode SettleNewRoof (const Session& session, ElementData& data)
+// multi-plane roof 1 to 16 levels going up, each with such a slope.
+GSErrCode RoofRecordError (const API_RoofType& roof)
 {
-	const API_RoofType& roof = data.element.roof;
 	if (!std::isfinite (roof.thickness) || !(roof.thickness > 0.0) || !std::isfinite (roof.level))
 		return APIERR_BADPARS;
 	switch (roof.roofClass) {
-		case API_PlaneRoofID:
-			if (!RoofPlaneIsSound (roof))
-				return APIERR_BADPARS;
-			break;
-		case API_PolyRoofID:
-			if (!RoofLevelsAreSound (roof))
-				return APIERR_BADPARS;
-			RoofTakeOutlineAsPivotPolygon (data.memo);
-			break;
-		default:
-			return APIERR_BADPARS;
+		case API_PlaneRoofID: return RoofPlaneIsSound (roof) ? NoError : APIERR_BADPARS;
+		case API_PolyRoofID:  return RoofLevelsAreSound (roof) ? NoError : APIERR_BADPARS;
+		default:              return APIERR_BADPARS;
+	}
+}
+
+}
+
+// The polygon itself is checked with every other polygon's.
+GSErrCode SettleNewRoof (const Session& session, ElementData& data)
+{
+	const API_RoofType& roof = data.element.roof;
+	if (GSErrCode err = RoofRecordError (roof); err != NoError)
+		return err;
+	if (roof.roofClass == API_PolyRoofID)
+		RoofTakeOutlineAsPivotPolygon (data.memo);
+	if (!RoofAttributesAreKnown (session.project, roof))
+		return APIERR_BADINDEX;
+	return NoError;
+}
+
+// A changed roof must stand as a new one must. A multi-plane roof given a new contour without a
+// pivot polygon of its own pivots along the new outline, and a per-edge list that no longer fits
+// the contour starts afresh, so nothing derived from the old contour stays behind.
+GSErrCode SettleChangedRoof (const Session& session, ElementData& data, UInt64 memoMask)
+{
+	const API_RoofType& roof = data.element.roof;
+	if (GSErrCode err = RoofRecordError (roof); err != NoError)
+		return err;
+	if ((memoMask & APIMemoMask_Polygon) != 0) {
+		ElementMemoData& memo = data.memo;
+		if (roof.roofClass == API_PolyRoofID && (memoMask & APIMemoMask_PivotPolygon) == 0) {
+			memo.pivotPolyCoords.reset ();
+			memo.pivotPolyEnds.reset ();
+			RoofTakeOutlineAsPivotPolygon (memo);
+		}
+		const size_t coordCount = memo.coords.has_value () ? memo.coords->size () : 0;
+		if ((memoMask & APIMemoMask_SideMaterials) == 0 && memo.sideMaterials.has_value () && memo.sideMaterials->size () != coordCount)
+			memo.sideMaterials = std::vector<API_AttributeIndex> (coordCount, API_AttributeIndex (0));
 	}
 	if (!RoofAttributesAreKnown (session.project, roof))
 		return APIERR_BADINDEX;

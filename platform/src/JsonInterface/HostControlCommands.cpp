@@ -4,6 +4,7 @@
 
 #include "ACAPI/APIProjectEvents.hpp"
 #include "StandIn/Calls.hpp"
+#include "StandIn/ChangeOverrides.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/MainLoop.hpp"
 
@@ -110,6 +111,15 @@ Json ClearFaults (const Json&)
 	return Json::object ();
 }
 
+Json KeepFieldOnNextChange (const Json& parameters)
+{
+	const std::string field = ReadString (parameters, "field");
+	if (!acstub::IsKeepableChangeField (field))
+		ThrowInvalidParameter ("field", "height, floorIndex, bottomOffset, referenceLine or pattern");
+	acstub::KeepFieldOnNextChange (field);
+	return Json::object ();
+}
+
 }
 
 std::vector<CommandRow> HostControlCommandRows ()
@@ -129,6 +139,8 @@ std::vector<CommandRow> HostControlCommandRows ()
 			{ "nth", "integer", false, "With mode Nth: the call that fails, counted from 1." },
 			{ "key", "string", false, "Only calls whose key argument is this text." } } },
 		{ "Host.ClearFaults", ClearFaults, "Removes every injected fault.", {} },
+		{ "Host.KeepFieldOnNextChange", KeepFieldOnNextChange, "Makes the next element change succeed but keep one field as it was, as Archicad does when it overrides a value.",
+		  { { "field", "string", true, "height, floorIndex, bottomOffset, referenceLine (the memo polygon) or pattern (a curtain wall segment's patterns)." } } },
 	};
 }
 

@@ -154,8 +154,9 @@ TEST_F (GDLParameterFormTest, SingleValuesByType)
 	for (const Case& c : cases) {
 		const json form = Form (c.record);
 		EXPECT_EQ (form, c.expected) << form.dump ();
-		if (c.expected.contains ("value") && c.expected["value"].is_number_integer ())
+		if (c.expected.contains ("value") && c.expected["value"].is_number_integer ()) {
 			EXPECT_TRUE (form["value"].is_number_integer ()) << form.dump ();
+		}
 	}
 }
 

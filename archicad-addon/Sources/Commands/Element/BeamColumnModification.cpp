@@ -29,32 +29,9 @@ GS::ObjectState BeamColumnOutOfRange (const char* field)
 
 // Writes the present fields into the record and marks them; the first field that cannot stand
 // stops the reading with its failed result, before anything is written back.
-class BeamColumnFieldWriter {
+class BeamColumnFieldWriter : public ModifyFieldWriter {
 public:
-	BeamColumnFieldWriter (const GS::ObjectState& item, API_Element& element, API_Element& mask) : item (item), element (element), mask (mask) {}
-
-	template <typename T>
-	void Given (const T& field)
-	{
-		MarkElementField (element, mask, field);
-		fields.changed = true;
-	}
-	bool Stopped () const { return fields.result.HasValue (); }
-	void Stop (const GS::ObjectState& failure)
-	{
-		if (!Stopped ())
-			fields.result = failure;
-	}
-
-	template <typename T>
-	void Plain (const char* name, T& field)
-	{
-		T value {};
-		if (Stopped () || !item.Get (name, value))
-			return;
-		field = value;
-		Given (field);
-	}
+	using ModifyFieldWriter::ModifyFieldWriter;
 
 	void Coordinate (const char* name, API_Coord& field)
 	{
@@ -86,18 +63,6 @@ public:
 			slanted = value != 0.0;
 			Given (slanted);
 		}
-	}
-
-	void Pen (const char* name, APIOptional<short>& field)
-	{
-		const GS::ObjectState* object = item.GetObject (name);
-		if (Stopped () || object == nullptr)
-			return;
-		APIOptional<short> pen;
-		if (!ReadOverriddenPen (*object, pen))
-			return Stop (BeamColumnOutOfRange (name));
-		field = pen;
-		Given (field);
 	}
 
 	// The cover fill of a beam or column: each given member overwrites, and the whole group is
@@ -137,13 +102,6 @@ public:
 		Given (record.coverFillTransformationType);
 		Given (record.coverFillTransformation);
 	}
-
-	ModifyFields fields;
-
-private:
-	const GS::ObjectState& item;
-	API_Element&           element;
-	API_Element&           mask;
 };
 
 // The cross section the item names, with its attributes resolved: a profile wins over a building

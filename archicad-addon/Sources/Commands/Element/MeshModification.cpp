@@ -13,24 +13,6 @@
 
 namespace {
 
-// A member that is an array of objects only; anything else counts as absent.
-bool GetMeshObjectArray (const GS::ObjectState& data, const char* field, GS::Array<GS::ObjectState>& out)
-{
-	const GS::ObjectState::Value* value = data.GetValue (field);
-	const GS::ObjectState::List* list = value != nullptr ? value->GetList () : nullptr;
-	if (list == nullptr)
-		return false;
-	GS::Array<GS::ObjectState> read;
-	for (const GS::ObjectState::Value& entry : *list) {
-		const GS::ObjectState* object = entry.GetObject ();
-		if (object == nullptr)
-			return false;
-		read.Push (*object);
-	}
-	out = std::move (read);
-	return true;
-}
-
 // Two short level lines 1 m below and left of the polygon's lowest corner, which stand for "no
 // level lines" when the caller clears them.
 GS::Array<GS::ObjectState> PlaceholderSublines (const API_Element& mesh, const API_ElementMemo& memo)
@@ -76,10 +58,10 @@ GS::ObjectState ModifyOneMesh (const GS::ObjectState& item)
 		return CreateFailedExecutionResult (*error);
 
 	GS::Array<GS::ObjectState> coordinates, arcs, holes, sublines;
-	const bool hasCoordinates = GetMeshObjectArray (*data, "polygonCoordinates", coordinates);
-	const bool hasArcs = GetMeshObjectArray (*data, "polygonArcs", arcs);
-	const bool hasHoles = GetMeshObjectArray (*data, "holes", holes);
-	const bool hasSublines = GetMeshObjectArray (*data, "sublines", sublines);
+	const bool hasCoordinates = GetObjectArrayMember (*data, "polygonCoordinates", coordinates);
+	const bool hasArcs = GetObjectArrayMember (*data, "polygonArcs", arcs);
+	const bool hasHoles = GetObjectArrayMember (*data, "holes", holes);
+	const bool hasSublines = GetObjectArrayMember (*data, "sublines", sublines);
 	const bool rebuildPolygon = hasCoordinates || hasArcs || hasHoles;
 
 	// What the item does not give of the polygon comes from the mesh as it is.

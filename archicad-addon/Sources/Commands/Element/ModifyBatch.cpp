@@ -2,6 +2,8 @@
 #include "Commands/Element/ModifyBatch.hpp"
 
 #include "Commands/Element/CreateElementsCommandBase.hpp"
+#include "Commands/Element/ElementCreationHelpers.hpp"
+#include "Converters/AttributeConverters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 
@@ -51,4 +53,51 @@ GS::ObjectState ExecuteModifyBatch (const GS::ObjectState& parameters, const Mod
 		for (const GS::ObjectState& item : items)
 			results.Push (ModifyElementItem (item, kind, apply));
 	});
+}
+
+bool GetObjectArrayMember (const GS::ObjectState& item, const char* field, GS::Array<GS::ObjectState>& out)
+{
+	const GS::ObjectState::Value* value = item.GetValue (field);
+	const GS::ObjectState::List* list = value != nullptr ? value->GetList () : nullptr;
+	if (list == nullptr)
+		return false;
+	GS::Array<GS::ObjectState> read;
+	for (const GS::ObjectState::Value& entry : *list) {
+		const GS::ObjectState* object = entry.GetObject ();
+		if (object == nullptr)
+			return false;
+		read.Push (*object);
+	}
+	out = std::move (read);
+	return true;
+}
+
+void ModifyFieldWriter::Stop (const GS::ObjectState& failure)
+{
+	if (!Stopped ())
+		fields.result = failure;
+}
+
+void ModifyFieldWriter::Pen (const char* name, APIOptional<short>& field)
+{
+	const GS::ObjectState* object = item.GetObject (name);
+	if (Stopped () || object == nullptr)
+		return;
+	APIOptional<short> pen;
+	if (!ReadOverriddenPen (*object, pen))
+		return Stop (CreateFailedExecutionResult (CreateOutOfRangeError (name)));
+	field = pen;
+	Given (field);
+}
+
+void ModifyFieldWriter::Material (const char* name, APIOptional<API_AttributeIndex>& field)
+{
+	const GS::ObjectState* object = item.GetObject (name);
+	if (Stopped () || object == nullptr)
+		return;
+	APIOptional<API_AttributeIndex> material;
+	if (!ReadOverriddenMaterial (*object, material))
+		return Stop (CreateFailedExecutionResult (APIERR_BADPARS, GS::UniString::Printf ("Invalid attribute reference in '%s'.", name)));
+	field = material;
+	Given (field);
 }

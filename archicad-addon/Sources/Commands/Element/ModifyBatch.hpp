@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ACAPI/APIElementTypes.hpp"
+#include "ACAPI/APIValueTypes.hpp"
 #include "Framework/CommandBase.hpp"
 
 #include <cstddef>
@@ -77,3 +78,45 @@ GS::ObjectState ModifyElementItem (const GS::ObjectState& item, const ModifyKind
 // whole answer when it is missing or no array), then every item through ModifyElementItem inside
 // one undoable step.
 GS::ObjectState ExecuteModifyBatch (const GS::ObjectState& parameters, const ModifyKind& kind, const ModifyFieldsApplier& apply);
+
+// A member that is an array of objects only; anything else, or a list with another entry in it,
+// counts as absent.
+bool GetObjectArrayMember (const GS::ObjectState& item, const char* field, GS::Array<GS::ObjectState>& out);
+
+// Writes an item's present fields into the record and marks them in the mask; the first value
+// that cannot stand stops the writing with its failed result, before anything is written back.
+class ModifyFieldWriter {
+public:
+	ModifyFieldWriter (const GS::ObjectState& item, API_Element& element, API_Element& mask) : item (item), element (element), mask (mask) {}
+
+	template <typename T>
+	void Given (const T& field)
+	{
+		MarkElementField (element, mask, field);
+		fields.changed = true;
+	}
+	bool Stopped () const { return fields.result.HasValue (); }
+	void Stop (const GS::ObjectState& failure);
+
+	// A number or switch taken as it is.
+	template <typename T>
+	void Plain (const char* name, T& field)
+	{
+		T value {};
+		if (Stopped () || !item.Get (name, value))
+			return;
+		field = value;
+		Given (field);
+	}
+	// An overridden pen; a pen beyond 16 bits fails with 0x81060068 naming the field.
+	void Pen (const char* name, APIOptional<short>& field);
+	// An overridden surface; an id that names no surface fails with "Invalid attribute reference in '%s'.".
+	void Material (const char* name, APIOptional<API_AttributeIndex>& field);
+
+	ModifyFields fields;	// changed, and the failure that stopped the writing
+
+protected:
+	const GS::ObjectState& item;
+	API_Element&           element;
+	API_Element&           mask;
+};
