@@ -84,15 +84,6 @@ namespace acstub::model {
 void SaveLibraryPartPlacement (const LibraryPartData& data, Json& json);
 void LoadLibraryPartPlacement (const Json& json, const std::string& where, LibraryPartData& data);
 
-namespace {
-
-const LibraryPartData* FindLibraryPart (const ProjectState& project, Int32 index)
-{
-	if (index < 1 || static_cast<size_t> (index) > project.libraryParts.size ())
-		return nullptr;
-	return &project.libraryParts[static_cast<size_t> (index) - 1];
-}
-
 Json LibraryParToJson (const StoredAddPar& par)
 {
 	Json json = { { "name", std::string (par.name, strnlen (par.name, sizeof (par.name))) }, { "typeID", par.typeID } };
@@ -123,6 +114,15 @@ StoredAddPar LibraryParFromJson (const Json& json, const std::string& where)
 		CopyToFixedText (par.uDescname, GS::UniString (ReadText (json["description"], where + ".description")));
 	AddParExtrasFromJson (json, where, par);
 	return par;
+}
+
+namespace {
+
+const LibraryPartData* FindLibraryPart (const ProjectState& project, Int32 index)
+{
+	if (index < 1 || static_cast<size_t> (index) > project.libraryParts.size ())
+		return nullptr;
+	return &project.libraryParts[static_cast<size_t> (index) - 1];
 }
 
 void SaveLibraryParts (const ProjectState& project, short, Json& file)

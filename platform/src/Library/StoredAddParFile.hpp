@@ -12,6 +12,9 @@ void AddParExtrasToJson (const StoredAddPar& par, Json& json);
 void AddParExtrasFromJson (const Json& json, const std::string& where, StoredAddPar& par);
 void PartScriptToJson (const LibraryPartData& data, Json& json);
 void PartScriptFromJson (const Json& json, const std::string& where, LibraryPartData& data);
+// One parameter record in the project file: name, type, value, a description when there is one, and the extras.
+Json LibraryParToJson (const StoredAddPar& par);
+StoredAddPar LibraryParFromJson (const Json& json, const std::string& where);
 // A single text value as its units.
 std::u16string StoredParText (const StoredAddPar& par);
 

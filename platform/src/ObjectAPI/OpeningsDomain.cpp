@@ -28,38 +28,11 @@ API_Coord3D OpeningCoordRead (const Json& json, const std::string& where)
 	return { ReadNumber (json[0], where + "[0]"), ReadNumber (json[1], where + "[1]"), ReadNumber (json[2], where + "[2]") };
 }
 
-Json OpeningParJson (const StoredAddPar& par)
-{
-	Json json = { { "name", std::string (par.name, strnlen (par.name, sizeof (par.name))) }, { "typeID", par.typeID } };
-	if (par.IsTextType ())
-		json["value"] = Units (par.value.uStr, API_UniLongNameLen);
-	else
-		json["value"] = par.value.real;
-	AddParExtrasToJson (par, json);
-	return json;
-}
-
-StoredAddPar OpeningParRead (const Json& json, const std::string& where)
-{
-	const std::string name = ReadText (Member (json, "name", where), where + ".name");
-	const auto type = static_cast<API_AddParID> (ReadIntegerValue<Int32> (Member (json, "typeID", where), where + ".typeID"));
-	const Json& value = Member (json, "value", where);
-	StoredAddPar par;
-	if (type == APIParT_CString || type == APIParT_Title) {
-		par = MakeAddPar (name.c_str (), type, 0.0);
-		CopyToFixedText (par.value.uStr, GS::UniString (ReadText (value, where + ".value")));
-	} else {
-		par = MakeAddPar (name.c_str (), type, ReadNumber (value, where + ".value"));
-	}
-	AddParExtrasFromJson (json, where, par);
-	return par;
-}
-
 Json OpeningSymbolJson (const OpeningSymbolValues& symbol)
 {
 	Json pars = Json::array ();
 	for (const StoredAddPar& par : symbol.parameters.GetData ().pars)
-		pars.push_back (OpeningParJson (par));
+		pars.push_back (LibraryParToJson (par));
 	return { { "libPart", GuidText (symbol.libPart) }, { "params", std::move (pars) } };
 }
 
@@ -70,7 +43,7 @@ OpeningSymbolValues OpeningSymbolRead (const Json& json, const std::string& wher
 		return symbol;
 	symbol.libPart = ReadGuid (Member (json, "libPart", where), where + ".libPart");
 	ForEachListed (json, "params", [&] (const Json& par, const std::string& parWhere) {
-		symbol.parameters.GetData ().pars.push_back (OpeningParRead (par, where + "." + parWhere));
+		symbol.parameters.GetData ().pars.push_back (LibraryParFromJson (par, where + "." + parWhere));
 	});
 	return symbol;
 }
