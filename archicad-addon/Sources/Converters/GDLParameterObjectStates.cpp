@@ -2,6 +2,7 @@
 #include "Converters/GDLParameterObjectStates.hpp"
 
 #include "Converters/GDLArrayValues.hpp"
+#include "Converters/GDLParameters.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/GDLParameters.hpp"
@@ -14,30 +15,33 @@ namespace {
 // A switch is a real in the set and "On" or "Off" in JSON.
 enum class GDLObjectStateKind { Integer, Real, Switch, Text, Boolean };
 
+// typeName is the parameter list's type (its name is the list form's too).
 struct GDLObjectStateType {
 	Int32              code;
-	const char*        name;
+	API_AddParID       typeName;
 	GDLObjectStateKind kind;
+
+	const char* Name () const { return GDLParameterTypeName (typeName); }
 };
 
 // The listed types, in the order the schema's enumeration gives them. Every other code (the
 // separators, titles and dictionaries) has no value.
 constexpr GDLObjectStateType GDLObjectStateTypes[] = {
-	{ GDL::ParIntegerType, "Integer", GDLObjectStateKind::Integer },
-	{ GDL::ParLengthType, "Length", GDLObjectStateKind::Real },
-	{ GDL::ParAngleType, "Angle", GDLObjectStateKind::Real },
-	{ GDL::ParRealNumberType, "RealNumber", GDLObjectStateKind::Real },
-	{ GDL::ParLightSwitchType, "LightSwitch", GDLObjectStateKind::Switch },
-	{ GDL::ParRGBColorType, "RGBColor", GDLObjectStateKind::Real },
-	{ GDL::ParIntensityType, "Intensity", GDLObjectStateKind::Real },
-	{ GDL::ParLineTypeType, "LineType", GDLObjectStateKind::Integer },
-	{ GDL::ParMaterialType, "Material", GDLObjectStateKind::Integer },
-	{ GDL::ParFillPatternType, "FillPattern", GDLObjectStateKind::Integer },
-	{ GDL::ParPenColorType, "PenColor", GDLObjectStateKind::Integer },
-	{ GDL::ParStringType, "String", GDLObjectStateKind::Text },
-	{ GDL::ParBooleanType, "Boolean", GDLObjectStateKind::Boolean },
-	{ GDL::ParBuildingMaterialType, "BuildingMaterial", GDLObjectStateKind::Integer },
-	{ GDL::ParProfileType, "Profile", GDLObjectStateKind::Integer },
+	{ GDL::ParIntegerType, APIParT_Integer, GDLObjectStateKind::Integer },
+	{ GDL::ParLengthType, APIParT_Length, GDLObjectStateKind::Real },
+	{ GDL::ParAngleType, APIParT_Angle, GDLObjectStateKind::Real },
+	{ GDL::ParRealNumberType, APIParT_RealNum, GDLObjectStateKind::Real },
+	{ GDL::ParLightSwitchType, APIParT_LightSw, GDLObjectStateKind::Switch },
+	{ GDL::ParRGBColorType, APIParT_ColRGB, GDLObjectStateKind::Real },
+	{ GDL::ParIntensityType, APIParT_Intens, GDLObjectStateKind::Real },
+	{ GDL::ParLineTypeType, APIParT_LineTyp, GDLObjectStateKind::Integer },
+	{ GDL::ParMaterialType, APIParT_Mater, GDLObjectStateKind::Integer },
+	{ GDL::ParFillPatternType, APIParT_FillPat, GDLObjectStateKind::Integer },
+	{ GDL::ParPenColorType, APIParT_PenCol, GDLObjectStateKind::Integer },
+	{ GDL::ParStringType, APIParT_CString, GDLObjectStateKind::Text },
+	{ GDL::ParBooleanType, APIParT_Boolean, GDLObjectStateKind::Boolean },
+	{ GDL::ParBuildingMaterialType, APIParT_BuildingMaterial, GDLObjectStateKind::Integer },
+	{ GDL::ParProfileType, APIParT_Profile, GDLObjectStateKind::Integer },
 };
 
 const GDLObjectStateType* GDLObjectStateTypeOf (Int32 code)
@@ -158,43 +162,29 @@ bool GDLObjectStateSwitchValue (const GS::UniString& text, double& value)
 	return true;
 }
 
+template <typename T>
+bool GDLObjectStatePushItem (const GS::ObjectState::Value& value, GS::Array<T>& target)
+{
+	T item {};
+	if (!value.Get (item))
+		return false;
+	target.Push (item);
+	return true;
+}
+
 bool GDLObjectStateReadItem (const GS::ObjectState::Value& value, GDLObjectStateKind kind, GDLObjectStateItems& items)
 {
 	switch (kind) {
-		case GDLObjectStateKind::Integer: {
-			int item = 0;
-			if (!value.Get (item))
-				return false;
-			items.integers.Push (item);
-			return true;
-		}
-		case GDLObjectStateKind::Real: {
-			double item = 0.0;
-			if (!value.Get (item))
-				return false;
-			items.reals.Push (item);
-			return true;
-		}
+		case GDLObjectStateKind::Integer: return GDLObjectStatePushItem (value, items.integers);
+		case GDLObjectStateKind::Real: return GDLObjectStatePushItem (value, items.reals);
+		case GDLObjectStateKind::Text: return GDLObjectStatePushItem (value, items.texts);
+		case GDLObjectStateKind::Boolean: return GDLObjectStatePushItem (value, items.booleans);
 		case GDLObjectStateKind::Switch: {
 			GS::UniString text;
 			double item = 0.0;
 			if (!value.Get (text) || !GDLObjectStateSwitchValue (text, item))
 				return false;
 			items.reals.Push (item);
-			return true;
-		}
-		case GDLObjectStateKind::Text: {
-			GS::UniString item;
-			if (!value.Get (item))
-				return false;
-			items.texts.Push (item);
-			return true;
-		}
-		case GDLObjectStateKind::Boolean: {
-			bool item = false;
-			if (!value.Get (item))
-				return false;
-			items.booleans.Push (item);
 			return true;
 		}
 	}
@@ -252,7 +242,7 @@ GSErrCode GDLObjectStateInvalid (GS::UniString& error, const GS::UniString& mess
 
 GS::UniString GDLObjectStateNotValidMessage (const GS::UniString& name, const GDLObjectStateParameter& parameter)
 {
-	return GS::UniString::Printf ("Invalid input: the value of parameter %T is not a valid %s value.", name.ToPrintf (), parameter.type->name);
+	return GS::UniString::Printf ("Invalid input: the value of parameter %T is not a valid %s value.", name.ToPrintf (), parameter.type->Name ());
 }
 
 // An index member that is absent, or an integer from 1 to bound.
@@ -364,7 +354,7 @@ GS::Array<GS::ObjectState> GDLParametersToObjectStates (const GDL::Parameters& p
 
 		GS::ObjectState& object = list.PushNew ();
 		object.Add ("name", name);
-		object.Add ("type", parameter.type->name);
+		object.Add ("type", parameter.type->Name ());
 		if (parameter.isArray) {
 			object.Add ("dimension1", parameter.dim1);
 			object.Add ("dimension2", parameter.dim2);

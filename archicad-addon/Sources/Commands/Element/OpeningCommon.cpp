@@ -7,16 +7,9 @@
 
 #include "ACAPI/ACAPinc.hpp"
 
-#include <span>
-
 namespace {
 
 using namespace ACAPI::Element;
-
-struct OpeningEnumName {
-	Int32       value;
-	const char* name;
-};
 
 constexpr OpeningEnumName OpeningConstraintNames[] = { { 0, "ForcedVertical" }, { 1, "ForcedHorizontal" }, { 2, "Aligned" }, { 3, "Free" } };
 constexpr OpeningEnumName OpeningLimitTypeNames[] = { { 0, "Infinite" }, { 1, "Finite" }, { 2, "HalfInfinite" } };
@@ -24,33 +17,6 @@ constexpr OpeningEnumName OpeningLinkedStatusNames[] = { { 0, "Linked" }, { 1, "
 constexpr OpeningEnumName OpeningShapeTypeNames[] = { { 0, "Rectangular" }, { 1, "Circular" }, { 2, "Polygonal" } };
 
 const char* const OpeningLoadFailureMessage = "Failed to load opening: the element is missing or is not an Opening.";
-
-// A value outside the table writes no member.
-template <typename Enum>
-void AddOpeningEnumName (GS::ObjectState& object, const char* member, std::span<const OpeningEnumName> table, Enum value)
-{
-	for (const OpeningEnumName& entry : table)
-		if (entry.value == static_cast<Int32> (value)) {
-			object.Add (member, GS::UniString (entry.name));
-			return;
-		}
-}
-
-// A member holding text must name a table entry exactly; any other member is no change.
-template <typename Enum>
-std::optional<GS::UniString> ReadOpeningEnumName (const GS::ObjectState& object, const char* member, std::span<const OpeningEnumName> table,
-												  std::optional<Enum>& value)
-{
-	GS::UniString text;
-	if (object.GetType (member) != GS::ObjectState::Type::String || !object.Get (member, text))
-		return std::nullopt;
-	for (const OpeningEnumName& entry : table)
-		if (text == GS::UniString (entry.name)) {
-			value = static_cast<Enum> (entry.value);
-			return std::nullopt;
-		}
-	return GS::UniString ("The '") + GS::UniString (member) + GS::UniString ("' has no value '") + text + GS::UniString ("'.");
-}
 
 void AddOpeningOptionalNumber (GS::ObjectState& object, const char* member, const std::optional<double>& value)
 {
@@ -288,14 +254,21 @@ std::optional<GS::UniString> ApplyOpeningExtrusionParametersChange (ModifiableOp
 	return std::nullopt;
 }
 
+std::optional<API_AttributeIndex> FindOpeningAttributeIndex (API_AttrTypeID type, const API_Guid& guid)
+{
+	const API_AttributeIndex found = GetAttributeIndexFromGuid (type, guid);
+	if (IsNullGuid (guid) || GetAttributeGuidFromIndex (type, found) != guid)
+		return std::nullopt;
+	return found;
+}
+
 std::optional<GS::UniString> GetSurfaceIndex (const GS::ObjectState& object, const GS::String& name, std::optional<API_AttributeIndex>& index)
 {
 	const GS::ObjectState* id = object.GetObject (name);
 	if (id == nullptr)
 		return std::nullopt;
-	const API_Guid guid = GetGuidFromObjectState (*id);
-	const API_AttributeIndex found = GetAttributeIndexFromGuid (API_MaterialID, guid);
-	if (IsNullGuid (guid) || GetAttributeGuidFromIndex (API_MaterialID, found) != guid)
+	const std::optional<API_AttributeIndex> found = FindOpeningAttributeIndex (API_MaterialID, GetGuidFromObjectState (*id));
+	if (!found.has_value ())
 		return GS::UniString ("The '") + GS::UniString (name) + GS::UniString ("' is not a surface of the project.");
 	index = found;
 	return std::nullopt;

@@ -11,7 +11,10 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
+
+enum API_AttrTypeID : Int32;
 
 // ---- addressing an opening --------------------------------------------------------------------
 
@@ -24,6 +27,42 @@ ACAPI::Result<ACAPI::Element::Opening> LoadOpening (const API_Guid& guid);
 // the error item of a reading command, the failed execution result of a changing one.
 GS::ObjectState CreateOpeningLoadErrorItem (const ACAPI::Error& error);
 GS::ObjectState CreateOpeningLoadFailedResult (const ACAPI::Error& error);
+
+// ---- enumeration names ---------------------------------------------------------------------------
+
+// One entry of an enumeration's name table: the enumeration's number and its JSON name.
+struct OpeningEnumName {
+	Int32       value;
+	const char* name;
+};
+
+// A value outside the table writes no member.
+template <typename Enum>
+void AddOpeningEnumName (GS::ObjectState& object, const char* member, std::span<const OpeningEnumName> table, Enum value)
+{
+	for (const OpeningEnumName& entry : table)
+		if (entry.value == static_cast<Int32> (value)) {
+			object.Add (member, GS::UniString (entry.name));
+			return;
+		}
+}
+
+// A member holding text must name a table entry exactly, else "The '<member>' has no value '<text>'.";
+// a member that is absent or holds no text is no change.
+template <typename Enum>
+std::optional<GS::UniString> ReadOpeningEnumName (const GS::ObjectState& object, const char* member, std::span<const OpeningEnumName> table,
+												  std::optional<Enum>& value)
+{
+	GS::UniString text;
+	if (object.GetType (member) != GS::ObjectState::Type::String || !object.Get (member, text))
+		return std::nullopt;
+	for (const OpeningEnumName& entry : table)
+		if (text == GS::UniString (entry.name)) {
+			value = static_cast<Enum> (entry.value);
+			return std::nullopt;
+		}
+	return GS::UniString ("The '") + GS::UniString (member) + GS::UniString ("' has no value '") + text + GS::UniString ("'.");
+}
 
 // ---- the reading commands ---------------------------------------------------------------------
 
@@ -94,6 +133,10 @@ std::optional<GS::UniString> GetOpeningExtrusionParametersChange (const GS::Obje
 // On a message, errorCode holds Archicad's code; the setters before the failing one stay applied.
 std::optional<GS::UniString> ApplyOpeningExtrusionParametersChange (ACAPI::Element::ModifiableOpeningExtrusionParameters& parameters,
 																	 const OpeningExtrusionParametersChange& change, int& errorCode);
+
+// The index of the project's attribute of the type with that guid: Archicad's lookup by guid, whose
+// index must give the same guid back (a null guid names none).
+std::optional<API_AttributeIndex> FindOpeningAttributeIndex (API_AttrTypeID type, const API_Guid& guid);
 
 // Sets index only when the member is an id object of a surface of the project; the message when
 // it is an id object of anything else.

@@ -12,7 +12,6 @@
 #include "GSRoot/ObjectState.hpp"
 
 #include <cmath>
-#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -20,58 +19,9 @@ using namespace ACAPI::Element;
 
 namespace {
 
-template <typename Enum>
-struct OpeningFloorPlanName {
-	Enum        value;
-	const char* name;
-};
-
-constexpr OpeningFloorPlanName<OpeningFloorPlanDisplayMode> OpeningDisplayModeNames[] = {
-	{ OpeningFloorPlanDisplayMode::Symbolic, "Symbolic" },
-	{ OpeningFloorPlanDisplayMode::SymbolicCut, "SymbolicCut" },
-	{ OpeningFloorPlanDisplayMode::SymbolicOverhead, "SymbolicOverhead" },
-	{ OpeningFloorPlanDisplayMode::Projected, "Projected" },
-};
-
-constexpr OpeningFloorPlanName<DividedOpeningMode> OpeningDividedModeNames[] = {
-	{ DividedOpeningMode::Disconnected, "Disconnected" },
-	{ DividedOpeningMode::Connected, "Connected" },
-};
-
-constexpr OpeningFloorPlanName<OpeningOpenEdgeStyle> OpeningEdgeStyleNames[] = {
-	{ OpeningOpenEdgeStyle::Hide, "Hide" },
-	{ OpeningOpenEdgeStyle::ShowUncut, "ShowUncut" },
-	{ OpeningOpenEdgeStyle::ShowOverhead, "ShowOverhead" },
-};
-
-// A value outside the table leaves the member out.
-template <typename Enum, size_t N>
-void OpeningFloorPlanAddName (GS::ObjectState& object, const char* member, const OpeningFloorPlanName<Enum> (&table)[N], Enum value)
-{
-	for (const OpeningFloorPlanName<Enum>& entry : table) {
-		if (entry.value == value) {
-			object.Add (member, GS::UniString (entry.name));
-			return;
-		}
-	}
-}
-
-// Only a text is judged: an exact, case-sensitive name of the table, or the no-value message.
-template <typename Enum, size_t N>
-std::optional<GS::UniString> OpeningFloorPlanReadName (const GS::ObjectState& parameters, const char* member,
-													   const OpeningFloorPlanName<Enum> (&table)[N], std::optional<Enum>& value)
-{
-	GS::String text;
-	if (!parameters.Get (member, text))
-		return std::nullopt;
-	for (const OpeningFloorPlanName<Enum>& entry : table) {
-		if (std::strcmp (text.ToCStr (), entry.name) == 0) {
-			value = entry.value;
-			return std::nullopt;
-		}
-	}
-	return GS::UniString::Printf ("The '%s' has no value '", member) + GS::UniString (text) + "'.";
-}
+constexpr OpeningEnumName OpeningDisplayModeNames[] = { { 0, "Symbolic" }, { 1, "SymbolicCut" }, { 2, "SymbolicOverhead" }, { 3, "Projected" } };
+constexpr OpeningEnumName OpeningDividedModeNames[] = { { 0, "Disconnected" }, { 1, "Connected" } };
+constexpr OpeningEnumName OpeningEdgeStyleNames[] = { { 0, "Hide" }, { 1, "ShowUncut" }, { 2, "ShowOverhead" } };
 
 template <typename T>
 void OpeningFloorPlanReadPlain (const GS::ObjectState& parameters, const char* member, std::optional<T>& value)
@@ -148,9 +98,9 @@ std::optional<GS::UniString> OpeningFloorPlanRefused (const ACAPI::Result<void>&
 GS::ObjectState CreateOpeningFloorPlanParametersObjectState (const OpeningFloorPlanParameters& parameters)
 {
 	GS::ObjectState object;
-	OpeningFloorPlanAddName (object, "floorPlanDisplayMode", OpeningDisplayModeNames, parameters.GetFloorPlanDisplayMode ());
-	OpeningFloorPlanAddName (object, "dividedOpeningMode", OpeningDividedModeNames, parameters.GetDividedOpeningMode ());
-	OpeningFloorPlanAddName (object, "openEdgeStyle", OpeningEdgeStyleNames, parameters.GetOpenEdgeStyle ());
+	AddOpeningEnumName (object, "floorPlanDisplayMode", OpeningDisplayModeNames, parameters.GetFloorPlanDisplayMode ());
+	AddOpeningEnumName (object, "dividedOpeningMode", OpeningDividedModeNames, parameters.GetDividedOpeningMode ());
+	AddOpeningEnumName (object, "openEdgeStyle", OpeningEdgeStyleNames, parameters.GetOpenEdgeStyle ());
 	object.Add ("showReferenceAxis", parameters.IsShowReferenceAxis ());
 	object.Add ("referenceAxisPen", parameters.GetReferenceAxisPenIndex ());
 	object.Add ("referenceAxisLineTypeId", CreateAttributeIdObjectState (API_LinetypeID, parameters.GetReferenceAxisLineTypeIndex ()));
@@ -182,9 +132,9 @@ std::optional<GS::UniString> GetOptionalAttributeIndex (const GS::ObjectState& o
 	if (!object.Contains (name))
 		return std::nullopt;
 	const GS::ObjectState* idObject = object.GetObject (name);
-	const API_Guid guid = idObject != nullptr ? GetGuidFromObjectState (*idObject) : APINULLGuid;
-	const API_AttributeIndex found = GetAttributeIndexFromGuid (type, guid);
-	if (IsNullGuid (guid) || GetAttributeGuidFromIndex (type, found) != guid)
+	const std::optional<API_AttributeIndex> found =
+		FindOpeningAttributeIndex (type, idObject != nullptr ? GetGuidFromObjectState (*idObject) : APINULLGuid);
+	if (!found.has_value ())
 		return GS::UniString::Printf ("The '%s' is not an attribute of the right type in the project.", name);
 	index = found;
 	return std::nullopt;
@@ -192,11 +142,11 @@ std::optional<GS::UniString> GetOptionalAttributeIndex (const GS::ObjectState& o
 
 std::optional<GS::UniString> GetOpeningFloorPlanParametersChange (const GS::ObjectState& parameters, OpeningFloorPlanParametersChange& change)
 {
-	if (auto message = OpeningFloorPlanReadName (parameters, "floorPlanDisplayMode", OpeningDisplayModeNames, change.displayMode))
+	if (auto message = ReadOpeningEnumName (parameters, "floorPlanDisplayMode", OpeningDisplayModeNames, change.displayMode))
 		return message;
-	if (auto message = OpeningFloorPlanReadName (parameters, "dividedOpeningMode", OpeningDividedModeNames, change.dividedOpeningMode))
+	if (auto message = ReadOpeningEnumName (parameters, "dividedOpeningMode", OpeningDividedModeNames, change.dividedOpeningMode))
 		return message;
-	if (auto message = OpeningFloorPlanReadName (parameters, "openEdgeStyle", OpeningEdgeStyleNames, change.openEdgeStyle))
+	if (auto message = ReadOpeningEnumName (parameters, "openEdgeStyle", OpeningEdgeStyleNames, change.openEdgeStyle))
 		return message;
 
 	const std::pair<const char*, std::optional<short>*> pens[] = {

@@ -65,6 +65,23 @@ GS::ObjectState OpeningPlacementError (const ACAPI::Error& error, const GS::UniS
 	return CreateErrorResponse (error.code, prefix + error.text);
 }
 
+// A fresh copy of the tool's settings with the object's own settings on it, or the error item:
+// settings that cannot be taken (0x81060068) or a setting Archicad refused. The tool itself is
+// left as it was.
+std::optional<GS::ObjectState> MakeChangedOpeningDefault (const GS::ObjectState& object, std::optional<OpeningDefault>& changed)
+{
+	OpeningSettingsChange change;
+	if (std::optional<GS::UniString> message = GetOpeningSettingsChange (object, change))
+		return CreateErrorResponse (APIERR_BADPARS, *message);
+	ACAPI::Result<OpeningDefault> openingDefault = OpeningDefault::Create (ACAPI_GetToken ());
+	if (openingDefault.IsErr ())
+		return OpeningPlacementError (openingDefault.UnwrapErr ());
+	if (std::optional<GS::ObjectState> refused = ApplyOpeningSettingsChange (openingDefault.Unwrap (), change))
+		return refused;
+	changed.emplace (std::move (openingDefault.Unwrap ()));
+	return std::nullopt;
+}
+
 GS::ObjectState OpeningPlacementNewId (const ACAPI::UniqueID& id)
 {
 	return CreateIdObjectState ("elementId", id.GetAPIGuid ());
@@ -109,21 +126,15 @@ GS::ObjectState PlaceOpeningFromItem (const GS::ObjectState& item)
 	const GS::ObjectState* pointObject = item.GetObject ("point");
 	if (parent == nullptr || pointObject == nullptr)
 		return CreateErrorResponse (APIERR_BADPARS, "Missing required 'parentElementId' or 'point' field.");
-	OpeningSettingsChange change;
-	if (std::optional<GS::UniString> message = GetOpeningSettingsChange (item, change))
-		return CreateErrorResponse (APIERR_BADPARS, *message);
-
-	ACAPI::Result<OpeningDefault> openingDefault = OpeningDefault::Create (ACAPI_GetToken ());
-	if (openingDefault.IsErr ())
-		return OpeningPlacementError (openingDefault.UnwrapErr ());
-	if (std::optional<GS::ObjectState> refused = ApplyOpeningSettingsChange (openingDefault.Unwrap (), change))
-		return *refused;
+	std::optional<OpeningDefault> openingDefault;
+	if (std::optional<GS::ObjectState> failure = MakeChangedOpeningDefault (item, openingDefault))
+		return *failure;
 	const ACAPI::UniqueID parentId (GetGuidFromObjectState (*parent), ACAPI_GetToken ());
 	const API_Coord3D point = Get3DCoordinateFromObjectState (*pointObject);
 
 	std::optional<ACAPI::Result<ACAPI::UniqueID>> placed;
 	const GS::Optional<GS::ObjectState> notRun = RunUndoableStep ("Place Opening", [&] () -> GSErrCode {
-		placed.emplace (openingDefault.Unwrap ().Place (parentId, point));
+		placed.emplace (openingDefault->Place (parentId, point));
 		return NoError;
 	});
 	if (notRun.HasValue ()) {
@@ -182,18 +193,13 @@ GS::ObjectState GetOpeningDefaultCommand::Execute (const GS::ObjectState&, GS::P
 // as they were; the tool's settings are no model change and take no undoable step.
 GS::ObjectState SetOpeningDefaultCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	OpeningSettingsChange change;
-	if (std::optional<GS::UniString> message = GetOpeningSettingsChange (parameters, change))
-		return CreateErrorResponse (APIERR_BADPARS, *message);
-	ACAPI::Result<OpeningDefault> openingDefault = OpeningDefault::Create (ACAPI_GetToken ());
-	if (openingDefault.IsErr ())
-		return OpeningPlacementError (openingDefault.UnwrapErr ());
-	if (std::optional<GS::ObjectState> refused = ApplyOpeningSettingsChange (openingDefault.Unwrap (), change))
-		return *refused;
-	const ACAPI::Result<void> made = openingDefault.Unwrap ().SetAsArchicadDefault ();
+	std::optional<OpeningDefault> openingDefault;
+	if (std::optional<GS::ObjectState> failure = MakeChangedOpeningDefault (parameters, openingDefault))
+		return *failure;
+	const ACAPI::Result<void> made = openingDefault->SetAsArchicadDefault ();
 	if (made.IsErr ())
 		return OpeningPlacementError (made.UnwrapErr (), "Failed to make the settings the Opening tool's settings: ");
 	GS::ObjectState answer;
-	answer.Add ("elementType", GetElementTypeNonLocalizedName (openingDefault.Unwrap ().GetElemType ().typeID));
+	answer.Add ("elementType", GetElementTypeNonLocalizedName (openingDefault->GetElemType ().typeID));
 	return answer;
 }
