@@ -88,16 +88,38 @@ GS::ObjectState CreateSuccessfulExecutionResult ()
 	return result;
 }
 
+namespace {
+
+// The step's code and whether Archicad ran its body at all.
+GSErrCode CallUndoableCommandAndTell (const GS::UniString& title, const std::function<GSErrCode ()>& body, bool& ran)
+{
+	ran = false;
+	GSErrCode bodyResult = NoError;
+	const GSErrCode err = ACAPI_CallUndoableCommand (title, [&] () -> GSErrCode {
+		ran = true;
+		bodyResult = body ();
+		return bodyResult;
+	});
+	if (ran)
+		return bodyResult;
+	return err != NoError ? err : APIERR_GENERAL;
+}
+
+}
+
 GS::Optional<GS::ObjectState> RunUndoableStep (const GS::UniString& title, const std::function<GSErrCode ()>& body)
 {
 	bool ran = false;
-	const GSErrCode err = ACAPI_CallUndoableCommand (title, [&] () -> GSErrCode {
-		ran = true;
-		return body ();
-	});
+	const GSErrCode err = CallUndoableCommandAndTell (title, body, ran);
 	if (ran)
 		return {};
-	return CreateErrorResponse (err != NoError ? err : APIERR_GENERAL, "Failed to open an undoable command.");
+	return CreateErrorResponse (err, "Failed to open an undoable command.");
+}
+
+GSErrCode CallUndoableStep (const GS::UniString& title, const std::function<GSErrCode ()>& body)
+{
+	bool ran = false;
+	return CallUndoableCommandAndTell (title, body, ran);
 }
 
 GS::ObjectState RunItemsInUndoableStep (const GS::UniString& title, const GS::Array<GS::ObjectState>& items,

@@ -39,6 +39,10 @@ GS::ObjectState CreateSuccessfulExecutionResult ();
 // whole-command error with Archicad's code and "Failed to open an undoable command."; otherwise
 // no value, whatever the body answered (the body's own errors are the caller's to report).
 GS::Optional<GS::ObjectState> RunUndoableStep (const GS::UniString& title, const std::function<GSErrCode ()>& body);
+// Runs the body as one undoable step and answers the step's code for commands that report it:
+// the body's own result when it ran, else Archicad's refusal, which is never 0 (a refusal without
+// a code reads APIERR_GENERAL), so a step that never ran cannot pass for success.
+GSErrCode CallUndoableStep (const GS::UniString& title, const std::function<GSErrCode ()>& body);
 // Handles every item in order inside one undoable step and answers {"executionResults": [...]},
 // one result per item; the step always reports success, so the items that succeeded stay when
 // others fail. The error of RunUndoableStep when Archicad did not run the step.
