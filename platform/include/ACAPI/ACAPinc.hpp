@@ -14,6 +14,7 @@
 #include "ACAPI/APIValueTypes.hpp"
 #include "ACAPI/APIElements.hpp"
 #include "ACAPI/APIElementEvents.hpp"
+#include "ACAPI/APIElementEdit.hpp"
 #include "ACAPI/APITeamwork.hpp"
 #include "ACAPI/APIUndo.hpp"
 #include "ACAPI/APIStories.hpp"
@@ -32,4 +33,5 @@
 #include "ACAPI/APIDefaults.hpp"
 #include "ACAPI/APIFavorites.hpp"
 #include "ACAPI/APIStairs.hpp"
+#include "ACAPI/APIHierarchy.hpp"
 #include "DG/DGAlert.hpp"

@@ -51,6 +51,8 @@ GSErrCode ACAPI_Database_ChangeCurrentDatabase (API_DatabaseInfo* databaseInfo);
 GSErrCode ACAPI_Window_GetDatabaseInfo (API_DatabaseInfo* databaseInfo, void* reserved = nullptr);
 // Every database of the project, the floor plan and the 3D model first.
 GSErrCode ACAPI_Database_GetDatabaseInfos (GS::Array<API_DatabaseInfo>* databases);
+// The database that holds the element: its typeID and guid (the floor plan for model elements).
+GSErrCode ACAPI_Database_GetContainingDatabase (const API_Guid* elemGuid, API_DatabaseInfo* databaseInfo);
 
 // ---- the navigator ----------------------------------------------------------------------
 

@@ -13,6 +13,21 @@ class MeshBody;
 }
 struct API_GridMesh;
 struct API_PanelGridIDTable;
+struct API_StairRiserType;
+struct API_StairTreadType;
+struct API_StairStructureType;
+struct API_RailingNodeType;
+struct API_RailingPostType;
+struct API_RailingRailEndType;
+struct API_RailingRailConnectionType;
+struct API_RailingRailType;
+struct API_RailingToprailType;
+struct API_RailingHandrailType;
+struct API_RailingPatternType;
+struct API_RailingInnerPostType;
+struct API_RailingPanelType;
+struct API_RailingBalusterSetType;
+struct API_RailingBalusterType;
 
 constexpr UInt64 APIMemoMask_Polygon         = 0x0000000000000001;	// coords, pends, parcs, vertexIDs
 constexpr UInt64 APIMemoMask_AddPars         = 0x0000000000000004;
@@ -41,6 +56,21 @@ constexpr UInt64 APIMemoMask_CWallPatterns   = 0x0000000800000000;	// both segme
 constexpr UInt64 APIMemoMask_CWallClasses    = 0x0000001000000000;	// panel and frame classes
 constexpr UInt64 APIMemoMask_CWallSegPatterns = 0x0000002000000000;	// the two segment patterns alone, without the cells
 constexpr UInt64 APIMemoMask_DimElems        = 0x0000000000000008;	// a linear dimension's witness points
+// The subelement lists of curtain walls, stairs and railings beyond their segments, frames and panels.
+constexpr UInt64 APIMemoMask_CWallJunctions  = 0x0000004000000000;
+constexpr UInt64 APIMemoMask_CWallAccessories = 0x0000008000000000;
+constexpr UInt64 APIMemoMask_StairRiser      = 0x0000010000000000;
+constexpr UInt64 APIMemoMask_StairTread      = 0x0000020000000000;
+constexpr UInt64 APIMemoMask_StairStructure  = 0x0000040000000000;
+constexpr UInt64 APIMemoMask_RailingNode     = 0x0000080000000000;
+constexpr UInt64 APIMemoMask_RailingPost     = 0x0000100000000000;
+constexpr UInt64 APIMemoMask_RailingRailEnd  = 0x0000200000000000;	// rail, handrail and toprail ends
+constexpr UInt64 APIMemoMask_RailingRailConnection = 0x0000400000000000;	// and their connections
+constexpr UInt64 APIMemoMask_RailingRail     = 0x0000800000000000;	// rails, toprails and handrails
+constexpr UInt64 APIMemoMask_RailingPattern  = 0x0001000000000000;
+constexpr UInt64 APIMemoMask_RailingInnerPost = 0x0002000000000000;
+constexpr UInt64 APIMemoMask_RailingPanel    = 0x0004000000000000;
+constexpr UInt64 APIMemoMask_RailingBaluster = 0x0008000000000000;	// baluster sets and balusters
 constexpr UInt64 APIMemoMask_All             = 0xFFFFFFFFFFFFFFFF;
 
 // What a witness point refers to: a point of an element, named by its index and Archicad's node
@@ -285,6 +315,29 @@ struct API_ElementMemo {
 	API_StairBaseLineEdgeData*   stairBaseLineEdgeData;	// one record per point, and one more
 	API_SectionSegment*          intElevSegments;		// an interior elevation's, one per pair of node points
 	API_DimElem**                dimElems;				// a linear dimension's witness points
+	// The parts of hierarchical elements beyond the lists above (BMAllocatePtr blocks, one record
+	// per part, each starting with the part's element header; see ACAPI/APIHierarchy.hpp).
+	API_CWJunctionType*            cWallJunctions;
+	API_CWAccessoryType*           cWallAccessories;
+	API_StairRiserType*            stairRisers;
+	API_StairTreadType*            stairTreads;
+	API_StairStructureType*        stairStructures;
+	API_RailingNodeType*           railingNodes;
+	API_RailingPostType*           railingPosts;
+	API_RailingRailEndType*        railingRailEnds;
+	API_RailingRailConnectionType* railingRailConnections;
+	API_RailingRailEndType*        railingHandrailEnds;
+	API_RailingRailConnectionType* railingHandrailConnections;
+	API_RailingRailEndType*        railingToprailEnds;
+	API_RailingRailConnectionType* railingToprailConnections;
+	API_RailingRailType*           railingRails;
+	API_RailingToprailType*        railingToprails;
+	API_RailingHandrailType*       railingHandrails;
+	API_RailingPatternType*        railingPatterns;
+	API_RailingInnerPostType*      railingInnerPosts;
+	API_RailingPanelType*          railingPanels;
+	API_RailingBalusterSetType*    railingBalusterSets;
+	API_RailingBalusterType*       railingBalusters;
 };
 
 // Frees every part and nulls the record; safe on a zero or partly filled memo.

@@ -325,6 +325,7 @@ struct API_ColumnSegmentType {
 	APIOptional<API_AttributeIndex> extrusionSurfaceMaterial;
 	APIOptional<API_AttributeIndex> endsMaterial;
 	bool                            materialsChained;
+	API_Elem_Head head;	// as the owner's memo hands the record out; kept last, the fields before read as ever
 };
 
 struct API_BeamSegmentType {
@@ -337,6 +338,7 @@ struct API_BeamSegmentType {
 	APIOptional<API_AttributeIndex> endsMaterial;
 	APIOptional<API_AttributeIndex> extrusionMaterial;
 	bool                            materialsChained;
+	API_Elem_Head head;	// as the owner's memo hands the record out; kept last, the fields before read as ever
 };
 
 // ---- 2D elements ------------------------------------------------------------------------
@@ -554,6 +556,7 @@ struct API_CWSegmentType {
 	double              gridAngle;
 	API_Coord3D         arcOrigin;
 	bool                isNegativeArc;
+	API_Elem_Head head;	// as the owner's memo hands the record out; kept last, the fields before read as ever
 };
 
 enum API_CWFrameObjectTypeID : Int32 {
@@ -582,6 +585,7 @@ struct API_CWFrameType {
 	double             b2;
 	GS::uchar_t        className[API_UniLongNameLen];
 	Int32              libInd;			// the frame's library part
+	API_Elem_Head head;	// as the owner's memo hands the record out; kept last, the fields before read as ever
 };
 
 struct API_CWPanelType {
@@ -592,6 +596,7 @@ struct API_CWPanelType {
 	bool               hidden;
 	GS::uchar_t        className[API_UniLongNameLen];
 	Int32              libInd;			// the panel's library part
+	API_Elem_Head head;	// as the owner's memo hands the record out; kept last, the fields before read as ever
 };
 
 // Junctions and accessories of a curtain wall are library part instances on its frames.
@@ -600,6 +605,7 @@ struct API_CWJunctionType {
 	API_Guid           owner;
 	UInt32             segmentID;
 	Int32              libInd;
+	API_Elem_Head head;	// as the owner's memo hands the record out; kept last, the fields before read as ever
 };
 
 struct API_CWAccessoryType {
@@ -607,6 +613,7 @@ struct API_CWAccessoryType {
 	API_Guid           owner;
 	UInt32             segmentID;
 	Int32              libInd;
+	API_Elem_Head head;	// as the owner's memo hands the record out; kept last, the fields before read as ever
 };
 
 // ---- shells, morphs, stairs, railings ------------------------------------------------------
@@ -675,6 +682,7 @@ struct API_StairType {
 struct API_RailingSegmentType {
 	API_Guid   guid;
 	double     height;
+	API_Elem_Head head;	// as the owner's memo hands the record out; kept last, the fields before read as ever
 };
 
 struct API_RailingType {

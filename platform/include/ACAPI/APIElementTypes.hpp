@@ -79,7 +79,9 @@ enum API_ElemTypeID : Int32 {
 	API_BeamSegmentID,
 	API_ColumnSegmentID,
 	API_OpeningID,
-	API_LastElemType = API_OpeningID
+	API_LastElemType = API_OpeningID,
+	// Elements that other add-ons define (MEP ...): hierarchical, with no type name of their own.
+	API_ExternalElemID = 150
 };
 
 static_assert (API_OpeningID == 72);

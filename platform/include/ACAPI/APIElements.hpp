@@ -49,7 +49,14 @@ GSErrCode ACAPI_Element_Create (API_Element* element, API_ElementMemo* memo);
 // Copies the record fields that mask marks, then the memo parts of memoMask.
 GSErrCode ACAPI_Element_Change (API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
 								UInt64 memoMask, bool withDel);
+// Deletes the elements with what lives in them (the openings of a wall ...), inside an undoable
+// step; refuses the whole list, deleting nothing, when one of them may not be deleted.
 GSErrCode ACAPI_Element_Delete (const GS::Array<API_Guid>& elemGuids);
+// Deletes the selected elements that may be deleted, as the Delete key does, inside an undoable step.
+// APIERR_NOSEL when nothing is selected.
+GSErrCode ACAPI_Element_DeleteSelected ();
+// Rebuilds the element; forceRebuild also runs the parameter script of a library part element.
+GSErrCode ACAPI_Element_RefreshElement (API_Elem_Head* elemHead, bool forceRebuild);
 // Sets the element's info string (its Element ID) as given, an empty one included.
 GSErrCode ACAPI_Element_ChangeElementInfoString (const API_Guid* guid, const GS::UniString* infoString);
 

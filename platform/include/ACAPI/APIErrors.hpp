@@ -14,6 +14,7 @@ constexpr GSErrCode APIERR_BADDATABASE      = static_cast<GSErrCode> (0x8106006A
 constexpr GSErrCode APIERR_BADVALUE         = static_cast<GSErrCode> (0x81060070);
 constexpr GSErrCode APIERR_NAMEALREADYUSED  = static_cast<GSErrCode> (0x810600E4);
 constexpr GSErrCode APIERR_LAYERLOCKED      = static_cast<GSErrCode> (0x8106012F);
+constexpr GSErrCode APIERR_HIDDENLAYER      = static_cast<GSErrCode> (0x81060130);
 constexpr GSErrCode APIERR_NOACCESSRIGHT    = static_cast<GSErrCode> (0x81060133);
 constexpr GSErrCode APIERR_NOTSUPPORTED     = static_cast<GSErrCode> (0x81060387);
 constexpr GSErrCode APIERR_REFUSEDCMD       = static_cast<GSErrCode> (0x81060388);

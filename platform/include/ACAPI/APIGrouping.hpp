@@ -8,10 +8,12 @@
 enum API_ToolCmdID : UInt32 {
 	APITool_BringForward = 0x4F465231,	// one draw order step towards the front
 	APITool_SendBackward = 0x4F424131,	// one draw order step towards the back
-	APITool_ResetOrder   = 0x4F525354	// back to the type's default draw order
+	APITool_ResetOrder   = 0x4F525354,	// back to the type's default draw order
+	APITool_Lock         = 0x4C4F434B,	// 'LOCK': Edit > Locking > Lock
+	APITool_Unlock       = 0x554C434B	// 'ULCK': Edit > Locking > Unlock
 };
 
 // Applies the tool to each element of the list, inside an undoable step. Draw indices stay
-// within 1 .. 14. APIERR_BADPARS for an empty list or an unknown tool, APIERR_BADID when an
-// element is not found (nothing is changed then).
+// within 1 .. 14; the locking tools set or clear the elements' lock. APIERR_BADPARS for an empty
+// list or an unknown tool, APIERR_BADID when an element is not found (nothing is changed then).
 GSErrCode ACAPI_Grouping_Tool (const GS::Array<API_Guid>& elements, API_ToolCmdID tool);

@@ -23,11 +23,33 @@ struct Vertex {
 	double z;
 };
 
+// How a vertex is read: in the element's own coordinates or in the project's.
+enum class CoordinateSystem : Int32 {
+	ElemLocal = 0,
+	World     = 1
+};
+
+// An edge of a body: the numbers of its two vertices in the body, from 1.
+class Edge {
+public:
+	Int32 GetVertexIndex1 () const { return vertex1; }
+	Int32 GetVertexIndex2 () const { return vertex2; }
+
+private:
+	friend class MeshBody;
+	Int32 vertex1 = 0;
+	Int32 vertex2 = 0;
+};
+
 class Polygon {
 public:
 	// 0 for a polygon that was never filled.
 	Int32 GetPolygonId () const;
 	Int32 GetVertexCount () const;
+	// The polygon's edges as numbers of the body's edges, at positions from 1; 0 ends a contour.
+	// A position outside 1 .. count answers 0.
+	Int32 GetEdgeCount () const;
+	Int32 GetEdgeIndex (Int32 position) const;
 
 private:
 	friend class MeshBody;
@@ -42,6 +64,10 @@ public:
 	// Numbers outside 1 .. count leave the output as it was.
 	void  GetPolygon (Int32 index, Polygon* polygon) const;
 	void  GetVertex (Int32 index, Vertex* vertex) const;
+	void  GetVertex (Int32 index, Vertex* vertex, CoordinateSystem system) const;
+	Int32 GetEdgeCount () const;
+	// Numbers outside 1 .. count leave the output as it was.
+	void  GetEdge (Int32 index, Edge* edge) const;
 
 private:
 	friend class Element;

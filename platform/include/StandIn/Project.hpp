@@ -14,6 +14,7 @@
 #include "StandIn/StoredAddPar.hpp"
 #include "Modeler/MeshBody.hpp"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +81,9 @@ struct ElementMemoData {
 	std::optional<std::vector<API_CWFrameClassData>>  cWallFrameClasses;
 	std::optional<std::vector<API_SectionSegment>>    intElevSegments;
 	std::optional<std::vector<API_DimElem>>           dimElems;
+	// The part lists of stairs, railings and curtain walls beyond segments, frames and panels, by
+	// the memo's field name ("stairTreads" ...): the parts' guids in memo order.
+	std::map<std::string, std::vector<API_Guid>>      subelementLists;
 };
 
 // The polygon parts of closed contours made from open ones (outline first, then the holes):
@@ -314,6 +318,8 @@ std::string ToolDefaultsText (const std::string& typeName);
 std::string ElementRecordText (const API_Guid& guid);
 // Locks or unlocks the layer as the user does in the layer settings; false when there is none.
 bool SetLayerLocked (API_AttributeIndex layer, bool locked);
+// Hides or shows the layer as the user does in the layer settings; false when there is none.
+bool SetLayerHidden (API_AttributeIndex layer, bool hidden);
 // Locks or unlocks the element as the user does with Edit > Locking (kept with the project and its
 // file); false when there is none. ACAPI_Element_Change refuses a locked element.
 bool SetElementLocked (const API_Guid& element, bool locked);

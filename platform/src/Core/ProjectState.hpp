@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 namespace ACAPI::Element {
@@ -71,6 +72,24 @@ struct CategoryChoice {
 	API_Guid value;
 };
 
+// A link an add-on recorded from one element to another, with the add-on's own flags.
+struct ElementLink {
+	API_Guid to;
+	UInt32   flags = 0;
+};
+
+// An element of another add-on (API_ExternalElemID, the Hierarchy domain): only its header and its
+// subelements, each a record with a memo of its own.
+struct ExternalSubelementData {
+	API_Element     element;
+	ElementMemoData memo;
+};
+
+struct ExternalElementData {
+	API_Elem_Head                       header;
+	std::vector<ExternalSubelementData> subelements;
+};
+
 // The tool defaults and favorites (the Defaults domain); shared and replaced like elements.
 struct ToolDefaultData;
 struct FavoriteData;
@@ -98,6 +117,12 @@ struct AutomaticIdCounter {
 	}
 };
 
+// Whether new zones get a label, and the Label Favorite they get.
+struct ZoneLabelingData {
+	bool                         automatic = false;
+	std::optional<GS::UniString> favorite;
+};
+
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
@@ -119,6 +144,9 @@ struct ProjectState {
 	std::map<Int32, AutomaticIdCounter> automaticIds;	// by element type id
 	std::map<std::string, double>  drawingScales;	// by database guid text ("" the floor plan); none: 1:100
 	std::shared_ptr<const ACAPI::Element::OpeningState> openingDefault;	// the Opening tool's settings (the ObjectAPI domain)
+	ZoneLabelingData               zoneLabeling;	// the automatic labeling of new zones (the Zones domain)
+	std::vector<ExternalElementData> externalElements;	// the Hierarchy domain
+	std::unordered_map<API_Guid, std::vector<ElementLink>> elementLinks;	// outgoing links by start element, in link order
 };
 
 // A step the user can undo: its title and the project as it was before it.
@@ -135,6 +163,14 @@ struct PendingEvent {
 struct NewElementCatcher {
 	API_ElemType                type;	// API_ZombieElemID: every type
 	APIElementEventHandlerProc* handler;
+};
+
+// Archicad's one editing mode (hierarchical editing of a curtain wall, stair ...; the Hierarchy
+// domain): the element and the project as it was on entering, which Cancel puts back.
+struct EditModeState {
+	API_Guid     element;
+	ProjectState before;
+	size_t       undoHistoryBefore = 0;
 };
 
 void StartFreshProject (ProjectState& project);
@@ -156,6 +192,7 @@ struct Session {
 	APIElementEventHandlerProc* observer = nullptr;
 	std::vector<API_Guid> observedElements;
 	bool         newElementEcho = true;	// new elements the add-on creates reach its own catchers
+	std::optional<EditModeState> editMode;	// none: no editing mode is open
 };
 
 Session& TheSession ();

@@ -110,6 +110,7 @@ std::string ElementRecordText (const API_Guid& guid)
 	if (const RecordBinding* binding = FindRecordBinding (head.type.typeID))
 		json["record"] = FieldsToJson (*binding->table, reinterpret_cast<const char*> (&data->element) + binding->offset);
 	json["memo"] = MemoToJson (data->memo);
+	json["locked"] = data->locked;
 	return json.dump ();
 }
 

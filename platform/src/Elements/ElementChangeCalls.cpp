@@ -1,4 +1,4 @@
-// Changing elements: create, change and delete, inside an undoable step only.
+// Changing elements: create and change, inside an undoable step only (deleting: ElementDeleteCalls.cpp).
 #include "Elements/CurtainWallBuild.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
@@ -457,29 +457,6 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	return NoError;
 }
 
-// Openings go with their wall, section elements with what they show.
-std::vector<API_Guid> WithDependents (const ProjectState& project, const std::vector<API_Guid>& guids)
-{
-	std::vector<API_Guid> result = guids;
-	for (const API_Guid& guid : project.elementOrder) {
-		const API_Element& element = project.elements.at (guid)->element;
-		const API_ElemTypeID type = element.header.type.typeID;
-		const bool dependent = ((type == API_WindowID || type == API_DoorID) && std::count (guids.begin (), guids.end (), element.window.owner) > 0) ||
-							   (type == API_SectElemID && std::count (guids.begin (), guids.end (), element.sectElem.parentGuid) > 0);
-		if (dependent && std::count (result.begin (), result.end (), guid) == 0)
-			result.push_back (guid);
-	}
-	return result;
-}
-
-std::string ListKey (const GS::Array<API_Guid>& guids)
-{
-	std::string key;
-	for (const API_Guid& guid : guids)
-		key += (key.empty () ? "" : ",") + GuidText (guid);
-	return key;
-}
-
 template <typename Work>
 GSErrCode InUndoStep (Work&& work)
 {
@@ -548,26 +525,4 @@ GSErrCode acstub::model::ChangeStoredElement (Session& session, API_Element& ele
 											  UInt64 memoMask)
 {
 	return ChangeElement (session, element, mask, memo, memoMask);
-}
-
-GSErrCode ACAPI_Element_Delete (const GS::Array<API_Guid>& elemGuids)
-{
-	if (GSErrCode err = acstub::Call ("ACAPI_Element_Delete", ListKey (elemGuids)))
-		return err;
-	return InUndoStep ([&] (Session& session) {
-		// A marker goes only with its window or door.
-		for (const API_Guid& guid : elemGuids) {
-			const ElementData* element = FindElement (session.project, guid);
-			if (element == nullptr || !IsSeenFromCurrentDatabase (session, *element) || IsOpeningMarker (*element))
-				return APIERR_BADID;
-		}
-		for (const API_Guid& guid : WithDependents (session.project, elemGuids.Std ())) {
-			const ElementData* element = FindElement (session.project, guid);
-			if (element == nullptr)
-				continue;
-			QueueEvent (session, APINotifyElement_Delete, element->element.header);
-			EraseElement (session.project, guid);
-		}
-		return NoError;
-	});
 }

@@ -1,6 +1,7 @@
 // Reading elements: headers, records and the element list.
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
+#include "Elements/Hierarchy.hpp"
 #include "Elements/ElementTypeNames.hpp"
 
 #include "StandIn/Calls.hpp"
@@ -35,7 +36,7 @@ GSErrCode ACAPI_Element_GetHeader (API_Elem_Head* header, UInt64 /*mask*/)
 	Lock lock (session.mutex);
 	const ElementData* element = FindElement (session.project, header->guid);
 	if (element == nullptr)
-		return APIERR_BADID;
+		return FindExternalElementHeader (session.project, *header) ? NoError : APIERR_BADID;
 	*header = element->element.header;
 	return NoError;
 }

@@ -1,6 +1,7 @@
 // The element store: putting and erasing elements with what follows from them (derived record
 // counts, the openings a wall knows of), and which elements the current database reaches.
 #include "Elements/ElementStore.hpp"
+#include "Elements/ElementLinks.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/OpeningMarkers.hpp"
 
@@ -232,9 +233,12 @@ void EraseElement (ProjectState& project, const API_Guid& guid)
 	const API_Guid marker = MarkerGuidOf (*element);
 	UpdateAutomaticIds (project, element, nullptr);
 	project.elements.erase (guid);
+	ForgetLinksOf (project, guid);
 	// A window's or door's marker goes with it.
-	if (const ElementData* kept = FindElement (project, marker); kept != nullptr && IsOpeningMarker (*kept))
+	if (const ElementData* kept = FindElement (project, marker); kept != nullptr && IsOpeningMarker (*kept)) {
 		project.elements.erase (marker);
+		ForgetLinksOf (project, marker);
+	}
 	project.elementOrder.erase (std::remove (project.elementOrder.begin (), project.elementOrder.end (), guid), project.elementOrder.end ());
 	RefreshWallOpenings (project, owner);
 }

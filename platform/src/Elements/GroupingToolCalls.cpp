@@ -1,4 +1,5 @@
-// The draw order tools: one step forward or backward, or back to the type's default index.
+// The element tools of the Edit menu: the draw order steps (one forward or backward, or back to
+// the type's default index) and Locking.
 #include "ACAPI/APIGrouping.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
@@ -20,6 +21,8 @@ const char* ToolCmdName (API_ToolCmdID tool)
 		case APITool_BringForward: return "BringForward";
 		case APITool_SendBackward: return "SendBackward";
 		case APITool_ResetOrder:   return "ResetOrder";
+		case APITool_Lock:         return "Lock";
+		case APITool_Unlock:       return "Unlock";
 	}
 	return nullptr;
 }
@@ -41,8 +44,20 @@ short DrwIndexAfterTool (const ElementData& element, API_ToolCmdID tool)
 		case APITool_BringForward: return std::clamp<short> (present + 1, BackmostDrwIndex, FrontmostDrwIndex);
 		case APITool_SendBackward: return std::clamp<short> (present - 1, BackmostDrwIndex, FrontmostDrwIndex);
 		case APITool_ResetOrder:   return FindElemTypeInfo (element.element.header.type.typeID)->drwIndex;
+		default:                   break;
 	}
 	return present;
+}
+
+// The lock is the user's Edit > Locking state, not model data: no new stamp, no change event.
+void GroupingApplyLockTool (ProjectState& project, const API_Guid& guid, bool locked)
+{
+	const ElementData& stored = *FindElement (project, guid);
+	if (stored.locked == locked)
+		return;
+	ElementData changed = stored;
+	changed.locked = locked;
+	PutElement (project, std::move (changed));
 }
 
 }
@@ -61,6 +76,11 @@ GSErrCode ACAPI_Grouping_Tool (const GS::Array<API_Guid>& elements, API_ToolCmdI
 		for (const API_Guid& guid : elements)
 			if (FindElement (session.project, guid) == nullptr)
 				return APIERR_BADID;
+		if (tool == APITool_Lock || tool == APITool_Unlock) {
+			for (const API_Guid& guid : elements)
+				GroupingApplyLockTool (session.project, guid, tool == APITool_Lock);
+			return NoError;
+		}
 		for (const API_Guid& guid : elements) {
 			ElementData changed = *FindElement (session.project, guid);
 			const short drwIndex = DrwIndexAfterTool (changed, tool);

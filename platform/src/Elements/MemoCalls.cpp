@@ -1,6 +1,7 @@
 // Element memos: fresh copies out, masked parts in.
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
+#include "Elements/Hierarchy.hpp"
 #include "Elements/MemoParts.hpp"
 #include "Elements/OpeningMarkers.hpp"
 
@@ -21,7 +22,9 @@ GSErrCode ACAPI_Element_GetMemo (API_Guid guid, API_ElementMemo* memo, UInt64 ma
 		return APIERR_BADID;
 	const API_StoryType* story = FindStory (session.project, element->element.header.floorInd);
 	const AutoTextStoryScope storyName (story != nullptr ? GS::UniString (story->uName) : GS::UniString ("<STORYNAME>"));
-	return GiveMemoParts (element->memo, *memo, mask);
+	if (GSErrCode err = GiveMemoParts (element->memo, *memo, mask); err != NoError)
+		return err;
+	return GiveSubelementParts (session.project, *element, *memo, mask);
 }
 
 GSErrCode ACAPI_Element_ChangeMemo (API_Guid guid, UInt64 mask, const API_ElementMemo* memo)

@@ -21,5 +21,8 @@ void CurtainWallPartsToJson (const ElementMemoData& memo, Json& json);
 bool CurtainWallPartFromJson (const std::string& name, const Json& json, ElementMemoData& memo, const std::string& where);
 void MorphPartsToJson (const ElementMemoData& memo, Json& json);
 bool MorphPartFromJson (const std::string& name, const Json& json, ElementMemoData& memo, const std::string& where);
+// The part lists of stairs and railings and a curtain wall's junctions and accessories, as guid lists.
+void SubelementPartsToJson (const ElementMemoData& memo, Json& json);
+bool SubelementPartFromJson (const std::string& name, const Json& json, ElementMemoData& memo, const std::string& where);
 
 }

@@ -1,6 +1,8 @@
 // Memo parts between the project and the caller's API_ElementMemo handles: given, taken and disposed by mask.
 #include "Elements/MemoParts.hpp"
 
+#include "Elements/Hierarchy.hpp"
+
 #include "ACAPI/APIErrors.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 
@@ -211,6 +213,7 @@ void TakeMemoParts (const API_ElementMemo& memo, UInt64 mask, ElementMemoData& d
 	for (const MemoPartRow& row : MemoPartRows)
 		if ((row.mask & mask) != 0)
 			row.take (memo, data);
+	ClearSubelementHeads (data);
 	if ((mask & APIMemoMask_Polygon) != 0 && data.coords.has_value () && memo.vertexIDs == nullptr)
 		data.vertexIDs = NumberVertices (*data.coords, data.pends);
 	if ((mask & APIMemoMask_ElemInfoString) != 0) {
@@ -226,6 +229,7 @@ void DisposeMemoParts (API_ElementMemo& memo)
 {
 	for (const MemoPartRow& row : MemoPartRows)
 		row.dispose (memo);
+	DisposeSubelementParts (memo);
 	delete memo.elemInfoString;
 	memo.elemInfoString = nullptr;
 	DisposeObjectMemoParts (memo);

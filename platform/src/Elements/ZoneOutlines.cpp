@@ -1,6 +1,7 @@
 // What Archicad settles itself when a zone is created: the outline of an automatic zone, found
 // around its reference point among the walls of the active story.
 #include "Core/ProjectState.hpp"
+#include "Elements/ZoneEdges.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 
@@ -132,6 +133,11 @@ std::optional<std::vector<API_Coord>> ZoneOutlineAround (const ProjectState& pro
 	return std::vector<API_Coord> { { x0, y0 }, { x1, y0 }, { x1, y1 }, { x0, y1 } };
 }
 
+}
+
+std::vector<API_Coord> WallPlanFootprint (const ElementData& wall)
+{
+	return ZoneOutlineWallFootprint (wall);
 }
 
 // An automatic zone is found on the story active in the floor plan, and lives there; a manual

@@ -47,6 +47,17 @@ Json SetLayerLockedAsUser (const Json& parameters)
 	return { { "layerIndex", index }, { "locked", locked.get<bool> () } };
 }
 
+Json SetLayerHiddenAsUser (const Json& parameters)
+{
+	const Int32 index = ReadInteger<Int32> (parameters, "layerIndex");
+	const Json& hidden = ReadField (parameters, "hidden");
+	if (!hidden.is_boolean ())
+		ThrowInvalidParameter ("hidden", "a boolean");
+	if (!SetLayerHidden (API_AttributeIndex (index), hidden.get<bool> ()))
+		throw RequestError { APIERR_BADINDEX, "There is no layer with this index." };
+	return { { "layerIndex", index }, { "hidden", hidden.get<bool> () } };
+}
+
 Json LockElementAsUser (const Json& parameters)
 {
 	const std::string guid = ReadString (ReadObject (parameters, "elementId"), "guid");
@@ -70,12 +81,16 @@ std::vector<CommandRow> HostCreationCommandRows ()
 		  "The settings a tool's new elements start from, in the project file's form: record, memo, marker and default lists.",
 		  { { "elementType", "string", true, "The element type's English name, for example Wall or Door." } } },
 		{ "Host.GetElementRecord", ElementRecordAnswer,
-		  "An element as the project file keeps it: type, story, layer, draw index, record and memo.",
+		  "An element as the project file keeps it: type, story, layer, draw index, record and memo, and whether it is locked.",
 		  { { "elementId", "object", true, "{\"guid\"} of the element." } } },
 		{ "Host.SetLayerLocked", SetLayerLockedAsUser,
 		  "Locks or unlocks a layer as the user does; elements on a locked layer cannot be made or edited.",
 		  { { "layerIndex", "integer", true, "The layer's index." },
 			{ "locked", "boolean", true, "true: lock it; false: unlock it." } } },
+		{ "Host.SetLayerHidden", SetLayerHiddenAsUser,
+		  "Hides or shows a layer as the user does; elements on a hidden layer are not shown and cannot be edited.",
+		  { { "layerIndex", "integer", true, "The layer's index." },
+			{ "hidden", "boolean", true, "true: hide it; false: show it." } } },
 		{ "Host.LockElement", LockElementAsUser,
 		  "Locks or unlocks an element as the user does with Edit > Locking; a locked element cannot be edited.",
 		  { { "elementId", "object", true, "{\"guid\"} of the element." },

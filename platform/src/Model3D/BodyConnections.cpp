@@ -1,6 +1,7 @@
 // Where the bodies of two elements touch: faces in one plane, facing each other, and the overlap
 // of their polygons there.
 #include "Model3D/ModelBodies.hpp"
+#include "Core/PlanGeometry.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -70,21 +71,7 @@ void ConnPlaneAxes (const ConnVec& n, ConnVec& xAxis, ConnVec& yAxis)
 	yAxis = ConnCross (n, xAxis);
 }
 
-double ConnSignedArea (const ConnContour& contour)
-{
-	double twice = 0.0;
-	for (size_t i = 0; i < contour.size (); ++i) {
-		const ConnPoint& a = contour[i];
-		const ConnPoint& b = contour[(i + 1) % contour.size ()];
-		twice += a.x * b.y - b.x * a.y;
-	}
-	return twice / 2.0;
-}
 
-double ConnCrossAt (const ConnPoint& a, const ConnPoint& b, const ConnPoint& p)
-{
-	return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-}
 
 bool ConnNear (const ConnPoint& a, const ConnPoint& b)
 {
@@ -100,14 +87,14 @@ ConnContour ConnClean (const ConnContour& contour)
 			result.push_back (p);
 	while (result.size () > 1 && ConnNear (result.front (), result.back ()))
 		result.pop_back ();
-	if (result.size () < 3 || std::abs (ConnSignedArea (result)) < ConnMinArea)
+	if (result.size () < 3 || std::abs (PlanSignedArea (result)) < ConnMinArea)
 		return {};
 	return result;
 }
 
 void ConnOrient (ConnContour& contour, bool counterClockwise)
 {
-	if ((ConnSignedArea (contour) > 0.0) != counterClockwise)
+	if ((PlanSignedArea (contour) > 0.0) != counterClockwise)
 		std::reverse (contour.begin () + 1, contour.end ());
 }
 
@@ -152,8 +139,8 @@ int ConnRegionSide (const ConnRegion& region, const ConnPoint& p)
 bool ConnProperlyCross (const ConnPoint& p1, const ConnPoint& p2, const ConnPoint& q1, const ConnPoint& q2)
 {
 	const double eps = 1e-12;
-	const double d1 = ConnCrossAt (q1, q2, p1), d2 = ConnCrossAt (q1, q2, p2);
-	const double d3 = ConnCrossAt (p1, p2, q1), d4 = ConnCrossAt (p1, p2, q2);
+	const double d1 = PlanCross (q1, q2, p1), d2 = PlanCross (q1, q2, p2);
+	const double d3 = PlanCross (p1, p2, q1), d4 = PlanCross (p1, p2, q2);
 	return ((d1 > eps && d2 < -eps) || (d1 < -eps && d2 > eps)) && ((d3 > eps && d4 < -eps) || (d3 < -eps && d4 > eps));
 }
 
@@ -189,7 +176,7 @@ bool ConnIsConvex (const ConnRegion& region)
 		return false;
 	const ConnContour& c = region.front ();
 	for (size_t i = 0; i < c.size (); ++i)
-		if (ConnCrossAt (c[i], c[(i + 1) % c.size ()], c[(i + 2) % c.size ()]) < -1e-12)
+		if (PlanCross (c[i], c[(i + 1) % c.size ()], c[(i + 2) % c.size ()]) < -1e-12)
 			return false;
 	return true;
 }
@@ -210,8 +197,8 @@ ConnContour ConnClipContour (const ConnContour& subject, const ConnContour& conv
 		for (size_t i = 0; i < input.size (); ++i) {
 			const ConnPoint& p = input[i];
 			const ConnPoint& q = input[(i + 1) % input.size ()];
-			const double dp = ConnCrossAt (a, b, p) / length;
-			const double dq = ConnCrossAt (a, b, q) / length;
+			const double dp = PlanCross (a, b, p) / length;
+			const double dq = PlanCross (a, b, q) / length;
 			const bool pIn = dp >= -ConnPointTolerance;
 			const bool qIn = dq >= -ConnPointTolerance;
 			if (pIn)
@@ -272,8 +259,8 @@ std::vector<ConnContour> ConnSplitBridges (const ConnContour& ring, const ConnCo
 			const ConnPoint& a = convex[e];
 			const ConnPoint& b = convex[(e + 1) % convex.size ()];
 			const double length = std::hypot (b.x - a.x, b.y - a.y);
-			if (length > 0.0 && std::abs (ConnCrossAt (a, b, points[edge.from])) / length <= ConnPointTolerance &&
-				std::abs (ConnCrossAt (a, b, points[edge.to])) / length <= ConnPointTolerance)
+			if (length > 0.0 && std::abs (PlanCross (a, b, points[edge.from])) / length <= ConnPointTolerance &&
+				std::abs (PlanCross (a, b, points[edge.to])) / length <= ConnPointTolerance)
 				line = e;
 		}
 		if (line == convex.size ())
@@ -361,9 +348,9 @@ std::vector<ConnRegion> ConnClipRegion (const ConnRegion& region, const ConnCont
 		}
 	// A piece that lies wholly in a hole is no contact.
 	std::erase_if (result, [] (const ConnRegion& piece) {
-		double area = ConnSignedArea (piece.front ());
+		double area = PlanSignedArea (piece.front ());
 		for (size_t h = 1; h < piece.size (); ++h)
-			area -= std::abs (ConnSignedArea (piece[h]));
+			area -= std::abs (PlanSignedArea (piece[h]));
 		return area < ConnMinArea;
 	});
 	return result;
@@ -381,14 +368,14 @@ std::vector<ConnContour> ConnTriangulate (ConnContour contour)
 			const ConnPoint& a = contour[(i + n - 1) % n];
 			const ConnPoint& b = contour[i];
 			const ConnPoint& c = contour[(i + 1) % n];
-			if (ConnCrossAt (a, b, c) <= 1e-14)
+			if (PlanCross (a, b, c) <= 1e-14)
 				continue;
 			bool empty = true;
 			for (size_t k = 0; k < n && empty; ++k) {
 				if (k == i || k == (i + n - 1) % n || k == (i + 1) % n)
 					continue;
 				const ConnPoint& p = contour[k];
-				empty = !(ConnCrossAt (a, b, p) > -1e-14 && ConnCrossAt (b, c, p) > -1e-14 && ConnCrossAt (c, a, p) > -1e-14);
+				empty = !(PlanCross (a, b, p) > -1e-14 && PlanCross (b, c, p) > -1e-14 && PlanCross (c, a, p) > -1e-14);
 			}
 			if (!empty)
 				continue;
@@ -399,7 +386,7 @@ std::vector<ConnContour> ConnTriangulate (ConnContour contour)
 		if (!cut)
 			break;
 	}
-	if (contour.size () == 3 && ConnSignedArea (contour) > 0.0)
+	if (contour.size () == 3 && PlanSignedArea (contour) > 0.0)
 		triangles.push_back (contour);
 	return triangles;
 }

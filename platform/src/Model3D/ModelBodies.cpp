@@ -1,6 +1,7 @@
 // Prisms over plan polygons between two height planes, the shape every generated body starts from,
 // and the division of arc edges into chords.
 #include "Model3D/ModelBodies.hpp"
+#include "Core/PlanGeometry.hpp"
 
 #include "Drawing/ElementShapes.hpp"
 
@@ -14,16 +15,6 @@ namespace {
 
 constexpr double MaxChordAngle = std::numbers::pi / 8.0;
 
-double SignedArea (const std::vector<API_Coord>& corners)
-{
-	double twice = 0.0;
-	for (size_t i = 0; i < corners.size (); ++i) {
-		const API_Coord& a = corners[i];
-		const API_Coord& b = corners[(i + 1) % corners.size ()];
-		twice += a.x * b.y - b.x * a.y;
-	}
-	return twice / 2.0;
-}
 
 Vec3 UnitNormal (const ModelBody& body, const std::vector<UInt32>& outline)
 {
@@ -71,7 +62,7 @@ ModelBody MakePrismBody (const PrismSpec& spec, API_AttributeIndex buildingMater
 			continue;
 		// The outline runs counter-clockwise seen from above, the holes clockwise.
 		const bool wantCounterClockwise = contours.empty ();
-		if ((SignedArea (corners) > 0.0) != wantCounterClockwise) {
+		if ((PlanSignedArea (corners) > 0.0) != wantCounterClockwise) {
 			std::reverse (corners.begin (), corners.end ());
 			// Edge i (corner i to i + 1) becomes edge n - 2 - i; the closing edge stays the closing edge.
 			std::vector<API_SurfaceTypeID> reversed (types.size ());

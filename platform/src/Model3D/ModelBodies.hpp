@@ -24,12 +24,14 @@ struct BodyFace {
 	Vec3                normal;			// unit, pointing out of the body
 	Int32               polygonId;		// unique within the element, from 1
 	API_SurfaceTypeID   surfaceType;
+	std::vector<Int32>  edges;			// numbers of the body's edges, 0 ending a contour; may be empty
 };
 
 struct ModelBody {
 	std::vector<Vec3>     vertices;
 	std::vector<BodyFace> faces;
 	API_AttributeIndex    buildingMaterial;
+	std::vector<std::pair<UInt32, UInt32>> edges;	// vertex numbers from 1; bodies built with edges only
 };
 
 struct ModelElement {

@@ -19,6 +19,13 @@ template <> const FieldTable& TableFor<API_ArrowData> ();
 template <> const FieldTable& TableFor<API_Box> ();
 template <> const FieldTable& TableFor<API_NoteType> ();
 
+// The header that an owner's memo hands out at the head of each subelement record. The project
+// keeps it zero (ACAPI_Element_GetMemo fills it), so it shows in no file and no stamp.
+const FieldTable& SubelementHeadFields ();
+#define SUBELEMENT_HEAD                                                                                \
+	FieldDesc { "head", offsetof (Rec, head), sizeof (API_Elem_Head), FieldKind::Struct, 1, sizeof (API_Elem_Head), \
+				alignof (API_Elem_Head), &SubelementHeadFields () }
+
 TABLE (ValueRecord, API_StoryVisibility,
 		F (showOnHome), F (showAllAbove), F (showAllBelow), F (showRelAbove), F (showRelBelow),)
 
@@ -153,20 +160,20 @@ TABLE (Record, API_CurtainWallType,
 
 TABLE (Record, API_CWSegmentType,
 		F (guid), F (owner), F (segmentType), F (begC), F (endC), F (extrusion), F (gridOrigin), F (gridAngle),
-		F (arcOrigin), F (isNegativeArc),)
+		F (arcOrigin), F (isNegativeArc), SUBELEMENT_HEAD,)
 
 TABLE (Record, API_CWFrameType,
 		F (guid), F (owner), F (segmentID), F (objectType), F (gridID), F (begRel), F (endRel), F (begC), F (endC),
-		F (orientation), F (d), F (w), F (a1), F (a2), F (b1), F (b2), F (className), F (libInd),)
+		F (orientation), F (d), F (w), F (a1), F (a2), F (b1), F (b2), F (className), F (libInd), SUBELEMENT_HEAD,)
 
 TABLE (Record, API_CWPanelType,
-		F (guid), F (owner), F (segmentID), F (edgesNum), F (hidden), F (className), F (libInd),)
+		F (guid), F (owner), F (segmentID), F (edgesNum), F (hidden), F (className), F (libInd), SUBELEMENT_HEAD,)
 
 TABLE (Record, API_CWJunctionType,
-		F (guid), F (owner), F (segmentID), F (libInd),)
+		F (guid), F (owner), F (segmentID), F (libInd), SUBELEMENT_HEAD,)
 
 TABLE (Record, API_CWAccessoryType,
-		F (guid), F (owner), F (segmentID), F (libInd),)
+		F (guid), F (owner), F (segmentID), F (libInd), SUBELEMENT_HEAD,)
 
 TABLE (Record, API_ShellType,
 		F (shellClass), F (modelElemStructureType), F (thickness), F (composite), F (buildingMaterial),
@@ -187,7 +194,7 @@ TABLE (Record, API_StairType,
 		F (riserFrontFinishVisible), F (riserSideFinishVisible),)
 
 TABLE (Record, API_RailingSegmentType,
-		F (guid), F (height),)
+		F (guid), F (height), SUBELEMENT_HEAD,)
 
 TABLE (Record, API_RailingType,
 		F (bottomOffset), F (height), F (nVertices), F (nSegments),)
@@ -240,11 +247,12 @@ TABLE (Record, API_HotlinkType,
 		F (relinkWallOpenings), F (adjustLevelDiffs), F (skipNested), F (suspendFixAngle),)
 
 TABLE (Record, API_ColumnSegmentType,
-		F (owner), F (assemblySegmentData), F (extrusionSurfaceMaterial), F (endsMaterial), F (materialsChained),)
+		F (owner), F (assemblySegmentData), F (extrusionSurfaceMaterial), F (endsMaterial), F (materialsChained),
+		SUBELEMENT_HEAD,)
 
 TABLE (Record, API_BeamSegmentType,
 		F (owner), F (assemblySegmentData), F (leftMaterial), F (topMaterial), F (rightMaterial),
-		F (bottomMaterial), F (endsMaterial), F (extrusionMaterial), F (materialsChained),)
+		F (bottomMaterial), F (endsMaterial), F (extrusionMaterial), F (materialsChained), SUBELEMENT_HEAD,)
 
 TABLE (Record, API_Beam_Hole,
 		F (holeID), F (holeType), F (holeContureOn), F (centerx), F (centerz), F (width), F (height),)
@@ -293,6 +301,15 @@ const FieldTable& TableFor<API_Elem_Head> ()
 }
 
 const FieldTable& ElemHeadFields () { return TableFor<API_Elem_Head> (); }
+
+const FieldTable& SubelementHeadFields ()
+{
+	using Rec = API_Elem_Head;
+	static const FieldTable table = MakeTable<Rec> ("API_Elem_Head", Record,
+		{ F (type), F (guid), F (floorInd), F (layer), F (drwIndex), F (modiStamp), F (creaStamp), F (groupGuid), F (hotlinkGuid),
+		  F (databaseGuid), F (userId), F (hasMemo), F (lockedByGroup) });
+	return table;
+}
 const FieldTable& BeamHoleFields () { return TableFor<API_Beam_Hole> (); }
 const FieldTable& ColumnSegmentFields () { return TableFor<API_ColumnSegmentType> (); }
 const FieldTable& BeamSegmentFields () { return TableFor<API_BeamSegmentType> (); }

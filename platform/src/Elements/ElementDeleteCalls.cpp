@@ -1,0 +1,113 @@
+// Deleting elements, inside an undoable step only.
+#include "Elements/ElementDeletion.hpp"
+
+#include "Elements/ElementAccess.hpp"
+#include "Elements/OpeningMarkers.hpp"
+
+#include "ACAPI/APIElements.hpp"
+#include "StandIn/Calls.hpp"
+
+#include <unordered_set>
+
+using namespace acstub::model;
+
+namespace {
+
+// The element this one lives in; null for an element of its own.
+API_Guid DeletionOwnerOf (const ElementData& data)
+{
+	const API_Element& element = data.element;
+	if (!IsNullGuid (element.header.hotlinkGuid))
+		return element.header.hotlinkGuid;	// what a hotlink instance brought in
+	switch (element.header.type.typeID) {
+		case API_WindowID:               return element.window.owner;
+		case API_DoorID:                 return element.door.owner;
+		case API_SkylightID:             return element.skylight.owner;
+		case API_ObjectID:               return element.object.owner;
+		case API_ColumnSegmentID:        return element.columnSegment.owner;
+		case API_BeamSegmentID:          return element.beamSegment.owner;
+		case API_CurtainWallSegmentID:   return element.cwSegment.owner;
+		case API_CurtainWallFrameID:     return element.cwFrame.owner;
+		case API_CurtainWallPanelID:     return element.cwPanel.owner;
+		case API_CurtainWallJunctionID:  return element.cwJunction.owner;
+		case API_CurtainWallAccessoryID: return element.cwAccessory.owner;
+		case API_SectElemID:             return element.sectElem.parentGuid;
+		default:                         return APINULLGuid;
+	}
+}
+
+// The listed guids, then everything that lives in one of them, at any depth, in creation order.
+std::vector<API_Guid> DeletionWithDependents (const ProjectState& project, const std::vector<API_Guid>& guids)
+{
+	std::vector<API_Guid> result = guids;
+	std::unordered_set<API_Guid> gone (guids.begin (), guids.end ());
+	for (bool grew = true; grew;) {
+		grew = false;
+		for (const API_Guid& guid : project.elementOrder) {
+			if (gone.count (guid) > 0)
+				continue;
+			const API_Guid owner = DeletionOwnerOf (*project.elements.at (guid));
+			if (!IsNullGuid (owner) && gone.count (owner) > 0) {
+				gone.insert (guid);
+				result.push_back (guid);
+				grew = true;
+			}
+		}
+	}
+	return result;
+}
+
+std::string DeletionListKey (const GS::Array<API_Guid>& guids)
+{
+	std::string key;
+	for (const API_Guid& guid : guids)
+		key += (key.empty () ? "" : ",") + GuidText (guid);
+	return key;
+}
+
+}
+
+namespace acstub::model {
+
+GSErrCode CheckDeletable (const Session& session, const API_Guid& guid)
+{
+	const ElementData* element = FindElement (session.project, guid);
+	if (element == nullptr || !IsSeenFromCurrentDatabase (session, *element) || IsOpeningMarker (*element))
+		return APIERR_BADID;
+	if (GSErrCode locked = CheckElementEditable (session.project, *element); locked != NoError)
+		return locked;
+	if (!IsNullGuid (element->element.header.hotlinkGuid))
+		return APIERR_NOACCESSRIGHT;
+	return NoError;
+}
+
+void EraseWithDependents (Session& session, const std::vector<API_Guid>& guids)
+{
+	for (const API_Guid& guid : DeletionWithDependents (session.project, guids)) {
+		const ElementData* element = FindElement (session.project, guid);
+		if (element == nullptr)
+			continue;
+		QueueEvent (session, APINotifyElement_Delete, element->element.header);
+		EraseElement (session.project, guid);
+	}
+}
+
+}
+
+GSErrCode ACAPI_Element_Delete (const GS::Array<API_Guid>& elemGuids)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_Delete", [&] { return DeletionListKey (elemGuids); }))
+		return err;
+	{
+		Session& session = TheSession ();
+		Lock lock (session.mutex);
+		if (!InUndoScope (session))
+			return APIERR_NEEDSUNDOSCOPE;
+		for (const API_Guid& guid : elemGuids)
+			if (GSErrCode refused = CheckDeletable (session, guid); refused != NoError)
+				return refused;
+		EraseWithDependents (session, elemGuids.Std ());
+	}
+	DeliverPendingEvents ();
+	return NoError;
+}

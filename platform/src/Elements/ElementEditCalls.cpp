@@ -1,0 +1,597 @@
+// Dragging, rotating and mirroring elements: one plan transformation applied to the geometry of
+// each listed element and of what lives in it, or to a copy of them.
+#include "Elements/ElementAccess.hpp"
+#include "Elements/ElementTypes.hpp"
+#include "Elements/OpeningMarkers.hpp"
+
+#include "ACAPI/APIElementEdit.hpp"
+#include "ACAPI/Opening.hpp"
+#include "StandIn/Calls.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <optional>
+
+using namespace acstub::model;
+
+namespace acstub::model {
+// DimensionCalls.cpp
+void RefreshDimensionsOf (ProjectState& project, const API_Guid& changed);
+}
+
+namespace {
+
+constexpr double EditEps = 1e-9;
+
+// p -> linear * p + shift in the plan, z -> z + lift; angles of directions follow the same map.
+struct EditPlanMap {
+	double    xx = 1.0, xy = 0.0, yx = 0.0, yy = 1.0;
+	API_Coord shift {};
+	double    lift = 0.0;
+	bool      reflects = false;
+	double    turn = 0.0;	// rotation angle, or twice the mirror axis's angle
+
+	API_Coord Point (const API_Coord& p) const { return { xx * p.x + xy * p.y + shift.x, yx * p.x + yy * p.y + shift.y }; }
+	API_Coord Vector (const API_Coord& v) const { return { xx * v.x + xy * v.y, yx * v.x + yy * v.y }; }
+	API_Coord3D Point (const API_Coord3D& p) const
+	{
+		const API_Coord plan = Point (API_Coord { p.x, p.y });
+		return { plan.x, plan.y, p.z + lift };
+	}
+	API_Coord3D Vector (const API_Coord3D& v) const
+	{
+		const API_Coord plan = Vector (API_Coord { v.x, v.y });
+		return { plan.x, plan.y, v.z };
+	}
+	double Angle (double angle) const { return reflects ? turn - angle : angle + turn; }
+	// A signed arc angle (a curved wall's, a polygon arc's) turns the other way in a mirror image.
+	double Arc (double angle) const { return reflects ? -angle : angle; }
+	void   Flip (bool& flag) const
+	{
+		if (reflects)
+			flag = !flag;
+	}
+	void Tranmat (API_Tranmat& matrix) const
+	{
+		double* m = matrix.tmx;
+		for (int column = 0; column < 4; ++column) {
+			const double x = m[column];
+			const double y = m[4 + column];
+			m[column] = xx * x + xy * y + (column == 3 ? shift.x : 0.0);
+			m[4 + column] = yx * x + yy * y + (column == 3 ? shift.y : 0.0);
+		}
+		m[11] += lift;
+	}
+};
+
+GSErrCode MakeEditPlanMap (const API_EditPars& pars, EditPlanMap& map)
+{
+	const API_Coord beg { pars.begC.x, pars.begC.y };
+	const API_Coord end { pars.endC.x, pars.endC.y };
+	auto around = [&map] (const API_Coord& center) {
+		map.shift = { center.x - (map.xx * center.x + map.xy * center.y), center.y - (map.yx * center.x + map.yy * center.y) };
+	};
+	switch (pars.typeID) {
+		case APIEdit_Drag:
+			map.shift = { end.x - beg.x, end.y - beg.y };
+			map.lift = pars.endC.z - pars.begC.z;
+			return NoError;
+		case APIEdit_Rotate: {
+			const double angle = std::atan2 (end.y - pars.origC.y, end.x - pars.origC.x) - std::atan2 (beg.y - pars.origC.y, beg.x - pars.origC.x);
+			map.xx = std::cos (angle);
+			map.xy = -std::sin (angle);
+			map.yx = std::sin (angle);
+			map.yy = std::cos (angle);
+			map.turn = angle;
+			around (pars.origC);
+			return NoError;
+		}
+		case APIEdit_Mirror: {
+			if (std::hypot (end.x - beg.x, end.y - beg.y) < EditEps)
+				return APIERR_BADPARS;	// two equal points give no axis
+			const double twice = 2.0 * std::atan2 (end.y - beg.y, end.x - beg.x);
+			map.xx = std::cos (twice);
+			map.xy = std::sin (twice);
+			map.yx = std::sin (twice);
+			map.yy = -std::cos (twice);
+			map.reflects = true;
+			map.turn = twice;
+			around (beg);
+			return NoError;
+		}
+	}
+	return APIERR_BADPARS;
+}
+
+// Memo polygons count from 1 (index 0 is unused) when they come with contour ends.
+void EditMapCoords (std::optional<std::vector<API_Coord>>& coords, bool fromOne, const EditPlanMap& map)
+{
+	if (!coords.has_value ())
+		return;
+	for (size_t i = fromOne ? 1 : 0; i < coords->size (); ++i)
+		(*coords)[i] = map.Point ((*coords)[i]);
+}
+
+void EditMapMemo (acstub::ElementMemoData& memo, const EditPlanMap& map)
+{
+	EditMapCoords (memo.coords, memo.pends.has_value (), map);
+	EditMapCoords (memo.pivotPolyCoords, memo.pivotPolyEnds.has_value (), map);
+	EditMapCoords (memo.sectionSegmentMainCoords, false, map);
+	EditMapCoords (memo.sectionSegmentDepthCoords, false, map);
+	if (memo.parcs.has_value ())
+		for (API_PolyArc& arc : *memo.parcs)
+			arc.arcAngle = map.Arc (arc.arcAngle);
+	if (memo.meshLevelCoords.has_value ())
+		for (API_Coord3D& point : *memo.meshLevelCoords) {
+			const API_Coord plan = map.Point (API_Coord { point.x, point.y });
+			point.x = plan.x;
+			point.y = plan.y;
+		}
+	if (memo.dimElems.has_value ())
+		for (API_DimElem& dimElem : *memo.dimElems) {
+			dimElem.loc = map.Point (dimElem.loc);
+			dimElem.pos = map.Point (dimElem.pos);
+			dimElem.loc3D = map.Point (dimElem.loc3D);
+		}
+}
+
+void EditMapCurtainWallSegment (API_CWSegmentType& segment, const EditPlanMap& map)
+{
+	segment.begC = map.Point (segment.begC);
+	segment.endC = map.Point (segment.endC);
+	segment.extrusion = map.Vector (segment.extrusion);
+	segment.gridOrigin = map.Point (segment.gridOrigin);
+	segment.arcOrigin = map.Point (segment.arcOrigin);
+	map.Flip (segment.isNegativeArc);
+}
+
+void EditMapCurtainWallFrame (API_CWFrameType& frame, const EditPlanMap& map)
+{
+	frame.begC = map.Point (frame.begC);
+	frame.endC = map.Point (frame.endC);
+	frame.orientation = map.Vector (frame.orientation);
+}
+
+void EditMapObject (API_ObjectType& object, const EditPlanMap& map)
+{
+	object.pos = map.Point (object.pos);
+	object.angle = map.Angle (object.angle);
+	object.level += map.lift;
+	map.Flip (object.reflected);
+}
+
+void EditMapText (API_TextType& text, const EditPlanMap& map)
+{
+	text.loc = map.Point (text.loc);
+	text.angle = map.Angle (text.angle);
+}
+
+void EditMapArc (API_ArcType& arc, const EditPlanMap& map)
+{
+	arc.origC = map.Point (arc.origC);
+	arc.angle = map.Angle (arc.angle);
+	const double beg = arc.begAng;
+	const double end = arc.endAng;
+	// A mirrored arc runs the other way round: its ends swap.
+	arc.begAng = map.Angle (map.reflects ? end : beg);
+	arc.endAng = map.Angle (map.reflects ? beg : end);
+}
+
+void EditMapOpeningState (ElementData& data, const EditPlanMap& map)
+{
+	if (data.opening == nullptr)
+		return;
+	auto state = std::make_shared<ACAPI::Element::OpeningState> (*data.opening);
+	ACAPI::Element::OpeningGeometryValues& geometry = state->geometry;
+	geometry.anchor = map.Point (geometry.anchor);
+	geometry.xAxis = map.Vector (geometry.xAxis);
+	geometry.yAxis = map.Vector (geometry.yAxis);
+	// The frame stays right-handed: the extrusion follows from the two axes.
+	const API_Coord3D& x = geometry.xAxis;
+	const API_Coord3D& y = geometry.yAxis;
+	geometry.extrusion = { y.y * x.z - y.z * x.y, y.z * x.x - y.x * x.z, y.x * x.y - y.y * x.x };
+	data.opening = std::move (state);
+}
+
+// The geometry of one element on record and memo. Windows and doors keep their place in their
+// wall (a mirrored wall shows them reflected); a curtain wall panel's contour is in its own plane.
+void EditMapElement (ElementData& data, const EditPlanMap& map)
+{
+	API_Element& e = data.element;
+	switch (e.header.type.typeID) {
+		case API_WallID:
+			e.wall.begC = map.Point (e.wall.begC);
+			e.wall.endC = map.Point (e.wall.endC);
+			e.wall.angle = map.Arc (e.wall.angle);
+			e.wall.bottomOffset += map.lift;
+			map.Flip (e.wall.flipped);
+			break;
+		case API_ColumnID:
+			e.column.origoPos = map.Point (e.column.origoPos);
+			e.column.axisRotationAngle = map.Angle (e.column.axisRotationAngle);
+			e.column.slantDirectionAngle = map.Angle (e.column.slantDirectionAngle);
+			e.column.bottomOffset += map.lift;
+			map.Flip (e.column.isFlipped);
+			break;
+		case API_BeamID:
+			e.beam.begC = map.Point (e.beam.begC);
+			e.beam.endC = map.Point (e.beam.endC);
+			e.beam.curveAngle = map.Arc (e.beam.curveAngle);
+			e.beam.level += map.lift;
+			map.Flip (e.beam.isFlipped);
+			break;
+		case API_WindowID:
+		case API_DoorID:
+		case API_SkylightID: {
+			API_WindowType& opening = e.header.type.typeID == API_DoorID ? e.door : e.header.type.typeID == API_WindowID ? e.window : e.skylight;
+			map.Flip (opening.openingBase.reflected);
+			break;
+		}
+		case API_ObjectID:	EditMapObject (e.object, map); break;
+		case API_LampID:	EditMapObject (e.lamp, map); break;
+		case API_SlabID:	e.slab.level += map.lift; break;
+		case API_RoofID:
+			e.roof.baseLineBeg = map.Point (e.roof.baseLineBeg);
+			e.roof.baseLineEnd = map.Point (e.roof.baseLineEnd);
+			e.roof.level += map.lift;
+			map.Flip (e.roof.posSign);
+			break;
+		case API_MeshID:	e.mesh.level += map.lift; break;
+		case API_ZoneID:
+			e.zone.pos = map.Point (e.zone.pos);
+			e.zone.refPos = map.Point (e.zone.refPos);
+			if (!e.zone.fixedStampAngle)
+				e.zone.stampAngle = map.Angle (e.zone.stampAngle);
+			e.zone.bottomOffset += map.lift;
+			break;
+		case API_TextID:	EditMapText (e.text, map); break;
+		case API_LabelID:
+			e.label.begC = map.Point (e.label.begC);
+			e.label.midC = map.Point (e.label.midC);
+			e.label.endC = map.Point (e.label.endC);
+			EditMapText (e.label.u, map);
+			break;
+		case API_LineID:
+			e.line.begC = map.Point (e.line.begC);
+			e.line.endC = map.Point (e.line.endC);
+			break;
+		case API_ArcID:		EditMapArc (e.arc, map); break;
+		case API_CircleID:	EditMapArc (e.circle, map); break;
+		case API_HotspotID:
+			e.hotspot.pos = map.Point (e.hotspot.pos);
+			e.hotspot.height += map.lift;
+			break;
+		case API_LevelDimensionID:
+			e.levelDimension.loc = map.Point (e.levelDimension.loc);
+			e.levelDimension.angle = map.Angle (e.levelDimension.angle);
+			break;
+		case API_DimensionID:
+			e.dimension.refC = map.Point (e.dimension.refC);
+			e.dimension.direction = map.Vector (e.dimension.direction);
+			break;
+		case API_CutPlaneID:
+			e.cutPlane.begC = map.Point (e.cutPlane.begC);
+			e.cutPlane.endC = map.Point (e.cutPlane.endC);
+			break;
+		case API_DetailID:
+		case API_WorksheetID: {
+			API_DetailType& detail = e.header.type.typeID == API_DetailID ? e.detail : e.worksheet;
+			detail.pos = map.Point (detail.pos);
+			detail.angle = map.Angle (detail.angle);
+			break;
+		}
+		case API_DrawingID:
+			e.drawing.pos = map.Point (e.drawing.pos);
+			e.drawing.angle = map.Angle (e.drawing.angle);
+			break;
+		case API_HotlinkID:	map.Tranmat (e.hotlink.transformation); break;
+		case API_MorphID:	map.Tranmat (e.morph.tranmat); break;
+		case API_CurtainWallID:
+			e.curtainWall.storyRelLevel += map.lift;
+			e.curtainWall.segmentStoryRelLevel += map.lift;
+			map.Flip (e.curtainWall.flipped);
+			break;
+		case API_CurtainWallSegmentID:	EditMapCurtainWallSegment (e.cwSegment, map); break;
+		case API_CurtainWallFrameID:	EditMapCurtainWallFrame (e.cwFrame, map); break;
+		case API_CurtainWallPanelID:	return;	// contour in the panel's own plane
+		case API_StairID: {
+			// The base line points are relative to the offset: they only turn.
+			e.stair.offset = map.Point (e.stair.offset);
+			e.stair.zCoordinate += map.lift;
+			if (data.memo.coords.has_value ())
+				for (size_t i = data.memo.pends.has_value () ? 1 : 0; i < data.memo.coords->size (); ++i)
+					(*data.memo.coords)[i] = map.Vector ((*data.memo.coords)[i]);
+			return;
+		}
+		case API_RailingID:	e.railing.bottomOffset += map.lift; break;
+		case API_OpeningID:	EditMapOpeningState (data, map); break;
+		default:			break;
+	}
+	EditMapMemo (data.memo, map);
+	if (data.memo.cWallSegments.has_value ())
+		for (API_CWSegmentType& segment : *data.memo.cWallSegments)
+			EditMapCurtainWallSegment (segment, map);
+	if (data.memo.cWallFrames.has_value ())
+		for (API_CWFrameType& frame : *data.memo.cWallFrames)
+			EditMapCurtainWallFrame (frame, map);
+}
+
+// ---- what lives in an element -------------------------------------------------------------
+
+API_Guid EditOwnerOf (const ElementData& data)
+{
+	const API_Element& e = data.element;
+	switch (e.header.type.typeID) {
+		case API_WindowID:				return e.window.owner;
+		case API_DoorID:				return e.door.owner;
+		case API_SkylightID:			return e.skylight.owner;
+		case API_ObjectID:				return e.object.owner;
+		case API_LampID:				return e.lamp.owner;
+		case API_CurtainWallSegmentID:	return e.cwSegment.owner;
+		case API_CurtainWallFrameID:	return e.cwFrame.owner;
+		case API_CurtainWallPanelID:	return e.cwPanel.owner;
+		case API_CurtainWallJunctionID:	return e.cwJunction.owner;
+		case API_CurtainWallAccessoryID:	return e.cwAccessory.owner;
+		case API_ColumnSegmentID:		return e.columnSegment.owner;
+		case API_BeamSegmentID:			return e.beamSegment.owner;
+		case API_OpeningID:				return data.opening != nullptr && data.opening->parent.has_value () ? *data.opening->parent : APINULLGuid;
+		default:						return APINULLGuid;
+	}
+}
+
+// The element and, depth first, what lives in it (openings, parts, segments, markers).
+std::vector<API_Guid> EditWithInhabitants (const ProjectState& project, const API_Guid& root)
+{
+	std::multimap<API_Guid, API_Guid, bool (*) (const API_Guid&, const API_Guid&)> children (
+		[] (const API_Guid& a, const API_Guid& b) { return std::memcmp (&a, &b, sizeof (API_Guid)) < 0; });
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementData* data = FindElement (project, guid);
+		if (data == nullptr)
+			continue;
+		if (const API_Guid owner = EditOwnerOf (*data); !IsNullGuid (owner) && !IsOpeningMarker (*data))
+			children.emplace (owner, guid);
+		if (const API_Guid marker = MarkerGuidOf (*data); !IsNullGuid (marker) && FindElement (project, marker) != nullptr)
+			children.emplace (guid, marker);
+	}
+	std::vector<API_Guid> result { root };
+	for (size_t next = 0; next < result.size (); ++next) {
+		const auto [from, to] = children.equal_range (result[next]);
+		for (auto it = from; it != to; ++it)
+			if (std::find (result.begin (), result.end (), it->second) == result.end ())
+				result.push_back (it->second);
+	}
+	return result;
+}
+
+// ---- copies ---------------------------------------------------------------------------------
+
+using EditGuidMap = std::map<API_Guid, API_Guid, bool (*) (const API_Guid&, const API_Guid&)>;
+
+void EditRemap (API_Guid& guid, const EditGuidMap& renamed)
+{
+	if (const auto found = renamed.find (guid); found != renamed.end ())
+		guid = found->second;
+}
+
+// A copy refers to the copies of its companions, never to the originals.
+void EditRemapReferences (ElementData& data, const EditGuidMap& renamed)
+{
+	API_Element& e = data.element;
+	EditRemap (e.header.guid, renamed);
+	for (API_WindowType* opening : { &e.window, &e.door, &e.skylight }) {
+		EditRemap (opening->owner, renamed);
+		EditRemap (opening->openingBase.markerGuid, renamed);
+	}
+	EditRemap (e.object.owner, renamed);
+	EditRemap (e.lamp.owner, renamed);
+	for (API_Guid* guid : { &e.cwSegment.guid, &e.cwSegment.owner, &e.cwFrame.guid, &e.cwFrame.owner, &e.cwPanel.guid, &e.cwPanel.owner,
+							&e.cwJunction.guid, &e.cwJunction.owner, &e.cwAccessory.guid, &e.cwAccessory.owner, &e.columnSegment.owner,
+							&e.beamSegment.owner })
+		EditRemap (*guid, renamed);
+	acstub::ElementMemoData& memo = data.memo;
+	if (memo.cWallSegments.has_value ())
+		for (API_CWSegmentType& segment : *memo.cWallSegments) {
+			EditRemap (segment.guid, renamed);
+			EditRemap (segment.owner, renamed);
+		}
+	if (memo.cWallFrames.has_value ())
+		for (API_CWFrameType& frame : *memo.cWallFrames) {
+			EditRemap (frame.guid, renamed);
+			EditRemap (frame.owner, renamed);
+		}
+	if (memo.cWallPanels.has_value ())
+		for (API_CWPanelType& panel : *memo.cWallPanels) {
+			EditRemap (panel.guid, renamed);
+			EditRemap (panel.owner, renamed);
+		}
+	if (memo.columnSegments.has_value ())
+		for (API_ColumnSegmentType& segment : *memo.columnSegments)
+			EditRemap (segment.owner, renamed);
+	if (memo.beamSegments.has_value ())
+		for (API_BeamSegmentType& segment : *memo.beamSegments)
+			EditRemap (segment.owner, renamed);
+	if (memo.railingSegments.has_value ())
+		for (API_RailingSegmentType& segment : *memo.railingSegments)
+			segment.guid = NewGuid ();
+	if (data.opening != nullptr) {
+		auto state = std::make_shared<ACAPI::Element::OpeningState> (*data.opening);
+		if (state->parent.has_value ())
+			EditRemap (*state->parent, renamed);
+		for (API_Guid& cut : state->cutElements)
+			EditRemap (cut, renamed);
+		data.opening = std::move (state);
+	}
+}
+
+bool EditGuidLess (const API_Guid& a, const API_Guid& b)
+{
+	return std::memcmp (&a, &b, sizeof (API_Guid)) < 0;
+}
+
+// ---- the edit -------------------------------------------------------------------------------
+
+bool EditIsWallOpening (API_ElemTypeID type)
+{
+	return type == API_WindowID || type == API_DoorID;
+}
+
+// A window or door edited alone slides along its wall to where the edit takes its place in the
+// wall; it never leaves the wall. Answers how far its place moved.
+GSErrCode EditSlideInWall (const ProjectState& project, API_WindowType& opening, const EditPlanMap& map, API_Coord& shift)
+{
+	const ElementData* wall = FindElement (project, opening.owner);
+	if (wall == nullptr || wall->element.header.type.typeID != API_WallID)
+		return APIERR_BADID;
+	const API_Coord beg = wall->element.wall.begC;
+	const API_Coord end = wall->element.wall.endC;
+	const double length = std::hypot (end.x - beg.x, end.y - beg.y);
+	if (length < EditEps)
+		return APIERR_BADPARS;
+	const API_Coord along { (end.x - beg.x) / length, (end.y - beg.y) / length };
+	const API_Coord place { beg.x + along.x * opening.objLoc, beg.y + along.y * opening.objLoc };
+	const API_Coord moved = map.Point (place);
+	const double objLoc = (moved.x - beg.x) * along.x + (moved.y - beg.y) * along.y;
+	if (objLoc < -EditEps || objLoc > length + EditEps)
+		return APIERR_BADPARS;
+	shift = { along.x * (objLoc - opening.objLoc), along.y * (objLoc - opening.objLoc) };
+	opening.objLoc = objLoc;
+	opening.lower += map.lift;
+	map.Flip (opening.openingBase.reflected);
+	return NoError;
+}
+
+GSErrCode EditCheckEditable (const Session& session, const API_Neig& neig)
+{
+	const ElementData* data = FindElement (session.project, neig.guid);
+	if (data == nullptr || IsOpeningMarker (*data))
+		return APIERR_BADID;
+	if (!IsSeenFromCurrentDatabase (session, *data))
+		return APIERR_BADDATABASE;
+	const API_ElemTypeID type = data->element.header.type.typeID;
+	const ElemTypeInfo* info = FindElemTypeInfo (type);
+	// Parts, segments and section elements move only with what they belong to.
+	if (info == nullptr || (info->dependent && !EditIsWallOpening (type)) || type == API_SectElemID)
+		return APIERR_BADELEMENTTYPE;
+	return CheckElementEditable (session.project, *data);
+}
+
+struct EditOutcome {
+	std::vector<API_Guid> changed;
+	std::vector<API_Guid> created;
+};
+
+GSErrCode EditOne (ProjectState& project, const API_Guid& guid, const EditPlanMap& map, bool withDelete, EditOutcome& outcome)
+{
+	const ElementData& root = *FindElement (project, guid);
+	if (EditIsWallOpening (root.element.header.type.typeID)) {
+		ElementData edited = root;
+		if (!withDelete) {
+			edited.element.header.guid = NewGuid ();
+			edited.element.header.creaStamp = NextStamp (project);
+			edited.locked = false;
+		}
+		API_WindowType& opening = edited.element.header.type.typeID == API_DoorID ? edited.element.door : edited.element.window;
+		API_Coord shift {};
+		if (GSErrCode err = EditSlideInWall (project, opening, map, shift); err != NoError)
+			return err;
+		// The marker stays at the opening's place in the wall; a copy gets a marker of its own.
+		const ElementData* marker = FindElement (project, MarkerGuidOf (root));
+		std::optional<ElementData> placed;
+		if (marker != nullptr && IsOpeningMarker (*marker)) {
+			placed = *marker;
+			placed->element.object.pos.x += shift.x;
+			placed->element.object.pos.y += shift.y;
+			map.Flip (placed->element.object.reflected);
+			placed->element.header.modiStamp = NextStamp (project);
+			if (!withDelete) {
+				placed->element.header.guid = NewGuid ();
+				placed->element.header.creaStamp = placed->element.header.modiStamp;
+				placed->element.object.owner = edited.element.header.guid;
+			}
+		}
+		SetMarkerGuidOf (edited, placed.has_value () ? placed->element.header.guid : APINULLGuid);
+		edited.element.header.modiStamp = NextStamp (project);
+		const API_Guid stored = edited.element.header.guid;
+		PutElement (project, std::move (edited));
+		if (placed.has_value ())
+			PutElement (project, std::move (*placed));
+		(withDelete ? outcome.changed : outcome.created).push_back (stored);
+		RefreshDimensionsOf (project, stored);
+		return NoError;
+	}
+
+	const std::vector<API_Guid> members = EditWithInhabitants (project, guid);
+	EditGuidMap renamed (EditGuidLess);
+	if (!withDelete)
+		for (const API_Guid& member : members)
+			renamed.emplace (member, NewGuid ());
+	// Owners before what lives in them, so each member finds its owner when it is stored.
+	for (const API_Guid& member : members) {
+		ElementData edited = *FindElement (project, member);
+		EditMapElement (edited, map);
+		if (!withDelete) {
+			EditRemapReferences (edited, renamed);
+			edited.locked = false;
+			edited.element.header.creaStamp = NextStamp (project);
+		}
+		edited.element.header.modiStamp = NextStamp (project);
+		const API_Guid stored = edited.element.header.guid;
+		PutElement (project, std::move (edited));
+		(withDelete ? outcome.changed : outcome.created).push_back (stored);
+	}
+	for (const API_Guid& member : outcome.changed)
+		RefreshDimensionsOf (project, member);
+	return NoError;
+}
+
+std::string EditKey (const GS::Array<API_Neig>& neigs, const API_EditPars& pars)
+{
+	static const std::map<Int32, const char*> Names { { APIEdit_Drag, "DRAG" }, { APIEdit_Rotate, "ROTZ" }, { APIEdit_Mirror, "MIRR" } };
+	const auto name = Names.find (pars.typeID);
+	std::string key = name != Names.end () ? name->second : std::to_string (pars.typeID);
+	key += pars.withDelete ? ":move" : ":copy";
+	for (const API_Neig& neig : neigs)
+		key += ":" + GuidText (neig.guid);
+	return key;
+}
+
+}
+
+GSErrCode ACAPI_Element_Edit (const GS::Array<API_Neig>& elemNeigs, const API_EditPars& pars)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_Edit", [&] { return EditKey (elemNeigs, pars); }))
+		return err;
+	EditPlanMap map;
+	if (GSErrCode err = MakeEditPlanMap (pars, map); err != NoError)
+		return err;
+	GSErrCode result = NoError;
+	{
+		Session& session = TheSession ();
+		Lock lock (session.mutex);
+		if (!InUndoScope (session))
+			return APIERR_NEEDSUNDOSCOPE;
+		if (elemNeigs.IsEmpty ())
+			return APIERR_BADPARS;
+		for (const API_Neig& neig : elemNeigs)
+			if (GSErrCode err = EditCheckEditable (session, neig); err != NoError)
+				return err;
+		// All or none: the edits work on a copy of the project that replaces it when all went well.
+		ProjectState work = session.project;
+		EditOutcome outcome;
+		for (const API_Neig& neig : elemNeigs)
+			if (result = EditOne (work, neig.guid, map, pars.withDelete, outcome); result != NoError)
+				break;
+		if (result == NoError) {
+			session.project = std::move (work);
+			for (const API_Guid& guid : outcome.changed)
+				QueueEvent (session, APINotifyElement_Change, FindElement (session.project, guid)->element.header);
+			for (const API_Guid& guid : outcome.created)
+				if (const ElementData* created = FindElement (session.project, guid); created != nullptr && !IsOpeningMarker (*created))
+					QueueEvent (session, APINotifyElement_New, created->element.header);
+		}
+	}
+	DeliverPendingEvents ();
+	return result;
+}

@@ -1,0 +1,543 @@
+// Hierarchical elements: the headers of the parts an element's memo lists, the part lists of
+// stairs and railings, external hierarchical elements with their subelements, the owners of
+// subelements, and Archicad's one editing mode.
+#include "Elements/Hierarchy.hpp"
+
+#include "Core/DomainHooks.hpp"
+#include "Elements/ElementAccess.hpp"
+#include "Elements/ElementStore.hpp"
+#include "Elements/ElementTypes.hpp"
+#include "Elements/MemoFile.hpp"
+#include "Elements/MemoParts.hpp"
+#include "GSRoot/MemoryHandles.hpp"
+#include "StandIn/Calls.hpp"
+#include "StandIn/Hierarchy.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace acstub::model {
+
+namespace {
+
+// The header a part's record carries: the part element's own, or for a part that is no element
+// of the project (a railing segment) its guid and type on the owner's story.
+API_Elem_Head HierarchyPartHead (const ProjectState& project, const API_Guid& guid, API_ElemTypeID type, const ElementData& owner)
+{
+	if (const ElementData* part = FindElement (project, guid); part != nullptr)
+		return part->element.header;
+	API_Elem_Head head {};
+	head.type = API_ElemType (type);
+	head.guid = guid;
+	head.floorInd = owner.element.header.floorInd;
+	head.layer = owner.element.header.layer;
+	return head;
+}
+
+template <typename Record>
+size_t HierarchyRecordCount (const Record* records)
+{
+	return records == nullptr ? 0 : static_cast<size_t> (BMGetPtrSize (reinterpret_cast<GSConstPtr> (records))) / sizeof (Record);
+}
+
+// Curtain wall parts and railing segments name their own guid in the record.
+template <typename Record>
+void HierarchyHeadsByGuid (const ProjectState& project, const ElementData& owner, Record* records, API_ElemTypeID type)
+{
+	for (size_t i = 0; i < HierarchyRecordCount (records); ++i)
+		records[i].head = HierarchyPartHead (project, records[i].guid, type, owner);
+}
+
+// Beam and column segments are elements that name their owner; the owner's memo lists them in
+// the order they were made. A record without an element keeps a null guid.
+template <typename Record>
+void HierarchyHeadsBySegment (const ProjectState& project, const ElementData& owner, Record* records, API_ElemTypeID type,
+							  Record API_Element::* segmentRecord)
+{
+	const size_t count = HierarchyRecordCount (records);
+	if (count == 0)
+		return;
+	size_t next = 0;
+	for (const API_Guid& guid : project.elementOrder) {
+		if (next == count)
+			break;
+		const ElementData* part = FindElement (project, guid);
+		if (part != nullptr && part->element.header.type.typeID == type && (part->element.*segmentRecord).owner == owner.element.header.guid)
+			records[next++].head = part->element.header;
+	}
+	for (; next < count; ++next) {
+		records[next].head = {};
+		records[next].head.type = API_ElemType (type);
+		records[next].head.floorInd = owner.element.header.floorInd;
+	}
+}
+
+// One further part list: the memo field, its file name, the mask bit and the parts' type.
+struct HierarchyList {
+	const char*    name;
+	UInt64         mask;
+	API_ElemTypeID type;
+	size_t         recordSize;
+	size_t         headOffset;
+	void* (*get) (const API_ElementMemo& memo);
+	void (*set) (API_ElementMemo& memo, void* block);
+};
+
+template <typename Record, Record* API_ElementMemo::* Slot>
+HierarchyList HierarchyListRow (const char* name, UInt64 mask, API_ElemTypeID type)
+{
+	return { name, mask, type, sizeof (Record), offsetof (Record, head),
+			 [] (const API_ElementMemo& memo) -> void* { return memo.*Slot; },
+			 [] (API_ElementMemo& memo, void* block) { memo.*Slot = static_cast<Record*> (block); } };
+}
+
+using HierarchyMemo = API_ElementMemo;
+
+const std::vector<HierarchyList>& HierarchyLists ()
+{
+	static const std::vector<HierarchyList> lists {
+		HierarchyListRow<API_CWJunctionType, &HierarchyMemo::cWallJunctions> ("cWallJunctions", APIMemoMask_CWallJunctions, API_CurtainWallJunctionID),
+		HierarchyListRow<API_CWAccessoryType, &HierarchyMemo::cWallAccessories> ("cWallAccessories", APIMemoMask_CWallAccessories, API_CurtainWallAccessoryID),
+		HierarchyListRow<API_StairRiserType, &HierarchyMemo::stairRisers> ("stairRisers", APIMemoMask_StairRiser, API_RiserID),
+		HierarchyListRow<API_StairTreadType, &HierarchyMemo::stairTreads> ("stairTreads", APIMemoMask_StairTread, API_TreadID),
+		HierarchyListRow<API_StairStructureType, &HierarchyMemo::stairStructures> ("stairStructures", APIMemoMask_StairStructure, API_StairStructureID),
+		HierarchyListRow<API_RailingNodeType, &HierarchyMemo::railingNodes> ("railingNodes", APIMemoMask_RailingNode, API_RailingNodeID),
+		HierarchyListRow<API_RailingPostType, &HierarchyMemo::railingPosts> ("railingPosts", APIMemoMask_RailingPost, API_RailingPostID),
+		HierarchyListRow<API_RailingRailEndType, &HierarchyMemo::railingRailEnds> ("railingRailEnds", APIMemoMask_RailingRailEnd, API_RailingRailEndID),
+		HierarchyListRow<API_RailingRailConnectionType, &HierarchyMemo::railingRailConnections> ("railingRailConnections", APIMemoMask_RailingRailConnection, API_RailingRailConnectionID),
+		HierarchyListRow<API_RailingRailEndType, &HierarchyMemo::railingHandrailEnds> ("railingHandrailEnds", APIMemoMask_RailingRailEnd, API_RailingHandrailEndID),
+		HierarchyListRow<API_RailingRailConnectionType, &HierarchyMemo::railingHandrailConnections> ("railingHandrailConnections", APIMemoMask_RailingRailConnection, API_RailingHandrailConnectionID),
+		HierarchyListRow<API_RailingRailEndType, &HierarchyMemo::railingToprailEnds> ("railingToprailEnds", APIMemoMask_RailingRailEnd, API_RailingToprailEndID),
+		HierarchyListRow<API_RailingRailConnectionType, &HierarchyMemo::railingToprailConnections> ("railingToprailConnections", APIMemoMask_RailingRailConnection, API_RailingToprailConnectionID),
+		HierarchyListRow<API_RailingRailType, &HierarchyMemo::railingRails> ("railingRails", APIMemoMask_RailingRail, API_RailingRailID),
+		HierarchyListRow<API_RailingToprailType, &HierarchyMemo::railingToprails> ("railingToprails", APIMemoMask_RailingRail, API_RailingToprailID),
+		HierarchyListRow<API_RailingHandrailType, &HierarchyMemo::railingHandrails> ("railingHandrails", APIMemoMask_RailingRail, API_RailingHandrailID),
+		HierarchyListRow<API_RailingPatternType, &HierarchyMemo::railingPatterns> ("railingPatterns", APIMemoMask_RailingPattern, API_RailingPatternID),
+		HierarchyListRow<API_RailingInnerPostType, &HierarchyMemo::railingInnerPosts> ("railingInnerPosts", APIMemoMask_RailingInnerPost, API_RailingInnerPostID),
+		HierarchyListRow<API_RailingPanelType, &HierarchyMemo::railingPanels> ("railingPanels", APIMemoMask_RailingPanel, API_RailingPanelID),
+		HierarchyListRow<API_RailingBalusterSetType, &HierarchyMemo::railingBalusterSets> ("railingBalusterSets", APIMemoMask_RailingBaluster, API_RailingBalusterSetID),
+		HierarchyListRow<API_RailingBalusterType, &HierarchyMemo::railingBalusters> ("railingBalusters", APIMemoMask_RailingBaluster, API_RailingBalusterID),
+	};
+	return lists;
+}
+
+const HierarchyList* FindHierarchyList (const std::string& name)
+{
+	for (const HierarchyList& list : HierarchyLists ())
+		if (name == list.name)
+			return &list;
+	return nullptr;
+}
+
+// Every record is zero but for its header and the owner, which follows the header in the records
+// of ACAPI/APIHierarchy.hpp and is a field of its own in the curtain wall's.
+GSErrCode GiveHierarchyList (const ProjectState& project, const ElementData& owner, const HierarchyList& list,
+							 const std::vector<API_Guid>& guids, API_ElementMemo& memo)
+{
+	GSPtr block = BMAllocatePtr (static_cast<GSSize> (guids.size () * list.recordSize), ALLOCATE_CLEAR, 0);
+	if (block == nullptr)
+		return APIERR_MEMFULL;
+	for (size_t i = 0; i < guids.size (); ++i) {
+		char* record = block + i * list.recordSize;
+		const API_Elem_Head head = HierarchyPartHead (project, guids[i], list.type, owner);
+		std::memcpy (record + list.headOffset, &head, sizeof (head));
+		if (list.type == API_CurtainWallJunctionID) {
+			reinterpret_cast<API_CWJunctionType*> (record)->guid = guids[i];
+			reinterpret_cast<API_CWJunctionType*> (record)->owner = owner.element.header.guid;
+		} else if (list.type == API_CurtainWallAccessoryID) {
+			reinterpret_cast<API_CWAccessoryType*> (record)->guid = guids[i];
+			reinterpret_cast<API_CWAccessoryType*> (record)->owner = owner.element.header.guid;
+		} else {
+			std::memcpy (record + sizeof (API_Elem_Head), &owner.element.header.guid, sizeof (API_Guid));
+		}
+	}
+	list.set (memo, block);
+	return NoError;
+}
+
+// ---- owners ----------------------------------------------------------------------------------
+
+bool IsMainHierarchicalType (API_ElemTypeID type)
+{
+	switch (type) {
+		case API_CurtainWallID:
+		case API_StairID:
+		case API_RailingID:
+		case API_BeamID:
+		case API_ColumnID:
+		case API_ExternalElemID:
+			return true;
+		default:
+			return false;
+	}
+}
+
+// The element whose memo lists the guid among its further parts or its railing segments.
+std::optional<API_Guid> HierarchyListingOwner (const ProjectState& project, const API_Guid& guid)
+{
+	for (const API_Guid& candidate : project.elementOrder) {
+		const ElementData* element = FindElement (project, candidate);
+		if (element == nullptr)
+			continue;
+		for (const auto& [name, guids] : element->memo.subelementLists)
+			if (std::find (guids.begin (), guids.end (), guid) != guids.end ())
+				return candidate;
+		if (element->memo.railingSegments.has_value ())
+			for (const API_RailingSegmentType& segment : *element->memo.railingSegments)
+				if (segment.guid == guid)
+					return candidate;
+	}
+	for (const ExternalElementData& external : project.externalElements)
+		for (const ExternalSubelementData& sub : external.subelements)
+			if (sub.element.header.guid == guid)
+				return external.header.guid;
+	return std::nullopt;
+}
+
+// The immediate parent: none for an element that is no part of another; APIERR_BADID for a guid
+// that names nothing of the project.
+GSErrCode HierarchyParentOf (const ProjectState& project, const API_Guid& guid, std::optional<API_Guid>& parent)
+{
+	parent.reset ();
+	if (const ElementData* element = FindElement (project, guid); element != nullptr) {
+		const API_Element& e = element->element;
+		switch (e.header.type.typeID) {
+			case API_CurtainWallSegmentID: parent = e.cwSegment.owner; break;
+			case API_CurtainWallFrameID: parent = e.cwFrame.owner; break;
+			case API_CurtainWallPanelID: parent = e.cwPanel.owner; break;
+			case API_CurtainWallJunctionID: parent = e.cwJunction.owner; break;
+			case API_CurtainWallAccessoryID: parent = e.cwAccessory.owner; break;
+			case API_BeamSegmentID: parent = e.beamSegment.owner; break;
+			case API_ColumnSegmentID: parent = e.columnSegment.owner; break;
+			default:
+				if (!IsMainHierarchicalType (e.header.type.typeID))
+					parent = HierarchyListingOwner (project, guid);
+				break;
+		}
+		if (parent.has_value () && (IsNullGuid (*parent) || *parent == guid))
+			parent.reset ();
+		return NoError;
+	}
+	if (FindExternalElement (project, guid) != nullptr)
+		return NoError;
+	parent = HierarchyListingOwner (project, guid);
+	return parent.has_value () ? NoError : APIERR_BADID;
+}
+
+bool HoldsExternalGuid (const ProjectState& project, const API_Guid& guid)
+{
+	for (const ExternalElementData& external : project.externalElements) {
+		if (external.header.guid == guid)
+			return true;
+		for (const ExternalSubelementData& sub : external.subelements)
+			if (sub.element.header.guid == guid)
+				return true;
+	}
+	return false;
+}
+
+// ---- the project file ------------------------------------------------------------------------
+
+void SaveExternalElements (const ProjectState& project, short, Json& file)
+{
+	if (project.externalElements.empty ())
+		return;
+	Json list = Json::array ();
+	for (const ExternalElementData& external : project.externalElements) {
+		Json subs = Json::array ();
+		for (const ExternalSubelementData& sub : external.subelements) {
+			const ElemTypeInfo* info = FindElemTypeInfo (sub.element.header.type.typeID);
+			subs.push_back ({ { "guid", GuidText (sub.element.header.guid) }, { "type", info != nullptr ? info->name : "" }, { "memo", MemoToJson (sub.memo) } });
+		}
+		list.push_back ({ { "guid", GuidText (external.header.guid) }, { "floorInd", external.header.floorInd },
+						  { "layer", external.header.layer.ToInt32_Deprecated () }, { "subelements", std::move (subs) } });
+	}
+	file["externalElements"] = std::move (list);
+}
+
+void LoadExternalElements (const Json& file, ProjectState& project, short&)
+{
+	ForEachListed (file, "externalElements", [&] (const Json& item, const std::string& where) {
+		ExternalElementData external;
+		external.header.type = API_ElemType (API_ExternalElemID);
+		external.header.guid = ReadGuid (Member (item, "guid", where), where + ".guid");
+		if (item.contains ("floorInd"))
+			external.header.floorInd = ReadIntegerValue<short> (item["floorInd"], where + ".floorInd");
+		external.header.layer = API_AttributeIndex (item.contains ("layer") ? ReadIntegerValue<Int32> (item["layer"], where + ".layer") : 1);
+		ForEachListed (item, "subelements", [&] (const Json& subItem, const std::string& subPlace) {
+			const std::string subWhere = where + "." + subPlace;
+			const std::optional<API_ElemTypeID> type = ElemTypeFromName (ReadText (Member (subItem, "type", subWhere), subWhere + ".type"));
+			if (!type.has_value ())
+				throw std::runtime_error (subWhere + ".type: not an element type");
+			ExternalSubelementData sub {};
+			sub.element.header.type = API_ElemType (*type);
+			sub.element.header.guid = ReadGuid (Member (subItem, "guid", subWhere), subWhere + ".guid");
+			sub.element.header.floorInd = external.header.floorInd;
+			sub.element.header.layer = external.header.layer;
+			if (subItem.contains ("memo"))
+				sub.memo = MemoFromJson (subItem["memo"], subWhere + ".memo");
+			external.subelements.push_back (std::move (sub));
+		});
+		project.externalElements.push_back (std::move (external));
+	});
+}
+
+void CloseEditMode (Session& session, ResetDepth)
+{
+	session.editMode.reset ();
+}
+
+const DomainRegistration HierarchyDomain ({ "hierarchy", 405, nullptr, CloseEditMode, SaveExternalElements, LoadExternalElements, HoldsExternalGuid });
+
+}
+
+// ---- memo parts ------------------------------------------------------------------------------
+
+GSErrCode GiveSubelementParts (const ProjectState& project, const ElementData& element, API_ElementMemo& memo, UInt64 mask)
+{
+	HierarchyHeadsByGuid (project, element, memo.cWallSegments, API_CurtainWallSegmentID);
+	HierarchyHeadsByGuid (project, element, memo.cWallFrames, API_CurtainWallFrameID);
+	HierarchyHeadsByGuid (project, element, memo.cWallPanels, API_CurtainWallPanelID);
+	HierarchyHeadsByGuid (project, element, memo.railingSegments, API_RailingSegmentID);
+	HierarchyHeadsBySegment (project, element, memo.beamSegments, API_BeamSegmentID, &API_Element::beamSegment);
+	HierarchyHeadsBySegment (project, element, memo.columnSegments, API_ColumnSegmentID, &API_Element::columnSegment);
+	for (const auto& [name, guids] : element.memo.subelementLists) {
+		const HierarchyList* list = FindHierarchyList (name);
+		if (list == nullptr || (list->mask & mask) == 0)
+			continue;
+		if (GSErrCode err = GiveHierarchyList (project, element, *list, guids, memo); err != NoError) {
+			DisposeMemoParts (memo);
+			return err;
+		}
+	}
+	return NoError;
+}
+
+void DisposeSubelementParts (API_ElementMemo& memo)
+{
+	for (const HierarchyList& list : HierarchyLists ()) {
+		GSPtr block = static_cast<GSPtr> (list.get (memo));
+		BMKillPtr (&block);
+		list.set (memo, nullptr);
+	}
+}
+
+template <typename Record>
+void HierarchyClearHeads (std::optional<std::vector<Record>>& records)
+{
+	if (records.has_value ())
+		for (Record& record : *records)
+			record.head = {};
+}
+
+void ClearSubelementHeads (ElementMemoData& data)
+{
+	HierarchyClearHeads (data.cWallSegments);
+	HierarchyClearHeads (data.cWallFrames);
+	HierarchyClearHeads (data.cWallPanels);
+	HierarchyClearHeads (data.railingSegments);
+	HierarchyClearHeads (data.beamSegments);
+	HierarchyClearHeads (data.columnSegments);
+}
+
+void SubelementPartsToJson (const ElementMemoData& memo, Json& json)
+{
+	for (const auto& [name, guids] : memo.subelementLists) {
+		Json list = Json::array ();
+		for (const API_Guid& guid : guids)
+			list.push_back (GuidText (guid));
+		json[name] = std::move (list);
+	}
+}
+
+bool SubelementPartFromJson (const std::string& name, const Json& json, ElementMemoData& memo, const std::string& where)
+{
+	if (FindHierarchyList (name) == nullptr)
+		return false;
+	if (!json.is_array ())
+		throw std::runtime_error (where + ": expected a list of guids");
+	std::vector<API_Guid>& guids = memo.subelementLists[name];
+	for (size_t i = 0; i < json.size (); ++i)
+		guids.push_back (ReadGuid (json[i], where + "[" + std::to_string (i) + "]"));
+	return true;
+}
+
+const ExternalElementData* FindExternalElement (const ProjectState& project, const API_Guid& guid)
+{
+	for (const ExternalElementData& external : project.externalElements)
+		if (external.header.guid == guid)
+			return &external;
+	return nullptr;
+}
+
+bool FindExternalElementHeader (const ProjectState& project, API_Elem_Head& header)
+{
+	const ExternalElementData* external = FindExternalElement (project, header.guid);
+	if (external == nullptr)
+		return false;
+	header = external->header;
+	return true;
+}
+
+}
+
+// ---- the stand-in's builders -------------------------------------------------------------------
+
+namespace acstub {
+
+API_Guid AddExternalHierarchicalElement (const std::vector<ExternalSubelementSpec>& subelements, short floorInd, const API_Guid& guid)
+{
+	using namespace model;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ExternalElementData external;
+	external.header.type = API_ElemType (API_ExternalElemID);
+	external.header.guid = IsNullGuid (guid) ? NewGuid () : guid;
+	external.header.floorInd = floorInd;
+	external.header.layer = API_AttributeIndex (1);
+	for (const ExternalSubelementSpec& spec : subelements) {
+		ExternalSubelementData sub {};
+		sub.element = spec.element;
+		if (IsNullGuid (sub.element.header.guid))
+			sub.element.header.guid = NewGuid ();
+		sub.element.header.floorInd = floorInd;
+		sub.memo = spec.memo;
+		external.subelements.push_back (std::move (sub));
+	}
+	const API_Guid added = external.header.guid;
+	session.project.externalElements.push_back (std::move (external));
+	return added;
+}
+
+bool IsInHierarchicalEditMode ()
+{
+	model::Session& session = model::TheSession ();
+	model::Lock lock (session.mutex);
+	return session.editMode.has_value ();
+}
+
+API_Guid HierarchicalEditModeElement ()
+{
+	model::Session& session = model::TheSession ();
+	model::Lock lock (session.mutex);
+	return session.editMode.has_value () ? session.editMode->element : APINULLGuid;
+}
+
+}
+
+// ---- the calls -------------------------------------------------------------------------------
+
+using namespace acstub::model;
+
+GSErrCode ACAPI_Element_GetMemo_ExternalHierarchical (const API_Guid& guid, std::vector<API_SubElement>* subElements, UInt64 mask)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Element_GetMemo_ExternalHierarchical", ElementKey (guid)))
+		return err;
+	if (subElements == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const ExternalElementData* external = FindExternalElement (session.project, guid);
+	if (external == nullptr)
+		return APIERR_BADID;
+	subElements->clear ();
+	for (const ExternalSubelementData& sub : external->subelements) {
+		API_SubElement& out = subElements->emplace_back ();
+		out.subElem = sub.element;
+		// What was handed out so far stays the caller's to dispose.
+		if (GSErrCode err = GiveMemoParts (sub.memo, out.memo, mask); err != NoError)
+			return err;
+	}
+	return NoError;
+}
+
+GSErrCode ACAPI_HierarchicalEditing_GetHierarchicalElementOwner (const API_Guid* elemGuid, const API_HierarchicalOwnerType* ownerType,
+																 API_HierarchicalElemType* elemType, API_Guid* ownerElemGuid)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_HierarchicalEditing_GetHierarchicalElementOwner",
+									  elemGuid != nullptr ? ElementKey (*elemGuid) : std::string ()))
+		return err;
+	if (elemGuid == nullptr || ownerType == nullptr || elemType == nullptr || ownerElemGuid == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	std::optional<API_Guid> parent;
+	if (GSErrCode err = HierarchyParentOf (session.project, *elemGuid, parent); err != NoError)
+		return err;
+	if (!parent.has_value ()) {
+		API_Elem_Head head {};
+		head.guid = *elemGuid;
+		const ElementData* element = FindElement (session.project, *elemGuid);
+		const bool main = element != nullptr ? IsMainHierarchicalType (element->element.header.type.typeID)
+											 : FindExternalElementHeader (session.project, head);
+		*elemType = main ? API_MainElemInMultipleElem : API_SingleElem;
+		*ownerElemGuid = *elemGuid;
+		return NoError;
+	}
+	*elemType = API_ChildElemInMultipleElem;
+	API_Guid owner = *parent;
+	// A railing's posts may sit in its segments: the root is the last owner up the chain.
+	for (int depth = 0; *ownerType == API_RootHierarchicalOwner && depth < 8; ++depth) {
+		std::optional<API_Guid> next;
+		if (HierarchyParentOf (session.project, owner, next) != NoError || !next.has_value ())
+			break;
+		owner = *next;
+	}
+	*ownerElemGuid = owner;
+	return NoError;
+}
+
+GSErrCode ACAPI_HierarchicalEditing_EditHierarchicalElem (const API_Guid* elemGuid)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_HierarchicalEditing_EditHierarchicalElem", elemGuid != nullptr ? ElementKey (*elemGuid) : std::string ()))
+		return err;
+	if (elemGuid == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (session.editMode.has_value ())
+		return APIERR_REFUSEDCMD;
+	const ElementData* element = FindElement (session.project, *elemGuid);
+	if (element == nullptr || !IsSeenFromCurrentDatabase (session, *element))
+		return FindExternalElement (session.project, *elemGuid) != nullptr ? APIERR_BADELEMENTTYPE : APIERR_BADID;
+	switch (element->element.header.type.typeID) {
+		case API_CurtainWallID:
+		case API_StairID:
+		case API_RailingID:
+		case API_BeamID:
+		case API_ColumnID:
+			break;
+		default:
+			return APIERR_BADELEMENTTYPE;
+	}
+	session.editMode = EditModeState { *elemGuid, session.project, session.undoHistory.size () };
+	return NoError;
+}
+
+GSErrCode ACAPI_HierarchicalEditing_OkHierarchicalElem ()
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_HierarchicalEditing_OkHierarchicalElem"))
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!session.editMode.has_value ())
+		return APIERR_REFUSEDCMD;
+	session.editMode.reset ();
+	return NoError;
+}
+
+GSErrCode ACAPI_HierarchicalEditing_CancelHierarchicalElem ()
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_HierarchicalEditing_CancelHierarchicalElem"))
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!session.editMode.has_value () || InUndoScope (session))
+		return APIERR_REFUSEDCMD;
+	// The steps made in the mode go with what they changed.
+	session.project = std::move (session.editMode->before);
+	if (session.undoHistory.size () > session.editMode->undoHistoryBefore)
+		session.undoHistory.resize (session.editMode->undoHistoryBefore);
+	session.editMode.reset ();
+	return NoError;
+}

@@ -1,0 +1,39 @@
+// The plan geometry of zones: their outlines, the elements along each outline edge, and the zone
+// around a point. Internal to acplatform.
+#pragma once
+
+#include "Core/ProjectState.hpp"
+
+#include <vector>
+
+namespace acstub::model {
+
+// A stretch of an outline edge that one element lies along, in meters from the edge's first point.
+struct ZoneEdgeRun {
+	API_Guid element;
+	double   begin = 0.0;
+	double   end = 0.0;
+};
+
+// The edge from outline point i to point i + 1 (the last edge closes back to the first point).
+struct ZoneEdge {
+	API_Coord                beg {};
+	API_Coord                end {};
+	API_Coord                outward {};	// unit normal pointing away from the zone
+	double                   length = 0.0;
+	std::vector<ZoneEdgeRun> runs;			// in order along the edge; gaps have no element
+};
+
+// The first contour of the zone's polygon as the zone holds it, without its closing repeat.
+std::vector<API_Coord> ZoneOutline (const ElementData& zone);
+// The outline's edges with the walls and curtain wall segments of the zone's story along them.
+std::vector<ZoneEdge> ZoneEdgesOf (const ProjectState& project, const ElementData& zone);
+// The zone on the other side of a run's element; null when none lies there (an external boundary).
+API_Guid ZoneAcross (const ProjectState& project, const ElementData& zone, const ZoneEdge& edge, const ZoneEdgeRun& run);
+// The floor-plan zone of the story whose polygon holds p (holes excluded), other than `except`;
+// null when there is none.
+API_Guid ZoneContaining (const ProjectState& project, short story, const API_Coord& p, const API_Guid& except = APINULLGuid);
+// The plan footprint of a wall (ZoneOutlines.cpp): one closed contour, empty for a degenerate wall.
+std::vector<API_Coord> WallPlanFootprint (const ElementData& wall);
+
+}

@@ -1,0 +1,211 @@
+// Where walls and columns cover a zone: their plan footprints clipped to the zone's outline.
+#include "Zones/ZoneReductionGeometry.hpp"
+#include "Core/PlanGeometry.hpp"
+
+#include "Elements/ElementStore.hpp"
+#include "Elements/ZoneEdges.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace acstub::model {
+
+namespace {
+
+constexpr double ZoneReductionPi = 3.14159265358979323846;
+constexpr double ZoneReductionMinArea = 1e-6;	// slivers where a face only touches the outline
+
+
+
+bool ZoneReductionIsConvex (const std::vector<API_Coord>& outline)
+{
+	const size_t n = outline.size ();
+	int sign = 0;
+	for (size_t i = 0; i < n; ++i) {
+		const double turn = PlanCross (outline[i], outline[(i + 1) % n], outline[(i + 2) % n]);
+		if (std::fabs (turn) < 1e-12)
+			continue;
+		const int s = turn > 0.0 ? 1 : -1;
+		if (sign != 0 && s != sign)
+			return false;
+		sign = s;
+	}
+	return true;
+}
+
+bool ZoneReductionHolds (const std::vector<API_Coord>& outline, const API_Coord& p)
+{
+	bool inside = false;
+	for (size_t i = 0, j = outline.size () - 1; i < outline.size (); j = i++) {
+		const API_Coord& a = outline[i];
+		const API_Coord& b = outline[j];
+		if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+			inside = !inside;
+	}
+	return inside;
+}
+
+// Sutherland-Hodgman against a convex counter-clockwise outline.
+std::vector<API_Coord> ZoneReductionClip (std::vector<API_Coord> subject, const std::vector<API_Coord>& outline)
+{
+	for (size_t i = 0; i < outline.size () && !subject.empty (); ++i) {
+		const API_Coord& a = outline[i];
+		const API_Coord& b = outline[(i + 1) % outline.size ()];
+		std::vector<API_Coord> kept;
+		for (size_t k = 0; k < subject.size (); ++k) {
+			const API_Coord& p = subject[k];
+			const API_Coord& q = subject[(k + 1) % subject.size ()];
+			const double dp = PlanCross (a, b, p), dq = PlanCross (a, b, q);
+			if (dp >= 0.0)
+				kept.push_back (p);
+			if ((dp >= 0.0) != (dq >= 0.0)) {
+				const double t = dp / (dp - dq);
+				kept.push_back ({ p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t });
+			}
+		}
+		subject = std::move (kept);
+	}
+	return subject;
+}
+
+// The part of the footprint inside the outline: clipped when the outline is convex, else the
+// footprint whole when all of it lies inside, else nothing.
+std::vector<API_Coord> ZoneReductionInside (const std::vector<API_Coord>& footprint, std::vector<API_Coord> outline)
+{
+	if (footprint.size () < 3 || outline.size () < 3)
+		return {};
+	if (ZoneReductionIsConvex (outline)) {
+		if (PlanSignedArea (outline) < 0.0)
+			std::reverse (outline.begin (), outline.end ());
+		return ZoneReductionClip (footprint, outline);
+	}
+	const bool whole = std::all_of (footprint.begin (), footprint.end (), [&] (const API_Coord& p) { return ZoneReductionHolds (outline, p); });
+	return whole ? footprint : std::vector<API_Coord> {};
+}
+
+struct ZoneColumnShape {
+	API_Coord center;
+	double    width = 0.0;
+	double    depth = 0.0;
+	double    angle = 0.0;
+	bool      round = false;
+};
+
+ZoneColumnShape ZoneColumnShapeOf (const ElementData& column)
+{
+	ZoneColumnShape shape { column.element.column.origoPos };
+	shape.angle = column.element.column.axisRotationAngle;
+	if (column.memo.columnSegments.has_value () && !column.memo.columnSegments->empty ()) {
+		const API_AssemblySegmentData& section = column.memo.columnSegments->front ().assemblySegmentData;
+		shape.width = section.nominalWidth;
+		shape.depth = section.nominalHeight;
+		shape.round = section.circleBased;
+	}
+	return shape;
+}
+
+std::vector<API_Coord> ZoneColumnRectangle (const ZoneColumnShape& shape)
+{
+	const double c = std::cos (shape.angle), s = std::sin (shape.angle);
+	std::vector<API_Coord> corners;
+	for (const auto& [u, v] : { std::pair { -1.0, -1.0 }, { 1.0, -1.0 }, { 1.0, 1.0 }, { -1.0, 1.0 } }) {
+		const double x = u * shape.width / 2.0, y = v * shape.depth / 2.0;
+		corners.push_back ({ shape.center.x + x * c - y * s, shape.center.y + x * s + y * c });
+	}
+	return corners;
+}
+
+void ZoneReductionAddPolygon (std::vector<ZoneReductionPolygon>& reductions, short type, std::vector<API_Coord> contour)
+{
+	const double area = std::fabs (PlanSignedArea (contour));
+	if (contour.size () < 3 || area < ZoneReductionMinArea)
+		return;
+	ZoneReductionPolygon reduction;
+	reduction.type = type;
+	reduction.area = area;
+	contour.push_back (contour.front ());
+	reduction.coords = std::move (contour);
+	reductions.push_back (std::move (reduction));
+}
+
+// A round column wholly inside the zone: two half circles over the diameter.
+void ZoneReductionAddRoundColumn (std::vector<ZoneReductionPolygon>& reductions, const ZoneColumnShape& shape, const std::vector<API_Coord>& outline)
+{
+	const double r = shape.width / 2.0;
+	const API_Coord east { shape.center.x + r, shape.center.y }, west { shape.center.x - r, shape.center.y };
+	const API_Coord north { shape.center.x, shape.center.y + r }, south { shape.center.x, shape.center.y - r };
+	const API_Coord extremes[] = { east, west, north, south };
+	if (!(r > 0.0) || !std::all_of (std::begin (extremes), std::end (extremes), [&] (const API_Coord& p) { return ZoneReductionHolds (outline, p); }))
+		return;
+	ZoneReductionPolygon reduction;
+	reduction.type = 3;
+	reduction.area = ZoneReductionPi * r * r;
+	reduction.coords = { east, west, east };
+	reduction.arcs = { { 1, 2, ZoneReductionPi }, { 2, 3, ZoneReductionPi } };
+	reductions.push_back (std::move (reduction));
+}
+
+// The outline's area less the holes'.
+double ZoneGrossArea (const ElementMemoData& memo)
+{
+	if (!memo.coords.has_value () || !memo.pends.has_value ())
+		return 0.0;
+	const std::vector<API_Coord>& coords = *memo.coords;
+	const std::vector<Int32>& ends = *memo.pends;
+	double area = 0.0;
+	for (size_t k = 1; k < ends.size (); ++k) {
+		const Int32 first = std::max<Int32> (ends[k - 1], 0) + 1;
+		const Int32 last = std::min<Int32> (ends[k], static_cast<Int32> (coords.size ()) - 1);
+		std::vector<API_Coord> contour;
+		for (Int32 i = first; i <= last; ++i)
+			contour.push_back (coords[size_t (i)]);
+		const double part = std::fabs (PlanSignedArea (contour));
+		area += k == 1 ? part : -part;
+	}
+	return area;
+}
+
+}
+
+std::vector<ZoneReductionPolygon> ZoneReductionsOf (const ProjectState& project, const ElementData& zone)
+{
+	const std::vector<API_Coord> outline = ZoneOutline (zone);
+	std::vector<ZoneReductionPolygon> reductions;
+	if (outline.size () < 3)
+		return reductions;
+	const short story = zone.element.header.floorInd;
+	for (const API_Guid& guid : project.elementOrder) {
+		const auto found = project.elements.find (guid);
+		if (found == project.elements.end ())
+			continue;
+		const ElementData& data = *found->second;
+		if (data.element.header.floorInd != story || !IsNullGuid (data.database))
+			continue;
+		switch (data.element.header.type.typeID) {
+			case API_WallID:
+				ZoneReductionAddPolygon (reductions, 2, ZoneReductionInside (WallPlanFootprint (data), outline));
+				break;
+			case API_ColumnID: {
+				const ZoneColumnShape shape = ZoneColumnShapeOf (data);
+				if (shape.round)
+					ZoneReductionAddRoundColumn (reductions, shape, outline);
+				else
+					ZoneReductionAddPolygon (reductions, 3, ZoneReductionInside (ZoneColumnRectangle (shape), outline));
+				break;
+			}
+			default:
+				break;
+		}
+	}
+	return reductions;
+}
+
+double ZoneNetArea (const ProjectState& project, const ElementData& zone)
+{
+	double area = ZoneGrossArea (zone.memo);
+	for (const ZoneReductionPolygon& reduction : ZoneReductionsOf (project, zone))
+		area -= reduction.area * reduction.percent / 100.0;
+	return std::max (area, 0.0);
+}
+
+}

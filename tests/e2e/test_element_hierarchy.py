@@ -1,0 +1,57 @@
+"""Hierarchical elements over HTTP on the sample project: the subelements of the sample curtain
+wall (an element that is not there answers an error item in its place), the owners of its panels, and one hierarchical editing mode at a time, entered on a column
+and left with Cancel."""
+
+import unittest
+
+from orvak_host import HostTestCase
+
+CURTAIN_WALL = {"guid": "C0A1C0A1-0000-4000-8000-000000000000"}
+FIRST_SEGMENT = {"guid": "C0A1C0A1-0000-4000-8000-000000000001"}
+FIRST_PANEL = {"guid": "C0A1C0A1-0000-4000-8000-000000000013"}
+COLUMN = {"guid": "9F6D665A-837F-4424-B07A-1B967B5CF1C5"}
+MISSING = {"guid": "0E000000-0000-4000-8000-0000000000FF"}
+REFUSED = -2130312312  # 0x81060388
+NOT_FOUND = -2130313115  # 0x81060065
+
+
+class ElementHierarchyTest(HostTestCase):
+
+    def finish_quietly(self):
+        self.host.execute("FinishHierarchicalEditing", {"accept": False})
+
+    def test_subelements_of_the_sample_curtain_wall(self):
+        answer = self.host.execute_ok("GetSubelementsOfHierarchicalElements", {"elements": [{"elementId": CURTAIN_WALL}, {"elementId": MISSING}]})
+        parts, missing = answer["subelements"]
+        self.assertEqual(missing, {"error": {"code": NOT_FOUND, "message": "Failed to get the subelements"}})
+        self.assertEqual(list(parts), ["cWallSegments", "cWallFrames", "cWallPanels"])
+        self.assertEqual(parts["cWallSegments"], [{"elementId": FIRST_SEGMENT}])
+        self.assertEqual(len(parts["cWallFrames"]), 17)
+        self.assertEqual(len(parts["cWallPanels"]), 6)
+        self.assertEqual(parts["cWallPanels"][0], {"elementId": FIRST_PANEL})
+
+    def test_owners_of_curtain_wall_panels(self):
+        parts = self.host.execute_ok("GetSubelementsOfHierarchicalElements", {"elements": [{"elementId": CURTAIN_WALL}]})
+        panels = parts["subelements"][0]["cWallPanels"]
+        answer = self.host.execute_ok("GetHierarchicalElementOwners", {"elements": panels + [{"elementId": CURTAIN_WALL}], "ownerMode": "root"})
+        owners = answer["owners"]
+        self.assertEqual(len(owners), len(panels) + 1)
+        for owner in owners[:-1]:
+            self.assertEqual(owner, {"ownerElementId": CURTAIN_WALL, "hierarchicalElementType": "ChildElement"})
+        self.assertEqual(owners[-1], {"ownerElementId": CURTAIN_WALL, "hierarchicalElementType": "MainElement"})
+
+    def test_one_editing_mode_at_a_time(self):
+        self.addCleanup(self.finish_quietly)
+        self.assertEqual(self.host.execute_ok("EditHierarchicalElement", {"elementId": COLUMN}), {"success": True})
+        second = self.host.execute_ok("EditHierarchicalElement", {"elementId": CURTAIN_WALL})
+        self.assertFalse(second["success"])
+        self.assertEqual(second["error"]["code"], REFUSED)
+
+        self.assertEqual(self.host.execute_ok("FinishHierarchicalEditing", {"accept": False}), {"success": True})
+        again = self.host.execute_ok("FinishHierarchicalEditing", {"accept": False})
+        self.assertEqual(again, {"success": False, "error": {
+            "code": REFUSED, "message": "Archicad is not in a hierarchical editing mode that can be finished."}})
+
+
+if __name__ == "__main__":
+    unittest.main()

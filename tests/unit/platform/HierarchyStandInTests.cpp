@@ -1,0 +1,257 @@
+// The stand-in's hierarchical elements: the headers of the parts a memo lists, external
+// hierarchical elements, owners, and the one editing mode that Cancel takes back.
+#include "ACAPI/ACAPinc.hpp"
+#include "StandIn/Calls.hpp"
+#include "StandIn/Hierarchy.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/Project.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class HierarchyStandInTest : public ::testing::Test {
+protected:
+	void SetUp () override { acstub::ResetStandIn (); }
+	void TearDown () override { acstub::ResetStandIn (); }
+
+	static API_Guid AddColumnSegmentElement (const API_Guid& column)
+	{
+		API_Element segment = acstub::MakeElement (API_ColumnSegmentID, 0);
+		segment.columnSegment.owner = column;
+		return acstub::AddElement (segment);
+	}
+
+	struct Owner {
+		GSErrCode                err;
+		API_HierarchicalElemType type;
+		API_Guid                 owner;
+	};
+
+	static Owner OwnerOf (const API_Guid& guid, API_HierarchicalOwnerType mode = API_RootHierarchicalOwner)
+	{
+		Owner answer { NoError, static_cast<API_HierarchicalElemType> (3), APINULLGuid };
+		answer.err = ACAPI_HierarchicalEditing_GetHierarchicalElementOwner (&guid, &mode, &answer.type, &answer.owner);
+		return answer;
+	}
+};
+
+API_Guid HierarchyTestGuid (UInt8 n)
+{
+	API_Guid guid;
+	guid.bytes[0] = 0x7E;
+	guid.bytes[15] = n;
+	return guid;
+}
+
+template <typename Record>
+size_t RecordCount (const Record* records)
+{
+	return records == nullptr ? 0 : static_cast<size_t> (BMGetPtrSize (reinterpret_cast<GSConstPtr> (records))) / sizeof (Record);
+}
+
+TEST_F (HierarchyStandInTest, MemoRecordsCarryThePartsOwnHeaders)
+{
+	acstub::CurtainWallSpec spec;
+	spec.path = { { 0, 0 }, { 4, 0 } };
+	spec.columns = 2;
+	const acstub::CurtainWallParts parts = acstub::AddCurtainWall (spec);
+	API_ElementMemo memo {};
+	ASSERT_EQ (ACAPI_Element_GetMemo (parts.curtainWall, &memo), NoError);
+	ASSERT_EQ (RecordCount (memo.cWallPanels), parts.panels.size ());
+	ASSERT_EQ (RecordCount (memo.cWallFrames), parts.frames.size ());
+	for (size_t i = 0; i < parts.panels.size (); ++i) {
+		EXPECT_EQ (memo.cWallPanels[i].head.guid, parts.panels[i]);
+		EXPECT_EQ (memo.cWallPanels[i].head.type.typeID, API_CurtainWallPanelID);
+	}
+	EXPECT_EQ (memo.cWallSegments[0].head.guid, parts.segments[0]);
+	EXPECT_EQ (memo.cWallJunctions, nullptr);
+	ACAPI_DisposeElemMemoHdls (&memo);
+}
+
+TEST_F (HierarchyStandInTest, ColumnSegmentsAreMatchedToTheirElementsInOrder)
+{
+	const API_Guid column = acstub::AddColumn ({ 0, 0 }, 0.3, 0.3, 3.0);
+	API_Element element {};
+	acstub::ElementMemoData stored;
+	ASSERT_TRUE (acstub::GetStoredElement (column, element, &stored));
+	stored.columnSegments->push_back (stored.columnSegments->front ());
+	ASSERT_TRUE (acstub::SetStoredElement (element, stored));
+	const API_Guid first = AddColumnSegmentElement (column);
+	AddColumnSegmentElement (acstub::AddColumn ({ 5, 0 }, 0.3, 0.3, 3.0));	// another column's
+	const API_Guid second = AddColumnSegmentElement (column);
+
+	API_ElementMemo memo {};
+	ASSERT_EQ (ACAPI_Element_GetMemo (column, &memo, APIMemoMask_ColumnSegment), NoError);
+	ASSERT_EQ (RecordCount (memo.columnSegments), 2u);
+	EXPECT_EQ (memo.columnSegments[0].head.guid, first);
+	EXPECT_EQ (memo.columnSegments[1].head.guid, second);
+	EXPECT_EQ (memo.columnSegments[1].head.type.typeID, API_ColumnSegmentID);
+	ACAPI_DisposeElemMemoHdls (&memo);
+}
+
+TEST_F (HierarchyStandInTest, PartListsOfStairsAreHandedOutByMask)
+{
+	const API_Guid stair = acstub::AddStraightStair ({ 0, 0 }, { 3, 0 }, 1.0, 3.0, 16);
+	API_Element element {};
+	acstub::ElementMemoData stored;
+	ASSERT_TRUE (acstub::GetStoredElement (stair, element, &stored));
+	const API_Guid tread1 = HierarchyTestGuid (1);
+	const API_Guid tread2 = HierarchyTestGuid (2);
+	stored.subelementLists["stairTreads"] = { tread1, tread2 };
+	ASSERT_TRUE (acstub::SetStoredElement (element, stored));
+
+	API_ElementMemo memo {};
+	ASSERT_EQ (ACAPI_Element_GetMemo (stair, &memo, APIMemoMask_StairTread), NoError);
+	ASSERT_EQ (RecordCount (memo.stairTreads), 2u);
+	EXPECT_EQ (memo.stairTreads[1].head.guid, tread2);
+	EXPECT_EQ (memo.stairTreads[1].head.type.typeID, API_TreadID);
+	EXPECT_EQ (memo.stairTreads[1].owner, stair);
+	ACAPI_DisposeElemMemoHdls (&memo);
+	EXPECT_EQ (memo.stairTreads, nullptr);
+
+	ASSERT_EQ (ACAPI_Element_GetMemo (stair, &memo, APIMemoMask_Polygon), NoError);
+	EXPECT_EQ (memo.stairTreads, nullptr);
+	ACAPI_DisposeElemMemoHdls (&memo);
+
+	const Owner owner = OwnerOf (tread1);
+	EXPECT_EQ (owner.err, NoError);
+	EXPECT_EQ (owner.type, API_ChildElemInMultipleElem);
+	EXPECT_EQ (owner.owner, stair);
+
+	// The lists go into the project file and come back.
+	const std::string text = acstub::SaveProjectText ();
+	ASSERT_EQ (acstub::OpenProjectText (text), "");
+	ASSERT_TRUE (acstub::GetStoredElement (stair, element, &stored));
+	EXPECT_EQ (stored.subelementLists["stairTreads"], (std::vector<API_Guid> { tread1, tread2 }));
+}
+
+TEST_F (HierarchyStandInTest, ExternalElementHandsOutSubelementsWithTheirMemos)
+{
+	acstub::ExternalSubelementSpec withMemo;
+	withMemo.element = acstub::MakeElement (API_ObjectID);
+	withMemo.memo.coords = std::vector<API_Coord> { { 0, 0 }, { 1, 2 } };
+	acstub::ExternalSubelementSpec plain;
+	plain.element = acstub::MakeElement (API_ObjectID);
+	const API_Guid external = acstub::AddExternalHierarchicalElement ({ withMemo, plain });
+
+	API_Elem_Head header {};
+	header.guid = external;
+	ASSERT_EQ (ACAPI_Element_GetHeader (&header), NoError);
+	EXPECT_EQ (header.type.typeID, API_ExternalElemID);
+
+	std::vector<API_SubElement> subs;
+	ASSERT_EQ (ACAPI_Element_GetMemo_ExternalHierarchical (external, &subs), NoError);
+	ASSERT_EQ (subs.size (), 2u);
+	EXPECT_NE (subs[0].subElem.header.guid, APINULLGuid);
+	ASSERT_NE (subs[0].memo.coords, nullptr);
+	EXPECT_EQ ((*subs[0].memo.coords)[1].y, 2.0);
+	EXPECT_EQ (subs[1].memo.coords, nullptr);
+	for (API_SubElement& sub : subs)
+		ACAPI_DisposeElemMemoHdls (&sub.memo);
+
+	const Owner ofSub = OwnerOf (subs[1].subElem.header.guid);
+	EXPECT_EQ (ofSub.type, API_ChildElemInMultipleElem);
+	EXPECT_EQ (ofSub.owner, external);
+	const Owner ofMain = OwnerOf (external, API_ParentHierarchicalOwner);
+	EXPECT_EQ (ofMain.type, API_MainElemInMultipleElem);
+	EXPECT_EQ (ofMain.owner, external);
+
+	const API_Guid wall = acstub::AddWall ({ 0, 0 }, { 1, 0 }, 0.2, 3.0);
+	EXPECT_EQ (ACAPI_Element_GetMemo_ExternalHierarchical (wall, &subs), APIERR_BADID);
+	EXPECT_EQ (OwnerOf (HierarchyTestGuid (9)).err, APIERR_BADID);
+
+	const std::string text = acstub::SaveProjectText ();
+	ASSERT_EQ (acstub::OpenProjectText (text), "");
+	header.guid = external;
+	EXPECT_EQ (ACAPI_Element_GetHeader (&header), NoError);
+	subs.clear ();
+	ASSERT_EQ (ACAPI_Element_GetMemo_ExternalHierarchical (external, &subs), NoError);
+	ASSERT_EQ (subs.size (), 2u);
+	EXPECT_NE (subs[0].memo.coords, nullptr);
+	for (API_SubElement& sub : subs)
+		ACAPI_DisposeElemMemoHdls (&sub.memo);
+}
+
+TEST_F (HierarchyStandInTest, OwnersOfCurtainWallPartsAndPlainElements)
+{
+	acstub::CurtainWallSpec spec;
+	spec.path = { { 0, 0 }, { 4, 0 } };
+	const acstub::CurtainWallParts parts = acstub::AddCurtainWall (spec);
+	const API_Guid wall = acstub::AddWall ({ 0, 2 }, { 1, 2 }, 0.2, 3.0);
+	struct Row {
+		API_Guid                 element;
+		API_HierarchicalElemType type;
+		API_Guid                 owner;
+	};
+	for (const Row& row : { Row { parts.frames[0], API_ChildElemInMultipleElem, parts.curtainWall },
+							Row { parts.panels[0], API_ChildElemInMultipleElem, parts.curtainWall },
+							Row { parts.curtainWall, API_MainElemInMultipleElem, parts.curtainWall },
+							Row { wall, API_SingleElem, wall } }) {
+		const Owner owner = OwnerOf (row.element);
+		EXPECT_EQ (owner.err, NoError);
+		EXPECT_EQ (owner.type, row.type);
+		EXPECT_EQ (owner.owner, row.owner);
+	}
+}
+
+TEST_F (HierarchyStandInTest, OneEditingModeAtATime)
+{
+	const API_Guid column = acstub::AddColumn ({ 0, 0 }, 0.3, 0.3, 3.0);
+	const API_Guid wall = acstub::AddWall ({ 0, 2 }, { 1, 2 }, 0.2, 3.0);
+	const API_Guid missing = HierarchyTestGuid (9);
+	EXPECT_EQ (ACAPI_HierarchicalEditing_OkHierarchicalElem (), APIERR_REFUSEDCMD);
+	EXPECT_EQ (ACAPI_HierarchicalEditing_CancelHierarchicalElem (), APIERR_REFUSEDCMD);
+	EXPECT_EQ (ACAPI_HierarchicalEditing_EditHierarchicalElem (&wall), APIERR_BADELEMENTTYPE);
+	EXPECT_EQ (ACAPI_HierarchicalEditing_EditHierarchicalElem (&missing), APIERR_BADID);
+	EXPECT_FALSE (acstub::IsInHierarchicalEditMode ());
+
+	ASSERT_EQ (ACAPI_HierarchicalEditing_EditHierarchicalElem (&column), NoError);
+	EXPECT_EQ (acstub::HierarchicalEditModeElement (), column);
+	EXPECT_EQ (ACAPI_HierarchicalEditing_EditHierarchicalElem (&column), APIERR_REFUSEDCMD);
+	const API_Guid kept = acstub::AddWall ({ 0, 4 }, { 1, 4 }, 0.2, 3.0);
+	EXPECT_EQ (ACAPI_HierarchicalEditing_OkHierarchicalElem (), NoError);
+	EXPECT_FALSE (acstub::IsInHierarchicalEditMode ());
+	API_Element element {};
+	EXPECT_TRUE (acstub::GetStoredElement (kept, element));
+
+	// A reset closes the mode with the project.
+	ASSERT_EQ (ACAPI_HierarchicalEditing_EditHierarchicalElem (&column), NoError);
+	acstub::ResetProject ();
+	EXPECT_FALSE (acstub::IsInHierarchicalEditMode ());
+}
+
+TEST_F (HierarchyStandInTest, CancelTakesBackWhatChangedInTheMode)
+{
+	const API_Guid column = acstub::AddColumn ({ 0, 0 }, 0.3, 0.3, 3.0);
+	const API_Guid wall = acstub::AddWall ({ 0, 2 }, { 1, 2 }, 0.2, 3.0);
+	ASSERT_EQ (ACAPI_HierarchicalEditing_EditHierarchicalElem (&column), NoError);
+	const GSErrCode stepErr = ACAPI_CallUndoableCommand ("Delete", [&] () -> GSErrCode {
+		return ACAPI_Element_Delete (GS::Array<API_Guid> { wall });
+	});
+	ASSERT_EQ (stepErr, NoError);
+	API_Element element {};
+	ASSERT_FALSE (acstub::GetStoredElement (wall, element));
+
+	EXPECT_EQ (ACAPI_HierarchicalEditing_CancelHierarchicalElem (), NoError);
+	EXPECT_TRUE (acstub::GetStoredElement (wall, element));
+	// The step made in the mode went with it: there is nothing left to undo.
+	std::string title;
+	EXPECT_EQ (acstub::UndoLastStep (title), APIERR_NOTDONE);
+}
+
+TEST_F (HierarchyStandInTest, EveryCallIsLoggedAndCanFail)
+{
+	const API_Guid column = acstub::AddColumn ({ 0, 0 }, 0.3, 0.3, 3.0);
+	acstub::InjectFault ("ACAPI_HierarchicalEditing_EditHierarchicalElem", APIERR_GENERAL);
+	EXPECT_EQ (ACAPI_HierarchicalEditing_EditHierarchicalElem (&column), APIERR_GENERAL);
+	EXPECT_FALSE (acstub::IsInHierarchicalEditMode ());
+	acstub::InjectFault ("ACAPI_HierarchicalEditing_GetHierarchicalElementOwner", APIERR_GENERAL);
+	EXPECT_EQ (OwnerOf (column).err, APIERR_GENERAL);
+	ASSERT_EQ (acstub::GetCalls ("ACAPI_HierarchicalEditing_GetHierarchicalElementOwner").size (), 1u);
+	EXPECT_EQ (acstub::GetCalls ("ACAPI_HierarchicalEditing_EditHierarchicalElem").front ().result, APIERR_GENERAL);
+}
+
+}

@@ -1,0 +1,144 @@
+// The stand-in's zone geometry: the elements found along a zone's outline edges and the zone
+// across them, the reduction polygons and the handles they come in, the 'UPDR' zone update, and
+// the scopes the boundary query's update needs.
+#include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APIZones.hpp"
+#include "ACAPI/ZoneBoundaryQuery.hpp"
+#include "GSRoot/MemoryHandles.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/Project.hpp"
+
+#include "Core/ProjectState.hpp"
+#include "Elements/ZoneEdges.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<API_RoomReductionPolyType> zoneQueryRecords;
+
+void ZoneQueryKeepRecord (const API_RoomReductionPolyType* record)
+{
+	zoneQueryRecords.push_back (*record);
+}
+
+class ZoneQueryStandInTest : public ::testing::Test {
+protected:
+	void SetUp () override
+	{
+		acstub::ResetStandIn ();
+		acstub::ResetProject ();
+		// A 6 x 4 m box of 0.2 m walls (inside faces at 0.2 / 5.8 and 0.2 / 3.8), a partition at
+		// x = 4 .. 4.1 that runs only from y = 0.2 to 2, and a zone on each side of it.
+		for (const auto& [beg, end] : { std::pair<API_Coord, API_Coord> { { 0, 0 }, { 6, 0 } }, { { 6, 0 }, { 6, 4 } }, { { 6, 4 }, { 0, 4 } }, { { 0, 4 }, { 0, 0 } } })
+			acstub::AddWall (beg, end, 0.2, 3.0, 0);
+		partition = acstub::AddWall ({ 4, 2 }, { 4, 0.2 }, 0.1, 3.0, 0);
+		west = acstub::AddZone ({ { 0.2, 0.2 }, { 4, 0.2 }, { 4, 3.8 }, { 0.2, 3.8 } }, "West", "1", 0);
+		east = acstub::AddZone ({ { 4.1, 0.2 }, { 5.8, 0.2 }, { 5.8, 3.8 }, { 4.1, 3.8 } }, "East", "2", 0);
+		zoneQueryRecords.clear ();
+	}
+	void TearDown () override
+	{
+		for (API_RoomReductionPolyType& record : zoneQueryRecords) {
+			BMKillHandle (reinterpret_cast<GSHandle*> (&record.coords));
+			BMKillHandle (reinterpret_cast<GSHandle*> (&record.subPolys));
+			BMKillHandle (reinterpret_cast<GSHandle*> (&record.arcs));
+		}
+		zoneQueryRecords.clear ();
+		acstub::ResetStandIn ();
+	}
+
+	static const acstub::model::ElementData& Stored (const API_Guid& guid)
+	{
+		return *acstub::model::FindElement (acstub::model::TheSession ().project, guid);
+	}
+
+	API_Guid partition, west, east;
+};
+
+TEST_F (ZoneQueryStandInTest, EdgeRunsAndTheZoneAcross)
+{
+	const acstub::model::ProjectState& project = acstub::model::TheSession ().project;
+	const std::vector<acstub::model::ZoneEdge> edges = acstub::model::ZoneEdgesOf (project, Stored (west));
+	ASSERT_EQ (edges.size (), 4u);
+	const acstub::model::ZoneEdge& side = edges[1];	// (4, 0.2) -> (4, 3.8)
+	ASSERT_EQ (side.runs.size (), 1u);
+	EXPECT_EQ (side.runs[0].element, partition);
+	EXPECT_DOUBLE_EQ (side.runs[0].begin, 0.0);
+	EXPECT_NEAR (side.runs[0].end, 1.8, 1e-4);
+	EXPECT_EQ (acstub::model::ZoneAcross (project, Stored (west), side, side.runs[0]), east);
+	for (size_t i : { 0, 2, 3 }) {
+		ASSERT_EQ (edges[i].runs.size (), 1u) << i;
+		EXPECT_NEAR (edges[i].runs[0].end - edges[i].runs[0].begin, edges[i].length, 1e-9) << i;
+		EXPECT_EQ (acstub::model::ZoneAcross (project, Stored (west), edges[i], edges[i].runs[0]), APINULLGuid) << i;
+	}
+	EXPECT_EQ (acstub::model::ZoneContaining (project, 0, { 5, 3 }), east);
+	EXPECT_EQ (acstub::model::ZoneContaining (project, 1, { 5, 3 }), APINULLGuid);
+}
+
+TEST_F (ZoneQueryStandInTest, WallsAndColumnsInsideReduceTheZone)
+{
+	acstub::AddWall ({ 1, 1 }, { 3, 1 }, 0.2, 3.0, 0);	// wholly inside: 2 x 0.2
+	acstub::AddColumn ({ 5, 3 }, 0.4, 0.4, 3.0, 0);		// in the east zone
+	const Int64 handlesBefore = acstub::LiveHandleCount ();
+	ASSERT_EQ (ACAPI_Element_RoomReductions (&west, ZoneQueryKeepRecord), NoError);
+	ASSERT_EQ (zoneQueryRecords.size (), 1u);
+	const API_RoomReductionPolyType& wall = zoneQueryRecords[0];
+	EXPECT_EQ (wall.type, 2);
+	EXPECT_EQ (wall.percent, 100);
+	EXPECT_NEAR (wall.area, 0.4, 1e-9);
+	EXPECT_EQ (wall.nCoords, 5);
+	EXPECT_EQ ((*wall.subPolys)[1], 5);
+	EXPECT_EQ (wall.arcs, nullptr);
+	// The callback owns the handles: one that keeps them leaves them alive.
+	EXPECT_EQ (acstub::LiveHandleCount (), handlesBefore + 2);
+
+	ASSERT_EQ (ACAPI_Element_RoomReductions (&east, ZoneQueryKeepRecord), NoError);
+	ASSERT_EQ (zoneQueryRecords.size (), 2u);
+	EXPECT_EQ (zoneQueryRecords[1].type, 3);
+	EXPECT_NEAR (zoneQueryRecords[1].area, 0.16, 1e-9);
+
+	EXPECT_EQ (ACAPI_Element_RoomReductions (&partition, ZoneQueryKeepRecord), APIERR_BADELEMENTTYPE);
+	EXPECT_EQ (ACAPI_Element_RoomReductions (&west, nullptr), APIERR_BADPARS);
+}
+
+TEST_F (ZoneQueryStandInTest, UpdateTakesTheReductionsOffTheArea)
+{
+	acstub::AddColumn ({ 2, 2 }, 0.5, 0.5, 3.0, 0);
+	bool flags[3] = { true, false, false };
+	EXPECT_EQ (ACAPI_Internal (0x55504452, flags, nullptr, nullptr), APIERR_NEEDSUNDOSCOPE);
+	EXPECT_NEAR (Stored (west).element.zone.area, 3.8 * 3.6, 1e-9);
+	GSErrCode result = APIERR_GENERAL;
+	ACAPI_CallUndoableCommand ("Update", [&] { return result = ACAPI_Internal (0x55504452, flags, nullptr, nullptr); });
+	EXPECT_EQ (result, NoError);
+	EXPECT_NEAR (Stored (west).element.zone.area, 3.8 * 3.6 - 0.25, 1e-9);
+	// Once more changes nothing: the area is always the outline's less its reductions.
+	ACAPI_CallUndoableCommand ("Update", [&] { return result = ACAPI_Internal (0x55504452, flags, nullptr, nullptr); });
+	EXPECT_NEAR (Stored (west).element.zone.area, 3.8 * 3.6 - 0.25, 1e-9);
+	EXPECT_EQ (ACAPI_Internal (0x41424344, flags, nullptr, nullptr), APIERR_BADPARS);
+}
+
+TEST_F (ZoneQueryStandInTest, BoundaryQueryUpdatesOnlyInAModifierScope)
+{
+	ACAPI::ZoneBoundaryQuery query (ACAPI_GetToken ());
+	ACAPI::ZoneBoundaryQuery::Modifier modifier (query);
+	GS::ProcessControl processControl;
+	EXPECT_EQ (query.GetZoneBoundaries (west).UnwrapErr ().code, APIERR_GENERAL);
+	EXPECT_EQ (modifier.Update (processControl).UnwrapErr ().code, APIERR_NEEDSUNDOSCOPE);
+	ASSERT_TRUE (ACAPI::CallNotUndoableModifier ([&] { return modifier.Update (processControl).IsOk () ? NoError : APIERR_GENERAL; }).IsOk ());
+	const ACAPI::Result<std::vector<ACAPI::ZoneBoundary>> boundaries = query.GetZoneBoundaries (west);
+	ASSERT_TRUE (boundaries.IsOk ());
+	ASSERT_EQ (boundaries.Unwrap ().size (), 4u);
+	const ACAPI::ZoneBoundary& shared = boundaries.Unwrap ()[1];
+	EXPECT_EQ (shared.GetElemId ().GetAPIGuid (), partition);
+	EXPECT_FALSE (shared.IsExternal ());
+	EXPECT_EQ (shared.GetNeighbouringZoneId ().GetAPIGuid (), east);
+	EXPECT_NEAR (shared.GetArea (), 1.8 * 2.7, 1e-3);
+	EXPECT_EQ (shared.GetPolygon ().GetEdgeCount (), 4);
+	EXPECT_EQ (query.GetZoneBoundaries (partition).UnwrapErr ().code, APIERR_BADELEMENTTYPE);
+	EXPECT_EQ (query.GetZoneBoundaries (APINULLGuid).UnwrapErr ().code, APIERR_BADID);
+}
+
+}
