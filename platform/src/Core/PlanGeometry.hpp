@@ -26,3 +26,21 @@ double PlanCross (const Point& a, const Point& b, const Point& p)
 }
 
 }
+
+namespace acstub::model {
+
+// Even-odd test of p against a loop taken as closed; a point on the loop may fall either way.
+template <typename Point>
+bool PlanPointInside (const std::vector<Point>& loop, const Point& p)
+{
+	bool inside = false;
+	for (size_t i = 0, j = loop.size () - 1; i < loop.size (); j = i++) {
+		const Point& a = loop[i];
+		const Point& b = loop[j];
+		if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+			inside = !inside;
+	}
+	return inside;
+}
+
+}

@@ -2,6 +2,7 @@
 // an owner, the connections of walls and beams at their end points and reference lines, what
 // surrounds a zone, the zones beside an opening and the zones under a roof or shell.
 #include "ACAPI/APIElementRelations.hpp"
+#include "Core/PlanGeometry.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ZoneEdges.hpp"
 
@@ -349,17 +350,6 @@ GSErrCode FillOpeningRelation (const ProjectState& project, const ElementData& o
 	return NoError;
 }
 
-bool RelationInside (const std::vector<API_Coord>& polygon, const API_Coord& p)
-{
-	bool inside = false;
-	for (size_t i = 0, j = polygon.size () - 1; i < polygon.size (); j = i++) {
-		const API_Coord& a = polygon[i];
-		const API_Coord& b = polygon[j];
-		if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-			inside = !inside;
-	}
-	return inside;
-}
 
 // The first contour of a polygon memo (1-based coordinates), without its closing repeat.
 std::vector<API_Coord> RelationFirstContour (const ElementData& data)
@@ -398,7 +388,7 @@ GS::Array<API_Guid> RelationZonesUnder (const ProjectState& project, const Eleme
 			centre.x += p.x / outline.size ();
 			centre.y += p.y / outline.size ();
 		}
-		if (RelationInside (plan, centre))
+		if (PlanPointInside (plan, centre))
 			zones.Push (guid);
 	}
 	return zones;

@@ -1,5 +1,6 @@
 // What Archicad settles itself when a level dimension is created: the level it shows.
 #include "Core/ProjectState.hpp"
+#include "Core/PlanGeometry.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -36,17 +37,6 @@ std::vector<std::vector<API_Coord>> LevelDimContours (const ElementMemoData& mem
 	return contours;
 }
 
-bool LevelDimInside (const std::vector<API_Coord>& contour, const API_Coord& point)
-{
-	bool inside = false;
-	for (size_t i = 0, j = contour.size () - 1; i < contour.size (); j = i++) {
-		const API_Coord& a = contour[i];
-		const API_Coord& b = contour[j];
-		if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
-			inside = !inside;
-	}
-	return inside;
-}
 
 bool LevelDimOnEdge (const std::vector<API_Coord>& contour, const API_Coord& point)
 {
@@ -68,10 +58,10 @@ bool LevelDimOnEdge (const std::vector<API_Coord>& contour, const API_Coord& poi
 bool LevelDimOnPolygon (const ElementMemoData& memo, const API_Coord& point)
 {
 	const std::vector<std::vector<API_Coord>> contours = LevelDimContours (memo);
-	if (contours.empty () || !(LevelDimOnEdge (contours.front (), point) || LevelDimInside (contours.front (), point)))
+	if (contours.empty () || !(LevelDimOnEdge (contours.front (), point) || PlanPointInside (contours.front (), point)))
 		return false;
 	return std::none_of (contours.begin () + 1, contours.end (), [&] (const std::vector<API_Coord>& hole) {
-		return LevelDimInside (hole, point) && !LevelDimOnEdge (hole, point);
+		return PlanPointInside (hole, point) && !LevelDimOnEdge (hole, point);
 	});
 }
 

@@ -1,6 +1,7 @@
 // What Archicad does when a section is created on the floor plan: checks its lines, makes its
 // section database with a navigator item, and shows in it every model element its band crosses.
 #include "Elements/ElementTypes.hpp"
+#include "Core/PlanGeometry.hpp"
 #include "Elements/SectionViews.hpp"
 
 #include "ACAPI/APIErrors.hpp"
@@ -65,17 +66,6 @@ bool SectionSegmentsMeet (const API_Coord& a, const API_Coord& b, const API_Coor
 		   (d3 == 0 && SectionOnSegment (a, b, c)) || (d4 == 0 && SectionOnSegment (a, b, d));
 }
 
-bool SectionPointInside (const std::vector<API_Coord>& polygon, const API_Coord& p)
-{
-	bool inside = false;
-	for (size_t i = 0, j = polygon.size () - 1; i < polygon.size (); j = i++) {
-		const API_Coord& a = polygon[i];
-		const API_Coord& b = polygon[j];
-		if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-			inside = !inside;
-	}
-	return inside;
-}
 
 // Where the line's direction points to from its start: its end, or for a line that comes back to
 // its start, its second point.
@@ -108,12 +98,12 @@ bool SectionBandCrosses (const std::vector<API_Coord>& band, const std::vector<s
 	for (const std::vector<API_Coord>& outline : outlines) {
 		if (outline.empty ())
 			continue;
-		if (SectionPointInside (outline, band.front ()))
+		if (PlanPointInside (outline, band.front ()))
 			return true;
 		for (size_t i = 0; i < outline.size (); ++i) {
 			const API_Coord& a = outline[i];
 			const API_Coord& b = outline[(i + 1) % outline.size ()];
-			if (SectionPointInside (band, a))
+			if (PlanPointInside (band, a))
 				return true;
 			for (size_t k = 0; k < band.size (); ++k)
 				if (SectionSegmentsMeet (a, b, band[k], band[(k + 1) % band.size ()]))

@@ -33,17 +33,6 @@ bool ZoneReductionIsConvex (const std::vector<API_Coord>& outline)
 	return true;
 }
 
-bool ZoneReductionHolds (const std::vector<API_Coord>& outline, const API_Coord& p)
-{
-	bool inside = false;
-	for (size_t i = 0, j = outline.size () - 1; i < outline.size (); j = i++) {
-		const API_Coord& a = outline[i];
-		const API_Coord& b = outline[j];
-		if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-			inside = !inside;
-	}
-	return inside;
-}
 
 // Sutherland-Hodgman against a convex counter-clockwise outline.
 std::vector<API_Coord> ZoneReductionClip (std::vector<API_Coord> subject, const std::vector<API_Coord>& outline)
@@ -79,7 +68,7 @@ std::vector<API_Coord> ZoneReductionInside (const std::vector<API_Coord>& footpr
 			std::reverse (outline.begin (), outline.end ());
 		return ZoneReductionClip (footprint, outline);
 	}
-	const bool whole = std::all_of (footprint.begin (), footprint.end (), [&] (const API_Coord& p) { return ZoneReductionHolds (outline, p); });
+	const bool whole = std::all_of (footprint.begin (), footprint.end (), [&] (const API_Coord& p) { return PlanPointInside (outline, p); });
 	return whole ? footprint : std::vector<API_Coord> {};
 }
 
@@ -135,7 +124,7 @@ void ZoneReductionAddRoundColumn (std::vector<ZoneReductionPolygon>& reductions,
 	const API_Coord east { shape.center.x + r, shape.center.y }, west { shape.center.x - r, shape.center.y };
 	const API_Coord north { shape.center.x, shape.center.y + r }, south { shape.center.x, shape.center.y - r };
 	const API_Coord extremes[] = { east, west, north, south };
-	if (!(r > 0.0) || !std::all_of (std::begin (extremes), std::end (extremes), [&] (const API_Coord& p) { return ZoneReductionHolds (outline, p); }))
+	if (!(r > 0.0) || !std::all_of (std::begin (extremes), std::end (extremes), [&] (const API_Coord& p) { return PlanPointInside (outline, p); }))
 		return;
 	ZoneReductionPolygon reduction;
 	reduction.type = 3;
