@@ -4,6 +4,7 @@
 #include "SampleParts.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "StandIn/SegmentElements.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -432,6 +433,8 @@ void BuildSample ()
 	AddSampleGDLParameters ();
 	AddSampleUCurtainWall ();
 	AddSampleOpeningElements ();
+	// Last of all, so that the guids of everything above stay what they were.
+	AddMissingSegmentElements ();
 	SetActiveStory (0);
 }
 

@@ -4,6 +4,7 @@
 #include "Elements/ElementTypes.hpp"
 #include "Elements/MemoParts.hpp"
 #include "Elements/OpeningMarkers.hpp"
+#include "Elements/SegmentElements.hpp"
 #include "Elements/StairSolver.hpp"
 #include "Library/ParameterScripts.hpp"
 
@@ -392,6 +393,7 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 		data.memo.elemInfoString = NextAutomaticId (session.project, *info);
 	header.creaStamp = header.modiStamp = NextStamp (session.project);
 	PutElement (session.project, data);
+	SettleSegmentElements (session.project, header.guid);
 	for (const ElementData& part : curtainWallParts)
 		acstub::AddElement (part.element, part.memo, part.database);
 	for (const ElementData& shown : sectionElements)
@@ -450,6 +452,7 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	CompleteSegments (changed);
 	changed.element.header.modiStamp = NextStamp (session.project);
 	PutElement (session.project, changed);
+	SettleSegmentElements (session.project, element.header.guid);
 	RefreshDimensionsOf (session.project, element.header.guid);
 	const ElementData& result = *FindElement (session.project, element.header.guid);
 	CopyOut (result, element);

@@ -4,6 +4,7 @@
 #include "Elements/Hierarchy.hpp"
 #include "Elements/MemoParts.hpp"
 #include "Elements/OpeningMarkers.hpp"
+#include "Elements/SegmentElements.hpp"
 
 #include "StandIn/Calls.hpp"
 
@@ -53,6 +54,7 @@ GSErrCode ACAPI_Element_ChangeMemo (API_Guid guid, UInt64 mask, const API_Elemen
 		if (err == NoError) {
 			changed.element.header.modiStamp = NextStamp (session.project);
 			PutElement (session.project, changed);
+			SettleSegmentElements (session.project, guid);
 			QueueEvent (session, APINotifyElement_Change, FindElement (session.project, guid)->element.header);
 		}
 	}

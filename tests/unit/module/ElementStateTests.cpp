@@ -28,6 +28,17 @@ std::string UnknownIdMessage (const std::string& name, const std::string& id)
 		   "released - by ReleaseElementState, by closing the project or by restarting Archicad.";
 }
 
+// The one segment element a new column brings along.
+API_Guid SegmentOf (const API_Guid& column)
+{
+	for (const API_Guid& guid : acstub::GetAllElementGuids ()) {
+		API_Element element {};
+		if (acstub::GetStoredElement (guid, element) && element.header.type.typeID == API_ColumnSegmentID && element.columnSegment.owner == column)
+			return guid;
+	}
+	return APINULLGuid;
+}
+
 json ElementList (const std::vector<API_Guid>& guids)
 {
 	return TestJson::Items (guids);
@@ -145,11 +156,12 @@ TEST_F (ElementStateTest, ListsChangesSinceAStateOrBetweenTwo)
 	MoveToLayer (relayered, 2);
 	Delete (deleted);
 	const API_Guid created = CreateColumn ();
+	const API_Guid segment = SegmentOf (created);
 
-	const json sinceStamps = Changes ({ created }, { moved, relayered }, { deleted });
+	const json sinceStamps = Changes ({ created, segment }, { moved, relayered }, { deleted });
 	EXPECT_EQ (ChangesSince (stamps), sinceStamps);
 	EXPECT_EQ (ChangesSince (stamps), sinceStamps) << "comparing does not release the state";
-	EXPECT_EQ (ChangesSince (model), Changes ({ created }, { moved }, { deleted })) << "a layer is not part of the 3D model";
+	EXPECT_EQ (ChangesSince (model), Changes ({ created, segment }, { moved }, { deleted })) << "a layer is not part of the 3D model";
 
 	const std::string stampsAfter = Capture ();
 	Move (later, 1.0);

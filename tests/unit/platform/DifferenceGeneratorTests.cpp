@@ -80,6 +80,17 @@ GSErrCode CreateElement (API_ElemTypeID type, API_Guid* guid)
 	});
 }
 
+// The one segment element a new column brings along.
+API_Guid SegmentOf (const API_Guid& column)
+{
+	for (const API_Guid& guid : acstub::GetAllElementGuids ()) {
+		API_Element element {};
+		if (acstub::GetStoredElement (guid, element) && element.header.type.typeID == API_ColumnSegmentID && element.columnSegment.owner == column)
+			return guid;
+	}
+	return APINULLGuid;
+}
+
 std::vector<API_Guid> Items (const GS::HashSet<API_Guid>& set)
 {
 	return std::vector<API_Guid> (set.begin (), set.end ());
@@ -111,7 +122,7 @@ TEST_F (DifferenceGeneratorTest, ModificationStampStateSeesEveryChange)
 	ASSERT_EQ (CreateElement (API_LineID, &line), NoError);
 
 	const API_ElemDifference difference = Compare (APIDiffGen_ModificationStamp, before);
-	EXPECT_EQ (Items (difference.newElements), (std::vector<API_Guid> { created, line }));
+	EXPECT_EQ (Items (difference.newElements), (std::vector<API_Guid> { created, SegmentOf (created), line }));
 	EXPECT_EQ (Items (difference.modifiedElements), (std::vector<API_Guid> { moved, relayered }));
 	EXPECT_EQ (Items (difference.deletedElements), (std::vector<API_Guid> { deleted }));
 
@@ -141,7 +152,7 @@ TEST_F (DifferenceGeneratorTest, ThreeDModelStateSeesOnlyGeometryOfModelElements
 	ACAPI_DisposeElemMemoHdls (&memo);
 
 	const API_ElemDifference difference = Compare (APIDiffGen_3DModel, before);
-	EXPECT_EQ (Items (difference.newElements), (std::vector<API_Guid> { column }));
+	EXPECT_EQ (Items (difference.newElements), (std::vector<API_Guid> { column, SegmentOf (column) }));
 	EXPECT_EQ (Items (difference.modifiedElements), (std::vector<API_Guid> { moved }));
 	EXPECT_TRUE (difference.deletedElements.IsEmpty ());
 

@@ -115,7 +115,7 @@ TEST_F (ElementCreationCheckTest, RefusesElementsThatCouldNotBeBuilt)
 	API_Element beam = Default (API_BeamID);
 	EXPECT_EQ (Create (beam, beamParts), APIERR_BADPARS);
 	const size_t before = acstub::GetAllElementGuids ().size ();
-	EXPECT_EQ (before, 5u) << "only the accepted cases made elements";
+	EXPECT_EQ (before, 7u) << "only the accepted cases made elements (the column and the beam with a segment each)";
 }
 
 TEST_F (ElementCreationCheckTest, ALockedLayerTakesNoNewElementsUntilItIsUnlocked)

@@ -6,6 +6,7 @@
 #include "UserEdits.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "StandIn/SegmentElements.hpp"
 
 #include <gtest/gtest.h>
 
@@ -562,6 +563,8 @@ TEST_F (ProjectModelTest, SavedProjectOpensAsItWas)
 	API_Guid section {};
 	acstub::AddSection ("Section", "S", { 0, 0 }, { 9, 9 }, { wall }, &section);
 	acstub::SetActiveStory (1);
+	// As a project made from code would be saved: with the column's segment element.
+	acstub::AddMissingSegmentElements ();
 
 	const std::string saved = acstub::SaveProjectText ();
 	const std::filesystem::path path = std::filesystem::temp_directory_path () / "ProjectModelTests-roundtrip.json";
