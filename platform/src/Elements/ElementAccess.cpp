@@ -4,6 +4,8 @@
 #include "Elements/OpeningMarkers.hpp"
 #include "Records/RecordFields.hpp"
 
+#include "ACAPI/Opening.hpp"
+
 #include <cstring>
 #include <vector>
 
@@ -106,6 +108,27 @@ bool PassesFilter (const Session& session, const ElementData& element, API_ElemF
 		if ((filterBits & check.bit) != 0 && !check.passes)
 			return false;
 	return true;
+}
+
+API_Guid HostElementOf (const ElementData& data)
+{
+	const API_Element& e = data.element;
+	switch (e.header.type.typeID) {
+		case API_WindowID:					return e.window.owner;
+		case API_DoorID:					return e.door.owner;
+		case API_SkylightID:				return e.skylight.owner;
+		case API_ObjectID:					return e.object.owner;
+		case API_LampID:					return e.lamp.owner;
+		case API_CurtainWallSegmentID:		return e.cwSegment.owner;
+		case API_CurtainWallFrameID:		return e.cwFrame.owner;
+		case API_CurtainWallPanelID:		return e.cwPanel.owner;
+		case API_CurtainWallJunctionID:		return e.cwJunction.owner;
+		case API_CurtainWallAccessoryID:	return e.cwAccessory.owner;
+		case API_ColumnSegmentID:			return e.columnSegment.owner;
+		case API_BeamSegmentID:				return e.beamSegment.owner;
+		case API_OpeningID:					return data.opening != nullptr && data.opening->parent.has_value () ? *data.opening->parent : APINULLGuid;
+		default:							return APINULLGuid;
+	}
 }
 
 }

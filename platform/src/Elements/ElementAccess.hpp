@@ -20,4 +20,9 @@ API_AssemblySegmentData DefaultSegment (double width, double height);
 
 bool PassesFilter (const Session& session, const ElementData& element, API_ElemFilterFlags filterBits);
 
+// The element this one lives in: the wall of a window, door or opening, the curtain wall of a
+// part, the beam or column of a segment, the owner of a sub-element object; null for an element
+// of its own.
+API_Guid HostElementOf (const ElementData& data);
+
 }

@@ -19,21 +19,9 @@ API_Guid DeletionOwnerOf (const ElementData& data)
 	const API_Element& element = data.element;
 	if (!IsNullGuid (element.header.hotlinkGuid))
 		return element.header.hotlinkGuid;	// what a hotlink instance brought in
-	switch (element.header.type.typeID) {
-		case API_WindowID:               return element.window.owner;
-		case API_DoorID:                 return element.door.owner;
-		case API_SkylightID:             return element.skylight.owner;
-		case API_ObjectID:               return element.object.owner;
-		case API_ColumnSegmentID:        return element.columnSegment.owner;
-		case API_BeamSegmentID:          return element.beamSegment.owner;
-		case API_CurtainWallSegmentID:   return element.cwSegment.owner;
-		case API_CurtainWallFrameID:     return element.cwFrame.owner;
-		case API_CurtainWallPanelID:     return element.cwPanel.owner;
-		case API_CurtainWallJunctionID:  return element.cwJunction.owner;
-		case API_CurtainWallAccessoryID: return element.cwAccessory.owner;
-		case API_SectElemID:             return element.sectElem.parentGuid;
-		default:                         return APINULLGuid;
-	}
+	if (element.header.type.typeID == API_SectElemID)
+		return element.sectElem.parentGuid;
+	return HostElementOf (data);
 }
 
 // The listed guids, then everything that lives in one of them, at any depth, in creation order.

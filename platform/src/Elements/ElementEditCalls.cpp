@@ -320,27 +320,6 @@ void EditMapElement (ElementData& data, const EditPlanMap& map)
 
 // ---- what lives in an element -------------------------------------------------------------
 
-API_Guid EditOwnerOf (const ElementData& data)
-{
-	const API_Element& e = data.element;
-	switch (e.header.type.typeID) {
-		case API_WindowID:				return e.window.owner;
-		case API_DoorID:				return e.door.owner;
-		case API_SkylightID:			return e.skylight.owner;
-		case API_ObjectID:				return e.object.owner;
-		case API_LampID:				return e.lamp.owner;
-		case API_CurtainWallSegmentID:	return e.cwSegment.owner;
-		case API_CurtainWallFrameID:	return e.cwFrame.owner;
-		case API_CurtainWallPanelID:	return e.cwPanel.owner;
-		case API_CurtainWallJunctionID:	return e.cwJunction.owner;
-		case API_CurtainWallAccessoryID:	return e.cwAccessory.owner;
-		case API_ColumnSegmentID:		return e.columnSegment.owner;
-		case API_BeamSegmentID:			return e.beamSegment.owner;
-		case API_OpeningID:				return data.opening != nullptr && data.opening->parent.has_value () ? *data.opening->parent : APINULLGuid;
-		default:						return APINULLGuid;
-	}
-}
-
 // The element and, depth first, what lives in it (openings, parts, segments, markers).
 std::vector<API_Guid> EditWithInhabitants (const ProjectState& project, const API_Guid& root)
 {
@@ -350,7 +329,7 @@ std::vector<API_Guid> EditWithInhabitants (const ProjectState& project, const AP
 		const ElementData* data = FindElement (project, guid);
 		if (data == nullptr)
 			continue;
-		if (const API_Guid owner = EditOwnerOf (*data); !IsNullGuid (owner) && !IsOpeningMarker (*data))
+		if (const API_Guid owner = HostElementOf (*data); !IsNullGuid (owner) && !IsOpeningMarker (*data))
 			children.emplace (owner, guid);
 		if (const API_Guid marker = MarkerGuidOf (*data); !IsNullGuid (marker) && FindElement (project, marker) != nullptr)
 			children.emplace (guid, marker);

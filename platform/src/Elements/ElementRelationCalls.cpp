@@ -90,27 +90,6 @@ bool RelationTypePasses (const API_ElemType& filter, API_ElemTypeID type)
 	return filter.typeID == API_ZombieElemID || filter.typeID == type;
 }
 
-// ---- hosted elements ----------------------------------------------------------------------
-
-API_Guid RelationHostOf (const ElementData& data)
-{
-	const API_Element& e = data.element;
-	switch (e.header.type.typeID) {
-		case API_WindowID:				return e.window.owner;
-		case API_DoorID:				return e.door.owner;
-		case API_SkylightID:			return e.skylight.owner;
-		case API_ObjectID:				return e.object.owner;
-		case API_CurtainWallSegmentID:	return e.cwSegment.owner;
-		case API_CurtainWallFrameID:	return e.cwFrame.owner;
-		case API_CurtainWallPanelID:	return e.cwPanel.owner;
-		case API_CurtainWallJunctionID:	return e.cwJunction.owner;
-		case API_CurtainWallAccessoryID: return e.cwAccessory.owner;
-		case API_BeamSegmentID:			return e.beamSegment.owner;
-		case API_ColumnSegmentID:		return e.columnSegment.owner;
-		default:						return APINULLGuid;
-	}
-}
-
 // ---- plan geometry --------------------------------------------------------------------------
 
 API_Coord RelationSub (const API_Coord& a, const API_Coord& b) { return { a.x - b.x, a.y - b.y }; }
@@ -431,7 +410,7 @@ GSErrCode ACAPI_Grouping_GetConnectedElements (const API_Guid& owner, const API_
 	connected->Clear ();
 	for (const API_Guid& guid : session.project.elementOrder) {
 		const ElementData* element = FindElement (session.project, guid);
-		if (element != nullptr && RelationHostOf (*element) == owner && RelationTypePasses (type, element->element.header.type.typeID) &&
+		if (element != nullptr && HostElementOf (*element) == owner && RelationTypePasses (type, element->element.header.type.typeID) &&
 			PassesFilter (session, *element, filterBits))
 			connected->Push (guid);
 	}

@@ -101,7 +101,7 @@ TEST_F (ElementRelationStandInTest, UnknownElementsAndTypesWithoutRelationsAreRe
 	GS::Array<API_Guid> hosted;
 	EXPECT_EQ (ACAPI_Grouping_GetConnectedElements (Nothing, API_ElemType (API_WindowID), &hosted), APIERR_BADID);
 	ASSERT_EQ (ACAPI_Grouping_GetConnectedElements (SouthWall, API_ElemType (), &hosted), NoError);
-	EXPECT_EQ (hosted.GetSize (), 3u);	// two windows and a door
+	EXPECT_EQ (hosted.GetSize (), 4u);	// two windows, a door and an opening
 }
 
 TEST_F (ElementRelationStandInTest, LinksNeedAStepAreUndoneWithItAndTravelInTheFile)
