@@ -41,6 +41,25 @@ ElementLink* FindElementLink (ProjectState& project, const API_Guid& from, const
 	return nullptr;
 }
 
+// A second link between the same two elements only takes the new flags.
+void SetElementLink (ProjectState& project, const API_Guid& from, const API_Guid& to, UInt32 flags)
+{
+	if (ElementLink* present = FindElementLink (project, from, to))
+		present->flags = flags;
+	else
+		project.elementLinks[from].push_back ({ to, flags });
+}
+
+// What linking and unlinking both need: a step to change in and an element at each end.
+GSErrCode ElementLinkChangeRefusal (const Session& session, const API_Guid& from, const API_Guid& to)
+{
+	if (!InUndoScope (session))
+		return APIERR_NEEDSUNDOSCOPE;
+	if (FindElement (session.project, from) == nullptr || FindElement (session.project, to) == nullptr)
+		return APIERR_BADID;
+	return NoError;
+}
+
 // Links in the file follow the creation order of their start elements.
 void SaveElementLinks (const ProjectState& project, short, Json& file)
 {
@@ -66,10 +85,7 @@ void LoadElementLinks (const Json& file, ProjectState& project, short&)
 		if (from == to)
 			throw std::runtime_error (where + ": an element cannot be linked to itself");
 		const UInt32 flags = json.contains ("flags") ? ReadIntegerValue<UInt32> (json["flags"], where + ".flags") : 0;
-		if (ElementLink* present = FindElementLink (project, from, to))
-			present->flags = flags;
-		else
-			project.elementLinks[from].push_back ({ to, flags });
+		SetElementLink (project, from, to, flags);
 	});
 }
 
@@ -88,16 +104,11 @@ GSErrCode ACAPI_ElementLink_Link (const API_Guid& from, const API_Guid& to, UInt
 		return err;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	if (!InUndoScope (session))
-		return APIERR_NEEDSUNDOSCOPE;
-	if (FindElement (session.project, from) == nullptr || FindElement (session.project, to) == nullptr)
-		return APIERR_BADID;
+	if (GSErrCode err = ElementLinkChangeRefusal (session, from, to))
+		return err;
 	if (from == to)
 		return APIERR_BADPARS;
-	if (ElementLink* present = FindElementLink (session.project, from, to))
-		present->flags = flags;
-	else
-		session.project.elementLinks[from].push_back ({ to, flags });
+	SetElementLink (session.project, from, to, flags);
 	return NoError;
 }
 
@@ -107,10 +118,8 @@ GSErrCode ACAPI_ElementLink_Unlink (const API_Guid& from, const API_Guid& to)
 		return err;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	if (!InUndoScope (session))
-		return APIERR_NEEDSUNDOSCOPE;
-	if (FindElement (session.project, from) == nullptr || FindElement (session.project, to) == nullptr)
-		return APIERR_BADID;
+	if (GSErrCode err = ElementLinkChangeRefusal (session, from, to))
+		return err;
 	if (FindElementLink (session.project, from, to) == nullptr)
 		return APIERR_BADPARS;
 	std::vector<ElementLink>& links = session.project.elementLinks[from];
