@@ -435,6 +435,9 @@ void BuildSample ()
 	AddSampleOpeningElements ();
 	// Last of all, so that the guids of everything above stay what they were.
 	AddMissingSegmentElements ();
+	// Added after the segment elements, so that theirs keep their guids too.
+	AddSampleSkylight ();
+	AddSampleFinishedSlab ();
 	SetActiveStory (0);
 }
 

@@ -37,3 +37,8 @@ void AddSampleGDLParameters ();
 void AddSampleUCurtainWall ();
 // Opening elements: one in the ground floor slab with the cut symbol "Opening Symbol 30", one in the south wall.
 void AddSampleOpeningElements ();
+// A skylight of 0.8 x 1.2 m in the single-plane roof.
+void AddSampleSkylight ();
+// The composite "Floor Slab 280 Finished" (a timber finish skin, insulation, a concrete core) and a
+// 4 x 4 m garden room slab of it west of the house.
+void AddSampleFinishedSlab ();

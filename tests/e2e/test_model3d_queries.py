@@ -1,5 +1,7 @@
 """The 3D queries of elements over HTTP on the sample project: body materials, cut polygons,
-connections and surface types of its walls and slabs."""
+connections and surface types of its walls and slabs; and the current 3D model read component by
+component: the 3D bounding box of the 10 m wall, the model's component counts in their fixed order,
+the solid body of a wall (following an edit and its undo) and texture samples."""
 
 import json
 import os
@@ -134,6 +136,76 @@ class Model3DQueriesTest(HostTestCase):
         for indices in by_body.values():
             self.assertEqual(indices, list(range(len(indices))))
         self.assertTrue({1, 2} <= {polygon["surfaceType"] for polygon in polygons})
+
+
+
+SOUTH_WALL_ID = {"guid": "4845DF18-C471-48C3-BC8C-F668B236A5FC"}
+LIVING_ROOM_ID = {"guid": "A0C8536E-626F-40A3-95F2-A985DBA32EE1"}
+
+
+def element_items(*ids):
+    return [{"elementId": i} for i in ids]
+
+
+class Model3DComponentQueriesTest(HostTestCase):
+
+    def geometry_of(self, element):
+        return self.host.execute_ok("Get3DGeometryOfElements", {"elements": element_items(element)})["geometries3D"][0]
+
+    def test_bounding_box_of_the_ten_metre_wall(self):
+        answer = self.host.execute_ok("Get3DBoundingBoxes", {"elements": element_items(SOUTH_WALL_ID)})
+        box = answer["boundingBoxes3D"][0]["boundingBox3D"]
+        self.assertEqual(list(box), ["xMin", "xMax", "yMin", "yMax", "zMin", "zMax"])
+        self.assertAlmostEqual(box["xMax"] - box["xMin"], 10.0, places=6)
+        self.assertAlmostEqual(box["zMax"] - box["zMin"], 3.0, places=6)
+
+    def test_model_counts_name_their_eight_kinds_in_order(self):
+        counts = self.host.execute_ok("Get3DModelCounts")["counts"]
+        self.assertEqual([c["componentType"] for c in counts], ["Body", "Pgon", "Pedg", "Edge", "Vert", "Vect", "Umat", "Lght"])
+        by_kind = {c["componentType"]: c["count"] for c in counts}
+        self.assertGreater(by_kind["Body"], 0)
+        self.assertGreaterEqual(by_kind["Vect"], by_kind["Pgon"])
+        self.assertGreaterEqual(by_kind["Lght"], 1)	# the sample's lamp
+
+    def test_wall_body_is_a_closed_prism_in_project_coordinates(self):
+        bodies = self.geometry_of(SOUTH_WALL_ID)["bodies"]
+        self.assertEqual(len(bodies), 1)
+        body = bodies[0]
+        zs = sorted({round(v["z"], 6) for v in body["vertices"]})
+        self.assertEqual((zs[0], zs[-1]), (0.0, 3.0))
+        xs = [v["x"] for v in body["vertices"]]
+        self.assertGreaterEqual(max(xs) - min(xs), 10.0 - 1e-6)
+        # Every edge of a closed body is walked once in each direction by the faces around it.
+        walked = {}
+        for polygon in body["polygons"]:
+            for contour in [polygon["vertexIds"]] + [h["vertexIds"] for h in polygon.get("holes", [])]:
+                for a, b in zip(contour, contour[1:] + contour[:1]):
+                    walked[(a, b)] = walked.get((a, b), 0) + 1
+        for (a, b), times in walked.items():
+            self.assertEqual(times, 1)
+            self.assertIn((b, a), walked)
+        self.assertTrue(any("surfaceId" in p for p in body["polygons"]))
+
+    def test_the_sample_morph_answers_its_unit_box_body(self):
+        morph = self.host.execute_ok("GetElementsByType", {"elementType": "Morph"})["elements"][0]["elementId"]
+        bodies = self.geometry_of(morph)["bodies"]
+        self.assertEqual([(len(b["vertices"]), len(b["polygons"])) for b in bodies], [(8, 6)])
+
+    def test_geometry_follows_an_edit_and_its_undo(self):
+        before = self.geometry_of(SOUTH_WALL_ID)
+        moved = self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [
+            {"elementId": SOUTH_WALL_ID, "moveVector": {"x": 0.0, "y": -1.0, "z": 0.0}}]})
+        self.assertTrue(moved["executionResults"][0]["success"])
+        after = self.geometry_of(SOUTH_WALL_ID)
+        self.assertNotEqual(after, before)
+        self.host.call("Host.Undo")
+        self.assertEqual(self.geometry_of(SOUTH_WALL_ID), before)
+
+    def test_texture_samples_of_a_wall_and_a_zone(self):
+        answer = self.host.execute_ok("GetTextureCoordinates", {"elements": element_items(SOUTH_WALL_ID, LIVING_ROOM_ID)})["textureCoordinates"]
+        faces = answer[0]["bodies"][0]["polygons"]
+        self.assertTrue(all({"point", "u", "v"} <= set(face) for face in faces))
+        self.assertEqual(answer[1]["bodies"][0]["error"]["message"], "The body has no texture information.")
 
 
 if __name__ == "__main__":

@@ -22,3 +22,8 @@ GS::Array<GS::Optional<API_Guid>> ReadElementIdItems (const GS::ObjectState& par
 	}
 	return items;
 }
+
+API_Guid GetGuidFromElementsArrayItem (const GS::ObjectState& item)
+{
+	return GetGuidFromArrayItem ("elementId", item);
+}

@@ -151,6 +151,7 @@ struct CompositeSkin {
 	double             thickness;
 	API_AttributeIndex buildingMaterial;
 	bool               core;
+	bool               finish = false;	// a finish skin: hidden when finishes are left out
 };
 // Replaces the skins of the composite; false when there is no such composite.
 bool  SetCompositeSkins (API_AttributeIndex composite, const std::vector<CompositeSkin>& skins);

@@ -174,8 +174,11 @@ constexpr FileName<API_AttrTypeID> AttributeTypeNames[] = {
 Json SkinsToJson (const std::vector<CompositeSkin>& skins)
 {
 	Json json = Json::array ();
-	for (const CompositeSkin& skin : skins)
+	for (const CompositeSkin& skin : skins) {
 		json.push_back ({ { "thickness", skin.thickness }, { "buildingMaterial", skin.buildingMaterial.ToInt32_Deprecated () }, { "core", skin.core } });
+		if (skin.finish)
+			json.back ()["finish"] = true;
+	}
 	return json;
 }
 
@@ -190,6 +193,7 @@ std::vector<CompositeSkin> SkinsFromJson (const Json& json, const std::string& w
 		skin.thickness = ReadNumber (Member (json[i], "thickness", at), at + ".thickness");
 		skin.buildingMaterial = ReadIntegerValue<Int32> (Member (json[i], "buildingMaterial", at), at + ".buildingMaterial");
 		skin.core = json[i].contains ("core") && json[i]["core"].is_boolean () && json[i]["core"].get<bool> ();
+		skin.finish = json[i].contains ("finish") && json[i]["finish"].is_boolean () && json[i]["finish"].get<bool> ();
 		if (!(skin.thickness >= 0.0))
 			throw std::runtime_error (at + ".thickness: expected a thickness of 0 or more");
 		skins.push_back (skin);

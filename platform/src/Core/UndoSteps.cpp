@@ -4,6 +4,8 @@
 
 #include "StandIn/Calls.hpp"
 
+#include <algorithm>
+
 using namespace acstub::model;
 
 namespace {
@@ -105,7 +107,11 @@ GSErrCode UndoLastStep (std::string& title)
 		return APIERR_NOTDONE;
 	UndoableStep step = std::move (session.undoHistory.back ());
 	session.undoHistory.pop_back ();
+	// The user's undo hands out no stamp twice, so what was made at a stamp (the 3D model) stays
+	// told apart from what a change after the undo makes.
+	const UInt64 handedOut = session.project.stamp;
 	RestoreProject (session, std::move (step.before));
+	session.project.stamp = std::max (session.project.stamp, handedOut);
 	title = step.title;
 	return NoError;
 }

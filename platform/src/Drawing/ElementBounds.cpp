@@ -1,4 +1,5 @@
-// The bounds of an element: the box of its plan geometry and levels (ACAPI_Element_CalcBounds).
+// The bounds of an element from its plan geometry and levels: what ACAPI_Element_CalcBounds gives
+// an element without 3D bodies, and what placements on a host start from.
 #include "Drawing/ElementShapes.hpp"
 #include "Elements/ElementAccess.hpp"
 
@@ -79,24 +80,4 @@ std::optional<API_Box3D> ElementBoundsOf (const ProjectState& project, const Ele
 	return builder.Finish (level, level);
 }
 
-}
-
-using namespace acstub::model;
-
-GSErrCode ACAPI_Element_CalcBounds (const API_Elem_Head* elemHead, API_Box3D* box3D)
-{
-	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_CalcBounds", [&] { return elemHead != nullptr ? ElementKey (elemHead->guid) : std::string (); }))
-		return err;
-	if (elemHead == nullptr || box3D == nullptr)
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const ElementData* element = FindElement (session.project, elemHead->guid);
-	if (element == nullptr)
-		return APIERR_BADID;
-	const std::optional<API_Box3D> box = ElementBoundsOf (session.project, *element);
-	if (!box.has_value ())
-		return APIERR_GENERAL;
-	*box3D = *box;
-	return NoError;
 }

@@ -38,6 +38,9 @@ ChordedContour ChordContour (const ShapeContour& contour, const std::vector<API_
 // the result keep their plan footprint.
 std::unordered_map<API_Guid, ShapeContour> MitredWallFootprints (const ProjectState& project, const std::vector<const ElementData*>& walls);
 
+// The bodies of morphs (from their memo body) and meshes (from their surface); none for other types.
+std::vector<ModelBody> FreeFormBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
+
 // The bodies of a wall, one per skin; footprint, when given, replaces its plan footprint.
 std::vector<ModelBody> WallBodies (const ProjectState& project, const ElementData& wall, const ShapeContour* footprint, Int32& nextPolygonId);
 

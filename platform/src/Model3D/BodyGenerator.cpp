@@ -1,5 +1,6 @@
 // The bodies of elements from their records: walls (one body per skin of a composite), slabs,
-// columns, beams, roofs, zones, and the boxes of library part instances.
+// columns, beams, roofs, zones, the boxes of library part instances, and (in BodyFreeForms.cpp)
+// morphs and meshes.
 #include "Model3D/BodyBuilders.hpp"
 
 #include <cmath>
@@ -258,6 +259,8 @@ std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData&
 		case API_LampID:		return ObjectBodies (project, data, nextPolygonId);
 		case API_WindowID:
 		case API_DoorID:		return OpeningBodies (project, data, nextPolygonId);
+		case API_MorphID:
+		case API_MeshID:		return FreeFormBodies (project, data, nextPolygonId);
 		default:				return {};
 	}
 }

@@ -32,6 +32,7 @@ struct ModelBody {
 	std::vector<BodyFace> faces;
 	API_AttributeIndex    buildingMaterial;
 	std::vector<std::pair<UInt32, UInt32>> edges;	// vertex numbers from 1; bodies built with edges only
+	bool                  closed = true;	// false for a surface (a surface morph or mesh): it holds no volume
 };
 
 struct ModelElement {

@@ -283,7 +283,7 @@ TEST (ConnectionTableCallTest, OppositeWallsTouchTheirSlabAndNotEachOther)
 		API_Element e {};
 		if (!acstub::GetStoredElement (guid, e) || e.header.floorInd != 0)
 			continue;
-		if (e.header.type.typeID == API_SlabID)
+		if (e.header.type.typeID == API_SlabID && IsNullGuid (slab))	// the house's, not the garden room's
 			slab = guid;
 		else if (e.header.type.typeID == API_WallID && e.wall.begC.x == 0.0 && e.wall.begC.y == 0.0)
 			south = guid;

@@ -1,6 +1,7 @@
 // GetZoneBoundaries, GetZoneReductions, UpdateZones, SetZoneLabelingSettings and
 // GetZoneLabelingSettings: what bounds and reduces Zones, their update and their automatic labeling.
 #include "Commands/Element/ElementCommands.hpp"
+#include "Commands/Element/ElementItemFrame.hpp"
 
 #include "Commands/Element/ModifyBatch.hpp"
 #include "Commands/Element/ZoneBoundaryCommands.hpp"
@@ -72,13 +73,9 @@ GS::ObjectState GetReductionsOfZone (const API_Guid& zone)
 
 GS::ObjectState ZoneReductionsEntry (const GS::ObjectState& item)
 {
-	const GS::ObjectState* elementId = item.GetObject ("elementId");
-	if (elementId == nullptr)
-		return CreateErrorResponse (APIERR_BADPARS, "elementId is missing");
 	API_Elem_Head header {};
-	header.guid = GetGuidFromObjectState (*elementId);
-	if (const GSErrCode err = ACAPI_Element_GetHeader (&header, 0); err != NoError)
-		return CreateErrorResponse (err, "Failed to find element in Archicad");
+	if (GS::Optional<GS::ObjectState> failure = ReadElementItemHeader (item, header); failure.HasValue ())
+		return *failure;
 	if (header.type.typeID != API_ZoneID)
 		return CreateErrorResponse (APIERR_UNHANDLEDELEMKIND, "Element is not a Zone");
 	return GetReductionsOfZone (header.guid);

@@ -1,0 +1,845 @@
+// The stand-in's quantity calculation. Walls, slabs and roofs are measured on their generated
+// bodies (one per skin), less the openings a wall hosts; columns and beams from their segments'
+// cross sections along their length, less a beam's holes; zones from their outline, reductions
+// and the walls along them; morphs from their memo body.
+#include "Quantities/QuantityCalculation.hpp"
+
+#include "ACAPI/Opening.hpp"
+#include "Core/PlanGeometry.hpp"
+#include "Drawing/ElementShapes.hpp"
+#include "Elements/ZoneEdges.hpp"
+#include "GSRoot/HashSet.hpp"
+#include "Model3D/ModelBodies.hpp"
+#include "Zones/ZoneReductionGeometry.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace acstub::model {
+
+namespace {
+
+constexpr double QtyTolerance = 1e-9;
+
+// ---- bodies ---------------------------------------------------------------------------------
+
+Vec3 QtyMinus (const Vec3& a, const Vec3& b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
+double QtyDot (const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 QtyCross (const Vec3& a, const Vec3& b) { return { a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x }; }
+
+// The area of a planar loop (Newell's method), unsigned.
+template <typename Point>
+double QtyLoopArea (const std::vector<Point>& loop, const Vec3& normal)
+{
+	Vec3 sum { 0.0, 0.0, 0.0 };
+	for (size_t i = 0; i < loop.size (); ++i) {
+		const Point& a = loop[i];
+		const Point& b = loop[(i + 1) % loop.size ()];
+		sum.x += (a.y - b.y) * (a.z + b.z);
+		sum.y += (a.z - b.z) * (a.x + b.x);
+		sum.z += (a.x - b.x) * (a.y + b.y);
+	}
+	return std::abs (QtyDot (sum, normal)) / 2.0;
+}
+
+std::vector<std::vector<Vec3>> QtyFaceLoops (const ModelBody& body, const BodyFace& face)
+{
+	std::vector<std::vector<Vec3>> loops (1);
+	size_t nextHole = 0;
+	for (size_t i = 0; i < face.vertices.size (); ++i) {
+		if (nextHole < face.holeStarts.size () && face.holeStarts[nextHole] == i) {
+			loops.emplace_back ();
+			++nextHole;
+		}
+		if (face.vertices[i] < body.vertices.size ())
+			loops.back ().push_back (body.vertices[face.vertices[i]]);
+	}
+	return loops;
+}
+
+// The outline's area less its holes.
+double QtyFaceArea (const ModelBody& body, const BodyFace& face)
+{
+	const std::vector<std::vector<Vec3>> loops = QtyFaceLoops (body, face);
+	double area = QtyLoopArea (loops.front (), face.normal);
+	for (size_t h = 1; h < loops.size (); ++h)
+		area -= QtyLoopArea (loops[h], face.normal);
+	return std::max (area, 0.0);
+}
+
+// Divergence theorem over the planar faces of a closed body.
+double QtyBodyVolume (const ModelBody& body)
+{
+	double volume = 0.0;
+	for (const BodyFace& face : body.faces)
+		if (!face.vertices.empty () && face.vertices.front () < body.vertices.size ())
+			volume += QtyDot (face.normal, body.vertices[face.vertices.front ()]) * QtyFaceArea (body, face);
+	return std::abs (volume) / 3.0;
+}
+
+double QtySurfaceOf (const ModelBody& body, std::initializer_list<API_SurfaceTypeID> types)
+{
+	double area = 0.0;
+	for (const BodyFace& face : body.faces)
+		if (std::find (types.begin (), types.end (), face.surfaceType) != types.end ())
+			area += QtyFaceArea (body, face);
+	return area;
+}
+
+std::vector<ModelBody> QtyBodiesOf (const ProjectState& project, const ElementData& element)
+{
+	GS::Array<API_Guid> one;
+	one.Push (element.element.header.guid);
+	const std::shared_ptr<const Model3DData> model = GenerateModel (project, one);
+	return model->elements.empty () ? std::vector<ModelBody> {} : model->elements.front ().bodies;
+}
+
+// ---- plan contours ----------------------------------------------------------------------------
+
+struct QtyPlan {
+	double outlineArea = 0.0;
+	double outlinePerimeter = 0.0;
+	double holesArea = 0.0;
+	double holesPerimeter = 0.0;
+};
+
+double QtyPerimeter (const std::vector<API_Coord>& loop)
+{
+	double length = 0.0;
+	for (size_t i = 0; i < loop.size (); ++i)
+		length += std::hypot (loop[(i + 1) % loop.size ()].x - loop[i].x, loop[(i + 1) % loop.size ()].y - loop[i].y);
+	return length;
+}
+
+QtyPlan QtyPlanOf (const std::vector<ShapeContour>& contours)
+{
+	QtyPlan plan;
+	for (size_t c = 0; c < contours.size (); ++c) {
+		const std::vector<API_Coord> corners = ChordCorners (contours[c].corners, contours[c].arcAngles);
+		const double area = std::abs (PlanSignedArea (corners));
+		const double perimeter = QtyPerimeter (corners);
+		(c == 0 ? plan.outlineArea : plan.holesArea) += area;
+		(c == 0 ? plan.outlinePerimeter : plan.holesPerimeter) += perimeter;
+	}
+	return plan;
+}
+
+// ---- skins ------------------------------------------------------------------------------------
+
+struct QtySkin {
+	API_AttributeIndex buildingMaterial;
+	UInt32             flags;
+};
+
+// The skins in body order (a composite's skins of some thickness; else one core skin of the
+// element's own material), as the body generator lays them.
+std::vector<QtySkin> QtySkinsOf (const ProjectState& project, API_ModelElemStructureType structure, API_AttributeIndex composite,
+								 API_AttributeIndex ownMaterial)
+{
+	std::vector<QtySkin> skins;
+	const AttributeData* attribute = structure == API_CompositeStructure ? FindAttribute (project, API_CompWallID, composite) : nullptr;
+	if (attribute != nullptr)
+		for (const CompositeSkin& skin : attribute->skins)
+			if (skin.thickness > 0.0)
+				skins.push_back ({ skin.buildingMaterial, (skin.core ? APISkin_Core : 0u) | (skin.finish ? APISkin_Finish : 0u) });
+	if (skins.empty ())
+		skins.push_back ({ ownMaterial, APISkin_Core });
+	return skins;
+}
+
+API_CompositeQuantity QtyComposite (const QtySkin& skin, double volume, double projectedArea, const API_Guid& subElement = APINULLGuid)
+{
+	return { skin.buildingMaterial, volume, projectedArea, skin.flags, subElement };
+}
+
+// ---- walls ------------------------------------------------------------------------------------
+
+struct QtyOpening {
+	API_ElemTypeID type;
+	double         area;		// in the wall's elevation
+	API_Coord      centre;		// in plan, on the reference line
+};
+
+// The windows, doors and Opening elements the wall hosts, each clipped to the wall's height.
+std::vector<QtyOpening> QtyOpeningsOf (const ProjectState& project, const ElementData& wall, double wallHeight)
+{
+	std::vector<QtyOpening> openings;
+	const API_WallType& record = wall.element.wall;
+	const double length = std::hypot (record.endC.x - record.begC.x, record.endC.y - record.begC.y);
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementData* data = FindElement (project, guid);
+		if (data == nullptr)
+			continue;
+		const API_ElemTypeID type = data->element.header.type.typeID;
+		if (type == API_WindowID || type == API_DoorID) {
+			const API_WindowType& opening = type == API_DoorID ? data->element.door : data->element.window;
+			if (opening.owner != wall.element.header.guid)
+				continue;
+			const double top = std::min (opening.lower + opening.openingBase.height, wallHeight);
+			const double height = std::max (0.0, top - std::max (opening.lower, 0.0));
+			const double t = length > QtyTolerance ? opening.objLoc / length : 0.0;
+			openings.push_back ({ type, std::max (opening.openingBase.width, 0.0) * height,
+								  { record.begC.x + (record.endC.x - record.begC.x) * t, record.begC.y + (record.endC.y - record.begC.y) * t } });
+		} else if (type == API_OpeningID && data->opening != nullptr && data->opening->parent == wall.element.header.guid) {
+			const ACAPI::Element::OpeningExtrusionParameters extrusion (data->opening->extrusion);
+			const double width = extrusion.GetWidth ().value_or (0.0);
+			const double height = extrusion.GetHeight ().value_or (width);
+			const bool circle = extrusion.GetShapeType () == ACAPI::Element::ShapeType::Circular;
+			openings.push_back ({ type, circle ? std::numbers::pi * width * width / 4.0 : width * height, record.begC });
+		}
+	}
+	return openings;
+}
+
+void QtyWall (const ProjectState& project, const ElementData& element, const API_QuantityPar& params, API_WallQuantity& q,
+			  std::vector<API_CompositeQuantity>& composites)
+{
+	const API_WallType& wall = element.element.wall;
+	const std::optional<ElementShape> shape = PlanShapeOf (project, element);
+	const std::vector<ModelBody> bodies = QtyBodiesOf (project, element);
+	const std::vector<QtySkin> skins = QtySkinsOf (project, wall.modelElemStructureType, wall.composite, wall.buildingMaterial);
+	if (!shape.has_value () || bodies.empty ()) {
+		composites.push_back (QtyComposite (skins.front (), 0.0, 0.0));
+		return;
+	}
+	const double height = shape->top - shape->bottom;
+	std::vector<double> skinVolumes;
+	for (const ModelBody& body : bodies)
+		skinVolumes.push_back (QtyBodyVolume (body));
+	q.grossVolume = 0.0;
+	for (double v : skinVolumes)
+		q.grossVolume += v;
+	q.grossReferenceSideSurface = QtySurfaceOf (bodies.front (), { APISurfaceType_ReferenceSide });
+	q.grossOppositeSideSurface = QtySurfaceOf (bodies.back (), { APISurfaceType_OppositeSide });
+	for (const ModelBody& body : bodies)
+		q.edgeSurface += QtySurfaceOf (body, { APISurfaceType_BeginEnd, APISurfaceType_EndEnd });
+	const double thickness = height > QtyTolerance ? q.grossVolume / std::max (q.grossReferenceSideSurface, QtyTolerance) : 0.0;
+
+	double openingArea = 0.0, largeOpeningArea = 0.0;
+	for (const QtyOpening& opening : QtyOpeningsOf (project, element, height)) {
+		openingArea += opening.area;
+		if (opening.area >= params.minOpeningSize)
+			largeOpeningArea += opening.area;
+		(opening.type == API_WindowID ? q.windowsSurface : opening.type == API_DoorID ? q.doorsSurface : q.emptyOpeningsSurface) += opening.area;
+	}
+	q.emptyOpeningsVolume = q.emptyOpeningsSurface * thickness;
+	q.volume = std::max (0.0, q.grossVolume - openingArea * thickness);
+	q.volumeConditional = std::max (0.0, q.grossVolume - largeOpeningArea * thickness);
+	q.referenceSideSurface = std::max (0.0, q.grossReferenceSideSurface - openingArea);
+	q.oppositeSideSurface = std::max (0.0, q.grossOppositeSideSurface - openingArea);
+	q.referenceSideSurfaceConditional = std::max (0.0, q.grossReferenceSideSurface - largeOpeningArea);
+	q.oppositeSideSurfaceConditional = std::max (0.0, q.grossOppositeSideSurface - largeOpeningArea);
+
+	q.referenceSideLength = height > QtyTolerance ? q.grossReferenceSideSurface / height : 0.0;
+	q.oppositeSideLength = height > QtyTolerance ? q.grossOppositeSideSurface / height : 0.0;
+	q.centerLength = (q.referenceSideLength + q.oppositeSideLength) / 2.0;
+	const double chord = std::hypot (wall.endC.x - wall.begC.x, wall.endC.y - wall.begC.y);
+	const double halfAngle = std::abs (wall.angle) / 2.0;
+	q.referenceLineLength = halfAngle > QtyTolerance ? chord / (2.0 * std::sin (halfAngle)) * std::abs (wall.angle) : chord;
+	q.length = q.referenceLineLength;
+	q.minHeight = height;
+	q.maxHeight = height;
+	const QtyPlan plan = QtyPlanOf (shape->contours);
+	q.area = plan.outlineArea - plan.holesArea;
+	q.perimeter = plan.outlinePerimeter + plan.holesPerimeter;
+
+	// Each skin keeps its share of the openings, by its share of the volume.
+	for (size_t s = 0; s < bodies.size () && s < skins.size (); ++s) {
+		const double share = q.grossVolume > QtyTolerance ? skinVolumes[s] / q.grossVolume : 0.0;
+		composites.push_back (QtyComposite (skins[s], q.volume * share, q.referenceSideSurface));
+	}
+}
+
+// ---- slabs and roofs ------------------------------------------------------------------------
+
+struct QtyPlate {
+	double volume = 0.0;
+	double grossVolume = 0.0;
+	double top = 0.0;
+	double bottom = 0.0;
+	double edge = 0.0;
+	double grossTop = 0.0;
+	double grossBottom = 0.0;
+	double grossEdge = 0.0;
+	QtyPlan plan;
+};
+
+// Plates are layered from the top down: the first body carries the top, the last the bottom.
+QtyPlate QtyPlateOf (const std::vector<ModelBody>& bodies, const std::vector<ShapeContour>& contours, const std::vector<QtySkin>& skins,
+					 std::vector<API_CompositeQuantity>& composites)
+{
+	QtyPlate plate;
+	plate.plan = QtyPlanOf (contours);
+	if (bodies.empty ()) {
+		composites.push_back (QtyComposite (skins.front (), 0.0, 0.0));
+		return plate;
+	}
+	for (size_t s = 0; s < bodies.size (); ++s) {
+		const double volume = QtyBodyVolume (bodies[s]);
+		plate.volume += volume;
+		if (s < skins.size ())
+			composites.push_back (QtyComposite (skins[s], volume, plate.plan.outlineArea - plate.plan.holesArea));
+		plate.edge += QtySurfaceOf (bodies[s], { APISurfaceType_Side });
+	}
+	plate.top = QtySurfaceOf (bodies.front (), { APISurfaceType_Top });
+	plate.bottom = QtySurfaceOf (bodies.back (), { APISurfaceType_Bottom });
+	// Gross values fill the holes in: the faces grow by the holes' share of the plan.
+	const double net = plate.plan.outlineArea - plate.plan.holesArea;
+	const double fill = net > QtyTolerance ? plate.plan.outlineArea / net : 1.0;
+	plate.grossVolume = plate.volume * fill;
+	plate.grossTop = plate.top * fill;
+	plate.grossBottom = plate.bottom * fill;
+	plate.grossEdge = plate.plan.outlinePerimeter > QtyTolerance ? plate.edge : 0.0;
+	return plate;
+}
+
+void QtySlab (const ProjectState& project, const ElementData& element, API_SlabQuantity& q, std::vector<API_CompositeQuantity>& composites)
+{
+	const API_SlabType& slab = element.element.slab;
+	const QtyPlate plate = QtyPlateOf (QtyBodiesOf (project, element), ContoursOfMemo (element.memo),
+									   QtySkinsOf (project, slab.modelElemStructureType, slab.composite, slab.buildingMaterial), composites);
+	q.volume = q.volumeConditional = plate.volume;
+	q.grossVolume = plate.grossVolume;
+	q.topSurface = q.topSurfaceConditional = plate.top;
+	q.bottomSurface = q.bottomSurfaceConditional = plate.bottom;
+	q.edgeSurface = plate.edge;
+	q.grossTopSurface = plate.grossTop;
+	q.grossBottomSurface = plate.grossBottom;
+	q.grossEdgeSurface = plate.grossEdge;
+	q.perimeter = plate.plan.outlinePerimeter;
+	q.holesSurface = plate.plan.holesArea;
+	q.holesPerimeter = plate.plan.holesPerimeter;
+}
+
+// The outline edges of a single-plane roof by their place on the slope: level ones at its low end
+// are eaves, at its high end ridges, sloping ones gables. A multi-plane roof is all eaves here.
+void QtyRoofEdges (const API_RoofType& roof, const std::vector<ShapeContour>& contours, API_RoofQuantity& q)
+{
+	if (contours.empty ())
+		return;
+	const std::vector<API_Coord> outline = ChordCorners (contours.front ().corners, contours.front ().arcAngles);
+	const double dx = roof.baseLineEnd.x - roof.baseLineBeg.x;
+	const double dy = roof.baseLineEnd.y - roof.baseLineBeg.y;
+	const double length = std::hypot (dx, dy);
+	if (roof.roofClass != API_PlaneRoofID || length <= QtyTolerance) {
+		q.eavesLength = QtyPerimeter (outline);
+		return;
+	}
+	const double sign = roof.posSign ? 1.0 : -1.0;
+	const auto rise = [&] (const API_Coord& p) { return sign * (-(p.x - roof.baseLineBeg.x) * dy + (p.y - roof.baseLineBeg.y) * dx) / length; };
+	double low = HUGE_VAL, high = -HUGE_VAL;
+	for (const API_Coord& p : outline) {
+		low = std::min (low, rise (p));
+		high = std::max (high, rise (p));
+	}
+	for (size_t i = 0; i < outline.size (); ++i) {
+		const API_Coord& a = outline[i];
+		const API_Coord& b = outline[(i + 1) % outline.size ()];
+		const double edge = std::hypot (b.x - a.x, b.y - a.y);
+		if (std::abs (rise (a) - rise (b)) > 1e-6)
+			q.gablesLength += edge;
+		else if (std::abs (rise (a) - low) <= 1e-6)
+			q.eavesLength += edge;
+		else if (std::abs (rise (a) - high) <= 1e-6)
+			q.ridgesLength += edge;
+		else
+			q.gablesLength += edge;
+	}
+}
+
+void QtyRoof (const ProjectState& project, const ElementData& element, API_RoofQuantity& q, std::vector<API_CompositeQuantity>& composites)
+{
+	const API_RoofType& roof = element.element.roof;
+	const std::vector<ShapeContour> contours = ContoursOfMemo (element.memo);
+	const QtyPlate plate = QtyPlateOf (QtyBodiesOf (project, element), contours,
+									   QtySkinsOf (project, roof.modelElemStructureType, roof.composite, roof.buildingMaterial), composites);
+	q.volume = q.volumeConditional = plate.volume;
+	q.grossVolume = plate.grossVolume;
+	q.topSurface = q.topSurfaceConditional = plate.top;
+	q.bottomSurface = q.bottomSurfaceConditional = plate.bottom;
+	q.edgeSurface = plate.edge;
+	q.grossTopSurface = plate.grossTop;
+	q.grossBottomSurface = plate.grossBottom;
+	q.grossEdgeSurface = plate.grossEdge;
+	q.contourArea = plate.plan.outlineArea - plate.plan.holesArea;
+	q.perimeter = plate.plan.outlinePerimeter;
+	q.holesSurface = plate.plan.holesArea;
+	q.holesPerimeter = plate.plan.holesPerimeter;
+	QtyRoofEdges (roof, contours, q);
+}
+
+// ---- columns, beams and their segments ----------------------------------------------------
+
+struct QtySection {
+	double area;
+	double perimeter;
+	double width;
+	double height;
+};
+
+QtySection QtySectionOf (const API_AssemblySegmentData& segment)
+{
+	const double w = std::max (segment.nominalWidth, 0.0);
+	const double h = std::max (segment.nominalHeight, 0.0);
+	if (segment.circleBased)
+		return { std::numbers::pi * w * w / 4.0, std::numbers::pi * w, w, w };
+	return { w * h, 2.0 * (w + h), w, h };
+}
+
+// The segment elements of a column or beam, in the order of its memo's segment records.
+std::vector<API_Guid> QtySegmentElementsOf (const ProjectState& project, const ElementData& owner, API_ElemTypeID segmentType)
+{
+	std::vector<API_Guid> segments;
+	for (const API_Guid& guid : project.elementOrder)
+		if (const ElementData* data = FindElement (project, guid); data != nullptr && data->element.header.type.typeID == segmentType) {
+			const API_Guid& of = segmentType == API_ColumnSegmentID ? data->element.columnSegment.owner : data->element.beamSegment.owner;
+			if (of == owner.element.header.guid)
+				segments.push_back (guid);
+		}
+	return segments;
+}
+
+// Segments share the length of their column or beam evenly.
+const ElementData* QtyOwnerOfSegment (const ProjectState& project, const ElementData& segment, size_t& index, size_t& count)
+{
+	const bool column = segment.element.header.type.typeID == API_ColumnSegmentID;
+	const ElementData* owner = FindElement (project, column ? segment.element.columnSegment.owner : segment.element.beamSegment.owner);
+	if (owner == nullptr)
+		return nullptr;
+	const std::vector<API_Guid> siblings = QtySegmentElementsOf (project, *owner, segment.element.header.type.typeID);
+	const auto found = std::find (siblings.begin (), siblings.end (), segment.element.header.guid);
+	index = static_cast<size_t> (found - siblings.begin ());
+	count = siblings.size ();
+	return found != siblings.end () ? owner : nullptr;
+}
+
+double QtyColumnHeight (const API_ColumnType& column)
+{
+	return std::max (column.height, 0.0) / (column.isSlanted ? std::max (std::abs (std::sin (column.slantAngle)), 1e-3) : 1.0);
+}
+
+void QtyColumn (const ProjectState& project, const ElementData& element, API_ColumnQuantity& q, std::vector<API_CompositeQuantity>& composites)
+{
+	const API_ColumnType& column = element.element.column;
+	if (!element.memo.columnSegments.has_value () || element.memo.columnSegments->empty ())
+		return;
+	const std::vector<API_ColumnSegmentType>& records = *element.memo.columnSegments;
+	const std::vector<API_Guid> segments = QtySegmentElementsOf (project, element, API_ColumnSegmentID);
+	const double height = QtyColumnHeight (column);
+	const double piece = height / static_cast<double> (records.size ());
+	for (size_t s = 0; s < records.size (); ++s) {
+		const QtySection section = QtySectionOf (records[s].assemblySegmentData);
+		q.coreVolume += section.area * piece;
+		q.coreSurface += section.perimeter * piece;
+		composites.push_back ({ records[s].assemblySegmentData.buildingMaterial, section.area * piece, section.area, APISkin_Core,
+								s < segments.size () ? segments[s] : APINULLGuid });
+	}
+	q.coreGrossVolume = q.coreVolume;
+	q.coreGrossSurface = q.coreSurface;
+	const QtySection first = QtySectionOf (records.front ().assemblySegmentData);
+	const QtySection last = QtySectionOf (records.back ().assemblySegmentData);
+	q.area = first.area;
+	q.perimeter = first.perimeter;
+	q.minHeight = q.maxHeight = column.height;
+	q.crossSectionAreaCutBegin = first.area;
+	q.crossSectionAreaCutEnd = last.area;
+}
+
+double QtyBeamLength (const API_BeamType& beam)
+{
+	const double chord = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
+	const double angle = beam.beamShape == API_HorizontallyCurvedBeam ? std::abs (beam.curveAngle) : 0.0;
+	const double length = angle > QtyTolerance ? chord / (2.0 * std::sin (angle / 2.0)) * angle : chord;
+	return beam.isSlanted ? length / std::max (std::abs (std::cos (beam.slantAngle)), 1e-3) : length;
+}
+
+struct QtyHoles {
+	Int32  count = 0;
+	double area = 0.0;		// one side
+	double perimeter = 0.0;
+};
+
+// The holes whose centre lies between the two distances along the beam.
+QtyHoles QtyHolesBetween (const ElementData& beam, double from, double to)
+{
+	QtyHoles holes;
+	if (!beam.memo.beamHoles.has_value ())
+		return holes;
+	for (const API_Beam_Hole& hole : *beam.memo.beamHoles) {
+		if (hole.centerx < from || hole.centerx >= to)
+			continue;
+		const double w = std::max (hole.width, 0.0);
+		const double h = hole.holeType == API_CircularHole ? w : std::max (hole.height, 0.0);
+		++holes.count;
+		holes.area += hole.holeType == API_CircularHole ? std::numbers::pi * w * w / 4.0 : w * h;
+		holes.perimeter += hole.holeType == API_CircularHole ? std::numbers::pi * w : 2.0 * (w + h);
+	}
+	return holes;
+}
+
+void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQuantity& q, std::vector<API_CompositeQuantity>& composites)
+{
+	if (!element.memo.beamSegments.has_value () || element.memo.beamSegments->empty ())
+		return;
+	const std::vector<API_BeamSegmentType>& records = *element.memo.beamSegments;
+	const std::vector<API_Guid> segments = QtySegmentElementsOf (project, element, API_BeamSegmentID);
+	const double length = QtyBeamLength (element.element.beam);
+	const double piece = length / static_cast<double> (records.size ());
+	double gross = 0.0, sideSurface = 0.0;
+	for (size_t s = 0; s < records.size (); ++s) {
+		const QtySection section = QtySectionOf (records[s].assemblySegmentData);
+		const QtyHoles holes = QtyHolesBetween (element, piece * double (s), s + 1 == records.size () ? HUGE_VAL : piece * double (s + 1));
+		gross += section.area * piece;
+		q.holesVolume += holes.area * section.width;
+		q.holesEdgeSurface += holes.perimeter * section.width;
+		q.holesSurface += 2.0 * holes.area;
+		q.holesNumber += holes.count;
+		q.area += section.width * piece;
+		q.topSurface += section.width * piece;
+		sideSurface += section.height * piece - holes.area;
+		composites.push_back ({ records[s].assemblySegmentData.buildingMaterial, section.area * piece - holes.area * section.width,
+								section.width * piece, APISkin_Core, s < segments.size () ? segments[s] : APINULLGuid });
+	}
+	q.volume = q.volumeConditional = std::max (0.0, gross - q.holesVolume);
+	q.bottomSurface = q.topSurface;
+	q.leftSurface = q.rightSurface = std::max (0.0, sideSurface);
+	q.leftLength = q.rightLength = length;
+	const QtySection first = QtySectionOf (records.front ().assemblySegmentData);
+	const QtySection last = QtySectionOf (records.back ().assemblySegmentData);
+	q.endSurface = first.area + last.area;
+	q.crossSectionAreaCutBegin = first.area;
+	q.crossSectionAreaCutEnd = last.area;
+}
+
+void QtyColumnSegment (const ProjectState& project, const ElementData& element, API_ColumnSegmentQuantity& q,
+					   std::vector<API_CompositeQuantity>& composites)
+{
+	size_t index = 0, count = 0;
+	const ElementData* owner = QtyOwnerOfSegment (project, element, index, count);
+	const QtySection section = QtySectionOf (element.element.columnSegment.assemblySegmentData);
+	const double length = owner != nullptr && count > 0 ? QtyColumnHeight (owner->element.column) / double (count) : 0.0;
+	q.volume = q.grossVolume = q.coreVolume = q.coreGrossVolume = section.area * length;
+	q.coreSurface = section.perimeter * length;
+	q.length = q.height = q.minHeight = q.maxHeight = length;
+	q.area = section.area;
+	composites.push_back ({ element.element.columnSegment.assemblySegmentData.buildingMaterial, q.volume, section.area, APISkin_Core, APINULLGuid });
+}
+
+void QtyBeamSegment (const ProjectState& project, const ElementData& element, API_BeamSegmentQuantity& q,
+					 std::vector<API_CompositeQuantity>& composites)
+{
+	size_t index = 0, count = 0;
+	const ElementData* owner = QtyOwnerOfSegment (project, element, index, count);
+	const QtySection section = QtySectionOf (element.element.beamSegment.assemblySegmentData);
+	const double piece = owner != nullptr && count > 0 ? QtyBeamLength (owner->element.beam) / double (count) : 0.0;
+	const QtyHoles holes = owner != nullptr ? QtyHolesBetween (*owner, piece * double (index), index + 1 == count ? HUGE_VAL : piece * double (index + 1))
+											: QtyHoles {};
+	q.holesVolume = holes.area * section.width;
+	q.volume = std::max (0.0, section.area * piece - q.holesVolume);
+	q.length = q.leftLength = q.rightLength = piece;
+	q.topSurface = q.bottomSurface = section.width * piece;
+	q.leftSurface = q.rightSurface = std::max (0.0, section.height * piece - holes.area);
+	q.endSurface = index == 0 || index + 1 == count ? section.area * ((index == 0) + (index + 1 == count)) : 0.0;
+	q.holesSurface = 2.0 * holes.area;
+	composites.push_back ({ element.element.beamSegment.assemblySegmentData.buildingMaterial, q.volume, q.topSurface, APISkin_Core, APINULLGuid });
+}
+
+// ---- zones, shells and morphs ---------------------------------------------------------------
+
+void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneAllQuantity& q)
+{
+	const API_ZoneType& zone = element.element.zone;
+	const QtyPlan plan = QtyPlanOf (ContoursOfMemo (element.memo));
+	q.area = plan.outlineArea - plan.holesArea;
+	q.netArea = ZoneNetArea (project, element);
+	q.calculatedArea = q.netArea;
+	q.perimeter = plan.outlinePerimeter + plan.holesPerimeter;
+	q.netPerimeter = q.perimeter;
+	q.height = zone.roomHeight;
+	q.volume = q.netArea * zone.roomHeight;
+	for (const ZoneEdge& edge : ZoneEdgesOf (project, element)) {
+		for (const ZoneEdgeRun& run : edge.runs) {
+			const ElementData* wall = FindElement (project, run.element);
+			if (wall == nullptr || wall->element.header.type.typeID != API_WallID)
+				continue;
+			q.wallsPerimeter += run.end - run.begin;
+			// A wall's opening faces the zone when its place along the wall falls inside the run.
+			const API_Coord direction { (edge.end.x - edge.beg.x) / edge.length, (edge.end.y - edge.beg.y) / edge.length };
+			for (const QtyOpening& opening : QtyOpeningsOf (project, *wall, zone.roomHeight)) {
+				const double along = (opening.centre.x - edge.beg.x) * direction.x + (opening.centre.y - edge.beg.y) * direction.y;
+				if (opening.type == API_OpeningID || along < run.begin || along > run.end)
+					continue;
+				(opening.type == API_WindowID ? q.windowsSurface : q.doorsSurface) += opening.area;
+			}
+		}
+	}
+	q.wallsSurface = std::max (0.0, q.wallsPerimeter * zone.roomHeight - q.windowsSurface - q.doorsSurface);
+}
+
+// Shells have no body generator here: their quantities come from whatever bodies the model gives.
+void QtyShell (const ProjectState& project, const ElementData& element, API_ShellQuantity& q, std::vector<API_CompositeQuantity>& composites)
+{
+	const API_ShellType& shell = element.element.shell;
+	const std::vector<ModelBody> bodies = QtyBodiesOf (project, element);
+	const std::vector<QtySkin> skins = QtySkinsOf (project, shell.modelElemStructureType, shell.composite, shell.buildingMaterial);
+	for (size_t s = 0; s < skins.size (); ++s) {
+		const double volume = s < bodies.size () ? QtyBodyVolume (bodies[s]) : 0.0;
+		q.volume += volume;
+		composites.push_back (QtyComposite (skins[s], volume, 0.0));
+	}
+	q.volumeConditional = q.grossVolume = q.volume;
+	if (!bodies.empty ()) {
+		q.referenceSurface = q.referenceSurfaceConditional = q.grossReferenceSurface = QtySurfaceOf (bodies.front (), { APISurfaceType_Top });
+		q.oppositeSurface = q.oppositeSurfaceConditional = q.grossOppositeSurface = QtySurfaceOf (bodies.back (), { APISurfaceType_Bottom });
+		for (const ModelBody& body : bodies)
+			q.edgeSurface += QtySurfaceOf (body, { APISurfaceType_Side });
+		q.grossEdgeSurface = q.edgeSurface;
+	}
+}
+
+Vec3 QtyPlaced (const API_Tranmat& tranmat, const Modeler::MeshBodyVertex& v)
+{
+	const double* m = tranmat.tmx;
+	return { m[0] * v.x + m[1] * v.y + m[2] * v.z + m[3], m[4] * v.x + m[5] * v.y + m[6] * v.z + m[7], m[8] * v.x + m[9] * v.y + m[10] * v.z + m[11] };
+}
+
+// A morph's memo body in place: volume and surface over its faces, the plan area of its upward
+// faces, the perimeter of its downward level faces, and its vertical extent.
+void QtyMorph (const ElementData& element, API_MorphQuantity& q)
+{
+	if (!element.memo.morphBody.has_value ())
+		return;
+	const Modeler::MeshBody& body = *element.memo.morphBody;
+	std::vector<Vec3> points;
+	for (const Modeler::MeshBodyVertex& v : body.vertices)
+		points.push_back (QtyPlaced (element.element.morph.tranmat, v));
+	double zMin = HUGE_VAL, zMax = -HUGE_VAL, volume = 0.0;
+	for (const Vec3& p : points) {
+		zMin = std::min (zMin, p.z);
+		zMax = std::max (zMax, p.z);
+	}
+	for (const Modeler::MeshBodyPolygon& polygon : body.polygons) {
+		std::vector<std::vector<Vec3>> loops (1);
+		size_t nextHole = 0;
+		for (size_t i = 0; i < polygon.vertices.size (); ++i) {
+			if (nextHole < polygon.holeStarts.size () && static_cast<size_t> (polygon.holeStarts[nextHole]) == i) {
+				loops.emplace_back ();
+				++nextHole;
+			}
+			const Int32 v = polygon.vertices[i];
+			if (v >= 0 && static_cast<size_t> (v) < points.size ())
+				loops.back ().push_back (points[static_cast<size_t> (v)]);
+		}
+		if (loops.front ().size () < 3)
+			continue;
+		Vec3 normal { 0.0, 0.0, 0.0 };
+		for (size_t i = 0; i < loops.front ().size (); ++i) {
+			const Vec3& a = loops.front ()[i];
+			const Vec3& b = loops.front ()[(i + 1) % loops.front ().size ()];
+			normal = { normal.x + (a.y - b.y) * (a.z + b.z), normal.y + (a.z - b.z) * (a.x + b.x), normal.z + (a.x - b.x) * (a.y + b.y) };
+		}
+		const double length = std::sqrt (QtyDot (normal, normal));
+		if (length <= QtyTolerance)
+			continue;
+		normal = { normal.x / length, normal.y / length, normal.z / length };
+		double area = QtyLoopArea (loops.front (), normal);
+		for (size_t h = 1; h < loops.size (); ++h)
+			area -= QtyLoopArea (loops[h], normal);
+		q.surface += area;
+		volume += QtyDot (normal, loops.front ().front ()) * area;
+		if (normal.z > 0.0)
+			q.floorPlanArea += area * normal.z;
+		if (normal.z < -1.0 + 1e-9) {
+			std::vector<API_Coord> plan;
+			for (const Vec3& p : loops.front ())
+				plan.push_back ({ p.x, p.y });
+			q.floorPlanPerimeter += QtyPerimeter (plan);
+		}
+	}
+	q.volume = (body.status & Modeler::MeshBodyClosed) != 0 ? std::abs (volume) / 3.0 : 0.0;
+	q.height = points.empty () ? 0.0 : zMax - zMin;
+}
+
+// ---- surfaces -------------------------------------------------------------------------------
+
+// The surface of a face: the element's override for its side, else its body's building material's.
+API_AttributeIndex QtyFaceSurface (const ProjectState& project, const ElementData& element, const ModelBody& body, const BodyFace& face)
+{
+	const API_Element& e = element.element;
+	const APIOptional<API_AttributeIndex>* side = nullptr;
+	switch (e.header.type.typeID) {
+		case API_WallID:
+			side = face.surfaceType == APISurfaceType_ReferenceSide ? &e.wall.refMat : face.surfaceType == APISurfaceType_OppositeSide ? &e.wall.oppMat : &e.wall.sidMat;
+			break;
+		case API_SlabID:
+			side = face.surfaceType == APISurfaceType_Top ? &e.slab.topMat : face.surfaceType == APISurfaceType_Bottom ? &e.slab.botMat : &e.slab.sideMat;
+			break;
+		case API_RoofID:
+			side = face.surfaceType == APISurfaceType_Top ? &e.roof.topMat : face.surfaceType == APISurfaceType_Bottom ? &e.roof.botMat : &e.roof.sideMat;
+			break;
+		default:
+			break;
+	}
+	if (side != nullptr && side->HasValue ())
+		return side->Get ();
+	const AttributeData* material = FindAttribute (project, API_BuildingMaterialID, body.buildingMaterial);
+	return material != nullptr ? material->attribute.buildingMaterial.cutMaterial : API_AttributeIndex (0);
+}
+
+double QtyTouchingArea (const TouchingSurface& surface)
+{
+	const Vec3 x { surface.plane.xAxis.x, surface.plane.xAxis.y, surface.plane.xAxis.z };
+	const Vec3 y { surface.plane.yAxis.x, surface.plane.yAxis.y, surface.plane.yAxis.z };
+	const Vec3 n = QtyCross (x, y);
+	const double scale = std::sqrt (QtyDot (n, n));
+	double area = 0.0;
+	for (size_t c = 0; c < surface.contours.size (); ++c)
+		area += (c == 0 ? 1.0 : -1.0) * std::abs (PlanSignedArea (surface.contours[c]));
+	return std::max (area, 0.0) * scale;
+}
+
+// A point of the touching surface: the middle of its outline's corners, in 3D.
+Vec3 QtyTouchingPoint (const TouchingSurface& surface)
+{
+	double u = 0.0, v = 0.0;
+	const std::vector<API_Coord>& outline = surface.contours.front ();
+	for (const API_Coord& p : outline) {
+		u += p.x / double (outline.size ());
+		v += p.y / double (outline.size ());
+	}
+	const API_PolygonPlane& plane = surface.plane;
+	return { plane.origin.x + u * plane.xAxis.x + v * plane.yAxis.x, plane.origin.y + u * plane.xAxis.y + v * plane.yAxis.y,
+			 plane.origin.z + u * plane.xAxis.z + v * plane.yAxis.z };
+}
+
+struct QtyFaceRef {
+	size_t body;
+	size_t face;
+};
+
+// The element's face that a touching surface lies on: in its plane, the point inside its outline
+// when seen along its normal; the first face in that plane when none holds it.
+std::optional<QtyFaceRef> QtyFaceUnder (const std::vector<ModelBody>& bodies, const TouchingSurface& surface)
+{
+	if (surface.contours.empty () || surface.contours.front ().empty ())
+		return std::nullopt;
+	const Vec3 point = QtyTouchingPoint (surface);
+	std::optional<QtyFaceRef> inPlane;
+	for (size_t b = 0; b < bodies.size (); ++b) {
+		for (size_t f = 0; f < bodies[b].faces.size (); ++f) {
+			const BodyFace& face = bodies[b].faces[f];
+			if (face.vertices.empty () || face.vertices.front () >= bodies[b].vertices.size ())
+				continue;
+			if (std::abs (QtyDot (face.normal, QtyMinus (point, bodies[b].vertices[face.vertices.front ()]))) > 1e-5)
+				continue;
+			if (!inPlane.has_value ())
+				inPlane = QtyFaceRef { b, f };
+			// Seen along the normal's largest component, the face is a plan polygon.
+			const Vec3& n = face.normal;
+			const int drop = std::abs (n.x) >= std::abs (n.y) && std::abs (n.x) >= std::abs (n.z) ? 0 : std::abs (n.y) >= std::abs (n.z) ? 1 : 2;
+			const auto flat = [drop] (const Vec3& p) { return drop == 0 ? API_Coord { p.y, p.z } : drop == 1 ? API_Coord { p.x, p.z } : API_Coord { p.x, p.y }; };
+			std::vector<API_Coord> outline;
+			const std::vector<std::vector<Vec3>> loops = QtyFaceLoops (bodies[b], face);
+			for (const Vec3& p : loops.front ())
+				outline.push_back (flat (p));
+			if (PlanPointInside (outline, flat (point)))
+				return QtyFaceRef { b, f };
+		}
+	}
+	return inPlane;
+}
+
+// Skins lie against each other across the thickness: the faces where two of them meet are inside
+// the element (walls go from the reference side across, plates from the top down).
+bool QtyBetweenSkins (API_SurfaceTypeID type, size_t body, size_t bodies)
+{
+	const bool first = body == 0;
+	const bool last = body + 1 == bodies;
+	return ((type == APISurfaceType_ReferenceSide || type == APISurfaceType_Top) && !first) ||
+		   ((type == APISurfaceType_OppositeSide || type == APISurfaceType_Bottom) && !last);
+}
+
+}
+
+bool HasQuantities (API_ElemTypeID type)
+{
+	switch (type) {
+		case API_WallID: case API_ColumnID: case API_BeamID: case API_SlabID: case API_RoofID: case API_ZoneID:
+		case API_ShellID: case API_MorphID: case API_BeamSegmentID: case API_ColumnSegmentID:
+			return true;
+		default:
+			return false;
+	}
+}
+
+void CalculateQuantities (const ProjectState& project, const ElementData& element, const API_QuantityPar& params,
+						  API_ElementQuantity& quantity, std::vector<API_CompositeQuantity>& composites)
+{
+	quantity = {};
+	composites.clear ();
+	switch (element.element.header.type.typeID) {
+		case API_WallID:			QtyWall (project, element, params, quantity.wall, composites); break;
+		case API_ColumnID:			QtyColumn (project, element, quantity.column, composites); break;
+		case API_BeamID:			QtyBeam (project, element, quantity.beam, composites); break;
+		case API_SlabID:			QtySlab (project, element, quantity.slab, composites); break;
+		case API_RoofID:			QtyRoof (project, element, quantity.roof, composites); break;
+		case API_ZoneID:			QtyZone (project, element, quantity.zone); break;
+		case API_ShellID:			QtyShell (project, element, quantity.shell, composites); break;
+		case API_MorphID:			QtyMorph (element, quantity.morph); break;
+		case API_BeamSegmentID:		QtyBeamSegment (project, element, quantity.beamSegment, composites); break;
+		case API_ColumnSegmentID:	QtyColumnSegment (project, element, quantity.columnSegment, composites); break;
+		default:					break;
+	}
+}
+
+std::vector<API_ElemPartSurfaceQuantity> ExposedSurfacesOf (const ProjectState& project, const ElementData& element,
+															const std::vector<API_Guid>& covers)
+{
+	const API_Guid& self = element.element.header.guid;
+	GS::Array<API_Guid> asked;
+	asked.Push (self);
+	GS::HashSet<API_Guid> involved;
+	involved.Add (self);
+	for (const API_Guid& cover : covers)
+		if (cover != self && !involved.Contains (cover)) {
+			asked.Push (cover);
+			involved.Add (cover);
+		}
+	const std::shared_ptr<const Model3DData> model = GenerateModel (project, asked);
+	const auto found = model->indexOf.find (self);
+	if (found == model->indexOf.end ())
+		return {};
+	const std::vector<ModelBody>& bodies = model->elements[found->second].bodies;
+
+	std::vector<std::vector<double>> covered (bodies.size ());
+	for (size_t b = 0; b < bodies.size (); ++b)
+		covered[b].assign (bodies[b].faces.size (), 0.0);
+	for (const ElementConnection& connection : ConnectionsOf (*model, involved)) {
+		if (connection.first != self && connection.second != self)
+			continue;
+		for (const TouchingSurface& surface : connection.surfaces)
+			if (const std::optional<QtyFaceRef> face = QtyFaceUnder (bodies, surface))
+				covered[face->body][face->face] += QtyTouchingArea (surface);
+	}
+
+	std::vector<API_ElemPartSurfaceQuantity> surfaces;
+	for (size_t b = 0; b < bodies.size (); ++b) {
+		for (size_t f = 0; f < bodies[b].faces.size (); ++f) {
+			if (QtyBetweenSkins (bodies[b].faces[f].surfaceType, b, bodies.size ()))
+				continue;
+			const API_AttributeIndex surface = QtyFaceSurface (project, element, bodies[b], bodies[b].faces[f]);
+			const double exposed = std::max (0.0, QtyFaceArea (bodies[b], bodies[b].faces[f]) - covered[b][f]);
+			const auto same = std::find_if (surfaces.begin (), surfaces.end (), [&] (const API_ElemPartSurfaceQuantity& q) {
+				return q.materialIndex == surface && q.buildMatIdx == bodies[b].buildingMaterial;
+			});
+			if (same != surfaces.end ())
+				same->exposedSurface += exposed;
+			else
+				surfaces.push_back ({ surface, bodies[b].buildingMaterial, exposed });
+		}
+	}
+	return surfaces;
+}
+
+}

@@ -1,0 +1,77 @@
+"""GetQuantitiesOfElements and GetSurfaceQuantitiesOfElements over HTTP on the sample project."""
+
+import unittest
+
+from orvak_host import HostTestCase
+
+WALL = "4845DF18-C471-48C3-BC8C-F668B236A5FC"		# the 10 m wall: two windows and a door
+WINDOW = "5A95BA96-3FA8-4BB0-A9A7-CEE0BB8683B8"
+FINISHED_SLAB = "F9AD00D7-53B0-4237-B7FB-44E062BE9DD1"	# timber finish, insulation, concrete core
+
+WALL_KEYS = ["volume", "volumeConditional", "grossVolume", "referenceSideSurface", "oppositeSideSurface", "edgeSurface",
+			 "referenceSideSurfaceConditional", "oppositeSideSurfaceConditional", "grossReferenceSideSurface",
+			 "grossOppositeSideSurface", "length", "referenceSideLength", "oppositeSideLength", "centerLength",
+			 "referenceLineLength", "minHeight", "maxHeight", "area", "perimeter", "windowsSurface", "doorsSurface",
+			 "emptyOpeningsSurface", "emptyOpeningsVolume"]
+
+
+def ids(*guids):
+	return [{"elementId": {"guid": guid}} for guid in guids]
+
+
+class ElementQuantitiesTest(HostTestCase):
+
+	def quantities(self, *guids, **options):
+		return self.host.execute_ok("GetQuantitiesOfElements", dict(elements=ids(*guids), **options))["quantitiesOfElements"]
+
+	def test_a_basic_wall_answers_its_keys_in_order_and_one_skin(self):
+		wall, window = self.quantities(WALL, WINDOW)
+		self.assertEqual(wall["type"], "Wall")
+		self.assertEqual(list(wall["quantities"]), WALL_KEYS)
+		self.assertEqual(len(wall["composites"]), 1)
+		self.assertTrue(wall["composites"][0]["isCore"])
+		q = wall["quantities"]
+		self.assertAlmostEqual(q["length"], 10.0)
+		self.assertAlmostEqual(q["maxHeight"], 3.0)
+		self.assertAlmostEqual(q["windowsSurface"], 2 * 1.2 * 1.4)
+		self.assertAlmostEqual(q["doorsSurface"], 1.0 * 2.1)
+		self.assertLess(q["volume"], q["grossVolume"])
+		self.assertEqual(window, {"error": {"code": 0x81060071 - (1 << 32),
+											"message": "Quantities are not supported for this element type: Window"}})
+
+	def test_the_minimum_opening_size_keeps_small_openings_in_the_conditional_values(self):
+		every = self.quantities(WALL)[0]["quantities"]
+		large_only = self.quantities(WALL, minOpeningSize=2.0)[0]["quantities"]
+		self.assertAlmostEqual(every["volumeConditional"], every["volume"])
+		# The windows (1.68 m2 each) and the empty opening stay in the wall, the door (2.1 m2) is still taken off.
+		self.assertAlmostEqual(large_only["referenceSideSurfaceConditional"] - every["referenceSideSurfaceConditional"],
+							   2 * 1.68 + every["emptyOpeningsSurface"])
+		self.assertAlmostEqual(large_only["volume"], every["volume"])
+
+	def test_a_composite_slab_answers_one_skin_per_skin(self):
+		answered = self.quantities(FINISHED_SLAB)
+		self.assertEqual(answered, self.quantities(FINISHED_SLAB, calculateInOneCall=True))
+		skins = answered[0]["composites"]
+		self.assertEqual([(s["isCore"], s["isFinish"]) for s in skins], [(False, True), (False, False), (True, False)])
+		for skin, thickness in zip(skins, [0.02, 0.06, 0.20]):
+			self.assertAlmostEqual(skin["volume"], 16.0 * thickness)
+			self.assertAlmostEqual(skin["projectedArea"], 16.0)
+
+	def test_covering_elements_take_their_contact_off_the_exposed_area(self):
+		def total(**options):
+			answer = self.host.execute_ok("GetSurfaceQuantitiesOfElements", dict(elements=ids(WALL), **options))
+			return sum(s["exposedArea"] for s in answer["surfaceQuantitiesOfElements"][0]["surfaces"])
+		whole = total(coverElements=[])
+		# Both sides, the ends, the top and the bottom of the wall's body.
+		self.assertGreater(whole, 50.0)
+		self.assertLess(total(), whole)
+		self.assertAlmostEqual(total(coverElements=ids(WALL)), whole)
+
+	def test_the_sample_morph_exposes_the_six_faces_of_its_unit_box(self):
+		morph = self.host.execute_ok("GetElementsByType", {"elementType": "Morph"})["elements"]
+		answer = self.host.execute_ok("GetSurfaceQuantitiesOfElements", {"elements": morph})
+		self.assertAlmostEqual(sum(s["exposedArea"] for s in answer["surfaceQuantitiesOfElements"][0]["surfaces"]), 6.0)
+
+
+if __name__ == "__main__":
+	unittest.main()

@@ -1,0 +1,354 @@
+// The generator's bodies of morphs (their memo body, placed) and meshes (their surface over the
+// plan down to the skirt).
+#include "ACAPI/ACAPinc.hpp"
+#include "Model3D/ModelBodies.hpp"
+#include "Modeler/MeshBody.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/Project.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace {
+
+using acstub::model::BodyFace;
+using acstub::model::ModelBody;
+using acstub::model::ModelElement;
+using acstub::model::Model3DData;
+using acstub::model::Vec3;
+
+using Contours = std::vector<std::vector<API_Coord>>;
+
+class FreeFormBodyTest : public ::testing::Test {
+protected:
+	void SetUp () override { acstub::ResetStandIn (); }
+	void TearDown () override { acstub::ResetStandIn (); }
+
+	// The bodies the generator gives the element alone; none when it is not in the model.
+	static std::vector<ModelBody> BodiesOf (const API_Guid& guid)
+	{
+		acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+		GS::Array<API_Guid> elements;
+		elements.Push (guid);
+		const std::shared_ptr<const Model3DData> model = acstub::model::GenerateModel (acstub::model::TheSession ().project, elements);
+		const auto found = model->indexOf.find (guid);
+		return found != model->indexOf.end () ? model->elements[found->second].bodies : std::vector<ModelBody> {};
+	}
+};
+
+Vec3 FfMinus (const Vec3& a, const Vec3& b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
+double FfDot (const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+Vec3 FfNewell (const ModelBody& body, const std::vector<UInt32>& contour)
+{
+	Vec3 n { 0, 0, 0 };
+	for (size_t i = 0; i < contour.size (); ++i) {
+		const Vec3& a = body.vertices[contour[i]];
+		const Vec3& b = body.vertices[contour[(i + 1) % contour.size ()]];
+		n.x += (a.y - b.y) * (a.z + b.z);
+		n.y += (a.z - b.z) * (a.x + b.x);
+		n.z += (a.x - b.x) * (a.y + b.y);
+	}
+	return n;
+}
+
+std::vector<std::vector<UInt32>> FfContours (const BodyFace& face)
+{
+	std::vector<std::vector<UInt32>> contours;
+	std::vector<UInt32> starts { 0 };
+	starts.insert (starts.end (), face.holeStarts.begin (), face.holeStarts.end ());
+	for (size_t i = 0; i < starts.size (); ++i) {
+		const UInt32 end = i + 1 < starts.size () ? starts[i + 1] : static_cast<UInt32> (face.vertices.size ());
+		contours.emplace_back (face.vertices.begin () + starts[i], face.vertices.begin () + end);
+	}
+	return contours;
+}
+
+// What is wrong with the faces: a face not planar or its normal not along its winding; for a
+// closed body also an edge not shared by exactly two faces in opposite directions.
+std::string FfFaceProblem (const ModelBody& body, bool closed)
+{
+	std::map<std::pair<UInt32, UInt32>, int> edges;
+	for (size_t f = 0; f < body.faces.size (); ++f) {
+		const BodyFace& face = body.faces[f];
+		if (std::abs (FfDot (face.normal, face.normal) - 1.0) > 1e-9)
+			return "face " + std::to_string (f) + ": normal not unit";
+		for (const std::vector<UInt32>& contour : FfContours (face))
+			for (size_t i = 0; i < contour.size (); ++i) {
+				++edges[{ contour[i], contour[(i + 1) % contour.size ()] }];
+				if (std::abs (FfDot (face.normal, FfMinus (body.vertices[contour[i]], body.vertices[face.vertices[0]]))) > 1e-7)
+					return "face " + std::to_string (f) + ": not planar";
+			}
+		if (FfDot (FfNewell (body, FfContours (face).front ()), face.normal) <= 0.0)
+			return "face " + std::to_string (f) + ": normal against its winding";
+	}
+	if (closed)
+		for (const auto& [edge, count] : edges)
+			if (count != 1 || !edges.contains ({ edge.second, edge.first }) || edges.at ({ edge.second, edge.first }) != 1)
+				return "edge " + std::to_string (edge.first) + "-" + std::to_string (edge.second) + " not shared by two faces";
+	return {};
+}
+
+// The enclosed volume by the divergence theorem: positive when the normals point out.
+double FfVolume (const ModelBody& body)
+{
+	double volume = 0.0;
+	for (const BodyFace& face : body.faces) {
+		Vec3 area { 0, 0, 0 };
+		for (const std::vector<UInt32>& contour : FfContours (face)) {
+			const Vec3 part = FfNewell (body, contour);
+			area = { area.x + part.x, area.y + part.y, area.z + part.z };
+		}
+		volume += FfDot (area, body.vertices[face.vertices[0]]) / 6.0;
+	}
+	return volume;
+}
+
+size_t FfFacesOfType (const ModelBody& body, API_SurfaceTypeID type)
+{
+	return static_cast<size_t> (std::count_if (body.faces.begin (), body.faces.end (), [&] (const BodyFace& f) { return f.surfaceType == type; }));
+}
+
+// ---- morphs ------------------------------------------------------------------------------------
+
+API_Guid FfMorph (const Modeler::MeshBody& body, const API_Tranmat& tranmat)
+{
+	API_Element element = acstub::MakeElement (API_MorphID, 0);
+	element.morph.tranmat = tranmat;
+	element.morph.buildingMaterial = 2;
+	element.morph.bodyType = 1;
+	acstub::ElementMemoData memo;
+	memo.morphBody = body;
+	return acstub::AddElement (element, memo);
+}
+
+TEST_F (FreeFormBodyTest, ABoxMorphIsAClosedUnitBodyWhereverItsPlacementPutsItAndHoweverItsMemoWindsTheFaces)
+{
+	Modeler::MeshBody inward = acstub::BoxMeshBody ({ 1, 1, 1 });
+	for (Modeler::MeshBodyPolygon& polygon : inward.polygons)
+		std::reverse (polygon.vertices.begin (), polygon.vertices.end ());
+	const struct {
+		const char*       name;
+		Modeler::MeshBody body;
+		API_Tranmat       tranmat;
+		Vec3              expectedLow;
+	} cases[] = {
+		{ "moved", acstub::BoxMeshBody ({ 1, 1, 1 }), { { 1, 0, 0, 12, 0, 1, 0, -3, 0, 0, 1, 0.5 } }, { 12, -3, 0.5 } },
+		{ "turned a quarter", acstub::BoxMeshBody ({ 1, 1, 1 }), { { 0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0 } }, { -1, 0, 0 } },
+		{ "mirrored", acstub::BoxMeshBody ({ 1, 1, 1 }), { { -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0 } }, { -1, 0, 0 } },
+		{ "faces wound inward", inward, { { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0 } }, { 0, 0, 0 } },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE (c.name);
+		const std::vector<ModelBody> bodies = BodiesOf (FfMorph (c.body, c.tranmat));
+		ASSERT_EQ (bodies.size (), 1u);
+		const ModelBody& body = bodies.front ();
+		EXPECT_TRUE (body.closed);
+		EXPECT_EQ (body.faces.size (), 6u);
+		EXPECT_EQ (FfFaceProblem (body, true), "");
+		EXPECT_NEAR (FfVolume (body), 1.0, 1e-12);
+		EXPECT_EQ (body.buildingMaterial, API_AttributeIndex (2));
+		Vec3 low = body.vertices.front ();
+		for (const Vec3& v : body.vertices)
+			low = { std::min (low.x, v.x), std::min (low.y, v.y), std::min (low.z, v.z) };
+		EXPECT_NEAR (low.x, c.expectedLow.x, 1e-12);
+		EXPECT_NEAR (low.y, c.expectedLow.y, 1e-12);
+		EXPECT_NEAR (low.z, c.expectedLow.z, 1e-12);
+	}
+}
+
+TEST_F (FreeFormBodyTest, ASurfaceMorphGivesItsFacesWithABentOneInTrianglesAndAFaceWithAHole)
+{
+	Modeler::MeshBody surface;
+	// A bent quad (one corner raised), and beside it a flat square with a square hole.
+	surface.vertices = { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0.5 }, { 0, 1, 0 },
+						 { 2, 0, 0 }, { 5, 0, 0 }, { 5, 3, 0 }, { 2, 3, 0 }, { 3, 1, 0 }, { 3, 2, 0 }, { 4, 2, 0 }, { 4, 1, 0 } };
+	surface.polygons = { { { 0, 1, 2, 3 }, {} }, { { 4, 5, 6, 7, 8, 9, 10, 11 }, { 4 } } };
+	surface.status = 0;
+	const std::vector<ModelBody> bodies = BodiesOf (FfMorph (surface, { { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0 } }));
+	ASSERT_EQ (bodies.size (), 1u);
+	const ModelBody& body = bodies.front ();
+	EXPECT_FALSE (body.closed);
+	EXPECT_EQ (FfFaceProblem (body, false), "");
+	ASSERT_EQ (body.faces.size (), 3u);		// two triangles and the holed square
+	double bentArea = 0.0;
+	for (size_t f = 0; f < 2; ++f) {
+		EXPECT_EQ (body.faces[f].vertices.size (), 3u);
+		EXPECT_GT (body.faces[f].normal.z, 0.0);
+		const Vec3 n = FfNewell (body, body.faces[f].vertices);
+		bentArea += std::abs (n.z) / 2.0;
+	}
+	EXPECT_NEAR (bentArea, 1.0, 1e-12);		// the plan of the bent quad, covered once
+	EXPECT_EQ (body.faces[2].holeStarts, std::vector<UInt32> { 4 });
+	EXPECT_NEAR (body.faces[2].normal.z, 1.0, 1e-12);
+}
+
+// ---- meshes ------------------------------------------------------------------------------------
+
+// A mesh at its level on story 0 (level 0) over contours whose corners take the given heights.
+API_Guid FfMesh (const Contours& contours, const std::vector<std::vector<double>>& heights, short skirt, double skirtLevel,
+				 double level = 0.0, const std::vector<API_Coord3D>& levelPoints = {})
+{
+	API_Element element = acstub::MakeElement (API_MeshID, 0);
+	element.mesh.level = level;
+	element.mesh.skirt = skirt;
+	element.mesh.skirtLevel = skirtLevel;
+	element.mesh.buildingMaterial = 3;
+	acstub::ElementMemoData memo = acstub::PolygonMemo (contours);
+	std::vector<double> z { 0.0 };
+	for (const std::vector<double>& contour : heights) {
+		z.insert (z.end (), contour.begin (), contour.end ());
+		z.push_back (contour.front ());
+	}
+	memo.meshPolyZ = z;
+	if (!levelPoints.empty ()) {
+		memo.meshLevelCoords = levelPoints;
+		memo.meshLevelEnds = std::vector<Int32> { static_cast<Int32> (levelPoints.size ()) };
+		element.mesh.levelLines = 1;
+		element.mesh.levelCoords = static_cast<Int32> (levelPoints.size ());
+	}
+	return acstub::AddElement (element, memo);
+}
+
+// The height of the top at a plan point: the top face over it, its plane there.
+std::optional<double> FfTopAt (const ModelBody& body, double x, double y)
+{
+	for (const BodyFace& face : body.faces) {
+		if (face.surfaceType != APISurfaceType_Top)
+			continue;
+		bool inside = false;
+		for (const std::vector<UInt32>& contour : FfContours (face))
+			for (size_t i = 0, j = contour.size () - 1; i < contour.size (); j = i++) {
+				const Vec3& a = body.vertices[contour[i]];
+				const Vec3& b = body.vertices[contour[j]];
+				if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
+					inside = !inside;
+			}
+		if (inside) {
+			const Vec3& p = body.vertices[face.vertices[0]];
+			return p.z - (face.normal.x * (x - p.x) + face.normal.y * (y - p.y)) / face.normal.z;
+		}
+	}
+	return std::nullopt;
+}
+
+TEST_F (FreeFormBodyTest, AMeshWithOneRaisedCornerIsAClosedBodyWhoseTopFollowsTheHeights)
+{
+	const API_Guid mesh = FfMesh ({ { { 0, 0 }, { 2, 0 }, { 2, 2 }, { 0, 2 } } }, { { 0, 0, 1, 0 } }, 1, 0.5, 0.25);
+	const std::vector<ModelBody> bodies = BodiesOf (mesh);
+	ASSERT_EQ (bodies.size (), 1u);
+	const ModelBody& body = bodies.front ();
+	EXPECT_TRUE (body.closed);
+	EXPECT_EQ (FfFaceProblem (body, true), "");
+	EXPECT_EQ (body.buildingMaterial, API_AttributeIndex (3));
+	// The corners at the mesh's level plus their heights; the top over the plan in triangles.
+	EXPECT_NEAR (*FfTopAt (body, 1.999, 1.999), 1.25, 1e-2);
+	EXPECT_NEAR (*FfTopAt (body, 0.001, 0.001), 0.25, 1e-2);
+	EXPECT_NEAR (*FfTopAt (body, 1.999, 0.001), 0.25, 1e-2);
+	EXPECT_GE (FfFacesOfType (body, APISurfaceType_Top), 2u);
+	EXPECT_EQ (FfFacesOfType (body, APISurfaceType_Bottom), 1u);
+	EXPECT_EQ (FfFacesOfType (body, APISurfaceType_Side), 4u);
+	// Bottom half a metre below the level: a 2 x 2 x 0.5 block, and under the raised corner either
+	// diagonal's pyramid (2/3 or 4/3).
+	const double volume = FfVolume (body);
+	EXPECT_TRUE (std::abs (volume - (2.0 + 2.0 / 3.0)) < 1e-9 || std::abs (volume - (2.0 + 4.0 / 3.0)) < 1e-9) << volume;
+	double lowest = 1e9;
+	for (const Vec3& v : body.vertices)
+		lowest = std::min (lowest, v.z);
+	EXPECT_NEAR (lowest, -0.25, 1e-12);
+}
+
+TEST_F (FreeFormBodyTest, ALevelLinePointBecomesACornerOfTheTopAndTheBodyStaysClosed)
+{
+	// Inside the square, and on the diagonal that the triangles may share.
+	for (const API_Coord3D& point : { API_Coord3D { 0.5, 1.0, 2.0 }, API_Coord3D { 1.0, 1.0, 2.0 } }) {
+		SCOPED_TRACE (point.x);
+		const API_Guid mesh = FfMesh ({ { { 0, 0 }, { 2, 0 }, { 2, 2 }, { 0, 2 } } }, { { 0, 0, 0, 0 } }, 1, 1.0, 0.0, { point });
+		const std::vector<ModelBody> bodies = BodiesOf (mesh);
+		ASSERT_EQ (bodies.size (), 1u);
+		const ModelBody& body = bodies.front ();
+		EXPECT_EQ (FfFaceProblem (body, true), "");
+		EXPECT_TRUE (std::any_of (body.vertices.begin (), body.vertices.end (),
+								  [&] (const Vec3& v) { return v.x == point.x && v.y == point.y && v.z == point.z; }));
+		// The square's 4 m3 under the skirt's metre, and a 2 m high pyramid over the triangles the
+		// point falls in: one of 2 m2 for the point inside, both for the one on the diagonal.
+		EXPECT_NEAR (FfVolume (body), 4.0 + (point.x == 1.0 ? 8.0 : 4.0) / 3.0, 1e-9);
+	}
+}
+
+TEST_F (FreeFormBodyTest, AMeshHoleCutsThroughTopBottomAndSkirt)
+{
+	// A plane rising a quarter metre per metre along y, a 2 x 2 hole in its middle.
+	const Contours contours { { { 0, 0 }, { 4, 0 }, { 4, 4 }, { 0, 4 } }, { { 1, 1 }, { 1, 3 }, { 3, 3 }, { 3, 1 } } };
+	const std::vector<std::vector<double>> tilted { { 0, 0, 1, 1 }, { 0.25, 0.75, 0.75, 0.25 } };
+	const std::vector<std::vector<double>> flat { { 0.3, 0.3, 0.3, 0.3 }, { 0.3, 0.3, 0.3, 0.3 } };
+	const struct {
+		const char*                      name;
+		std::vector<std::vector<double>> heights;
+		double                           volume;
+		double                           topAtWest;		// over (0.5, 2)
+	} cases[] = {
+		{ "tilted", tilted, 12.0 * 1.0 + 6.0, 0.5 },	// 12 m2 a metre deep, and the wedge above: 8 - 2
+		{ "flat", flat, 12.0 * 1.3, 0.3 },				// the skirt's metre below the level, under the top 0.3 above it
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE (c.name);
+		const std::vector<ModelBody> bodies = BodiesOf (FfMesh (contours, c.heights, 1, 1.0));
+		ASSERT_EQ (bodies.size (), 1u);
+		const ModelBody& body = bodies.front ();
+		EXPECT_EQ (FfFaceProblem (body, true), "");
+		EXPECT_NEAR (FfVolume (body), c.volume, 1e-9);
+		EXPECT_EQ (FfFacesOfType (body, APISurfaceType_HoleSide), 4u);
+		EXPECT_FALSE (FfTopAt (body, 2.0, 2.0).has_value ());
+		ASSERT_TRUE (FfTopAt (body, 0.5, 2.0).has_value ());
+		EXPECT_NEAR (*FfTopAt (body, 0.5, 2.0), c.topAtWest, 1e-9);
+	}
+}
+
+TEST_F (FreeFormBodyTest, ASurfaceOnlyMeshHasNeitherSkirtNorBottom)
+{
+	const struct {
+		short  skirt;
+		bool   closed;
+		size_t sides;
+		size_t bottoms;
+	} cases[] = { { 1, true, 4, 1 }, { 2, true, 4, 1 }, { 3, false, 0, 0 } };
+	for (const auto& c : cases) {
+		SCOPED_TRACE (c.skirt);
+		const std::vector<ModelBody> bodies = BodiesOf (FfMesh ({ { { 0, 0 }, { 2, 0 }, { 2, 2 }, { 0, 2 } } }, { { 0, 0, 1, 0 } }, c.skirt, 0.5));
+		ASSERT_EQ (bodies.size (), 1u);
+		EXPECT_EQ (bodies.front ().closed, c.closed);
+		EXPECT_EQ (FfFaceProblem (bodies.front (), c.closed), "");
+		EXPECT_EQ (FfFacesOfType (bodies.front (), APISurfaceType_Side), c.sides);
+		EXPECT_EQ (FfFacesOfType (bodies.front (), APISurfaceType_Bottom), c.bottoms);
+		EXPECT_GE (FfFacesOfType (bodies.front (), APISurfaceType_Top), 2u);
+	}
+}
+
+TEST_F (FreeFormBodyTest, TheSampleMorphAndMeshHaveBodies)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	size_t found = 0;
+	for (const API_Guid& guid : acstub::GetAllElementGuids ()) {
+		API_Element element {};
+		acstub::GetStoredElement (guid, element);
+		const API_ElemTypeID type = element.header.type.typeID;
+		if (type != API_MorphID && type != API_MeshID)
+			continue;
+		++found;
+		const std::vector<ModelBody> bodies = BodiesOf (guid);
+		ASSERT_EQ (bodies.size (), 1u) << type;
+		EXPECT_EQ (FfFaceProblem (bodies.front (), bodies.front ().closed), "") << type;
+		if (type == API_MorphID) {
+			EXPECT_NEAR (FfVolume (bodies.front ()), 1.0, 1e-12);
+		}
+	}
+	EXPECT_EQ (found, 2u);
+}
+
+}
