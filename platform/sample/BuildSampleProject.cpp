@@ -438,6 +438,8 @@ void BuildSample ()
 	// Added after the segment elements, so that theirs keep their guids too.
 	AddSampleSkylight ();
 	AddSampleFinishedSlab ();
+	// After the finished slab, so that everything before keeps its guid.
+	AddSampleSecondMorph ();
 	SetActiveStory (0);
 }
 

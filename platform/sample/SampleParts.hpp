@@ -42,3 +42,5 @@ void AddSampleSkylight ();
 // The composite "Floor Slab 280 Finished" (a timber finish skin, insulation, a concrete core) and a
 // 4 x 4 m garden room slab of it west of the house.
 void AddSampleFinishedSlab ();
+// A second 1 m box morph overlapping the first one by half a metre on each axis.
+void AddSampleSecondMorph ();

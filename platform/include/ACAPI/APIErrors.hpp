@@ -25,4 +25,11 @@ constexpr GSErrCode APIERR_BADELEMENTTYPE   = static_cast<GSErrCode> (0x81060069
 constexpr GSErrCode APIERR_UNHANDLEDELEMKIND = static_cast<GSErrCode> (0x81060071);
 constexpr GSErrCode APIERR_IRREGULARPOLY    = static_cast<GSErrCode> (0x81060072);
 constexpr GSErrCode APIERR_NOMORE           = static_cast<GSErrCode> (0x810600CA);
+constexpr GSErrCode APIERR_NOUSERDATA      = static_cast<GSErrCode> (0x810600DC);
 constexpr GSErrCode APIERR_NEEDSUNDOSCOPE   = static_cast<GSErrCode> (0x810600E8);
+// The element already holds the link that was to be added.
+constexpr GSErrCode APIERR_LINKEXIST        = static_cast<GSErrCode> (0x810600DD);
+// The object was deleted before.
+constexpr GSErrCode APIERR_DELETED          = static_cast<GSErrCode> (0x8106012E);
+// The object belongs to another add-on.
+constexpr GSErrCode APIERR_NOTMINE          = static_cast<GSErrCode> (0x81060132);

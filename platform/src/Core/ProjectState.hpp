@@ -78,6 +78,13 @@ struct ElementLink {
 	UInt32   flags = 0;
 };
 
+// A trim of a construction element by a roof or shell, with the trim type's four-character code.
+struct ElementTrim {
+	API_Guid element;
+	API_Guid trimmingElement;
+	Int32    type = 0;
+};
+
 // An element of another add-on (API_ExternalElemID, the Hierarchy domain): only its header and its
 // subelements, each a record with a memo of its own.
 struct ExternalSubelementData {
@@ -123,6 +130,51 @@ struct ZoneLabelingData {
 	std::optional<GS::UniString> favorite;
 };
 
+// An element group (the Elements domain): its direct members (elements or groups) in group order
+// and the one user data block an add-on may attach to it.
+struct GroupUserData {
+	Int16             dataVersion  = 0;
+	UInt16            platformSign = 0;
+	UInt32            flags        = 0;
+	bool              hasData      = false;	// false: the block has no data handle
+	std::vector<char> data;
+};
+
+struct GroupData {
+	API_Guid                     guid;
+	std::vector<API_Guid>        members;
+	std::optional<GroupUserData> userData;	// none: no block attached
+};
+
+// An element set (the Elements domain): its members in order, its user data block, the add-on
+// that made it (empty: the add-on that runs) and, once deleted, a tombstone in its place.
+struct ElementSetData {
+	API_Guid              guid;
+	std::vector<API_Guid> members;
+	Int16                 dataVersion = 0;
+	UInt16                platformSign = 0;
+	UInt32                flags = 0;
+	std::string           data;		// the bytes of the data handle
+	std::string           owner;
+	bool                  deleted = false;
+};
+
+// The web link of an element: UTF-8 texts within Archicad's 511 and 255 bytes.
+struct URLReferenceData {
+	std::string url;
+	std::string description;
+};
+
+// A solid element link: the operator cuts, intersects or adds to the target with the operation's
+// four-character code; flags of the link and the stand-in time it was made.
+struct SolidLinkData {
+	API_Guid target;
+	API_Guid operatorElem;
+	Int32    operation = 0;
+	UInt32   flags = 0;
+	UInt64   time = 0;
+};
+
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
@@ -147,6 +199,12 @@ struct ProjectState {
 	ZoneLabelingData               zoneLabeling;	// the automatic labeling of new zones (the Zones domain)
 	std::vector<ExternalElementData> externalElements;	// the Hierarchy domain
 	std::unordered_map<API_Guid, std::vector<ElementLink>> elementLinks;	// outgoing links by start element, in link order
+	std::vector<ElementSetData>    elementSets;	// creation order, tombstones included
+	std::unordered_map<API_Guid, URLReferenceData> urlReferences;	// by element
+	std::vector<GroupData>         groups;		// creation order
+	std::vector<ElementTrim>       elementTrims;	// in the order they were made
+	std::vector<std::pair<API_Guid, API_Guid>> elementMerges;	// unordered pairs, in the order they were made
+	std::vector<SolidLinkData>     solidLinks;	// in the order they were made
 };
 
 // A step the user can undo: its title and the project as it was before it.

@@ -1,7 +1,10 @@
 // The element store: putting and erasing elements with what follows from them (derived record
 // counts, the openings a wall knows of), and which elements the current database reaches.
 #include "Elements/ElementStore.hpp"
+#include "Elements/Groups.hpp"
 #include "Elements/ElementLinks.hpp"
+#include "Elements/TrimsAndMerges.hpp"
+#include "Elements/SolidLinks.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/OpeningMarkers.hpp"
 
@@ -234,10 +237,14 @@ void EraseElement (ProjectState& project, const API_Guid& guid)
 	UpdateAutomaticIds (project, element, nullptr);
 	project.elements.erase (guid);
 	ForgetLinksOf (project, guid);
+	ForgetGroupMembership (project, guid);
+	ForgetTrimsAndMergesOf (project, guid);
+	ForgetSolidLinksOf (project, guid);
 	// A window's or door's marker goes with it.
 	if (const ElementData* kept = FindElement (project, marker); kept != nullptr && IsOpeningMarker (*kept)) {
 		project.elements.erase (marker);
 		ForgetLinksOf (project, marker);
+		ForgetGroupMembership (project, marker);
 	}
 	project.elementOrder.erase (std::remove (project.elementOrder.begin (), project.elementOrder.end (), guid), project.elementOrder.end ());
 	RefreshWallOpenings (project, owner);

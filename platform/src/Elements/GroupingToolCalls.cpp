@@ -3,6 +3,7 @@
 #include "ACAPI/APIGrouping.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
+#include "Elements/Groups.hpp"
 
 #include "StandIn/Calls.hpp"
 
@@ -23,6 +24,7 @@ const char* ToolCmdName (API_ToolCmdID tool)
 		case APITool_ResetOrder:   return "ResetOrder";
 		case APITool_Lock:         return "Lock";
 		case APITool_Unlock:       return "Unlock";
+		case APITool_Ungroup:      return "Ungroup";
 	}
 	return nullptr;
 }
@@ -68,6 +70,8 @@ GSErrCode ACAPI_Grouping_Tool (const GS::Array<API_Guid>& elements, API_ToolCmdI
 		return err;
 	if (elements.IsEmpty () || ToolCmdName (tool) == nullptr)
 		return APIERR_BADPARS;
+	if (tool == APITool_Ungroup)
+		return UngroupOneLevel (elements);
 	{
 		Session& session = TheSession ();
 		Lock lock (session.mutex);

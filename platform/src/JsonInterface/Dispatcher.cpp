@@ -21,8 +21,8 @@ const std::vector<CommandRow>& AllCommandRows ()
 	static const std::vector<CommandRow> rows = [] {
 		std::vector<CommandRow> result;
 		for (auto&& group : { ApiCommandRows (), HostControlCommandRows (), HostUserCommandRows (), HostProjectCommandRows (), HostSelectionCommandRows (),
-							  HostModelCommandRows (), HostTextCommandRows (), HostViewCommandRows (), HostUndoCommandRows (),
-							  HostCreationCommandRows () })
+							  HostModelCommandRows (), HostTextCommandRows (), HostGroupCommandRows (), HostViewCommandRows (), HostUndoCommandRows (),
+							  HostCreationCommandRows (), HostElementSetCommandRows () })
 			result.insert (result.end (), group.begin (), group.end ());
 		return result;
 	} ();

@@ -54,9 +54,11 @@ std::vector<CommandRow> HostProjectCommandRows ();
 std::vector<CommandRow> HostSelectionCommandRows ();
 std::vector<CommandRow> HostModelCommandRows ();
 std::vector<CommandRow> HostTextCommandRows ();
+std::vector<CommandRow> HostGroupCommandRows ();
 std::vector<CommandRow> HostViewCommandRows ();
 std::vector<CommandRow> HostUndoCommandRows ();
 std::vector<CommandRow> HostCreationCommandRows ();
+std::vector<CommandRow> HostElementSetCommandRows ();
 
 Json SucceededAnswer (Json result);
 

@@ -348,7 +348,7 @@ TEST_F (FreeFormBodyTest, TheSampleMorphAndMeshHaveBodies)
 			EXPECT_NEAR (FfVolume (bodies.front ()), 1.0, 1e-12);
 		}
 	}
-	EXPECT_EQ (found, 2u);
+	EXPECT_EQ (found, 3u);	// two box morphs and a mesh
 }
 
 }

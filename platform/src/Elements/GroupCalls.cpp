@@ -1,0 +1,480 @@
+// Element groups: kept in the project (saved with it, undone with its step), nested through
+// their members, with one user data block each; and the user's Auto Group and Suspend Groups modes.
+#include "ACAPI/APIGroups.hpp"
+#include "Core/DomainHooks.hpp"
+#include "Elements/ElementAccess.hpp"
+#include "Elements/Groups.hpp"
+
+#include "GSRoot/MemoryHandles.hpp"
+#include "StandIn/Calls.hpp"
+#include "StandIn/Groups.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace acstub::model {
+
+namespace {
+
+struct GroupModes {
+	bool autoGroup    = false;
+	bool suspendGroup = false;
+};
+
+GroupModes& TheGroupModes ()
+{
+	static GroupModes modes;
+	return modes;
+}
+
+GroupData* FindGroup (ProjectState& project, const API_Guid& guid)
+{
+	if (guid == APINULLGuid)
+		return nullptr;
+	for (GroupData& group : project.groups)
+		if (group.guid == guid)
+			return &group;
+	return nullptr;
+}
+
+const GroupData* FindGroup (const ProjectState& project, const API_Guid& guid)
+{
+	return FindGroup (const_cast<ProjectState&> (project), guid);
+}
+
+GroupData* GroupHolding (ProjectState& project, const API_Guid& member)
+{
+	for (GroupData& group : project.groups)
+		if (std::find (group.members.begin (), group.members.end (), member) != group.members.end ())
+			return &group;
+	return nullptr;
+}
+
+bool IsElementOrGroup (const ProjectState& project, const API_Guid& guid)
+{
+	return FindElement (project, guid) != nullptr || FindGroup (project, guid) != nullptr;
+}
+
+API_Guid TopGroupAbove (ProjectState& project, const API_Guid& member)
+{
+	API_Guid top = APINULLGuid;
+	for (GroupData* holder = GroupHolding (project, member); holder != nullptr; holder = GroupHolding (project, holder->guid))
+		top = holder->guid;
+	return top;
+}
+
+void CollectElements (const ProjectState& project, const GroupData& group, GS::Array<API_Guid>& elements)
+{
+	for (const API_Guid& member : group.members) {
+		if (const GroupData* nested = FindGroup (project, member))
+			CollectElements (project, *nested, elements);
+		else
+			elements.Push (member);
+	}
+}
+
+void EraseGroup (ProjectState& project, const API_Guid& guid)
+{
+	project.groups.erase (std::remove_if (project.groups.begin (), project.groups.end (), [&] (const GroupData& group) { return group.guid == guid; }), project.groups.end ());
+}
+
+std::string GuidListKey (const GS::Array<API_Guid>& guids)
+{
+	std::string key;
+	for (UIndex i = 0; i < guids.GetSize (); ++i)
+		key += (i == 0 ? "" : ",") + GuidText (guids[i]);
+	return key;
+}
+
+GroupUserData CopyIn (const API_UserData& block)
+{
+	GroupUserData stored;
+	stored.dataVersion = block.dataVersion;
+	stored.platformSign = block.platformSign;
+	stored.flags = block.flags;
+	stored.hasData = block.dataHdl != nullptr;
+	if (stored.hasData) {
+		const GSSize size = BMGetHandleSize (block.dataHdl);
+		if (size > 0)
+			stored.data.assign (*block.dataHdl, *block.dataHdl + size);
+	}
+	return stored;
+}
+
+GSErrCode CopyOut (const GroupUserData& stored, API_UserData& block)
+{
+	block = API_UserData {};
+	block.dataVersion = stored.dataVersion;
+	block.platformSign = stored.platformSign;
+	block.flags = stored.flags;
+	if (!stored.hasData)
+		return NoError;
+	block.dataHdl = BMAllocateHandle (static_cast<GSSize> (stored.data.size ()), ALLOCATE_CLEAR, 0);
+	if (block.dataHdl == nullptr)
+		return APIERR_MEMFULL;
+	if (!stored.data.empty ())
+		std::memcpy (*block.dataHdl, stored.data.data (), stored.data.size ());
+	return NoError;
+}
+
+std::string HexOf (const std::vector<char>& bytes)
+{
+	static const char digits[] = "0123456789abcdef";
+	std::string hex;
+	for (char byte : bytes) {
+		hex += digits[(static_cast<unsigned char> (byte) >> 4) & 0xF];
+		hex += digits[static_cast<unsigned char> (byte) & 0xF];
+	}
+	return hex;
+}
+
+std::vector<char> BytesOfHex (const std::string& hex, const std::string& where)
+{
+	if (hex.size () % 2 != 0)
+		throw std::runtime_error (where + ": expected an even number of hex digits");
+	std::vector<char> bytes;
+	for (size_t i = 0; i < hex.size (); i += 2) {
+		const std::string pair = hex.substr (i, 2);
+		if (pair.find_first_not_of ("0123456789abcdefABCDEF") != std::string::npos)
+			throw std::runtime_error (where + ": expected hex digits");
+		bytes.push_back (static_cast<char> (std::stoi (pair, nullptr, 16)));
+	}
+	return bytes;
+}
+
+// "groups": [{"guid", "members": [...], "userData": {"dataVersion", "platformSign", "flags",
+// "dataHex" | "data" (text, read as its UTF-8 bytes)}}]; nested groups follow their members.
+void SaveGroups (const ProjectState& project, short, Json& file)
+{
+	if (project.groups.empty ())
+		return;
+	Json groups = Json::array ();
+	for (const GroupData& group : project.groups) {
+		Json members = Json::array ();
+		for (const API_Guid& member : group.members)
+			members.push_back (GuidText (member));
+		Json json = { { "guid", GuidText (group.guid) }, { "members", std::move (members) } };
+		if (group.userData.has_value ()) {
+			Json block = { { "dataVersion", group.userData->dataVersion }, { "platformSign", group.userData->platformSign }, { "flags", group.userData->flags } };
+			if (group.userData->hasData)
+				block["dataHex"] = HexOf (group.userData->data);
+			json["userData"] = std::move (block);
+		}
+		groups.push_back (std::move (json));
+	}
+	file["groups"] = std::move (groups);
+}
+
+void LoadGroups (const Json& file, ProjectState& project, short&)
+{
+	ForEachListed (file, "groups", [&] (const Json& json, const std::string& where) {
+		GroupData group;
+		group.guid = ReadGuid (Member (json, "guid", where), where + ".guid");
+		if (IsElementOrGroup (project, group.guid))
+			throw std::runtime_error (where + ".guid: the guid is already used");
+		ForEachListed (json, "members", [&] (const Json& member, const std::string& at) {
+			const API_Guid guid = ReadGuid (member, where + "." + at);
+			if (!IsElementOrGroup (project, guid))
+				throw std::runtime_error (where + "." + at + ": names no element or earlier group");
+			if (GroupHolding (project, guid) != nullptr || std::find (group.members.begin (), group.members.end (), guid) != group.members.end ())
+				throw std::runtime_error (where + "." + at + ": already grouped");
+			group.members.push_back (guid);
+		});
+		if (group.members.empty ())
+			throw std::runtime_error (where + ".members: a group needs members");
+		if (json.contains ("userData")) {
+			const Json& block = json["userData"];
+			const std::string at = where + ".userData";
+			GroupUserData stored;
+			stored.dataVersion = block.contains ("dataVersion") ? ReadIntegerValue<Int16> (block["dataVersion"], at + ".dataVersion") : 0;
+			stored.platformSign = block.contains ("platformSign") ? ReadIntegerValue<UInt16> (block["platformSign"], at + ".platformSign") : 0;
+			stored.flags = block.contains ("flags") ? ReadIntegerValue<UInt32> (block["flags"], at + ".flags") : 0;
+			if (block.contains ("dataHex")) {
+				stored.hasData = true;
+				stored.data = BytesOfHex (ReadText (block["dataHex"], at + ".dataHex"), at + ".dataHex");
+			} else if (block.contains ("data")) {
+				stored.hasData = true;
+				const std::string text = ReadText (block["data"], at + ".data");
+				stored.data.assign (text.begin (), text.end ());
+			}
+			group.userData = std::move (stored);
+		}
+		project.groups.push_back (std::move (group));
+	});
+}
+
+bool HoldsGroupGuid (const ProjectState& project, const API_Guid& guid)
+{
+	return FindGroup (project, guid) != nullptr;
+}
+
+void ResetGroupModes (Session&, ResetDepth)
+{
+	TheGroupModes () = GroupModes {};
+}
+
+// After the elements and element links that groups hold.
+const DomainRegistration GroupsDomain ({ "groups", 480, nullptr, ResetGroupModes, SaveGroups, LoadGroups, HoldsGroupGuid, nullptr });
+
+}
+
+void ForgetGroupMembership (ProjectState& project, const API_Guid& member)
+{
+	GroupData* holder = GroupHolding (project, member);
+	if (holder == nullptr)
+		return;
+	holder->members.erase (std::remove (holder->members.begin (), holder->members.end (), member), holder->members.end ());
+	if (holder->members.empty ()) {
+		const API_Guid emptied = holder->guid;
+		EraseGroup (project, emptied);
+		ForgetGroupMembership (project, emptied);
+	}
+}
+
+GSErrCode UngroupOneLevel (const GS::Array<API_Guid>& elemsOrGroups)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!InUndoScope (session))
+		return APIERR_NEEDSUNDOSCOPE;
+	ProjectState& project = session.project;
+	for (const API_Guid& guid : elemsOrGroups)
+		if (!IsElementOrGroup (project, guid))
+			return APIERR_BADID;
+	for (const API_Guid& guid : elemsOrGroups) {
+		GroupData* holder = GroupHolding (project, guid);
+		if (holder == nullptr)
+			continue;
+		const GroupData dissolved = *holder;
+		GroupData* parent = GroupHolding (project, dissolved.guid);
+		if (parent != nullptr) {
+			auto at = std::find (parent->members.begin (), parent->members.end (), dissolved.guid);
+			at = parent->members.erase (at);
+			parent->members.insert (at, dissolved.members.begin (), dissolved.members.end ());
+		}
+		EraseGroup (project, dissolved.guid);
+	}
+	return NoError;
+}
+
+}
+
+using namespace acstub::model;
+
+namespace acstub {
+
+void SetAutoGroupMode (bool on)
+{
+	Lock lock (TheSession ().mutex);
+	TheGroupModes ().autoGroup = on;
+}
+
+bool GetAutoGroupMode ()
+{
+	Lock lock (TheSession ().mutex);
+	return TheGroupModes ().autoGroup;
+}
+
+bool SetGroupUserDataAsAddOn (const API_Guid& group, short dataVersion, unsigned short platformSign,
+							  unsigned int flags, const std::optional<std::string>& data)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	GroupData* stored = FindGroup (session.project, group);
+	if (stored == nullptr)
+		return false;
+	GroupUserData block;
+	block.dataVersion = dataVersion;
+	block.platformSign = platformSign;
+	block.flags = flags;
+	block.hasData = data.has_value ();
+	if (data.has_value ())
+		block.data.assign (data->begin (), data->end ());
+	stored->userData = std::move (block);
+	return true;
+}
+
+}
+
+GSErrCode ACAPI_Grouping_CreateGroup (const GS::Array<API_Guid>& members, API_Guid* newGroup, const API_Guid* parentGroup)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Grouping_CreateGroup", [&] {
+			return GuidListKey (members) + (parentGroup != nullptr ? " in " + GuidText (*parentGroup) : std::string ()); }))
+		return err;
+	if (newGroup == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!InUndoScope (session))
+		return APIERR_NEEDSUNDOSCOPE;
+	ProjectState& project = session.project;
+	if (members.GetSize () < 2)
+		return APIERR_BADPARS;
+	for (UIndex i = 0; i < members.GetSize (); ++i) {
+		if (!IsElementOrGroup (project, members[i]))
+			return APIERR_BADID;
+		if (GroupHolding (project, members[i]) != nullptr)
+			return APIERR_BADPARS;
+		for (UIndex j = 0; j < i; ++j)
+			if (members[j] == members[i])
+				return APIERR_BADPARS;
+	}
+	GroupData* parent = nullptr;
+	if (parentGroup != nullptr && *parentGroup != APINULLGuid) {
+		parent = FindGroup (project, *parentGroup);
+		if (parent == nullptr)
+			return APIERR_BADID;
+	}
+	GroupData group;
+	group.guid = NewGuid ();
+	group.members.assign (members.begin (), members.end ());
+	const API_Guid created = group.guid;
+	if (parent != nullptr)
+		parent->members.push_back (created);
+	project.groups.push_back (std::move (group));
+	*newGroup = created;
+	return NoError;
+}
+
+GSErrCode ACAPI_Grouping_GetGroup (const API_Guid& elemOrGroup, API_Guid* group)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Grouping_GetGroup", GuidText (elemOrGroup)))
+		return err;
+	if (group == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!IsElementOrGroup (session.project, elemOrGroup))
+		return APIERR_BADID;
+	const GroupData* holder = GroupHolding (session.project, elemOrGroup);
+	*group = holder != nullptr ? holder->guid : APINULLGuid;
+	return NoError;
+}
+
+GSErrCode ACAPI_Grouping_GetGroupedElems (const API_Guid& group, GS::Array<API_Guid>* members)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Grouping_GetGroupedElems", GuidText (group)))
+		return err;
+	if (members == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	members->Clear ();
+	if (const GroupData* stored = FindGroup (session.project, group))
+		for (const API_Guid& member : stored->members)
+			members->Push (member);
+	return NoError;
+}
+
+GSErrCode ACAPI_Grouping_GetAllGroupedElems (const API_Guid& group, GS::Array<API_Guid>* elements)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Grouping_GetAllGroupedElems", GuidText (group)))
+		return err;
+	if (elements == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	elements->Clear ();
+	if (const GroupData* stored = FindGroup (session.project, group))
+		CollectElements (session.project, *stored, *elements);
+	return NoError;
+}
+
+GSErrCode ACAPI_Grouping_GetRootGroup (const API_Guid& elemOrGroup, API_Guid* rootGroup)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Grouping_GetRootGroup", GuidText (elemOrGroup)))
+		return err;
+	if (rootGroup == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!IsElementOrGroup (session.project, elemOrGroup))
+		return APIERR_BADID;
+	*rootGroup = TopGroupAbove (session.project, elemOrGroup);
+	return NoError;
+}
+
+GSErrCode ACAPI_Grouping_GetMainGroupGuid (const API_Guid& group, API_Guid* mainGroup)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Grouping_GetMainGroupGuid", GuidText (group)))
+		return err;
+	if (mainGroup == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (FindGroup (session.project, group) == nullptr)
+		return APIERR_BADID;
+	const API_Guid top = TopGroupAbove (session.project, group);
+	*mainGroup = top != APINULLGuid ? top : group;
+	return NoError;
+}
+
+GSErrCode ACAPI_Grouping_ChangeSuspendGroup (bool suspend)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Grouping_ChangeSuspendGroup", suspend ? "on" : "off"))
+		return err;
+	Lock lock (TheSession ().mutex);
+	TheGroupModes ().suspendGroup = suspend;
+	return NoError;
+}
+
+GSErrCode ACAPI_Grouping_GetUserData (const API_Guid& group, API_UserData* userData)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Grouping_GetUserData", GuidText (group)))
+		return err;
+	if (userData == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const GroupData* stored = FindGroup (session.project, group);
+	if (stored == nullptr)
+		return APIERR_BADID;
+	if (!stored->userData.has_value ())
+		return APIERR_NOUSERDATA;
+	return CopyOut (*stored->userData, *userData);
+}
+
+GSErrCode ACAPI_Grouping_SetUserData (const API_Guid& group, const API_UserData* userData)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Grouping_SetUserData", [&] {
+			std::string key = GuidText (group);
+			if (userData != nullptr) {
+				key += " v" + std::to_string (userData->dataVersion) + " " + std::to_string (userData->platformSign) + " " + std::to_string (userData->flags);
+				key += userData->dataHdl != nullptr ? " " + std::to_string (BMGetHandleSize (userData->dataHdl)) + " bytes" : " no data";
+			}
+			return key; }))
+		return err;
+	if (userData == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!InUndoScope (session))
+		return APIERR_NEEDSUNDOSCOPE;
+	GroupData* stored = FindGroup (session.project, group);
+	if (stored == nullptr)
+		return APIERR_BADID;
+	stored->userData = CopyIn (*userData);
+	return NoError;
+}
+
+GSErrCode ACAPI_View_IsAutoGroupOn (bool* isOn)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_View_IsAutoGroupOn"))
+		return err;
+	if (isOn == nullptr)
+		return APIERR_BADPARS;
+	Lock lock (TheSession ().mutex);
+	*isOn = TheGroupModes ().autoGroup;
+	return NoError;
+}
+
+GSErrCode ACAPI_View_IsSuspendGroupOn (bool* isOn)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_View_IsSuspendGroupOn"))
+		return err;
+	if (isOn == nullptr)
+		return APIERR_BADPARS;
+	Lock lock (TheSession ().mutex);
+	*isOn = TheGroupModes ().suspendGroup;
+	return NoError;
+}
