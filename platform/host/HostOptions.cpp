@@ -8,7 +8,7 @@
 
 const char* const HostUsage =
 	"usage: archicad-host [--addon MODULE] [--project FILE] [--port N] [--data-dir DIR] [--ac-version N]\n"
-	"                     [--max-request-bytes N] [--language CODE]\n"
+	"                     [--max-request-bytes N] [--language CODE] [--tool-dir DIR]\n"
 	"  --addon MODULE   the add-on module to load (OrvakAddOn-AC30 beside the host unless given)\n"
 	"  --project FILE   the project file to open (the embedded sample project unless given)\n"
 	"  --port N         the port on 127.0.0.1 (the first free one from 19723 to 19744 unless given)\n"
@@ -16,6 +16,8 @@ const char* const HostUsage =
 	"  --ac-version N   the Archicad main version to report (the module's unless given)\n"
 	"  --max-request-bytes N  the largest request body taken (512 MiB unless given)\n"
 	"  --language CODE  the language version to run as: INT (unless given) or GER, whose projects have the BRI category\n"
+	"  --tool-dir DIR   the folder that holds the stand-ins for the macOS tools /usr/bin/open and /usr/bin/ditto\n"
+	"                   (as DIR/open and DIR/ditto); without it those tools do not exist\n"
 	"Ctrl+C or SIGTERM stops the host.\n";
 
 namespace {
@@ -83,6 +85,12 @@ HostOptions ParseHostOptions (int argc, char** argv)
 			options.mainVersion = ParseNumber (flag, value);
 		else if (flag == "--max-request-bytes")
 			options.maxRequestBytes = ParseByteCount (flag, value);
+		else if (flag == "--tool-dir") {
+			std::error_code ec;
+			if (!std::filesystem::is_directory (value, ec))
+				throw std::invalid_argument ("the tool folder does not exist: " + value);
+			options.toolFolder = std::filesystem::absolute (value, ec).lexically_normal ().string ();
+		}
 		else if (flag == "--language") {
 			if (value != "INT" && value != "GER")
 				throw std::invalid_argument ("--language takes INT or GER, not '" + value + "'");

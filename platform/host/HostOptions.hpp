@@ -14,6 +14,7 @@ struct HostOptions {
 	std::optional<std::string> dataFolder;		// a fresh temporary folder unless given
 	std::optional<UInt16>      mainVersion;		// the module's API version unless given
 	std::optional<std::string> languageVersion;	// "INT" unless given; "GER" is the German version
+	std::optional<std::string> toolFolder;		// where "/usr/bin/open" and "/usr/bin/ditto" are looked up; none unless given
 	size_t                     maxRequestBytes = size_t (512) << 20;	// a larger request body is refused unread
 	bool                       showHelp = false;
 };

@@ -92,6 +92,7 @@ int RunHost (const HostOptions& options, const ShutdownSignals& signals)
 	acstub::SetDataFolder (dataFolder.Path ());
 	acstub::SetReportSink (PrintLine);
 	acstub::SetLanguageVersion (options.languageVersion.value_or ("INT"));
+	acstub::SetToolFolder (options.toolFolder.value_or (std::string ()));
 	OpenStartProject (options.projectFile);
 
 	HttpFrontEnd frontEnd (options.maxRequestBytes);

@@ -140,7 +140,9 @@ class Host:
         self.host_program = setting("ORVAK_HOST")
         self.addon = addon or setting("ORVAK_ADDON")
         self.version = version
-        self.data_dir = data_dir  # False: the host makes a temporary data folder of its own
+        # True: a fresh data folder that goes with the host; False: the host makes a temporary one of
+        # its own; a path: that folder, kept after the host stops (a later host starts on it again).
+        self.data_dir = data_dir
         self.extra_args = list(extra_args)
         self.extra_env = dict(env or {})
         self.process = None
@@ -156,12 +158,13 @@ class Host:
 
     def start(self):
         self.work_folder = tempfile.mkdtemp(prefix="orvak-e2e-")
-        self.data_folder = os.path.join(self.work_folder, "data")
+        self.data_folder = self.data_dir if isinstance(self.data_dir, str) else os.path.join(self.work_folder, "data")
         self.unreachable = ClosedPort()
         env = dict(os.environ)
         # No test reaches outside this machine: the code hosting service is a refused loopback port.
         env["ORVAK_GITHUB_API_URL"] = self.unreachable.url
         env["ORVAK_GITHUB_WEB_URL"] = self.unreachable.url
+        env["ORVAK_GITHUB_DOWNLOAD_URL"] = self.unreachable.url
         env.update(self.extra_env)
         self.port = free_port()
         args = [self.host_program, "--addon", self.addon, "--port", str(self.port)]

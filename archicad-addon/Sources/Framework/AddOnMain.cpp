@@ -80,13 +80,13 @@ void TogglePalette ()
 		OrvakPalette::Instance ()->Show ();
 }
 
-GSErrCode MenuCommandHandler (const API_MenuParams* menuParams)
+GSErrCode HandleMenuCommand (const API_MenuParams* menuParams)
 {
 	const short menuResId = menuParams->menuItemRef.menuResID;
 	const Int32 itemIndex = menuParams->menuItemRef.itemIndex;
 
 	if (menuResId >= FirstShortcutMenu && menuResId <= LastShortcutMenu) {
-		OrvakPalette::Instance ()->RunShortcutSlot (menuResId - FirstShortcutMenu);
+		OrvakPalette::Instance ()->RunShortcutSlot (short (menuResId - FirstShortcutMenu));
 		return NoError;
 	}
 	if (itemIndex != 1)
@@ -111,6 +111,16 @@ GSErrCode MenuCommandHandler (const API_MenuParams* menuParams)
 			break;
 	}
 	return NoError;
+}
+
+GSErrCode MenuCommandHandler (const API_MenuParams* menuParams)
+{
+	// Making the palette may fail (its list could not be built); that must not unwind into Archicad.
+	try {
+		return HandleMenuCommand (menuParams);
+	} catch (...) {
+		return APIERR_GENERAL;
+	}
 }
 
 GSErrCode RegisterAllCommands ()
@@ -179,6 +189,7 @@ GSErrCode Initialize ()
 GSErrCode FreeData ()
 {
 	OrvakPalette::StopRunningScriptOnQuit ();
+	OrvakPalette::ReleaseInstance ();
 	ScriptUIPalette::Release ();
 	ReleaseAllElementStates ();
 	ElementNotificationHub::Release ();

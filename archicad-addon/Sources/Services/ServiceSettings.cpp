@@ -27,3 +27,8 @@ GS::UniString GitHubWebSite ()
 {
 	return AddressSetting ("ORVAK_GITHUB_WEB_URL", "https://github.com");
 }
+
+GS::UniString GitHubDownloadHost ()
+{
+	return AddressSetting ("ORVAK_GITHUB_DOWNLOAD_URL", "https://raw.githubusercontent.com");
+}

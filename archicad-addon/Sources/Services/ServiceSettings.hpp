@@ -9,3 +9,7 @@ GS::UniString GitHubApiEndpoint ();
 
 // The web site: ORVAK_GITHUB_WEB_URL, or "https://github.com"; never ends with "/".
 GS::UniString GitHubWebSite ();
+
+// The host that serves the raw files of repositories: ORVAK_GITHUB_DOWNLOAD_URL, or
+// "https://raw.githubusercontent.com"; never ends with "/".
+GS::UniString GitHubDownloadHost ();

@@ -1,40 +1,49 @@
-// The script palette.
-#include "Framework/AddOnResources.hpp"
+// The script palette: the window, Archicad's palette messages, the buttons and the report writer.
 #include "UI/OrvakPalette.hpp"
+
+#include "Framework/AddOnResources.hpp"
 #include "Framework/AddOnVersion.hpp"
+#include "Services/ProcessControl.hpp"
 #include "Services/ServiceSettings.hpp"
 #include "Services/VersionChecker.hpp"
 
 namespace {
 
-constexpr short ScriptPaletteResId = 32004;
-constexpr short ShortcutsDialogResId = 32030;
-constexpr short PaletteMenuResId = 32002;
-constexpr short UpdateStringsResId = 32011;
+constexpr short PaletteResIdOfPalette = 32004;
+constexpr short PaletteMenuResIdOfPalette = 32002;
+constexpr short UpdateStringsResIdOfPalette = 32011;
 
-constexpr short RunIcon = 32504;
-constexpr short StopIcon = 32505;
-constexpr short UpdateAvailableIcon = 32509;
+constexpr short RunIconOfPalette = 32504;
+constexpr short StopIconOfPalette = 32505;
+constexpr short UpdateAvailableIconOfPalette = 32509;
 
+// Set while the self-update runs: no script starts meanwhile.
 bool isUpdatingAddOn = false;
 
-GS::UniString ReleasePageAddress ()
+GS::UniString PaletteReleasePageAddress ()
 {
 	return GitHubWebSite () + GS::UniString ("/Fernholt/orvak-archicad-automation/releases/latest");
 }
 
-struct UpdatingFlagGuard {
-	UpdatingFlagGuard () { isUpdatingAddOn = true; }
-	~UpdatingFlagGuard () { isUpdatingAddOn = false; }
+struct PaletteUpdatingFlagGuard {
+	PaletteUpdatingFlagGuard () { isUpdatingAddOn = true; }
+	~PaletteUpdatingFlagGuard () { isUpdatingAddOn = false; }
 };
 
 }
 
 const GS::Guid OrvakPalette::paletteGuid ("2D42DF37-222F-40CD-BA86-B3279CCA1FEE");
-std::shared_ptr<OrvakPalette> OrvakPalette::instance;
+GS::Ref<OrvakPalette> OrvakPalette::instance;
+
+OrvakPalette::PopUpItemData::PopUpItemData (const IO::Location& location, const GS::UniString& repositoryPath, const Config::Repository* repository) :
+	location (location),
+	repositoryPath (repositoryPath),
+	repository (repository != nullptr ? std::make_unique<Config::Repository> (*repository) : nullptr)
+{
+}
 
 OrvakPalette::OrvakPalette () :
-	DG::Palette (ACAPI_GetOwnResModule (), ScriptPaletteResId, ACAPI_GetOwnResModule (), paletteGuid),
+	DG::Palette (ACAPI_GetOwnResModule (), PaletteResIdOfPalette, ACAPI_GetOwnResModule (), paletteGuid),
 	projectPageButton (*this, 1),
 	scriptPopUp (*this, 2),
 	runButton (*this, 3),
@@ -45,8 +54,6 @@ OrvakPalette::OrvakPalette () :
 {
 	Attach (static_cast<DG::PanelObserver&> (*this));
 	AttachToAllItems (*this);
-	SetRunButtonIcon ();
-	BeginEventProcessing ();
 }
 
 OrvakPalette::~OrvakPalette ()
@@ -61,17 +68,34 @@ bool OrvakPalette::HasInstance ()
 	return instance != nullptr;
 }
 
-std::shared_ptr<OrvakPalette> OrvakPalette::Instance ()
+GS::Ref<OrvakPalette> OrvakPalette::Instance ()
 {
-	if (instance == nullptr)
-		instance.reset (new OrvakPalette ());
+	if (instance == nullptr) {
+		// Kept only once the list is built: a throw on the way leaves no palette, and the
+		// next call starts again.
+		GS::Ref<OrvakPalette> made (new OrvakPalette ());
+		made->LoadScriptsToPopUp ();
+		made->SetRunButtonIcon ();
+		made->BeginEventProcessing ();
+		instance = made;
+	}
 	return instance;
+}
+
+void OrvakPalette::ReleaseInstance ()
+{
+	instance = GS::Ref<OrvakPalette> ();
+}
+
+bool OrvakPalette::IsUpdatingAddOn ()
+{
+	return isUpdatingAddOn;
 }
 
 void OrvakPalette::SetMenuItemCheckedState (bool checked)
 {
-	API_MenuItemRef itemRef;
-	itemRef.menuResID = PaletteMenuResId;
+	API_MenuItemRef itemRef {};
+	itemRef.menuResID = PaletteMenuResIdOfPalette;
 	itemRef.itemIndex = 1;
 	GSFlags flags = 0;
 	ACAPI_MenuItem_GetMenuItemFlags (&itemRef, &flags);
@@ -81,30 +105,84 @@ void OrvakPalette::SetMenuItemCheckedState (bool checked)
 
 void OrvakPalette::Show ()
 {
-	DG::Palette::Show ();
+	DG::ModelessBase::Show (-32768);
 	SetMenuItemCheckedState (true);
 }
 
 void OrvakPalette::Hide ()
 {
-	DG::Palette::Hide ();
+	DG::ModelessBase::Hide ();
 	SetMenuItemCheckedState (false);
 }
 
 void OrvakPalette::SetRunButtonIcon ()
 {
-	short icon = scriptRunning ? StopIcon : VersionChecker::IsUsingLatestVersion () ? RunIcon : UpdateAvailableIcon;
+	short icon = IsScriptRunning () ? StopIconOfPalette
+									: VersionChecker::IsUsingLatestVersion () ? RunIconOfPalette : UpdateAvailableIconOfPalette;
 	runButton.SetIcon (DG::Icon (ACAPI_GetOwnResModule (), icon));
+}
+
+void OrvakPalette::PanelCloseRequested (bool* accepted)
+{
+	Hide ();
+	if (accepted != nullptr)
+		*accepted = true;
 }
 
 void OrvakPalette::PanelOpened ()
 {
+	short stored = AddScriptsFromPreferences ();
+	short count = scriptPopUp.GetItemCount ();
+	if (stored > 0 && stored < count - 1 && !scriptPopUp.IsSeparator (stored)) {
+		scriptPopUp.SelectItem (stored);
+	} else {
+		short current = scriptPopUp.GetSelectedItem ();
+		if (current < 1 || current >= count - 1 || scriptPopUp.IsSeparator (current))
+			scriptPopUp.SelectItem (1);
+	}
+	shownSelection = scriptPopUp.GetSelectedItem ();
+	RefreshScriptListShortcutLabels ();
 }
 
 void OrvakPalette::ButtonClicked (const DG::ButtonClickEvent& ev)
 {
-	if (ev.GetSource () == &shortcutsButton)
+	const DG::Item* source = ev.GetSource ();
+	if (source == &runButton) {
+		// Stopping a running script and starting the selected one belong to the script runner,
+		// which this build does not have yet; the update question comes first all the same.
+		if (IsScriptRunning () || isUpdatingAddOn)
+			return;
+		if (Config::Instance ().askUpdatingAddOnBeforeEachExecution && UpdateAddOn ())
+			return;
+	} else if (source == &projectPageButton) {
+		OpenWebpage (GitHubWebSite () + GS::UniString ("/Fernholt/orvak-archicad-automation"));
+	} else if (source == &openSourceButton) {
+		OpenSelectedScriptSource ();
+	} else if (source == &addScriptsButton) {
+		AddNewScript ();
+	} else if (source == &removeScriptButton) {
+		DeleteScriptFromPopUp ();
+	} else if (source == &shortcutsButton) {
 		OpenShortcutsDialog ();
+	}
+}
+
+void OrvakPalette::OpenSelectedScriptSource ()
+{
+	GS::Ref<PopUpItemData> data = SelectedItemData ();
+	if (data == nullptr)
+		return;
+	if (!data->repositoryPath.IsEmpty () && data->repository != nullptr) {
+		OpenWebpage (GitHubWebSite () + "/" + data->repository->repoOwner + "/" + data->repository->repoName +
+					 "/blob/main/" + data->repositoryPath);
+		return;
+	}
+	IO::Location folder = data->location;
+	GS::UniString folderPath;
+	if (folder.DeleteLastLocalName () != NoError || folder.ToPath (&folderPath) != NoError)
+		return;
+	// The Finder gets the folder as one argument: no shell sees the path.
+	RunAndWait ("/usr/bin/open", GS::Array<GS::UniString> { folderPath });
 }
 
 GS::UniString OrvakPalette::ReportHeader (short kind)
@@ -122,64 +200,37 @@ void OrvakPalette::ShowErrorAlert (const GS::UniString& text)
 	DGAlert (DG_ERROR, "Orvak Script Execution", "Error", text, "OK", "", "");
 }
 
-void OrvakPalette::RunShortcutSlot (int slot)
+void OpenWebpage (const GS::UniString& address)
 {
-	if (slot < 0 || slot >= int (shortcutSlots.size ()))
-		return;
-	if (shortcutSlots[size_t (slot)].IsEmpty ()) {
-		WriteReport (DG_ERROR, "No script assigned to shortcut slot %d.", slot + 1);
-		return;
-	}
-	if (scriptRunning) {
-		WriteReport (DG_ERROR, "A script is already running - wait for it to finish before using a shortcut slot.");
-		return;
-	}
-	// The script list comes with the palette's script list; until then no assigned script is listed.
-	WriteReport (DG_ERROR, "Script assigned to shortcut slot %d could not be found (%d scripts currently listed).", slot + 1, 0);
-}
-
-void OrvakPalette::OpenShortcutsDialog ()
-{
-	DG::ModalDialog dialog (ACAPI_GetOwnResModule (), ShortcutsDialogResId, ACAPI_GetOwnResModule ());
-	struct CloseOnButton : DG::ButtonItemObserver {
-		DG::ModalDialog& dialog;
-		explicit CloseOnButton (DG::ModalDialog& dialog) : dialog (dialog) {}
-		void ButtonClicked (const DG::ButtonClickEvent& ev) override
-		{
-			dialog.PostCloseRequest (ev.GetSource ()->GetIndex () == 1 ? DG::ModalDialog::Accept : DG::ModalDialog::Cancel);
-		}
-	};
-	DG::Button ok (dialog, 1);
-	DG::Button cancel (dialog, 2);
-	CloseOnButton observer (dialog);
-	ok.Attach (observer);
-	cancel.Attach (observer);
-	dialog.Invoke ();
+	RunAndWait ("/usr/bin/open", GS::Array<GS::UniString> { address });
 }
 
 bool OrvakPalette::UpdateAddOn ()
 {
 	if (isUpdatingAddOn)
 		return true;
-	UpdatingFlagGuard updating;
+	PaletteUpdatingFlagGuard updating;
 
 	if (VersionChecker::IsUsingLatestVersion ())
 		return false;
 
-	GS::UniString prompt = GS::UniString::Printf (LoadResourceString (UpdateStringsResId, 2), AddOnVersion, VersionChecker::LatestVersion ().ToPrintf ());
-	short answer = DGAlert (DG_WARNING, LoadResourceString (UpdateStringsResId, 1), prompt, LoadResourceString (UpdateStringsResId, 3),
-							LoadResourceString (UpdateStringsResId, 4), LoadResourceString (UpdateStringsResId, 5), "");
+	GS::UniString prompt = GS::UniString::Printf (LoadResourceString (UpdateStringsResIdOfPalette, 2), AddOnVersion,
+												  VersionChecker::LatestVersion ().ToPrintf ());
+	short answer = DGAlert (DG_WARNING, LoadResourceString (UpdateStringsResIdOfPalette, 1), prompt,
+							LoadResourceString (UpdateStringsResIdOfPalette, 3), LoadResourceString (UpdateStringsResIdOfPalette, 4),
+							LoadResourceString (UpdateStringsResIdOfPalette, 5), "");
 	if (answer != 1)
 		return false;
 
 	if (VersionChecker::LatestInstallerDownloadUrl ().IsEmpty ()) {
 		DGAlert (DG_ERROR, "Orvak Update", "The Orvak Installer is missing from the latest release.",
-				 GS::UniString ("Download the update from ") + ReleasePageAddress (), "OK", "", "");
+				 GS::UniString ("Download the update from ") + PaletteReleasePageAddress (), "OK", "", "");
 		return false;
 	}
 
 	DGAlert (DG_ERROR, "Orvak Update", "Failed to download the Orvak Installer.",
-			 GS::UniString ("This build cannot download the installer. Download the update from ") + ReleasePageAddress (), "OK", "", "");
+			 GS::UniString ("This build cannot download the installer. Download the update from ") + PaletteReleasePageAddress (),
+			 "OK", "", "");
 	return false;
 }
 
@@ -204,7 +255,11 @@ GSErrCode OrvakPalette::PaletteControlCallBack (Int32, API_PaletteMessageID mess
 				instance->Show ();
 			break;
 		case APIPalMsg_OpenPalette:
-			Instance ()->Show ();
+			// A palette that cannot be made stays unmade; nothing may unwind into Archicad.
+			try {
+				Instance ()->Show ();
+			} catch (...) {
+			}
 			break;
 		case APIPalMsg_IsPaletteVisible:
 			if (param != 0)
@@ -218,7 +273,5 @@ GSErrCode OrvakPalette::PaletteControlCallBack (Int32, API_PaletteMessageID mess
 
 void OrvakPalette::StopRunningScriptOnQuit ()
 {
-	if (!HasInstance ())
-		return;
-	instance->scriptRunning = false;
+	// No script run is started by this build yet, so there is nothing to end.
 }

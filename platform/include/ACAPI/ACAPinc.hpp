@@ -7,6 +7,7 @@
 #include "ACAPI/APIAddOnCommand.hpp"
 #include "ACAPI/APIEnvir.hpp"
 #include "ACAPI/APIMenu.hpp"
+#include "ACAPI/APIPreferences.hpp"
 #include "ACAPI/APIReport.hpp"
 #include "ACAPI/APIResources.hpp"
 #include "ACAPI/APIProjectEvents.hpp"

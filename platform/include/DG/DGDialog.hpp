@@ -3,6 +3,7 @@
 #pragma once
 
 #include "GSRoot/Guid.hpp"
+#include "GSRoot/Ref.hpp"
 #include "GSRoot/UniString.hpp"
 
 #include <memory>
@@ -39,11 +40,42 @@ public:
 	void DetachFromAllItems (Panel& panel);
 };
 
+class PopUp;
+class TextEdit;
+
+class PopUpChangeEvent {
+public:
+	explicit PopUpChangeEvent (PopUp* source) : source (source) {}
+	PopUp* GetSource () const { return source; }
+private:
+	PopUp* source;
+};
+
+class PopUpObserver : public virtual ItemObserver {
+public:
+	virtual void PopUpChanged (const PopUpChangeEvent& ev);
+};
+
+class TextEditChangeEvent {
+public:
+	explicit TextEditChangeEvent (TextEdit* source) : source (source) {}
+	TextEdit* GetSource () const { return source; }
+private:
+	TextEdit* source;
+};
+
+class TextEditBaseObserver : public virtual ItemObserver {
+public:
+	virtual void TextEditChanged (const TextEditChangeEvent& ev);
+};
+
 class PanelObserver {
 public:
 	virtual ~PanelObserver ();
 	virtual void PanelOpened () {}
 	virtual void PanelClosed () {}
+	// The user pressed the close box; leaving *accepted true lets the panel close.
+	virtual void PanelCloseRequested (bool* accepted) { (void) accepted; }
 };
 
 class Icon {
@@ -118,6 +150,39 @@ public:
 	Icon GetIcon () const;
 };
 
+// A popup menu item. Entries are counted from 1; an empty popup has no selection (0).
+class PopUp : public Item {
+public:
+	static constexpr short BottomItem = -1;
+	static constexpr short AllItems = 0;
+
+	using Item::Item;
+
+	void InsertItem (short position);		// BottomItem appends
+	void InsertSeparator (short position);
+	void DeleteItem (short position);		// AllItems empties the popup
+	short GetItemCount () const;
+
+	void SetItemText (short item, const GS::UniString& text);
+	GS::UniString GetItemText (short item) const;
+	bool IsSeparator (short item) const;
+	void SetItemObjectData (short item, GS::Ref<GS::Object> data);
+	GS::Ref<GS::Object> GetItemObjectData (short item) const;
+
+	void SelectItem (short item);			// out of range: ignored; fires nothing
+	short GetSelectedItem () const;
+
+	void Attach (PopUpObserver& observer) { Item::Attach (observer); }
+	void Detach (PopUpObserver& observer) { Item::Detach (observer); }
+};
+
+class TextEdit : public Item {
+public:
+	using Item::Item;
+	void Attach (TextEditBaseObserver& observer) { Item::Attach (observer); }
+	void Detach (TextEditBaseObserver& observer) { Item::Detach (observer); }
+};
+
 class StaticText : public Item {
 public:
 	using Item::Item;
@@ -149,7 +214,7 @@ public:
 class ModelessBase : public Panel {
 public:
 	using Panel::Panel;
-	void Show ();
+	void Show (short refPaletteId = -32768);
 	void Hide ();
 	bool IsVisible () const;
 	void BeginEventProcessing ();

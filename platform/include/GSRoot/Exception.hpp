@@ -17,6 +17,8 @@ public:
 
 	const char* what () const noexcept override { return message.c_str (); }
 	UniString   GetMessage () const { return UniString (message); }
+	// The exception's class name, for reports.
+	virtual const char* GetName () const { return "GS::Exception"; }
 
 private:
 	std::string message;
@@ -25,16 +27,21 @@ private:
 class OutOfMemoryException : public Exception {
 public:
 	using Exception::Exception;
+	const char* GetName () const override { return "GS::OutOfMemoryException"; }
 };
 
 class IllegalArgumentException : public Exception {
 public:
 	using Exception::Exception;
+	const char* GetName () const override { return "GS::IllegalArgumentException"; }
 };
 
 class LogicErrorException : public Exception {
 public:
 	using Exception::Exception;
+	const char* GetName () const override { return "GS::LogicErrorException"; }
 };
+
+using GSException = Exception;
 
 }

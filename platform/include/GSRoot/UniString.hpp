@@ -20,6 +20,7 @@ enum CaseComparison {
 };
 
 class UniString;
+template <typename T> class Array;
 
 namespace Impl {
 
@@ -102,6 +103,11 @@ public:
 	USize      ReplaceAll (const UniString& what, const UniString& with);
 	// Keeps at most maxUnits code units, dropping a high surrogate that would lose its pair.
 	UniString& TruncateToUtf16Units (USize maxUnits);
+
+	// How Split treats the text between two adjacent separators (or at either end).
+	enum EmptyPartProcessing : Int32 { KeepEmptyParts = 1, SkipEmptyParts = 2 };
+	// Appends the parts to *parts and answers their number; an empty separator gives the whole text.
+	USize Split (const UniString& separator, Array<UniString>* parts, Int32 emptyPartProcessing = KeepEmptyParts) const;
 
 	const std::u16string& ToUtf16 () const { return str; }
 	std::string           ToUTF8 () const;

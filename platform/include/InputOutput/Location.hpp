@@ -3,6 +3,8 @@
 
 #include "GSRoot/UniString.hpp"
 
+#include <functional>
+
 namespace IO {
 
 class Name {
@@ -14,12 +16,25 @@ private:
 	GS::UniString name;
 };
 
+// A "/"-separated path of local names, to be joined below a location.
+class RelativeLocation {
+public:
+	RelativeLocation () = default;
+	explicit RelativeLocation (const GS::UniString& path) : path (path) {}
+	const GS::UniString& ToString () const { return path; }
+private:
+	GS::UniString path;
+};
+
 class Location {
 public:
 	Location () = default;
 	explicit Location (const GS::UniString& path);
 
 	GSErrCode AppendToLocal (const Name& localName);
+	// Joins each "/"-separated part in turn as a local name; empty parts (a leading, doubled or
+	// trailing "/") are skipped. The parts are taken as they are: the caller vets "." and "..".
+	GSErrCode AppendToLocal (const RelativeLocation& relative);
 	GSErrCode DeleteLastLocalName ();
 	GSErrCode GetLastLocalName (Name* name) const;
 	GSErrCode ToPath (GS::UniString* path) const;
@@ -49,6 +64,9 @@ public:
 	GSErrCode WriteBin (const char* source, USize nOfCharToWrite, USize* written = nullptr);
 	GSErrCode ReadBin (char* destination, USize nOfCharToRead, USize* read = nullptr);
 	GSErrCode GetDataLength (UInt64* length) const;
+	// A number that grows with every change of the file's contents, also several in one second
+	// and also by other programs; never 0. An error when the file cannot be read.
+	GSErrCode GetModificationStamp (Int32* stamp) const;
 
 private:
 	Location  location;
@@ -61,18 +79,41 @@ class FileSystem {
 public:
 	// Only the folders the add-on asks for; they lie under the stand-in's data folder.
 	enum SpecialFolderID : Int32 {
-		TemporaryFolder = 12
+		TemporaryFolder = 12,
+		ApplicationSupportFolder = 13
 	};
 
 	GSErrCode GetSpecialLocation (SpecialFolderID folderId, Location* location) const;
 	GSErrCode CreateFolder (const Location& folder) const;
 	// Creates the missing parents too; a folder that exists already is no error.
 	GSErrCode CreateFolderTree (const Location& folder) const;
+	// Removes a file, or a folder with all it holds; a symbolic link is removed itself, never followed.
 	GSErrCode Delete (const Location& location) const;
+	// *contains tells whether a file or folder is at the location (a link counts by its target, so a
+	// dangling link is nothing); an error only when it cannot tell.
+	GSErrCode Contains (const Location& location, bool* contains) const;
 	bool Exists (const Location& location) const;
 	bool IsFolder (const Location& location) const;
 };
 
 extern FileSystem fileSystem;
+
+// A folder on disk, opened to list what it holds.
+class Folder {
+public:
+	enum OnNotFound { Fail = 0, Create = 1 };
+
+	// Create makes the missing folder (and its parents); a status error when it is not a folder.
+	explicit Folder (const Location& location, OnNotFound onNotFound = Fail);
+
+	GSErrCode GetStatus () const { return status; }
+	// Visits the entries by name, ascending; a symbolic link to a folder counts as a folder.
+	GSErrCode Enumerate (const std::function<void (const Name& name, bool isFolder)>& visit) const;
+	bool Contains (const Name& name) const;
+
+private:
+	Location  location;
+	GSErrCode status;
+};
 
 }

@@ -19,6 +19,7 @@ namespace JSON {
 class JSONException : public GS::Exception {
 public:
 	using GS::Exception::Exception;
+	const char* GetName () const override { return "JSON::JSONException"; }
 };
 
 class Value;

@@ -5,6 +5,7 @@
 #include "GSRoot/Definitions.hpp"
 #include "GSRoot/Guid.hpp"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -73,6 +74,12 @@ void SetHttpPort (std::optional<UInt16> port);	// empty: the JSON interface has 
 void SetDataFolder (const std::string& path);
 std::string GetDataFolder ();
 std::string GetSpecialFolder (const std::string& name);	// "Temporary", "UserData", "Preferences" ...
+// The folder where the stand-in looks up the macOS tools the add-on starts by absolute path
+// ("/usr/bin/open" -> <folder>/open); empty: those tools do not exist.
+void SetToolFolder (const std::string& path);
+std::string GetToolFolder ();
+// Removes the add-on's stored preferences record from the data folder (tests start without one).
+void ClearPreferences ();
 
 // ---- resources ----------------------------------------------------------------------------
 
@@ -95,17 +102,33 @@ std::vector<AlertRecord> GetAlerts ();
 void ClearAlerts ();
 void ScriptAlertAnswer (short button);		// answers the next alert (queue); default 1
 
+struct PopUpEntryRecord {
+	std::string text;
+	bool        separator = false;
+};
 struct DialogItemRecord {
 	short       index;
 	std::string type;
 	std::string text;
+	bool        enabled = true;
+	std::vector<PopUpEntryRecord> entries;	// popups only
+	short       selection = 0;				// popups only: the selected entry, 0 when none
+};
+struct FileFilterRecord {
+	std::string name;
+	std::vector<std::string> extensions;
 };
 struct DialogRecord {
-	std::string kind;		// "modal" or "palette"
+	std::string kind;		// "modal", "palette" or "file"
 	short       resId;
 	std::string title;
 	std::vector<DialogItemRecord> items;	// as they stood when the dialog closed
-	short       response = 0;
+	short       response = 0;				// file dialogs: 1 chosen, 2 cancelled
+	// File dialogs only.
+	short       fileDialogType = 0;
+	std::string okButtonText;
+	std::vector<FileFilterRecord> filters;
+	std::vector<std::string> chosenPaths;
 };
 std::vector<DialogRecord> GetDialogs ();
 void ClearDialogs ();
@@ -115,6 +138,13 @@ void ClearDialogs ();
 void ScriptDialogClicks (short resId, std::vector<short> itemIndices);
 // Sets the text of an item before the scripted clicks run (edit fields).
 void ScriptDialogText (short resId, short itemIndex, const std::string& text);
+// The whole turn of the scripted user on the next modal dialog with this resource id (0: any):
+// popup picks {item, entry from 1}, then texts typed, then clicks; each pick and text fires its event.
+void ScriptDialogTurn (short resId, std::vector<short> clicks, std::vector<std::pair<short, std::string>> texts,
+					   std::vector<std::pair<short, short>> selections);
+// Answers the next file dialog (queue): the chosen paths, or no value to cancel. Unscripted
+// file dialogs are cancelled.
+void ScriptFileDialog (std::optional<std::vector<std::string>> paths);
 
 struct PaletteRecord {
 	std::string guid;
@@ -125,6 +155,14 @@ struct PaletteRecord {
 std::vector<PaletteRecord> GetPalettes ();
 // Clicks an item of a live palette; false when there is no such palette or item.
 bool ClickPaletteItem (short resId, short itemIndex);
+// Picks entry value (from 1) of a popup item of a live palette and fires its change event.
+// Answers 0, or the error code with a message; nothing fires on an error.
+GSErrCode SelectPalettePopUpItem (short resId, short itemIndex, short value, std::string& message);
+// Presses the close box of a live palette; false when there is no such palette.
+bool ClosePalette (short resId);
+std::optional<GS::Guid> FindLivePaletteGuid (short resId);
+// Calls the control callback registered for the palette guid; no value when none is registered.
+std::optional<GSErrCode> SendPaletteMessage (const GS::Guid& guid, Int32 message, std::intptr_t param);
 
 // ---- menus --------------------------------------------------------------------------------
 
@@ -134,12 +172,13 @@ struct MenuRecord {
 	Int32   menuCode;
 	GSFlags flags;
 	bool    hasHandler;
-	std::vector<std::string> items;	// captions from the resource file
+	std::vector<std::string> items;	// the items' current texts: the resource file's captions unless the add-on set others
 };
 std::vector<MenuRecord> GetMenus ();
 // Chooses a menu item as the user does; answers the handler's result, or an error when none.
 GSErrCode ChooseMenuItem (short menuResId, Int32 itemIndex);
 bool IsMenuItemChecked (short menuResId, Int32 itemIndex);
+GSFlags GetMenuItemFlags (short menuResId, Int32 itemIndex);	// 0 for an unknown menu or item
 
 // ---- add-on commands ----------------------------------------------------------------------
 

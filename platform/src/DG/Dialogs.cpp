@@ -2,6 +2,7 @@
 // driven by the scripted user instead of a person.
 #include "DG/DGState.hpp"
 #include "DG/DGAlert.hpp"
+#include "ACAPI/APIErrors.hpp"
 #include "StandIn/Calls.hpp"
 
 #include <algorithm>
@@ -128,7 +129,7 @@ ModalDialog::~ModalDialog () = default;
 bool ModalDialog::Invoke ()
 {
 	acstub::Call ("DG::ModalDialog::Invoke", std::to_string (state->resId));
-	acstub::ScriptedDialog script { state->resId, { 1 }, {} };
+	acstub::ScriptedDialog script { state->resId, { 1 }, {}, {} };
 	{
 		std::lock_guard lock (acstub::TheApp ().mutex);
 		auto& scripts = acstub::TheApp ().scriptedDialogs;
@@ -143,9 +144,15 @@ bool ModalDialog::Invoke ()
 	state->closeRequested = false;
 	for (PanelObserver* observer : std::vector<PanelObserver*> (state->observers))
 		observer->PanelOpened ();
+	// The user's turn: popup picks, then typing, then clicks; a pick that the dialog refuses
+	// (no such entry, a separator) is left out, as a person could not make it.
+	std::string refusal;
+	for (auto& [index, value] : script.selections)
+		if (!state->closeRequested)
+			PickPopUpEntry (*state, index, value, refusal);
 	for (auto& [index, text] : script.texts)
-		if (ItemState* item = state->FindItem (index))
-			item->text = text;
+		if (!state->closeRequested)
+			TypeText (*state, index, text);
 	for (short click : script.clicks) {
 		if (state->closeRequested)
 			break;
@@ -171,7 +178,16 @@ void ModalDialog::PostCloseRequest (short response)
 
 short ModalDialog::GetResponse () const { return state->response; }
 
-void ModelessBase::Show () { acstub::Call ("DG::ModelessBase::Show", std::to_string (state->resId)); state->visible = true; }
+void ModelessBase::Show (short)
+{
+	acstub::Call ("DG::ModelessBase::Show", std::to_string (state->resId));
+	if (state->visible)
+		return;
+	state->visible = true;
+	for (PanelObserver* observer : std::vector<PanelObserver*> (state->observers))
+		observer->PanelOpened ();
+}
+
 void ModelessBase::Hide () { acstub::Call ("DG::ModelessBase::Hide", std::to_string (state->resId)); state->visible = false; }
 bool ModelessBase::IsVisible () const { return state->visible; }
 void ModelessBase::BeginEventProcessing () {}
@@ -217,7 +233,7 @@ void ScriptDialogClicks (short resId, std::vector<short> itemIndices)
 			script.clicks = std::move (itemIndices);
 			return;
 		}
-	TheApp ().scriptedDialogs.push_back ({ resId, std::move (itemIndices), {} });
+	TheApp ().scriptedDialogs.push_back ({ resId, std::move (itemIndices), {}, {} });
 }
 
 void ScriptDialogText (short resId, short itemIndex, const std::string& text)
@@ -228,7 +244,20 @@ void ScriptDialogText (short resId, short itemIndex, const std::string& text)
 			script.texts.push_back ({ itemIndex, text });
 			return;
 		}
-	TheApp ().scriptedDialogs.push_back ({ resId, {}, { { itemIndex, text } } });
+	TheApp ().scriptedDialogs.push_back ({ resId, {}, { { itemIndex, text } }, {} });
+}
+
+void ScriptDialogTurn (short resId, std::vector<short> clicks, std::vector<std::pair<short, std::string>> texts,
+					   std::vector<std::pair<short, short>> selections)
+{
+	std::lock_guard lock (TheApp ().mutex);
+	TheApp ().scriptedDialogs.push_back ({ resId, std::move (clicks), std::move (texts), std::move (selections) });
+}
+
+void ScriptFileDialog (std::optional<std::vector<std::string>> paths)
+{
+	std::lock_guard lock (TheApp ().mutex);
+	TheApp ().fileDialogAnswers.push_back (std::move (paths));
 }
 
 std::vector<PaletteRecord> GetPalettes ()
@@ -242,19 +271,75 @@ std::vector<PaletteRecord> GetPalettes ()
 	return result;
 }
 
-bool ClickPaletteItem (short resId, short itemIndex)
+namespace {
+
+DG::PanelState* DgLivePalette (short resId)
 {
 	DG::PanelState* target = nullptr;
-	{
-		std::lock_guard lock (TheApp ().mutex);
-		for (DG::Panel* palette : TheApp ().livePalettes)
-			if (palette->State ().resId == resId)
-				target = &palette->State ();
-	}
+	std::lock_guard lock (TheApp ().mutex);
+	for (DG::Panel* palette : TheApp ().livePalettes)
+		if (palette->State ().resId == resId)
+			target = &palette->State ();
+	return target;
+}
+
+}
+
+bool ClickPaletteItem (short resId, short itemIndex)
+{
+	DG::PanelState* target = DgLivePalette (resId);
 	if (target == nullptr || target->FindItem (itemIndex) == nullptr)
 		return false;
 	DG::ClickItem (*target, itemIndex);
 	return true;
+}
+
+GSErrCode SelectPalettePopUpItem (short resId, short itemIndex, short value, std::string& message)
+{
+	DG::PanelState* target = DgLivePalette (resId);
+	if (target == nullptr) {
+		message = "No palette " + std::to_string (resId) + " has been made.";
+		return APIERR_BADID;
+	}
+	return DG::PickPopUpEntry (*target, itemIndex, value, message);
+}
+
+bool ClosePalette (short resId)
+{
+	DG::PanelState* target = DgLivePalette (resId);
+	if (target == nullptr)
+		return false;
+	if (!target->visible)
+		return true;		// a hidden palette shows no close box
+	bool accepted = true;
+	for (DG::PanelObserver* observer : std::vector<DG::PanelObserver*> (target->observers))
+		observer->PanelCloseRequested (&accepted);
+	// The observer may have hidden the palette itself already.
+	if (accepted && target->visible)
+		target->visible = false;
+	return true;
+}
+
+std::optional<GS::Guid> FindLivePaletteGuid (short resId)
+{
+	DG::PanelState* target = DgLivePalette (resId);
+	if (target == nullptr)
+		return std::nullopt;
+	return target->guid;
+}
+
+std::optional<GSErrCode> SendPaletteMessage (const GS::Guid& guid, Int32 message, std::intptr_t param)
+{
+	std::optional<ModelessWindow> window;
+	{
+		std::lock_guard lock (TheApp ().mutex);
+		for (const ModelessWindow& candidate : TheApp ().modelessWindows)
+			if (candidate.guid == guid)
+				window = candidate;
+	}
+	if (!window.has_value () || window->callBack == nullptr)
+		return std::nullopt;
+	return window->callBack (window->referenceId, static_cast<API_PaletteMessageID> (message), param);
 }
 
 std::vector<AlertRecord> GetAlerts ()

@@ -1,5 +1,6 @@
 // GS::UniString: UTF-16 text with the conversions and comparisons the add-on calls.
 #include "GSRoot/UniString.hpp"
+#include "GSRoot/Array.hpp"
 
 #include "Utf.hpp"
 
@@ -135,6 +136,34 @@ bool UniString::BeginsWith (const UniString& prefix) const
 bool UniString::EndsWith (const UniString& suffix) const
 {
 	return std::u16string_view (str).ends_with (suffix.str);
+}
+
+USize UniString::Split (const UniString& separator, Array<UniString>* parts, Int32 emptyPartProcessing) const
+{
+	if (parts == nullptr)
+		return 0;
+	const bool keepEmpty = emptyPartProcessing != SkipEmptyParts;
+	USize count = 0;
+	auto take = [&] (std::u16string&& part) {
+		if (part.empty () && !keepEmpty)
+			return;
+		parts->Push (UniString (std::move (part)));
+		++count;
+	};
+	if (separator.str.empty ()) {
+		take (std::u16string (str));
+		return count;
+	}
+	size_t from = 0;
+	for (;;) {
+		const size_t at = str.find (separator.str, from);
+		if (at == std::u16string::npos) {
+			take (str.substr (from));
+			return count;
+		}
+		take (str.substr (from, at - from));
+		from = at + separator.str.size ();
+	}
 }
 
 UniString UniString::GetSubstring (UIndex from, USize length) const

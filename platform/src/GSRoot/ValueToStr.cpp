@@ -24,4 +24,18 @@ bool valuetostr (Int64 value, char* buffer, USize bufferSize)
 	return true;
 }
 
+bool strtovalue (const char* text, Int16& value)
+{
+	if (text == nullptr)
+		return false;
+	const char* end = text + std::strlen (text);
+	// from_chars takes a leading '-' but no '+', blanks or base prefix, which is the form wanted.
+	Int16 parsed = 0;
+	const auto result = std::from_chars (text, end, parsed, 10);
+	if (result.ec != std::errc () || result.ptr != end)
+		return false;
+	value = parsed;
+	return true;
+}
+
 }

@@ -3,6 +3,8 @@
 #include "JsonInterface/Parameters.hpp"
 
 #include "ACAPI/APIErrors.hpp"
+#include "ACAPI/APIMenu.hpp"
+#include "ACAPI/APIPalettes.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
@@ -15,9 +17,27 @@ namespace {
 Json ItemsOf (const std::vector<DialogItemRecord>& items)
 {
 	Json result = Json::array ();
-	for (const DialogItemRecord& item : items)
-		result.push_back ({ { "index", item.index }, { "type", item.type }, { "text", item.text } });
+	for (const DialogItemRecord& item : items) {
+		Json shown = { { "index", item.index }, { "type", item.type }, { "text", item.text }, { "enabled", item.enabled } };
+		if (item.type == "PopUp") {
+			Json entries = Json::array ();
+			for (const PopUpEntryRecord& entry : item.entries)
+				entries.push_back ({ { "text", entry.text }, { "separator", entry.separator } });
+			shown["entries"] = entries;
+			shown["selection"] = item.selection;
+		}
+		result.push_back (shown);
+	}
 	return result;
+}
+
+Json FileDialogOf (const DialogRecord& dialog)
+{
+	Json filters = Json::array ();
+	for (const FileFilterRecord& filter : dialog.filters)
+		filters.push_back ({ { "name", filter.name }, { "extensions", filter.extensions } });
+	return { { "kind", dialog.kind }, { "title", dialog.title }, { "okButtonText", dialog.okButtonText },
+			 { "type", dialog.fileDialogType }, { "filters", filters }, { "paths", dialog.chosenPaths }, { "response", dialog.response } };
 }
 
 Json MenuItemsOf (const MenuRecord& menu)
@@ -25,7 +45,9 @@ Json MenuItemsOf (const MenuRecord& menu)
 	Json result = Json::array ();
 	for (size_t i = 0; i < menu.items.size (); ++i) {
 		Int32 index = static_cast<Int32> (i + 1);
-		result.push_back ({ { "index", index }, { "text", menu.items[i] }, { "checked", IsMenuItemChecked (menu.menuResId, index) } });
+		const GSFlags flags = GetMenuItemFlags (menu.menuResId, index);
+		result.push_back ({ { "index", index }, { "text", menu.items[i] }, { "enabled", (flags & API_MenuItemDisabled) == 0 },
+							{ "checked", (flags & API_MenuItemChecked) != 0 } });
 	}
 	return result;
 }
@@ -87,8 +109,11 @@ Json GetDialogs (const Json&)
 {
 	Json dialogs = Json::array ();
 	for (const DialogRecord& dialog : acstub::GetDialogs ())
-		dialogs.push_back ({ { "kind", dialog.kind }, { "resId", dialog.resId }, { "title", dialog.title },
-							 { "items", ItemsOf (dialog.items) }, { "response", dialog.response } });
+		if (dialog.kind == "file")
+			dialogs.push_back (FileDialogOf (dialog));
+		else
+			dialogs.push_back ({ { "kind", dialog.kind }, { "resId", dialog.resId }, { "title", dialog.title },
+								 { "items", ItemsOf (dialog.items) }, { "response", dialog.response } });
 	return { { "dialogs", dialogs } };
 }
 
@@ -98,18 +123,52 @@ Json ClearDialogs (const Json&)
 	return Json::object ();
 }
 
-// "texts" ([{"itemIndex", "text"}]) fills edit fields before the clicks run.
+const Json& ReadObjectItem (const Json& item, const char* listName)
+{
+	if (!item.is_object ())
+		ThrowInvalidParameter (listName, "an array of objects");
+	return item;
+}
+
+// The whole turn is read before any of it is queued, so a bad entry queues nothing.
 Json ScriptDialogClicks (const Json& parameters)
 {
 	short resId = ReadInteger<short> (parameters, "resId");
 	std::vector<short> items = ReadIntegerArray<short> (parameters, "items");
+	std::vector<std::pair<short, std::string>> texts;
 	if (parameters.contains ("texts"))
 		for (const Json& text : ReadArray (parameters, "texts")) {
-			if (!text.is_object ())
-				ThrowInvalidParameter ("texts", "an array of objects");
-			ScriptDialogText (resId, ReadInteger<short> (text, "itemIndex"), ReadString (text, "text"));
+			const short itemIndex = ReadInteger<short> (ReadObjectItem (text, "texts"), "itemIndex");
+			texts.emplace_back (itemIndex, ReadString (text, "text"));
 		}
-	acstub::ScriptDialogClicks (resId, std::move (items));
+	std::vector<std::pair<short, short>> selections;
+	if (parameters.contains ("selections"))
+		for (const Json& selection : ReadArray (parameters, "selections")) {
+			const short itemIndex = ReadInteger<short> (ReadObjectItem (selection, "selections"), "itemIndex");
+			selections.emplace_back (itemIndex, ReadInteger<short> (selection, "value"));
+		}
+	ScriptDialogTurn (resId, std::move (items), std::move (texts), std::move (selections));
+	return Json::object ();
+}
+
+Json ScriptFileDialog (const Json& parameters)
+{
+	if (parameters.contains ("cancel")) {
+		const Json& cancel = ReadField (parameters, "cancel");
+		if (!cancel.is_boolean () || !cancel.get<bool> () || parameters.contains ("paths"))
+			ThrowInvalidParameter ("cancel", "true, without \"paths\"");
+		acstub::ScriptFileDialog (std::nullopt);
+		return Json::object ();
+	}
+	std::vector<std::string> paths;
+	for (const Json& path : ReadArray (parameters, "paths")) {
+		if (!path.is_string () || path.get<std::string> ().empty ())
+			ThrowInvalidParameter ("paths", "a non-empty array of non-empty strings");
+		paths.push_back (path.get<std::string> ());
+	}
+	if (paths.empty ())
+		ThrowInvalidParameter ("paths", "a non-empty array of non-empty strings");
+	acstub::ScriptFileDialog (std::move (paths));
 	return Json::object ();
 }
 
@@ -128,6 +187,61 @@ Json ClickPaletteItem (const Json& parameters)
 	if (!acstub::ClickPaletteItem (resId, itemIndex))
 		throw RequestError { APIERR_BADID, "No open palette " + std::to_string (resId) + " with item " + std::to_string (itemIndex) + "." };
 	return Json::object ();
+}
+
+Json SelectPopUpItem (const Json& parameters)
+{
+	const short resId = ReadInteger<short> (parameters, "resId");
+	const short itemIndex = ReadInteger<short> (parameters, "itemIndex");
+	const short value = ReadInteger<short> (parameters, "value");
+	std::string message;
+	if (GSErrCode err = SelectPalettePopUpItem (resId, itemIndex, value, message))
+		throw RequestError { err, message };
+	return Json::object ();
+}
+
+std::string NoPaletteMessage (short resId)
+{
+	return "No palette " + std::to_string (resId) + " has been made.";
+}
+
+Json ClosePalette (const Json& parameters)
+{
+	const short resId = ReadInteger<short> (parameters, "resId");
+	if (!acstub::ClosePalette (resId))
+		throw RequestError { APIERR_BADID, NoPaletteMessage (resId) };
+	bool visible = false;
+	for (const PaletteRecord& palette : acstub::GetPalettes ())
+		if (palette.resId == resId)
+			visible = palette.visible;
+	return { { "visible", visible } };
+}
+
+// A palette that has not been made yet has no resource id to find it by: its guid names it.
+Json SendPaletteMessage (const Json& parameters)
+{
+	const short resId = ReadInteger<short> (parameters, "resId");
+	const Int32 message = ReadInteger<Int32> (parameters, "message");
+	std::optional<GS::Guid> guid = FindLivePaletteGuid (resId);
+	if (!guid.has_value () && parameters.contains ("guid")) {
+		std::string text = ReadString (parameters, "guid");
+		if (text.size () > 2 && text.front () == '{' && text.back () == '}')
+			text = text.substr (1, text.size () - 2);
+		const GS::Guid given (text.c_str ());
+		if (given.IsNull ())
+			ThrowInvalidParameter ("guid", "a guid");
+		guid = given;
+	}
+	if (!guid.has_value ())
+		throw RequestError { APIERR_BADID, NoPaletteMessage (resId) + " Name it by its \"guid\"." };
+	bool visible = false;
+	const std::intptr_t param = message == APIPalMsg_IsPaletteVisible ? reinterpret_cast<std::intptr_t> (&visible) : 0;
+	const std::optional<GSErrCode> result = acstub::SendPaletteMessage (*guid, message, param);
+	if (!result.has_value ())
+		throw RequestError { APIERR_BADID, "No palette control callback is registered for " + guid->ToUniString ().ToUTF8 () + "." };
+	if (message == APIPalMsg_IsPaletteVisible)
+		return { { "visible", visible } };
+	return { { "result", *result } };
 }
 
 }
@@ -150,7 +264,7 @@ Json SetActiveStoryAsUser (const Json& parameters)
 std::vector<CommandRow> HostUserCommandRows ()
 {
 	return {
-		{ "Host.GetMenus", GetMenus, "The add-on's menus with their items, check marks and whether a handler is installed.", {} },
+		{ "Host.GetMenus", GetMenus, "The add-on's menus with their items (current text, enabled, checked) and whether a handler is installed.", {} },
 		{ "Host.ChooseMenuItem", ChooseMenuItem, "Chooses a menu item; answers the menu handler's result.",
 		  { { "menuResId", "integer", true, "The menu's resource id." }, { "itemIndex", "integer", true, "The item, counted from 1." } } },
 		{ "Host.GetReportLines", GetReportLines, "The report window's lines, oldest first.", {} },
@@ -161,13 +275,27 @@ std::vector<CommandRow> HostUserCommandRows ()
 		  { { "buttons", "array", true, "Button numbers (1, 2 or 3), one per coming alert, in order." } } },
 		{ "Host.GetDialogs", GetDialogs, "The modal dialogs shown so far, with their items and responses.", {} },
 		{ "Host.ClearDialogs", ClearDialogs, "Forgets the dialogs shown so far.", {} },
-		{ "Host.ScriptDialogClicks", ScriptDialogClicks, "What the user does in the next modal dialog: texts typed, then items clicked; without it item 1 is clicked.",
+		{ "Host.ScriptDialogClicks", ScriptDialogClicks,
+		  "What the user does in the next modal dialog: popup entries picked, texts typed, then items clicked; without it item 1 is clicked.",
 		  { { "resId", "integer", true, "The dialog's resource id, or 0 for the next dialog of any." },
-			{ "items", "array", true, "The item indices clicked, in order." },
-			{ "texts", "array", false, "[{\"itemIndex\", \"text\"}]: edit field texts typed before the clicks." } } },
-		{ "Host.GetPalettes", GetPalettes, "The palettes with their visibility and items.", {} },
+			{ "items", "array", true, "The item indices clicked, in order (may be empty: the dialog is then cancelled unless an event closes it)." },
+			{ "texts", "array", false, "[{\"itemIndex\", \"text\"}]: edit field texts typed before the clicks; a text edit hears of each." },
+			{ "selections", "array", false, "[{\"itemIndex\", \"value\"}]: popup entries (from 1) picked before the texts; the popup hears of each." } } },
+		{ "Host.ScriptFileDialog", ScriptFileDialog, "How the user answers the next file dialog (queued); without it a file dialog is cancelled.",
+		  { { "paths", "array", false, "The paths chosen, in order; a single-file dialog takes the first." },
+			{ "cancel", "boolean", false, "true: the user cancels (instead of \"paths\")." } } },
+		{ "Host.GetPalettes", GetPalettes, "The palettes with their visibility and items (enabled state; a popup's entries and selection).", {} },
 		{ "Host.ClickPaletteItem", ClickPaletteItem, "Clicks an item of an open palette.",
 		  { { "resId", "integer", true, "The palette's resource id." }, { "itemIndex", "integer", true, "The item's index." } } },
+		{ "Host.SelectPopUpItem", SelectPopUpItem, "Picks an entry of a popup of a palette, as the user does; the popup hears of it.",
+		  { { "resId", "integer", true, "The palette's resource id." }, { "itemIndex", "integer", true, "The popup's item index." },
+			{ "value", "integer", true, "The entry, counted from 1; not a separator." } } },
+		{ "Host.ClosePalette", ClosePalette, "Presses the close box of a palette; answers whether it is still visible.",
+		  { { "resId", "integer", true, "The palette's resource id." } } },
+		{ "Host.SendPaletteMessage", SendPaletteMessage,
+		  "Sends a palette message to the add-on's palette callback; message 7 answers {\"visible\"}, others {\"result\"}.",
+		  { { "resId", "integer", true, "The palette's resource id." }, { "message", "integer", true, "The palette message (1 to 7)." },
+			{ "guid", "string", false, "The palette's guid, naming it when it has not been made yet." } } },
 		{ "Host.GetActiveStory", GetActiveStoryAnswer, "The index of the story the user works on in the floor plan.", {} },
 		{ "Host.SetActiveStory", SetActiveStoryAsUser, "Makes a story the one the user works on, as a click on its tab does.",
 		  { { "index", "integer", true, "The story's index." } } },

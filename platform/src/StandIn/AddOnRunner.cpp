@@ -59,6 +59,11 @@ AddOnRunState StartAddOn (const AddOnEntryPoints& addOn)
 	state.addOnType = addOn.checkEnvironment (&envir);
 	state.name = envir.addOnInfo.name.ToUTF8 ();
 	state.description = envir.addOnInfo.description.ToUTF8 ();
+	{
+		// The add-on's name keys its preferences record, which its initialization may read already.
+		std::lock_guard lock (TheApp ().mutex);
+		TheApp ().addOn.name = state.name;
+	}
 	if (state.addOnType != APIAddon_DontRegister) {
 		state.registerResult = addOn.registerInterface ();
 		state.initializeResult = addOn.initialize ();

@@ -41,6 +41,7 @@ void ResetStandIn ()
 		app.alertAnswers.clear ();
 		app.dialogs.clear ();
 		app.scriptedDialogs.clear ();
+		app.fileDialogAnswers.clear ();
 		app.menus.clear ();
 		app.projectEventHandler.reset ();
 		app.modelessWindows.clear ();

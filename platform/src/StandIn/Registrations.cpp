@@ -26,6 +26,9 @@ std::vector<MenuRecord> GetMenus ()
 		auto resource = TheApp ().resources.menus.find (menu.menuResId);
 		if (resource != TheApp ().resources.menus.end ())
 			record.items = resource->second.items;
+		for (const auto& [index, text] : menu.itemTexts)
+			if (index >= 1 && size_t (index) <= record.items.size ())
+				record.items[size_t (index) - 1] = text;
 		result.push_back (record);
 	}
 	return result;
@@ -55,6 +58,16 @@ bool IsMenuItemChecked (short menuResId, Int32 itemIndex)
 		return false;
 	auto flags = menu->itemFlags.find (itemIndex);
 	return flags != menu->itemFlags.end () && (flags->second & API_MenuItemChecked) != 0;
+}
+
+GSFlags GetMenuItemFlags (short menuResId, Int32 itemIndex)
+{
+	std::lock_guard lock (TheApp ().mutex);
+	MenuState* menu = FindMenu (menuResId);
+	if (menu == nullptr)
+		return 0;
+	auto flags = menu->itemFlags.find (itemIndex);
+	return flags != menu->itemFlags.end () ? flags->second : 0;
 }
 
 std::string CommandIndexKey (const std::string& nameSpace, const std::string& name)
@@ -163,6 +176,20 @@ GSErrCode ACAPI_MenuItem_SetMenuItemFlags (const API_MenuItemRef* menuItemRef, G
 	if (menu == nullptr)
 		return APIERR_BADID;
 	menu->itemFlags[menuItemRef->itemIndex] = *itemFlags;
+	return NoError;
+}
+
+GSErrCode ACAPI_MenuItem_SetMenuItemText (const API_MenuItemRef* menuItemRef, const GS::UniString& text)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_MenuItem_SetMenuItemText", menuItemRef != nullptr ? std::to_string (menuItemRef->menuResID) + ":" + text.ToUTF8 () : std::string ()))
+		return err;
+	if (menuItemRef == nullptr || menuItemRef->itemIndex < 1)
+		return APIERR_BADPARS;
+	std::lock_guard lock (acstub::TheApp ().mutex);
+	acstub::MenuState* menu = acstub::FindMenu (menuItemRef->menuResID);
+	if (menu == nullptr)
+		return APIERR_BADID;
+	menu->itemTexts[menuItemRef->itemIndex] = text.ToUTF8 ();
 	return NoError;
 }
 

@@ -39,6 +39,7 @@ struct MenuState {
 	GSFlags flags = 0;
 	APIMenuCommandProc* handler = nullptr;
 	std::map<Int32, GSFlags> itemFlags;
+	std::map<Int32, std::string> itemTexts;		// texts the add-on set, by item
 };
 
 struct ProjectEventHandler {
@@ -57,6 +58,7 @@ struct ScriptedDialog {
 	short resId;
 	std::vector<short> clicks;
 	std::vector<std::pair<short, std::string>> texts;
+	std::vector<std::pair<short, short>> selections;	// popup item, entry from 1
 };
 
 // A command as Archicad holds it; the serial number is never used twice in one process, so what
@@ -85,6 +87,7 @@ struct App {
 	std::deque<short> alertAnswers;
 	std::vector<DialogRecord> dialogs;
 	std::deque<ScriptedDialog> scriptedDialogs;
+	std::deque<std::optional<std::vector<std::string>>> fileDialogAnswers;	// no value: cancel
 	std::vector<DG::Panel*> livePalettes;
 
 	std::vector<MenuState> menus;

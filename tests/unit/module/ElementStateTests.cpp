@@ -90,6 +90,8 @@ protected:
 	{
 		AddOnFixture::SetUp ();
 		StartAddOn ();
+		// The start fetches the configured scripts; only what the commands do is looked at.
+		acstub::ClearCallLog ();
 	}
 
 	void TearDown () override

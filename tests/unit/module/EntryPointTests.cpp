@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -27,6 +28,16 @@ std::string ReleaseBody (const std::string& tag, const std::vector<std::string>&
 
 class EntryPointTest : public AddOnFixture {
 protected:
+	void SetUp () override
+	{
+		AddOnFixture::SetUp ();
+		// No configured repository: the start fetches nothing, so the release server of a test
+		// sees only the release check, and the report stays the entry points' own.
+		const std::filesystem::path config = TempFolder () / "data" / "ApplicationSupport" / "Orvak" / "config.json";
+		std::filesystem::create_directories (config.parent_path ());
+		std::ofstream (config) << R"({"repositories": [], "localFolders": []})";
+	}
+
 	void TearDown () override
 	{
 		AddOnFixture::TearDown ();

@@ -35,6 +35,17 @@ LocalHttpServer::LocalHttpServer () : impl (std::make_unique<Impl> ())
 			return;
 		}
 		response.status = answer->second.status;
+		if (answer->second.breaksOff) {
+			std::string body = answer->second.body;
+			response.set_content_provider (body.size () + 1024, answer->second.contentType,
+				[body] (size_t offset, size_t, httplib::DataSink& sink) {
+					if (offset >= body.size ())
+						return false;
+					sink.write (body.data () + offset, body.size () - offset);
+					return true;
+				});
+			return;
+		}
 		response.set_content (answer->second.body, answer->second.contentType.c_str ());
 	};
 	impl->server.Get (".*", handler);

@@ -21,6 +21,8 @@ struct CannedAnswer {
 	int         status = 200;
 	std::string body;
 	std::string contentType = "application/json";
+	// Announces more than the body and closes the connection after it: a transfer that breaks off.
+	bool        breaksOff = false;
 };
 
 class LocalHttpServer {
