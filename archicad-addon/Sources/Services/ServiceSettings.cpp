@@ -32,3 +32,20 @@ GS::UniString GitHubDownloadHost ()
 {
 	return AddressSetting ("ORVAK_GITHUB_DOWNLOAD_URL", "https://raw.githubusercontent.com");
 }
+
+GS::UniString UvInstallerAddress ()
+{
+	return AddressSetting ("ORVAK_UV_INSTALLER_URL", "https://astral.sh/uv/install.sh");
+}
+
+GS::UniString UvInstallerSha256 ()
+{
+	const char* value = std::getenv ("ORVAK_UV_INSTALLER_SHA256");
+	GS::UniString digest (value != nullptr ? value : "");
+	return digest.Trim ().ToLowerCase ();
+}
+
+GS::UniString UvSearchRoot ()
+{
+	return AddressSetting ("ORVAK_UV_SEARCH_ROOT", "");
+}

@@ -11,24 +11,13 @@ namespace {
 
 constexpr short PaletteResIdOfPalette = 32004;
 constexpr short PaletteMenuResIdOfPalette = 32002;
-constexpr short UpdateStringsResIdOfPalette = 32011;
 
 constexpr short RunIconOfPalette = 32504;
 constexpr short StopIconOfPalette = 32505;
 constexpr short UpdateAvailableIconOfPalette = 32509;
 
-// Set while the self-update runs: no script starts meanwhile.
-bool isUpdatingAddOn = false;
-
-GS::UniString PaletteReleasePageAddress ()
-{
-	return GitHubWebSite () + GS::UniString ("/Fernholt/orvak-archicad-automation/releases/latest");
-}
-
-struct PaletteUpdatingFlagGuard {
-	PaletteUpdatingFlagGuard () { isUpdatingAddOn = true; }
-	~PaletteUpdatingFlagGuard () { isUpdatingAddOn = false; }
-};
+// "open" hands the path or address to another application and returns at once.
+constexpr UInt32 OpenToolTimeoutMsOfPalette = 30000;
 
 }
 
@@ -54,6 +43,8 @@ OrvakPalette::OrvakPalette () :
 {
 	Attach (static_cast<DG::PanelObserver&> (*this));
 	AttachToAllItems (*this);
+	// A palette made after a quit belongs to a new load of the add-on.
+	quitting = false;
 }
 
 OrvakPalette::~OrvakPalette ()
@@ -85,11 +76,6 @@ GS::Ref<OrvakPalette> OrvakPalette::Instance ()
 void OrvakPalette::ReleaseInstance ()
 {
 	instance = GS::Ref<OrvakPalette> ();
-}
-
-bool OrvakPalette::IsUpdatingAddOn ()
-{
-	return isUpdatingAddOn;
 }
 
 void OrvakPalette::SetMenuItemCheckedState (bool checked)
@@ -148,12 +134,16 @@ void OrvakPalette::ButtonClicked (const DG::ButtonClickEvent& ev)
 {
 	const DG::Item* source = ev.GetSource ();
 	if (source == &runButton) {
-		// Stopping a running script and starting the selected one belong to the script runner,
-		// which this build does not have yet; the update question comes first all the same.
-		if (IsScriptRunning () || isUpdatingAddOn)
+		if (IsScriptRunning ()) {
+			KillRunningProcess ();
+			return;
+		}
+		if (IsUpdatingAddOn ())
 			return;
 		if (Config::Instance ().askUpdatingAddOnBeforeEachExecution && UpdateAddOn ())
 			return;
+		if (GS::Ref<PopUpItemData> data = SelectedItemData (); data != nullptr)
+			ExecuteScript (*data);
 	} else if (source == &projectPageButton) {
 		OpenWebpage (GitHubWebSite () + GS::UniString ("/Fernholt/orvak-archicad-automation"));
 	} else if (source == &openSourceButton) {
@@ -182,7 +172,7 @@ void OrvakPalette::OpenSelectedScriptSource ()
 	if (folder.DeleteLastLocalName () != NoError || folder.ToPath (&folderPath) != NoError)
 		return;
 	// The Finder gets the folder as one argument: no shell sees the path.
-	RunAndWait ("/usr/bin/open", GS::Array<GS::UniString> { folderPath });
+	RunAndWait ("/usr/bin/open", GS::Array<GS::UniString> { folderPath }, OpenToolTimeoutMsOfPalette);
 }
 
 GS::UniString OrvakPalette::ReportHeader (short kind)
@@ -202,36 +192,7 @@ void OrvakPalette::ShowErrorAlert (const GS::UniString& text)
 
 void OpenWebpage (const GS::UniString& address)
 {
-	RunAndWait ("/usr/bin/open", GS::Array<GS::UniString> { address });
-}
-
-bool OrvakPalette::UpdateAddOn ()
-{
-	if (isUpdatingAddOn)
-		return true;
-	PaletteUpdatingFlagGuard updating;
-
-	if (VersionChecker::IsUsingLatestVersion ())
-		return false;
-
-	GS::UniString prompt = GS::UniString::Printf (LoadResourceString (UpdateStringsResIdOfPalette, 2), AddOnVersion,
-												  VersionChecker::LatestVersion ().ToPrintf ());
-	short answer = DGAlert (DG_WARNING, LoadResourceString (UpdateStringsResIdOfPalette, 1), prompt,
-							LoadResourceString (UpdateStringsResIdOfPalette, 3), LoadResourceString (UpdateStringsResIdOfPalette, 4),
-							LoadResourceString (UpdateStringsResIdOfPalette, 5), "");
-	if (answer != 1)
-		return false;
-
-	if (VersionChecker::LatestInstallerDownloadUrl ().IsEmpty ()) {
-		DGAlert (DG_ERROR, "Orvak Update", "The Orvak Installer is missing from the latest release.",
-				 GS::UniString ("Download the update from ") + PaletteReleasePageAddress (), "OK", "", "");
-		return false;
-	}
-
-	DGAlert (DG_ERROR, "Orvak Update", "Failed to download the Orvak Installer.",
-			 GS::UniString ("This build cannot download the installer. Download the update from ") + PaletteReleasePageAddress (),
-			 "OK", "", "");
-	return false;
+	RunAndWait ("/usr/bin/open", GS::Array<GS::UniString> { address }, OpenToolTimeoutMsOfPalette);
 }
 
 GSErrCode OrvakPalette::RegisterPaletteControlCallBack ()
@@ -269,9 +230,4 @@ GSErrCode OrvakPalette::PaletteControlCallBack (Int32, API_PaletteMessageID mess
 			break;
 	}
 	return NoError;
-}
-
-void OrvakPalette::StopRunningScriptOnQuit ()
-{
-	// No script run is started by this build yet, so there is nothing to end.
 }

@@ -6,12 +6,16 @@
 #include "GSRoot/Array.hpp"
 #include "GSRoot/Process.hpp"
 #include "GSRoot/Ref.hpp"
+#include "GSRoot/ThreadedExecutor.hpp"
 #include "InputOutput/Location.hpp"
 #include "Services/Config.hpp"
 
 #include <array>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 class OrvakShortcutsDialog;
 
@@ -57,7 +61,22 @@ public:
 	static GSErrCode PaletteControlCallBack (Int32 referenceId, API_PaletteMessageID messageId, std::intptr_t param);
 	static void StopRunningScriptOnQuit ();
 
-	bool IsScriptRunning () const { return !runningProcess.IsEmpty (); }
+	// Script runs: the start, the stop by the user and the running state.
+	void ExecuteScript (const PopUpItemData& item);
+	void KillRunningProcess ();
+	bool IsScriptRunning () const;
+	GS::Process GetRunningProcess () const;
+	void SetRunningProcess (const GS::Process& process);
+
+	// The tasks a run's output worker hands to the main loop, kept alive until they have run.
+	static void KeepPostedTask (const GS::RunnableTask& task);
+	static void ForgetPostedTask (const GS::Runnable* runnable);
+
+	// Set once when the add-on is unloaded: the output workers post nothing more.
+	static std::atomic<bool> quitting;
+	static std::vector<GS::RunnableTask> postedTasks;
+	static std::vector<GS::RunnableTask> finishedTasks;
+	static std::mutex postedTasksMutex;
 
 	// The script list.
 	void LoadScriptsToPopUp ();
@@ -125,8 +144,15 @@ private:
 	DG::IconButton removeScriptButton;
 	DG::IconButton shortcutsButton;
 
-	// Set while a script runs; the script runs themselves fill it.
+	// Set while a script runs. The output worker clears it, so every read and assignment of
+	// the handle itself takes the lock; waiting on the process does not.
+	mutable std::mutex runningProcessMutex;
 	GS::Process runningProcess;
+	GS::UniString executablePath;
+	// Archicad's children just before the last start: a stop leaves them alone.
+	GS::Array<UInt64> earlierChildProcesses;
+	// Declared after the running process: its destructor joins the worker that points at it.
+	GS::ThreadedExecutor outputExecutor;
 
 	bool hasCustomScriptsSection = false;
 	bool hasUserSection = false;

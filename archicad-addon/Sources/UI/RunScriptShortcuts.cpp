@@ -256,7 +256,7 @@ void OrvakPalette::RunShortcutSlot (short slot)
 		if (!IsSelectableScriptItem (i))
 			continue;
 		if (ItemData (i)->location == shortcutSlots[size_t (slot)]) {
-			// Found: starting it is the script runner's work, which this build does not have yet.
+			ExecuteScript (*ItemData (i));
 			return;
 		}
 	}

@@ -45,4 +45,5 @@
 #include "ACAPI/APIQuantities.hpp"
 #include "ACAPI/APIImages.hpp"
 #include "ACAPI/APISolidOperations.hpp"
+#include "ACAPI/APIProcessWindow.hpp"
 #include "DG/DGAlert.hpp"

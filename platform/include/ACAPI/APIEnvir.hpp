@@ -24,3 +24,8 @@ struct API_EnvirParams {
 	API_AddOnInfo  addOnInfo;
 	API_ServerInfo serverInfo;
 };
+
+namespace IO { class Location; }
+
+// The file of the add-on module that is running.
+GSErrCode ACAPI_GetOwnLocation (IO::Location* location);

@@ -37,6 +37,7 @@ struct AddOnEntryPoints {
 	size_t resourceCount = 0;
 	int apiVersion = 0;			// the Archicad main version the module is built for
 	void* libraryHandle = nullptr;
+	std::string modulePath;		// the module file, absolute; empty for the add-on linked into the program
 };
 
 // dlopen's a module and reads its entry points; throws std::runtime_error when it cannot.
@@ -193,6 +194,30 @@ struct ModelessWindowRecord {
 	GS::Guid guid;
 };
 std::vector<ModelessWindowRecord> GetModelessWindows ();
+
+// ---- the process window ------------------------------------------------------------------
+
+struct ProcessPhaseRecord {
+	std::string text;
+	Int32       maxValue = 0;
+	bool        showPercent = false;
+};
+struct ProcessWindowRecord {
+	std::string title;
+	Int32       phaseCount = 0;
+	Int32       controlType = 0;
+	std::vector<ProcessPhaseRecord> phases;
+	std::vector<Int32> values;		// every value set, in order
+	bool        canceled = false;	// the window answered that the user cancelled
+	bool        closed = false;
+};
+std::vector<ProcessWindowRecord> GetProcessWindows ();
+void ClearProcessWindows ();
+// The user presses the cancel button: the next IsProcessCanceled (in this window or the next one
+// to open) answers APIERR_CANCEL, and so does every later one until that window closes.
+// While a window is open, each IsProcessCanceled first runs the main loop's pending tasks (the
+// JSON requests waiting, posted tasks), as Archicad keeps events flowing under its process window.
+void CancelProcessWindow ();
 // Fires a project event at the handlers whose mask covers it.
 void FireProjectEvent (API_NotifyEventID event);
 

@@ -204,6 +204,9 @@ GSErrCode File::Close ()
 		return NoError;
 	int result = std::fclose (static_cast<std::FILE*> (stream));
 	stream = nullptr;
+	// An injected failure still closes the file: it stands for a close whose final write failed.
+	if (GSErrCode err = acstub::Call ("IO::File::Close", ToFsPath (location).string ()))
+		return err;
 	return result == 0 ? NoError : APIERR_GENERAL;
 }
 

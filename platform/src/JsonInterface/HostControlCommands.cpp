@@ -134,7 +134,7 @@ std::vector<CommandRow> HostControlCommandRows ()
 		{ "Host.ClearCallLog", ClearCallLog, "Empties the call log.", {} },
 		{ "Host.InjectFault", InjectFault, "Makes a platform call fail with an error code.",
 		  { { "function", "string", true, "The platform function, for example ACAPI_Element_Get." },
-			{ "code", "integer", true, "The error code to answer, signed or as its 32-bit pattern." },
+			{ "code", "integer", true, "The error code to answer, signed or as its 32-bit pattern. For GS::Process::Create, 1 answers an empty process instead of throwing." },
 			{ "mode", "string", false, "Next (the default), Nth or Always." },
 			{ "nth", "integer", false, "With mode Nth: the call that fails, counted from 1." },
 			{ "key", "string", false, "Only calls whose key argument is this text." } } },

@@ -261,6 +261,25 @@ Json SetActiveStoryAsUser (const Json& parameters)
 	return { { "index", index } };
 }
 
+Json GetProcessWindows (const Json&)
+{
+	Json windows = Json::array ();
+	for (const ProcessWindowRecord& window : acstub::GetProcessWindows ()) {
+		Json phases = Json::array ();
+		for (const ProcessPhaseRecord& phase : window.phases)
+			phases.push_back ({ { "text", phase.text }, { "maxValue", phase.maxValue }, { "showPercent", phase.showPercent } });
+		windows.push_back ({ { "title", window.title }, { "phaseCount", window.phaseCount }, { "controlType", window.controlType },
+							 { "phases", phases }, { "values", window.values }, { "canceled", window.canceled }, { "closed", window.closed } });
+	}
+	return { { "windows", windows } };
+}
+
+Json CancelProcessWindow (const Json&)
+{
+	acstub::CancelProcessWindow ();
+	return Json::object ();
+}
+
 std::vector<CommandRow> HostUserCommandRows ()
 {
 	return {
@@ -299,6 +318,10 @@ std::vector<CommandRow> HostUserCommandRows ()
 		{ "Host.GetActiveStory", GetActiveStoryAnswer, "The index of the story the user works on in the floor plan.", {} },
 		{ "Host.SetActiveStory", SetActiveStoryAsUser, "Makes a story the one the user works on, as a click on its tab does.",
 		  { { "index", "integer", true, "The story's index." } } },
+		{ "Host.GetProcessWindows", GetProcessWindows,
+		  "The process windows opened so far, oldest first: title, phaseCount, controlType, phases (text, maxValue, showPercent), the values set, canceled and closed.", {} },
+		{ "Host.CancelProcessWindow", CancelProcessWindow,
+		  "Presses the cancel button of the process window: its next check for a cancel (or the next window's, when none is open) and every later one until it closes answer that the user cancelled.", {} },
 	};
 }
 

@@ -2,9 +2,12 @@
 #include "StandIn/State.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/MainLoop.hpp"
+#include "InputOutput/Location.hpp"
 
 #include <dlfcn.h>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 namespace acstub {
 
@@ -28,6 +31,9 @@ AddOnEntryPoints LoadAddOnModule (const std::string& path)
 		throw std::runtime_error (std::string ("Cannot load the add-on module: ") + dlerror ());
 	AddOnEntryPoints addOn;
 	addOn.libraryHandle = library;
+	std::error_code ec;
+	const std::filesystem::path absolute = std::filesystem::absolute (path, ec);
+	addOn.modulePath = ec ? path : absolute.lexically_normal ().string ();
 	addOn.checkEnvironment = FindSymbol<Int32 (*) (API_EnvirParams*)> (library, "ACStandIn_CheckEnvironment");
 	addOn.registerInterface = FindSymbol<GSErrCode (*) ()> (library, "ACStandIn_RegisterInterface");
 	addOn.initialize = FindSymbol<GSErrCode (*) ()> (library, "ACStandIn_Initialize");
@@ -106,4 +112,36 @@ const AddOnRunState& GetAddOnState ()
 	return TheApp ().addOn;
 }
 
+}
+
+namespace {
+
+// The file that holds the running add-on's code: the module it was loaded from, or, for an
+// add-on linked into the program, the program's own file.
+std::string OwnModuleFile ()
+{
+	std::lock_guard lock (acstub::TheApp ().mutex);
+	const acstub::AddOnEntryPoints& addOn = acstub::TheApp ().entryPoints;
+	if (!addOn.modulePath.empty ())
+		return addOn.modulePath;
+	if (addOn.freeData == nullptr)
+		return {};
+	std::error_code ec;
+	const std::filesystem::path program = std::filesystem::read_symlink ("/proc/self/exe", ec);
+	return ec ? std::string () : program.string ();
+}
+
+}
+
+GSErrCode ACAPI_GetOwnLocation (IO::Location* location)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_GetOwnLocation"))
+		return err;
+	if (location == nullptr)
+		return APIERR_BADPARS;
+	const std::string file = OwnModuleFile ();
+	if (file.empty ())
+		return APIERR_GENERAL;
+	*location = IO::Location (GS::UniString (file));
+	return NoError;
 }

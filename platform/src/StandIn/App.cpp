@@ -45,6 +45,9 @@ void ResetStandIn ()
 		app.menus.clear ();
 		app.projectEventHandler.reset ();
 		app.modelessWindows.clear ();
+		app.processWindows.clear ();
+		app.processWindowOpen = false;
+		app.processCancelPending = false;
 	}
 	commands.clear ();
 	ClearFaults ();

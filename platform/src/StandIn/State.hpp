@@ -97,6 +97,10 @@ struct App {
 	// Archicad keeps one project-event handler per add-on: a later installation replaces it.
 	std::optional<ProjectEventHandler> projectEventHandler;
 	std::vector<ModelessWindow> modelessWindows;
+
+	std::vector<ProcessWindowRecord> processWindows;	// the last one is the open one while processWindowOpen
+	bool processWindowOpen = false;
+	bool processCancelPending = false;
 };
 
 App& TheApp ();

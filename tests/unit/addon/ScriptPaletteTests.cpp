@@ -541,8 +541,9 @@ TEST_F (ScriptPaletteTest, ShortcutsDialogAssignsAndLabels)
 	const acstub::DialogRecord dialog = acstub::GetDialogs ().back ();
 	EXPECT_EQ (dialog.resId, ShortcutsDialogResId);
 	for (const acstub::DialogItemRecord& item : dialog.items) {
-		if (item.index == 7)
+		if (item.index == 7) {
 			EXPECT_EQ (item.selection, 1) << "row 1 shows its slot emptied at once";
+		}
 	}
 }
 
@@ -577,11 +578,17 @@ TEST_F (ScriptPaletteTest, RunShortcutSlotErrors)
 		EXPECT_EQ (lines[i], "----- Orvak Script Execution Report -----\nERROR: " + expected[i]);
 	}
 
-	// A found script reports nothing here.
+	// A found script starts; without uv the user cancels the offer to install it.
 	Palette ().SetShortcutSlot (0, a);
 	acstub::ClearReport ();
+	acstub::ClearAlerts ();
+	acstub::ScriptAlertAnswer (3);
 	Palette ().RunShortcutSlot (0);
-	EXPECT_TRUE (acstub::GetReportLines ().empty ());
+	GS::UniString path;
+	a.ToPath (&path);
+	ASSERT_FALSE (acstub::GetReportLines ().empty ());
+	EXPECT_EQ (acstub::GetReportLines ().front (), "----- Orvak Script Execution Report -----\nExecuting " + Narrow (path) + " with uv");
+	EXPECT_FALSE (Palette ().IsScriptRunning ());
 }
 
 // ---- the window ---------------------------------------------------------------------------

@@ -35,6 +35,27 @@ LocalHttpServer::LocalHttpServer () : impl (std::make_unique<Impl> ())
 			return;
 		}
 		response.status = answer->second.status;
+		for (const auto& [name, value] : answer->second.headers)
+			response.set_header (name, value);
+		if (answer->second.unknownLength) {
+			std::string body = answer->second.body;
+			bool breaksOff = answer->second.breaksOff;
+			response.set_chunked_content_provider (answer->second.contentType,
+				[body, breaksOff, sent = false] (size_t, httplib::DataSink& sink) mutable {
+					if (!sent) {
+						sent = true;
+						if (!body.empty ())
+							sink.write (body.data (), body.size ());
+						return true;
+					}
+					// Returning false cuts the connection before the last chunk: a broken transfer.
+					if (breaksOff)
+						return false;
+					sink.done ();
+					return true;
+				});
+			return;
+		}
 		if (answer->second.breaksOff) {
 			std::string body = answer->second.body;
 			response.set_content_provider (body.size () + 1024, answer->second.contentType,

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct RecordedRequest {
@@ -23,6 +24,10 @@ struct CannedAnswer {
 	std::string contentType = "application/json";
 	// Announces more than the body and closes the connection after it: a transfer that breaks off.
 	bool        breaksOff = false;
+	// Sends the body chunked, without a Content-Length (with breaksOff: the transfer breaks after the body).
+	bool        unknownLength = false;
+	// Further header fields, such as the Location of a redirect.
+	std::vector<std::pair<std::string, std::string>> headers;
 };
 
 class LocalHttpServer {

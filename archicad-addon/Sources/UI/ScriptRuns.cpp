@@ -1,0 +1,411 @@
+// Script runs from the palette: the start of the child process, the output worker that hands
+// what the script writes to the main thread, the stop by the user and the stop at quit.
+#include "UI/ScriptRuns.hpp"
+#include "UI/OrvakPalette.hpp"
+
+#include "GSRoot/MessageLoopExecutor.hpp"
+#include "Services/ProcessControl.hpp"
+#include "Services/UvManager.hpp"
+
+#include <string>
+#include <unistd.h>
+
+std::atomic<bool> OrvakPalette::quitting { false };
+std::vector<GS::RunnableTask> OrvakPalette::postedTasks;
+std::vector<GS::RunnableTask> OrvakPalette::finishedTasks;
+std::mutex OrvakPalette::postedTasksMutex;
+
+namespace {
+
+constexpr UInt32 WaitStepMsOfScriptRuns = 10;
+constexpr UInt32 QuitWaitMsOfScriptRuns = 2000;
+
+bool InRangeOfScriptRuns (unsigned char byte, unsigned char low, unsigned char high)
+{
+	return byte >= low && byte <= high;
+}
+
+// The length of the well-formed UTF-8 sequence at the start of the bytes, 0 when there is none
+// (the Unicode Standard's table of well-formed byte sequences).
+size_t WellFormedLengthOfScriptRuns (const unsigned char* bytes, size_t count)
+{
+	const unsigned char lead = bytes[0];
+	if (lead < 0x80)
+		return 1;
+	size_t length = 0;
+	unsigned char secondLow = 0x80, secondHigh = 0xBF;
+	if (InRangeOfScriptRuns (lead, 0xC2, 0xDF)) {
+		length = 2;
+	} else if (InRangeOfScriptRuns (lead, 0xE0, 0xEF)) {
+		length = 3;
+		if (lead == 0xE0)
+			secondLow = 0xA0;
+		else if (lead == 0xED)
+			secondHigh = 0x9F;
+	} else if (InRangeOfScriptRuns (lead, 0xF0, 0xF4)) {
+		length = 4;
+		if (lead == 0xF0)
+			secondLow = 0x90;
+		else if (lead == 0xF4)
+			secondHigh = 0x8F;
+	} else {
+		return 0;
+	}
+	if (count < length || !InRangeOfScriptRuns (bytes[1], secondLow, secondHigh))
+		return 0;
+	for (size_t i = 2; i < length; ++i) {
+		if (!InRangeOfScriptRuns (bytes[i], 0x80, 0xBF))
+			return 0;
+	}
+	return length;
+}
+
+// Queues a task for the main loop and keeps it alive until it has run; nothing is posted
+// once Archicad quits.
+void PostOfScriptRuns (GS::RunnableTask task)
+{
+	if (OrvakPalette::quitting.load ())
+		return;
+	OrvakPalette::KeepPostedTask (task);
+	GS::MessageLoopExecutor ().Execute (std::move (task));
+}
+
+// Watches one run's process from the palette's output executor. It never touches the palette's
+// user interface: what it wants shown goes to the main thread as tasks.
+class UIUpdaterThread : public GS::Runnable {
+public:
+	class IconUpdateTask;
+	class OutputUpdateTask;
+
+	// The palette outlives the worker: its output executor joins the worker before the
+	// palette's members go.
+	explicit UIUpdaterThread (OrvakPalette& palette) : palette (palette) {}
+
+	void Run () override;
+
+private:
+	void ReadFromChannels (GS::Process& process);
+	static GS::UniString ReadFromChannel (GS::IBinaryChannel& channel);
+
+	OrvakPalette& palette;
+};
+
+class UIUpdaterThread::IconUpdateTask : public GS::Runnable {
+public:
+	void Run () override
+	{
+		// Queued before the quit: the palette may be gone, and the add-on with it.
+		if (OrvakPalette::quitting.load ())
+			return;
+		OrvakPalette::ForgetPostedTask (this);
+		if (OrvakPalette::HasInstance ())
+			OrvakPalette::Instance ()->SetRunButtonIcon ();
+	}
+};
+
+class UIUpdaterThread::OutputUpdateTask : public GS::Runnable {
+public:
+	OutputUpdateTask (short kind, const GS::UniString& text) : kind (kind), text (text) {}
+
+	void Run () override
+	{
+		if (OrvakPalette::quitting.load ())
+			return;
+		OrvakPalette::ForgetPostedTask (this);
+		// The script's text is an argument, never the format: its percent signs print as they are.
+		if (OrvakPalette::HasInstance ())
+			OrvakPalette::Instance ()->WriteReport (kind, "%T", text.ToPrintf ());
+	}
+
+private:
+	short         kind;
+	GS::UniString text;
+};
+
+void UIUpdaterThread::Run ()
+{
+	PostOfScriptRuns (std::make_shared<IconUpdateTask> ());
+	GS::Process process = palette.GetRunningProcess ();
+	if (process.IsEmpty ())
+		return;
+	while (!process.WaitFor (WaitStepMsOfScriptRuns)) {
+		if (OrvakPalette::quitting.load ())
+			return;
+		ReadFromChannels (process);
+	}
+	if (OrvakPalette::quitting.load ())
+		return;
+	const Int32 exitCode = process.GetExitCode ();
+	// What the script wrote just before its end.
+	ReadFromChannels (process);
+	palette.SetRunningProcess (GS::Process ());
+	PostOfScriptRuns (std::make_shared<IconUpdateTask> ());
+	PostOfScriptRuns (std::make_shared<OutputUpdateTask> (DG_INFORMATION, GS::UniString::Printf ("ExitCode: %d", int (exitCode))));
+}
+
+void UIUpdaterThread::ReadFromChannels (GS::Process& process)
+{
+	// Errors of a pass come before its output, each channel's text as one report entry.
+	GS::UniString errorText = ReadFromChannel (process.GetStandardErrorChannel ());
+	if (!errorText.IsEmpty ())
+		PostOfScriptRuns (std::make_shared<OutputUpdateTask> (StandardErrorReportKind (errorText), errorText));
+	GS::UniString outputText = ReadFromChannel (process.GetStandardOutputChannel ());
+	if (!outputText.IsEmpty ())
+		PostOfScriptRuns (std::make_shared<OutputUpdateTask> (DG_INFORMATION, outputText));
+}
+
+GS::UniString UIUpdaterThread::ReadFromChannel (GS::IBinaryChannel& channel)
+{
+	const USize available = channel.GetAvailable ();
+	if (available == 0)
+		return GS::UniString ();
+	std::string bytes (available, '\0');
+	const USize read = channel.ReadBin (bytes.data (), available);
+	return DecodeScriptOutput (bytes.data (), read);
+}
+
+GS::UniString PortTextOfScriptRuns ()
+{
+	UInt16 port = 0;
+	if (ACAPI_Command_GetHttpConnectionPort (&port) != NoError)
+		return GS::UniString ();
+	return GS::UniString (std::to_string (port));
+}
+
+GS::UniString FileNameOfScriptRuns (const GS::UniString& path)
+{
+	const std::string text = path.ToUTF8 ();
+	const size_t separator = text.find_last_of ("/\\");
+	return separator == std::string::npos ? path : GS::UniString (text.substr (separator + 1));
+}
+
+const ProcessInfo* FindProcessOfScriptRuns (const GS::Array<ProcessInfo>& all, Int32 pid)
+{
+	for (const ProcessInfo& entry : all) {
+		if (entry.pid == pid)
+			return &entry;
+	}
+	return nullptr;
+}
+
+bool IsChildOfScriptRuns (const ProcessInfo& entry, const ProcessInfo& parent)
+{
+	return entry.parentPid == parent.pid && entry.pid != parent.pid && entry.startTime >= parent.startTime;
+}
+
+}
+
+GS::UniString DecodeScriptOutput (const char* bytes, size_t count)
+{
+	const unsigned char* data = reinterpret_cast<const unsigned char*> (bytes);
+	std::string text;
+	text.reserve (count);
+	for (size_t i = 0; i < count;) {
+		const size_t length = WellFormedLengthOfScriptRuns (data + i, count - i);
+		if (length == 0) {
+			text += '?';
+			++i;
+		} else {
+			text.append (bytes + i, length);
+			i += length;
+		}
+	}
+	return GS::UniString (text);
+}
+
+short StandardErrorReportKind (const GS::UniString& text)
+{
+	GS::UniString lower = text;
+	lower.ToLowerCase ();
+	const std::string folded = lower.ToUTF8 ();
+	if (folded.find ("error:") != std::string::npos || folded.find ("failed") != std::string::npos ||
+		folded.find ("traceback (most recent call last)") != std::string::npos)
+		return DG_ERROR;
+	if (folded.find ("warning:") != std::string::npos)
+		return DG_WARNING;
+	return DG_INFORMATION;
+}
+
+bool OrvakPalette::IsScriptRunning () const
+{
+	std::lock_guard lock (runningProcessMutex);
+	return !runningProcess.IsEmpty ();
+}
+
+GS::Process OrvakPalette::GetRunningProcess () const
+{
+	std::lock_guard lock (runningProcessMutex);
+	return runningProcess;
+}
+
+void OrvakPalette::SetRunningProcess (const GS::Process& process)
+{
+	GS::Process previous;
+	{
+		std::lock_guard lock (runningProcessMutex);
+		previous = runningProcess;
+		runningProcess = process;
+	}
+}
+
+void OrvakPalette::KeepPostedTask (const GS::RunnableTask& task)
+{
+	std::vector<GS::RunnableTask> released;
+	{
+		std::lock_guard lock (postedTasksMutex);
+		released.swap (finishedTasks);
+		postedTasks.push_back (task);
+	}
+}
+
+void OrvakPalette::ForgetPostedTask (const GS::Runnable* runnable)
+{
+	std::lock_guard lock (postedTasksMutex);
+	for (auto it = postedTasks.begin (); it != postedTasks.end (); ++it) {
+		if (it->get () == runnable) {
+			finishedTasks.push_back (*it);
+			postedTasks.erase (it);
+			return;
+		}
+	}
+}
+
+void OrvakPalette::ExecuteScript (const PopUpItemData& item)
+{
+	GS::UniString path;
+	item.location.ToPath (&path);
+	bool workerStarted = false;
+	try {
+		WriteReport (DG_INFORMATION, "Executing %T with uv", path.ToPrintf ());
+
+		GS::UniString executable;
+		GS::Array<GS::UniString> arguments;
+		const GS::UniString port = PortTextOfScriptRuns ();
+		if (path.EndsWith (".py")) {
+			executable = UvManager::GetUvExecutablePath ();
+			// The uv manager has told the user already.
+			if (executable.IsEmpty ())
+				return;
+			arguments.Push ("run");
+			for (const GS::UniString& argument : UvManager::GetPythonSelectionArgs ())
+				arguments.Push (argument);
+			arguments.Push ("--script");
+			arguments.Push (path);
+			arguments.Push ("--port");
+			arguments.Push (port);
+			// The token travels on the command line only: no message of a run names it.
+			if (item.repository != nullptr && !item.repository->token.IsEmpty ()) {
+				arguments.Push ("--token");
+				arguments.Push (item.repository->token);
+			}
+		} else {
+			executable = path;
+			arguments.Push ("--port");
+			arguments.Push (port);
+		}
+		executablePath = executable;
+
+		earlierChildProcesses.Clear ();
+		const GS::Array<ProcessInfo> all = ListProcesses ();
+		if (const ProcessInfo* archicad = FindProcessOfScriptRuns (all, Int32 (::getpid ())); archicad != nullptr) {
+			for (const ProcessInfo& entry : all) {
+				if (IsChildOfScriptRuns (entry, *archicad))
+					earlierChildProcesses.Push (UInt64 (entry.pid));
+			}
+		}
+
+		SetRunningProcess (GS::Process::Create (executable, arguments, true));
+		if (!IsScriptRunning ()) {
+			WriteReport (DG_ERROR, "Failed to start uv process. Ensure it is installed and executable.");
+			return;
+		}
+		outputExecutor.Execute (std::make_shared<UIUpdaterThread> (*this));
+		workerStarted = true;
+	} catch (const GS::ProcessException&) {
+		WriteReport (DG_ERROR, "Failed to execute %T", path.ToPrintf ());
+	} catch (...) {
+		WriteReport (DG_ERROR, "Unexpected issue while executing %T", path.ToPrintf ());
+	}
+	// A process without its worker would never leave the running state: it is ended here.
+	if (!workerStarted) {
+		GS::Process orphan = GetRunningProcess ();
+		if (!orphan.IsEmpty ()) {
+			SetRunningProcess (GS::Process ());
+			try {
+				orphan.Kill ();
+			} catch (...) {
+			}
+		}
+	}
+}
+
+void OrvakPalette::KillRunningProcess ()
+{
+	const GS::Array<ProcessInfo> all = ListProcesses ();
+	const GS::UniString executableName = FileNameOfScriptRuns (executablePath);
+
+	// The tree is collected before anything is killed: once the root has gone its children
+	// no longer name it as their parent.
+	GS::Array<Int32> descendants;
+	const ProcessInfo* root = nullptr;
+	if (const ProcessInfo* archicad = FindProcessOfScriptRuns (all, Int32 (::getpid ())); archicad != nullptr) {
+		const ProcessInfo* latestNamed = nullptr;
+		const ProcessInfo* earliest = nullptr;
+		for (const ProcessInfo& entry : all) {
+			if (!IsChildOfScriptRuns (entry, *archicad) || earlierChildProcesses.Contains (UInt64 (entry.pid)))
+				continue;
+			if (entry.name == executableName && (latestNamed == nullptr || entry.startTime > latestNamed->startTime))
+				latestNamed = &entry;
+			if (earliest == nullptr || entry.startTime < earliest->startTime)
+				earliest = &entry;
+		}
+		root = latestNamed != nullptr ? latestNamed : earliest;
+		if (root != nullptr)
+			CollectDescendants (all, *root, descendants);
+	}
+
+	GS::Process process = GetRunningProcess ();
+	if (!process.IsEmpty ()) {
+		try {
+			process.Kill ();
+		} catch (...) {
+		}
+	}
+	if (root == nullptr)
+		WriteReport (DG_WARNING, "Could not find the processes the script started, they may keep running.");
+
+	for (Int32 id : descendants) {
+		// The start time is checked once more: an id taken over by a new process is not signalled.
+		if (const ProcessInfo* entry = FindProcessOfScriptRuns (all, id); entry != nullptr)
+			KillProcessIfStartedAt (id, entry->startTime);
+	}
+}
+
+void OrvakPalette::StopRunningScriptOnQuit ()
+{
+	if (!HasInstance ())
+		return;
+	quitting.exchange (true);
+
+	// Only the script's own process: its children are left as they are.
+	GS::Process process = instance->GetRunningProcess ();
+	if (!process.IsEmpty ()) {
+		try {
+			process.Kill ();
+		} catch (...) {
+		}
+	}
+	// A worker sees the flag within its 10 ms wait; the executor's destructor joins it when the
+	// palette goes.
+	instance->outputExecutor.Wait (QuitWaitMsOfScriptRuns);
+
+	// The main loop holds its own reference to every task still queued, so dropping ours frees
+	// nothing that it may still run; it releases them when it runs or discards them.
+	std::vector<GS::RunnableTask> released;
+	std::vector<GS::RunnableTask> dropped;
+	{
+		std::lock_guard lock (postedTasksMutex);
+		released.swap (finishedTasks);
+		dropped.swap (postedTasks);
+	}
+}

@@ -1,0 +1,452 @@
+// The self-update: offer the newer release, download its installer inside the process window,
+// check the installer and start it. Everything here runs on Archicad's main thread.
+#include "UI/SelfUpdate.hpp"
+
+#include "Framework/AddOnResources.hpp"
+#include "Framework/AddOnVersion.hpp"
+#include "Services/ProcessControl.hpp"
+#include "Services/ServiceSettings.hpp"
+#include "Services/VersionChecker.hpp"
+#include "UI/InstallerDownload.hpp"
+#include "UI/OrvakPalette.hpp"
+
+#include "Darwin/sysctl.hpp"
+#include "Security/CodeSigning.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#ifndef ORVAK_INSTALLER_TEAM_ID
+#define ORVAK_INSTALLER_TEAM_ID "ORVAKTEAM01"
+#endif
+
+namespace {
+
+constexpr short UpdateStringsResIdOfSelfUpdate = 32011;
+constexpr const char* UpdateTitleOfSelfUpdate = "Orvak Update";
+constexpr const char* InstallerArchiveNameOfSelfUpdate = "OrvakInstaller_Mac.zip";
+constexpr const char* InstallerAppNameOfSelfUpdate = "OrvakInstaller.app";
+constexpr const char* InstallerExecutableOfSelfUpdate = "Contents/MacOS/OrvakInstaller";
+// Unpacking a large bundle may take a while; "open" returns once the application is launched.
+constexpr UInt32 DittoTimeoutMsOfSelfUpdate = 300000;
+constexpr UInt32 OpenTimeoutMsOfSelfUpdate = 30000;
+constexpr size_t MachOReadLimitOfSelfUpdate = 4096;
+constexpr UInt32 CpuTypeX86_64OfSelfUpdate = 0x01000007;
+
+// Set while the self-update runs: no script starts meanwhile. Only the main thread touches it.
+bool isUpdatingAddOn = false;
+
+// Set by the update that got past the re-entry test, cleared on every way out of it.
+struct SelfUpdateFlagGuard {
+	SelfUpdateFlagGuard () { isUpdatingAddOn = true; }
+	~SelfUpdateFlagGuard () { isUpdatingAddOn = false; }
+	SelfUpdateFlagGuard (const SelfUpdateFlagGuard&) = delete;
+	SelfUpdateFlagGuard& operator= (const SelfUpdateFlagGuard&) = delete;
+};
+
+GS::UniString ReleasePageOfSelfUpdate ()
+{
+	return GitHubWebSite () + GS::UniString ("/Fernholt/orvak-archicad-automation/releases/latest");
+}
+
+void UpdateErrorAlert (const GS::UniString& message, const GS::UniString& detail)
+{
+	DGAlert (DG_ERROR, UpdateTitleOfSelfUpdate, message, detail, "OK", "", "");
+}
+
+GS::UniString PathOfSelfUpdate (const IO::Location& location)
+{
+	GS::UniString path;
+	location.ToPath (&path);
+	return path;
+}
+
+UInt32 SelfUpdateBigEndian32 (const unsigned char* bytes)
+{
+	return (UInt32 (bytes[0]) << 24) | (UInt32 (bytes[1]) << 16) | (UInt32 (bytes[2]) << 8) | UInt32 (bytes[3]);
+}
+
+UInt32 SelfUpdateLittleEndian32 (const unsigned char* bytes)
+{
+	return UInt32 (bytes[0]) | (UInt32 (bytes[1]) << 8) | (UInt32 (bytes[2]) << 16) | (UInt32 (bytes[3]) << 24);
+}
+
+UInt16 SelfUpdateLittleEndian16 (const unsigned char* bytes)
+{
+	return UInt16 (bytes[0] | (bytes[1] << 8));
+}
+
+UInt64 SelfUpdateLittleEndian64 (const unsigned char* bytes)
+{
+	return UInt64 (SelfUpdateLittleEndian32 (bytes)) | (UInt64 (SelfUpdateLittleEndian32 (bytes + 4)) << 32);
+}
+
+// ---- the archive's central directory ---------------------------------------------------------
+
+constexpr UInt32 InstallerZipEndSignature = 0x06054b50;
+constexpr UInt32 InstallerZip64LocatorSignature = 0x07064b50;
+constexpr UInt32 InstallerZip64EndSignature = 0x06064b50;
+constexpr UInt32 InstallerZipEntrySignature = 0x02014b50;
+constexpr size_t InstallerZipEndSize = 22;
+constexpr size_t InstallerZipEntryFixedSize = 46;
+// An installer's directory is far smaller; a larger one is not worth reading into memory.
+constexpr UInt64 InstallerZipMaxDirectorySize = 64ull * 1024 * 1024;
+
+bool ReadInstallerZipBytes (std::ifstream& in, UInt64 offset, size_t count, std::string& bytes)
+{
+	bytes.assign (count, '\0');
+	in.clear ();
+	in.seekg (std::streamoff (offset));
+	in.read (bytes.data (), std::streamsize (count));
+	return in.gcount () == std::streamsize (count);
+}
+
+const unsigned char* InstallerZipBytes (const std::string& bytes, size_t at = 0)
+{
+	return reinterpret_cast<const unsigned char*> (bytes.data ()) + at;
+}
+
+struct InstallerZipDirectory {
+	UInt64 entryCount = 0;
+	UInt64 size = 0;
+	UInt64 offset = 0;
+};
+
+// Finds the end record (the last one whose comment runs exactly to the end of the file) and, for
+// a zip64 archive, its zip64 record.
+bool FindInstallerZipDirectory (std::ifstream& in, UInt64 fileSize, InstallerZipDirectory& directory, GS::UniString& reason)
+{
+	if (fileSize < InstallerZipEndSize) {
+		reason = "it is too short to be a zip archive";
+		return false;
+	}
+	const UInt64 tailSize = std::min<UInt64> (fileSize, InstallerZipEndSize + 0xFFFF);
+	std::string tail;
+	if (!ReadInstallerZipBytes (in, fileSize - tailSize, size_t (tailSize), tail)) {
+		reason = "it cannot be read";
+		return false;
+	}
+	for (size_t at = size_t (tailSize - InstallerZipEndSize) + 1; at-- > 0;) {
+		const unsigned char* end = InstallerZipBytes (tail, at);
+		if (SelfUpdateLittleEndian32 (end) != InstallerZipEndSignature || at + InstallerZipEndSize + SelfUpdateLittleEndian16 (end + 20) != tailSize)
+			continue;
+		if (SelfUpdateLittleEndian16 (end + 4) != 0 || SelfUpdateLittleEndian16 (end + 6) != 0) {
+			reason = "it spans several disks";
+			return false;
+		}
+		directory.entryCount = SelfUpdateLittleEndian16 (end + 10);
+		directory.size = SelfUpdateLittleEndian32 (end + 12);
+		directory.offset = SelfUpdateLittleEndian32 (end + 16);
+		if (directory.entryCount != 0xFFFF && directory.size != 0xFFFFFFFF && directory.offset != 0xFFFFFFFF)
+			return true;
+
+		const UInt64 endOffset = fileSize - tailSize + at;
+		std::string locator, record;
+		if (endOffset < 20 || !ReadInstallerZipBytes (in, endOffset - 20, 20, locator) || SelfUpdateLittleEndian32 (InstallerZipBytes (locator)) != InstallerZip64LocatorSignature ||
+			!ReadInstallerZipBytes (in, SelfUpdateLittleEndian64 (InstallerZipBytes (locator, 8)), 56, record) || SelfUpdateLittleEndian32 (InstallerZipBytes (record)) != InstallerZip64EndSignature) {
+			reason = "its zip64 end record is missing";
+			return false;
+		}
+		directory.entryCount = SelfUpdateLittleEndian64 (InstallerZipBytes (record, 32));
+		directory.size = SelfUpdateLittleEndian64 (InstallerZipBytes (record, 40));
+		directory.offset = SelfUpdateLittleEndian64 (InstallerZipBytes (record, 48));
+		return true;
+	}
+	reason = "its end of central directory record is missing";
+	return false;
+}
+
+bool ParseInstallerZipDirectory (const std::string& bytes, UInt64 entryCount, std::vector<std::string>& names, GS::UniString& reason)
+{
+	size_t at = 0;
+	for (UInt64 entry = 0; entry < entryCount; ++entry) {
+		if (bytes.size () - at < InstallerZipEntryFixedSize || SelfUpdateLittleEndian32 (InstallerZipBytes (bytes, at)) != InstallerZipEntrySignature) {
+			reason = "its central directory is broken";
+			return false;
+		}
+		const size_t nameLength = SelfUpdateLittleEndian16 (InstallerZipBytes (bytes, at + 28));
+		const size_t extraLength = SelfUpdateLittleEndian16 (InstallerZipBytes (bytes, at + 30));
+		const size_t commentLength = SelfUpdateLittleEndian16 (InstallerZipBytes (bytes, at + 32));
+		const size_t entrySize = InstallerZipEntryFixedSize + nameLength + extraLength + commentLength;
+		if (bytes.size () - at < entrySize) {
+			reason = "its central directory is broken";
+			return false;
+		}
+		names.push_back (bytes.substr (at + InstallerZipEntryFixedSize, nameLength));
+		at += entrySize;
+	}
+	return true;
+}
+
+// Absolute, or with a ".." component: an unpacker would write outside the target folder. A
+// backslash counts as a separator too, since some unpackers read it as one.
+bool IsUnsafeInstallerZipEntryName (const std::string& name)
+{
+	if (!name.empty () && (name[0] == '/' || name[0] == '\\'))
+		return true;
+	size_t begin = 0;
+	while (begin <= name.size ()) {
+		const size_t end = std::min (name.find_first_of ("/\\", begin), name.size ());
+		if (name.compare (begin, end - begin, "..") == 0)
+			return true;
+		begin = end + 1;
+	}
+	return false;
+}
+
+// ---- the installer's executable --------------------------------------------------------------
+
+bool SelfUpdateRunsTranslated ()
+{
+	Int32 translated = 0;
+	size_t size = sizeof (translated);
+	return sysctlbyname ("sysctl.proc_translated", &translated, &size, nullptr, 0) == 0 && translated == 1;
+}
+
+bool SelfUpdateExecutableRunsOnIntel (const IO::Location& executable)
+{
+	IO::File file (executable);
+	if (file.GetStatus () != NoError || file.Open (IO::File::ReadMode) != NoError)
+		return true;
+	unsigned char bytes[MachOReadLimitOfSelfUpdate];
+	USize read = 0;
+	file.ReadBin (reinterpret_cast<char*> (bytes), USize (sizeof (bytes)), &read);
+	return ExecutableStartRunsOnIntel (bytes, read);
+}
+
+GS::Array<GS::UniString> InstallerArgumentsOfSelfUpdate ()
+{
+	IO::Location ownLocation;
+	GS::UniString ownPath;
+	if (ACAPI_GetOwnLocation (&ownLocation) == NoError)
+		ownLocation.ToPath (&ownPath);
+	UInt16 port = 0;
+	// Without a reported port the installer gets 0: it then cannot reach Archicad's JSON interface.
+	if (ACAPI_Command_GetHttpConnectionPort (&port) != NoError)
+		port = 0;
+	return {
+		"--addOnFile", ownPath,
+		"--versions", GS::UniString (std::to_string (VersionChecker::ArchicadMainVersion ())),
+		"--archicadPort", GS::UniString (std::to_string (port)),
+		"--archicadPid", GS::UniString (std::to_string (getpid ())),
+	};
+}
+
+// The download inside the process window; the window closes when the download ends.
+DownloadOutcome DownloadInstallerWithProgress (const IO::Location& target, GS::UniString& error)
+{
+	GS::UniString title (UpdateTitleOfSelfUpdate);
+	Int32 phaseCount = 1;
+	const bool windowOpen = ACAPI_ProcessWindow_InitProcessWindow (&title, &phaseCount, 1) == NoError;
+	if (windowOpen) {
+		GS::UniString phase ("Downloading the Orvak Installer...");
+		Int32 maxValue = 100;
+		bool showPercent = true;
+		ACAPI_ProcessWindow_SetNextProcessPhase (&phase, &maxValue, &showPercent);
+	}
+	Int32 shownPercent = 0;
+	auto progress = [&] (unsigned long long received, unsigned long long total) {
+		if (!windowOpen)
+			return true;
+		if (total > 0) {
+			Int32 percent = received >= total ? 100 : Int32 (received * 100ull / total);
+			if (percent != shownPercent) {
+				shownPercent = percent;
+				ACAPI_ProcessWindow_SetProcessValue (&percent);
+			}
+		}
+		return ACAPI_ProcessWindow_IsProcessCanceled () != APIERR_CANCEL;
+	};
+	const DownloadOutcome outcome = DownloadBinaryFile (VersionChecker::LatestInstallerDownloadUrl (), target, progress, error);
+	if (windowOpen)
+		ACAPI_ProcessWindow_CloseProcessWindow ();
+	return outcome;
+}
+
+}
+
+GS::UniString InstallerSigningTeam ()
+{
+	return GS::UniString (ORVAK_INSTALLER_TEAM_ID);
+}
+
+bool OrvakPalette::IsUpdatingAddOn ()
+{
+	return isUpdatingAddOn;
+}
+
+bool ReadZipEntryNames (const IO::Location& archive, std::vector<std::string>& names, GS::UniString& reason)
+{
+	names.clear ();
+	std::ifstream in (PathOfSelfUpdate (archive).ToUTF8 (), std::ios::binary | std::ios::ate);
+	if (!in) {
+		reason = "it cannot be read";
+		return false;
+	}
+	const std::streamoff end = in.tellg ();
+	if (end < 0) {
+		reason = "it cannot be read";
+		return false;
+	}
+	const UInt64 fileSize = UInt64 (end);
+	InstallerZipDirectory directory;
+	if (!FindInstallerZipDirectory (in, fileSize, directory, reason))
+		return false;
+	if (directory.offset > fileSize || directory.size > fileSize - directory.offset || directory.size > InstallerZipMaxDirectorySize ||
+		directory.entryCount > directory.size / InstallerZipEntryFixedSize) {
+		reason = "its central directory does not fit in the file";
+		return false;
+	}
+	std::string bytes;
+	if (!ReadInstallerZipBytes (in, directory.offset, size_t (directory.size), bytes)) {
+		reason = "it cannot be read";
+		return false;
+	}
+	return ParseInstallerZipDirectory (bytes, directory.entryCount, names, reason);
+}
+
+bool CheckInstallerArchiveEntries (const IO::Location& archive, GS::UniString& reason)
+{
+	std::vector<std::string> names;
+	GS::UniString damage;
+	if (!ReadZipEntryNames (archive, names, damage)) {
+		reason = GS::UniString ("The installer archive ") + PathOfSelfUpdate (archive) + GS::UniString (" is damaged: ") + damage + ".";
+		return false;
+	}
+	for (const std::string& name : names) {
+		if (IsUnsafeInstallerZipEntryName (name)) {
+			reason = GS::UniString ("The installer archive ") + PathOfSelfUpdate (archive) +
+					 GS::UniString (" holds an entry outside its folder: ") + GS::UniString (name);
+			return false;
+		}
+	}
+	return true;
+}
+
+bool ExecutableStartRunsOnIntel (const unsigned char* bytes, size_t count)
+{
+	if (count < 8)
+		return true;
+	count = std::min (count, MachOReadLimitOfSelfUpdate);
+	const UInt32 magic = SelfUpdateBigEndian32 (bytes);
+	if (magic == 0xCAFEBABE || magic == 0xCAFEBABF) {
+		const UInt64 entrySize = magic == 0xCAFEBABE ? 20 : 32;
+		const UInt64 entries = SelfUpdateBigEndian32 (bytes + 4);
+		if (entries == 0 || 8 + entries * entrySize > count)
+			return true;
+		for (UInt64 entry = 0; entry < entries; ++entry)
+			if (SelfUpdateBigEndian32 (bytes + 8 + entry * entrySize) == CpuTypeX86_64OfSelfUpdate)
+				return true;
+		return false;
+	}
+	if (bytes[0] == 0xCF && bytes[1] == 0xFA && bytes[2] == 0xED && bytes[3] == 0xFE)
+		return SelfUpdateLittleEndian32 (bytes + 4) == CpuTypeX86_64OfSelfUpdate;
+	return true;
+}
+
+bool StartInstaller (const IO::Location& archive, const GS::Array<GS::UniString>& installerArguments, GS::UniString& error)
+{
+	IO::Location folder = archive;
+	IO::Location application;
+	const GS::UniString archivePath = PathOfSelfUpdate (archive);
+	if (folder.DeleteLastLocalName () != NoError) {
+		error = GS::UniString ("Failed to extract ") + archivePath;
+		return false;
+	}
+	application = folder;
+	application.AppendToLocal (IO::Name (InstallerAppNameOfSelfUpdate));
+	const GS::UniString applicationPath = PathOfSelfUpdate (application);
+
+	// Looked at before anything is unpacked: a crafted entry could land outside the folder.
+	if (!CheckInstallerArchiveEntries (archive, error))
+		return false;
+
+	bool extracted = false;
+	if (!RunAndWait ("/usr/bin/ditto", GS::Array<GS::UniString> { "-x", "-k", archivePath, PathOfSelfUpdate (folder) }, DittoTimeoutMsOfSelfUpdate) ||
+		IO::fileSystem.Contains (application, &extracted) != NoError || !extracted) {
+		error = GS::UniString ("Failed to extract ") + archivePath;
+		return false;
+	}
+
+	GS::UniString signatureReason;
+	if (OS::VerifyBundleSignature (application, InstallerSigningTeam (), &signatureReason) != NoError) {
+		error = GS::UniString ("The signature of the Orvak Installer cannot be verified");
+		error += signatureReason.IsEmpty () ? GS::UniString (".") : GS::UniString (": ") + signatureReason;
+		return false;
+	}
+
+	if (!SelfUpdateRunsTranslated ()) {
+		IO::Location executable = application;
+		executable.AppendToLocal (IO::RelativeLocation (InstallerExecutableOfSelfUpdate));
+		if (!SelfUpdateExecutableRunsOnIntel (executable)) {
+			error = "This Orvak Installer does not run on Macs with an Intel processor.";
+			return false;
+		}
+	}
+
+	GS::Array<GS::UniString> arguments { "-n", applicationPath, "--args" };
+	for (const GS::UniString& argument : installerArguments)
+		arguments.Push (argument);
+	if (!RunAndWait ("/usr/bin/open", arguments, OpenTimeoutMsOfSelfUpdate)) {
+		error = GS::UniString ("Failed to open ") + applicationPath;
+		return false;
+	}
+	return true;
+}
+
+bool OrvakPalette::UpdateAddOn ()
+{
+	// A second request while one runs (a palette click during the download) does nothing, and
+	// leaves the running update's flag alone: only the guard below clears it.
+	if (isUpdatingAddOn)
+		return true;
+	SelfUpdateFlagGuard updating;
+
+	if (VersionChecker::IsUsingLatestVersion ())
+		return false;
+
+	const GS::UniString prompt = GS::UniString::Printf (LoadResourceString (UpdateStringsResIdOfSelfUpdate, 2), AddOnVersion,
+														VersionChecker::LatestVersion ().ToPrintf ());
+	const short answer = DGAlert (DG_WARNING, LoadResourceString (UpdateStringsResIdOfSelfUpdate, 1), prompt,
+								  LoadResourceString (UpdateStringsResIdOfSelfUpdate, 3), LoadResourceString (UpdateStringsResIdOfSelfUpdate, 4),
+								  LoadResourceString (UpdateStringsResIdOfSelfUpdate, 5), "");
+	if (answer != 1)
+		return false;
+
+	if (VersionChecker::LatestInstallerDownloadUrl ().IsEmpty ()) {
+		UpdateErrorAlert ("The Orvak Installer is missing from the latest release.",
+						  GS::UniString ("Download the update from ") + ReleasePageOfSelfUpdate ());
+		return false;
+	}
+
+	const GS::UniString processIdText (std::to_string (getpid ()));
+	IO::Location folder;
+	GS::UniString error;
+	if (!CreateInstallerFolder (processIdText, folder, error)) {
+		UpdateErrorAlert ("Failed to download the Orvak Installer.", error);
+		return false;
+	}
+	IO::Location target = folder;
+	target.AppendToLocal (IO::Name (InstallerArchiveNameOfSelfUpdate));
+
+	switch (DownloadInstallerWithProgress (target, error)) {
+		case DownloadOutcome::Cancelled:
+			return false;
+		case DownloadOutcome::Failed:
+			UpdateErrorAlert ("Failed to download the Orvak Installer.", error);
+			return false;
+		case DownloadOutcome::Done:
+			break;
+	}
+
+	if (!StartInstaller (target, InstallerArgumentsOfSelfUpdate (), error)) {
+		UpdateErrorAlert ("Failed to start the Orvak Installer.",
+						  error + GS::UniString ("\n\nYou can also download the new version from ") + ReleasePageOfSelfUpdate () +
+							  GS::UniString (" and replace the Add-On manually."));
+		return false;
+	}
+	return true;
+}

@@ -1,0 +1,30 @@
+// The self-update's hand-off to the installer application, and the checks it makes before that.
+#pragma once
+
+#include "GSRoot/Array.hpp"
+#include "GSRoot/UniString.hpp"
+#include "InputOutput/Location.hpp"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Unpacks the archive beside itself and starts "OrvakInstaller.app" with the installer arguments
+// after "--args", once the archive, the signature and the executable have passed; false with the
+// reason otherwise.
+bool StartInstaller (const IO::Location& archive, const GS::Array<GS::UniString>& installerArguments, GS::UniString& error);
+
+// The signing team that the installer's signature must name (a build setting).
+GS::UniString InstallerSigningTeam ();
+
+// The entry names of a zip archive, read from its central directory; false with the reason when
+// the archive is damaged or cannot be read.
+bool ReadZipEntryNames (const IO::Location& archive, std::vector<std::string>& names, GS::UniString& reason);
+
+// False, with the reason, for an archive that cannot be read or that names an absolute path or a
+// ".." component: unpacking it could write outside its folder.
+bool CheckInstallerArchiveEntries (const IO::Location& archive, GS::UniString& reason);
+
+// Whether an executable that begins with these bytes (at most 4096 of them) runs on an Intel
+// Mac: single-architecture x86-64 or a universal file with an x86-64 part; what cannot be told passes.
+bool ExecutableStartRunsOnIntel (const unsigned char* bytes, size_t count);
