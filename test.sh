@@ -39,7 +39,8 @@ run_suite "ASan+UBSan" env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OP
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVAK_TSAN=ON >/dev/null
 cmake --build build-tsan -j "$JOBS"
 # setarch -R turns off address randomisation, which ThreadSanitizer's fixed memory layout needs on some kernels.
-run_suite "TSan" env TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+# The suppressions name only code that ThreadSanitizer cannot see into (see the file).
+run_suite "TSan" env TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions="$PWD/tests/tsan.supp" \
 	setarch "$(uname -m)" -R ctest --test-dir build-tsan -j "$JOBS" --output-on-failure -E "e2e\.test_robustness_over_http"
 
 echo "test.sh: all suites passed:${SUMMARY#,} (in $(( $(date +%s) - STARTED )) s)"

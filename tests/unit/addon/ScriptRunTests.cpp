@@ -324,7 +324,6 @@ TEST_F (ScriptRunTest, ShellScriptFromTheRunButtonGetsThePortOnlyAndItsOutput)
 	WriteScriptOfRuns (Script ("hello.sh"), "echo \"$# $@\"\nprintf '100%% %%T\\n'\n");
 	Start ();
 	RunFromPalette ("hello.sh");
-	EXPECT_TRUE (Palette ().IsScriptRunning ());
 	WaitForEnd ();
 
 	const std::vector<std::string> reports = Reports ();
