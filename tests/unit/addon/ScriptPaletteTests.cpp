@@ -1,5 +1,6 @@
 // The script palette run in-process over the stand-in: its list, its preferences record, the
 // shortcuts and the palette messages.
+#include "TestTexts.hpp"
 #include "UI/OrvakPalette.hpp"
 #include "Services/Config.hpp"
 
@@ -43,29 +44,10 @@ std::string Narrow (const GS::UniString& text)
 	return text.ToUTF8 ();
 }
 
-std::string ReadText (const fs::path& path)
-{
-	std::ifstream in (path);
-	std::stringstream text;
-	text << in.rdbuf ();
-	return text.str ();
-}
-
 void WriteText (const fs::path& path, const std::string& text)
 {
 	fs::create_directories (path.parent_path ());
 	std::ofstream (path) << text;
-}
-
-std::string JsonText (const std::string& text)
-{
-	std::string quoted = "\"";
-	for (char c : text) {
-		if (c == '"' || c == '\\')
-			quoted += '\\';
-		quoted += c;
-	}
-	return quoted + "\"";
 }
 
 struct FolderConfig {

@@ -1,5 +1,6 @@
 // Script runs from the palette, in-process over the stand-in: real child processes, the output
 // worker posting to the main loop, the stop of a whole process tree and the stop at quit.
+#include "TestTexts.hpp"
 #include "UI/OrvakPalette.hpp"
 #include "UI/ScriptRuns.hpp"
 #include "Services/Config.hpp"
@@ -33,30 +34,11 @@ constexpr short PaletteResIdOfRuns = 32004;
 const std::string ReportHeaderOfRuns = "----- Orvak Script Execution Report -----\n";
 constexpr UInt16 PortOfRuns = 19723;
 
-std::string ReadTextOfRuns (const fs::path& path)
-{
-	std::ifstream in (path);
-	std::stringstream text;
-	text << in.rdbuf ();
-	return text.str ();
-}
-
 void WriteScriptOfRuns (const fs::path& path, const std::string& body)
 {
 	fs::create_directories (path.parent_path ());
 	std::ofstream (path) << "#!/bin/sh\n" << body;
 	fs::permissions (path, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
-}
-
-std::string JsonTextOfRuns (const std::string& text)
-{
-	std::string quoted = "\"";
-	for (char c : text) {
-		if (c == '"' || c == '\\')
-			quoted += '\\';
-		quoted += c;
-	}
-	return quoted + "\"";
 }
 
 // Gone, or a zombie nobody reaped yet: either way it runs no more.
@@ -85,7 +67,7 @@ bool WaitForOfRuns (const std::function<bool ()>& condition, std::chrono::millis
 std::vector<Int32> PidsInFileOfRuns (const fs::path& path)
 {
 	std::vector<Int32> pids;
-	std::istringstream in (ReadTextOfRuns (path));
+	std::istringstream in (ReadText (path));
 	for (Int32 pid = 0; in >> pid;)
 		pids.push_back (pid);
 	return pids;
@@ -119,7 +101,7 @@ protected:
 		started = false;
 		// Only the test's own sleeps: an id that went meanwhile may belong to another process now.
 		for (Int32 pid : leftOver)
-			if (!IsProcessGoneOfRuns (pid) && ReadTextOfRuns ("/proc/" + std::to_string (pid) + "/comm") == "sleep\n")
+			if (!IsProcessGoneOfRuns (pid) && ReadText ("/proc/" + std::to_string (pid) + "/comm") == "sleep\n")
 				::kill (pid, SIGKILL);
 		Config::ResetForTests ();
 		acstub::ResetStandIn ();
@@ -130,9 +112,9 @@ protected:
 	void Start (const std::string& pythonLocation = "")
 	{
 		std::ofstream (OrvakFolder () / "config.json")
-			<< R"({"repositories": [], "localFolders": [{"displayName": "Mine", "path": )" << JsonTextOfRuns ((temp / "scripts").string ())
+			<< R"({"repositories": [], "localFolders": [{"displayName": "Mine", "path": )" << JsonText ((temp / "scripts").string ())
 			<< R"(, "includePattern": ".*\\.sh", "excludePattern": ""}], "askUpdatingAddOnBeforeEachExecution": false, "uvLocation": )"
-			<< JsonTextOfRuns (uv.string ()) << R"(, "pythonLocation": )" << JsonTextOfRuns (pythonLocation) << "}";
+			<< JsonText (uv.string ()) << R"(, "pythonLocation": )" << JsonText (pythonLocation) << "}";
 		acstub::StartAddOn (acstub::LinkedAddOn ());
 		started = true;
 	}
@@ -401,7 +383,7 @@ TEST_F (ScriptRunTest, CommandLinesOfPythonAndOtherScripts)
 		fs::remove (c.argsFile);
 		RunItem (c.script, c.repository);
 		WaitForEnd ();
-		EXPECT_EQ (ReadTextOfRuns (c.argsFile), c.args);
+		EXPECT_EQ (ReadText (c.argsFile), c.args);
 		EXPECT_EQ (Reports ().back (), "ExitCode: 0");
 		for (const std::string& line : acstub::GetReportLines ())
 			EXPECT_EQ (line.find (token), std::string::npos) << line;

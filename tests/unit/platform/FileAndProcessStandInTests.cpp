@@ -1,5 +1,6 @@
 // Files, folders, settings files, the preferences store and child processes of the stand-in,
 // over the real file system and real processes.
+#include "TestTexts.hpp"
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/Process.hpp"
 #include "GSRoot/Ref.hpp"
@@ -34,14 +35,6 @@ void WriteText (const fs::path& path, const std::string& text)
 {
 	std::ofstream stream (path, std::ios::binary | std::ios::trunc);
 	stream << text;
-}
-
-std::string ReadText (const fs::path& path)
-{
-	std::ifstream stream (path, std::ios::binary);
-	std::stringstream text;
-	text << stream.rdbuf ();
-	return text.str ();
 }
 
 class FileStandInTest : public ::testing::Test {
