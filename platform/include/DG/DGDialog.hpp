@@ -69,6 +69,26 @@ public:
 	virtual void TextEditChanged (const TextEditChangeEvent& ev);
 };
 
+// Which directions the user may drag a panel's size in.
+enum GrowType : short { NoGrow = 0, HGrow = 1, VGrow = 2, HVGrow = 3 };
+
+// The point of the panel that stays in place when its size changes.
+enum FixPoint : short { CenterFix = 0, TopLeft = 1, TopRight = 2, BottomLeft = 3, BottomRight = 4 };
+
+enum ResizeAnimation : short { NoAnimation = 0, Animate = 1 };
+
+class PanelResizeEvent {
+public:
+	PanelResizeEvent (Panel* source, short hChange, short vChange) : source (source), hChange (hChange), vChange (vChange) {}
+	short GetHorizontalChange () const { return hChange; }
+	short GetVerticalChange () const { return vChange; }
+	Panel* GetSource () const { return source; }
+private:
+	Panel* source;
+	short  hChange;
+	short  vChange;
+};
+
 class PanelObserver {
 public:
 	virtual ~PanelObserver ();
@@ -76,6 +96,8 @@ public:
 	virtual void PanelClosed () {}
 	// The user pressed the close box; leaving *accepted true lets the panel close.
 	virtual void PanelCloseRequested (bool* accepted) { (void) accepted; }
+	// The client size changed, by the program or by the user's drag.
+	virtual void PanelResized (const PanelResizeEvent& ev) { (void) ev; }
 };
 
 class Icon {
@@ -104,6 +126,17 @@ public:
 	void Attach (PanelObserver& observer);
 	void Detach (PanelObserver& observer);
 
+	void SetGrowType (short growType);
+	short GetGrowType () const;
+	void SetMinClientSize (short width, short height);
+	// Never below the minimum client size; PanelResized fires when the size really changed.
+	void SetClientSize (short width, short height, short fixPoint = TopLeft, short animation = NoAnimation);
+	short GetClientWidth () const;
+	short GetClientHeight () const;
+	// Brackets a batch of item moves and resizes, so the panel redraws once.
+	void BeginMoveResizeItems ();
+	void EndMoveResizeItems ();
+
 	PanelState& State () const { return *state; }
 
 protected:
@@ -128,6 +161,11 @@ public:
 	bool IsEnabled () const;
 	void Show ();
 	void Hide ();
+
+	void Resize (short hGrow, short vGrow);
+	void Move (short dx, short dy);
+	short GetWidth () const;
+	short GetHeight () const;
 
 	void Attach (ItemObserver& observer);
 	void Detach (ItemObserver& observer);

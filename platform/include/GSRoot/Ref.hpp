@@ -14,16 +14,19 @@ public:
 	virtual ~Object ();
 };
 
-template <class T>
+// The counting policy of a Ref; the thread-safe count is the only one there is.
+struct Counter {};
+
+template <class T, class C = Counter>
 class Ref {
 public:
 	Ref () = default;
 	Ref (std::nullptr_t) {}
 	explicit Ref (T* object) : ptr (object) {}
 	template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-	Ref (const Ref<U>& other) : ptr (other.ptr) {}
+	Ref (const Ref<U, C>& other) : ptr (other.ptr) {}
 	template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-	Ref (Ref<U>&& other) : ptr (std::move (other.ptr)) {}
+	Ref (Ref<U, C>&& other) : ptr (std::move (other.ptr)) {}
 
 	T* operator-> () const { return ptr.get (); }
 	T& operator* () const { return *ptr; }
@@ -34,13 +37,13 @@ public:
 	bool operator== (std::nullptr_t) const { return ptr == nullptr; }
 	bool operator!= (std::nullptr_t) const { return ptr != nullptr; }
 	template <class U>
-	bool operator== (const Ref<U>& other) const { return ptr == other.ptr; }
+	bool operator== (const Ref<U, C>& other) const { return ptr == other.ptr; }
 	template <class U>
-	bool operator!= (const Ref<U>& other) const { return ptr != other.ptr; }
+	bool operator!= (const Ref<U, C>& other) const { return ptr != other.ptr; }
 
 private:
-	template <class U> friend class Ref;
-	template <class To, class From> friend Ref<To> DynamicCast (const Ref<From>&);
+	template <class U, class D> friend class Ref;
+	template <class To, class From, class D> friend Ref<To, D> DynamicCast (const Ref<From, D>&);
 	template <class U, class... A> friend Ref<U> NewRef (A&&...);
 
 	explicit Ref (std::shared_ptr<T> p) : ptr (std::move (p)) {}
@@ -55,10 +58,10 @@ Ref<T> NewRef (A&&... args)
 }
 
 // Empty when the object is not a To.
-template <class To, class From>
-Ref<To> DynamicCast (const Ref<From>& from)
+template <class To, class From, class C>
+Ref<To, C> DynamicCast (const Ref<From, C>& from)
 {
-	return Ref<To> (std::dynamic_pointer_cast<To> (from.ptr));
+	return Ref<To, C> (std::dynamic_pointer_cast<To> (from.ptr));
 }
 
 }

@@ -152,6 +152,10 @@ struct PaletteRecord {
 	short       resId;
 	bool        visible;
 	std::vector<DialogItemRecord> items;
+	std::string title;
+	short       clientWidth = 0;
+	short       clientHeight = 0;
+	short       growType = 0;
 };
 std::vector<PaletteRecord> GetPalettes ();
 // Clicks an item of a live palette; false when there is no such palette or item.
@@ -161,9 +165,18 @@ bool ClickPaletteItem (short resId, short itemIndex);
 GSErrCode SelectPalettePopUpItem (short resId, short itemIndex, short value, std::string& message);
 // Presses the close box of a live palette; false when there is no such palette.
 bool ClosePalette (short resId);
+// Drags the corner of a live, visible palette to the given client size, as the user does; the
+// grow type must allow each direction that changes. Answers 0, or the error with its message.
+GSErrCode ResizePalette (short resId, short clientWidth, short clientHeight, std::string& message);
 std::optional<GS::Guid> FindLivePaletteGuid (short resId);
 // Calls the control callback registered for the palette guid; no value when none is registered.
 std::optional<GSErrCode> SendPaletteMessage (const GS::Guid& guid, Int32 message, std::intptr_t param);
+// Runs the expression in the page of the browser item of live palette resId as the user's action there,
+// awaits a promise it returns and gives its value as JSON text; the main loop's pending tasks (the page's
+// calls of the add-on's objects) have run when it answers. Answers 0, or the error with its message.
+GSErrCode EvaluateInBrowser (short resId, const std::string& expression, std::string& valueJson, std::string& message);
+// The Chromium the stand-in's browser runs (ORVAK_CHROMIUM, else Debian's); empty when there is none.
+std::string FindBrowserProgram ();
 
 // ---- menus --------------------------------------------------------------------------------
 

@@ -4,6 +4,8 @@
 #include "DG/DGDialog.hpp"
 #include "StandIn/State.hpp"
 
+#include <functional>
+
 namespace DG {
 
 struct PopUpEntry {
@@ -24,6 +26,9 @@ struct ItemState {
 	// Popups: the entries, counted from 1 outside, and the selected one (0: none).
 	std::vector<PopUpEntry> entries;
 	short       selection = 0;
+	// Rectangle in the panel's client area; the browser re-applies its viewport through resized.
+	short       x = 0, y = 0, width = 0, height = 0;
+	std::function<void (ItemState&)> resized;
 };
 
 struct PanelState {
@@ -36,6 +41,10 @@ struct PanelState {
 	bool        closeRequested = false;
 	short       response = 0;
 	bool        visible = false;
+	short       growType = NoGrow;
+	short       minClientWidth = 0, minClientHeight = 0;
+	short       clientWidth = 0, clientHeight = 0;	// 0 x 0 when the resource gives no size
+	int         moveResizeDepth = 0;
 
 	ItemState* FindItem (short index)
 	{
@@ -59,6 +68,9 @@ struct PanelState {
 		return result;
 	}
 };
+
+// Sets the client size (kept at least the minimum) and tells the observers of a real change.
+void ResizePanel (Panel& panel, short width, short height);
 
 // Clicks an item: the button observers attached to it hear of it.
 void ClickItem (PanelState& panel, short index);

@@ -50,8 +50,19 @@ Panel::Panel (GSResModule resModule, short resId, GSResModule, const char* kind)
 	if (dialog == dialogs.end () || resModule != ACAPI_GetOwnResModule ())
 		throw GS::Exception ("Dialog resource not found");
 	state->title = dialog->second.title;
-	for (const acstub::DialogItemRecord& item : dialog->second.items)
-		state->items.push_back (ItemState { item.index, item.type, item.text });
+	state->clientWidth = dialog->second.width;
+	state->clientHeight = dialog->second.height;
+	for (const acstub::DialogItemRecord& item : dialog->second.items) {
+		ItemState itemState { item.index, item.type, item.text };
+		auto rect = dialog->second.itemRects.find (item.index);
+		if (rect != dialog->second.itemRects.end ()) {
+			itemState.x = rect->second.x;
+			itemState.y = rect->second.y;
+			itemState.width = rect->second.width;
+			itemState.height = rect->second.height;
+		}
+		state->items.push_back (std::move (itemState));
+	}
 }
 
 Panel::~Panel () = default;
@@ -61,6 +72,77 @@ GS::UniString Panel::GetTitle () const { return GS::UniString (state->title.c_st
 void Panel::SetTitle (const GS::UniString& title) { state->title = title.ToUTF8 (); }
 void Panel::Attach (PanelObserver& observer) { state->observers.push_back (&observer); }
 void Panel::Detach (PanelObserver& observer) { std::erase (state->observers, &observer); }
+
+namespace {
+
+std::string DgSizeText (short width, short height)
+{
+	return std::to_string (width) + " x " + std::to_string (height);
+}
+
+short DgClampToShort (int value)
+{
+	return static_cast<short> (std::clamp (value, 0, 32767));
+}
+
+}
+
+void ResizePanel (Panel& panel, short width, short height)
+{
+	PanelState& state = panel.State ();
+	const short newWidth = std::max<short> ({ width, state.minClientWidth, 0 });
+	const short newHeight = std::max<short> ({ height, state.minClientHeight, 0 });
+	if (newWidth == state.clientWidth && newHeight == state.clientHeight)
+		return;
+	const PanelResizeEvent event (&panel, static_cast<short> (newWidth - state.clientWidth),
+								  static_cast<short> (newHeight - state.clientHeight));
+	state.clientWidth = newWidth;
+	state.clientHeight = newHeight;
+	for (PanelObserver* observer : std::vector<PanelObserver*> (state.observers))
+		observer->PanelResized (event);
+}
+
+void Panel::SetGrowType (short growType)
+{
+	if (acstub::Call ("DG::Panel::SetGrowType", std::to_string (growType)) == NoError)
+		state->growType = growType;
+}
+
+short Panel::GetGrowType () const { return state->growType; }
+
+void Panel::SetMinClientSize (short width, short height)
+{
+	if (acstub::Call ("DG::Panel::SetMinClientSize", DgSizeText (width, height)) != NoError)
+		return;
+	state->minClientWidth = std::max<short> (width, 0);
+	state->minClientHeight = std::max<short> (height, 0);
+}
+
+// Headless panels have no screen position, so the fix point and the animation only go to the log.
+void Panel::SetClientSize (short width, short height, short fixPoint, short animation)
+{
+	if (acstub::Call ("DG::Panel::SetClientSize", DgSizeText (width, height)) != NoError)
+		return;
+	(void) fixPoint;
+	(void) animation;
+	ResizePanel (*this, width, height);
+}
+
+short Panel::GetClientWidth () const { return state->clientWidth; }
+short Panel::GetClientHeight () const { return state->clientHeight; }
+
+void Panel::BeginMoveResizeItems ()
+{
+	acstub::Call ("DG::Panel::BeginMoveResizeItems", std::to_string (state->resId));
+	++state->moveResizeDepth;
+}
+
+void Panel::EndMoveResizeItems ()
+{
+	acstub::Call ("DG::Panel::EndMoveResizeItems", std::to_string (state->resId));
+	if (state->moveResizeDepth > 0)
+		--state->moveResizeDepth;
+}
 
 Item::Item (Panel& panel, short index) : panel (&panel), index (index)
 {
@@ -92,6 +174,36 @@ void Item::Disable () { if (ItemState* item = panel->State ().FindItem (index)) 
 bool Item::IsEnabled () const { ItemState* item = panel->State ().FindItem (index); return item != nullptr && item->enabled; }
 void Item::Show () { if (ItemState* item = panel->State ().FindItem (index)) item->visible = true; }
 void Item::Hide () { if (ItemState* item = panel->State ().FindItem (index)) item->visible = false; }
+
+void Item::Resize (short hGrow, short vGrow)
+{
+	if (acstub::Call ("DG::Item::Resize", std::to_string (hGrow) + ", " + std::to_string (vGrow)) != NoError)
+		return;
+	ItemState* item = panel->State ().FindItem (index);
+	if (item == nullptr)
+		return;
+	const short newWidth = DgClampToShort (item->width + hGrow);
+	const short newHeight = DgClampToShort (item->height + vGrow);
+	if (newWidth == item->width && newHeight == item->height)
+		return;
+	item->width = newWidth;
+	item->height = newHeight;
+	if (item->resized)
+		item->resized (*item);
+}
+
+void Item::Move (short dx, short dy)
+{
+	if (acstub::Call ("DG::Item::Move", std::to_string (dx) + ", " + std::to_string (dy)) != NoError)
+		return;
+	if (ItemState* item = panel->State ().FindItem (index)) {
+		item->x = static_cast<short> (std::clamp (item->x + dx, -32768, 32767));
+		item->y = static_cast<short> (std::clamp (item->y + dy, -32768, 32767));
+	}
+}
+
+short Item::GetWidth () const { ItemState* item = panel->State ().FindItem (index); return item != nullptr ? item->width : 0; }
+short Item::GetHeight () const { ItemState* item = panel->State ().FindItem (index); return item != nullptr ? item->height : 0; }
 
 void Item::Attach (ItemObserver& observer)
 {
@@ -266,21 +378,28 @@ std::vector<PaletteRecord> GetPalettes ()
 	std::vector<PaletteRecord> result;
 	for (DG::Panel* palette : TheApp ().livePalettes) {
 		DG::PanelState& state = palette->State ();
-		result.push_back ({ state.guid.ToUniString ().ToUTF8 (), state.resId, state.visible, state.Snapshot () });
+		result.push_back ({ state.guid.ToUniString ().ToUTF8 (), state.resId, state.visible, state.Snapshot (),
+							state.title, state.clientWidth, state.clientHeight, state.growType });
 	}
 	return result;
 }
 
 namespace {
 
-DG::PanelState* DgLivePalette (short resId)
+DG::Panel* DgLivePalettePanel (short resId)
 {
-	DG::PanelState* target = nullptr;
+	DG::Panel* target = nullptr;
 	std::lock_guard lock (TheApp ().mutex);
 	for (DG::Panel* palette : TheApp ().livePalettes)
 		if (palette->State ().resId == resId)
-			target = &palette->State ();
+			target = palette;
 	return target;
+}
+
+DG::PanelState* DgLivePalette (short resId)
+{
+	DG::Panel* target = DgLivePalettePanel (resId);
+	return target != nullptr ? &target->State () : nullptr;
 }
 
 }
@@ -318,6 +437,31 @@ bool ClosePalette (short resId)
 	if (accepted && target->visible)
 		target->visible = false;
 	return true;
+}
+
+GSErrCode ResizePalette (short resId, short clientWidth, short clientHeight, std::string& message)
+{
+	DG::Panel* target = DgLivePalettePanel (resId);
+	if (target == nullptr) {
+		message = "No palette " + std::to_string (resId) + " has been made.";
+		return APIERR_BADID;
+	}
+	DG::PanelState& state = target->State ();
+	if (!state.visible) {
+		message = "Palette " + std::to_string (resId) + " is hidden; only a shown palette can be resized.";
+		return APIERR_GENERAL;
+	}
+	const bool widthChanges = clientWidth != state.clientWidth;
+	const bool heightChanges = clientHeight != state.clientHeight;
+	if ((widthChanges && (state.growType & DG::HGrow) == 0) || (heightChanges && (state.growType & DG::VGrow) == 0)) {
+		message = "Palette " + std::to_string (resId) + " cannot be resized " +
+				  (state.growType == DG::NoGrow ? std::string ("at all") : widthChanges && (state.growType & DG::HGrow) == 0 ? "horizontally" : "vertically") +
+				  " (grow type " + std::to_string (state.growType) + ").";
+		return APIERR_REFUSEDCMD;
+	}
+	// The same road as the program's own resize, so the palette hears PanelResized.
+	DG::ResizePanel (*target, clientWidth, clientHeight);
+	return NoError;
 }
 
 std::optional<GS::Guid> FindLivePaletteGuid (short resId)

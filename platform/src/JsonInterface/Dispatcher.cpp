@@ -20,7 +20,7 @@ const std::vector<CommandRow>& AllCommandRows ()
 {
 	static const std::vector<CommandRow> rows = [] {
 		std::vector<CommandRow> result;
-		for (auto&& group : { ApiCommandRows (), HostControlCommandRows (), HostUserCommandRows (), HostProjectCommandRows (), HostSelectionCommandRows (),
+		for (auto&& group : { ApiCommandRows (), HostControlCommandRows (), HostUserCommandRows (), HostBrowserCommandRows (), HostProjectCommandRows (), HostSelectionCommandRows (),
 							  HostModelCommandRows (), HostTextCommandRows (), HostGroupCommandRows (), HostViewCommandRows (), HostUndoCommandRows (),
 							  HostCreationCommandRows (), HostElementSetCommandRows () })
 			result.insert (result.end (), group.begin (), group.end ());

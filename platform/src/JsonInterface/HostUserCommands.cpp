@@ -176,7 +176,9 @@ Json GetPalettes (const Json&)
 {
 	Json palettes = Json::array ();
 	for (const PaletteRecord& palette : acstub::GetPalettes ())
-		palettes.push_back ({ { "guid", palette.guid }, { "resId", palette.resId }, { "visible", palette.visible }, { "items", ItemsOf (palette.items) } });
+		palettes.push_back ({ { "guid", palette.guid }, { "resId", palette.resId }, { "visible", palette.visible }, { "items", ItemsOf (palette.items) },
+							  { "title", palette.title }, { "clientWidth", palette.clientWidth }, { "clientHeight", palette.clientHeight },
+							  { "growType", palette.growType } });
 	return { { "palettes", palettes } };
 }
 
@@ -215,6 +217,25 @@ Json ClosePalette (const Json& parameters)
 		if (palette.resId == resId)
 			visible = palette.visible;
 	return { { "visible", visible } };
+}
+
+// The user drags the palette's corner to the given client size.
+Json ResizePalette (const Json& parameters)
+{
+	const short resId = ReadInteger<short> (parameters, "resId");
+	const short width = ReadInteger<short> (parameters, "clientWidth");
+	const short height = ReadInteger<short> (parameters, "clientHeight");
+	if (width < 0)
+		ThrowInvalidParameter ("clientWidth", "a size of at least 0");
+	if (height < 0)
+		ThrowInvalidParameter ("clientHeight", "a size of at least 0");
+	std::string message;
+	if (GSErrCode err = acstub::ResizePalette (resId, width, height, message))
+		throw RequestError { err, message };
+	for (const PaletteRecord& palette : acstub::GetPalettes ())
+		if (palette.resId == resId)
+			return { { "clientWidth", palette.clientWidth }, { "clientHeight", palette.clientHeight } };
+	return Json::object ();
 }
 
 // A palette that has not been made yet has no resource id to find it by: its guid names it.
@@ -303,7 +324,13 @@ std::vector<CommandRow> HostUserCommandRows ()
 		{ "Host.ScriptFileDialog", ScriptFileDialog, "How the user answers the next file dialog (queued); without it a file dialog is cancelled.",
 		  { { "paths", "array", false, "The paths chosen, in order; a single-file dialog takes the first." },
 			{ "cancel", "boolean", false, "true: the user cancels (instead of \"paths\")." } } },
-		{ "Host.GetPalettes", GetPalettes, "The palettes with their visibility and items (enabled state; a popup's entries and selection).", {} },
+		{ "Host.GetPalettes", GetPalettes,
+		  "The palettes with their visibility, items (enabled state; a popup's entries and selection), title, client size and grow type.", {} },
+		{ "Host.ResizePalette", ResizePalette,
+		  "Drags the corner of a shown palette to a client size, as the user does; refused where its grow type forbids it. "
+		  "The size stays at least the palette's minimum; answers the size it got.",
+		  { { "resId", "integer", true, "The palette's resource id." }, { "clientWidth", "integer", true, "The new client width." },
+			{ "clientHeight", "integer", true, "The new client height." } } },
 		{ "Host.ClickPaletteItem", ClickPaletteItem, "Clicks an item of an open palette.",
 		  { { "resId", "integer", true, "The palette's resource id." }, { "itemIndex", "integer", true, "The item's index." } } },
 		{ "Host.SelectPopUpItem", SelectPopUpItem, "Picks an entry of a popup of a palette, as the user does; the popup hears of it.",

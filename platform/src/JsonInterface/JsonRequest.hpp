@@ -49,6 +49,7 @@ const std::vector<CommandRow>& AllCommandRows ();
 
 std::vector<CommandRow> ApiCommandRows ();
 std::vector<CommandRow> HostUserCommandRows ();
+std::vector<CommandRow> HostBrowserCommandRows ();
 std::vector<CommandRow> HostControlCommandRows ();
 std::vector<CommandRow> HostProjectCommandRows ();
 std::vector<CommandRow> HostSelectionCommandRows ();

@@ -39,9 +39,15 @@ void ReadDialogs (const nlohmann::json& rc, Resources& res)
 	for (auto& [key, dialog] : rc["dialogs"].items ()) {
 		ResourceDialog record;
 		record.title = dialog.value ("title", "");
+		record.width = dialog.value<short> ("width", 0);
+		record.height = dialog.value<short> ("height", 0);
 		short index = 1;
-		for (auto& item : dialog.value ("items", nlohmann::json::array ()))
+		for (auto& item : dialog.value ("items", nlohmann::json::array ())) {
+			const nlohmann::json rect = item.value ("rect", nlohmann::json ());
+			if (rect.is_array () && rect.size () == 4)
+				record.itemRects[index] = ResourceRect { rect[0].get<short> (), rect[1].get<short> (), rect[2].get<short> (), rect[3].get<short> () };
 			record.items.push_back (DialogItemRecord { index++, item.value ("type", ""), item.value ("text", "") });
+		}
 		res.dialogs[ToResId (key)] = record;
 	}
 }

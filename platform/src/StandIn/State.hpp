@@ -13,9 +13,15 @@
 
 namespace acstub {
 
+struct ResourceRect {
+	short x = 0, y = 0, width = 0, height = 0;
+};
+
 struct ResourceDialog {
 	std::string title;
 	std::vector<DialogItemRecord> items;
+	short width = 0, height = 0;		// client size; 0 x 0 when the resource gives none
+	std::map<short, ResourceRect> itemRects;	// by item index, for the items that give one
 };
 
 struct ResourceMenu {
