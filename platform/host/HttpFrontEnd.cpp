@@ -31,6 +31,9 @@
 
 namespace {
 
+// Requests read and not yet answered in full, the answer's bytes written included.
+std::atomic<int> requestsInFlight { 0 };
+
 using HttpClock = std::chrono::steady_clock;
 
 constexpr UInt16 FirstPort = 19723;
@@ -309,7 +312,9 @@ private:
 			if (!stream.AwaitRequest ())
 				break;
 			bool clientClosed = false;
+			++requestsInFlight;
 			served = process_request (stream, left == 1, clientClosed, nullptr);
+			--requestsInFlight;
 			if (clientClosed || stream.closeAfterAnswer)
 				break;
 		}
@@ -459,6 +464,13 @@ void HttpFrontEnd::Start ()
 		impl->finished = true;
 		acstub::PostToMainLoop ([] {});
 	});
+}
+
+void HttpFrontEnd::FinishRequestsInFlight (std::chrono::milliseconds timeout)
+{
+	const auto deadline = std::chrono::steady_clock::now () + timeout;
+	while (requestsInFlight > 0 && std::chrono::steady_clock::now () < deadline)
+		acstub::WaitAndRunPendingTasks (std::chrono::milliseconds (5));
 }
 
 void HttpFrontEnd::Stop ()

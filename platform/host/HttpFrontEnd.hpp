@@ -4,6 +4,7 @@
 
 #include "GSRoot/Definitions.hpp"
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -20,6 +21,9 @@ public:
 	// Ends every wait on a client and runs main-loop tasks while the requests in flight finish,
 	// so none waits for ever.
 	void Stop ();
+	// Serves until every request read so far has its answer written, or the time is up: a command
+	// that ends the host (a quit) gets its answer out first.
+	void FinishRequestsInFlight (std::chrono::milliseconds timeout);
 
 private:
 	struct Impl;

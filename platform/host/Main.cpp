@@ -6,6 +6,7 @@
 #include "ShutdownSignals.hpp"
 #include "StartBanner.hpp"
 
+#include "ACAPI/APIProjectEvents.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/HostLines.hpp"
 #include "StandIn/MainLoop.hpp"
@@ -107,8 +108,13 @@ int RunHost (const HostOptions& options, const ShutdownSignals& signals)
 
 	// Requests that come in while the add-on starts wait on the main loop until it has.
 	ReportStart (acstub::StartAddOn (addOn));
-	while (!signals.StopRequested ())
+	// A quit asked for by a command waits until that command's answer is out.
+	while (!signals.StopRequested () && !acstub::IsQuitRequested ())
 		acstub::WaitAndRunPendingTasks (std::chrono::seconds (1));
+	if (acstub::IsQuitRequested ()) {
+		frontEnd.FinishRequestsInFlight (std::chrono::seconds (5));
+		acstub::FireProjectEvent (APINotify_Quit);
+	}
 
 	frontEnd.Stop ();
 	acstub::StopAddOn ();

@@ -74,6 +74,8 @@ struct InjectedFault {
 	GSErrCode   code;
 };
 
+constexpr const char* QuitCall = "ACAPI_ProjectOperation_Quit";
+
 // ---- what the harness is doing, for the reports of a crash or a hang ---------------------
 
 std::mutex currentCaseMutex;
@@ -535,6 +537,9 @@ std::optional<Json> Harness::RunCase (const CommandUnderTest& command, const Jso
 	SetCurrentCase (command.name + " [" + label + "] " + request);
 	if (fault.has_value ())
 		route->InjectFault (*fault);
+	// A quit that went through would end the host under the harness: Archicad refuses it here.
+	if (command.name == "QuitArchicad" && !(fault.has_value () && fault->function == QuitCall))
+		route->InjectFault ({ QuitCall, 1, APIERR_REFUSEDCMD });
 	// The log then holds the command's own calls only.
 	route->ClearCallLog ();
 

@@ -22,7 +22,12 @@ enum API_WindowTypeID : Int32 {
 	APIWind_WorksheetID = 12,
 	APIWind_ReportID = 13,
 	APIWind_DocumentFrom3DID = 14,
-	APIWind_ExternalViewID = 15
+	APIWind_ExternalViewID = 15,
+	APIWind_Movie3DID = 16,
+	APIWind_MovieRenderingID = 17,
+	APIWind_RenderingID = 18,
+	APIWind_ModelCompareID = 19,
+	APIWind_InteractiveScheduleID = 4096
 };
 
 // The floor plan and the 3D model have no database guid of their own (elemSetId stays null).
@@ -53,6 +58,47 @@ GSErrCode ACAPI_Window_GetDatabaseInfo (API_DatabaseInfo* databaseInfo, void* re
 GSErrCode ACAPI_Database_GetDatabaseInfos (GS::Array<API_DatabaseInfo>* databases);
 // The database that holds the element: its typeID and guid (the floor plan for model elements).
 GSErrCode ACAPI_Database_GetContainingDatabase (const API_Guid* elemGuid, API_DatabaseInfo* databaseInfo);
+
+// ---- windows ----------------------------------------------------------------------------
+// A window shows one database; the Session Report (APIWind_ReportID) shows none. The floor plan
+// is open from the start; every other window opens when it is changed to.
+
+GSErrCode ACAPI_Window_GetCurrentWindow (API_WindowInfo* windowInfo);
+// Opens the window of the record's database (found as ACAPI_Database_ChangeCurrentDatabase finds
+// it) and makes it the current window and its database the current database.
+GSErrCode ACAPI_Window_ChangeWindow (API_WindowInfo* windowInfo);
+// Closes the window of the record's database; a window that is not open is refused.
+GSErrCode ACAPI_Window_CloseWindow (API_WindowInfo* windowInfo);
+// Opens the Session Report and makes it the current window; the current database stays.
+GSErrCode ACAPI_Dialog_ActivateSessionReport ();
+// Opens the view of a navigator item, given by its guid's text, in its window.
+GSErrCode ACAPI_View_GoToView (const char* navigatorItemGuid);
+// Both refuse without an open project.
+GSErrCode ACAPI_Database_RebuildCurrentDatabase ();
+GSErrCode ACAPI_Database_RedrawCurrentDatabase ();
+
+// The drawing scale of the current database as its denominator (100 for 1:100). Changing it needs
+// an undoable step and a database that has a scale of its own (not a layout, the 3D model, a
+// report ...); zoom keeps the shown extent on screen.
+GSErrCode ACAPI_Drawing_GetDrawingScale (double* scale);
+GSErrCode ACAPI_Drawing_ChangeDrawingScale (double scale, bool zoom);
+
+// The trace reference of a database: which database it shows traced behind its own content.
+struct API_GhostRecord {
+	API_DatabaseUnId ghostDatabase;		// the traced database
+	API_WindowTypeID ghostType;
+	short            ghostFloor;		// the traced story, for a floor plan
+	bool             visible;
+	bool             reserved;
+	API_Coord        offset;
+	API_DatabaseUnId parentDatabase;	// the database that shows the trace; 40 bytes in
+	double           rotation;
+};
+
+// The trace record of the database; APIERR_NOTRACE when it has no trace reference.
+GSErrCode ACAPI_View_GetGhostRecord (const API_DatabaseUnId* databaseUnId, API_GhostRecord* ghostRecord);
+// Removes the trace reference of the record's parent database.
+GSErrCode ACAPI_View_DeleteGhostRecord (const API_GhostRecord* ghostRecord);
 
 // ---- the navigator ----------------------------------------------------------------------
 

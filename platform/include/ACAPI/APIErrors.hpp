@@ -33,3 +33,7 @@ constexpr GSErrCode APIERR_LINKEXIST        = static_cast<GSErrCode> (0x810600DD
 constexpr GSErrCode APIERR_DELETED          = static_cast<GSErrCode> (0x8106012E);
 // The object belongs to another add-on.
 constexpr GSErrCode APIERR_NOTMINE          = static_cast<GSErrCode> (0x81060132);
+// No project is open.
+constexpr GSErrCode APIERR_NOPLAN           = static_cast<GSErrCode> (0x810600CB);
+// The database has no trace reference.
+constexpr GSErrCode APIERR_NOTRACE          = static_cast<GSErrCode> (0x810600E1);

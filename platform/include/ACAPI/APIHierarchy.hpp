@@ -60,3 +60,11 @@ GSErrCode ACAPI_HierarchicalEditing_EditHierarchicalElem (const API_Guid* elemGu
 // APIERR_REFUSEDCMD when no mode is open.
 GSErrCode ACAPI_HierarchicalEditing_OkHierarchicalElem ();
 GSErrCode ACAPI_HierarchicalEditing_CancelHierarchicalElem ();
+
+// Whether an editing mode is open at all, and whether it is the one of a curtain wall, stair, beam
+// or column; the element edited comes back with the flag (null when the mode names none).
+GSErrCode ACAPI_HierarchicalEditing_IsInEditMode (bool* isInEditMode);
+GSErrCode ACAPI_HierarchicalEditing_IsInCurtainWallEditMode (bool* isInEditMode, API_Guid* curtainWallGuid);
+GSErrCode ACAPI_HierarchicalEditing_IsInStairEditMode (bool* isInEditMode, API_Guid* stairGuid);
+GSErrCode ACAPI_HierarchicalEditing_IsInBeamEditMode (bool* isInEditMode, API_Guid* beamGuid);
+GSErrCode ACAPI_HierarchicalEditing_IsInColumnEditMode (bool* isInEditMode, API_Guid* columnGuid);

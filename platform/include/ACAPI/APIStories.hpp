@@ -19,8 +19,9 @@ struct API_StoryInfo {
 	API_StoryType** data;
 };
 
+// A zeroed story command activates a story.
 enum API_StoryCmdID : Int32 {
-	APIStory_GoTo = 1
+	APIStory_GoTo = 0
 };
 
 struct API_StoryCmdType {

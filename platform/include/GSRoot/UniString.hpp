@@ -109,6 +109,9 @@ public:
 	// Appends the parts to *parts and answers their number; an empty separator gives the whole text.
 	USize Split (const UniString& separator, Array<UniString>* parts, Int32 emptyPartProcessing = KeepEmptyParts) const;
 
+	// A stable 32-bit hash of the code units: the same text hashes the same in every run.
+	UInt32 GenerateHashValue () const;
+
 	const std::u16string& ToUtf16 () const { return str; }
 	std::string           ToUTF8 () const;
 	CStr                  ToCStr (GSCharCode charCode = CC_Default) const;

@@ -40,10 +40,16 @@ public:
 	GSErrCode ToPath (GS::UniString* path) const;
 	GS::UniString ToDisplayText () const;
 	bool IsEmpty () const { return path.IsEmpty (); }
+	// A stable 32-bit hash of the location: the same place hashes the same in every run.
+	UInt32 GenerateHashValue () const;
+	// The user a location on a server is opened as; local locations have none.
+	GS::UniString GetUserName () const { return userName; }
+	void SetUserName (const GS::UniString& name) { userName = name; }
 	bool operator== (const Location& other) const { return path == other.path; }
 
 private:
 	GS::UniString path;
+	GS::UniString userName;
 };
 
 class File {
@@ -79,6 +85,7 @@ class FileSystem {
 public:
 	// Only the folders the add-on asks for; they lie under the stand-in's data folder.
 	enum SpecialFolderID : Int32 {
+		ApplicationFile = 1,		// the running Archicad application itself
 		TemporaryFolder = 12,
 		ApplicationSupportFolder = 13
 	};
@@ -110,6 +117,8 @@ public:
 	// Visits the entries by name, ascending; a symbolic link to a folder counts as a folder.
 	GSErrCode Enumerate (const std::function<void (const Name& name, bool isFolder)>& visit) const;
 	bool Contains (const Name& name) const;
+	// The same, telling a failed look apart from an absent entry.
+	GSErrCode Contains (const Name& name, bool* contains) const;
 
 private:
 	Location  location;

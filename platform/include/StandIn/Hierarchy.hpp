@@ -23,4 +23,10 @@ API_Guid AddExternalHierarchicalElement (const std::vector<ExternalSubelementSpe
 bool     IsInHierarchicalEditMode ();
 API_Guid HierarchicalEditModeElement ();
 
+// The user opens the element (curtain wall, stair, railing, beam or column) in its editing mode,
+// as a double click does; Archicad's refusals are those of ACAPI_HierarchicalEditing_EditHierarchicalElem.
+GSErrCode EnterHierarchicalEditMode (const API_Guid& element);
+// The user leaves the open editing mode, keeping what changed in it; APIERR_REFUSEDCMD when none is open.
+GSErrCode LeaveHierarchicalEditMode ();
+
 }

@@ -82,6 +82,19 @@ std::string GetToolFolder ();
 // Removes the add-on's stored preferences record from the data folder (tests start without one).
 void ClearPreferences ();
 
+// ---- the running application --------------------------------------------------------------
+
+// The application file itself (special location 1), under the data folder.
+std::string GetApplicationFile ();
+// The build number the running Archicad reports.
+Int32 GetBuildNumber ();
+// Signs a user in with a Graphisoft ID and organizations; no value signs the user out.
+void SetSignedInUser (std::optional<std::string> userId, std::vector<std::string> organizationIds = {});
+// The print settings: printArea 0 the current view, 1 the entire drawing, 2 the marquee.
+void SetPrintSettings (Int32 printArea, bool grid, bool fixText, Int16 scale);
+// Archicad was asked to quit; the host shuts down once the running command has answered.
+bool IsQuitRequested ();
+
 // ---- resources ----------------------------------------------------------------------------
 
 void RegisterResources (const ResourceEntry* entries, size_t count);
@@ -146,6 +159,10 @@ void ScriptDialogTurn (short resId, std::vector<short> clicks, std::vector<std::
 // Answers the next file dialog (queue): the chosen paths, or no value to cancel. Unscripted
 // file dialogs are cancelled.
 void ScriptFileDialog (std::optional<std::vector<std::string>> paths);
+// The user opens (or closes) one of Archicad's own modal dialogs and leaves it open meanwhile.
+void SetUserModalDialogOpen (bool open);
+// Whether a modal dialog is open: that one, or one the add-on is showing.
+bool IsModalDialogOpen ();
 
 struct PaletteRecord {
 	std::string guid;

@@ -116,6 +116,11 @@ std::string ProjectStateText ();
 std::string OpenProjectText (const std::string& text);
 std::string SaveProjectFile (const std::string& path);
 std::string OpenProjectFile (const std::string& path);
+// The file the open project was opened from or saved as; empty while the project is untitled.
+std::string GetProjectFilePath ();
+// Save As: writes the project to the file, which becomes the project's own file, and makes the
+// project's previews folder, as Archicad does on saving. Empty on success, else what is wrong.
+std::string SaveProjectAs (const std::string& path);
 // The sample project compiled into the stand-in: a small two-story building.
 std::string OpenSampleProject ();
 const std::string& SampleProjectText ();
@@ -337,6 +342,7 @@ bool GetNewElementEcho ();
 // guid, or the floor plan or the 3D model by type when the guid is null. False (and nothing
 // changed) when the project has no such database.
 bool OpenDatabaseWindow (API_WindowTypeID type, const API_Guid& guid);
+// The window the user looks at: its database, or the Session Report (type APIWind_ReportID, no guid).
 API_DatabaseInfo CurrentDatabaseWindow ();
 // The database whose window a section, detail or worksheet marker opens; null when none.
 API_Guid DatabaseOpenedByMarker (const API_Guid& marker);

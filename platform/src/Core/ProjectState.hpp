@@ -205,6 +205,7 @@ struct ProjectState {
 	std::vector<ElementTrim>       elementTrims;	// in the order they were made
 	std::vector<std::pair<API_Guid, API_Guid>> elementMerges;	// unordered pairs, in the order they were made
 	std::vector<SolidLinkData>     solidLinks;	// in the order they were made
+	std::map<std::string, API_GhostRecord> traceReferences;	// by the showing database guid text ("" the floor plan)
 };
 
 // A step the user can undo: its title and the project as it was before it.
@@ -233,6 +234,13 @@ struct EditModeState {
 
 void StartFreshProject (ProjectState& project);
 
+// A window the user sees: the database it shows (null with type: the floor plan, the 3D model, or
+// the Session Report, which shows none).
+struct WindowData {
+	API_WindowTypeID type = APIWind_FloorPlanID;
+	API_Guid         database;
+};
+
 // Starts with the floor plan and the 3D model only; ResetProject fills in the rest.
 struct Session {
 	Session () { StartFreshProject (project); }
@@ -251,6 +259,9 @@ struct Session {
 	std::vector<API_Guid> observedElements;
 	bool         newElementEcho = true;	// new elements the add-on creates reach its own catchers
 	std::optional<EditModeState> editMode;	// none: no editing mode is open
+	WindowData   currentWindow;			// what the user sees; the current database may differ
+	std::vector<WindowData> openWindows { WindowData {} };	// in opening order; the floor plan is always open
+	bool         projectOpen = true;	// false after the project is closed and none opened in its place
 };
 
 Session& TheSession ();
@@ -281,6 +292,10 @@ void DeliverPendingEvents ();
 
 // What belongs to the open project; the add-on's handlers stay installed. Walks the domain hooks.
 void ResetSession (Session& session);
+
+// After the project was put back (an undo): the windows of databases that are gone close (the
+// Stories domain keeps the windows).
+void DropWindowsOfMissingDatabases (Session& session);
 
 std::string GuidText (const API_Guid& guid);
 

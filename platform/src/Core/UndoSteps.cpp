@@ -13,7 +13,7 @@ namespace {
 // The undo depth: steps older than this can no longer be undone, so the kept copies stay bounded.
 constexpr size_t MaxUndoSteps = 20;
 
-// Puts a copy of the project back; a current database that the copy lacks gives way to the floor plan.
+// Puts a copy of the project back; a current database or window that the copy lacks gives way to the floor plan.
 void RestoreProject (Session& session, ProjectState&& project)
 {
 	session.project = std::move (project);
@@ -21,6 +21,7 @@ void RestoreProject (Session& session, ProjectState&& project)
 		session.currentDatabase = APINULLGuid;
 		session.currentType = APIWind_FloorPlanID;
 	}
+	DropWindowsOfMissingDatabases (session);
 }
 
 // Ends the step on every way out of the body, exceptions included.

@@ -254,6 +254,11 @@ bool ModalDialog::Invoke ()
 		}
 	}
 	state->closeRequested = false;
+	// Counted as on screen from its opening to its closing, also when an observer throws.
+	struct OpenModalCount {
+		OpenModalCount () { std::lock_guard lock (acstub::TheApp ().mutex); ++acstub::TheApp ().modalDialogsOpen; }
+		~OpenModalCount () { std::lock_guard lock (acstub::TheApp ().mutex); --acstub::TheApp ().modalDialogsOpen; }
+	} openModalCount;
 	for (PanelObserver* observer : std::vector<PanelObserver*> (state->observers))
 		observer->PanelOpened ();
 	// The user's turn: popup picks, then typing, then clicks; a pick that the dialog refuses
@@ -364,6 +369,18 @@ void ScriptDialogTurn (short resId, std::vector<short> clicks, std::vector<std::
 {
 	std::lock_guard lock (TheApp ().mutex);
 	TheApp ().scriptedDialogs.push_back ({ resId, std::move (clicks), std::move (texts), std::move (selections) });
+}
+
+void SetUserModalDialogOpen (bool open)
+{
+	std::lock_guard lock (TheApp ().mutex);
+	TheApp ().userModalDialogOpen = open;
+}
+
+bool IsModalDialogOpen ()
+{
+	std::lock_guard lock (TheApp ().mutex);
+	return TheApp ().userModalDialogOpen || TheApp ().modalDialogsOpen > 0;
 }
 
 void ScriptFileDialog (std::optional<std::vector<std::string>> paths)
@@ -524,14 +541,17 @@ short DGAlert (short alertType, const GS::UniString& title, const GS::UniString&
 
 void DGEnableAutoClose ()
 {
-	acstub::Call ("DGEnableAutoClose");
+	// An injected fault stands for Archicad keeping its state: the switch has no error to report.
+	if (acstub::Call ("DGEnableAutoClose") != NoError)
+		return;
 	std::lock_guard lock (acstub::TheApp ().mutex);
 	acstub::TheApp ().autoClose = true;
 }
 
 void DGDisableAutoClose ()
 {
-	acstub::Call ("DGDisableAutoClose");
+	if (acstub::Call ("DGDisableAutoClose") != NoError)
+		return;
 	std::lock_guard lock (acstub::TheApp ().mutex);
 	acstub::TheApp ().autoClose = false;
 }

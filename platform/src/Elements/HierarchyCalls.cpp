@@ -429,6 +429,108 @@ API_Guid HierarchicalEditModeElement ()
 
 using namespace acstub::model;
 
+namespace {
+
+// The add-on's call and the user's double click open the mode alike.
+GSErrCode HierarchyOpenEditMode (Session& session, const API_Guid& guid)
+{
+	if (session.editMode.has_value ())
+		return APIERR_REFUSEDCMD;
+	const ElementData* element = FindElement (session.project, guid);
+	if (element == nullptr || !IsSeenFromCurrentDatabase (session, *element))
+		return FindExternalElement (session.project, guid) != nullptr ? APIERR_BADELEMENTTYPE : APIERR_BADID;
+	switch (element->element.header.type.typeID) {
+		case API_CurtainWallID:
+		case API_StairID:
+		case API_RailingID:
+		case API_BeamID:
+		case API_ColumnID:
+			break;
+		default:
+			return APIERR_BADELEMENTTYPE;
+	}
+	session.editMode = EditModeState { guid, session.project, session.undoHistory.size () };
+	return NoError;
+}
+
+// Whether the open mode is the one of the type; the edited element comes back with it.
+GSErrCode HierarchyEditModeOfType (const char* function, API_ElemTypeID type, bool* isInEditMode, API_Guid* element)
+{
+	if (GSErrCode err = acstub::Call (function))
+		return err;
+	if (isInEditMode == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	*isInEditMode = false;
+	if (element != nullptr)
+		*element = APINULLGuid;
+	if (!session.editMode.has_value ())
+		return NoError;
+	const ElementData* edited = FindElement (session.project, session.editMode->element);
+	if (edited == nullptr || edited->element.header.type.typeID != type)
+		return NoError;
+	*isInEditMode = true;
+	if (element != nullptr)
+		*element = session.editMode->element;
+	return NoError;
+}
+
+}
+
+namespace acstub {
+
+GSErrCode EnterHierarchicalEditMode (const API_Guid& element)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return HierarchyOpenEditMode (session, element);
+}
+
+GSErrCode LeaveHierarchicalEditMode ()
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!session.editMode.has_value ())
+		return APIERR_REFUSEDCMD;
+	session.editMode.reset ();
+	return NoError;
+}
+
+}
+
+GSErrCode ACAPI_HierarchicalEditing_IsInEditMode (bool* isInEditMode)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_HierarchicalEditing_IsInEditMode"))
+		return err;
+	if (isInEditMode == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	*isInEditMode = session.editMode.has_value ();
+	return NoError;
+}
+
+GSErrCode ACAPI_HierarchicalEditing_IsInCurtainWallEditMode (bool* isInEditMode, API_Guid* curtainWallGuid)
+{
+	return HierarchyEditModeOfType ("ACAPI_HierarchicalEditing_IsInCurtainWallEditMode", API_CurtainWallID, isInEditMode, curtainWallGuid);
+}
+
+GSErrCode ACAPI_HierarchicalEditing_IsInStairEditMode (bool* isInEditMode, API_Guid* stairGuid)
+{
+	return HierarchyEditModeOfType ("ACAPI_HierarchicalEditing_IsInStairEditMode", API_StairID, isInEditMode, stairGuid);
+}
+
+GSErrCode ACAPI_HierarchicalEditing_IsInBeamEditMode (bool* isInEditMode, API_Guid* beamGuid)
+{
+	return HierarchyEditModeOfType ("ACAPI_HierarchicalEditing_IsInBeamEditMode", API_BeamID, isInEditMode, beamGuid);
+}
+
+GSErrCode ACAPI_HierarchicalEditing_IsInColumnEditMode (bool* isInEditMode, API_Guid* columnGuid)
+{
+	return HierarchyEditModeOfType ("ACAPI_HierarchicalEditing_IsInColumnEditMode", API_ColumnID, isInEditMode, columnGuid);
+}
+
 GSErrCode ACAPI_Element_GetMemo_ExternalHierarchical (const API_Guid& guid, std::vector<API_SubElement>* subElements, UInt64 mask)
 {
 	if (GSErrCode err = acstub::Call ("ACAPI_Element_GetMemo_ExternalHierarchical", ElementKey (guid)))
@@ -495,23 +597,7 @@ GSErrCode ACAPI_HierarchicalEditing_EditHierarchicalElem (const API_Guid* elemGu
 		return APIERR_BADPARS;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	if (session.editMode.has_value ())
-		return APIERR_REFUSEDCMD;
-	const ElementData* element = FindElement (session.project, *elemGuid);
-	if (element == nullptr || !IsSeenFromCurrentDatabase (session, *element))
-		return FindExternalElement (session.project, *elemGuid) != nullptr ? APIERR_BADELEMENTTYPE : APIERR_BADID;
-	switch (element->element.header.type.typeID) {
-		case API_CurtainWallID:
-		case API_StairID:
-		case API_RailingID:
-		case API_BeamID:
-		case API_ColumnID:
-			break;
-		default:
-			return APIERR_BADELEMENTTYPE;
-	}
-	session.editMode = EditModeState { *elemGuid, session.project, session.undoHistory.size () };
-	return NoError;
+	return HierarchyOpenEditMode (session, *elemGuid);
 }
 
 GSErrCode ACAPI_HierarchicalEditing_OkHierarchicalElem ()

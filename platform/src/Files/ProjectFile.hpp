@@ -9,4 +9,7 @@ Json ProjectToJson (const ProjectState& project, short activeStory);
 // Throws std::runtime_error naming the place that does not read.
 void ProjectFromJson (const Json& json, ProjectState& project, short& activeStory);
 
+// Makes the file the open project's own: the project is no longer untitled.
+void SetProjectFilePath (const std::string& path);
+
 }

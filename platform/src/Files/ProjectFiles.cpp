@@ -162,7 +162,10 @@ std::string OpenProjectFile (const std::string& path)
 	if (!file)
 		return "cannot read " + path;
 	std::string problem = OpenProjectText (text.str ());
-	return problem.empty () ? problem : path + ": " + problem;
+	if (!problem.empty ())
+		return path + ": " + problem;
+	SetProjectFilePath (std::filesystem::absolute (path, error).string ());
+	return {};
 }
 
 const std::string& SampleProjectText ()

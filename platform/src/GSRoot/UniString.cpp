@@ -230,6 +230,14 @@ UniString& UniString::TruncateToUtf16Units (USize maxUnits)
 	return *this;
 }
 
+UInt32 UniString::GenerateHashValue () const
+{
+	UInt32 hash = 0;
+	for (char16_t unit : str)
+		hash = hash * 65599u + unit;
+	return hash;
+}
+
 std::string UniString::ToUTF8 () const
 {
 	return Utf::Utf16ToUtf8 (str);

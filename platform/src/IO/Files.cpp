@@ -162,6 +162,11 @@ GSErrCode Location::ToPath (GS::UniString* result) const
 	return NoError;
 }
 
+UInt32 Location::GenerateHashValue () const
+{
+	return path.GenerateHashValue ();
+}
+
 GS::UniString Location::ToDisplayText () const { return path; }
 
 File::File (const Location& location, OnNotFound onNotFound) : location (location), status (NoError)
@@ -286,6 +291,9 @@ GSErrCode FileSystem::GetSpecialLocation (SpecialFolderID folderId, Location* lo
 	if (location == nullptr)
 		return APIERR_BADPARS;
 	switch (folderId) {
+		case ApplicationFile:
+			*location = Location (GS::UniString (acstub::GetApplicationFile ().c_str ()));
+			return NoError;
 		case TemporaryFolder:
 			*location = Location (GS::UniString (acstub::GetSpecialFolder ("Temporary").c_str ()));
 			return NoError;
@@ -390,6 +398,18 @@ GSErrCode Folder::Enumerate (const std::function<void (const Name& name, bool is
 	if (visit)
 		for (const auto& [name, isFolder] : entries)
 			visit (Name (name), isFolder);
+	return NoError;
+}
+
+GSErrCode Folder::Contains (const Name& name, bool* contains) const
+{
+	if (GSErrCode err = acstub::Call ("IO::Folder::Contains", name.ToString ().ToUTF8 ()))
+		return err;
+	if (contains == nullptr)
+		return APIERR_BADPARS;
+	if (status != NoError)
+		return status;
+	*contains = Contains (name);
 	return NoError;
 }
 

@@ -21,8 +21,8 @@ const std::vector<CommandRow>& AllCommandRows ()
 	static const std::vector<CommandRow> rows = [] {
 		std::vector<CommandRow> result;
 		for (auto&& group : { ApiCommandRows (), HostControlCommandRows (), HostUserCommandRows (), HostBrowserCommandRows (), HostProjectCommandRows (), HostSelectionCommandRows (),
-							  HostModelCommandRows (), HostTextCommandRows (), HostGroupCommandRows (), HostViewCommandRows (), HostUndoCommandRows (),
-							  HostCreationCommandRows (), HostElementSetCommandRows () })
+							  HostModelCommandRows (), HostTextCommandRows (), HostGroupCommandRows (), HostViewCommandRows (), HostUserInputCommandRows (), HostUndoCommandRows (),
+							  HostCreationCommandRows (), HostElementSetCommandRows (), HostEditModeCommandRows () })
 			result.insert (result.end (), group.begin (), group.end ());
 		return result;
 	} ();

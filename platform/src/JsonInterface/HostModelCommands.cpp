@@ -8,6 +8,7 @@
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/UserActions.hpp"
+#include "StandIn/Windows.hpp"
 
 #include <algorithm>
 
@@ -159,6 +160,7 @@ Json CloseProject (const Json&)
 {
 	FireProjectEvent (APINotify_Close);
 	ClearProject ();
+	MarkProjectClosed ();
 	return Json::object ();
 }
 
@@ -184,7 +186,7 @@ std::vector<CommandRow> HostModelCommandRows ()
 			{ "offset", "object", true, "{\"x\", \"y\"} in meters." } } },
 		{ "Host.DeleteElement", DeleteElement, "Deletes an element.", { { "elementId", "object", true, "{\"guid\"} of the element." } } },
 		{ "Host.NewProject", NewProject, "Closes the project and starts a new, empty one.", {} },
-		{ "Host.CloseProject", CloseProject, "Closes the project: no stories or elements are left, only the floor plan and 3D model.", {} },
+		{ "Host.CloseProject", CloseProject, "Closes the project: no stories or elements are left, only the floor plan and 3D model, and calls that need an open project (a rebuild, a redraw) are refused until one is opened or started.", {} },
 	};
 }
 

@@ -41,6 +41,42 @@ Json OpenProject (const Json& parameters)
 	return { { "name", GetProjectName ().ToUTF8 () } };
 }
 
+// Save As: unlike Host.SaveProject the file becomes the project's own and its previews folder is made.
+Json HostSaveProjectAs (const Json& parameters)
+{
+	const std::string path = ReadProjectPath (parameters);
+	FireProjectEvent (APINotify_PreSave);
+	if (std::string problem = acstub::SaveProjectAs (path); !problem.empty ())
+		throw RequestError { APIERR_GENERAL, "The project could not be saved: " + problem };
+	FireProjectEvent (APINotify_Save);
+	return Json::object ();
+}
+
+Json HostSetSignedInUser (const Json& parameters)
+{
+	std::optional<std::string> userId = ReadOptionalString (parameters, "userId");
+	std::vector<std::string> organizations;
+	if (parameters.contains ("organizationIds"))
+		for (const Json& id : ReadArray (parameters, "organizationIds")) {
+			if (!id.is_string ())
+				ThrowInvalidParameter ("organizationIds", "an array of texts");
+			organizations.push_back (id.get<std::string> ());
+		}
+	acstub::SetSignedInUser (std::move (userId), std::move (organizations));
+	return Json::object ();
+}
+
+Json HostSetPrintSettings (const Json& parameters)
+{
+	const Json& grid = ReadField (parameters, "grid");
+	const Json& fixText = ReadField (parameters, "fixText");
+	if (!grid.is_boolean () || !fixText.is_boolean ())
+		ThrowInvalidParameter (grid.is_boolean () ? "fixText" : "grid", "a boolean");
+	acstub::SetPrintSettings (ReadInteger<Int32> (parameters, "printArea"), grid.get<bool> (), fixText.get<bool> (),
+							  ReadInteger<Int16> (parameters, "scale"));
+	return Json::object ();
+}
+
 // The project's whole state as one text: the harness compares it before and after a command.
 Json GetProjectState (const Json&)
 {
@@ -56,6 +92,13 @@ std::vector<CommandRow> HostProjectCommandRows ()
 		  { { "path", "string", true, "An absolute file path." } } },
 		{ "Host.OpenProject", OpenProject, "Closes the project and opens a project file in its place.",
 		  { { "path", "string", true, "An absolute file path." } } },
+		{ "Host.SaveProjectAs", HostSaveProjectAs, "Saves the project as a file that becomes its own, as Save As does: the project is no longer untitled and its previews folder is made.",
+		  { { "path", "string", true, "An absolute file path." } } },
+		{ "Host.SetSignedInUser", HostSetSignedInUser, "Signs a user in to Archicad with a Graphisoft ID and organizations; without a userId the user is signed out.",
+		  { { "userId", "string", false, "The user's Graphisoft ID." }, { "organizationIds", "array", false, "The user's organizations, in order." } } },
+		{ "Host.SetPrintSettings", HostSetPrintSettings, "Sets the print settings as the user does in the Print dialog.",
+		  { { "printArea", "integer", true, "0 the current view, 1 the entire drawing, 2 the marquee." }, { "grid", "boolean", true, "Print the grid." },
+			{ "fixText", "boolean", true, "Keep text sizes fixed." }, { "scale", "integer", true, "The print scale in percent." } } },
 		{ "Host.GetProjectState", GetProjectState, "The whole project state as one text, to compare before and after a command.", {} },
 	};
 }

@@ -172,6 +172,17 @@ Json ScriptFileDialog (const Json& parameters)
 	return Json::object ();
 }
 
+// One of Archicad's own modal dialogs (a settings dialog, say) that the user keeps open while
+// scripts go on calling.
+Json SetModalDialogOpen (const Json& parameters)
+{
+	const Json& open = ReadField (parameters, "open");
+	if (!open.is_boolean ())
+		ThrowInvalidParameter ("open", "a boolean");
+	SetUserModalDialogOpen (open.get<bool> ());
+	return Json::object ();
+}
+
 Json GetPalettes (const Json&)
 {
 	Json palettes = Json::array ();
@@ -324,6 +335,9 @@ std::vector<CommandRow> HostUserCommandRows ()
 		{ "Host.ScriptFileDialog", ScriptFileDialog, "How the user answers the next file dialog (queued); without it a file dialog is cancelled.",
 		  { { "paths", "array", false, "The paths chosen, in order; a single-file dialog takes the first." },
 			{ "cancel", "boolean", false, "true: the user cancels (instead of \"paths\")." } } },
+		{ "Host.SetModalDialogOpen", SetModalDialogOpen,
+		  "Opens one of Archicad's own modal dialogs and keeps it open (or closes it), as the user does; Archicad refuses some calls meanwhile.",
+		  { { "open", "boolean", true, "true: the dialog is open until a later call closes it." } } },
 		{ "Host.GetPalettes", GetPalettes,
 		  "The palettes with their visibility, items (enabled state; a popup's entries and selection), title, client size and grow type.", {} },
 		{ "Host.ResizePalette", ResizePalette,

@@ -4,6 +4,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/DrawingScale.hpp"
 #include "StandIn/Project.hpp"
+#include "StandIn/Windows.hpp"
 
 #include <array>
 
@@ -83,6 +84,24 @@ Json SetDrawingScaleAsUser (const Json& parameters)
 	return { { "scale", GetDrawingScale () } };
 }
 
+
+// A null guid (the field left out) names the floor plan.
+API_Guid ReadOptionalDatabaseGuid (const Json& parameters, const std::string& name)
+{
+	return parameters.contains (name) ? ReadIdGuid (parameters, name) : APINULLGuid;
+}
+
+Json SetTraceReference (const Json& parameters)
+{
+	const API_Guid showing = ReadOptionalDatabaseGuid (parameters, "databaseId");
+	const API_Guid traced = ReadOptionalDatabaseGuid (parameters, "referenceDatabaseId");
+	if (const GSErrCode err = acstub::SetTraceReference (showing, traced); err == APIERR_BADDATABASE)
+		throw RequestError { err, "The project has no such database." };
+	else if (err != NoError)
+		ThrowInvalidParameter ("referenceDatabaseId", "another database than the one that shows it");
+	return Json::object ();
+}
+
 }
 
 std::vector<CommandRow> HostViewCommandRows ()
@@ -98,6 +117,10 @@ std::vector<CommandRow> HostViewCommandRows ()
 		{ "Host.SetDrawingScale", SetDrawingScaleAsUser,
 		  "Sets the drawing scale of the current window as the user does; text lengths in model units follow it.",
 		  { { "scale", "number", true, "The scale's denominator: 100 for 1:100 (every window starts at 1:100)." } } },
+		{ "Host.SetTraceReference", SetTraceReference,
+		  "Shows a database traced behind another one, as the user's Trace & Reference does; it replaces the database's trace reference.",
+		  { { "databaseId", "object", false, "{\"guid\"} of the database that shows the trace; the floor plan when omitted." },
+			{ "referenceDatabaseId", "object", false, "{\"guid\"} of the database traced behind it; the floor plan when omitted." } } },
 	};
 }
 

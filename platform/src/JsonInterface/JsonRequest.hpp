@@ -57,8 +57,10 @@ std::vector<CommandRow> HostModelCommandRows ();
 std::vector<CommandRow> HostTextCommandRows ();
 std::vector<CommandRow> HostGroupCommandRows ();
 std::vector<CommandRow> HostViewCommandRows ();
+std::vector<CommandRow> HostUserInputCommandRows ();
 std::vector<CommandRow> HostUndoCommandRows ();
 std::vector<CommandRow> HostCreationCommandRows ();
+std::vector<CommandRow> HostEditModeCommandRows ();
 std::vector<CommandRow> HostElementSetCommandRows ();
 
 Json SucceededAnswer (Json result);

@@ -42,6 +42,8 @@ void ResetStandIn ()
 		app.dialogs.clear ();
 		app.scriptedDialogs.clear ();
 		app.fileDialogAnswers.clear ();
+		app.modalDialogsOpen = 0;
+		app.userModalDialogOpen = false;
 		app.menus.clear ();
 		app.projectEventHandler.reset ();
 		app.modelessWindows.clear ();

@@ -95,6 +95,8 @@ struct App {
 	std::deque<ScriptedDialog> scriptedDialogs;
 	std::deque<std::optional<std::vector<std::string>>> fileDialogAnswers;	// no value: cancel
 	std::vector<DG::Panel*> livePalettes;
+	int  modalDialogsOpen = 0;		// the add-on's modal dialogs on screen now (Invoke running)
+	bool userModalDialogOpen = false;	// one of Archicad's own, which the user holds open
 
 	std::vector<MenuState> menus;
 	std::vector<std::unique_ptr<API_AddOnCommand>> commands;

@@ -1,5 +1,5 @@
 // Databases and windows.
-#include "Core/ProjectState.hpp"
+#include "Stories/WindowState.hpp"
 
 #include "StandIn/Calls.hpp"
 
@@ -14,30 +14,6 @@ std::string DatabaseKey (const API_DatabaseInfo* info)
 	if (info == nullptr)
 		return {};
 	return std::to_string (info->typeID) + ":" + GuidText (info->databaseUnId.elemSetId);
-}
-
-bool HasFixedId (API_WindowTypeID type)
-{
-	return type == APIWind_FloorPlanID || type == APIWind_3DModelID;
-}
-
-// The database a record names: by guid when it has one, else the floor plan or the 3D model by
-// type. A record that names no database of the project (the zero record among them) is refused.
-GSErrCode Resolve (const ProjectState& project, const API_DatabaseInfo& info, const API_DatabaseInfo*& found)
-{
-	const API_Guid& guid = info.databaseUnId.elemSetId;
-	if (IsNullGuid (guid)) {
-		if (!HasFixedId (info.typeID))
-			return APIERR_BADDATABASE;
-		for (const API_DatabaseInfo& database : project.databases)
-			if (database.typeID == info.typeID && IsNullGuid (database.databaseUnId.elemSetId))
-				found = &database;
-		return found != nullptr ? NoError : APIERR_BADDATABASE;
-	}
-	found = FindDatabase (project, guid);
-	if (found == nullptr || (info.typeID != APIWind_NoneID && info.typeID != found->typeID))
-		return APIERR_BADDATABASE;
-	return NoError;
 }
 
 }
@@ -63,7 +39,7 @@ GSErrCode ACAPI_Database_ChangeCurrentDatabase (API_DatabaseInfo* databaseInfo)
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const API_DatabaseInfo* target = nullptr;
-	if (GSErrCode err = Resolve (session.project, *databaseInfo, target); err != NoError)
+	if (GSErrCode err = ResolveDatabase (session.project, *databaseInfo, target); err != NoError)
 		return err;
 	session.currentDatabase = target->databaseUnId.elemSetId;
 	session.currentType = target->typeID;
@@ -80,7 +56,7 @@ GSErrCode ACAPI_Window_GetDatabaseInfo (API_DatabaseInfo* databaseInfo, void* /*
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const API_DatabaseInfo* found = nullptr;
-	if (GSErrCode err = Resolve (session.project, *databaseInfo, found); err != NoError)
+	if (GSErrCode err = ResolveDatabase (session.project, *databaseInfo, found); err != NoError)
 		return err;
 	*databaseInfo = *found;
 	return NoError;

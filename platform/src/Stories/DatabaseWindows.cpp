@@ -1,5 +1,5 @@
-// The window the user opens: which database is current, changed as by a click in the navigator.
-#include "Core/ProjectState.hpp"
+// The window the user opens, which makes its database current, as a click in the navigator does.
+#include "Stories/WindowState.hpp"
 
 namespace acstub {
 
@@ -14,8 +14,7 @@ bool OpenDatabaseWindow (API_WindowTypeID type, const API_Guid& guid)
 			? IsNullGuid (database.databaseUnId.elemSetId) && database.typeID == type
 			: database.databaseUnId.elemSetId == guid;
 		if (matches) {
-			session.currentDatabase = database.databaseUnId.elemSetId;
-			session.currentType = database.typeID;
+			OpenWindowOf (session, database);
 			return true;
 		}
 	}
@@ -26,7 +25,7 @@ API_DatabaseInfo CurrentDatabaseWindow ()
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	return CurrentDatabase (session);
+	return CurrentWindowInfo (session);
 }
 
 API_Guid DatabaseOpenedByMarker (const API_Guid& marker)

@@ -119,6 +119,17 @@ protected:
 		return nullptr;
 	}
 
+	// A schema that is a shared definition as a whole declares that definition's properties.
+	const json& DefinitionBehind (const json& schema)
+	{
+		if (!schema.is_object () || !schema.contains ("$ref") || !schema["$ref"].is_string ())
+			return schema;
+		const std::string ref = schema["$ref"];
+		if (!ref.starts_with ("#/") || !Definitions ().contains (ref.substr (2)))
+			return schema;
+		return Definitions ()[ref.substr (2)];
+	}
+
 	const json& Definitions ()
 	{
 		if (definitions.is_null ())
@@ -163,7 +174,7 @@ TEST_F (CommandListTest, EveryParameterACommandReadsIsInItsInputSchema)
 	for (const json& group : DocumentedGroups ()) {
 		for (const json& command : group["commands"]) {
 			const std::string name = command["name"];
-			const json& schema = command["inputScheme"];
+			const json& schema = DefinitionBehind (command["inputScheme"]);
 			std::set<std::string> declared;
 			const json properties = schema.is_object () ? schema.value ("properties", json::object ()) : json::object ();
 			for (const auto& [property, definition] : properties.items ())

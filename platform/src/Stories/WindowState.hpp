@@ -1,0 +1,19 @@
+// The windows over the project's databases, shared by the database and window calls and the
+// host's own window commands. Internal to acplatform; callers hold the session's lock.
+#pragma once
+
+#include "Core/ProjectState.hpp"
+
+namespace acstub::model {
+
+// The database a record names: by guid when it has one, else the floor plan or the 3D model by
+// type. A record that names no database of the project (the zero record among them) is refused.
+GSErrCode ResolveDatabase (const ProjectState& project, const API_DatabaseInfo& info, const API_DatabaseInfo*& found);
+
+// Opens the database's window (when it is not open yet) and makes it and its database current.
+void OpenWindowOf (Session& session, const API_DatabaseInfo& database);
+
+// The current window as a record: its database's record, or the Session Report's, which has none.
+API_WindowInfo CurrentWindowInfo (const Session& session);
+
+}
