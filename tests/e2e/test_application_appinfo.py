@@ -61,6 +61,8 @@ class QuitTest(unittest.TestCase):
         host = Host()
         host.start()
         try:
+            # The answer is checked against the documented schema: read it while the host still serves.
+            host.response_schemas()
             self.assertEqual(host.execute_ok("QuitArchicad"), {"success": True})
             self.assertEqual(host.process.wait(STOP_TIMEOUT), 0)
             self.assertTrue(host.output.wait_for(lambda line: line == "Stopped.", STOP_TIMEOUT))
