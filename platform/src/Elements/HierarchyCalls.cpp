@@ -604,12 +604,7 @@ GSErrCode ACAPI_HierarchicalEditing_OkHierarchicalElem ()
 {
 	if (GSErrCode err = acstub::Call ("ACAPI_HierarchicalEditing_OkHierarchicalElem"))
 		return err;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!session.editMode.has_value ())
-		return APIERR_REFUSEDCMD;
-	session.editMode.reset ();
-	return NoError;
+	return acstub::LeaveHierarchicalEditMode ();
 }
 
 GSErrCode ACAPI_HierarchicalEditing_CancelHierarchicalElem ()

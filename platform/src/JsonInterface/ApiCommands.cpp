@@ -9,8 +9,6 @@ namespace acstub::JsonInterface {
 
 namespace {
 
-constexpr int BuildNumber = 3000;
-
 struct AddOnCommandId {
 	std::string nameSpace;
 	std::string name;
@@ -29,7 +27,7 @@ Json IsAlive (const Json&)
 
 Json GetProductInfo (const Json&)
 {
-	return { { "version", GetMainVersion () }, { "buildNumber", BuildNumber }, { "languageCode", GetLanguageVersion () } };
+	return { { "version", GetMainVersion () }, { "buildNumber", GetBuildNumber () }, { "languageCode", GetLanguageVersion () } };
 }
 
 Json IsAddOnCommandAvailable (const Json& parameters)
