@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ACAPI/APIElementMemo.hpp"
+#include "ACAPI/APIProperties.hpp"
 #include "GSRoot/Array.hpp"
 #include "GSRoot/Pair.hpp"
 #include "GSRoot/UniString.hpp"
@@ -21,13 +22,7 @@ struct API_SubElement {
 	API_Element     subElemMask;	// ACAPI_Element_ChangeExt: the marker's fields to change
 };
 
-// A property value of the default element or of a favorite, until properties have a domain of
-// their own: the definition's guid and the value as text.
-struct API_PropertyDefinition {
-	API_Guid      guid;
-	GS::UniString name;
-};
-
+// A property value of the default element or of a favorite: the definition and the value as text.
 struct API_Property {
 	API_PropertyDefinition definition;
 	bool                   isDefault;	// the definition's default value, not one of its own

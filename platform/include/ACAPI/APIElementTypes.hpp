@@ -104,6 +104,14 @@ struct API_ElemType {
 	}
 };
 
+template <>
+struct std::hash<API_ElemType> {
+	size_t operator() (const API_ElemType& type) const noexcept
+	{
+		return std::hash<API_Guid> () (type.classID) ^ (size_t (UInt32 (type.typeID)) << 32 | UInt32 (type.variationID));
+	}
+};
+
 struct API_Elem_Head {
 	API_ElemType       type;
 	API_Guid           guid;

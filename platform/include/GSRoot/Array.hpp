@@ -83,4 +83,11 @@ private:
 	std::vector<T> items;
 };
 
+// An array whose first N items the platform keeps in place; here only the name differs.
+template <typename T, USize N>
+class ArrayFB : public Array<T> {
+public:
+	using Array<T>::Array;
+};
+
 }

@@ -10,10 +10,14 @@ namespace NewDisplay {
 
 class NativeImage {
 public:
+	// Archicad's encoder numbers.
 	enum class Encoding {
-		PNG,
-		JPEG
+		JPEG = 0,
+		PNG = 1
 	};
+
+	// An empty image (0 by 0, not valid), for Archicad to fill.
+	NativeImage () : width (0), height (0), bitsPerPixel (32), scaleFactor (1.0) {}
 
 	// 32 bits per pixel (red, green, blue, alpha bytes) is the one depth made here; pixels, when
 	// given, are width x height such values, row by row from the top; otherwise every pixel starts

@@ -12,6 +12,14 @@ namespace acstub {
 void SetTeamworkMember (short memberId, const GS::UniString& name);
 void ClearTeamworkMembers ();
 
+// Whether the open project is a Teamwork project, and whether the signed-in member may modify its
+// Project Info there. A project is a solo one with every right until a test says otherwise; a
+// reset of the project makes it one again.
+void SetTeamworkProject (bool teamwork, bool projectInfoRight = true);
+bool IsTeamworkProject ();
+// False only in a Teamwork project whose member lacks the right.
+bool MayModifyProjectInfo ();
+
 // Reports reservation changes to the installed handler, as Archicad does when members reserve
 // and release elements; elements outside the handler's filter are left out.
 void FireReservationChange (const std::vector<std::pair<API_Guid, short>>& reserved, const std::vector<API_Guid>& released,

@@ -7,6 +7,7 @@
 
 #include "ACAPI/APICategories.hpp"
 #include "ACAPI/APIStories.hpp"
+#include "ACAPI/APIProjectSettings.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/Project.hpp"
 
@@ -175,6 +176,49 @@ struct SolidLinkData {
 	UInt64   time = 0;
 };
 
+// A Project Info autotext value the user set, or a custom autotext ("autotext-<guid>") with its
+// name (the Project domain; layout, drawing and date autotexts are worked out, never kept).
+struct AutoTextData {
+	GS::UniString key;
+	GS::UniString name;		// customs only: built-in ones are named by their table
+	GS::UniString value;
+};
+
+// A property definition of the project's own (built-in ones are a fixed table); no element types:
+// available for every type.
+struct PropertyDefinitionData {
+	API_Guid                    guid;
+	API_Guid                    groupGuid;
+	GS::UniString               name;
+	GS::UniString               description;
+	std::vector<API_ElemTypeID> elementTypes;
+};
+
+// A field of a Project Info group (the Project domain): a built-in one shows the Project Info
+// autotext of its key, name and value alike; a custom one keeps its own.
+struct ProjectInfoFieldData {
+	API_Guid      guid;
+	GS::UniString autoTextKey;	// built-in fields ("PROJECTNAME" ...); empty: a custom field
+	GS::UniString name;			// custom fields
+	GS::UniString value;		// custom fields
+};
+
+struct ProjectInfoGroupData {
+	API_Guid                          guid;
+	GS::UniString                     name;
+	std::vector<ProjectInfoFieldData> fields;
+};
+
+// Where the project lies, its survey point, its Project Notes and the last 3D default level of
+// each element type (the Project domain).
+struct ProjectSettingsData {
+	API_GeoLocation               geoLocation;
+	bool                          surveyPointVisible = false;
+	bool                          surveyPointLocked = false;
+	API_ProjectNoteInfo           notes {};
+	std::map<Int32, double>       last3DDefaultLevels;	// by element type id; none: 0
+};
+
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
@@ -206,6 +250,10 @@ struct ProjectState {
 	std::vector<std::pair<API_Guid, API_Guid>> elementMerges;	// unordered pairs, in the order they were made
 	std::vector<SolidLinkData>     solidLinks;	// in the order they were made
 	std::map<std::string, API_GhostRecord> traceReferences;	// by the showing database guid text ("" the floor plan)
+	std::vector<ProjectInfoGroupData> projectInfoGroups;	// in the Project Info dialog's order (the Project domain)
+	std::vector<AutoTextData>      autoTexts;		// set Project Info values, then customs in creation order
+	std::vector<PropertyDefinitionData> propertyDefinitions;	// the project's own, in creation order
+	std::shared_ptr<const ProjectSettingsData> settings;	// replaced, never changed in place; null: the defaults
 };
 
 // A step the user can undo: its title and the project as it was before it.

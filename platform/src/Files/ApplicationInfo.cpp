@@ -12,6 +12,7 @@
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "StandIn/Teamwork.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -202,10 +203,16 @@ GSErrCode ACAPI_ProjectOperation_Project (API_ProjectInfo* projectInfo)
 		return err;
 	if (projectInfo == nullptr)
 		return APIERR_BADPARS;
+	{
+		model::Session& session = model::TheSession ();
+		model::Lock lock (session.mutex);
+		if (!session.projectOpen)
+			return APIERR_NOPLAN;
+	}
 	const std::string file = GetProjectFilePath ();
 	*projectInfo = API_ProjectInfo {};
 	projectInfo->untitled = file.empty ();
-	projectInfo->teamwork = false;
+	projectInfo->teamwork = acstub::IsTeamworkProject ();
 	if (!file.empty ())
 		projectInfo->location = new IO::Location (GS::UniString (file.c_str ()));
 	projectInfo->projectPath = new GS::UniString (file.c_str ());

@@ -83,13 +83,18 @@ bool IsProjectFile (const std::filesystem::path& path)
 
 }
 
+std::string model::ProjectFileText (const Json& file)
+{
+	std::string text;
+	Write (file, 0, text);
+	return text + "\n";
+}
+
 std::string SaveProjectText ()
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	std::string text;
-	Write (ProjectToJson (session.project, session.activeStory), 0, text);
-	return text + "\n";
+	return ProjectFileText (ProjectToJson (session.project, session.activeStory));
 }
 
 std::string ProjectStateText ()
@@ -124,9 +129,14 @@ std::string OpenProjectText (const std::string& text)
 	return {};
 }
 
+std::string SaveProjectFile (const std::string& path)
+{
+	return WriteProjectFile (path, SaveProjectText ());
+}
+
 // Written beside the target and renamed over it, so that a failed save never leaves half a file;
 // an existing file is replaced only when it is a project file itself.
-std::string SaveProjectFile (const std::string& path)
+std::string model::WriteProjectFile (const std::string& path, const std::string& text)
 {
 	const std::filesystem::path target (path);
 	std::error_code error;
@@ -137,7 +147,7 @@ std::string SaveProjectFile (const std::string& path)
 		std::ofstream file (temporary, std::ios::binary | std::ios::trunc);
 		if (!file)
 			return "cannot write " + temporary.string ();
-		file << SaveProjectText ();
+		file << text;
 		if (!file.flush ())
 			return "cannot write " + temporary.string ();
 	}

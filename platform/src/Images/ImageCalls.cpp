@@ -1,7 +1,7 @@
 // The image calls of the C interface: an element's preview (its plan outline, or the edges of its
 // bodies seen in an axonometric or a side view) in its pen colour on white, and the room image of
 // a zone (its fill and outline at the drawing's scale, clipped near its edge) on a colour.
-#include "Images/ImageRaster.hpp"
+#include "Images/ElementStrokes.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/APIImages.hpp"
@@ -296,4 +296,15 @@ GSErrCode ACAPI_Element_GetRoomImage (API_RoomImage* request)
 		return APIERR_BADELEMENTTYPE;
 	DrawRoomImage (session.project, *zone, *request, *request->nativeImagePtr);
 	return NoError;
+}
+
+std::vector<Segment2D> acstub::images::PlanStrokes (const ProjectState& project, const ElementData& element)
+{
+	return ImagePlanSegments (project, element);
+}
+
+UInt32 acstub::images::ContourColor (const ProjectState& project, const ElementData& element)
+{
+	const std::optional<ElementShape> shape = PlanShapeOf (project, element);
+	return ImagePenColor (project, shape.has_value () ? shape->contourPen : 1);
 }

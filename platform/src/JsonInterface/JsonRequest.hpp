@@ -62,6 +62,7 @@ std::vector<CommandRow> HostUndoCommandRows ();
 std::vector<CommandRow> HostCreationCommandRows ();
 std::vector<CommandRow> HostEditModeCommandRows ();
 std::vector<CommandRow> HostElementSetCommandRows ();
+std::vector<CommandRow> HostTeamworkCommandRows ();
 
 Json SucceededAnswer (Json result);
 

@@ -258,7 +258,7 @@ TABLE (Record, API_Beam_Hole,
 		F (holeID), F (holeType), F (holeContureOn), F (centerx), F (centerz), F (width), F (height),)
 
 TABLE (Record, API_StoryType,
-		F (index), F (level), F (dispOnSections), F (dispOnSectionsOn), F (uName),)
+		F (index), F (floorId), F (dispOnSections), F (level), F (uName),)
 
 TABLE (Record, API_LayerType,
 		F (conClassId),)

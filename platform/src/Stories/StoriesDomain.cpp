@@ -18,6 +18,9 @@ void SetStory (short index, double level, const GS::UniString& name)
 	std::erase_if (stories, [&] (const API_StoryType& story) { return story.index == index; });
 	API_StoryType story {};
 	story.index = index;
+	story.floorId = 1;
+	for (const API_StoryType& other : stories)
+		story.floorId = std::max (story.floorId, static_cast<short> (other.floorId + 1));
 	story.level = level;
 	CopyToFixedText (story.uName, name);
 	stories.insert (std::upper_bound (stories.begin (), stories.end (), story,
@@ -99,10 +102,8 @@ constexpr FileName<API_WindowTypeID> WindowTypeNames[] = {
 
 Json StoryToJson (const API_StoryType& story)
 {
-	Json json = { { "index", story.index }, { "level", story.level }, { "name", Units (story.uName, API_UniLongNameLen) } };
-	json["dispOnSections"] = story.dispOnSections;
-	json["dispOnSectionsOn"] = story.dispOnSectionsOn;
-	return json;
+	return { { "index", story.index }, { "floorId", story.floorId }, { "level", story.level },
+			 { "name", Units (story.uName, API_UniLongNameLen) }, { "dispOnSections", story.dispOnSections } };
 }
 
 Json DatabaseToJson (const API_DatabaseInfo& database)
@@ -119,10 +120,12 @@ API_StoryType StoryFromJson (const Json& json, const std::string& where)
 	story.level = ReadNumber (Member (json, "level", where), where + ".level");
 	if (json.contains ("name"))
 		CopyToFixedText (story.uName, GS::UniString (ReadText (json["name"], where + ".name")));
-	if (json.contains ("dispOnSections"))
-		story.dispOnSections = ReadNumber (json["dispOnSections"], where + ".dispOnSections");
-	if (json.contains ("dispOnSectionsOn"))
-		story.dispOnSectionsOn = json["dispOnSectionsOn"].is_boolean () && json["dispOnSectionsOn"].get<bool> ();
+	if (json.contains ("floorId"))
+		story.floorId = ReadIntegerValue<short> (json["floorId"], where + ".floorId");
+	// Files of an older form keep the flag under "dispOnSectionsOn" beside a number.
+	for (const char* key : { "dispOnSections", "dispOnSectionsOn" })
+		if (json.contains (key) && json[key].is_boolean ())
+			story.dispOnSections = json[key].get<bool> ();
 	return story;
 }
 
@@ -176,6 +179,16 @@ void LoadStories (const Json& file, ProjectState& project, short& activeStory)
 		project.stories.push_back (story);
 	});
 	std::sort (project.stories.begin (), project.stories.end (), [] (const API_StoryType& a, const API_StoryType& b) { return a.index < b.index; });
+	// Floor ids are unique; a file without them (or with a repeated one) gets fresh ones.
+	std::vector<short> seen;
+	short nextFloorId = 1;
+	for (const API_StoryType& story : project.stories)
+		nextFloorId = std::max (nextFloorId, static_cast<short> (story.floorId + 1));
+	for (API_StoryType& story : project.stories) {
+		if (story.floorId <= 0 || std::find (seen.begin (), seen.end (), story.floorId) != seen.end ())
+			story.floorId = nextFloorId++;
+		seen.push_back (story.floorId);
+	}
 	activeStory = file.contains ("activeStory") ? ReadIntegerValue<short> (file["activeStory"], "activeStory")
 												: (project.stories.empty () ? 0 : project.stories.front ().index);
 	ForEachListed (file, "databases", [&] (const Json& item, const std::string& where) {

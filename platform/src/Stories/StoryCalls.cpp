@@ -1,12 +1,213 @@
-// Story settings.
+// Story settings and the story commands: activating, inserting, deleting, renaming and moving
+// stories, with the stories' elements renumbered or deleted along with them.
+#include "Core/FixedText.hpp"
 #include "Core/ProjectState.hpp"
+#include "Elements/ElementStore.hpp"
 
 #include "GSRoot/MemoryHandles.hpp"
 #include "StandIn/Calls.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
+#include <limits>
 
 using namespace acstub::model;
+
+namespace {
+
+const char* StoryActionName (API_StoryCmdID action)
+{
+	switch (action) {
+		case APIStory_GoTo:				return "goTo";
+		case APIStory_Delete:			return "delete";
+		case APIStory_InsAbove:			return "insertAbove";
+		case APIStory_InsBelow:			return "insertBelow";
+		case APIStory_SetHeight:		return "height";
+		case APIStory_Rename:			return "rename";
+		case APIStory_SetElevation:		return "elevation";
+		case APIStory_SetDispOnSections:	return "dispOnSections";
+	}
+	return "unknown";
+}
+
+// The call log key: the story index alone for activating (what most callers do), else the action
+// and the index, so that a test can make one kind of story change fail.
+std::string StoryCommandKey (const API_StoryCmdType& command)
+{
+	if (command.action == APIStory_GoTo)
+		return std::to_string (command.index);
+	return std::string (StoryActionName (command.action)) + ":" + std::to_string (command.index);
+}
+
+API_StoryType* StoryAt (ProjectState& project, short index)
+{
+	auto found = std::find_if (project.stories.begin (), project.stories.end (), [index] (const API_StoryType& story) { return story.index == index; });
+	return found != project.stories.end () ? &*found : nullptr;
+}
+
+short NextFloorId (const ProjectState& project)
+{
+	short highest = 0;
+	for (const API_StoryType& story : project.stories)
+		highest = std::max (highest, story.floorId);
+	return static_cast<short> (highest + 1);
+}
+
+// Moves by delta the index of every story, and every floor plan element on a story, that the
+// test picks; the stories stay in ascending order because a shift keeps their relative order.
+template <typename Picks>
+void ShiftStories (ProjectState& project, Picks picks, short delta)
+{
+	for (API_StoryType& story : project.stories)
+		if (picks (story.index))
+			story.index = static_cast<short> (story.index + delta);
+	for (auto& [guid, element] : project.elements) {
+		if (!IsNullGuid (element->database) || !picks (element->element.header.floorInd))
+			continue;
+		auto moved = std::make_shared<ElementData> (*element);
+		moved->element.header.floorInd = static_cast<short> (moved->element.header.floorInd + delta);
+		element = std::move (moved);
+	}
+}
+
+void SortStories (ProjectState& project)
+{
+	std::sort (project.stories.begin (), project.stories.end (), [] (const API_StoryType& a, const API_StoryType& b) { return a.index < b.index; });
+}
+
+// Moves every story above the index up by delta (meters).
+void RaiseStoriesAbove (ProjectState& project, short index, double delta)
+{
+	for (API_StoryType& story : project.stories)
+		if (story.index > index)
+			story.level += delta;
+}
+
+GSErrCode InsertStory (Session& session, const API_StoryCmdType& command)
+{
+	ProjectState& project = session.project;
+	const short at = command.index;
+	const bool above = command.action == APIStory_InsAbove;
+	// Inserting at or above the ground floor makes room upwards, below it downwards.
+	const bool upwards = above ? at >= 0 : at > 0;
+	if ((upwards && project.stories.back ().index == std::numeric_limits<short>::max ()) ||
+		(!upwards && project.stories.front ().index == std::numeric_limits<short>::min ()))
+		return APIERR_BADINDEX;
+	const API_StoryType* active = FindStory (project, session.activeStory);
+	const short activeFloor = active != nullptr ? active->floorId : -1;
+	short newIndex = 0;
+	if (upwards) {
+		newIndex = above ? static_cast<short> (at + 1) : at;
+		ShiftStories (project, [newIndex] (short index) { return index >= newIndex; }, 1);
+	} else {
+		newIndex = above ? at : static_cast<short> (at - 1);
+		ShiftStories (project, [newIndex] (short index) { return index <= newIndex; }, -1);
+	}
+	API_StoryType story {};
+	story.index = newIndex;
+	story.floorId = NextFloorId (project);
+	story.dispOnSections = command.dispOnSections;
+	story.level = command.elevation;
+	GS::uchar_t name[API_UniLongNameLen] {};
+	std::copy (std::begin (command.uName), std::end (command.uName) - 1, name);	// a name without its zero ends at the field
+	CopyToFixedText (story.uName, GS::UniString (name));
+	project.stories.push_back (story);
+	SortStories (project);
+	// The new story's height places the stories above it, as a height change would.
+	if (command.height > 0.0)
+		if (const API_StoryType* next = FindStory (project, static_cast<short> (newIndex + 1)))
+			RaiseStoriesAbove (project, newIndex, story.level + command.height - next->level);
+	for (const API_StoryType& kept : project.stories)
+		if (kept.floorId == activeFloor)
+			session.activeStory = kept.index;
+	return NoError;
+}
+
+GSErrCode DeleteStory (Session& session, short at)
+{
+	ProjectState& project = session.project;
+	if (project.stories.size () < 2)
+		return APIERR_REFUSEDCMD;	// a project keeps at least one story
+	const API_StoryType* active = FindStory (project, session.activeStory);
+	const short activeFloor = active != nullptr ? active->floorId : -1;
+	const bool deletesActive = active == nullptr || session.activeStory == at;
+	std::vector<API_Guid> onStory;
+	for (const auto& [guid, element] : project.elements)
+		if (IsNullGuid (element->database) && element->element.header.floorInd == at)
+			onStory.push_back (guid);
+	for (const API_Guid& guid : onStory)
+		EraseElement (project, guid);
+	std::erase_if (project.stories, [at] (const API_StoryType& story) { return story.index == at; });
+	// The ground floor keeps index 0: the stories above close the gap from above, unless the
+	// deleted story was the ground floor without stories above it.
+	const bool storiesAbove = project.stories.back ().index > at;
+	if (at > 0 || (at == 0 && storiesAbove))
+		ShiftStories (project, [at] (short index) { return index > at; }, -1);
+	else
+		ShiftStories (project, [at] (short index) { return index < at; }, 1);
+	if (deletesActive) {
+		// The story that took the deleted one's place, else the nearest one.
+		const API_StoryType* nearest = &project.stories.front ();
+		for (const API_StoryType& story : project.stories)
+			if (std::abs (story.index - at) < std::abs (nearest->index - at))
+				nearest = &story;
+		session.activeStory = nearest->index;
+	} else {
+		for (const API_StoryType& kept : project.stories)
+			if (kept.floorId == activeFloor)
+				session.activeStory = kept.index;
+	}
+	return NoError;
+}
+
+GSErrCode ChangeStory (Session& session, const API_StoryCmdType& command)
+{
+	ProjectState& project = session.project;
+	API_StoryType* story = StoryAt (project, command.index);
+	if (story == nullptr)
+		return APIERR_BADINDEX;
+	switch (command.action) {
+		case APIStory_GoTo:
+			session.activeStory = command.index;
+			return NoError;
+		case APIStory_Delete:
+			return DeleteStory (session, command.index);
+		case APIStory_InsAbove:
+		case APIStory_InsBelow:
+			if (!std::isfinite (command.elevation) || !std::isfinite (command.height))
+				return APIERR_BADPARS;
+			return InsertStory (session, command);
+		case APIStory_SetHeight:
+			if (!std::isfinite (command.height))
+				return APIERR_BADPARS;
+			// The top story has nothing above it to move.
+			if (const API_StoryType* next = FindStory (project, static_cast<short> (command.index + 1)))
+				RaiseStoriesAbove (project, command.index, story->level + command.height - next->level);
+			return NoError;
+		case APIStory_Rename: {
+			GS::uchar_t name[API_UniLongNameLen] {};
+			std::copy (std::begin (command.uName), std::end (command.uName) - 1, name);
+			CopyToFixedText (story->uName, GS::UniString (name));
+			return NoError;
+		}
+		case APIStory_SetElevation: {
+			if (!std::isfinite (command.elevation))
+				return APIERR_BADPARS;
+			const double delta = command.elevation - story->level;
+			story->level = command.elevation;
+			RaiseStoriesAbove (project, command.index, delta);
+			return NoError;
+		}
+		case APIStory_SetDispOnSections:
+			story->dispOnSections = command.dispOnSections;
+			return NoError;
+	}
+	return APIERR_BADPARS;
+}
+
+}
 
 GSErrCode ACAPI_ProjectSetting_GetStorySettings (API_StoryInfo* storyInfo, UInt32 /*mask*/)
 {
@@ -29,19 +230,17 @@ GSErrCode ACAPI_ProjectSetting_GetStorySettings (API_StoryInfo* storyInfo, UInt3
 	storyInfo->firstStory = stories.empty () ? 0 : stories.front ().index;
 	storyInfo->lastStory = stories.empty () ? -1 : stories.back ().index;
 	storyInfo->actStory = session.activeStory;
+	storyInfo->skipNullFloor = false;
 	return NoError;
 }
 
 GSErrCode ACAPI_ProjectSetting_ChangeStorySettings (API_StoryCmdType* storyCmd)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_ProjectSetting_ChangeStorySettings", storyCmd != nullptr ? std::to_string (storyCmd->index) : ""))
+	if (GSErrCode err = acstub::Call ("ACAPI_ProjectSetting_ChangeStorySettings", storyCmd != nullptr ? StoryCommandKey (*storyCmd) : ""))
 		return err;
-	if (storyCmd == nullptr || storyCmd->action != APIStory_GoTo)
+	if (storyCmd == nullptr)
 		return APIERR_BADPARS;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	if (FindStory (session.project, storyCmd->index) == nullptr)
-		return APIERR_BADINDEX;
-	session.activeStory = storyCmd->index;
-	return NoError;
+	return ChangeStory (session, *storyCmd);
 }

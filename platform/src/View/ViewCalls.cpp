@@ -14,10 +14,15 @@ using acstub::ViewWindowRecord;
 
 namespace {
 
+std::string ViewWindowKeyOf (API_WindowTypeID type, const API_Guid& database)
+{
+	return std::to_string (type) + ":" + GuidText (database);
+}
+
 // The window the user sees, which may differ from the database the API works on.
 std::string ViewWindowKey (const Session& session)
 {
-	return std::to_string (session.currentWindow.type) + ":" + GuidText (session.currentWindow.database);
+	return ViewWindowKeyOf (session.currentWindow.type, session.currentWindow.database);
 }
 
 // The Session Report shows no model to map.
@@ -28,9 +33,7 @@ bool ViewWindowShowsModel (const Session& session)
 
 ViewWindowRecord CurrentViewWindowOf (const Session& session)
 {
-	const auto& windows = TheViewState ().windows;
-	const auto found = windows.find (ViewWindowKey (session));
-	return found != windows.end () ? found->second : DefaultViewWindow ();
+	return ViewWindowOf (session.currentWindow.type, session.currentWindow.database);
 }
 
 std::string ViewCoordKey (double x, double y)
@@ -113,6 +116,13 @@ GSErrCode ACAPI_View_PointToCoord (const API_Point* point, API_Coord* coord)
 	coord->x = view.zoom.xMin + point->h * (view.zoom.xMax - view.zoom.xMin) / view.width;
 	coord->y = view.zoom.yMax - point->v * (view.zoom.yMax - view.zoom.yMin) / view.height;
 	return NoError;
+}
+
+ViewWindowRecord acstub::model::ViewWindowOf (API_WindowTypeID type, const API_Guid& database)
+{
+	const auto& windows = TheViewState ().windows;
+	const auto found = windows.find (ViewWindowKeyOf (type, database));
+	return found != windows.end () ? found->second : DefaultViewWindow ();
 }
 
 namespace acstub {

@@ -26,4 +26,8 @@ ViewState& TheViewState ();
 // 50 by 35 metres, 5 cm a pixel.
 ViewWindowRecord DefaultViewWindow ();
 
+// The size and zoom of the window of that type over that database (null: the floor plan or the
+// 3D model), open or not; the caller holds the session's lock.
+ViewWindowRecord ViewWindowOf (API_WindowTypeID type, const API_Guid& database);
+
 }

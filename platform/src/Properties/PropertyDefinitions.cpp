@@ -1,0 +1,132 @@
+// Property definitions: a few built-in ones with fixed guids, and the project's own, which the
+// project file keeps.
+#include "Properties/PropertyDefinitions.hpp"
+
+#include "ACAPI/APIErrors.hpp"
+#include "ACAPI/APIProperties.hpp"
+#include "Core/DomainHooks.hpp"
+#include "Elements/ElementTypes.hpp"
+#include "StandIn/Calls.hpp"
+
+#include <algorithm>
+
+namespace acstub::model {
+
+namespace {
+
+struct BuiltInPropertyRow {
+	const char*                 guid;
+	const char*                 name;
+	const char*                 description;
+	std::vector<API_ElemTypeID> types;
+};
+
+constexpr const char* BuiltInPropertyGroup = "3C7F1A52-6E0B-4D1A-9A47-0B6E2C1D8F10";
+
+const std::vector<BuiltInPropertyRow>& BuiltInPropertyRows ()
+{
+	static const std::vector<BuiltInPropertyRow> rows {
+		{ "9D1E3B27-4C52-4F0A-8E61-2A7B5C9D0E11", "Element ID", "The element's ID.", {} },
+		{ "9D1E3B27-4C52-4F0A-8E61-2A7B5C9D0E12", "Renovation Status", "The element's renovation status.", {} },
+		{ "9D1E3B27-4C52-4F0A-8E61-2A7B5C9D0E13", "Area", "The area of the element.", { API_SlabID, API_RoofID, API_ShellID, API_MeshID, API_ZoneID, API_HatchID } },
+		{ "9D1E3B27-4C52-4F0A-8E61-2A7B5C9D0E14", "Length", "The length of the element.", { API_WallID, API_BeamID } },
+		{ "9D1E3B27-4C52-4F0A-8E61-2A7B5C9D0E15", "Thickness", "The thickness of the element.", { API_WallID, API_SlabID } },
+	};
+	return rows;
+}
+
+std::vector<PropertyDefinitionData> BuiltInPropertyDefinitions ()
+{
+	std::vector<PropertyDefinitionData> definitions;
+	for (const BuiltInPropertyRow& row : BuiltInPropertyRows ())
+		definitions.push_back ({ APIGuidFromString (row.guid), APIGuidFromString (BuiltInPropertyGroup), row.name, row.description, row.types });
+	return definitions;
+}
+
+bool IsBuiltInPropertyGuid (const API_Guid& guid)
+{
+	const auto& rows = BuiltInPropertyRows ();
+	return std::any_of (rows.begin (), rows.end (), [&] (const BuiltInPropertyRow& row) { return APIGuidFromString (row.guid) == guid; });
+}
+
+void SavePropertyDefinitions (const ProjectState& project, short, Json& file)
+{
+	if (project.propertyDefinitions.empty ())
+		return;
+	Json list = Json::array ();
+	for (const PropertyDefinitionData& definition : project.propertyDefinitions) {
+		Json types = Json::array ();
+		for (API_ElemTypeID type : definition.elementTypes)
+			types.push_back (FindElemTypeInfo (type)->name);
+		list.push_back ({ { "guid", GuidText (definition.guid) }, { "groupGuid", OptionalGuid (definition.groupGuid) },
+						  { "name", definition.name.ToUTF8 () }, { "description", definition.description.ToUTF8 () },
+						  { "elementTypes", std::move (types) } });
+	}
+	file["propertyDefinitions"] = std::move (list);
+}
+
+void LoadPropertyDefinitions (const Json& file, ProjectState& project, short&)
+{
+	ForEachListed (file, "propertyDefinitions", [&] (const Json& json, const std::string& where) {
+		PropertyDefinitionData definition;
+		definition.guid = ReadGuid (Member (json, "guid", where), where + ".guid");
+		const bool taken = IsNullGuid (definition.guid) || IsBuiltInPropertyGuid (definition.guid) ||
+						   std::any_of (project.propertyDefinitions.begin (), project.propertyDefinitions.end (),
+										[&] (const PropertyDefinitionData& other) { return other.guid == definition.guid; });
+		if (taken)
+			throw std::runtime_error (where + ".guid: null or used by another property definition");
+		definition.groupGuid = ReadOptionalGuid (json, "groupGuid", where);
+		definition.name = GS::UniString (ReadText (Member (json, "name", where), where + ".name"));
+		if (definition.name.IsEmpty ())
+			throw std::runtime_error (where + ".name: empty");
+		if (json.contains ("description"))
+			definition.description = GS::UniString (ReadText (json["description"], where + ".description"));
+		ForEachListed (json, "elementTypes", [&] (const Json& type, const std::string& at) {
+			const std::string name = ReadText (type, where + "." + at);
+			const std::optional<API_ElemTypeID> id = ElemTypeFromName (name);
+			if (!id.has_value ())
+				throw std::runtime_error (where + "." + at + ": unknown element type \"" + name + "\"");
+			definition.elementTypes.push_back (*id);
+		});
+		project.propertyDefinitions.push_back (std::move (definition));
+	});
+}
+
+const DomainRegistration PropertyDefinitionsDomain ({ "propertyDefinitions", 320, nullptr, nullptr, SavePropertyDefinitions, LoadPropertyDefinitions, nullptr });
+
+}
+
+std::vector<PropertyDefinitionData> AllPropertyDefinitions (const ProjectState& project)
+{
+	std::vector<PropertyDefinitionData> definitions = BuiltInPropertyDefinitions ();
+	definitions.insert (definitions.end (), project.propertyDefinitions.begin (), project.propertyDefinitions.end ());
+	return definitions;
+}
+
+bool IsAvailableFor (const PropertyDefinitionData& definition, API_ElemTypeID type)
+{
+	return definition.elementTypes.empty () || std::find (definition.elementTypes.begin (), definition.elementTypes.end (), type) != definition.elementTypes.end ();
+}
+
+}
+
+using namespace acstub::model;
+
+GSErrCode ACAPI_Property_GetPropertyDefinition (API_PropertyDefinition& definition)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_GetPropertyDefinition", [&] { return GuidText (definition.guid); }))
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!session.projectOpen)
+		return APIERR_NOPLAN;
+	for (const PropertyDefinitionData& known : AllPropertyDefinitions (session.project)) {
+		if (known.guid == definition.guid) {
+			definition.groupGuid = known.groupGuid;
+			definition.name = known.name;
+			definition.description = known.description;
+			return NoError;
+		}
+	}
+	return APIERR_BADID;
+}
