@@ -429,6 +429,7 @@ private:
 	void Start ();
 	void LoadCommands ();
 	void CollectIds ();
+	bool IsUnchanged (const std::string& command, const std::optional<InjectedFault>& fault);
 	void ReplayCorpus ();
 	void Exercise (const CommandUnderTest& command, robustness::InstanceMaker& maker);
 	void ExerciseFaults (const CommandUnderTest& command, const Json& parameters);
@@ -448,6 +449,7 @@ private:
 	robustness::IdPools ids;
 	std::vector<std::string> calledFunctions;	// by the last case's request
 	std::optional<Json>      cleanResponse;		// of the input that faults are injected into
+	std::string              resetState;		// the project as each case finds it
 	int cases = 0;
 	int findings = 0;
 };
@@ -483,12 +485,13 @@ void Harness::LoadCommands ()
 				command.inputSchema = record["inputScheme"];
 			if (!record["outputScheme"].is_null ())
 				command.responseSchema = record["outputScheme"];
+			if (commandIndex++ % options.shards != options.shard)
+				continue;
 			if (command.inputSchema)
 				inputCheckers[command.name] = std::make_unique<SchemaChecker> (*command.inputSchema, definitions);
 			if (command.responseSchema)
 				responseCheckers[command.name] = std::make_unique<SchemaChecker> (*command.responseSchema, definitions);
-			if (commandIndex++ % options.shards == options.shard)
-				commands.push_back (std::move (command));
+			commands.push_back (std::move (command));
 		}
 	}
 }
@@ -528,6 +531,18 @@ void Harness::CollectIds ()
 		ids.deleted.push_back (gone);
 }
 
+// Compares the project with the state every case starts from. That state is read once; should the
+// project differ from it, the project is read again after a fresh reset, so that whatever a reset
+// leaves as it was (and an earlier case changed) is not taken for this case's change.
+bool Harness::IsUnchanged (const std::string& command, const std::optional<InjectedFault>& fault)
+{
+	const std::string after = route->ProjectText ();
+	if (after == resetState)
+		return true;
+	route->ResetProject ();
+	return IsSameProjectState (command, route->ProjectText (), after, fault);
+}
+
 void Harness::Report (const CommandUnderTest& command, const std::string& label, const std::string& request, const std::string& problem)
 {
 	++findings;
@@ -541,7 +556,6 @@ std::optional<Json> Harness::RunCase (const CommandUnderTest& command, const Jso
 	++cases;
 	route->ClearFaults ();
 	route->ResetProject ();
-	const std::string before = route->ProjectText ();
 	const std::string request = RequestText (command.name, parameters);
 	SetCurrentCase (command.name + " [" + label + "] " + request);
 	if (fault.has_value ())
@@ -557,7 +571,8 @@ std::optional<Json> Harness::RunCase (const CommandUnderTest& command, const Jso
 	watchdog.Disarm ();
 	calledFunctions = route->CalledFunctions ();
 	route->ClearFaults ();
-	const std::string after = route->ProjectText ();
+	// Whether the project is as the reset left it; read only where an answer says it must be.
+	const auto unchanged = [&] { return IsUnchanged (command.name, fault); };
 
 	if (options.verbose)
 		std::cout << "case " << command.name << " [" << label << "] -> " << answerText.substr (0, 160) << "\n";
@@ -583,7 +598,7 @@ std::optional<Json> Harness::RunCase (const CommandUnderTest& command, const Jso
 			Report (command, label, request, "the error envelope lacks its code or message: " + envelope.dump ());
 		else if (error["message"].get<std::string> ().find ("[json.exception") != std::string::npos)
 			Report (command, label, request, "a library's exception text reached the answer: " + error["message"].get<std::string> ());
-		if (!IsSameProjectState (command.name, before, after, fault))
+		if (!unchanged ())
 			Report (command, label, request, "the request failed but the project changed");
 		return std::nullopt;
 	}
@@ -595,7 +610,7 @@ std::optional<Json> Harness::RunCase (const CommandUnderTest& command, const Jso
 		if (std::optional<std::string> mismatch = checker->second->Mismatch (nlohmann::json::parse (response.dump ())))
 			Report (command, label, request, "the answer breaks the response schema (" + *mismatch + "): " + response.dump ().substr (0, 600));
 	}
-	if (IsWholeCommandError (response) && !IsSameProjectState (command.name, before, after, fault))
+	if (IsWholeCommandError (response) && !unchanged ())
 		Report (command, label, request, "the command answered an error but changed the project: " + response.dump ().substr (0, 300));
 	if (fault.has_value () && fault->function == "ACAPI_CallUndoableCommand" && !HoldsError (response))
 		Report (command, label, request, "a failed undoable step was answered as success: " + response.dump ().substr (0, 300));
@@ -674,6 +689,8 @@ int Harness::Run ()
 	Start ();
 	LoadCommands ();
 	CollectIds ();
+	route->ResetProject ();
+	resetState = route->ProjectText ();
 	ids.scratchFolder = (workFolder / "scratch").string ();
 	ReplayCorpus ();
 	robustness::InstanceMaker maker (definitions, ids, options.seed);

@@ -107,18 +107,23 @@ std::string ProjectStateText ()
 	return state.dump (-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::string OpenProjectText (const std::string& text)
+namespace {
+
+// Reads a project file's text; answers what is wrong with it, or nothing.
+std::string ReadProject (const std::string& text, ProjectState& project, short& activeStory)
 {
-	ProjectState project;
-	short activeStory = 0;
 	try {
-		Json json = Json::parse (text);
-		ProjectFromJson (json, project, activeStory);
+		ProjectFromJson (Json::parse (text), project, activeStory);
 	} catch (const Json::exception& error) {
 		return ProjectReadProblem (error);
 	} catch (const std::exception& error) {
 		return error.what ();
 	}
+	return {};
+}
+
+std::string InstallProject (ProjectState project, short activeStory)
+{
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	if (InUndoScope (session))
@@ -127,6 +132,17 @@ std::string OpenProjectText (const std::string& text)
 	ResetSession (session);
 	session.activeStory = activeStory;
 	return {};
+}
+
+}
+
+std::string OpenProjectText (const std::string& text)
+{
+	ProjectState project;
+	short activeStory = 0;
+	if (std::string problem = ReadProject (text, project, activeStory); !problem.empty ())
+		return problem;
+	return InstallProject (std::move (project), activeStory);
 }
 
 std::string SaveProjectFile (const std::string& path)
@@ -184,9 +200,22 @@ const std::string& SampleProjectText ()
 	return text;
 }
 
+// The sample is read once; each opening after that takes a copy of what was read.
 std::string OpenSampleProject ()
 {
-	return OpenProjectText (SampleProjectText ());
+	struct Sample {
+		ProjectState project;
+		short        activeStory = 0;
+		std::string  problem;
+	};
+	static const Sample sample = [] {
+		Sample read;
+		read.problem = ReadProject (SampleProjectText (), read.project, read.activeStory);
+		return read;
+	} ();
+	if (!sample.problem.empty ())
+		return sample.problem;
+	return InstallProject (sample.project, sample.activeStory);
 }
 
 }

@@ -89,8 +89,17 @@ std::string GetDataFolder ()
 	std::lock_guard lock (TheApp ().mutex);
 	App& app = TheApp ();
 	if (app.dataFolder.empty ()) {
-		std::filesystem::path base = std::filesystem::temp_directory_path () / ("archicad-standin-" + std::to_string (::getpid ()));
-		app.dataFolder = base.string ();
+		// A folder of this process's own when none was given: it goes when the process ends.
+		struct OwnFolder {
+			std::filesystem::path path;
+			~OwnFolder ()
+			{
+				std::error_code ignored;
+				std::filesystem::remove_all (path, ignored);
+			}
+		};
+		static OwnFolder own { std::filesystem::temp_directory_path () / ("archicad-standin-" + std::to_string (::getpid ())) };
+		app.dataFolder = own.path.string ();
 	}
 	return app.dataFolder;
 }
