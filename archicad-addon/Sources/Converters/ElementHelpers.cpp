@@ -96,20 +96,3 @@ GSErrCode ChangeElementId (const API_Guid& guid, const GS::UniString& id)
 	memo.elemInfoString = new GS::UniString (id);
 	return ACAPI_Element_ChangeMemo (guid, APIMemoMask_ElemInfoString, &memo);
 }
-
-bool SetCharProperty (const GS::ObjectState& object, const GS::String& field, char (&buffer)[256])
-{
-	GS::UniString value;
-	if (!object.Get (field, value))
-		return false;
-	const GS::UniString::CStr text = value.ToCStr ();
-	USize length = std::min<USize> (text.GetLength (), sizeof (buffer) - 1);
-	// Never end inside a multi-byte sequence: back off over its continuation bytes and its lead.
-	if (length < text.GetLength ()) {
-		while (length > 0 && (static_cast<unsigned char> (text.Get ()[length]) & 0xC0) == 0x80)
-			--length;
-	}
-	std::memcpy (buffer, text.Get (), length);
-	buffer[length] = '\0';
-	return true;
-}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ACAPI/APIAttributes.hpp"
+#include "Converters/CharFields.hpp"
 #include "ACAPI/APIElementTypes.hpp"
 #include "ACAPI/APIValueTypes.hpp"
 
@@ -25,7 +26,3 @@ void        DecomposeHotlinkTransformation (const API_Tranmat& transformation, A
 
 // Sets the element's ID text; answers Archicad's code.
 GSErrCode ChangeElementId (const API_Guid& guid, const GS::UniString& id);
-
-// The string field in the default character encoding, cut on a character boundary to fit the
-// buffer with its terminator; false, and the buffer untouched, when the field is no string.
-bool SetCharProperty (const GS::ObjectState& object, const GS::String& field, char (&buffer)[256]);

@@ -69,6 +69,10 @@ GSErrCode ACAPI_SurveyPoint_IsSurveyPointVisible (bool* visible);
 GSErrCode ACAPI_SurveyPoint_IsSurveyPointLocked (bool* locked);
 GSErrCode ACAPI_SurveyPoint_SetSurveyPointVisibility (bool* visible);
 GSErrCode ACAPI_SurveyPoint_SetSurveyPointLocked (bool* locked);
+// The survey point's transformation from the project's coordinates into the survey point's
+// (rows of a 3x4 matrix), as the geo record gives it: the grid's X axis direction and scale,
+// and positionInProject mapping onto the eastings, northings and elevation.
+GSErrCode ACAPI_SurveyPoint_GetSurveyPointTransformation (API_Tranmat* transformation);
 
 GSErrCode ACAPI_ProjectSetting_GetProjectNotes (API_ProjectNoteInfo* notes);
 GSErrCode ACAPI_ProjectSetting_ChangeProjectNotes (API_ProjectNoteInfo* notes);

@@ -20,6 +20,12 @@ bool IsTeamworkProject ();
 // False only in a Teamwork project whose member lacks the right.
 bool MayModifyProjectInfo ();
 
+// The lockable object sets (named settings such as "PreferencesDialog") the signed-in member holds
+// in the Teamwork project; none until a test reserves one, and none again with another project.
+void SetLockableObjectSetReserved (const GS::UniString& name, bool reserved);
+bool IsLockableObjectSetReserved (const GS::UniString& name);
+void ReleaseLockableObjectSets ();
+
 // Reports reservation changes to the installed handler, as Archicad does when members reserve
 // and release elements; elements outside the handler's filter are left out.
 void FireReservationChange (const std::vector<std::pair<API_Guid, short>>& reserved, const std::vector<API_Guid>& released,

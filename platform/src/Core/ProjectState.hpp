@@ -8,6 +8,9 @@
 #include "ACAPI/APICategories.hpp"
 #include "ACAPI/APIStories.hpp"
 #include "ACAPI/APIProjectSettings.hpp"
+#include "ACAPI/APIPlaceAndSun.hpp"
+#include "ACAPI/APIPreferences.hpp"
+#include "ACAPI/APIDimensionStandards.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/Project.hpp"
 
@@ -219,6 +222,39 @@ struct ProjectSettingsData {
 	std::map<Int32, double>       last3DDefaultLevels;	// by element type id; none: 0
 };
 
+// The place settings beside the location (which is the geo location's) and the light of the sun
+// (the Project domain); a new project has these values.
+struct PlaceAndSunData {
+	UInt16      year = 2026;
+	UInt16      month = 6;
+	UInt16      day = 21;
+	UInt16      hour = 12;
+	UInt16      minute = 0;
+	UInt16      second = 0;
+	bool        daylightSaving = false;
+	short       timeZoneInMinutes = 0;
+	short       timeZoneOffset = 0;
+	API_SunInfo sun { { 1.0, 1.0, 1.0 }, 100, { 0.5, 0.5, 0.5 }, 30 };
+};
+
+// The Working Units, Dimensions, Calculation Units and Zones pages of the Project Preferences
+// (the Project domain; Project/PreferenceRecords.hpp reads and writes them).
+struct ProjectPreferencesData {
+	API_WorkingUnitPrefs workingUnits;
+	API_DimensionPrefs   dimensions;
+	API_CalcUnitPrefs    calcUnits;
+	API_ZonePrefs        zones;
+
+	ProjectPreferencesData ();	// the metric pages of a new project
+};
+
+// A dimension standard of the project (the Project domain): its name and its formats (the
+// record's index and name are left unset).
+struct DimensionStandardData {
+	GS::UniString              name;
+	API_DimensionStandardsType formats {};
+};
+
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
@@ -254,6 +290,10 @@ struct ProjectState {
 	std::vector<AutoTextData>      autoTexts;		// set Project Info values, then customs in creation order
 	std::vector<PropertyDefinitionData> propertyDefinitions;	// the project's own, in creation order
 	std::shared_ptr<const ProjectSettingsData> settings;	// replaced, never changed in place; null: the defaults
+	PlaceAndSunData                placeAndSun;
+	ProjectPreferencesData         preferences;
+	std::vector<DimensionStandardData> dimensionStandards;	// Archicad's list order (the Project domain)
+	double                         exportTolerance = 0.001;	// meters
 };
 
 // A step the user can undo: its title and the project as it was before it.

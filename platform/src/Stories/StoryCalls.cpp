@@ -72,11 +72,6 @@ void ShiftStories (ProjectState& project, Picks picks, short delta)
 	}
 }
 
-void SortStories (ProjectState& project)
-{
-	std::sort (project.stories.begin (), project.stories.end (), [] (const API_StoryType& a, const API_StoryType& b) { return a.index < b.index; });
-}
-
 // Moves every story above the index up by delta (meters).
 void RaiseStoriesAbove (ProjectState& project, short index, double delta)
 {
@@ -113,8 +108,10 @@ GSErrCode InsertStory (Session& session, const API_StoryCmdType& command)
 	GS::uchar_t name[API_UniLongNameLen] {};
 	std::copy (std::begin (command.uName), std::end (command.uName) - 1, name);	// a name without its zero ends at the field
 	CopyToFixedText (story.uName, GS::UniString (name));
-	project.stories.push_back (story);
-	SortStories (project);
+	// The others keep their order: the new story goes in at its place, without sorting them all.
+	const auto place = std::lower_bound (project.stories.begin (), project.stories.end (), newIndex,
+										 [] (const API_StoryType& kept, short index) { return kept.index < index; });
+	project.stories.insert (place, story);
 	// The new story's height places the stories above it, as a height change would.
 	if (command.height > 0.0)
 		if (const API_StoryType* next = FindStory (project, static_cast<short> (newIndex + 1)))

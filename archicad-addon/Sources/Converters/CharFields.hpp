@@ -1,0 +1,18 @@
+// Text parameters copied into the fixed-size character fields of Archicad's records.
+#pragma once
+
+#include "GSRoot/Definitions.hpp"
+
+namespace GS { class ObjectState; class String; }
+
+// The string field in the default character encoding, cut on a character boundary to fit the
+// buffer of the given size with its terminator; false, and the buffer untouched, when the field
+// is no string.
+bool CopyStringFieldToChars (const GS::ObjectState& object, const GS::String& field, char* buffer, USize bufferSize);
+
+template <USize N>
+bool SetCharProperty (const GS::ObjectState& object, const GS::String& field, char (&buffer)[N])
+{
+	static_assert (N > 0);
+	return CopyStringFieldToChars (object, field, buffer, N);
+}
