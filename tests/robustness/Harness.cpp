@@ -4,11 +4,12 @@
 // leaves the model changed after a whole-command error.
 //
 //   robustness_harness [--seed N] [--valid N] [--faults N] [--corpus DIR] [--module FILE]
-//                      [--call-seconds N] [--http PORT] [--shard K/N] [--verbose]
+//                      [--call-seconds N] [--many-items N] [--http PORT] [--shard K/N] [--verbose]
 //
 // With --shard K/N only every N-th command from the K-th on (counting from 0) is exercised, so
 // that N runs side by side cover the command table.
 // With --http the requests go to an archicad-host already listening on the port.
+// --many-items sets the length of the overlong arrays (10000 unless given).
 #include "SchemaInstances.hpp"
 
 #include "ACAPI/APIErrors.hpp"
@@ -56,6 +57,7 @@ struct HarnessOptions {
 	std::string   module;
 	int           level = 30;
 	int           callSeconds = 60;
+	int           manyItems = 10000;
 	int           httpPort = 0;	// 0: in-process
 	bool          verbose = false;
 	int           shard = 0;
@@ -693,7 +695,7 @@ int Harness::Run ()
 	resetState = route->ProjectText ();
 	ids.scratchFolder = (workFolder / "scratch").string ();
 	ReplayCorpus ();
-	robustness::InstanceMaker maker (definitions, ids, options.seed);
+	robustness::InstanceMaker maker (definitions, ids, options.seed, size_t (options.manyItems));
 	for (const CommandUnderTest& command : commands)
 		Exercise (command, maker);
 	route.reset ();
@@ -736,6 +738,8 @@ HarnessOptions ReadOptions (int argc, char** argv)
 			options.httpPort = std::stoi (value);
 		else if (flag == "--call-seconds")
 			options.callSeconds = std::stoi (value);
+		else if (flag == "--many-items")
+			options.manyItems = std::max (1, std::stoi (value));
 		else if (flag == "--shard") {
 			const size_t slash = value.find ('/');
 			if (slash == std::string::npos)

@@ -83,10 +83,11 @@ std::vector<Json::json_pointer> PathsOf (const Json& value)
 	return paths;
 }
 
-InstanceMaker::InstanceMaker (Json definitions, IdPools ids, std::uint64_t seed) :
+InstanceMaker::InstanceMaker (Json definitions, IdPools ids, std::uint64_t seed, size_t manyItems) :
 	definitions (std::move (definitions)),
 	ids (std::move (ids)),
-	random (seed)
+	random (seed),
+	manyItems (manyItems)
 {
 }
 
@@ -338,7 +339,7 @@ std::vector<NamedInput> InstanceMaker::Mutations (const Json& valid)
 	for (const Json::json_pointer& path : pick ([] (const Json& v) { return v.is_array (); })) {
 		const Json& array = valid.at (path);
 		Json item = array.empty () ? Json::object () : array[0];
-		mutations.push_back ({ path.to_string () + " with 10000 items", with (path, Json (std::vector<Json> (10000, item))) });
+		mutations.push_back ({ path.to_string () + " with " + std::to_string (manyItems) + " items", with (path, Json (std::vector<Json> (manyItems, item))) });
 	}
 
 	if (valid.is_object ()) {

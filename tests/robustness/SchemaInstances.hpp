@@ -32,7 +32,8 @@ struct NamedInput {
 
 class InstanceMaker {
 public:
-	InstanceMaker (Json definitions, IdPools ids, std::uint64_t seed);
+	// manyItems: the length of the overlong arrays among the mutations.
+	InstanceMaker (Json definitions, IdPools ids, std::uint64_t seed, size_t manyItems = 10000);
 
 	// A valid instance; successive calls take other branches, lengths and optional fields.
 	Json Valid (const Json& schema);
@@ -52,6 +53,7 @@ private:
 	Json          definitions;
 	IdPools       ids;
 	std::mt19937_64 random;
+	size_t        manyItems;
 };
 
 // Every path into a value (JSON pointers), for picking mutation sites.
