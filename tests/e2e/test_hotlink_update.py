@@ -37,9 +37,16 @@ class HotlinkUpdateTest(HostTestCase):
         assert cls.content_a and cls.content_b and cls.content_a.isdisjoint(cls.content_b)
 
     @staticmethod
-    def module_content(path):
+    def module_markers(path):
         with open(path, encoding="utf-8") as f:
-            return {e["guid"].upper() for e in json.load(f)["elements"]}
+            return {e["marker"]["guid"].upper() for e in json.load(f)["elements"] if "marker" in e}
+
+    @staticmethod
+    def module_content(path):
+        # The listed elements and the markers of the windows and doors among them.
+        with open(path, encoding="utf-8") as f:
+            elements = json.load(f)["elements"]
+        return {e["guid"].upper() for e in elements} | {e["marker"]["guid"].upper() for e in elements if "marker" in e}
 
     def setUp(self):
         self.host.call("Host.ClearFaults")
@@ -133,7 +140,10 @@ class HotlinkUpdateTest(HostTestCase):
 
     def test_break_leaves_the_elements_as_ordinary_ones(self):
         node, instance = self.place(self.module_a)
-        proxies = set(self.proxy_table(instance))
+        table = self.proxy_table(instance)
+        markers = self.module_markers(self.module_a)
+        # Markers come with their openings and are not listed apart.
+        proxies = {proxy for proxy, source in table.items() if source not in markers}
         self.assertEqual(self.run_for("BreakHotlinkNodes", [{"hotlinkNodeId": node}]), [SUCCESS])
 
         elements = self.element_guids()
@@ -148,7 +158,7 @@ class HotlinkUpdateTest(HostTestCase):
         before = self.element_guids()
         node, instance = self.place(self.module_a)
         proxies = set(self.proxy_table(instance))
-        self.assertEqual(len(proxies), len(self.content_a))  # one proxy per module element
+        self.assertEqual(len(proxies), len(self.content_a))  # one proxy per module element and marker
 
         results = self.run_for("DeleteHotlinkNodes", [{"hotlinkNodeId": node}, {"hotlinkNodeId": node}])
         self.assertEqual(results, [SUCCESS, NOT_A_NODE])

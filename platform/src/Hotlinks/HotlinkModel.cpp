@@ -3,6 +3,7 @@
 #include "Hotlinks/HotlinkState.hpp"
 
 #include "Core/DomainHooks.hpp"
+#include "Elements/OpeningMarkers.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/HotlinkInstances.hpp"
 #include "Files/ProjectFile.hpp"
@@ -210,9 +211,16 @@ HotlinkSource ReadHotlinkSource (const GS::UniString& path, short refFloorInd)
 		source.status = APIHotlinkSourceStatus_Incompatible;
 		return source;
 	}
-	for (const API_Guid& guid : project.elementOrder)
-		if (const ElementData* element = FindElement (project, guid); element != nullptr && HlTakenIntoContent (*element))
-			source.content.push_back (project.elements.at (guid));
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementData* element = FindElement (project, guid);
+		if (element == nullptr || !HlTakenIntoContent (*element))
+			continue;
+		source.content.push_back (project.elements.at (guid));
+		// A window's or door's marker is no element of the list by itself: it comes with its opening,
+		// so that the opening's proxy gets a marker proxy of its own.
+		if (const API_Guid marker = MarkerGuidOf (*element); !IsNullGuid (marker) && FindElement (project, marker) != nullptr)
+			source.content.push_back (project.elements.at (marker));
+	}
 	if (!project.stories.empty ()) {
 		source.storyInfo.firstStory = project.stories.front ().index;
 		source.storyInfo.lastStory = project.stories.back ().index;
