@@ -46,4 +46,5 @@
 #include "ACAPI/APIImages.hpp"
 #include "ACAPI/APISolidOperations.hpp"
 #include "ACAPI/APIProcessWindow.hpp"
+#include "ACAPI/APIHotlinks.hpp"
 #include "DG/DGAlert.hpp"

@@ -107,6 +107,11 @@ struct FavoriteData;
 using ToolDefaultPtr = std::shared_ptr<const ToolDefaultData>;
 using FavoritePtr = std::shared_ptr<const FavoriteData>;
 
+// The hotlink nodes and the ties of proxy elements to their source elements (the Hotlinks domain);
+// replaced, never changed in place. Null: no hotlinks.
+struct HotlinkData;
+using HotlinkDataPtr = std::shared_ptr<const HotlinkData>;
+
 // The numbers after a tool's automatic Element ID prefix ("W-") that the project's elements of its
 // type carry, with how many carry each: kept up to date by the element store once looked up, so
 // the next ID never needs a look through the project, also after the highest one is renamed.
@@ -294,6 +299,7 @@ struct ProjectState {
 	ProjectPreferencesData         preferences;
 	std::vector<DimensionStandardData> dimensionStandards;	// Archicad's list order (the Project domain)
 	double                         exportTolerance = 0.001;	// meters
+	HotlinkDataPtr                 hotlinks;		// the Hotlinks domain
 };
 
 // A step the user can undo: its title and the project as it was before it.

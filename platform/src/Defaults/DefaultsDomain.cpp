@@ -9,6 +9,8 @@
 #include "Elements/MemoFile.hpp"
 #include "Records/RecordFields.hpp"
 
+#include "ACAPI/APIHotlinks.hpp"
+
 #include <algorithm>
 
 namespace acstub::model {
@@ -156,6 +158,13 @@ ToolDefaultData FreshToolDefault (const API_ElemType& type)
 			element.morph.textureProjectionCoords[3] = { 0, 0, 1 };
 			element.morph.bodyType = 1;
 			element.morph.edgeType = 2;
+			break;
+		case API_HotlinkID:
+			// A module placed unmoved, with walls relinking their openings and level differences adjusted.
+			element.hotlink.type = APIHotlink_Module;
+			element.hotlink.transformation = { { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0 } };
+			element.hotlink.relinkWallOpenings = true;
+			element.hotlink.adjustLevelDiffs = true;
 			break;
 		case API_LevelDimensionID:
 			// A triangle marker of 2.5 mm with its 2.5 mm text, both in pen 1, measured from project zero.

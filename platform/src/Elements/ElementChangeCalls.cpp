@@ -2,6 +2,7 @@
 #include "Elements/CurtainWallBuild.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
+#include "Elements/HotlinkInstances.hpp"
 #include "Elements/MemoParts.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "Elements/SegmentElements.hpp"
@@ -326,6 +327,22 @@ void StartParametersFromPartDefaults (ElementData& data)
 		data.memo.params = std::move (params);
 }
 
+// An instance shows a node of the project; its proxies follow its placement.
+GSErrCode CheckHotlinkInstance (const Session& session, const ElementData& data)
+{
+	const HotlinkInstanceHooks& hooks = TheHotlinkInstanceHooks ();
+	if (data.element.header.type.typeID != API_HotlinkID || hooks.check == nullptr)
+		return NoError;
+	return hooks.check (session, data);
+}
+
+void SettleHotlinkInstance (Session& session, const API_Elem_Head& header)
+{
+	const HotlinkInstanceHooks& hooks = TheHotlinkInstanceHooks ();
+	if (header.type.typeID == API_HotlinkID && hooks.settle != nullptr)
+		hooks.settle (session, header.guid);
+}
+
 GSErrCode CreateElement (Session& session, API_Element& element, const API_ElementMemo* memo)
 {
 	const ElemTypeInfo* info = FindElemTypeInfo (element.header.type.typeID);
@@ -371,6 +388,8 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 						   CheckPolygonOf (*info, data), CheckNewElementSizes (data), CheckNewElementAttributes (session.project, data) })
 		if (err != NoError)
 			return err;
+	if (GSErrCode err = CheckHotlinkInstance (session, data); err != NoError)
+		return err;
 	if (header.type.typeID == API_DimensionID) {
 		bool shown = true;
 		if (GSErrCode err = SettleNewDimension (session, data, shown); err != NoError)
@@ -400,6 +419,7 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 		acstub::AddElement (shown.element, shown.memo, shown.database);
 	TakeCategoryDefaults (session.project, header);
 	TouchOpeningOwner (session, *FindElement (session.project, header.guid));
+	SettleHotlinkInstance (session, header);
 	const ElementData& stored = *FindElement (session.project, header.guid);
 	CopyOut (stored, element);
 	if (session.newElementEcho)
@@ -442,6 +462,13 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	if (type == API_RoofID)
 		if (GSErrCode err = SettleChangedRoof (session, changed, memo != nullptr ? memoMask : 0); err != NoError)
 			return err;
+	if (type == API_HotlinkID) {
+		// The node an instance shows is chosen at placement only.
+		changed.element.hotlink.type = stored->element.hotlink.type;
+		changed.element.hotlink.hotlinkNodeGuid = stored->element.hotlink.hotlinkNodeGuid;
+		if (GSErrCode err = CheckHotlinkInstance (session, changed); err != NoError)
+			return err;
+	}
 	const ElemTypeInfo& info = *FindElemTypeInfo (type);
 	for (GSErrCode err : { CheckHeader (session, changed), CheckOwner (session.project, changed.element), CheckPolygonOf (info, changed) })
 		if (err != NoError)
@@ -454,6 +481,7 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	PutElement (session.project, changed);
 	SettleSegmentElements (session.project, element.header.guid);
 	RefreshDimensionsOf (session.project, element.header.guid);
+	SettleHotlinkInstance (session, changed.element.header);
 	const ElementData& result = *FindElement (session.project, element.header.guid);
 	CopyOut (result, element);
 	QueueEvent (session, APINotifyElement_Change, result.element.header);

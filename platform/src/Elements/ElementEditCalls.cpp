@@ -2,6 +2,7 @@
 // each listed element and of what lives in it, or to a copy of them.
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
+#include "Elements/HotlinkInstances.hpp"
 #include "Elements/OpeningMarkers.hpp"
 
 #include "ACAPI/APIElementEdit.hpp"
@@ -573,4 +574,32 @@ GSErrCode ACAPI_Element_Edit (const GS::Array<API_Neig>& elemNeigs, const API_Ed
 	}
 	DeliverPendingEvents ();
 	return result;
+}
+
+namespace acstub::model {
+
+void MapElementByTranmat (ElementData& data, const API_Tranmat& matrix)
+{
+	const double* m = matrix.tmx;
+	EditPlanMap map;
+	map.xx = m[0];
+	map.xy = m[1];
+	map.yx = m[4];
+	map.yy = m[5];
+	map.shift = { m[3], m[7] };
+	map.lift = m[11];
+	map.reflects = m[0] * m[5] - m[1] * m[4] < 0.0;
+	// A rotation's angle, or twice a mirror axis's: both read the same off the first column.
+	map.turn = std::atan2 (m[4], m[0]);
+	EditMapElement (data, map);
+}
+
+void RemapElementReferences (ElementData& data, const std::vector<std::pair<API_Guid, API_Guid>>& renamed)
+{
+	EditGuidMap map (EditGuidLess);
+	for (const auto& [from, to] : renamed)
+		map[from] = to;
+	EditRemapReferences (data, map);
+}
+
 }

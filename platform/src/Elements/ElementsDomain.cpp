@@ -1,5 +1,6 @@
 // The elements domain: elements built in code, the element handlers the add-on installed, and
 // the "elements" key of the project file (guid, type, floorInd, record, memo ...).
+#include "Elements/HotlinkInstances.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/ElementTypes.hpp"
@@ -231,6 +232,16 @@ bool HoldsElementGuid (const ProjectState& project, const API_Guid& guid)
 
 const DomainRegistration ElementsDomain ({ "elements", 400, nullptr, ForgetElementObservers, SaveElements, LoadElements, HoldsElementGuid });
 
+}
+
+Json ElementFileValue (const ElementData& data)
+{
+	return ElementToJson (data);
+}
+
+ElementData ElementFromFileValue (const Json& json, const std::string& where)
+{
+	return ElementFromJson (json, where);
 }
 
 }

@@ -15,6 +15,13 @@ std::string ProjectFileText (const Json& file);
 // file; empty on success, else what is wrong.
 std::string WriteProjectFile (const std::string& path, const std::string& text);
 
+// Reads the project file at the path into project, leaving the open project alone: the reader
+// of OpenProject, for files that another project takes content from. Empty on success, else what
+// is wrong.
+std::string ReadProjectFileAt (const std::string& path, ProjectState& project, short& activeStory);
+// Whether the file starts as a stand-in project file does; false for what cannot be read.
+bool LooksLikeProjectFile (const std::string& path);
+
 // Makes the file the open project's own: the project is no longer untitled.
 void SetProjectFilePath (const std::string& path);
 

@@ -175,7 +175,10 @@ std::string model::WriteProjectFile (const std::string& path, const std::string&
 	return {};
 }
 
-std::string OpenProjectFile (const std::string& path)
+namespace {
+
+// The file's text, or what is wrong with reading it.
+std::string ReadProjectFileText (const std::string& path, std::string& text)
 {
 	std::error_code error;
 	if (!std::filesystem::is_regular_file (path, error))
@@ -183,11 +186,39 @@ std::string OpenProjectFile (const std::string& path)
 	if (std::filesystem::file_size (path, error) > MaxProjectFileSize)
 		return path + " is too large for a project file";
 	std::ifstream file (path, std::ios::binary);
-	std::stringstream text;
-	text << file.rdbuf ();
+	std::stringstream read;
+	read << file.rdbuf ();
 	if (!file)
 		return "cannot read " + path;
-	std::string problem = OpenProjectText (text.str ());
+	text = read.str ();
+	return {};
+}
+
+}
+
+std::string model::ReadProjectFileAt (const std::string& path, ProjectState& project, short& activeStory)
+{
+	std::string text;
+	if (std::string problem = ReadProjectFileText (path, text); !problem.empty ())
+		return problem;
+	if (std::string problem = ReadProject (text, project, activeStory); !problem.empty ())
+		return path + ": " + problem;
+	return {};
+}
+
+bool model::LooksLikeProjectFile (const std::string& path)
+{
+	std::error_code error;
+	return std::filesystem::is_regular_file (path, error) && IsProjectFile (path);
+}
+
+std::string OpenProjectFile (const std::string& path)
+{
+	std::error_code error;
+	std::string text;
+	if (std::string problem = ReadProjectFileText (path, text); !problem.empty ())
+		return problem;
+	std::string problem = OpenProjectText (text);
 	if (!problem.empty ())
 		return path + ": " + problem;
 	SetProjectFilePath (std::filesystem::absolute (path, error).string ());

@@ -150,7 +150,15 @@ GSErrCode Location::GetLastLocalName (Name* name) const
 {
 	if (name == nullptr)
 		return APIERR_BADPARS;
-	*name = Name (GS::UniString (std::filesystem::path (path.ToUTF8 ()).filename ().string ().c_str ()));
+	// A trailing separator does not hide the last component; a path of separators only (the
+	// root) or an empty one has none.
+	std::string text = path.ToUTF8 ();
+	while (!text.empty () && text.back () == '/')
+		text.pop_back ();
+	const std::string last = std::filesystem::path (text).filename ().string ();
+	if (last.empty ())
+		return APIERR_BADPARS;
+	*name = Name (GS::UniString (last.c_str ()));
 	return NoError;
 }
 

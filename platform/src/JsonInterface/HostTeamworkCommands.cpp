@@ -52,7 +52,7 @@ std::vector<CommandRow> HostTeamworkCommandRows ()
 		  "Makes the open project a Teamwork project or a solo one again, with the rights of the signed-in member; opening, starting or closing a project makes it a solo one.",
 		  { { "teamwork", "boolean", true, "Whether the project is shared through Teamwork." },
 			{ "projectInfoRight", "boolean", false, "Whether the member may modify the Project Info; true unless given." },
-			{ "reservedLockableObjectSets", "array", false, "The lockable object sets the member holds, such as \"PreferencesDialog\"; none unless given." } } },
+			{ "reservedLockableObjectSets", "array", false, "The lockable object sets the member holds, such as \"PreferencesDialog\" or \"HotlinkManagement\" (breaking and deleting hotlink nodes); none unless given." } } },
 	};
 }
 

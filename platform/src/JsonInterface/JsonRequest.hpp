@@ -63,6 +63,7 @@ std::vector<CommandRow> HostCreationCommandRows ();
 std::vector<CommandRow> HostEditModeCommandRows ();
 std::vector<CommandRow> HostElementSetCommandRows ();
 std::vector<CommandRow> HostTeamworkCommandRows ();
+std::vector<CommandRow> HostHotlinkCommandRows ();
 
 Json SucceededAnswer (Json result);
 

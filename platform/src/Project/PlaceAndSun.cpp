@@ -55,7 +55,7 @@ bool PlaceSunCalculateSun (const API_PlaceInfo& place, double& azimuth, double& 
 	if (!PlaceSunIsValidDateAndTime (place.year, place.month, place.day, place.hour, place.minute, place.second))
 		return false;
 	if (!std::isfinite (place.longitude) || !std::isfinite (place.latitude) || !std::isfinite (place.north) ||
-		place.latitude < -90.0 || place.latitude > 90.0)
+		place.latitude < -90.0 || place.latitude > 90.0 || place.longitude < -180.0 || place.longitude > 180.0)
 		return false;
 
 	const double pi = std::numbers::pi;
@@ -211,7 +211,7 @@ GSErrCode ACAPI_GeoLocation_CalcSunOnPlace (API_PlaceInfo* placeInfo)
 		return APIERR_BADPARS;
 	double azimuth = 0.0;
 	double altitude = 0.0;
-	if (!PlaceSunCalculateSun (*placeInfo, azimuth, altitude))
+	if (!PlaceSunCalculateSun (*placeInfo, azimuth, altitude) || !std::isfinite (azimuth) || !std::isfinite (altitude))
 		return APIERR_BADPARS;
 	placeInfo->sunAzimuth = azimuth;
 	placeInfo->sunAltitude = altitude;

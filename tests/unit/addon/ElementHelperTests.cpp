@@ -144,12 +144,16 @@ TEST (ElementHelperHotlinkTransformation, RoundTrips)
 
 TEST (ElementHelperHotlinkTransformation, MatrixLayout)
 {
+	// Mirroring flips only the first column.
+	const API_Tranmat plain = CreateHotlinkTransformation ({ 1.0, 2.0, 3.0 }, 0.0, false);
 	const API_Tranmat mirrored = CreateHotlinkTransformation ({ 1.0, 2.0, 3.0 }, 0.0, true);
-	const double expected[12] = { -1.0, 0.0, 0.0, 1.0,
-								   0.0, 1.0, 0.0, 2.0,
-								   0.0, 0.0, 1.0, 3.0 };
-	for (int i = 0; i < 12; ++i)
-		EXPECT_DOUBLE_EQ (mirrored.tmx[i], expected[i]) << i;
+	const double expected[12] = { 1.0, 0.0, 0.0, 1.0,
+								  0.0, 1.0, 0.0, 2.0,
+								  0.0, 0.0, 1.0, 3.0 };
+	for (int i = 0; i < 12; ++i) {
+		EXPECT_DOUBLE_EQ (plain.tmx[i], expected[i]) << i;
+		EXPECT_DOUBLE_EQ (mirrored.tmx[i], i % 4 == 0 ? -expected[i] : expected[i]) << i;
+	}
 
 	// A quarter turn maps the x axis onto y: column 1 reads (0, 1), column 2 (-1, 0).
 	const API_Tranmat quarter = CreateHotlinkTransformation ({ 0.0, 0.0, 0.0 }, std::acos (-1.0) / 2.0, false);

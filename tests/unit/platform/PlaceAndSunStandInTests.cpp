@@ -118,6 +118,8 @@ TEST_F (PlaceAndSunTest, RefusesDatesTimesAndPlacesThatAreNone)
 		{ "The pole", pole, NoError },
 		{ "Beyond the pole", beyondPole, APIERR_BADPARS },
 		{ "A longitude that is no number", notANumber, APIERR_BADPARS },
+		{ "The date line", Place (2026, 6, 21, 12, 0, 47.0, -180.0, 60, false), NoError },
+		{ "A longitude beyond the date line", Place (2026, 6, 21, 12, 0, 47.0, 1e308, 60, false), APIERR_BADPARS },
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.name);
