@@ -47,4 +47,5 @@
 #include "ACAPI/APISolidOperations.hpp"
 #include "ACAPI/APIProcessWindow.hpp"
 #include "ACAPI/APIHotlinks.hpp"
+#include "ACAPI/APIAddOnObjects.hpp"
 #include "DG/DGAlert.hpp"

@@ -23,7 +23,7 @@ GSErrCode ACAPI_ProjectOperation_GetMiscAppInfo (API_MiscAppInfo* appInfo);
 
 // printArea: 0 the current view, 1 the entire drawing, 2 the marquee.
 struct API_PrintPars {
-	Int32 printArea;
+	Int8  printArea;
 	bool  grid;
 	bool  fixText;
 	Int16 scale;

@@ -20,6 +20,9 @@ constexpr GSErrCode APIERR_NOTSUPPORTED     = static_cast<GSErrCode> (0x81060387
 constexpr GSErrCode APIERR_REFUSEDCMD       = static_cast<GSErrCode> (0x81060388);
 constexpr GSErrCode APIERR_NOTDONE          = static_cast<GSErrCode> (0x81060389);
 constexpr GSErrCode APIERR_COMMANDFAILED    = static_cast<GSErrCode> (0x8106038C);
+// Add-on communication: the called add-on is not loaded, or does not know the command.
+constexpr GSErrCode APIERR_MODULNOTINSTALLED    = static_cast<GSErrCode> (0x810601F5);
+constexpr GSErrCode APIERR_MODULCMDNOTSUPPORTED = static_cast<GSErrCode> (0x810601F6);
 constexpr GSErrCode APIERR_BADELEMENTTYPE   = static_cast<GSErrCode> (0x81060069);
 // An element of a kind that the call or command does not take.
 constexpr GSErrCode APIERR_UNHANDLEDELEMKIND = static_cast<GSErrCode> (0x81060071);

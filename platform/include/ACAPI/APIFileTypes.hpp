@@ -15,7 +15,8 @@ enum API_FTypeID : Int32 {
 	APIFType_BMPFile = 17,
 	APIFType_TIFFFile = 18,
 	APIFType_JPEGFile = 19,
-	APIFType_GIFFile = 20
+	APIFType_GIFFile = 20,
+	APIFType_IfcFile = 35		// .ifc or .ifczip, with API_SavePars_Ifc
 };
 
 struct API_FileSavePars {

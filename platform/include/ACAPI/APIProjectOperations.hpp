@@ -41,6 +41,15 @@ GSErrCode ACAPI_ProjectOperation_Save ();
 // Save As: the file becomes the project's own. An archive needs its options.
 GSErrCode ACAPI_ProjectOperation_Save (const API_FileSavePars* fileSavePars);
 GSErrCode ACAPI_ProjectOperation_Save (const API_FileSavePars* fileSavePars, const API_SavePars_PlanDump* planDumpPars);
+// An IFC file (APIFType_IfcFile) written with the given translator; the project keeps its own file.
+struct API_SavePars_Ifc;
+struct API_IFCRelationshipData;
+GSErrCode ACAPI_ProjectOperation_Save (const API_FileSavePars* fileSavePars, const API_SavePars_Ifc* ifcPars, API_IFCRelationshipData* relationshipData);
 // The given elements, or the selection when elemHeads is null, from a model window only
 // (floor plan, section, elevation, interior elevation, detail, worksheet, 3D).
 GSErrCode ACAPI_ProjectOperation_SaveAsModuleFile (const IO::Location* file, const GS::Array<API_Elem_Head>* elemHeads);
+
+// Prints from the current window with the given settings (API_PrintPars of APIApplicationInfo.hpp).
+// A marquee print is refused (APIERR_REFUSEDCMD) while no marquee is drawn.
+struct API_PrintPars;
+GSErrCode ACAPI_ProjectOperation_Print (const API_PrintPars* printPars);

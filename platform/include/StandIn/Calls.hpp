@@ -28,6 +28,11 @@ enum class FaultMode {
 // Logs the call and answers the injected code (0 when no fault matches).
 GSErrCode Call (const char* function, const std::string& key = {});
 
+// The same for a call that changes a setting: a fault injected "without effect" answers its code
+// (0: success) and clears takesEffect, so the call changes nothing, as Archicad does when it does
+// not take a change. Plain Call never consumes such a fault.
+GSErrCode Call (const char* function, const std::string& key, bool& takesEffect);
+
 // Whether a call is looked at at all: recording is on, or a fault is waiting. Benchmarks turn
 // recording off, so that the stand-in's test instruments are not measured as the add-on's cost.
 bool IsCallObserved ();
@@ -41,7 +46,8 @@ GSErrCode CallWithKey (const char* function, KeyFunction&& key)
 }
 
 // A fault matches calls of the function; with a non-empty key only calls with that key.
-void InjectFault (const std::string& function, GSErrCode code, FaultMode mode = FaultMode::Next, int nth = 1, const std::string& key = {});
+void InjectFault (const std::string& function, GSErrCode code, FaultMode mode = FaultMode::Next, int nth = 1, const std::string& key = {},
+				  bool withoutEffect = false);
 void ClearFaults ();
 
 std::vector<CallRecord> GetCallLog ();

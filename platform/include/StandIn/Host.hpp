@@ -91,7 +91,7 @@ Int32 GetBuildNumber ();
 // Signs a user in with a Graphisoft ID and organizations; no value signs the user out.
 void SetSignedInUser (std::optional<std::string> userId, std::vector<std::string> organizationIds = {});
 // The print settings: printArea 0 the current view, 1 the entire drawing, 2 the marquee.
-void SetPrintSettings (Int32 printArea, bool grid, bool fixText, Int16 scale);
+void SetPrintSettings (Int8 printArea, bool grid, bool fixText, Int16 scale);
 // Archicad was asked to quit; the host shuts down once the running command has answered.
 bool IsQuitRequested ();
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ACAPI/APIGuid.hpp"
+#include "GSRoot/UniString.hpp"
 
 #include <utility>
 #include <vector>
@@ -11,6 +12,11 @@ namespace acstub {
 
 void SetTeamworkMember (short memberId, const GS::UniString& name);
 void ClearTeamworkMembers ();
+bool IsTeamworkMember (short memberId);
+// The member signed in on this client (1 until a test chooses another); its reservations are the
+// ones the add-on makes.
+void SetCurrentTeamworkMember (short memberId);
+short CurrentTeamworkMember ();
 
 // Whether the open project is a Teamwork project, and whether the signed-in member may modify its
 // Project Info there. A project is a solo one with every right until a test says otherwise; a
@@ -25,6 +31,20 @@ bool MayModifyProjectInfo ();
 void SetLockableObjectSetReserved (const GS::UniString& name, bool reserved);
 bool IsLockableObjectSetReserved (const GS::UniString& name);
 void ReleaseLockableObjectSets ();
+
+// Reservations of add-on objects: a member other than the signed-in one holds an object, or lets
+// it go (memberId is then ignored). APIERR_BADID for no add-on object of the guid, APIERR_BADPARS
+// for a client-only object (which takes no reservation) or an unknown member. Teamwork state, not
+// the project's: another project starts with none.
+GSErrCode SetAddOnObjectReservation (const API_Guid& object, short memberId, bool reserved);
+
+// The requests sent with ACAPI_AddOnObject_RequestObjects, oldest first.
+struct AddOnObjectRequest {
+	std::vector<API_Guid> objects;
+	GS::UniString         mailText;
+	short                 fromMember = 0;
+};
+std::vector<AddOnObjectRequest> GetAddOnObjectRequests ();
 
 // Reports reservation changes to the installed handler, as Archicad does when members reserve
 // and release elements; elements outside the handler's filter are left out.

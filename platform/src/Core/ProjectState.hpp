@@ -13,6 +13,7 @@
 #include "ACAPI/APIDimensionStandards.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/Project.hpp"
+#include "StandIn/ViewAndRendering.hpp"
 
 #include <map>
 #include <memory>
@@ -111,6 +112,11 @@ using FavoritePtr = std::shared_ptr<const FavoriteData>;
 // replaced, never changed in place. Null: no hotlinks.
 struct HotlinkData;
 using HotlinkDataPtr = std::shared_ptr<const HotlinkData>;
+
+// The add-on objects of the add-ons (the AddOnObjects rows of the Teamwork domain); replaced, never
+// changed in place. Null: none.
+struct AddOnObjectsData;
+using AddOnObjectsPtr = std::shared_ptr<const AddOnObjectsData>;
 
 // The numbers after a tool's automatic Element ID prefix ("W-") that the project's elements of its
 // type carry, with how many carry each: kept up to date by the element store once looked up, so
@@ -300,6 +306,10 @@ struct ProjectState {
 	std::vector<DimensionStandardData> dimensionStandards;	// Archicad's list order (the Project domain)
 	double                         exportTolerance = 0.001;	// meters
 	HotlinkDataPtr                 hotlinks;		// the Hotlinks domain
+	AddOnObjectsPtr                addOnObjects;	// the Teamwork domain
+	std::vector<GS::UniString>     ifcExportTranslators;	// the names, in the IFC translator list order (the Files domain)
+	std::vector<RenderingSceneRecord> renderingScenes;	// the PhotoRendering Scene list order (the Rendering domain)
+	std::string                    currentRenderingScene;	// empty: no scene
 };
 
 // A step the user can undo: its title and the project as it was before it.

@@ -94,7 +94,7 @@ void SetSignedInUser (std::optional<std::string> userId, std::vector<std::string
 	AppInfo ().organizationIds = std::move (organizationIds);
 }
 
-void SetPrintSettings (Int32 printArea, bool grid, bool fixText, Int16 scale)
+void SetPrintSettings (Int8 printArea, bool grid, bool fixText, Int16 scale)
 {
 	std::lock_guard lock (AppInfo ().mutex);
 	AppInfo ().printPars = API_PrintPars { printArea, grid, fixText, scale };

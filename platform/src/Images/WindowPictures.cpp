@@ -178,19 +178,7 @@ GSErrCode PictureNewImage (UInt64 width, UInt64 height, UInt32 background, NewDi
 GSErrCode PictureOf3DWindow (const Session& session, UInt32 background, NewDisplay::NativeImage& image)
 {
 	const acstub::ViewWindowRecord view = ViewWindowOf (APIWind_3DModelID, API_Guid {});
-	if (GSErrCode err = PictureNewImage (view.width, view.height, background, image))
-		return err;
-	const std::vector<Segment2D> strokes = PictureStrokesOfModel (session.project);
-	std::vector<API_Coord> points;
-	for (const Segment2D& stroke : strokes) {
-		points.push_back (stroke.a);
-		points.push_back (stroke.b);
-	}
-	const double margin = std::max (1.0, 0.05 * std::min (image.GetWidth (), image.GetHeight ()));
-	const PixelMapping fit = FitToImage (points, image.GetWidth (), image.GetHeight (), margin);
-	for (const Segment2D& stroke : strokes)
-		DrawLine (image, fit.ToPixel (stroke.a), fit.ToPixel (stroke.b), stroke.argb);
-	return NoError;
+	return DrawModelPicture (session, view.width, view.height, background, image);
 }
 
 // A 2D window at its zoom (crop), or its entire drawing at the window's scale.
@@ -238,7 +226,9 @@ bool PictureShowsWindow (API_WindowTypeID type)
 		   type == APIWind_WorksheetID || type == APIWind_DrawingID;
 }
 
-GSErrCode PictureWriteFile (const IO::Location& location, const std::vector<unsigned char>& bytes)
+}
+
+GSErrCode acstub::images::WritePictureFile (const IO::Location& location, const std::vector<unsigned char>& bytes)
 {
 	GS::UniString pathText;
 	if (location.ToPath (&pathText) != NoError)
@@ -269,6 +259,8 @@ GSErrCode PictureWriteFile (const IO::Location& location, const std::vector<unsi
 	}
 	return NoError;
 }
+
+namespace {
 
 std::string PictureSaveKey (const API_FileSavePars* pars, const API_SavePars_Picture* picture)
 {
@@ -305,7 +297,7 @@ GSErrCode ACAPI_ProjectOperation_Save (const API_FileSavePars* pars, const API_S
 	std::vector<unsigned char> bytes;
 	if (!EncodePicture (image, picture->colorDepth, picture->dithered, pars->fileTypeID, bytes))
 		return APIERR_MEMFULL;
-	return PictureWriteFile (*pars->file, bytes);
+	return WritePictureFile (*pars->file, bytes);
 }
 
 GSErrCode ACAPI_View_GetCurrentImage (NewDisplay::NativeImage& image, const API_ImageSource& source)
@@ -337,4 +329,21 @@ void acstub::images::StorePhotoRenderingImage (const NewDisplay::NativeImage& im
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	PictureRenderedImage () = image;
+}
+
+GSErrCode acstub::images::DrawModelPicture (const Session& session, UInt32 width, UInt32 height, UInt32 background, NewDisplay::NativeImage& image)
+{
+	if (GSErrCode err = PictureNewImage (width, height, background, image))
+		return err;
+	const std::vector<Segment2D> strokes = PictureStrokesOfModel (session.project);
+	std::vector<API_Coord> points;
+	for (const Segment2D& stroke : strokes) {
+		points.push_back (stroke.a);
+		points.push_back (stroke.b);
+	}
+	const double margin = std::max (1.0, 0.05 * std::min (image.GetWidth (), image.GetHeight ()));
+	const PixelMapping fit = FitToImage (points, image.GetWidth (), image.GetHeight (), margin);
+	for (const Segment2D& stroke : strokes)
+		DrawLine (image, fit.ToPixel (stroke.a), fit.ToPixel (stroke.b), stroke.argb);
+	return NoError;
 }

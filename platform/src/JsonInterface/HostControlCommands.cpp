@@ -101,7 +101,14 @@ Json InjectFault (const Json& parameters)
 	int nth = ReadOptionalInteger<int> (parameters, "nth", 1);
 	if (nth < 1)
 		ThrowInvalidParameter ("nth", "a positive integer");
-	acstub::InjectFault (function, code, mode, nth, ReadOptionalString (parameters, "key").value_or (""));
+	bool withoutEffect = false;
+	if (parameters.contains ("withoutEffect")) {
+		const Json& value = ReadField (parameters, "withoutEffect");
+		if (!value.is_boolean ())
+			ThrowInvalidParameter ("withoutEffect", "a boolean");
+		withoutEffect = value.get<bool> ();
+	}
+	acstub::InjectFault (function, code, mode, nth, ReadOptionalString (parameters, "key").value_or (""), withoutEffect);
 	return Json::object ();
 }
 
@@ -137,7 +144,8 @@ std::vector<CommandRow> HostControlCommandRows ()
 			{ "code", "integer", true, "The error code to answer, signed or as its 32-bit pattern. For GS::Process::Create, 1 answers an empty process instead of throwing." },
 			{ "mode", "string", false, "Next (the default), Nth or Always." },
 			{ "nth", "integer", false, "With mode Nth: the call that fails, counted from 1." },
-			{ "key", "string", false, "Only calls whose key argument is this text." } } },
+			{ "key", "string", false, "Only calls whose key argument is this text." },
+			{ "withoutEffect", "boolean", false, "For calls that change a setting: the call answers code (0: success) but changes nothing." } } },
 		{ "Host.ClearFaults", ClearFaults, "Removes every injected fault.", {} },
 		{ "Host.KeepFieldOnNextChange", KeepFieldOnNextChange, "Makes the next element change succeed but keep one field as it was, as Archicad does when it overrides a value.",
 		  { { "field", "string", true, "height, floorIndex, bottomOffset, referenceLine (the memo polygon) or pattern (a curtain wall segment's patterns)." } } },

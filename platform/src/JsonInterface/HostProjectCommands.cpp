@@ -4,6 +4,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/APIProjectEvents.hpp"
 #include "StandIn/Host.hpp"
+#include "StandIn/Ifc.hpp"
 #include "StandIn/Project.hpp"
 
 #include <filesystem>
@@ -72,8 +73,21 @@ Json HostSetPrintSettings (const Json& parameters)
 	const Json& fixText = ReadField (parameters, "fixText");
 	if (!grid.is_boolean () || !fixText.is_boolean ())
 		ThrowInvalidParameter (grid.is_boolean () ? "fixText" : "grid", "a boolean");
-	acstub::SetPrintSettings (ReadInteger<Int32> (parameters, "printArea"), grid.get<bool> (), fixText.get<bool> (),
+	acstub::SetPrintSettings (ReadInteger<Int8> (parameters, "printArea"), grid.get<bool> (), fixText.get<bool> (),
 							  ReadInteger<Int16> (parameters, "scale"));
+	return Json::object ();
+}
+
+// Names may repeat, as Archicad lets two translators share one name.
+Json HostSetIFCExportTranslators (const Json& parameters)
+{
+	std::vector<std::string> names;
+	for (const Json& name : ReadArray (parameters, "translatorNames")) {
+		if (!name.is_string ())
+			ThrowInvalidParameter ("translatorNames", "an array of texts");
+		names.push_back (name.get<std::string> ());
+	}
+	SetIfcExportTranslators (names);
 	return Json::object ();
 }
 
@@ -99,6 +113,8 @@ std::vector<CommandRow> HostProjectCommandRows ()
 		{ "Host.SetPrintSettings", HostSetPrintSettings, "Sets the print settings as the user does in the Print dialog.",
 		  { { "printArea", "integer", true, "0 the current view, 1 the entire drawing, 2 the marquee." }, { "grid", "boolean", true, "Print the grid." },
 			{ "fixText", "boolean", true, "Keep text sizes fixed." }, { "scale", "integer", true, "The print scale in percent." } } },
+		{ "Host.SetIFCExportTranslators", HostSetIFCExportTranslators, "Replaces the IFC export translators of the project, in list order; the first is the preview translator.",
+		  { { "translatorNames", "array", true, "The translator names, in order; a name may repeat." } } },
 		{ "Host.GetProjectState", GetProjectState, "The whole project state as one text, to compare before and after a command.", {} },
 	};
 }

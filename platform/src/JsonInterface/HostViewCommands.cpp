@@ -4,6 +4,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/DrawingScale.hpp"
 #include "StandIn/Project.hpp"
+#include "StandIn/ViewAndRendering.hpp"
 #include "StandIn/Windows.hpp"
 
 #include <array>
@@ -102,6 +103,56 @@ Json SetTraceReference (const Json& parameters)
 	return Json::object ();
 }
 
+
+Json GetPrintJobs (const Json&)
+{
+	static const char* const areaNames[] = { "currentView", "entireDrawing", "marquee" };
+	Json jobs = Json::array ();
+	for (const acstub::PrintJobRecord& job : acstub::GetPrintJobs ())
+		jobs.push_back ({ { "printArea", job.printArea >= 0 && job.printArea < 3 ? areaNames[job.printArea] : "unknown" },
+						  { "grid", job.grid },
+						  { "fixText", job.fixText },
+						  { "scale", job.scale },
+						  { "windowType", WindowTypeName (static_cast<API_WindowTypeID> (job.windowType)) } });
+	return { { "printJobs", std::move (jobs) } };
+}
+
+Json RenderingScenesAnswer ()
+{
+	Json scenes = Json::array ();
+	for (const acstub::RenderingSceneRecord& scene : acstub::GetRenderingScenes ())
+		scenes.push_back ({ { "name", scene.name }, { "width", scene.width }, { "height", scene.height }, { "quality", scene.quality } });
+	const std::optional<std::string> current = acstub::GetCurrentRenderingScene ();
+	return { { "scenes", std::move (scenes) }, { "currentScene", current.has_value () ? Json (*current) : Json (nullptr) } };
+}
+
+Json GetRenderingScenes (const Json&)
+{
+	return RenderingScenesAnswer ();
+}
+
+Json SetRenderingScenes (const Json& parameters)
+{
+	std::vector<acstub::RenderingSceneRecord> scenes;
+	for (const Json& item : ReadArray (parameters, "scenes")) {
+		if (!item.is_object ())
+			ThrowInvalidParameter ("scenes", "a list of {\"name\", \"width\", \"height\", \"quality\"} objects");
+		acstub::RenderingSceneRecord scene;
+		scene.name = ReadString (item, "name");
+		if (scene.name.empty ())
+			ThrowInvalidParameter ("name", "a non-empty text");
+		scene.width = ReadOptionalInteger<UInt32> (item, "width", scene.width);
+		scene.height = ReadOptionalInteger<UInt32> (item, "height", scene.height);
+		if (scene.width < 1 || scene.height < 1 || scene.width > acstub::MaxRenderingSceneSide || scene.height > acstub::MaxRenderingSceneSide)
+			ThrowInvalidParameter ("width", "image sides of 1 to 8192 pixels");
+		scene.quality = ReadOptionalString (item, "quality").value_or (scene.quality);
+		scenes.push_back (std::move (scene));
+	}
+	if (!acstub::SetRenderingScenes (scenes, ReadOptionalString (parameters, "currentScene")))
+		ThrowInvalidParameter ("currentScene", "the name of one of the scenes, with a project open");
+	return RenderingScenesAnswer ();
+}
+
 }
 
 std::vector<CommandRow> HostViewCommandRows ()
@@ -121,6 +172,14 @@ std::vector<CommandRow> HostViewCommandRows ()
 		  "Shows a database traced behind another one, as the user's Trace & Reference does; it replaces the database's trace reference.",
 		  { { "databaseId", "object", false, "{\"guid\"} of the database that shows the trace; the floor plan when omitted." },
 			{ "referenceDatabaseId", "object", false, "{\"guid\"} of the database traced behind it; the floor plan when omitted." } } },
+		{ "Host.GetPrintJobs", GetPrintJobs,
+		  "The print jobs Archicad was handed since the stand-in was reset, oldest first: printArea, grid, fixText, scale and the windowType printed from.", {} },
+		{ "Host.GetRenderingScenes", GetRenderingScenes,
+		  "The open project's rendering scenes (name, width, height, quality) and the currentScene (null when there is none).", {} },
+		{ "Host.SetRenderingScenes", SetRenderingScenes,
+		  "Sets up the open project's rendering scenes as the user does in the PhotoRendering Settings palette; answers as Host.GetRenderingScenes does.",
+		  { { "scenes", "array", true, "[{\"name\", \"width\" (pixels, 1600 by default), \"height\" (1200), \"quality\" (Medium)}] in the Scene list's order." },
+			{ "currentScene", "string", false, "The scene made current; the first one when omitted." } } },
 	};
 }
 

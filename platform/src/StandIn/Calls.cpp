@@ -20,6 +20,7 @@ struct Fault {
 	GSErrCode   code;
 	FaultMode   mode;
 	int         callsToGo;		// Nth: matching calls until the one that fails
+	bool        withoutEffect;	// only calls that can change nothing see it
 };
 
 struct CallState {
@@ -37,22 +38,25 @@ CallState& TheCallState ()
 	return state;
 }
 
-bool Matches (const Fault& fault, const std::string& function, const std::string& key)
+bool Matches (const Fault& fault, const std::string& function, const std::string& key, bool canLackEffect)
 {
-	return fault.function == function && (fault.key.empty () || fault.key == key);
+	return fault.function == function && (fault.key.empty () || fault.key == key) && (canLackEffect || !fault.withoutEffect);
 }
 
 // Counts the call against every matching n-th fault, then lets the first due fault answer.
-GSErrCode ConsumeFault (std::vector<Fault>& faults, const std::string& function, const std::string& key)
+GSErrCode ConsumeFault (std::vector<Fault>& faults, const std::string& function, const std::string& key, bool* takesEffect)
 {
+	const bool canLackEffect = takesEffect != nullptr;
 	for (Fault& fault : faults) {
-		if (fault.mode == FaultMode::Nth && fault.callsToGo > 0 && Matches (fault, function, key))
+		if (fault.mode == FaultMode::Nth && fault.callsToGo > 0 && Matches (fault, function, key, canLackEffect))
 			--fault.callsToGo;
 	}
 	for (auto it = faults.begin (); it != faults.end (); ++it) {
-		if (!Matches (*it, function, key) || (it->mode == FaultMode::Nth && it->callsToGo > 0))
+		if (!Matches (*it, function, key, canLackEffect) || (it->mode == FaultMode::Nth && it->callsToGo > 0))
 			continue;
 		const GSErrCode code = it->code;
+		if (it->withoutEffect)
+			*takesEffect = false;
 		if (it->mode != FaultMode::Always) {
 			faults.erase (it);
 			waitingFaults = faults.size ();
@@ -60,6 +64,21 @@ GSErrCode ConsumeFault (std::vector<Fault>& faults, const std::string& function,
 		return code;
 	}
 	return NoError;
+}
+
+GSErrCode LogCall (const char* function, const std::string& key, bool* takesEffect)
+{
+	if (!IsCallObserved ())
+		return NoError;
+	const std::string name = function != nullptr ? function : "";
+	CallState& state = TheCallState ();
+	std::lock_guard lock (state.mutex);
+	const GSErrCode result = ConsumeFault (state.faults, name, key, takesEffect);
+	if (state.log.size () >= MaxLogSize)
+		state.log.pop_front ();
+	if (recording)
+		state.log.push_back ({ name, key, result });
+	return result;
 }
 
 }
@@ -76,24 +95,20 @@ void SetCallRecording (bool on)
 
 GSErrCode Call (const char* function, const std::string& key)
 {
-	if (!IsCallObserved ())
-		return NoError;
-	const std::string name = function != nullptr ? function : "";
-	CallState& state = TheCallState ();
-	std::lock_guard lock (state.mutex);
-	const GSErrCode result = ConsumeFault (state.faults, name, key);
-	if (state.log.size () >= MaxLogSize)
-		state.log.pop_front ();
-	if (recording)
-		state.log.push_back ({ name, key, result });
-	return result;
+	return LogCall (function, key, nullptr);
 }
 
-void InjectFault (const std::string& function, GSErrCode code, FaultMode mode, int nth, const std::string& key)
+GSErrCode Call (const char* function, const std::string& key, bool& takesEffect)
+{
+	takesEffect = true;
+	return LogCall (function, key, &takesEffect);
+}
+
+void InjectFault (const std::string& function, GSErrCode code, FaultMode mode, int nth, const std::string& key, bool withoutEffect)
 {
 	CallState& state = TheCallState ();
 	std::lock_guard lock (state.mutex);
-	state.faults.push_back ({ function, key, code, mode, std::max (nth, 1) });
+	state.faults.push_back ({ function, key, code, mode, std::max (nth, 1), withoutEffect });
 	waitingFaults = state.faults.size ();
 }
 

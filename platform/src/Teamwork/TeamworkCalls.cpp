@@ -15,6 +15,7 @@ namespace {
 struct TeamworkState {
 	std::mutex                              mutex;
 	std::map<short, GS::UniString>          members;
+	short                                   currentMember = 1;
 	APIReservationChangeHandlerProc*        handler = nullptr;
 	std::optional<GS::HashSet<API_Guid>>    filter;		// empty: every element
 };
@@ -25,8 +26,8 @@ TeamworkState& TheTeamwork ()
 	return state;
 }
 
-// The reservation handler is the add-on's: a fresh stand-in has none. Members are the Teamwork
-// project's and stay until the tests change them.
+// The reservation handler is the add-on's: a fresh stand-in has none, and member 1 signed in.
+// Members are the Teamwork project's and stay until the tests change them.
 void ForgetReservationHandler (acstub::model::Session&, acstub::model::ResetDepth depth)
 {
 	if (depth != acstub::model::ResetDepth::WholeStandIn)
@@ -35,6 +36,7 @@ void ForgetReservationHandler (acstub::model::Session&, acstub::model::ResetDept
 	std::lock_guard lock (state.mutex);
 	state.handler = nullptr;
 	state.filter.reset ();
+	state.currentMember = 1;
 }
 
 const acstub::model::DomainRegistration TeamworkDomain ({ "teamwork", 600, nullptr, ForgetReservationHandler, nullptr, nullptr, nullptr });
@@ -77,6 +79,27 @@ void SetTeamworkMember (short memberId, const GS::UniString& name)
 	TeamworkState& state = TheTeamwork ();
 	std::lock_guard lock (state.mutex);
 	state.members[memberId] = name;
+}
+
+bool IsTeamworkMember (short memberId)
+{
+	TeamworkState& state = TheTeamwork ();
+	std::lock_guard lock (state.mutex);
+	return state.members.count (memberId) > 0;
+}
+
+void SetCurrentTeamworkMember (short memberId)
+{
+	TeamworkState& state = TheTeamwork ();
+	std::lock_guard lock (state.mutex);
+	state.currentMember = memberId;
+}
+
+short CurrentTeamworkMember ()
+{
+	TeamworkState& state = TheTeamwork ();
+	std::lock_guard lock (state.mutex);
+	return state.currentMember;
 }
 
 void ClearTeamworkMembers ()
