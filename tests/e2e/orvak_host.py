@@ -289,3 +289,24 @@ class HostTestCase(unittest.TestCase):
         cls.host = Host(**cls.host_options)
         cls.host.start()
         cls.addClassCleanup(cls.host.stop)
+
+
+class SavedSampleTestCase(HostTestCase):
+    """The sample saved once into a folder of the class's own; each test starts on it, reopened,
+    with no faults injected."""
+
+    folder_prefix = "saved-sample-"
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.folder = tempfile.mkdtemp(prefix=cls.folder_prefix)
+        cls.sample = os.path.join(cls.folder, "Sample.pln")
+        cls.host.call("Host.SaveProject", {"path": cls.sample})
+
+    def setUp(self):
+        self.host.call("Host.ClearFaults")
+        self.host.call("Host.OpenProject", {"path": self.sample})
+
+    def path(self, name):
+        return os.path.join(self.folder, name)

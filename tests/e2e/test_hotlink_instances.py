@@ -4,10 +4,9 @@ back to their source walls, and its source file's status read."""
 
 import math
 import os
-import tempfile
 import unittest
 
-from orvak_host import BAD_PARAMETERS, HostTestCase
+from orvak_host import BAD_PARAMETERS, SavedSampleTestCase
 
 SUCCESS = {"success": True}
 NOT_AN_INSTANCE = {"code": -2130313103,  # 0x81060071
@@ -21,22 +20,20 @@ def transform(point, origin, angle, mirrored):
     return c * x - s * point["y"] + origin[0], s * x + c * point["y"] + origin[1]
 
 
-class HotlinkInstancesTest(HostTestCase):
+class HotlinkInstancesTest(SavedSampleTestCase):
+
+    folder_prefix = "hotlink-instances-"
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="hotlink-instances-")
-        cls.sample = os.path.join(cls.folder, "Sample.pln")
-        cls.host.call("Host.SaveProject", {"path": cls.sample})
         cls.walls = cls.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"]
         cls.module = os.path.join(cls.folder, "Walls.mod")
         answer = cls.host.execute_ok("SaveAsModuleFile", {"moduleFilePath": cls.module, "elements": cls.walls[:3]})
         assert answer == SUCCESS, answer
 
     def setUp(self):
-        self.host.call("Host.ClearFaults")
-        self.host.call("Host.OpenProject", {"path": self.sample})
+        super().setUp()
         created = self.host.execute_ok("CreateHotlinkNodes", {"hotlinkNodes": [{"sourceLocation": self.module}]})
         self.node = created["hotlinkNodes"][0]["hotlinkNodeId"]
 

@@ -3,31 +3,25 @@ module, nodes found or created for it, and the node trees that GetHotlinks lists
 
 import math
 import os
-import tempfile
 import unittest
 
-from orvak_host import BAD_PARAMETERS, HostTestCase
+from orvak_host import BAD_PARAMETERS, SavedSampleTestCase
 
 NOT_A_NODE = -2130313115  # 0x81060065
 
 
-class HotlinkNodesTest(HostTestCase):
+class HotlinkNodesTest(SavedSampleTestCase):
+
+    folder_prefix = "hotlink-nodes-"
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="hotlink-nodes-")
-        cls.sample = os.path.join(cls.folder, "Sample.pln")
-        cls.host.call("Host.SaveProject", {"path": cls.sample})
         walls = cls.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"]
         cls.wall_count = len(walls)
         cls.module = os.path.join(cls.folder, "Walls.mod")
         answer = cls.host.execute_ok("SaveAsModuleFile", {"moduleFilePath": cls.module, "elements": walls})
         assert answer == {"success": True}, answer
-
-    def setUp(self):
-        self.host.call("Host.ClearFaults")
-        self.host.call("Host.OpenProject", {"path": self.sample})
 
     def create(self, *nodes):
         return self.host.execute_ok("CreateHotlinkNodes", {"hotlinkNodes": list(nodes)})["hotlinkNodes"]

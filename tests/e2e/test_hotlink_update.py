@@ -5,9 +5,8 @@ with their instances, and the Teamwork refusals while the hotlink management is 
 import json
 import os
 import shutil
-import tempfile
 
-from orvak_host import BAD_PARAMETERS, HostTestCase
+from orvak_host import BAD_PARAMETERS, SavedSampleTestCase
 
 SUCCESS = {"success": True}
 NOT_A_NODE = {"success": False, "error": {"code": -2130313115,  # 0x81060065
@@ -16,14 +15,13 @@ NO_ACCESS_RIGHT = 0x81060133 - (1 << 32)
 HOTLINK_MANAGEMENT = "HotlinkManagement"
 
 
-class HotlinkUpdateTest(HostTestCase):
+class HotlinkUpdateTest(SavedSampleTestCase):
+
+    folder_prefix = "hotlink-update-"
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="hotlink-update-")
-        cls.sample = os.path.join(cls.folder, "Sample.pln")
-        cls.host.call("Host.SaveProject", {"path": cls.sample})
         walls = cls.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"]
         # Two modules of different content: two walls, and one other wall.
         cls.module_a = os.path.join(cls.folder, "TwoWalls.mod")
@@ -47,10 +45,6 @@ class HotlinkUpdateTest(HostTestCase):
         with open(path, encoding="utf-8") as f:
             elements = json.load(f)["elements"]
         return {e["guid"].upper() for e in elements} | {e["marker"]["guid"].upper() for e in elements if "marker" in e}
-
-    def setUp(self):
-        self.host.call("Host.ClearFaults")
-        self.host.call("Host.OpenProject", {"path": self.sample})
 
     def place(self, path):
         """A node of the module file with one instance; answers their ids."""

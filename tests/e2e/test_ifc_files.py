@@ -4,11 +4,10 @@ again, and the command's parameter checks."""
 
 import os
 import re
-import tempfile
 import unittest
 import zipfile
 
-from orvak_host import BAD_PARAMETERS, GENERAL_FAILURE, HostTestCase
+from orvak_host import BAD_PARAMETERS, GENERAL_FAILURE, SavedSampleTestCase
 
 SUCCESS = {"success": True}
 BAD_NAME = -2130313113  # 0x81060067
@@ -33,21 +32,9 @@ def wall_ids_in(text):
     return re.findall(r"=IFCWALL\('([0-9A-Za-z_$]{22})'", text)
 
 
-class IfcFilesTest(HostTestCase):
+class IfcFilesTest(SavedSampleTestCase):
 
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="ifc-files-")
-        cls.sample = os.path.join(cls.folder, "Sample.pln")
-        cls.host.call("Host.SaveProject", {"path": cls.sample})
-
-    def setUp(self):
-        self.host.call("Host.ClearFaults")
-        self.host.call("Host.OpenProject", {"path": self.sample})
-
-    def path(self, name):
-        return os.path.join(self.folder, name)
+    folder_prefix = "ifc-files-"
 
     def ifc(self, parameters):
         return self.host.execute_ok("IFCFileOperation", parameters)

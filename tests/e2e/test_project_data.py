@@ -3,26 +3,16 @@ written in one undoable step, read back after the project is saved, closed and o
 reserved in a Teamwork project in which another member holds some of them."""
 
 import os
-import tempfile
 import unittest
 
-from orvak_host import BAD_PARAMETERS, HostTestCase
+from orvak_host import BAD_PARAMETERS, SavedSampleTestCase
 
 SUCCESS = {"success": True}
 
 
-class ProjectDataTest(HostTestCase):
+class ProjectDataTest(SavedSampleTestCase):
 
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="project-data-")
-        cls.sample = os.path.join(cls.folder, "Sample.pln")
-        cls.host.call("Host.SaveProject", {"path": cls.sample})
-
-    def setUp(self):
-        self.host.call("Host.ClearFaults")
-        self.host.call("Host.OpenProject", {"path": self.sample})
+    folder_prefix = "project-data-"
 
     def set_data(self, values):
         return self.host.execute_ok("SetProjectData", {"values": values})["executionResults"]

@@ -4,10 +4,9 @@ window, and closing and opening again."""
 
 import json
 import os
-import tempfile
 import unittest
 
-from orvak_host import BAD_PARAMETERS, HostTestCase
+from orvak_host import BAD_PARAMETERS, SavedSampleTestCase
 
 SUCCESS = {"success": True}
 COMMAND_FAILED = -2130312308  # 0x8106038C
@@ -19,21 +18,9 @@ def read_json(path):
         return json.load(f)
 
 
-class ProjectFilesTest(HostTestCase):
+class ProjectFilesTest(SavedSampleTestCase):
 
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="project-files-")
-        cls.sample = os.path.join(cls.folder, "Sample.pln")
-        cls.host.call("Host.SaveProject", {"path": cls.sample})
-
-    def setUp(self):
-        self.host.call("Host.ClearFaults")
-        self.host.call("Host.OpenProject", {"path": self.sample})
-
-    def path(self, name):
-        return os.path.join(self.folder, name)
+    folder_prefix = "project-files-"
 
     def project_state(self):
         return json.loads(self.host.call("Host.GetProjectState")["state"])["project"]

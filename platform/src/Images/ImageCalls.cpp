@@ -147,19 +147,6 @@ std::vector<Segment2D> ImageBodySegments (const ProjectState& project, const Ele
 	return segments;
 }
 
-void ImageDrawFitted (NewDisplay::NativeImage& image, const std::vector<Segment2D>& segments)
-{
-	std::vector<API_Coord> points;
-	points.reserve (segments.size () * 2);
-	for (const Segment2D& segment : segments) {
-		points.push_back (segment.a);
-		points.push_back (segment.b);
-	}
-	const double margin = std::max (1.0, 0.05 * std::min (image.GetWidth (), image.GetHeight ()));
-	const PixelMapping mapping = FitToImage (points, image.GetWidth (), image.GetHeight (), margin);
-	for (const Segment2D& segment : segments)
-		DrawLine (image, mapping.ToPixel (segment.a), mapping.ToPixel (segment.b), segment.argb);
-}
 
 GSErrCode ImageHandOverDrawn (const API_Guid& guid, GSHandle& handle)
 {
@@ -275,7 +262,7 @@ GSErrCode ACAPI_GraphicalOverride_GetVisualOverriddenImage (const API_Guid& elem
 	}
 	NewDisplay::NativeImage& image = *request->nativeImagePtr;
 	image.Fill (ImageWhite);
-	ImageDrawFitted (image, segments);
+	DrawFitted (image, segments);
 	return ImageHandOverDrawn (elementGuid, request->drawnElements);
 }
 

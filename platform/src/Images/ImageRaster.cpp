@@ -67,6 +67,20 @@ PixelMapping FitToImage (const std::vector<API_Coord>& points, UInt32 width, UIn
 	return mapping;
 }
 
+void DrawFitted (NewDisplay::NativeImage& image, const std::vector<Segment2D>& segments)
+{
+	std::vector<API_Coord> points;
+	points.reserve (segments.size () * 2);
+	for (const Segment2D& segment : segments) {
+		points.push_back (segment.a);
+		points.push_back (segment.b);
+	}
+	const double margin = std::max (1.0, 0.05 * std::min (image.GetWidth (), image.GetHeight ()));
+	const PixelMapping mapping = FitToImage (points, image.GetWidth (), image.GetHeight (), margin);
+	for (const Segment2D& segment : segments)
+		DrawLine (image, mapping.ToPixel (segment.a), mapping.ToPixel (segment.b), segment.argb);
+}
+
 void DrawLine (NewDisplay::NativeImage& image, const API_Coord& from, const API_Coord& to, UInt32 argb, const std::function<bool (double, double)>& clip)
 {
 	const double dx = to.x - from.x;

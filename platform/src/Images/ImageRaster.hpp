@@ -33,6 +33,10 @@ struct PixelMapping {
 // without extent in one direction is fitted by the other, a single point sits in the centre.
 PixelMapping FitToImage (const std::vector<API_Coord>& points, UInt32 width, UInt32 height, double marginPixels);
 
+// The segments drawn as lines, their box fitted into the image with a margin of 5% of its
+// shorter side (at least a pixel).
+void DrawFitted (NewDisplay::NativeImage& image, const std::vector<Segment2D>& segments);
+
 // A one pixel wide line between two pixel positions.
 void DrawLine (NewDisplay::NativeImage& image, const API_Coord& from, const API_Coord& to, UInt32 argb, const std::function<bool (double, double)>& clip = {});
 

@@ -335,15 +335,6 @@ GSErrCode acstub::images::DrawModelPicture (const Session& session, UInt32 width
 {
 	if (GSErrCode err = PictureNewImage (width, height, background, image))
 		return err;
-	const std::vector<Segment2D> strokes = PictureStrokesOfModel (session.project);
-	std::vector<API_Coord> points;
-	for (const Segment2D& stroke : strokes) {
-		points.push_back (stroke.a);
-		points.push_back (stroke.b);
-	}
-	const double margin = std::max (1.0, 0.05 * std::min (image.GetWidth (), image.GetHeight ()));
-	const PixelMapping fit = FitToImage (points, image.GetWidth (), image.GetHeight (), margin);
-	for (const Segment2D& stroke : strokes)
-		DrawLine (image, fit.ToPixel (stroke.a), fit.ToPixel (stroke.b), stroke.argb);
+	DrawFitted (image, PictureStrokesOfModel (session.project));
 	return NoError;
 }
