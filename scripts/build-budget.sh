@@ -51,6 +51,8 @@ done
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
+# The configurations' CMake arguments, as test.sh builds them.
+. ./scripts/suites.sh
 
 python="$(command -v python3)" || { echo "build-budget: python3 is needed" >&2; exit 1; }
 real_cxx="$(command -v "${CXX:-c++}")" || { echo "build-budget: no C++ compiler (${CXX:-c++})" >&2; exit 1; }
@@ -532,11 +534,7 @@ fail() {
 }
 
 for config in $configs; do
-	case "$config" in
-		main) flags="-DCMAKE_BUILD_TYPE=RelWithDebInfo" ;;
-		sanitize) flags="-DCMAKE_BUILD_TYPE=Debug -DORVAK_SANITIZE=ON" ;;
-		tsan) flags="-DCMAKE_BUILD_TYPE=Debug -DORVAK_TSAN=ON" ;;
-	esac
+	flags="$(suite_configure "$config")"
 	build="$work/build-$config"
 	echo "build-budget: $config: configuring and building cold in $build with $jobs jobs ..." >&2
 	# shellcheck disable=SC2086 # the flags are separate words on purpose

@@ -26,6 +26,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -66,6 +67,7 @@ struct HarnessOptions {
 
 struct CommandUnderTest {
 	std::string         name;
+	std::string         group;
 	std::optional<Json> inputSchema;
 	std::optional<Json> responseSchema;
 };
@@ -454,7 +456,35 @@ private:
 	std::string              resetState;		// the project as each case finds it
 	int cases = 0;
 	int findings = 0;
+
+	// Per command group, in the order of the table: what the test budget reads.
+	struct GroupFigures {
+		int    commands = 0;
+		int    cases = 0;
+		double seconds = 0.0;
+	};
+	std::vector<std::pair<std::string, GroupFigures>> groupFigures;
+	GroupFigures& FiguresOf (const std::string& group);
+	void PrintGroupFigures () const;
 };
+
+Harness::GroupFigures& Harness::FiguresOf (const std::string& group)
+{
+	for (auto& [name, figures] : groupFigures)
+		if (name == group)
+			return figures;
+	return groupFigures.emplace_back (group, GroupFigures {}).second;
+}
+
+void Harness::PrintGroupFigures () const
+{
+	for (const auto& [name, figures] : groupFigures) {
+		char line[256];
+		std::snprintf (line, sizeof (line), "robustness: group \"%s\": %d commands, %d cases, %.2f s\n", name.c_str (),
+					   figures.commands, figures.cases, figures.seconds);
+		std::cout << line;
+	}
+}
 
 void Harness::Start ()
 {
@@ -483,6 +513,7 @@ void Harness::LoadCommands ()
 		for (const Json& record : group["commands"]) {
 			CommandUnderTest command;
 			command.name = record["name"];
+			command.group = group.value ("name", std::string ());
 			if (!record["inputScheme"].is_null ())
 				command.inputSchema = record["inputScheme"];
 			if (!record["outputScheme"].is_null ())
@@ -696,12 +727,20 @@ int Harness::Run ()
 	ids.scratchFolder = (workFolder / "scratch").string ();
 	ReplayCorpus ();
 	robustness::InstanceMaker maker (definitions, ids, options.seed, size_t (options.manyItems));
-	for (const CommandUnderTest& command : commands)
+	for (const CommandUnderTest& command : commands) {
+		const auto started = std::chrono::steady_clock::now ();
+		const int casesBefore = cases;
 		Exercise (command, maker);
+		GroupFigures& figures = FiguresOf (command.group);
+		++figures.commands;
+		figures.cases += cases - casesBefore;
+		figures.seconds += std::chrono::duration<double> (std::chrono::steady_clock::now () - started).count ();
+	}
 	route.reset ();
 	fs::current_path (fs::temp_directory_path ());
 	std::error_code ignored;
 	fs::remove_all (workFolder, ignored);
+	PrintGroupFigures ();
 	std::cout << "robustness: " << commands.size () << " commands, " << cases << " cases, " << findings << " findings (seed "
 			  << options.seed << ")\n";
 	return findings == 0 ? 0 : 1;

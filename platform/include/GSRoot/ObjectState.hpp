@@ -207,6 +207,10 @@ struct ObjectState::Field {
 	Value       value;
 };
 
+// Under the sanitizers GCC loses track of which alternative the variant holds when it is replaced,
+// and warns that an uninitialised one may be destroyed: a variant always holds a constructed one.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 template <typename V>
 void ObjectState::Value::Assign (V&& value)
 {
@@ -254,6 +258,7 @@ void ObjectState::Value::Assign (V&& value)
 		static_assert (sizeof (D) == 0, "GS::ObjectState cannot hold this type");
 	}
 }
+#pragma GCC diagnostic pop
 
 template <typename T>
 bool ObjectState::Value::Get (T& out) const

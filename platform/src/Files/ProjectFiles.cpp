@@ -1,6 +1,8 @@
 // Saving and opening project files, and the embedded sample project.
 #include "Files/ProjectFile.hpp"
 #include "Core/DomainHooks.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/Project.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -134,6 +136,35 @@ std::string InstallProject (ProjectState project, short activeStory)
 	return {};
 }
 
+// The project read from the last text it was given: the same text again, read by the same version
+// and language (which decide parts of what is read), installs a copy of it without reading.
+class ReadCache {
+public:
+	std::string Open (std::string text)
+	{
+		const std::string reader = std::to_string (GetMainVersion ()) + " " + GetLanguageVersion ();
+		if (!read || text != lastText || reader != lastReader) {
+			ProjectState project;
+			short activeStory = 0;
+			if (std::string problem = ReadProject (text, project, activeStory); !problem.empty ())
+				return problem;
+			read = true;
+			lastText = std::move (text);
+			lastReader = reader;
+			lastProject = std::move (project);
+			lastActiveStory = activeStory;
+		}
+		return InstallProject (lastProject, lastActiveStory);
+	}
+
+private:
+	bool         read = false;
+	std::string  lastText;
+	std::string  lastReader;
+	ProjectState lastProject;
+	short        lastActiveStory = 0;
+};
+
 }
 
 std::string OpenProjectText (const std::string& text)
@@ -218,7 +249,9 @@ std::string OpenProjectFile (const std::string& path)
 	std::string text;
 	if (std::string problem = ReadProjectFileText (path, text); !problem.empty ())
 		return problem;
-	std::string problem = OpenProjectText (text);
+	// Scripts and test suites reopen one saved file again and again to start from the same state.
+	static ReadCache lastFile;
+	std::string problem = lastFile.Open (std::move (text));
 	if (!problem.empty ())
 		return path + ": " + problem;
 	SetProjectFilePath (std::filesystem::absolute (path, error).string ());
@@ -234,19 +267,8 @@ const std::string& SampleProjectText ()
 // The sample is read once; each opening after that takes a copy of what was read.
 std::string OpenSampleProject ()
 {
-	struct Sample {
-		ProjectState project;
-		short        activeStory = 0;
-		std::string  problem;
-	};
-	static const Sample sample = [] {
-		Sample read;
-		read.problem = ReadProject (SampleProjectText (), read.project, read.activeStory);
-		return read;
-	} ();
-	if (!sample.problem.empty ())
-		return sample.problem;
-	return InstallProject (sample.project, sample.activeStory);
+	static ReadCache sample;
+	return sample.Open (SampleProjectText ());
 }
 
 }

@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -247,7 +248,14 @@ std::vector<fs::path> SortedCaseEntries (const fs::path& folder)
 	return entries;
 }
 
+// ctest runs one case file per process and names it in ORVAK_CASE_FILE: reading only that file
+// keeps the start of each process from parsing all the others.
 const bool CommandCasesRegistered = [] {
+	if (const char* only = std::getenv ("ORVAK_CASE_FILE"); only != nullptr && *only != '\0') {
+		const fs::path file (only);
+		RegisterCaseFile (file.parent_path ().filename ().string (), file);
+		return true;
+	}
 	for (const fs::path& groupFolder : SortedCaseEntries (CaseFolder)) {
 		if (!fs::is_directory (groupFolder))
 			continue;

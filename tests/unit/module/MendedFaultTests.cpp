@@ -149,7 +149,7 @@ TEST_F (MendedFaultTest, UnloadCutsAReleaseCheckThatGetsNoAnswer)
 {
 	LocalHttpServer server;
 	server.Answer (ReleasePath, { 200, R"({"tag_name": "9.9.9", "assets": []})" });
-	server.Hold ();
+	server.Hold (ReleasePath);
 	setenv ("ORVAK_GITHUB_API_URL", server.BaseUrl ().c_str (), 1);
 	StartAddOn ();
 	ASSERT_TRUE (server.WaitForRequests (1)) << "the check's request is waiting for its answer";

@@ -125,9 +125,11 @@ std::map<API_Guid, API_Guid> ProxyTable (const API_Guid& instance, GSErrCode* re
 API_Element ProxyOf (const API_Guid& instance, const API_Guid& source)
 {
 	API_Element element {};
-	for (const auto& [proxy, from] : ProxyTable (instance))
-		if (from == source)
+	for (const auto& [proxy, from] : ProxyTable (instance)) {
+		if (from == source) {
 			EXPECT_TRUE (acstub::GetStoredElement (proxy, element));
+		}
+	}
 	return element;
 }
 

@@ -15,6 +15,7 @@ struct LocalHttpServer::Impl {
 	std::condition_variable released;
 	mutable std::condition_variable arrived;
 	bool holding = false;
+	std::string heldPath;	// empty: every path
 	std::map<std::string, CannedAnswer> answers;
 	std::vector<RecordedRequest> requests;
 };
@@ -28,7 +29,7 @@ LocalHttpServer::LocalHttpServer () : impl (std::make_unique<Impl> ())
 			record.headers[name] = value;
 		impl->requests.push_back (record);
 		impl->arrived.notify_all ();
-		impl->released.wait (lock, [this] { return !impl->holding; });
+		impl->released.wait (lock, [&] { return !impl->holding || (!impl->heldPath.empty () && impl->heldPath != request.path); });
 		auto answer = impl->answers.find (request.path);
 		if (answer == impl->answers.end ()) {
 			response.status = 404;
@@ -92,10 +93,11 @@ void LocalHttpServer::Answer (const std::string& path, CannedAnswer answer)
 	impl->answers[path] = std::move (answer);
 }
 
-void LocalHttpServer::Hold ()
+void LocalHttpServer::Hold (const std::string& path)
 {
 	std::lock_guard lock (impl->mutex);
 	impl->holding = true;
+	impl->heldPath = path;
 }
 
 void LocalHttpServer::Release ()

@@ -36,8 +36,9 @@ public:
 	~LocalHttpServer ();
 
 	void Answer (const std::string& path, CannedAnswer answer);
-	// Holds every answer until Release is called (a peer that is still working).
-	void Hold ();
+	// Holds the answers until Release is called (a peer that is still working): every answer, or
+	// only those of one path, so that the other requests of the peer are answered meanwhile.
+	void Hold (const std::string& path = {});
 	void Release ();
 
 	int Port () const { return port; }

@@ -11,6 +11,7 @@
 #include "ACAPI/ACAPinc.hpp"
 
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -51,8 +52,10 @@ GS::ObjectState CreateSkinItem (const API_CompositeQuantity& composite)
 // Every byte set: every quantity of every record is calculated.
 API_QuantitiesMask FullQuantitiesMask ()
 {
+	// The mask is plain flags (guids and indices included), so filling its bytes is sound.
+	static_assert (std::is_trivially_copyable_v<API_QuantitiesMask>);
 	API_QuantitiesMask mask;
-	std::memset (&mask, 0xFF, sizeof (mask));
+	std::memset (static_cast<void*> (&mask), 0xFF, sizeof (mask));
 	return mask;
 }
 
