@@ -10,6 +10,14 @@
 // that N runs side by side cover the command table.
 // With --http the requests go to an archicad-host already listening on the port.
 // --many-items sets the length of the overlong arrays (10000 unless given).
+// First, before the libraries that use it.
+// Under the sanitizers GCC warns inside <regex> of a std::function that its regex compiler copies
+// before setting: the header is not ours, and the copy is never called.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <regex>
+#pragma GCC diagnostic pop
+
 #include "SchemaInstances.hpp"
 
 #include "ACAPI/APIErrors.hpp"

@@ -14,7 +14,12 @@
 
 #include <chrono>
 #include <cstdlib>
+// Under the sanitizers GCC warns inside <regex> of a std::function that its regex compiler copies
+// before setting: the header is not ours, and the copy is never called.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <string>
 #include <vector>
 

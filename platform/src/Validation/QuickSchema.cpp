@@ -6,7 +6,12 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+// Under the sanitizers GCC warns inside <regex> of a std::function that its regex compiler copies
+// before setting: the header is not ours, and the copy is never called.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <set>
 #include <string>
 #include <unordered_map>
