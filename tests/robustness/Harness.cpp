@@ -460,6 +460,7 @@ private:
 	std::map<std::string, std::unique_ptr<SchemaChecker>> responseCheckers;
 	robustness::IdPools ids;
 	std::vector<std::string> calledFunctions;	// by the last case's request
+	bool                     projectTouched = true;	// since the last reset
 	std::optional<Json>      cleanResponse;		// of the input that faults are injected into
 	std::string              resetState;		// the project as each case finds it
 	int cases = 0;
@@ -596,7 +597,10 @@ std::optional<Json> Harness::RunCase (const CommandUnderTest& command, const Jso
 {
 	++cases;
 	route->ClearFaults ();
-	route->ResetProject ();
+	// A case that made no platform call left the project as the reset made it.
+	if (projectTouched)
+		route->ResetProject ();
+	projectTouched = true;
 	const std::string request = RequestText (command.name, parameters);
 	SetCurrentCase (command.name + " [" + label + "] " + request);
 	if (fault.has_value ())
@@ -611,9 +615,13 @@ std::optional<Json> Harness::RunCase (const CommandUnderTest& command, const Jso
 	const std::string answerText = route->Send (request);
 	watchdog.Disarm ();
 	calledFunctions = route->CalledFunctions ();
+	projectTouched = !calledFunctions.empty ();
 	route->ClearFaults ();
-	// Whether the project is as the reset left it; read only where an answer says it must be.
-	const auto unchanged = [&] { return IsUnchanged (command.name, fault); };
+	// Whether the project is as the reset left it; read only where an answer says it must be. Every
+	// platform call goes into the call log: a request that made none (refused by the schema check,
+	// or by the command before it reached Archicad) cannot have changed the project.
+	const bool madeCalls = !calledFunctions.empty ();
+	const auto unchanged = [&] { return !madeCalls || IsUnchanged (command.name, fault); };
 
 	if (options.verbose)
 		std::cout << "case " << command.name << " [" << label << "] -> " << answerText.substr (0, 160) << "\n";
