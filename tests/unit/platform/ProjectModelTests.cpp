@@ -584,6 +584,39 @@ TEST_F (ProjectModelTest, SavedProjectOpensAsItWas)
 	BMKillHandle (reinterpret_cast<GSHandle*> (&info.data));
 }
 
+// Opening one file again and again is what scripts do to start over: each opening must give what
+// the file holds now, read the way the running version reads it, untouched by the edits made since.
+TEST_F (ProjectModelTest, EachOpeningOfAFileGivesWhatItHoldsNow)
+{
+	const std::filesystem::path path = std::filesystem::temp_directory_path () / "ProjectModelTests-reopen.json";
+	const API_Guid first = acstub::AddWall ({ 0, 0 }, { 1, 0 }, 0.3, 3.0);
+	ASSERT_EQ (acstub::SaveProjectFile (path.string ()), "");
+	const std::string saved = acstub::SaveProjectText ();
+
+	ASSERT_EQ (acstub::OpenProjectFile (path.string ()), "");
+	const API_Guid added = acstub::AddWall ({ 0, 2 }, { 1, 2 }, 0.3, 3.0);
+	ASSERT_EQ (acstub::OpenProjectFile (path.string ()), "");
+	API_Element element {};
+	EXPECT_FALSE (acstub::GetStoredElement (added, element)) << "an edit made after the opening is not in the next one";
+	EXPECT_EQ (acstub::SaveProjectText (), saved);
+
+	acstub::AddWall ({ 0, 4 }, { 1, 4 }, 0.3, 3.0);
+	ASSERT_EQ (acstub::SaveProjectFile (path.string ()), "");
+	const std::string changed = acstub::SaveProjectText ();
+	acstub::ResetProject ();
+	ASSERT_EQ (acstub::OpenProjectFile (path.string ()), "");
+	EXPECT_EQ (acstub::SaveProjectText (), changed) << "the file was written again in between";
+	EXPECT_TRUE (acstub::GetStoredElement (first, element));
+
+	acstub::SetLanguageVersion ("GER");
+	ASSERT_EQ (acstub::OpenProjectFile (path.string ()), "");
+	GS::Array<API_ElemCategory> categories;
+	ASSERT_EQ (ACAPI_Category_GetElementCategories (&categories), NoError);
+	EXPECT_EQ (categories.GetSize (), 5u) << "the German version reads the file with its own categories";
+	acstub::SetLanguageVersion ("INT");
+	std::filesystem::remove (path);
+}
+
 TEST_F (ProjectModelTest, UnreadableFilesLeaveTheProjectAlone)
 {
 	acstub::AddWall ({ 0, 0 }, { 1, 0 }, 0.3, 3.0);
