@@ -143,12 +143,12 @@ public:
 	std::string Open (std::string text)
 	{
 		const std::string reader = std::to_string (GetMainVersion ()) + " " + GetLanguageVersion ();
-		if (!read || text != lastText || reader != lastReader) {
+		// No project file is empty, so an empty last text means nothing was read yet.
+		if (lastText.empty () || text != lastText || reader != lastReader) {
 			ProjectState project;
 			short activeStory = 0;
 			if (std::string problem = ReadProject (text, project, activeStory); !problem.empty ())
 				return problem;
-			read = true;
 			lastText = std::move (text);
 			lastReader = reader;
 			lastProject = std::move (project);
@@ -158,7 +158,6 @@ public:
 	}
 
 private:
-	bool         read = false;
 	std::string  lastText;
 	std::string  lastReader;
 	ProjectState lastProject;
