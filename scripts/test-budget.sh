@@ -138,13 +138,15 @@ def read_config(work, name):
 def command_count(root):
     total = 0
     folder = os.path.join(root, "archicad-addon", "Resources", "Commands")
-    for entry in sorted(os.listdir(folder)):
-        if not entry.endswith(".json"):
-            continue
-        with open(os.path.join(folder, entry), encoding="utf-8") as f:
-            data = json.load(f)
-        if isinstance(data, dict) and isinstance(data.get("commands"), list):
-            total += sum(1 for c in data["commands"] if isinstance(c, dict) and c.get("name"))
+    for here, dirs, names in os.walk(folder):
+        dirs.sort()
+        for entry in sorted(names):
+            if not entry.endswith(".json"):
+                continue
+            with open(os.path.join(here, entry), encoding="utf-8") as f:
+                data = json.load(f)
+            if isinstance(data, dict) and isinstance(data.get("commands"), list):
+                total += sum(1 for c in data["commands"] if isinstance(c, dict) and c.get("name"))
     return total
 
 

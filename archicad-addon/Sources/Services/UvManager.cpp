@@ -10,7 +10,7 @@
 #include "Services/ProcessControl.hpp"
 #include "Services/ServiceSettings.hpp"
 #include "Services/Sha256.hpp"
-#include "UI/OrvakPalette.hpp"
+#include "Services/WebPages.hpp"
 
 #include <chrono>
 #include <cstdlib>

@@ -6,6 +6,7 @@
 #include "Services/ProcessControl.hpp"
 #include "Services/ServiceSettings.hpp"
 #include "Services/VersionChecker.hpp"
+#include "Services/WebPages.hpp"
 
 namespace {
 
@@ -188,11 +189,6 @@ GS::UniString OrvakPalette::ReportHeader (short kind)
 void OrvakPalette::ShowErrorAlert (const GS::UniString& text)
 {
 	DGAlert (DG_ERROR, "Orvak Script Execution", "Error", text, "OK", "", "");
-}
-
-void OpenWebpage (const GS::UniString& address)
-{
-	RunAndWait ("/usr/bin/open", GS::Array<GS::UniString> { address }, OpenToolTimeoutMsOfPalette);
 }
 
 GSErrCode OrvakPalette::RegisterPaletteControlCallBack ()

@@ -163,6 +163,3 @@ private:
 
 	static GS::Ref<OrvakPalette> instance;
 };
-
-// Opens an address in the default browser; the outcome is not looked at.
-void OpenWebpage (const GS::UniString& address);

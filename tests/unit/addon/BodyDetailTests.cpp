@@ -1,5 +1,5 @@
 // The detail writers of hotspots, shells, morphs, stairs and railings, over consistent and inconsistent memos.
-#include "Commands/Element/ElementDetailWriters.hpp"
+#include "Commands/Element/Details/ElementDetailWriters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "Framework/CommandBase.hpp"

@@ -1,7 +1,7 @@
 // CreateColumns and CreateSlabs with the structure, polygon-memo, attribute and database helpers
 // they share with the other element commands.
-#include "Commands/Element/ElementCommands.hpp"
-#include "Commands/Element/ElementCreationHelpers.hpp"
+#include "Commands/Element/Creation/CreationCommands.hpp"
+#include "Commands/Element/Common/ElementCreationHelpers.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "Converters/AttributeConverters.hpp"

@@ -1,7 +1,7 @@
 // Curtain wall creation: the pattern and cell readers, the item reader's refusals, and a whole
 // CreateCurtainWalls run that lays out the grid of the new curtain wall.
-#include "Commands/Element/CurtainWallPatterns.hpp"
-#include "Commands/Element/ElementCommands.hpp"
+#include "Commands/Element/Common/CurtainWallPatterns.hpp"
+#include "Commands/Element/Creation/CreationCommands.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIDefaults.hpp"

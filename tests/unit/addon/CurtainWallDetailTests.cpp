@@ -1,6 +1,6 @@
 // The curtain wall detail writers: the record fields of walls, segments and frames, and the panel
 // contour walked along the bordering frames, also over memos and records that do not hold together.
-#include "Commands/Element/ElementDetailWriters.hpp"
+#include "Commands/Element/Details/ElementDetailWriters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/MemoryHandles.hpp"

@@ -2,7 +2,7 @@
 // writes (low bits, node ids, the zero reference of a fixed point), the story rules, the text
 // settings, the Dimension tool defaults whole again after a favorite, and GetDimensionData reading
 // no further than the memo's list goes.
-#include "Commands/Element/ElementCommands.hpp"
+#include "Commands/Element/Creation/CreationCommands.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "StandIn/Calls.hpp"

@@ -1,7 +1,7 @@
 // 2D element creation: what one item writes into the record and memo (polygon layouts, pens and
 // their colour overrides, hatch colours and fill sources, line settings) and the failed
 // allocations that refuse an item instead of creating an empty element.
-#include "Commands/Element/ElementCommands.hpp"
+#include "Commands/Element/Creation/CreationCommands.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "Converters/MemoHandles.hpp"

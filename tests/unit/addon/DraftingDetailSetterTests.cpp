@@ -1,7 +1,7 @@
 // SetDetailsOfElements' writers of walls, zones, hatches and line elements: what each field
 // writes and marks, the memo parts prepared, and the refusals that leave an item untouched.
-#include "Commands/Element/TypeSpecificDetails.hpp"
-#include "Commands/Element/ZoneSettings.hpp"
+#include "Commands/Element/DetailWriting/TypeSpecificDetails.hpp"
+#include "Commands/Element/Common/ZoneSettings.hpp"
 #include "Converters/AttributeConverters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"

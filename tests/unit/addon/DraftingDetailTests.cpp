@@ -1,6 +1,6 @@
 // The details of zones, hatches, lines, polylines, arcs, circles and splines: field order, the
 // fields that come and go with the record, and what unreadable memos and attributes answer.
-#include "Commands/Element/ElementDetailWriters.hpp"
+#include "Commands/Element/Details/ElementDetailWriters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/ObjectStateJSON.hpp"

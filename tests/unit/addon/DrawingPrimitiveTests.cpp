@@ -1,7 +1,7 @@
 // The drawing-primitive collector fed primitives directly: kinds, how far it reads the lists and
 // the text buffer Archicad hands over, and how often it asks Archicad for attributes.
-#include "Commands/Element/DrawingPrimitiveCommands.hpp"
-#include "Commands/Element/ElementCommands.hpp"
+#include "Commands/Element/Drawing/DrawingPrimitiveCommands.hpp"
+#include "Commands/Element/Drawing/DrawingCommands.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/ObjectStateJSON.hpp"

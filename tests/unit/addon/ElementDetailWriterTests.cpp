@@ -1,6 +1,6 @@
 // The detail writers over memos and library parts that do not hold together: lists cut short,
 // ends past their lists, unique ID texts of every shape, and parts with odd defaults.
-#include "Commands/Element/ElementDetailWriters.hpp"
+#include "Commands/Element/Details/ElementDetailWriters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/MemoryHandles.hpp"

@@ -1,7 +1,7 @@
 // Reading element filters: the names Archicad's flag filters go by, and the listing request that
 // turns a "filters" list into flag bits.
-#include "Commands/Element/ElementFilters.hpp"
-#include "Commands/Element/ElementListing.hpp"
+#include "Commands/Element/Common/ElementFilters.hpp"
+#include "Commands/Element/Listing/ElementListing.hpp"
 
 #include "GSRoot/ObjectStateJSON.hpp"
 

@@ -1,6 +1,6 @@
 // The connection and zone boundary converters: every list key is present whatever Archicad hands
 // over, and a count never reads past the records its handle holds.
-#include "Commands/Element/ElementRelationConverters.hpp"
+#include "Commands/Element/Structure/ElementRelationConverters.hpp"
 
 #include "GSRoot/MemoryHandles.hpp"
 #include "GSRoot/ObjectStateJSON.hpp"

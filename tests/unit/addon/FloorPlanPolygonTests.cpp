@@ -1,6 +1,6 @@
 // The floor-plan cut-fill collector and the "floorPlanPolygons" it adds to element details.
 // Which drawn polygons it keeps, how far it reads their lists, and what the stand-in's drawing gives.
-#include "Commands/Element/FloorPlanPolygons.hpp"
+#include "Commands/Element/Details/FloorPlanPolygons.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/ObjectStateJSON.hpp"

@@ -1,5 +1,5 @@
 // GDL array values (list readers, array changes, the shape check), the read-back rule, and the lists freed on every path.
-#include "Commands/Element/GDLParameterSetCommands.hpp"
+#include "Commands/Element/LibraryParts/GDLParameterSetCommands.hpp"
 #include "Converters/GDLArrayValues.hpp"
 
 #include "ACAPI/ACAPinc.hpp"

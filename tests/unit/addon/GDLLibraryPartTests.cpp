@@ -1,6 +1,6 @@
 // ChangeLibraryPartOfElements on every way through an item: whatever fails, every parameter list
 // and memo it was handed is freed and every list it opened is closed.
-#include "Commands/Element/ElementCommands.hpp"
+#include "Commands/Element/LibraryParts/LibraryPartsCommands.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/MemoryHandles.hpp"

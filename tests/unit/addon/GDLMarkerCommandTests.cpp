@@ -1,6 +1,6 @@
 // The marker, hotspot and parameter script commands on every way through an item: whatever
 // Archicad refuses, each memo and hotspot list the commands were handed is freed.
-#include "Commands/Element/ElementCommands.hpp"
+#include "Commands/Element/LibraryParts/LibraryPartsCommands.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/MemoryHandles.hpp"

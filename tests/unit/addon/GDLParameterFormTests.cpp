@@ -1,7 +1,7 @@
 // The JSON form of GDL parameter records: values by type, arrays, descriptions read no further
 // than their blocks, flags, library part identity and display names, unique-ID texts, and which
 // library part an element record names; GetGDLParametersOfElements frees and closes what it opens.
-#include "Commands/Element/ElementCommands.hpp"
+#include "Commands/Element/LibraryParts/LibraryPartsCommands.hpp"
 #include "Converters/GDLParameters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"

@@ -1,6 +1,6 @@
 // The hotlink commands' shared readers: node names cut to the record's field, 16-bit fields,
 // source paths and the top-level item list.
-#include "Commands/Project/HotlinkShared.hpp"
+#include "Commands/Project/Hotlinks/HotlinkShared.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 #include "GSRoot/ObjectStateJSON.hpp"

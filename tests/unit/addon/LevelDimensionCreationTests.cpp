@@ -1,7 +1,7 @@
 // Level dimension creation on the sample project: what one item writes into the record (parent,
 // story, fixed level, the text settings in both places, defaults kept by zero values), the level
 // the stand-in settles from the parent, and the dimension origin names.
-#include "Commands/Element/ElementCommands.hpp"
+#include "Commands/Element/Creation/CreationCommands.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "Converters/EnumerationNames.hpp"

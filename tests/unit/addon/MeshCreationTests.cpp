@@ -1,7 +1,7 @@
 // Mesh creation: the outline and level-line memo builders (layout, refusals, failed allocations
 // that leave the memo as it was), the fields of one item, and a full CreateMeshes run.
-#include "Commands/Element/ElementCommands.hpp"
-#include "Commands/Element/MeshGeometry.hpp"
+#include "Commands/Element/Creation/CreationCommands.hpp"
+#include "Commands/Element/Common/MeshGeometry.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "Converters/MemoHandles.hpp"

@@ -1,7 +1,7 @@
 // The 3D queries of elements run on the sample project: the gathering, whole-answer and
 // per-element errors, the answers read from the generated model, and the 3D window left as it was.
-#include "Commands/Element/ElementCommands.hpp"
-#include "Commands/Element/Model3DAccess.hpp"
+#include "Commands/Element/Geometry/GeometryCommands.hpp"
+#include "Commands/Element/Geometry/Model3DAccess.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "Converters/MemoHandles.hpp"

@@ -1,8 +1,8 @@
 // Morph bodies from JSON: shared edges with signed indices, holes, wire edges, unfilled faces, the
 // refusals in their order, builder failures that leave the memo as it was, and a body read back
 // from a morph's details building the same body again.
-#include "Commands/Element/MorphBodyDetails.hpp"
-#include "Commands/Element/MorphGeometry.hpp"
+#include "Commands/Element/Details/MorphBodyDetails.hpp"
+#include "Commands/Element/Common/MorphGeometry.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "Converters/MemoHandles.hpp"

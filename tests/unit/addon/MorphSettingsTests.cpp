@@ -1,7 +1,7 @@
 // Morph settings read from an item (order, refusals, counter and mask) and the box body of morph
 // creation.
-#include "Commands/Element/MorphCreation.hpp"
-#include "Commands/Element/MorphGeometry.hpp"
+#include "Commands/Element/Common/MorphBodies.hpp"
+#include "Commands/Element/Common/MorphGeometry.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIBody.hpp"

@@ -4,8 +4,8 @@
 #include "DirectExecution.hpp"
 #include "TestJson.hpp"
 #include "TestRun.hpp"
-#include "Commands/Element/ElementCommands.hpp"
-#include "Commands/Element/NotificationCommands.hpp"
+#include "Commands/Element/Listing/ListingCommands.hpp"
+#include "Commands/Element/Common/ElementEventBatch.hpp"
 #include "Services/ElementNotificationHub.hpp"
 
 #include "ACAPI/ACAPinc.hpp"

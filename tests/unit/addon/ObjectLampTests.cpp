@@ -1,8 +1,8 @@
 // Objects and lamps: the record one item fills (sizes relative to the part's own A and B, the story
 // from z, partial story visibility), what a new placement keeps of its part, and ModifyObjects
 // changing only the fields it is given.
-#include "Commands/Element/ElementCommands.hpp"
-#include "Commands/Element/ObjectLampCreation.hpp"
+#include "Commands/Element/Creation/CreationCommands.hpp"
+#include "Commands/Element/Creation/ObjectLampCreation.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/ObjectStateJSON.hpp"

@@ -1,7 +1,7 @@
 // The extrusion parameters' parser and applier on the opening's value objects, and element id lists:
 // what the JSON interface's input schema keeps out of the commands' cases (unknown anchor names,
 // values of another JSON type) and the order in which a change is checked and applied.
-#include "Commands/Element/OpeningCommon.hpp"
+#include "Commands/Element/Openings/OpeningCommon.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/Calls.hpp"

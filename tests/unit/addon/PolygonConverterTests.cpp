@@ -1,5 +1,5 @@
 // Coordinates, arcs and polygons between JSON, records and element memos.
-#include "Commands/Element/CreateElementsCommandBase.hpp"
+#include "Commands/Element/Common/CreateElementsCommandBase.hpp"
 #include "Converters/PolygonConverters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"

@@ -1,7 +1,7 @@
 // Railing creation as Archicad keeps it: the reference line and its heights in the memo, the
 // defaults, and the story grouping that lands every railing on its own story and gives the
 // user's story back. The refusals are command cases.
-#include "Commands/Element/ElementCommands.hpp"
+#include "Commands/Element/Creation/CreationCommands.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIStories.hpp"

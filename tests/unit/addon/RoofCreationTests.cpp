@@ -1,6 +1,6 @@
 // Roof helpers: the footprint memo layout (contours, closing points, arcs, counts) and an item's
 // details on the record and its mask.
-#include "Commands/Element/RoofGeometry.hpp"
+#include "Commands/Element/Common/RoofGeometry.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "Converters/MemoHandles.hpp"

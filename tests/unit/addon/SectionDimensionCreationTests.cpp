@@ -1,6 +1,6 @@
 // CreateAssociativeDimensionsOnSection read back through GetDimensionData: the witness references
 // each preset puts on the section elements, in chain order, and the direction it runs along.
-#include "Commands/Element/ElementCommands.hpp"
+#include "Commands/Element/Creation/CreationCommands.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "StandIn/Host.hpp"

@@ -1,6 +1,6 @@
 // Stair creation: the record and baseline memo one item fills from the Stair tool defaults, and
 // the finish switches, story and stale baseline parts it settles.
-#include "Commands/Element/ElementCommands.hpp"
+#include "Commands/Element/Creation/CreationCommands.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIDefaults.hpp"

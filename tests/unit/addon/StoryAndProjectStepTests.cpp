@@ -1,7 +1,7 @@
 // SetStories against the stand-in's story arithmetic, the story snapshot's bounds, and the
 // restorers and undoable steps of the project commands, run directly.
-#include "Commands/Project/ProjectCommands.hpp"
-#include "Commands/Project/StoryCommands.hpp"
+#include "Commands/Project/Stories/StoriesCommands.hpp"
+#include "Commands/Project/Stories/StoryCommands.hpp"
 #include "Services/ProjectSteps.hpp"
 
 #include "ACAPI/ACAPinc.hpp"

@@ -1,6 +1,6 @@
 // Story grouping of creation commands: the groups and their order, the story made active for each
 // group, the answers put back in input order, and the user's story restored on every way out.
-#include "Commands/Element/StoryGrouping.hpp"
+#include "Commands/Element/Creation/StoryGrouping.hpp"
 #include "Framework/CommandBase.hpp"
 
 #include "ACAPI/ACAPinc.hpp"

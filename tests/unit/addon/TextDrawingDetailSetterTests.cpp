@@ -1,7 +1,7 @@
 // The "typeSpecificDetails" writers of texts, labels and drawings: fields and their marks, the
 // memo parts they prepare, content line ends, style-only rebuilds, and refused or failed input.
-#include "Commands/Element/TextLabelDetails.hpp"
-#include "Commands/Element/TypeSpecificDetails.hpp"
+#include "Commands/Element/Common/TextLabelDetails.hpp"
+#include "Commands/Element/DetailWriting/TypeSpecificDetails.hpp"
 #include "Converters/ElementHelpers.hpp"
 #include "Converters/EnumerationNames.hpp"
 

@@ -1,7 +1,8 @@
 // Texts and labels written from JSON: the style, leader and symbol style appliers with their marks
 // and refusals, and what CreateTexts, CreateLabels, ModifyTexts and ModifyLabels leave in the project.
-#include "Commands/Element/ElementCommands.hpp"
-#include "Commands/Element/TextLabelDetails.hpp"
+#include "Commands/Element/Creation/CreationCommands.hpp"
+#include "Commands/Element/Modification/ModificationCommands.hpp"
+#include "Commands/Element/Common/TextLabelDetails.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/ObjectStateJSON.hpp"

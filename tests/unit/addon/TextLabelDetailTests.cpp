@@ -1,7 +1,7 @@
 // The details of texts, labels and level dimensions: content and autotexts, the autotext flag
 // restored whatever fails, run lists that do not hold together, and the names of their settings.
-#include "Commands/Element/ElementDetailWriters.hpp"
-#include "Commands/Element/TextLabelDetails.hpp"
+#include "Commands/Element/Details/ElementDetailWriters.hpp"
+#include "Commands/Element/Common/TextLabelDetails.hpp"
 #include "Converters/EnumerationNames.hpp"
 
 #include "ACAPI/ACAPinc.hpp"

@@ -1,6 +1,6 @@
 // The detail writers of section markers, drawings, detail and worksheet markers and hotlink
 // instances: presence rules, catch-all names, and section memos that disagree with their records.
-#include "Commands/Element/ElementDetailWriters.hpp"
+#include "Commands/Element/Details/ElementDetailWriters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/MemoryHandles.hpp"

@@ -1,7 +1,7 @@
 // Wall and beam creation: the records one item fills from the tool defaults, the wall structure
 // and detail readers, the refusals (range, attribute references, structure), and a full CreateWalls run.
-#include "Commands/Element/ElementCommands.hpp"
-#include "Commands/Element/WallDetails.hpp"
+#include "Commands/Element/Creation/CreationCommands.hpp"
+#include "Commands/Element/Common/WallDetails.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIDefaults.hpp"

@@ -1,9 +1,9 @@
 // Zone creation and modification: the record one item fills, the refused items, the story
 // grouping of automatic zones (each found while its story is active, the user's story given back),
 // the bounded UTF-16 copy of names, and ModifyZones.
-#include "Commands/Element/ElementCommands.hpp"
-#include "Commands/Element/ElementDetailWriters.hpp"
-#include "Commands/Element/ZoneSettings.hpp"
+#include "Commands/Element/Creation/CreationCommands.hpp"
+#include "Commands/Element/Details/ElementDetailWriters.hpp"
+#include "Commands/Element/Common/ZoneSettings.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIDefaults.hpp"

@@ -1,7 +1,7 @@
 // The zone reduction callback and its contour writer, fed records the way Archicad hands them
 // out, and the outline walk of a zone boundary's polygon.
-#include "Commands/Element/ZoneBoundaryCommands.hpp"
-#include "Commands/Element/ZoneReductions.hpp"
+#include "Commands/Element/Structure/ZoneBoundaryCommands.hpp"
+#include "Commands/Element/Structure/ZoneReductions.hpp"
 
 #include "GSRoot/MemoryHandles.hpp"
 #include "GSRoot/ObjectStateJSON.hpp"

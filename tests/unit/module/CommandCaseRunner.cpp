@@ -1,6 +1,6 @@
-// Runs the command case files under tests/unit/cases/<Group>/*.json, one gtest per case
-// (Cases.<Group>.<file name>.<case name>), against the module of the run; the files are read at
-// start-up, so adding a case compiles nothing.
+// Runs the command case files under tests/unit/cases/<Group>[/<Capability>]/*.json, one gtest per
+// case (Cases.<Group>[.<Capability>].<file name>.<case name>), against the module of the run; the
+// files are read at start-up, so adding a case compiles nothing.
 //
 // A case file:
 //   { "command": "GetSelectedElements",           the OrvakCommand to call
@@ -248,21 +248,34 @@ std::vector<fs::path> SortedCaseEntries (const fs::path& folder)
 	return entries;
 }
 
+// The file's group and capability as the test names carry them: "Element.Openings" for
+// Element/Openings/PlaceOpenings.json.
+std::string CaseGroupOf (const fs::path& file)
+{
+	std::string group = file.parent_path ().lexically_relative (CaseFolder).generic_string ();
+	std::replace (group.begin (), group.end (), '/', '.');
+	return group;
+}
+
+void RegisterCaseFolder (const fs::path& folder)
+{
+	for (const fs::path& entry : SortedCaseEntries (folder)) {
+		if (fs::is_directory (entry))
+			RegisterCaseFolder (entry);
+		else if (entry.extension () == ".json" && folder != CaseFolder)
+			RegisterCaseFile (CaseGroupOf (entry), entry);
+	}
+}
+
 // ctest runs one case file per process and names it in ORVAK_CASE_FILE: reading only that file
 // keeps the start of each process from parsing all the others.
 const bool CommandCasesRegistered = [] {
 	if (const char* only = std::getenv ("ORVAK_CASE_FILE"); only != nullptr && *only != '\0') {
 		const fs::path file (only);
-		RegisterCaseFile (file.parent_path ().filename ().string (), file);
+		RegisterCaseFile (CaseGroupOf (file), file);
 		return true;
 	}
-	for (const fs::path& groupFolder : SortedCaseEntries (CaseFolder)) {
-		if (!fs::is_directory (groupFolder))
-			continue;
-		for (const fs::path& file : SortedCaseEntries (groupFolder))
-			if (file.extension () == ".json")
-				RegisterCaseFile (groupFolder.filename ().string (), file);
-	}
+	RegisterCaseFolder (CaseFolder);
 	return true;
 } ();
 

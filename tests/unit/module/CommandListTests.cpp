@@ -29,16 +29,33 @@ struct ListedGroup {
 	std::vector<std::string> commands;
 };
 
-// The groups in table order, each with the commands of its list (none when it has no list yet).
+// The groups in table order, each with the commands of its list (none when it has no list yet); a
+// group split by capability in the order of its Order.json, which names every capability's
+// commands once.
 std::vector<ListedGroup> ReadCommandLists ()
 {
 	std::vector<ListedGroup> groups;
-	for (const json& group : ReadResourceJson (AddOnResourceFolder / "Commands" / "Groups.json")) {
+	const fs::path lists = AddOnResourceFolder / "Commands";
+	for (const json& group : ReadResourceJson (lists / "Groups.json")) {
 		ListedGroup listed { group.at ("name"), {} };
-		const fs::path listFile = AddOnResourceFolder / "Commands" / (group.at ("folder").get<std::string> () + ".json");
-		const json list = fs::exists (listFile) ? ReadResourceJson (listFile) : json ({ { "commands", json::array () } });
-		for (const json& command : list.at ("commands"))
-			listed.commands.push_back (command.at ("name"));
+		const std::string folder = group.at ("folder");
+		if (fs::is_directory (lists / folder)) {
+			const json order = ReadResourceJson (lists / folder / "Order.json");
+			for (const json& name : order.at ("order"))
+				listed.commands.push_back (name);
+			std::multiset<std::string> inCapabilities;
+			for (const fs::directory_entry& entry : fs::directory_iterator (lists / folder))
+				if (entry.path ().filename () != "Order.json") {
+					const json list = ReadResourceJson (entry.path ());
+					for (const json& command : list.at ("commands"))
+						inCapabilities.insert (command.at ("name").get<std::string> ());
+				}
+			EXPECT_EQ (inCapabilities, std::multiset<std::string> (listed.commands.begin (), listed.commands.end ())) << folder;
+		} else if (fs::exists (lists / (folder + ".json"))) {
+			const json list = ReadResourceJson (lists / (folder + ".json"));
+			for (const json& command : list.at ("commands"))
+				listed.commands.push_back (command.at ("name"));
+		}
 		groups.push_back (listed);
 	}
 	return groups;

@@ -3,6 +3,8 @@
 
 #include "ACAPI/ACAPinc.hpp"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -105,4 +107,30 @@ TEST_F (DocumentationTest, AHalfWrittenDocumentationFails)
 	EXPECT_EQ (Execute ("GenerateDocumentation", { { "destinationFolder", folder.string () } }),
 			   nlohmann::json ({ { "error", { { "code", APIERR_GENERAL }, { "message", "Failed to generate documentation." } } }, { "success", false } }));
 	EXPECT_TRUE (std::filesystem::exists (folder / "common_schema_definitions.js"));
+}
+
+// The documentation is what script authors read: it changes only when a command's list entry does.
+// The stored copy is the reference; after a deliberate change to the lists, running this test with
+// ORVAK_UPDATE_DOCUMENTATION_REFERENCE=1 writes the new documentation over it.
+TEST_F (DocumentationTest, MatchesTheStoredReference)
+{
+	StartAddOn ();
+	const std::filesystem::path folder = TempFolder () / "docs";
+	std::filesystem::create_directories (folder);
+	ASSERT_EQ (Execute ("GenerateDocumentation", { { "destinationFolder", folder.string () } }), nlohmann::json ({ { "success", true } }));
+
+	const std::filesystem::path reference = std::filesystem::path (ORVAK_CASES_FOLDER).parent_path () / "module" / "reference";
+	const bool update = std::getenv ("ORVAK_UPDATE_DOCUMENTATION_REFERENCE") != nullptr;
+	for (const char* file : { "command_definitions.js", "common_schema_definitions.js" }) {
+		const std::string written = ReadFile (folder / file);
+		if (update)
+			std::ofstream (reference / file, std::ios::binary) << written;
+		const std::string stored = ReadFile (reference / file);
+		ASSERT_FALSE (stored.empty ()) << (reference / file);
+		// The first differing byte says where, without printing a megabyte.
+		const size_t at = std::mismatch (written.begin (), written.end (), stored.begin (), stored.end ()).first - written.begin ();
+		EXPECT_EQ (written.size (), stored.size ()) << file;
+		EXPECT_EQ (at, std::min (written.size (), stored.size ())) << file << " differs at byte " << at << ": \""
+			<< written.substr (at > 80 ? at - 80 : 0, 160) << "\"";
+	}
 }

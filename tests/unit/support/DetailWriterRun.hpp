@@ -2,7 +2,7 @@
 // writer released every memo part it fetched.
 #pragma once
 
-#include "Commands/Element/ElementDetailWriters.hpp"
+#include "Commands/Element/Details/ElementDetailWriters.hpp"
 
 #include "GSRoot/ObjectStateJSON.hpp"
 #include "StandIn/Calls.hpp"

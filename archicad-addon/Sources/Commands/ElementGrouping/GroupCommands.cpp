@@ -2,7 +2,7 @@
 // Group and Suspend Groups modes, and the user data block a script keeps on a group.
 #include "Commands/ElementGrouping/ElementGroupingCommands.hpp"
 
-#include "Commands/Element/ModifyBatch.hpp"
+#include "Commands/Element/Common/ModifyBatch.hpp"
 #include "Commands/ElementGrouping/UserDataBlocks.hpp"
 #include "Converters/UserDataPairs.hpp"
 

@@ -3,8 +3,8 @@
 // one-off operation on two morphs that replaces them by the resulting morph.
 #include "Commands/SolidElementOperation/SolidElementOperationCommands.hpp"
 
-#include "Commands/Element/ElementCreationHelpers.hpp"
-#include "Commands/Element/ModifyBatch.hpp"
+#include "Commands/Element/Common/ElementCreationHelpers.hpp"
+#include "Commands/Element/Common/ModifyBatch.hpp"
 #include "Converters/ElementHelpers.hpp"
 
 #include "ACAPI/ACAPinc.hpp"

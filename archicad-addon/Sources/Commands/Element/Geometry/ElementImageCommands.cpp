@@ -1,0 +1,140 @@
+// GetElementPreviewImage and GetRoomImage: pictures Archicad renders of one element or one zone,
+// answered as one line of base64 text of a PNG or JPEG file.
+#include "Commands/Element/Geometry/GeometryCommands.hpp"
+
+#include "Converters/AttributeConverters.hpp"
+
+#include "ACAPI/ACAPinc.hpp"
+#include "GSRoot/Base64.hpp"
+#include "GSRoot/MemoryHandles.hpp"
+#include "GSRoot/MemoryOChannel.hpp"
+#include "Graphix/NativeImage.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+// An image bigger than this is refused before any memory is asked for it.
+constexpr Int64 MaxImageSide = 4096;
+
+using ImageEncoding = NewDisplay::NativeImage::Encoding;
+
+// Absent: the default; present but not "png" or "jpg": no value.
+std::optional<ImageEncoding> ReadImageEncoding (const GS::ObjectState& parameters)
+{
+	if (!parameters.Contains ("format"))
+		return ImageEncoding::PNG;
+	GS::UniString format;
+	if (!parameters.Get ("format", format))
+		return std::nullopt;
+	if (format == "png")
+		return ImageEncoding::PNG;
+	if (format == "jpg")
+		return ImageEncoding::JPEG;
+	return std::nullopt;
+}
+
+// Reads one side of the image, 1 to 4096 pixels; an error answer for anything else.
+std::optional<GS::ObjectState> ReadImageSide (const GS::ObjectState& parameters, const char* field, UInt32 defaultValue, UInt32& side)
+{
+	side = defaultValue;
+	if (!parameters.Contains (field))
+		return std::nullopt;
+	Int64 value = 0;
+	if (!parameters.Get (field, value) || value < 1 || value > MaxImageSide)
+		return CreateErrorResponse (APIERR_BADPARS, GS::UniString ("Invalid ") + field + " parameter: it must be between 1 and 4096.");
+	side = static_cast<UInt32> (value);
+	return std::nullopt;
+}
+
+// The encoded file as one line of base64 text; no value when the encoding failed.
+std::optional<GS::String> EncodeImageAsBase64 (const NewDisplay::NativeImage& image, ImageEncoding encoding)
+{
+	GS::MemoryOChannel channel;
+	if (!image.Encode (channel, encoding))
+		return std::nullopt;
+	std::string text = Base64Converter::Encode (channel.GetDestination (), channel.GetDataSize ()).ToStd ();
+	std::erase (text, '\n');
+	return GS::String (std::move (text));
+}
+
+}
+
+GS::ObjectState GetElementPreviewImageCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl& /*processControl*/) const
+{
+	API_VisualOverriddenImage request {};
+	request.view = APIImage_Model3D;
+	if (parameters.Contains ("imageType")) {
+		GS::UniString imageType;
+		parameters.Get ("imageType", imageType);
+		if (imageType == "2D")
+			request.view = APIImage_Model2D;
+		else if (imageType == "Section")
+			request.view = APIImage_Section;
+		else if (imageType == "3D")
+			request.view = APIImage_Model3D;
+		else
+			return CreateErrorResponse (APIERR_BADPARS, "Invalid imageType parameter.");
+	}
+	const std::optional<ImageEncoding> encoding = ReadImageEncoding (parameters);
+	if (!encoding.has_value ())
+		return CreateErrorResponse (APIERR_BADPARS, "Invalid format parameter.");
+	UInt32 width = 0, height = 0;
+	if (std::optional<GS::ObjectState> error = ReadImageSide (parameters, "width", 128, width))
+		return *error;
+	if (std::optional<GS::ObjectState> error = ReadImageSide (parameters, "height", 128, height))
+		return *error;
+
+	NewDisplay::NativeImage image (width, height, 32, nullptr, 1.0);
+	if (!image.IsValid ())
+		return CreateErrorResponse (APIERR_MEMFULL, "Failed to create the preview image.");
+	request.nativeImagePtr = &image;
+	const API_Guid elementGuid = GetGuidFromArrayItem ("elementId", parameters);
+	const GSErrCode err = ACAPI_GraphicalOverride_GetVisualOverriddenImage (elementGuid, &request);
+	BMKillHandle (&request.drawnElements);
+	if (err != NoError)
+		return CreateErrorResponse (err, "Failed to get element preview image.");
+
+	const std::optional<GS::String> text = EncodeImageAsBase64 (image, *encoding);
+	if (!text.has_value ())
+		return CreateErrorResponse (APIERR_GENERAL, "Failed to encode element preview image.");
+	GS::ObjectState response;
+	response.Add ("previewImage", *text);
+	return response;
+}
+
+GS::ObjectState GetRoomImageCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl& /*processControl*/) const
+{
+	API_RoomImage request {};
+	request.guid = GetGuidFromArrayItem ("zoneId", parameters);
+	const std::optional<ImageEncoding> encoding = ReadImageEncoding (parameters);
+	if (!encoding.has_value ())
+		return CreateErrorResponse (APIERR_BADPARS, "Invalid format parameter.");
+	UInt32 width = 0, height = 0;
+	if (std::optional<GS::ObjectState> error = ReadImageSide (parameters, "width", 256, width))
+		return *error;
+	if (std::optional<GS::ObjectState> error = ReadImageSide (parameters, "height", 256, height))
+		return *error;
+	request.offset = 0.001;
+	parameters.Get ("offset", request.offset);
+	request.scale = 0.005;
+	parameters.Get ("scale", request.scale);
+	request.backgroundColor = { 1.0, 1.0, 1.0 };
+	GetColor (parameters, "backgroundColor", request.backgroundColor);
+
+	NewDisplay::NativeImage image (width, height, 32, nullptr, 1.0);
+	if (!image.IsValid ())
+		return CreateErrorResponse (APIERR_MEMFULL, "Failed to create the room image.");
+	request.nativeImagePtr = &image;
+	if (const GSErrCode err = ACAPI_Element_GetRoomImage (&request); err != NoError)
+		return CreateErrorResponse (err, "Failed to get room image.");
+
+	const std::optional<GS::String> text = EncodeImageAsBase64 (image, *encoding);
+	if (!text.has_value ())
+		return CreateErrorResponse (APIERR_GENERAL, "Failed to encode room image.");
+	GS::ObjectState response;
+	response.Add ("roomImage", *text);
+	return response;
+}

@@ -1,0 +1,229 @@
+// GetQuantitiesOfElements and GetSurfaceQuantitiesOfElements: what Archicad's quantity calculation
+// gives for elements, per element and skin, and the exposed area of each of their surfaces.
+#include "Commands/Element/Geometry/GeometryCommands.hpp"
+#include "Commands/Element/Common/ElementItemFrame.hpp"
+
+#include "Commands/Element/Geometry/ElementQuantityKeys.hpp"
+#include "Commands/Element/Common/ModifyBatch.hpp"
+#include "Converters/AttributeConverters.hpp"
+#include "Converters/ElementTypes.hpp"
+
+#include "ACAPI/ACAPinc.hpp"
+
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+constexpr API_ElemTypeID CoverElemTypes[] = { API_WallID, API_ColumnID, API_BeamID, API_SlabID, API_RoofID, API_ShellID,
+											   API_MorphID, API_MeshID, API_StairID, API_CurtainWallID };
+
+bool HasElementQuantities (API_ElemTypeID type)
+{
+	switch (type) {
+		case API_WallID: case API_ColumnID: case API_BeamID: case API_SlabID: case API_RoofID: case API_ZoneID:
+		case API_ShellID: case API_MorphID: case API_BeamSegmentID: case API_ColumnSegmentID:
+			return true;
+		default:
+			return false;
+	}
+}
+
+GS::ObjectState AttributeIdItem (API_AttrTypeID type, API_AttributeIndex index)
+{
+	GS::ObjectState item;
+	item.Add ("attributeId", CreateAttributeIdObjectState (type, index));
+	return item;
+}
+
+GS::ObjectState CreateSkinItem (const API_CompositeQuantity& composite)
+{
+	GS::ObjectState skin;
+	skin.Add ("buildingMaterialId", AttributeIdItem (API_BuildingMaterialID, composite.buildMatIndices));
+	skin.Add ("volume", composite.volumes);
+	skin.Add ("projectedArea", composite.projectedArea);
+	skin.Add ("isCore", (composite.flags & APISkin_Core) != 0);
+	skin.Add ("isFinish", (composite.flags & APISkin_Finish) != 0);
+	if (composite.subElementGuid != APINULLGuid)
+		skin.Add ("subElementId", CreateGuidObjectState (composite.subElementGuid));
+	return skin;
+}
+
+// Every byte set: every quantity of every record is calculated.
+API_QuantitiesMask FullQuantitiesMask ()
+{
+	// The mask is plain flags (guids and indices included), so filling its bytes is sound.
+	static_assert (std::is_trivially_copyable_v<API_QuantitiesMask>);
+	API_QuantitiesMask mask;
+	std::memset (static_cast<void*> (&mask), 0xFF, sizeof (mask));
+	return mask;
+}
+
+struct RememberedElement {
+	UIndex         position;
+	API_Guid       guid;
+	API_ElemTypeID type;
+};
+
+GS::ObjectState QuantitiesOfOneElement (const API_Elem_Head& header, const API_QuantityPar& params, const API_QuantitiesMask& mask)
+{
+	API_ElementQuantity quantity {};
+	GS::Array<API_CompositeQuantity> composites;
+	API_Quantities quantities { &quantity, &composites };
+	if (const GSErrCode err = ACAPI_Element_GetQuantities (header.guid, &params, &quantities, &mask); err != NoError)
+		return CreateErrorResponse (err, "Failed to get the quantities of the element");
+	return CreateQuantitiesOfElement (header.type.typeID, quantity, composites);
+}
+
+// One Archicad call for all the remembered elements; their placeholders are filled in order.
+void FillQuantitiesInOneCall (const GS::Array<RememberedElement>& remembered, const API_QuantityPar& params, const API_QuantitiesMask& mask,
+							  GS::Array<GS::ObjectState>& entries)
+{
+	std::vector<API_ElementQuantity> records (remembered.GetSize ());
+	std::vector<GS::Array<API_CompositeQuantity>> composites (remembered.GetSize ());
+	GS::Array<API_Guid> guids;
+	GS::Array<API_Quantities> quantities;
+	for (UIndex i = 0; i < remembered.GetSize (); ++i) {
+		records[i] = {};
+		guids.Push (remembered[i].guid);
+		quantities.Push (API_Quantities { &records[i], &composites[i] });
+	}
+	GSErrCode err = ACAPI_Element_GetMoreQuantities (&guids, &params, &quantities, &mask);
+	if (err == NoError && quantities.GetSize () != remembered.GetSize ())
+		err = APIERR_GENERAL;
+	for (UIndex i = 0; i < remembered.GetSize (); ++i) {
+		GS::ObjectState& entry = entries[remembered[i].position];
+		if (err != NoError)
+			entry = CreateErrorResponse (err, "Failed to get the quantities of the elements");
+		else if (quantities[i].elements == nullptr)
+			entry = CreateErrorResponse (APIERR_GENERAL, "Failed to get the quantities of the element");
+		else
+			entry = CreateQuantitiesOfElement (remembered[i].type, *quantities[i].elements,
+											   quantities[i].composites != nullptr ? *quantities[i].composites : GS::Array<API_CompositeQuantity> ());
+	}
+}
+
+GS::ObjectState CreateSurfaceItem (const API_ElemPartSurfaceQuantity& record)
+{
+	GS::ObjectState surface;
+	if (const API_Guid guid = GetAttributeGuidFromIndex (API_MaterialID, record.materialIndex); guid != APINULLGuid) {
+		GS::ObjectState id;
+		id.Add ("attributeId", CreateGuidObjectState (guid));
+		surface.Add ("surfaceId", id);
+	}
+	surface.Add ("buildingMaterialId", AttributeIdItem (API_BuildingMaterialID, record.buildMatIdx));
+	surface.Add ("exposedArea", record.exposedSurface);
+	return surface;
+}
+
+GS::ObjectState SurfaceQuantitiesEntry (const GS::ObjectState& item, const GS::Array<API_Guid>& covering)
+{
+	API_Elem_Head header {};
+	if (GS::Optional<GS::ObjectState> failure = ReadElementItemHeader (item, header); failure.HasValue ())
+		return *failure;
+	GS::Array<API_Guid> elements;
+	elements.Push (header.guid);
+	// An element never covers itself.
+	GS::Array<API_Guid> covers;
+	for (const API_Guid& guid : covering)
+		if (guid != header.guid)
+			covers.Push (guid);
+	GS::Array<API_ElemPartSurfaceQuantity> records;
+	if (const GSErrCode err = ACAPI_Element_GetSurfaceQuantities (&elements, &covers, &records); err != NoError)
+		return CreateErrorResponse (err, "Failed to get the surface quantities of the element");
+	GS::ObjectState entry;
+	const auto add = entry.AddList<GS::ObjectState> ("surfaces");
+	for (const API_ElemPartSurfaceQuantity& record : records)
+		add (CreateSurfaceItem (record));
+	return entry;
+}
+
+// The covering list of the command: the given elements, or the default ones when "coverElements"
+// is absent or not a list of objects.
+GS::Array<API_Guid> CoveringElementsOf (const GS::ObjectState& parameters)
+{
+	GS::Array<GS::ObjectState> items;
+	if (!GetObjectArrayMember (parameters, "coverElements", items))
+		return GetDefaultCoverElements ();
+	GS::Array<API_Guid> covering;
+	for (const GS::ObjectState& item : items)
+		if (const GS::ObjectState* elementId = item.GetObject ("elementId"); elementId != nullptr)
+			covering.Push (GetGuidFromObjectState (*elementId));
+	return covering;
+}
+
+}
+
+GS::ObjectState CreateQuantitiesOfElement (API_ElemTypeID type, const API_ElementQuantity& quantity, const GS::Array<API_CompositeQuantity>& composites)
+{
+	GS::ObjectState quantities;
+	AddTypeSpecificQuantities (type, quantity, quantities);
+	GS::ObjectState result;
+	result.Add ("type", GetElementTypeNonLocalizedName (type));
+	result.Add ("quantities", quantities);
+	const auto add = result.AddList<GS::ObjectState> ("composites");
+	for (const API_CompositeQuantity& composite : composites)
+		add (CreateSkinItem (composite));
+	return result;
+}
+
+GS::Array<API_Guid> GetDefaultCoverElements ()
+{
+	GS::Array<API_Guid> covering;
+	for (const API_ElemTypeID type : CoverElemTypes) {
+		GS::Array<API_Guid> ofType;
+		if (ACAPI_Element_GetElemList (API_ElemType (type), &ofType, APIFilt_None, APINULLGuid) != NoError)
+			continue;
+		for (const API_Guid& guid : ofType)
+			covering.Push (guid);
+	}
+	return covering;
+}
+
+GS::ObjectState GetQuantitiesOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
+{
+	GS::Array<GS::ObjectState> items;
+	GetObjectArrayMember (parameters, "elements", items);
+	API_QuantityPar params {};
+	parameters.Get ("minOpeningSize", params.minOpeningSize);
+	bool inOneCall = false;
+	parameters.Get ("calculateInOneCall", inOneCall);
+	const API_QuantitiesMask mask = FullQuantitiesMask ();
+
+	GS::Array<GS::ObjectState> entries;
+	GS::Array<RememberedElement> remembered;
+	for (const GS::ObjectState& item : items) {
+		API_Elem_Head header {};
+		if (GS::Optional<GS::ObjectState> failure = ReadElementItemHeader (item, header); failure.HasValue ()) {
+			entries.Push (*failure);
+		} else if (!HasElementQuantities (header.type.typeID)) {
+			entries.Push (CreateErrorResponse (APIERR_UNHANDLEDELEMKIND, "Quantities are not supported for this element type: " +
+																			 GetElementTypeNonLocalizedName (header.type.typeID)));
+		} else if (inOneCall) {
+			remembered.Push ({ entries.GetSize (), header.guid, header.type.typeID });
+			entries.Push (GS::ObjectState ());
+		} else {
+			entries.Push (QuantitiesOfOneElement (header, params, mask));
+		}
+	}
+	if (!remembered.IsEmpty ())
+		FillQuantitiesInOneCall (remembered, params, mask, entries);
+
+	GS::ObjectState response;
+	const auto add = response.AddList<GS::ObjectState> ("quantitiesOfElements");
+	for (const GS::ObjectState& entry : entries)
+		add (entry);
+	return response;
+}
+
+GS::ObjectState GetSurfaceQuantitiesOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
+{
+	GS::Array<GS::ObjectState> items;
+	GetObjectArrayMember (parameters, "elements", items);
+	const GS::Array<API_Guid> covering = CoveringElementsOf (parameters);
+	GS::ObjectState response;
+	const auto add = response.AddList<GS::ObjectState> ("surfaceQuantitiesOfElements");
+	for (const GS::ObjectState& item : items)
+		add (SurfaceQuantitiesEntry (item, covering));
+	return response;
+}

@@ -1,0 +1,429 @@
+// Get3DBoundingBoxes, Get3DGeometryOfElements, GetTextureCoordinates and Get3DModelCounts: what
+// Archicad's current 3D model holds of elements, read component by component.
+#include "Commands/Element/Geometry/GeometryCommands.hpp"
+#include "Commands/Element/Common/ElementItemFrame.hpp"
+
+#include "Converters/AttributeConverters.hpp"
+#include "Converters/MemoHandles.hpp"
+#include "Converters/PolygonConverters.hpp"
+
+#include "ACAPI/ACAPinc.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr UInt64 Model3DQueryFullMemoMask = 0x3FFFFFFFBFFFFFFF;
+
+// ---- components -----------------------------------------------------------------------------
+
+GSErrCode ReadModel3DComponent (API_3DTypeID type, Int32 index, API_Component3D& component)
+{
+	component = {};
+	component.header.typeID = type;
+	component.header.index = index;
+	return ACAPI_ModelAccess_GetComponent (&component);
+}
+
+API_Coord3D Model3DTransformed (const API_Tranmat& m, double x, double y, double z)
+{
+	const double* t = m.tmx;
+	return { t[0] * x + t[1] * y + t[2] * z + t[3], t[4] * x + t[5] * y + t[6] * z + t[7], t[8] * x + t[9] * y + t[10] * z + t[11] };
+}
+
+// The body at the index when it can be read and has polygons; reading it makes it current.
+bool ReadModel3DSolidBody (Int32 index, API_BodyType& body)
+{
+	API_Component3D component;
+	if (ReadModel3DComponent (API_BodyID, index, component) != NoError || component.body.nPgon <= 0)
+		return false;
+	body = component.body;
+	return true;
+}
+
+// ---- bounding boxes ------------------------------------------------------------------------
+
+constexpr API_Box3D Model3DEmptyBox { 1e30, 1e30, 1e30, -1e30, -1e30, -1e30 };
+
+GSErrCode AccumulateSolidBodyBounds (const API_Elem_Head& header, API_Box3D& box, bool& found)
+{
+	API_ElemInfo3D info {};
+	if (const GSErrCode err = ACAPI_ModelAccess_Get3DInfo (header, &info); err != NoError)
+		return err;
+	for (Int32 index = info.fbody; index <= info.lbody; ++index) {
+		API_BodyType body;
+		if (!ReadModel3DSolidBody (index, body))
+			continue;
+		found = true;
+		for (const auto& [low, high, first, second] :
+			 { std::tuple (&box.xMin, &box.xMax, body.bounds.xMin, body.bounds.xMax), std::tuple (&box.yMin, &box.yMax, body.bounds.yMin, body.bounds.yMax),
+			   std::tuple (&box.zMin, &box.zMax, body.bounds.zMin, body.bounds.zMax) }) {
+			for (const double corner : { static_cast<double> (first), static_cast<double> (second) }) {
+				*low = std::min (*low, corner);
+				*high = std::max (*high, corner);
+			}
+		}
+	}
+	return NoError;
+}
+
+// Adds the bodies of a memo list's subelements; each record begins with its element header.
+template <typename Record>
+void AccumulateSubelementBounds (const Record* records, API_Box3D& box, bool& found)
+{
+	const USize count = MemoPtrCount (records);
+	for (USize i = 0; i < count; ++i)
+		AccumulateSolidBodyBounds (records[i].head, box, found);
+}
+
+// The stair's own bodies and those of its risers, treads and structures.
+void CalculateStairBounds (const API_Elem_Head& header, API_Box3D& box, bool& found)
+{
+	AccumulateSolidBodyBounds (header, box, found);
+	const FetchedElementMemo memo (header.guid, Model3DQueryFullMemoMask);
+	if (!memo.IsRead ())
+		return;
+	AccumulateSubelementBounds (memo.Get ().stairRisers, box, found);
+	AccumulateSubelementBounds (memo.Get ().stairTreads, box, found);
+	AccumulateSubelementBounds (memo.Get ().stairStructures, box, found);
+}
+
+GS::ObjectState Model3DBoundingBoxFailure (GSErrCode code)
+{
+	return CreateErrorResponse (code, "Failed to get the 3D bounding box");
+}
+
+GS::ObjectState Model3DBoundingBoxItem (const API_Elem_Head& header)
+{
+	API_Box3D box = Model3DEmptyBox;
+	bool found = false;
+	bool fromBodies = false;
+	switch (header.type.typeID) {
+		case API_SlabID:
+		case API_RoofID:
+		case API_ZoneID: {
+			GSErrCode err = AccumulateSolidBodyBounds (header, box, found);
+			if (err == NoError && !found)
+				err = APIERR_GENERAL;
+			if (err != NoError)
+				return Model3DBoundingBoxFailure (err);
+			fromBodies = true;
+			break;
+		}
+		case API_RiserID:
+		case API_TreadID:
+		case API_StairStructureID:
+			fromBodies = AccumulateSolidBodyBounds (header, box, found) == NoError && found;
+			break;
+		case API_StairID:
+			CalculateStairBounds (header, box, found);
+			fromBodies = found;
+			break;
+		default:
+			break;
+	}
+	if (!fromBodies) {
+		box = Model3DEmptyBox;
+		if (const GSErrCode err = ACAPI_Element_CalcBounds (&header, &box); err != NoError)
+			return Model3DBoundingBoxFailure (err);
+	}
+	if (box.xMin > box.xMax || box.yMin > box.yMax || box.zMin > box.zMax)
+		return CreateErrorResponse (APIERR_GENERAL, "The element has no 3D geometry to get the bounding box of");
+	GS::ObjectState boxObject;
+	boxObject.Add ("xMin", box.xMin);
+	boxObject.Add ("xMax", box.xMax);
+	boxObject.Add ("yMin", box.yMin);
+	boxObject.Add ("yMax", box.yMax);
+	boxObject.Add ("zMin", box.zMin);
+	boxObject.Add ("zMax", box.zMax);
+	GS::ObjectState entry;
+	entry.Add ("boundingBox3D", boxObject);
+	return entry;
+}
+
+// ---- bodies ----------------------------------------------------------------------------------
+
+// The contours of a polygon as 0-based vertex ids, the outline first; unreadable parts left out.
+std::vector<std::vector<Int32>> Model3DPolygonContours (const API_PgonType& pgon)
+{
+	std::vector<std::vector<Int32>> contours (1);
+	for (Int32 index = pgon.fpedg; index <= pgon.lpedg; ++index) {
+		API_Component3D component;
+		if (ReadModel3DComponent (API_PedgID, index, component) != NoError)
+			continue;
+		const Int32 signedEdge = component.pedg.pedg;
+		if (signedEdge == 0) {
+			contours.emplace_back ();
+			continue;
+		}
+		if (ReadModel3DComponent (API_EdgeID, std::abs (signedEdge), component) != NoError)
+			continue;
+		contours.back ().push_back ((signedEdge > 0 ? component.edge.vert1 : component.edge.vert2) - 1);
+	}
+	return contours;
+}
+
+GS::ObjectState Model3DVertexIds (const std::vector<Int32>& ids)
+{
+	GS::ObjectState object;
+	const auto add = object.AddList<Int32> ("vertexIds");
+	for (const Int32 id : ids)
+		add (id);
+	return object;
+}
+
+GS::Optional<GS::ObjectState> Model3DPolygonObject (Int32 index)
+{
+	API_Component3D component;
+	if (ReadModel3DComponent (API_PgonID, index, component) != NoError)
+		return {};
+	const API_PgonType pgon = component.pgon;
+	const std::vector<std::vector<Int32>> contours = Model3DPolygonContours (pgon);
+	if (contours.front ().size () < 3)
+		return {};
+	GS::ObjectState polygon = Model3DVertexIds (contours.front ());
+	if (contours.size () > 1) {
+		const auto addHole = polygon.AddList<GS::ObjectState> ("holes");
+		for (size_t c = 1; c < contours.size (); ++c)
+			if (contours[c].size () >= 3)
+				addHole (Model3DVertexIds (contours[c]));
+	}
+	if (pgon.iumat > 0 && ReadModel3DComponent (API_UmatID, pgon.iumat, component) == NoError) {
+		const API_Guid surface = GetAttributeGuidFromIndex (API_MaterialID, component.umat.surfaceIndex);
+		if (surface != APINULLGuid)
+			polygon.Add ("surfaceId", CreateGuidObjectState (surface));
+	}
+	return polygon;
+}
+
+GS::ObjectState Model3DBodyObject (const API_BodyType& body)
+{
+	GS::ObjectState object;
+	const auto addVertex = object.AddList<GS::ObjectState> ("vertices");
+	for (Int32 index = 1; index <= body.nVert; ++index) {
+		API_Coord3D coordinate {};
+		API_Component3D component;
+		if (ReadModel3DComponent (API_VertID, index, component) == NoError)
+			coordinate = Model3DTransformed (body.tranmat, component.vert.x, component.vert.y, component.vert.z);
+		addVertex (Create3DCoordinateObjectState (coordinate));
+	}
+	const auto addPolygon = object.AddList<GS::ObjectState> ("polygons");
+	for (Int32 index = 1; index <= body.nPgon; ++index)
+		if (GS::Optional<GS::ObjectState> polygon = Model3DPolygonObject (index); polygon.HasValue ())
+			addPolygon (*polygon);
+	return object;
+}
+
+template <typename Record>
+void CollectBodiesOfList (const Record* records, GS::Array<GS::ObjectState>& bodies);
+
+GSErrCode CollectSolidBodies (const API_Elem_Head& header, GS::Array<GS::ObjectState>& bodies)
+{
+	API_ElemInfo3D info {};
+	if (const GSErrCode err = ACAPI_ModelAccess_Get3DInfo (header, &info); err != NoError)
+		return err;
+	for (Int32 index = info.fbody; index <= info.lbody; ++index) {
+		API_BodyType body;
+		if (ReadModel3DSolidBody (index, body))
+			bodies.Push (Model3DBodyObject (body));
+	}
+	return NoError;
+}
+
+void CollectBodiesOfSubelements (const API_Elem_Head& header, GS::Array<GS::ObjectState>& bodies)
+{
+	const FetchedElementMemo fetched (header.guid, Model3DQueryFullMemoMask);
+	if (!fetched.IsRead ())
+		return;
+	const API_ElementMemo& memo = fetched.Get ();
+	CollectBodiesOfList (memo.stairRisers, bodies);
+	CollectBodiesOfList (memo.stairTreads, bodies);
+	CollectBodiesOfList (memo.stairStructures, bodies);
+	CollectBodiesOfList (memo.railingPosts, bodies);
+	CollectBodiesOfList (memo.railingInnerPosts, bodies);
+	CollectBodiesOfList (memo.railingBalusters, bodies);
+	CollectBodiesOfList (memo.railingPanels, bodies);
+	CollectBodiesOfList (memo.railingRails, bodies);
+	CollectBodiesOfList (memo.railingToprails, bodies);
+	CollectBodiesOfList (memo.railingHandrails, bodies);
+	CollectBodiesOfList (memo.railingRailEnds, bodies);
+	CollectBodiesOfList (memo.railingToprailEnds, bodies);
+	CollectBodiesOfList (memo.railingHandrailEnds, bodies);
+	CollectBodiesOfList (memo.railingRailConnections, bodies);
+	CollectBodiesOfList (memo.railingToprailConnections, bodies);
+	CollectBodiesOfList (memo.railingHandrailConnections, bodies);
+	CollectBodiesOfList (memo.cWallFrames, bodies);
+	CollectBodiesOfList (memo.cWallPanels, bodies);
+	CollectBodiesOfList (memo.cWallJunctions, bodies);
+	CollectBodiesOfList (memo.cWallAccessories, bodies);
+	CollectBodiesOfList (memo.columnSegments, bodies);
+	CollectBodiesOfList (memo.beamSegments, bodies);
+}
+
+template <typename Record>
+void CollectBodiesOfList (const Record* records, GS::Array<GS::ObjectState>& bodies)
+{
+	const USize count = MemoPtrCount (records);
+	for (USize i = 0; i < count; ++i)
+		CollectSolidBodies (records[i].head, bodies);
+}
+
+bool IsModel3DHierarchicalType (API_ElemTypeID type)
+{
+	return type == API_ColumnID || type == API_BeamID || type == API_CurtainWallID || type == API_StairID || type == API_RailingID;
+}
+
+GS::ObjectState Model3DGeometryItem (const API_Elem_Head& header)
+{
+	GS::Array<GS::ObjectState> bodies;
+	const GSErrCode err = CollectSolidBodies (header, bodies);
+	const API_ElemTypeID type = header.type.typeID;
+	if (type == API_CurtainWallID || type == API_StairID || type == API_RailingID ||
+		((type == API_ColumnID || type == API_BeamID) && bodies.IsEmpty ()))
+		CollectBodiesOfSubelements (header, bodies);
+	if (err != NoError && !IsModel3DHierarchicalType (type))
+		return CreateErrorResponse (err, "Failed to get the 3D model of the element");
+	GS::ObjectState item;
+	const auto add = item.AddList<GS::ObjectState> ("bodies");
+	for (const GS::ObjectState& body : bodies)
+		add (body);
+	return item;
+}
+
+// Makes the floor plan current for the command when the current database is neither the floor
+// plan nor the 3D window, and puts the previous one back when it goes, on every path.
+class FloorPlanDatabaseScope {
+public:
+	FloorPlanDatabaseScope ()
+	{
+		if (ACAPI_Database_GetCurrentDatabase (&previous) != NoError)
+			return;
+		if (previous.typeID == APIWind_FloorPlanID || previous.typeID == APIWind_3DModelID)
+			return;
+		API_DatabaseInfo floorPlan {};
+		floorPlan.typeID = APIWind_FloorPlanID;
+		if (ACAPI_Window_GetDatabaseInfo (&floorPlan) != NoError)
+			return;
+		switched = ACAPI_Database_ChangeCurrentDatabase (&floorPlan) == NoError;
+	}
+	~FloorPlanDatabaseScope ()
+	{
+		if (switched)
+			ACAPI_Database_ChangeCurrentDatabase (&previous);
+	}
+	FloorPlanDatabaseScope (const FloorPlanDatabaseScope&) = delete;
+	FloorPlanDatabaseScope& operator= (const FloorPlanDatabaseScope&) = delete;
+
+private:
+	API_DatabaseInfo previous {};
+	bool             switched = false;
+};
+
+// ---- texture coordinates ------------------------------------------------------------------
+
+GS::ObjectState TextureFaceFailure (GSErrCode code, const char* message)
+{
+	return CreateErrorResponse (code, message);
+}
+
+GS::ObjectState TextureSampleOfFace (const API_BodyType& body, Int32 pgonIndex)
+{
+	API_Component3D component;
+	if (const GSErrCode err = ReadModel3DComponent (API_PgonID, pgonIndex, component); err != NoError)
+		return TextureFaceFailure (err, "Failed to get the face.");
+	const Int32 firstPedg = component.pgon.fpedg;
+	if (const GSErrCode err = ReadModel3DComponent (API_PedgID, firstPedg, component); err != NoError)
+		return TextureFaceFailure (err, "Failed to get the first edge of the face.");
+	const Int32 signedEdge = component.pedg.pedg;
+	if (signedEdge == 0)
+		return TextureFaceFailure (APIERR_GENERAL, "Failed to get the first edge of the face.");
+	if (const GSErrCode err = ReadModel3DComponent (API_EdgeID, std::abs (signedEdge), component); err != NoError)
+		return TextureFaceFailure (err, "Failed to get the first edge of the face.");
+	const Int32 vertex = signedEdge > 0 ? component.edge.vert1 : component.edge.vert2;
+	if (const GSErrCode err = ReadModel3DComponent (API_VertID, std::abs (vertex), component); err != NoError)
+		return TextureFaceFailure (err, "Failed to get the first vertex of the face.");
+	const API_VertType local = component.vert;
+	API_TexCoordPars pars {};
+	pars.textureRefs[0] = body.textureRefs[0] - 1;
+	pars.textureRefs[1] = body.textureRefs[1] - 1;
+	pars.pgonIndex = pgonIndex;
+	pars.surfacePoint = { local.x, local.y, local.z };
+	API_UVCoord uv { 0.0, 0.0 };
+	if (const GSErrCode err = ACAPI_ModelAccess_GetTextureCoord (&pars, &uv); err != NoError)
+		return TextureFaceFailure (err, "Failed to get the texture coordinates of the face.");
+	GS::ObjectState sample;
+	sample.Add ("point", Create3DCoordinateObjectState (Model3DTransformed (body.tranmat, local.x, local.y, local.z)));
+	sample.Add ("u", uv.u);
+	sample.Add ("v", uv.v);
+	return sample;
+}
+
+GS::ObjectState TextureCoordinatesItem (const API_Elem_Head& header)
+{
+	API_ElemInfo3D info {};
+	if (const GSErrCode err = ACAPI_ModelAccess_Get3DInfo (header, &info); err != NoError)
+		return CreateErrorResponse (err, "Failed to get the 3D model of the element");
+	GS::ObjectState item;
+	const auto addBody = item.AddList<GS::ObjectState> ("bodies");
+	for (Int32 index = info.fbody; index <= info.lbody; ++index) {
+		API_BodyType body;
+		if (!ReadModel3DSolidBody (index, body))
+			continue;
+		if (body.textureRefs[0] < 1 || body.textureRefs[1] < 1) {
+			addBody (CreateErrorResponse (APIERR_GENERAL, "The body has no texture information."));
+			continue;
+		}
+		GS::ObjectState bodyItem;
+		const auto addFace = bodyItem.AddList<GS::ObjectState> ("polygons");
+		for (Int32 pgon = 1; pgon <= body.nPgon; ++pgon)
+			addFace (TextureSampleOfFace (body, pgon));
+		addBody (bodyItem);
+	}
+	return item;
+}
+
+struct Model3DComponentType {
+	API_3DTypeID type;
+	const char*  name;
+};
+
+constexpr Model3DComponentType componentTypes[] = { { API_BodyID, "Body" }, { API_PgonID, "Pgon" }, { API_PedgID, "Pedg" },
+													 { API_EdgeID, "Edge" }, { API_VertID, "Vert" }, { API_VectID, "Vect" },
+													 { API_UmatID, "Umat" }, { API_LghtID, "Lght" } };
+
+}
+
+GS::ObjectState Get3DBoundingBoxesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
+{
+	return AnswerEachElementItem (parameters, "boundingBoxes3D", Model3DBoundingBoxItem);
+}
+
+GS::ObjectState Get3DGeometryOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
+{
+	const FloorPlanDatabaseScope database;
+	return AnswerEachElementItem (parameters, "geometries3D", Model3DGeometryItem);
+}
+
+GS::ObjectState GetTextureCoordinatesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
+{
+	return AnswerEachElementItem (parameters, "textureCoordinates", TextureCoordinatesItem);
+}
+
+GS::ObjectState Get3DModelCountsCommand::Execute (const GS::ObjectState&, GS::ProcessControl&) const
+{
+	GS::ObjectState response;
+	const auto add = response.AddList<GS::ObjectState> ("counts");
+	for (const Model3DComponentType& row : componentTypes) {
+		Int32 count = 0;
+		if (const GSErrCode err = ACAPI_ModelAccess_GetNum (row.type, &count); err != NoError) {
+			add (CreateErrorResponse (err, GS::UniString::Printf ("Failed to count the %s components of the 3D model", row.name)));
+			continue;
+		}
+		GS::ObjectState item;
+		item.Add ("componentType", row.name);
+		item.Add ("count", count);
+		add (item);
+	}
+	return response;
+}

@@ -1,0 +1,5980 @@
+var gSchemaDefinitions = {
+    "Guid": {
+        "type": "string",
+        "description": "A Globally Unique Identifier (or Universally Unique Identifier) in its string representation.",
+        "pattern": "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"
+    },
+    "GuidId": {
+        "type": "object",
+        "description": "An identifier object.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "ElementId": {
+        "type": "object",
+        "description": "The identifier of an element.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "AttributeId": {
+        "type": "object",
+        "description": "The identifier of an attribute.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "DatabaseId": {
+        "type": "object",
+        "description": "The identifier of a database.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "NavigatorItemId": {
+        "type": "object",
+        "description": "The identifier of a navigator item.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "IssueId": {
+        "type": "object",
+        "description": "The identifier of an issue.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "PropertyId": {
+        "type": "object",
+        "description": "The identifier of a property.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "PropertyGroupId": {
+        "type": "object",
+        "description": "The identifier of a property group.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "ClassificationItemId": {
+        "type": "object",
+        "description": "The identifier of a classification item.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "DesignOptionId": {
+        "type": "object",
+        "description": "The identifier of a design option.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "DesignOptionSetId": {
+        "type": "object",
+        "description": "The identifier of a design option set.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "DesignOptionCombinationId": {
+        "type": "object",
+        "description": "The identifier of a design option combination.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "GraphicOverrideCombinationId": {
+        "type": "object",
+        "description": "The identifier of a graphic override combination.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "KeynoteItemId": {
+        "type": "object",
+        "description": "The identifier of a keynote item.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "KeynoteFolderId": {
+        "type": "object",
+        "description": "The identifier of a keynote folder.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "ProjectInfoGroupId": {
+        "type": "object",
+        "description": "The identifier of a Project Info group.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "MEPSystemGroupId": {
+        "type": "object",
+        "description": "The identifier of an MEP system group.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "MEPPhysicalSystemId": {
+        "type": "object",
+        "description": "The identifier of an MEP physical system.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "ElementStateId": {
+        "type": "object",
+        "description": "The identifier of an element state captured by CaptureElementState.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "ElementStateType": {
+        "type": "string",
+        "description": "What counts as a change of an element: ModificationStamp (the default) any change of it, 3DModel only a change of its 3D model.",
+        "enum": [
+            "ModificationStamp",
+            "3DModel"
+        ]
+    },
+    "ElementCategoryType": {
+        "type": "string",
+        "description": "The type of an element category.",
+        "enum": [
+            "StructuralFunction",
+            "Position",
+            "RenovationStatus",
+            "RenovationFilter",
+            "BRI"
+        ]
+    },
+    "ElementCategoryId": {
+        "type": "object",
+        "description": "The identifier of an element category.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "ElementCategoryValueId": {
+        "type": "object",
+        "description": "The identifier of a value of an element category.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "ElementIdArrayItem": {
+        "type": "object",
+        "description": "An element identifier in a list.",
+        "properties": {
+            "elementId": {
+                "$ref": "#/ElementId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "elementId"
+        ]
+    },
+    "AttributeIdArrayItem": {
+        "type": "object",
+        "description": "An attribute identifier in a list.",
+        "properties": {
+            "attributeId": {
+                "$ref": "#/AttributeId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "attributeId"
+        ]
+    },
+    "Elements": {
+        "type": "array",
+        "description": "A list of elements.",
+        "items": {
+            "$ref": "#/ElementIdArrayItem"
+        }
+    },
+    "AttributeIds": {
+        "type": "array",
+        "description": "A list of attributes.",
+        "items": {
+            "$ref": "#/AttributeIdArrayItem"
+        }
+    },
+    "Databases": {
+        "type": "array",
+        "description": "A list of databases.",
+        "items": {
+            "type": "object",
+            "description": "A database identifier in a list.",
+            "properties": {
+                "databaseId": {
+                    "$ref": "#/DatabaseId"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "databaseId"
+            ]
+        }
+    },
+    "Error": {
+        "type": "object",
+        "description": "The details of an error.",
+        "properties": {
+            "code": {
+                "type": "integer",
+                "description": "The code of the error."
+            },
+            "message": {
+                "type": "string",
+                "description": "The error message."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "code",
+            "message"
+        ]
+    },
+    "ErrorItem": {
+        "type": "object",
+        "description": "An error in place of a result.",
+        "properties": {
+            "error": {
+                "$ref": "#/Error"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "error"
+        ]
+    },
+    "FailedExecutionResult": {
+        "type": "object",
+        "description": "The result of a failed execution.",
+        "properties": {
+            "error": {
+                "$ref": "#/Error"
+            },
+            "success": {
+                "type": "boolean",
+                "description": "Always false for a failed execution.",
+                "enum": [
+                    false
+                ]
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "error",
+            "success"
+        ]
+    },
+    "SuccessfulExecutionResult": {
+        "type": "object",
+        "description": "The result of a successful execution.",
+        "properties": {
+            "success": {
+                "type": "boolean",
+                "description": "Always true for a successful execution.",
+                "enum": [
+                    true
+                ]
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "success"
+        ]
+    },
+    "IFCElementsToExport": {
+        "type": "string",
+        "description": "The elements an IFC save exports.",
+        "enum": ["EntireProject", "VisibleElementsOnAllStories", "AllElementsOnCurrentStory", "VisibleElementsOnCurrentStory", "SelectedElementsOnly"]
+    },
+    "ExecutionResult": {
+        "description": "The result of an execution.",
+        "oneOf": [
+            {
+                "$ref": "#/SuccessfulExecutionResult"
+            },
+            {
+                "$ref": "#/FailedExecutionResult"
+            }
+        ]
+    },
+    "ExecutionResults": {
+        "type": "array",
+        "description": "One execution result per input item, in the order of the input.",
+        "items": {
+            "$ref": "#/ExecutionResult"
+        }
+    },
+    "ElementIdOrError": {
+        "description": "An element identifier or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/ElementIdArrayItem"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "ElementIdsOrErrors": {
+        "type": "array",
+        "description": "One element identifier or error per input item, in the order of the input.",
+        "items": {
+            "$ref": "#/ElementIdOrError"
+        }
+    },
+    "ElementsWithExecutionResultsOrError": {
+        "description": "The elements of the listed databases, database after database, with one execution result per database when databases were given; or the error of the whole command.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "elements": {
+                        "$ref": "#/Elements"
+                    },
+                    "executionResultForDatabases": {
+                        "$ref": "#/ExecutionResults"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elements"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "AttributeIdsOrErrors": {
+        "type": "array",
+        "description": "One attribute identifier or error per input item, in the order of the input.",
+        "items": {
+            "oneOf": [
+                {
+                    "$ref": "#/AttributeIdArrayItem"
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "ElementType": {
+        "type": "string",
+        "description": "The type of an element.",
+        "enum": [
+            "Wall",
+            "Column",
+            "Beam",
+            "Window",
+            "Door",
+            "Object",
+            "Lamp",
+            "Slab",
+            "Roof",
+            "Mesh",
+            "Dimension",
+            "RadialDimension",
+            "LevelDimension",
+            "AngleDimension",
+            "Text",
+            "Label",
+            "Zone",
+            "Hatch",
+            "Line",
+            "PolyLine",
+            "Arc",
+            "Circle",
+            "Spline",
+            "Hotspot",
+            "CutPlane",
+            "Camera",
+            "CamSet",
+            "Group",
+            "SectElem",
+            "Drawing",
+            "Picture",
+            "Detail",
+            "Elevation",
+            "InteriorElevation",
+            "Worksheet",
+            "Hotlink",
+            "CurtainWall",
+            "CurtainWallSegment",
+            "CurtainWallFrame",
+            "CurtainWallPanel",
+            "CurtainWallJunction",
+            "CurtainWallAccessory",
+            "Shell",
+            "Skylight",
+            "Morph",
+            "ChangeMarker",
+            "Stair",
+            "Riser",
+            "Tread",
+            "StairStructure",
+            "Railing",
+            "RailingToprail",
+            "RailingHandrail",
+            "RailingRail",
+            "RailingPost",
+            "RailingInnerPost",
+            "RailingBaluster",
+            "RailingPanel",
+            "RailingSegment",
+            "RailingNode",
+            "RailingBalusterSet",
+            "RailingPattern",
+            "RailingToprailEnd",
+            "RailingHandrailEnd",
+            "RailingRailEnd",
+            "RailingToprailConnection",
+            "RailingHandrailConnection",
+            "RailingRailConnection",
+            "RailingEndFinish",
+            "BeamSegment",
+            "ColumnSegment",
+            "Opening"
+        ]
+    },
+    "ElementFilter": {
+        "type": "string",
+        "description": "A filter that an element must pass. IncludeSubElemObjects filters nothing: it makes the element listings include the Objects that belong to other elements (zone stamps, stair and railing parts).",
+        "enum": [
+            "IsEditable",
+            "IsVisibleByLayer",
+            "OnActualFloor",
+            "IsVisibleIn3D",
+            "InMyWorkspace",
+            "IsIndependent",
+            "OnActualLayout",
+            "InCroppedView",
+            "HasAccessRight",
+            "IsVisibleByRenovation",
+            "IsOverriddenByRenovation",
+            "IsVisibleByStructureDisplay",
+            "IncludeSubElemObjects"
+        ]
+    },
+    "Coordinate2D": {
+        "type": "object",
+        "description": "2D coordinate.",
+        "properties": {
+            "x": {
+                "type": "number",
+                "description": "X value of the coordinate."
+            },
+            "y": {
+                "type": "number",
+                "description": "Y value of the coordinate."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "x",
+            "y"
+        ]
+    },
+    "Coordinate3D": {
+        "type": "object",
+        "description": "3D coordinate.",
+        "properties": {
+            "x": {
+                "type": "number",
+                "description": "X value of the coordinate."
+            },
+            "y": {
+                "type": "number",
+                "description": "Y value of the coordinate."
+            },
+            "z": {
+                "type": "number",
+                "description": "Z value of the coordinate."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "x",
+            "y",
+            "z"
+        ]
+    },
+    "PolyArc": {
+        "type": "object",
+        "description": "An arc segment of a polygon; the indices count from 0 within the contour the arc belongs to.",
+        "properties": {
+            "begIndex": {
+                "type": "integer",
+                "description": "Index of the coordinate where the arc begins."
+            },
+            "endIndex": {
+                "type": "integer",
+                "description": "Index of the coordinate where the arc ends."
+            },
+            "arcAngle": {
+                "type": "number",
+                "description": "The angle of the arc; positive for a counter-clockwise arc."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "begIndex",
+            "endIndex",
+            "arcAngle"
+        ]
+    },
+    "Holes2D": {
+        "type": "array",
+        "description": "The holes of a polygon.",
+        "items": {
+            "type": "object",
+            "properties": {
+                "polygonOutline": {
+                    "type": "array",
+                    "items": {
+                        "$ref": "#/Coordinate2D"
+                    },
+                    "minItems": 3
+                },
+                "polygonCoordinates": {
+                    "type": "array",
+                    "items": {
+                        "$ref": "#/Coordinate2D"
+                    },
+                    "minItems": 3
+                },
+                "polygonArcs": {
+                    "type": "array",
+                    "items": {
+                        "$ref": "#/PolyArc"
+                    }
+                }
+            },
+            "additionalProperties": false
+        }
+    },
+    "Holes3D": {
+        "type": "array",
+        "description": "The holes of a polygon.",
+        "items": {
+            "type": "object",
+            "properties": {
+                "polygonOutline": {
+                    "type": "array",
+                    "items": {
+                        "$ref": "#/Coordinate3D"
+                    },
+                    "minItems": 3
+                },
+                "polygonCoordinates": {
+                    "type": "array",
+                    "items": {
+                        "$ref": "#/Coordinate3D"
+                    },
+                    "minItems": 3
+                },
+                "polygonArcs": {
+                    "type": "array",
+                    "items": {
+                        "$ref": "#/PolyArc"
+                    }
+                }
+            },
+            "additionalProperties": false
+        }
+    },
+    "ColorRGB": {
+        "type": "object",
+        "description": "A colour by its red, green and blue components (0.0 to 1.0).",
+        "properties": {
+            "red": {
+                "type": "number"
+            },
+            "green": {
+                "type": "number"
+            },
+            "blue": {
+                "type": "number"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "red",
+            "green",
+            "blue"
+        ]
+    },
+    "ColumnCoreAnchor": {
+        "type": "string",
+        "description": "The anchor of a column's core, one of the nine points of its cross-section. Any other name is refused.",
+        "enum": [
+            "TopLeft",
+            "TopCenter",
+            "TopRight",
+            "MiddleLeft",
+            "Center",
+            "MiddleRight",
+            "BottomLeft",
+            "BottomCenter",
+            "BottomRight"
+        ]
+    },
+    "BeamAnchorPoint": {
+        "type": "string",
+        "description": "The anchor point of a beam's cross-section, one of its nine points. Any other name is refused.",
+        "enum": [
+            "TopLeft",
+            "TopCenter",
+            "TopRight",
+            "MiddleLeft",
+            "Center",
+            "MiddleRight",
+            "BottomLeft",
+            "BottomCenter",
+            "BottomRight"
+        ]
+    },
+    "SlabStructureType": {
+        "type": "string",
+        "description": "The structure of a slab: a single building material or a composite. Any other name is refused.",
+        "enum": [
+            "Basic",
+            "Composite"
+        ]
+    },
+    "SlabReferencePlaneLocation": {
+        "type": "string",
+        "description": "The plane of a slab that its level gives. Any other name is refused.",
+        "enum": [
+            "Top",
+            "CoreTop",
+            "CoreBottom",
+            "Bottom"
+        ]
+    },
+    "WallReferenceLineLocation": {
+        "type": "string",
+        "description": "Where a wall's reference line lies; the core names matter only for composite and profiled walls. Any other name is refused.",
+        "enum": [
+            "Outside",
+            "Center",
+            "Inside",
+            "CoreOutside",
+            "CoreCenter",
+            "CoreInside"
+        ]
+    },
+    "WallStructureType": {
+        "type": "string",
+        "description": "The structure of a wall: a single building material, a composite or a complex profile. Any other name is refused.",
+        "enum": [
+            "Basic",
+            "Composite",
+            "Profile"
+        ]
+    },
+    "DisplayOption": {
+        "type": "string",
+        "description": "How an element is shown on the floor plan. Any other name is refused.",
+        "enum": [
+            "Standard",
+            "StandardWithAbstract",
+            "CutOnly",
+            "OutLinesOnly",
+            "AbstractAll",
+            "CutAll"
+        ]
+    },
+    "ViewDepthLimitation": {
+        "type": "string",
+        "description": "How far a floor plan shows an element that spans several stories. Any other name is refused.",
+        "enum": [
+            "ToFloorPlanRange",
+            "ToAbsoluteLimit",
+            "EntireElement"
+        ]
+    },
+    "LinkToSettings": {
+        "type": "object",
+        "description": "How an element's home story follows its top link: with newCreationMode true, homeStoryDifference sets the home story relative to the story it is placed on.",
+        "properties": {
+            "homeStoryDifference": {
+                "type": "integer",
+                "description": "Stories between the element's home story and the story it is placed on.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "newCreationMode": {
+                "type": "boolean",
+                "description": "Whether homeStoryDifference is used."
+            }
+        },
+        "additionalProperties": false
+    },
+    "ElementDetailsField": {
+        "type": "string",
+        "description": "A top-level field of an element details entry.",
+        "enum": [
+            "type",
+            "floorIndex",
+            "layerIndex",
+            "drawIndex",
+            "hotlinkId",
+            "id",
+            "details",
+            "floorPlanPolygons"
+        ]
+    },
+    "TypeSpecificSettings": {
+        "type": "object",
+        "description": "The type-specific fields of SetDetailsOfElements, with the names and meanings GetDetailsOfElements reports for Wall, Text, Label, Zone, Hatch, Line, PolyLine, Arc, Circle, Spline, Hotspot and Drawing; lengths and coordinates in meters. Only the fields of the element's own type are read; for other types the object is ignored.",
+        "properties": {
+            "begCoordinate": {
+                "$ref": "#/Coordinate2D",
+                "description": "Wall, Line: the start point."
+            },
+            "endCoordinate": {
+                "$ref": "#/Coordinate2D",
+                "description": "Wall, Line: the end point."
+            },
+            "height": {
+                "type": "number",
+                "description": "Wall: the height. Text: the character height (the runs of the present content take it when no text is given). Hotspot: the height."
+            },
+            "offset": {
+                "type": "number",
+                "description": "Wall: the offset of the wall from its reference line."
+            },
+            "begThickness": {
+                "type": "number",
+                "description": "Wall: the thickness at the start; only a trapezoid wall takes it."
+            },
+            "endThickness": {
+                "type": "number",
+                "description": "Wall: the thickness at the end; only a trapezoid wall takes it."
+            },
+            "position": {
+                "$ref": "#/Coordinate2D",
+                "description": "Text: the anchor position. Hotspot: the location."
+            },
+            "angle": {
+                "type": "number",
+                "description": "Text: the rotation angle. Arc, Circle: the rotation of the main axis. Drawing: the rotation angle."
+            },
+            "justification": {
+                "type": "string",
+                "description": "Text: the justification; any other text gives Left.",
+                "enum": [
+                    "Left",
+                    "Center",
+                    "Right",
+                    "Full"
+                ]
+            },
+            "text": {
+                "type": "string",
+                "description": "Text, and a Label whose label class is text: the content; line breaks as \\n."
+            },
+            "referencePosition": {
+                "$ref": "#/Coordinate2D",
+                "description": "Zone: the reference position, for a zone that is not manual. The other zone fields are those GetDetailsOfElements reports for a zone."
+            },
+            "coordinates": {
+                "type": "array",
+                "description": "Hatch: the outline, at least 3 coordinates. PolyLine: the points, at least 2. With fewer the shape stays as it is.",
+                "items": {
+                    "$ref": "#/Coordinate2D"
+                }
+            },
+            "arcs": {
+                "type": "array",
+                "description": "Hatch, PolyLine: the arcs of the outline.",
+                "items": {
+                    "$ref": "#/PolyArc"
+                }
+            },
+            "holes": {
+                "$ref": "#/Holes2D",
+                "description": "Hatch: the holes of the polygon."
+            },
+            "contourPenIndex": {
+                "type": "integer",
+                "description": "Hatch: the contour pen."
+            },
+            "fillPenIndex": {
+                "type": "integer",
+                "description": "Hatch: the fill foreground pen; switches the foreground RGB color off."
+            },
+            "fillBackgroundPenIndex": {
+                "type": "integer",
+                "description": "Hatch: the fill background pen; switches the background RGB color off."
+            },
+            "foregroundColor": {
+                "$ref": "#/ColorRGB",
+                "description": "Hatch: the foreground RGB color, switched on."
+            },
+            "backgroundColor": {
+                "$ref": "#/ColorRGB",
+                "description": "Hatch: the background RGB color, switched on."
+            },
+            "fillId": {
+                "$ref": "#/AttributeId",
+                "description": "Hatch: the fill attribute."
+            },
+            "buildingMaterialId": {
+                "$ref": "#/AttributeId",
+                "description": "Hatch: the building material attribute."
+            },
+            "roomSpecial": {
+                "type": "integer",
+                "description": "Hatch: the room-special setting."
+            },
+            "showArea": {
+                "type": "boolean",
+                "description": "Hatch: whether the area is shown."
+            },
+            "linePenIndex": {
+                "type": "integer",
+                "description": "Line, PolyLine, Arc, Circle, Spline: the line pen."
+            },
+            "lineTypeId": {
+                "$ref": "#/AttributeId",
+                "description": "Line, PolyLine, Arc, Circle, Spline: the line type attribute."
+            },
+            "roomSeparator": {
+                "type": "boolean",
+                "description": "Line, PolyLine, Arc, Circle, Spline: whether the line separates zones."
+            },
+            "origin": {
+                "$ref": "#/Coordinate2D",
+                "description": "Arc, Circle: the center."
+            },
+            "radius": {
+                "type": "number",
+                "description": "Arc, Circle: the radius."
+            },
+            "ratio": {
+                "type": "number",
+                "description": "Arc, Circle: the axis ratio. Drawing: the magnification ratio."
+            },
+            "begAngle": {
+                "type": "number",
+                "description": "Arc: the start angle."
+            },
+            "endAngle": {
+                "type": "number",
+                "description": "Arc: the end angle."
+            },
+            "reflected": {
+                "type": "boolean",
+                "description": "Arc, Circle: whether the arc is mirrored."
+            },
+            "penIndex": {
+                "type": "integer",
+                "description": "Hotspot: the pen."
+            },
+            "clipPolygon": {
+                "type": "array",
+                "description": "Drawing: the clip polygon, at least 3 coordinates (a last one that repeats the first is dropped); the drawing is then cut with its frame.",
+                "items": {
+                    "$ref": "#/Coordinate2D"
+                }
+            },
+            "isCutWithFrame": {
+                "type": "boolean",
+                "description": "Drawing: whether the drawing is cut with its frame; read only without a valid clipPolygon."
+            },
+            "drawingScale": {
+                "type": "number",
+                "description": "Drawing: the drawing scale; a scale Archicad does not take fails the item."
+            },
+            "pos": {
+                "$ref": "#/Coordinate2D",
+                "description": "Drawing: the position."
+            },
+            "modelOffset": {
+                "$ref": "#/Coordinate2D",
+                "description": "Drawing: the model offset."
+            },
+            "nameType": {
+                "type": "string",
+                "description": "Drawing: the naming; any other text gives ViewOrSourceFileName.",
+                "enum": [
+                    "ViewOrSourceFileName",
+                    "ViewIdAndName",
+                    "CustomName"
+                ]
+            },
+            "customName": {
+                "type": "string",
+                "description": "Drawing: the custom name."
+            },
+            "numberingType": {
+                "type": "string",
+                "description": "Drawing: the numbering; any other text gives ByLayout.",
+                "enum": [
+                    "ByLayout",
+                    "ByViewId",
+                    "CustomNumber"
+                ]
+            },
+            "customNumber": {
+                "type": "string",
+                "description": "Drawing: the custom number."
+            },
+            "isInNumbering": {
+                "type": "boolean",
+                "description": "Drawing: whether the drawing takes part in numbering."
+            },
+            "isScaleIncludedInAutotextAndIndex": {
+                "type": "boolean",
+                "description": "Drawing: whether the scale is included in autotexts and the index."
+            },
+            "hasBorderLine": {
+                "type": "boolean",
+                "description": "Drawing: whether the border line is drawn."
+            },
+            "borderLineTypeIndex": {
+                "type": "integer",
+                "description": "Drawing: the border line type index; only values above 0 are taken."
+            },
+            "borderPenIndex": {
+                "type": "integer",
+                "description": "Drawing: the border pen."
+            },
+            "borderSize": {
+                "type": "number",
+                "description": "Drawing: the border size."
+            },
+            "titleLibraryPartIndex": {
+                "type": "integer",
+                "description": "Drawing: the library part index of the drawing title."
+            }
+        }
+    },
+    "TypeSpecificDetails": {
+        "type": "object",
+        "description": "The details of the element's type: geometry, structure, surfaces, pens and the library part of library part based elements, in the field names the element-changing commands read. A type whose details are not read yet answers only an error text."
+    },
+    "MeshSkirtType": {
+        "type": "string",
+        "description": "The kind of a mesh's skirt.",
+        "enum": [
+            "SolidBodyWithSkirt",
+            "WithSkirt",
+            "SurfaceOnlyWithoutSkirt"
+        ]
+    },
+    "MeshRidges": {
+        "type": "string",
+        "description": "How the ridges of a mesh are smoothed.",
+        "enum": [
+            "AllSharp",
+            "AllSmooth",
+            "UserDefined"
+        ]
+    },
+    "MeshSubline": {
+        "type": "object",
+        "description": "A level line of a mesh; a line without coordinates is skipped.",
+        "properties": {
+            "coordinates": {
+                "type": "array",
+                "description": "The points of the level line, each with its height.",
+                "items": {
+                    "$ref": "#/Coordinate3D"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "coordinates"
+        ]
+    },
+    "ZoneContourLine": {
+        "type": "object",
+        "description": "The contour line of a Zone; fields left out keep their current values.",
+        "properties": {
+            "use": {
+                "type": "boolean",
+                "description": "Whether the contour line is drawn."
+            },
+            "pen": {
+                "type": "integer",
+                "description": "The pen of the contour line.",
+                "minimum": 1,
+                "maximum": 255
+            },
+            "lineTypeId": {
+                "$ref": "#/AttributeId",
+                "description": "The line type of the contour line."
+            }
+        },
+        "additionalProperties": false
+    },
+    "ZoneCoverFill": {
+        "type": "object",
+        "description": "The cover fill of a Zone; fields left out keep their current values.",
+        "properties": {
+            "use": {
+                "type": "boolean",
+                "description": "Whether the cover fill is drawn."
+            },
+            "fillId": {
+                "$ref": "#/AttributeId",
+                "description": "The fill of the cover fill."
+            },
+            "foregroundPen": {
+                "type": "integer",
+                "description": "The foreground pen of the fill.",
+                "minimum": 1,
+                "maximum": 255
+            },
+            "backgroundPen": {
+                "type": "integer",
+                "description": "The background pen of the fill; -1 for a transparent background.",
+                "minimum": -1,
+                "maximum": 255
+            }
+        },
+        "additionalProperties": false
+    },
+    "ZoneCreationGeometry": {
+        "type": "object",
+        "description": "Where a new Zone lies: a reference point, around which Archicad finds the outline of an automatic zone on the active story, or the polygon of a manual zone.",
+        "properties": {
+            "referencePosition": {
+                "$ref": "#/Coordinate2D",
+                "description": "The reference point of an automatic zone; the polygon fields are then ignored."
+            },
+            "polygonCoordinates": {
+                "type": "array",
+                "description": "The outline of a manual zone; a last coordinate that repeats the first is dropped.",
+                "items": {
+                    "$ref": "#/Coordinate2D"
+                },
+                "minItems": 3
+            },
+            "polygonArcs": {
+                "type": "array",
+                "description": "The arcs of the outline.",
+                "items": {
+                    "$ref": "#/PolyArc"
+                }
+            },
+            "holes": {
+                "$ref": "#/Holes2D",
+                "description": "The holes of a manual zone."
+            }
+        },
+        "additionalProperties": false,
+        "anyOf": [
+            {
+                "required": [
+                    "referencePosition"
+                ]
+            },
+            {
+                "required": [
+                    "polygonCoordinates"
+                ]
+            }
+        ]
+    },
+    "CurtainWallPattern": {
+        "type": "object",
+        "description": "The sizes of one direction of a curtain wall's pattern unit: the columns along a segment or the rows up from the bottom.",
+        "properties": {
+            "sizes": {
+                "type": "array",
+                "description": "The sizes of the unit's columns or rows, in meters.",
+                "items": {
+                    "type": "number",
+                    "exclusiveMinimum": 0.0
+                },
+                "minItems": 1
+            },
+            "logic": {
+                "type": "string",
+                "description": "How the unit is laid out: with its sizes as they are, or stretched to a whole number of units.",
+                "enum": [
+                    "FixedSizes",
+                    "BestDivision"
+                ]
+            },
+            "origin": {
+                "type": "string",
+                "description": "Where the layout of the unit starts.",
+                "enum": [
+                    "StartWithPattern",
+                    "StartFromCenter",
+                    "AlignToCenter",
+                    "EndWithPattern"
+                ]
+            },
+            "flexibleIndices": {
+                "type": "array",
+                "description": "The indices (from 0) of the sizes that stretch; without it every size does, an empty list makes none.",
+                "items": {
+                    "type": "integer",
+                    "minimum": 0
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "sizes"
+        ]
+    },
+    "CurtainWallPatternCell": {
+        "type": "object",
+        "description": "The panel and frame classes of one cell of a curtain wall's pattern unit.",
+        "properties": {
+            "columnIndex": {
+                "type": "integer",
+                "description": "The column of the cell in the unit, from 0; needed: without it the cell is refused."
+            },
+            "rowIndex": {
+                "type": "integer",
+                "description": "The row of the cell in the unit, from 0, counted from the bottom; needed: without it the cell is refused."
+            },
+            "panelClassIndex": {
+                "type": "integer",
+                "description": "The panel class of the cell: 0, or 1 to the curtain wall's panel class count; also sets the right panel class."
+            },
+            "rightPanelClassIndex": {
+                "type": "integer",
+                "description": "The panel class of the cell's right half."
+            },
+            "leftFrameClassIndex": {
+                "type": "integer",
+                "description": "The frame class on the cell's left side: 0 to 3, or 4 on for the curtain wall's own classes."
+            },
+            "bottomFrameClassIndex": {
+                "type": "integer",
+                "description": "The frame class along the cell's bottom."
+            },
+            "crossingFrameClassIndex": {
+                "type": "integer",
+                "description": "The frame class of the cell's crossing frame."
+            },
+            "crossingFrameType": {
+                "type": "string",
+                "description": "The crossing frame of the cell.",
+                "enum": [
+                    "None",
+                    "FromBottomLeftToTopRight",
+                    "FromTopLeftToBottomRight"
+                ]
+            }
+        },
+        "additionalProperties": false
+    },
+    "Dimensions3D": {
+        "type": "object",
+        "description": "Sizes along the three axes, in meters.",
+        "properties": {
+            "x": {
+                "type": "number",
+                "description": "Size along the x axis."
+            },
+            "y": {
+                "type": "number",
+                "description": "Size along the y axis."
+            },
+            "z": {
+                "type": "number",
+                "description": "Size along the z axis."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "x",
+            "y",
+            "z"
+        ]
+    },
+    "StoryVisibility": {
+        "type": "object",
+        "description": "The stories on which an element is shown.",
+        "properties": {
+            "showOnHome": {
+                "type": "boolean",
+                "description": "Shown on its home story."
+            },
+            "showAllAbove": {
+                "type": "boolean",
+                "description": "Shown on every story above its home story."
+            },
+            "showAllBelow": {
+                "type": "boolean",
+                "description": "Shown on every story below its home story."
+            },
+            "showRelAbove": {
+                "type": "integer",
+                "description": "Shown on this many stories above its home story.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "showRelBelow": {
+                "type": "integer",
+                "description": "Shown on this many stories below its home story.",
+                "minimum": -32768,
+                "maximum": 32767
+            }
+        },
+        "additionalProperties": false
+    },
+    "InteriorElevationData": {
+        "type": "object",
+        "description": "The data of one Interior Elevation element: a polyline of node points, each pair of consecutive points one segment with its own viewpoint.",
+        "properties": {
+            "nodeCoordinates": {
+                "type": "array",
+                "description": "The node points, at least 2; segment k runs from point k to point k + 1. Give the corners of a room, and the first corner again at the end to close it.",
+                "items": {
+                    "$ref": "#/Coordinate2D"
+                }
+            },
+            "floorIndex": {
+                "type": "integer",
+                "description": "The story of the interior elevation; the current story when absent.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "name": {
+                "type": "string",
+                "description": "The name of the interior elevation; cut to 255 characters."
+            },
+            "id": {
+                "type": "string",
+                "description": "The ID of the interior elevation; cut to 255 characters."
+            },
+            "depth": {
+                "type": "number",
+                "description": "The depth of the interior elevation, in meters; 1 when absent."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "nodeCoordinates"
+        ]
+    },
+    "Justification": {
+        "type": "string",
+        "description": "The justification of a text's lines.",
+        "enum": [
+            "Left",
+            "Center",
+            "Right",
+            "Full"
+        ]
+    },
+    "LabelClass": {
+        "type": "string",
+        "description": "The class of a label: a text label shows text, a symbol label places a library part.",
+        "enum": [
+            "Text",
+            "Symbol"
+        ]
+    },
+    "TextStyleSettableDetails": {
+        "type": "object",
+        "description": "The style of a text, or of a text label's text; every field is optional and only the given ones change.",
+        "properties": {
+            "penIndex": {
+                "type": "integer",
+                "description": "The pen of the text.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "fontIndex": {
+                "type": "integer",
+                "description": "The index of a Font attribute; fontName wins when both are given.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "fontName": {
+                "type": "string",
+                "description": "The name of a loaded font, as GetDetailsOfElements reports it."
+            },
+            "bold": {
+                "type": "boolean",
+                "description": "Bold face."
+            },
+            "italic": {
+                "type": "boolean",
+                "description": "Italic face."
+            },
+            "underline": {
+                "type": "boolean",
+                "description": "Underlined face."
+            },
+            "justification": {
+                "$ref": "#/Justification",
+                "description": "The justification of the lines."
+            },
+            "height": {
+                "type": "number",
+                "description": "The character height in millimetres."
+            },
+            "spacing": {
+                "type": "number",
+                "description": "The line spacing."
+            },
+            "angle": {
+                "type": "number",
+                "description": "The rotation in radians."
+            },
+            "effectStrikeout": {
+                "type": "boolean",
+                "description": "Struck out."
+            },
+            "effectSuperscript": {
+                "type": "boolean",
+                "description": "Superscript."
+            },
+            "effectSubscript": {
+                "type": "boolean",
+                "description": "Subscript."
+            },
+            "effectProtected": {
+                "type": "boolean",
+                "description": "Protected, as an autotext is."
+            },
+            "widthFactor": {
+                "type": "number",
+                "description": "The width factor of the characters."
+            },
+            "charSpaceFactor": {
+                "type": "number",
+                "description": "The spacing factor between the characters."
+            },
+            "fixedSize": {
+                "type": "boolean",
+                "description": "The size stays the same at every drawing scale."
+            },
+            "usedContour": {
+                "type": "boolean",
+                "description": "A frame is drawn around the text."
+            },
+            "usedFill": {
+                "type": "boolean",
+                "description": "The text box is filled."
+            },
+            "contourPenIndex": {
+                "type": "integer",
+                "description": "The pen of the frame.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "fillPenIndex": {
+                "type": "integer",
+                "description": "The pen of the fill.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "anchor": {
+                "type": "string",
+                "description": "The anchor point of the text box.",
+                "enum": [
+                    "LeftTop",
+                    "MiddleTop",
+                    "RightTop",
+                    "LeftMiddle",
+                    "MiddleMiddle",
+                    "RightMiddle",
+                    "LeftBottom",
+                    "MiddleBottom",
+                    "RightBottom"
+                ]
+            },
+            "fixedAngle": {
+                "type": "boolean",
+                "description": "The angle stays when the text is rotated with others."
+            },
+            "contourOffset": {
+                "type": "number",
+                "description": "The offset of the frame from the text."
+            },
+            "flipEnabled": {
+                "type": "boolean",
+                "description": "The text flips to stay readable."
+            },
+            "textFrameShape": {
+                "type": "string",
+                "description": "The shape of the frame.",
+                "enum": [
+                    "Rectangle",
+                    "Circle",
+                    "RoundedRectangle",
+                    "Pill"
+                ]
+            },
+            "textFrameSizeFixed": {
+                "type": "boolean",
+                "description": "The frame has a fixed size."
+            },
+            "textFrameFixedWidth": {
+                "type": "number",
+                "description": "The fixed width of the frame."
+            },
+            "textFrameFixedHeight": {
+                "type": "number",
+                "description": "The fixed height of the frame."
+            }
+        },
+        "additionalProperties": false
+    },
+    "TextRunDetails": {
+        "type": "object",
+        "description": "One style run of a text's content; the fields left out take the text's style.",
+        "properties": {
+            "text": {
+                "type": "string",
+                "description": "The characters of the run; CR LF and CR become LF."
+            },
+            "penIndex": {
+                "type": "integer",
+                "description": "The pen of the run.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "fontIndex": {
+                "type": "integer",
+                "description": "The index of a Font attribute; fontName wins when both are given.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "fontName": {
+                "type": "string",
+                "description": "The name of a loaded font."
+            },
+            "bold": {
+                "type": "boolean",
+                "description": "Bold face."
+            },
+            "italic": {
+                "type": "boolean",
+                "description": "Italic face."
+            },
+            "underline": {
+                "type": "boolean",
+                "description": "Underlined face."
+            },
+            "heightOverride": {
+                "type": "number",
+                "description": "The character height of the run in millimetres."
+            },
+            "effectStrikeout": {
+                "type": "boolean",
+                "description": "Struck out."
+            },
+            "effectSuperscript": {
+                "type": "boolean",
+                "description": "Superscript."
+            },
+            "effectSubscript": {
+                "type": "boolean",
+                "description": "Subscript."
+            },
+            "effectProtected": {
+                "type": "boolean",
+                "description": "Protected: an autotext run."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "text"
+        ]
+    },
+    "LabelLeaderLineSettableDetails": {
+        "type": "object",
+        "description": "The leader line of a label; every field is optional and only the given ones change.",
+        "properties": {
+            "penIndex": {
+                "type": "integer",
+                "description": "The pen of the leader line.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "lineTypeId": {
+                "$ref": "#/AttributeId",
+                "description": "The line type of the leader line."
+            },
+            "contourOffset": {
+                "type": "number",
+                "description": "The offset of the frame around the label."
+            },
+            "framed": {
+                "type": "boolean",
+                "description": "A frame is drawn around the label."
+            },
+            "hasLeaderLine": {
+                "type": "boolean",
+                "description": "The label has a leader line."
+            },
+            "anchorPoint": {
+                "type": "string",
+                "description": "Where the leader meets the text.",
+                "enum": [
+                    "Middle",
+                    "Top",
+                    "Bottom",
+                    "Underlined"
+                ]
+            },
+            "leaderShape": {
+                "type": "string",
+                "description": "The shape of the leader line.",
+                "enum": [
+                    "Segmented",
+                    "Splinear",
+                    "SquareRoot"
+                ]
+            },
+            "squareRootAngle": {
+                "type": "number",
+                "description": "The angle of a square-root leader."
+            },
+            "arrowType": {
+                "type": "string",
+                "description": "The arrow at the start of the leader.",
+                "enum": [
+                    "EmptyCircle",
+                    "CrossCircle",
+                    "FullCircle",
+                    "SlashLine15",
+                    "OpenArrow15",
+                    "ClosedArrow15",
+                    "FullArrow15",
+                    "SlashLine30",
+                    "OpenArrow30",
+                    "ClosedArrow30",
+                    "FullArrow30",
+                    "SlashLine45",
+                    "OpenArrow45",
+                    "ClosedArrow45",
+                    "FullArrow45",
+                    "SlashLine60",
+                    "OpenArrow60",
+                    "ClosedArrow60",
+                    "FullArrow60",
+                    "SlashLine90",
+                    "PepitaCircle",
+                    "BandArrow",
+                    "HalfArrowCcw15",
+                    "HalfArrowCw15",
+                    "HalfArrowCcw30",
+                    "HalfArrowCw30",
+                    "HalfArrowCcw45",
+                    "HalfArrowCw45",
+                    "HalfArrowCcw60",
+                    "HalfArrowCw60",
+                    "SlashLine75"
+                ]
+            },
+            "arrowVisible": {
+                "type": "boolean",
+                "description": "The arrow is drawn."
+            },
+            "arrowPenIndex": {
+                "type": "integer",
+                "description": "The pen of the arrow.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "arrowSize": {
+                "type": "number",
+                "description": "The size of the arrow."
+            },
+            "hideWithBaseElem": {
+                "type": "boolean",
+                "description": "The label is hidden with its parent element."
+            }
+        },
+        "additionalProperties": false
+    },
+    "LabelSymbolStyleSettableDetails": {
+        "type": "object",
+        "description": "The text style of a symbol label; every field is optional and only the given ones change.",
+        "properties": {
+            "textWay": {
+                "type": "string",
+                "description": "How the text runs.",
+                "enum": [
+                    "Parallel",
+                    "Horizontal",
+                    "Vertical",
+                    "General"
+                ]
+            },
+            "fontIndex": {
+                "type": "integer",
+                "description": "The index of a Font attribute; fontName wins when both are given.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "fontName": {
+                "type": "string",
+                "description": "The name of a loaded font."
+            },
+            "bold": {
+                "type": "boolean",
+                "description": "Bold face."
+            },
+            "italic": {
+                "type": "boolean",
+                "description": "Italic face."
+            },
+            "underline": {
+                "type": "boolean",
+                "description": "Underlined face."
+            },
+            "flipEnabled": {
+                "type": "boolean",
+                "description": "The text flips to stay readable."
+            },
+            "nonBreaking": {
+                "type": "boolean",
+                "description": "The text does not wrap."
+            },
+            "textSize": {
+                "type": "number",
+                "description": "The text size."
+            },
+            "useBackgroundFill": {
+                "type": "boolean",
+                "description": "A background fill is drawn."
+            },
+            "backgroundFillPenIndex": {
+                "type": "integer",
+                "description": "The pen of the background fill.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "effectStrikeout": {
+                "type": "boolean",
+                "description": "Struck out."
+            },
+            "effectSuperscript": {
+                "type": "boolean",
+                "description": "Superscript."
+            },
+            "effectSubscript": {
+                "type": "boolean",
+                "description": "Subscript."
+            },
+            "effectProtected": {
+                "type": "boolean",
+                "description": "Protected."
+            }
+        },
+        "additionalProperties": false
+    },
+    "DimensionOrigin": {
+        "type": "string",
+        "description": "The origin that a level is measured from.",
+        "enum": [
+            "ProjectZero",
+            "ReferenceLevel1",
+            "ReferenceLevel2",
+            "StoredOrigin",
+            "Altitude"
+        ]
+    },
+    "MorphBody": {
+        "type": "object",
+        "description": "The body of a morph: vertices, faces with their holes and surfaces, and wire edges. Faces that meet along two vertices share that edge. GetDetailsOfElements answers a morph's body in this shape.",
+        "properties": {
+            "vertices": {
+                "type": "array",
+                "description": "The vertices; faces and wire edges refer to a vertex by its position here, from 0.",
+                "items": {
+                    "$ref": "#/Coordinate3D"
+                }
+            },
+            "polygons": {
+                "type": "array",
+                "description": "The faces, in order.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "vertexIds": {
+                            "type": "array",
+                            "description": "The outer contour in walking order: at least 3 vertex positions.",
+                            "items": {
+                                "type": "integer"
+                            }
+                        },
+                        "filled": {
+                            "type": "boolean",
+                            "description": "False keeps only the face's edges, with no face. Default true."
+                        },
+                        "holes": {
+                            "type": "array",
+                            "description": "The hole contours of a filled face, each at least 3 vertex positions.",
+                            "items": {
+                                "type": "object",
+                                "properties": {
+                                    "vertexIds": {
+                                        "type": "array",
+                                        "items": {
+                                            "type": "integer"
+                                        }
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "vertexIds"
+                                ]
+                            }
+                        },
+                        "surfaceId": {
+                            "$ref": "#/AttributeId",
+                            "description": "The surface of a filled face; without it the face takes the morph's."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "vertexIds"
+                    ]
+                }
+            },
+            "wireEdges": {
+                "type": "array",
+                "description": "Edges that belong to no face.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "vertexIds": {
+                            "type": "array",
+                            "description": "The two vertex positions of the edge.",
+                            "items": {
+                                "type": "integer"
+                            }
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "vertexIds"
+                    ]
+                }
+            },
+            "bodyType": {
+                "type": "string",
+                "description": "\"Surface\" for a surface body; anything else, or none, makes a solid, which needs at least 4 vertices and 4 faces.",
+                "enum": [
+                    "Solid",
+                    "Surface"
+                ]
+            },
+            "edgeDefault": {
+                "type": "string",
+                "description": "How the morph's edges are shown.",
+                "enum": [
+                    "HardVisible",
+                    "HardHidden",
+                    "SoftHidden"
+                ]
+            },
+            "isClosed": {
+                "type": "boolean",
+                "description": "Read only: whether every edge has a face on both sides. Ignored on creation."
+            },
+            "edgeOverrides": {
+                "type": "array",
+                "description": "Read only: the edges shown otherwise than the default. Ignored on creation.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "vertexIds": {
+                            "type": "array",
+                            "items": {
+                                "type": "integer"
+                            }
+                        },
+                        "hidden": {
+                            "type": "boolean"
+                        },
+                        "smooth": {
+                            "type": "boolean"
+                        },
+                        "silhouetteOnly": {
+                            "type": "boolean"
+                        }
+                    },
+                    "additionalProperties": false
+                }
+            }
+        },
+        "additionalProperties": false
+    },
+    "CoverFillOrientation": {
+        "type": "object",
+        "description": "How a cover fill is laid on the element; each field given replaces that one only.",
+        "properties": {
+            "type": {
+                "type": "string",
+                "description": "The orientation of the fill. Any other name is refused.",
+                "enum": [
+                    "Global",
+                    "Rotated",
+                    "Distorted",
+                    "Centered"
+                ]
+            },
+            "origo": {
+                "$ref": "#/Coordinate2D",
+                "description": "The origin of the fill."
+            },
+            "matrix00": {
+                "type": "number"
+            },
+            "matrix10": {
+                "type": "number"
+            },
+            "matrix01": {
+                "type": "number"
+            },
+            "matrix11": {
+                "type": "number"
+            },
+            "innerRadius": {
+                "type": "number",
+                "description": "The inner radius of a centered fill."
+            }
+        },
+        "additionalProperties": false
+    },
+    "TextureProjectionType": {
+        "type": "string",
+        "description": "How textures are projected onto the element. Any other name is refused.",
+        "enum": [
+            "Invalid",
+            "Planar",
+            "Default",
+            "Cylindric",
+            "Spheric",
+            "Box"
+        ]
+    },
+    "RoofStructureType": {
+        "type": "string",
+        "description": "The structure of a roof: a single building material or a composite. Any other name is refused.",
+        "enum": [
+            "Basic",
+            "Composite"
+        ]
+    },
+    "RoofPivotLine": {
+        "type": "object",
+        "description": "The line along which a single-plane roof is tilted; both coordinates must be given and differ.",
+        "properties": {
+            "begCoordinate": {
+                "$ref": "#/Coordinate2D",
+                "description": "The start of the pivot line."
+            },
+            "endCoordinate": {
+                "$ref": "#/Coordinate2D",
+                "description": "The end of the pivot line."
+            }
+        },
+        "additionalProperties": false
+    },
+    "RoofLevel": {
+        "type": "object",
+        "description": "One level of a multi-plane roof: from this height above the roof's base the planes rise at this slope; both values must be given.",
+        "properties": {
+            "levelHeight": {
+                "type": "number",
+                "description": "The height of the level above the roof's base."
+            },
+            "levelAngle": {
+                "type": "number",
+                "description": "The slope of the planes from this level on, in radians; it must be greater than 0."
+            }
+        },
+        "additionalProperties": false
+    },
+    "AssociativeWitnessPoint": {
+        "type": "object",
+        "description": "A witness point of an associative dimension: bound to a point of an element, or fixed at a plan coordinate.",
+        "properties": {
+            "elementId": {
+                "$ref": "#/ElementId",
+                "description": "Binds the point to this element; excludes 'coordinate'."
+            },
+            "coordinate": {
+                "$ref": "#/Coordinate2D",
+                "description": "A fixed plan point; excludes 'elementId'."
+            },
+            "line": {
+                "type": "boolean",
+                "description": "The reference's line flag. Default false."
+            },
+            "inIndex": {
+                "type": "integer",
+                "description": "The index of the referenced point within the element. Default 0."
+            },
+            "special": {
+                "type": "integer",
+                "description": "The reference's special flag. Default 0; only the low 8 bits are used."
+            },
+            "nodeType": {
+                "type": "integer",
+                "description": "The node type of the reference. Default 0; only the low 16 bits are used."
+            },
+            "nodeStatus": {
+                "type": "integer",
+                "description": "The node status of the reference. Default 0; only the low 16 bits are used."
+            },
+            "nodeId": {
+                "type": "number",
+                "description": "The node id of the reference, 0 to 4294967295, truncated to an unsigned 32-bit integer. Default 0."
+            }
+        },
+        "additionalProperties": false
+    },
+    "DimensionDataOrError": {
+        "description": "The data of a linear dimension, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId",
+                        "description": "The dimension."
+                    },
+                    "direction": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "The direction of the dimension line."
+                    },
+                    "dimensionLinePosition": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "The dimension's reference point: a point of the dimension line."
+                    },
+                    "witnessPoints": {
+                        "type": "array",
+                        "description": "The witness points, in the dimension's order.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "coordinate": {
+                                    "$ref": "#/Coordinate2D",
+                                    "description": "The location of the measured point."
+                                },
+                                "coordinate3D": {
+                                    "$ref": "#/Coordinate3D",
+                                    "description": "The same point in 3D."
+                                },
+                                "dimensionPosition": {
+                                    "$ref": "#/Coordinate2D",
+                                    "description": "The witness point's position on the dimension line."
+                                },
+                                "dimensionValue": {
+                                    "type": "number",
+                                    "description": "The measured value."
+                                },
+                                "witnessForm": {
+                                    "type": "string",
+                                    "description": "The witness line form.",
+                                    "enum": [
+                                        "None",
+                                        "Small",
+                                        "Large",
+                                        "Fix",
+                                        "Unknown"
+                                    ]
+                                },
+                                "witnessVal": {
+                                    "type": "number",
+                                    "description": "The witness line length."
+                                },
+                                "line": {
+                                    "type": "boolean",
+                                    "description": "The reference's line flag."
+                                },
+                                "inIndex": {
+                                    "type": "integer",
+                                    "description": "The index of the referenced point within the element."
+                                },
+                                "special": {
+                                    "type": "integer",
+                                    "description": "The reference's special flag, as a signed 8-bit value.",
+                                    "minimum": -128,
+                                    "maximum": 127
+                                },
+                                "nodeType": {
+                                    "type": "integer",
+                                    "description": "The node type, signed 16-bit.",
+                                    "minimum": -32768,
+                                    "maximum": 32767
+                                },
+                                "nodeStatus": {
+                                    "type": "integer",
+                                    "description": "The node status, signed 16-bit.",
+                                    "minimum": -32768,
+                                    "maximum": 32767
+                                },
+                                "nodeId": {
+                                    "type": "integer",
+                                    "description": "The node id, unsigned 32-bit.",
+                                    "minimum": 0,
+                                    "maximum": 4294967295
+                                },
+                                "baseElementId": {
+                                    "$ref": "#/ElementId",
+                                    "description": "The referenced element; present only when the point is bound to one."
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "coordinate",
+                                "coordinate3D",
+                                "dimensionPosition",
+                                "dimensionValue",
+                                "witnessForm",
+                                "witnessVal",
+                                "line",
+                                "inIndex",
+                                "special",
+                                "nodeType",
+                                "nodeStatus",
+                                "nodeId"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "direction",
+                    "dimensionLinePosition",
+                    "witnessPoints"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "LibPartDetails": {
+        "type": "object",
+        "description": "The identity of a library part.",
+        "properties": {
+            "name": {
+                "type": "string",
+                "description": "The name of the library part as Archicad lists it (its document name)."
+            },
+            "parentUnID": {
+                "$ref": "#/GuidId",
+                "description": "The main guid of the parent unique ID of the library part; the null guid when it cannot be read."
+            },
+            "ownUnID": {
+                "$ref": "#/GuidId",
+                "description": "The main guid of the own unique ID of the library part; the null guid when it cannot be read."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "name",
+            "parentUnID",
+            "ownUnID"
+        ]
+    },
+    "StoredGDLParameter": {
+        "type": "object",
+        "description": "One GDL parameter of a library part placement.",
+        "properties": {
+            "name": {
+                "type": "string",
+                "description": "The name of the parameter."
+            },
+            "displayName": {
+                "type": "string",
+                "description": "The description of the parameter, as Archicad shows it."
+            },
+            "index": {
+                "type": "integer",
+                "description": "The index of the parameter within its library part."
+            },
+            "type": {
+                "type": "string",
+                "description": "The type of the parameter.",
+                "enum": [
+                    "Integer",
+                    "Length",
+                    "Angle",
+                    "RealNumber",
+                    "LightSwitch",
+                    "RGBColor",
+                    "Intensity",
+                    "LineType",
+                    "Material",
+                    "FillPattern",
+                    "PenColor",
+                    "String",
+                    "Boolean",
+                    "Title",
+                    "BuildingMaterial",
+                    "Profile",
+                    "Dictionary",
+                    "UNKNOWN"
+                ]
+            },
+            "dimension1": {
+                "type": "integer",
+                "description": "The number of rows of an array parameter."
+            },
+            "dimension2": {
+                "type": "integer",
+                "description": "The number of columns of an array parameter."
+            },
+            "value": {
+                "description": "The value: a number, an integer, a text (String, Title, and \"On\" or \"Off\" for LightSwitch) or a boolean; for an array parameter a flat list of its items, row by row. Angles are given as Archicad holds them (degrees). Absent for dictionaries.",
+                "type": [
+                    "number",
+                    "string",
+                    "boolean",
+                    "array"
+                ],
+                "items": {
+                    "type": [
+                        "number",
+                        "string",
+                        "boolean"
+                    ]
+                }
+            },
+            "itemDescriptions": {
+                "type": "array",
+                "description": "The descriptions of the items of an array parameter, row by row.",
+                "items": {
+                    "type": "string"
+                }
+            },
+            "valueDescription": {
+                "type": "string",
+                "description": "The description of the value."
+            },
+            "flags": {
+                "type": "array",
+                "description": "The flags set on the parameter.",
+                "items": {
+                    "type": "string",
+                    "enum": [
+                        "Hidden",
+                        "HiddenFromScript",
+                        "Disabled",
+                        "Child",
+                        "Unique",
+                        "Fixed",
+                        "BoldName",
+                        "Open"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "name",
+            "displayName",
+            "index",
+            "type",
+            "flags"
+        ]
+    },
+    "GDLParameterList": {
+        "type": "object",
+        "description": "The GDL parameters of a placed library part.",
+        "properties": {
+            "parameters": {
+                "type": "array",
+                "description": "The GDL parameters, separators left out, in list order.",
+                "items": {
+                    "type": "object",
+                    "description": "One GDL parameter of a placed element, with its locked state and the values it may take.",
+                    "properties": {
+                        "name": {
+                            "type": "string",
+                            "description": "The name of the parameter."
+                        },
+                        "displayName": {
+                            "type": "string",
+                            "description": "The description of the parameter, as Archicad shows it."
+                        },
+                        "index": {
+                            "type": "integer",
+                            "description": "The index of the parameter within its library part."
+                        },
+                        "type": {
+                            "type": "string",
+                            "description": "The type of the parameter.",
+                            "enum": [
+                                "Integer",
+                                "Length",
+                                "Angle",
+                                "RealNumber",
+                                "LightSwitch",
+                                "RGBColor",
+                                "Intensity",
+                                "LineType",
+                                "Material",
+                                "FillPattern",
+                                "PenColor",
+                                "String",
+                                "Boolean",
+                                "Title",
+                                "BuildingMaterial",
+                                "Profile",
+                                "Dictionary",
+                                "UNKNOWN"
+                            ]
+                        },
+                        "dimension1": {
+                            "type": "integer",
+                            "description": "The number of rows of an array parameter."
+                        },
+                        "dimension2": {
+                            "type": "integer",
+                            "description": "The number of columns of an array parameter."
+                        },
+                        "value": {
+                            "description": "The value: a number, an integer, a text (String, Title, and \"On\" or \"Off\" for LightSwitch) or a boolean; for an array parameter a flat list of its items, row by row. Angles are given as Archicad holds them (degrees). Absent for dictionaries.",
+                            "type": [
+                                "number",
+                                "string",
+                                "boolean",
+                                "array"
+                            ],
+                            "items": {
+                                "type": [
+                                    "number",
+                                    "string",
+                                    "boolean"
+                                ]
+                            }
+                        },
+                        "itemDescriptions": {
+                            "type": "array",
+                            "description": "The descriptions of the items of an array parameter, row by row.",
+                            "items": {
+                                "type": "string"
+                            }
+                        },
+                        "valueDescription": {
+                            "type": "string",
+                            "description": "The description of the value."
+                        },
+                        "flags": {
+                            "type": "array",
+                            "description": "The flags set on the parameter.",
+                            "items": {
+                                "type": "string",
+                                "enum": [
+                                    "Hidden",
+                                    "HiddenFromScript",
+                                    "Disabled",
+                                    "Child",
+                                    "Unique",
+                                    "Fixed",
+                                    "BoldName",
+                                    "Open"
+                                ]
+                            }
+                        },
+                        "isLocked": {
+                            "type": "boolean",
+                            "description": "Whether the parameter is locked (its value list says so)."
+                        },
+                        "possibleValues": {
+                            "type": "array",
+                            "description": "The values the parameter may take: texts, or value ranges. Absent when the parameter has no value list.",
+                            "items": {
+                                "oneOf": [
+                                    {
+                                        "type": "string"
+                                    },
+                                    {
+                                        "type": "object",
+                                        "description": "One entry of a numeric value list.",
+                                        "properties": {
+                                            "value": {
+                                                "type": "number",
+                                                "description": "The single value, the lower limit or the upper limit."
+                                            },
+                                            "flag": {
+                                                "type": "string",
+                                                "description": "The kind of limit.",
+                                                "enum": [
+                                                    "GreaterThan",
+                                                    "GreaterThanOrEqual",
+                                                    "LessThan",
+                                                    "LessThanOrEqual",
+                                                    "Step"
+                                                ]
+                                            },
+                                            "stepBegin": {
+                                                "type": "number",
+                                                "description": "The first value of the step series."
+                                            },
+                                            "stepValue": {
+                                                "type": "number",
+                                                "description": "The step."
+                                            },
+                                            "description": {
+                                                "type": "string",
+                                                "description": "The description of the entry."
+                                            }
+                                        },
+                                        "additionalProperties": false
+                                    }
+                                ]
+                            }
+                        },
+                        "canHaveCustomValue": {
+                            "type": "boolean",
+                            "description": "Whether a value outside possibleValues may be given; present when the value list has entries."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "name",
+                        "displayName",
+                        "index",
+                        "type",
+                        "isLocked",
+                        "flags"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "parameters"
+        ]
+    },
+    "SetGDLParameterArray": {
+        "type": "array",
+        "description": "GDL parameter changes, applied in order: single changes, or groups of them under \"parameters\".",
+        "items": {
+            "type": "object",
+            "properties": {
+                "name": {
+                    "type": "string",
+                    "description": "The name of the parameter; when given, index is ignored."
+                },
+                "index": {
+                    "type": "integer",
+                    "description": "The index of the parameter, as GetGDLParametersOfElements reports it.",
+                    "minimum": -32768,
+                    "maximum": 32767
+                },
+                "value": {
+                    "description": "The new value in the kind of the parameter's type (angles in radians); for an array parameter a list of all its items, flat or row by row."
+                },
+                "index1": {
+                    "type": "integer",
+                    "description": "With a single value: the row, from 1, of the array item to change."
+                },
+                "index2": {
+                    "type": "integer",
+                    "description": "With index1: the column, from 1, of the array item to change; 1 when absent."
+                },
+                "parameters": {
+                    "type": "array",
+                    "description": "A group of changes applied in order; a group's own name and value are ignored.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "name": {
+                                "type": "string",
+                                "description": "The name of the parameter; when given, index is ignored."
+                            },
+                            "index": {
+                                "type": "integer",
+                                "description": "The index of the parameter, as GetGDLParametersOfElements reports it.",
+                                "minimum": -32768,
+                                "maximum": 32767
+                            },
+                            "value": {
+                                "description": "The new value in the kind of the parameter's type (angles in radians); for an array parameter a list of all its items, flat or row by row."
+                            },
+                            "index1": {
+                                "type": "integer",
+                                "description": "With a single value: the row, from 1, of the array item to change."
+                            },
+                            "index2": {
+                                "type": "integer",
+                                "description": "With index1: the column, from 1, of the array item to change; 1 when absent."
+                            }
+                        },
+                        "additionalProperties": false
+                    }
+                }
+            },
+            "additionalProperties": false
+        }
+    },
+    "OverriddenMaterial": {
+        "type": "object",
+        "description": "A surface that overrides the one of the element's structure.",
+        "properties": {
+            "overridden": {
+                "type": "boolean",
+                "description": "true: the surface of attributeId is used."
+            },
+            "attributeId": {
+                "$ref": "#/AttributeId",
+                "description": "The surface."
+            }
+        }
+    },
+    "OverriddenPen": {
+        "type": "object",
+        "description": "A pen that overrides the one of the element's structure.",
+        "properties": {
+            "overridden": {
+                "type": "boolean",
+                "description": "true: penIndex is used."
+            },
+            "penIndex": {
+                "type": "integer",
+                "description": "The pen.",
+                "minimum": 0,
+                "maximum": 32767
+            }
+        }
+    },
+    "WallModificationGeometryType": {
+        "type": "string",
+        "description": "The outline of a wall that ModifyWalls can set.",
+        "enum": [
+            "Straight",
+            "Trapezoid"
+        ]
+    },
+    "WallModificationProfileType": {
+        "type": "string",
+        "description": "The section of a wall that ModifyWalls can set.",
+        "enum": [
+            "Normal",
+            "Slanted",
+            "Trapez"
+        ]
+    },
+    "WallZoneRelation": {
+        "type": "string",
+        "description": "How a wall relates to zones.",
+        "enum": [
+            "Boundary",
+            "ReduceArea",
+            "None",
+            "SubtractFromZone"
+        ]
+    },
+    "ShellStructureType": {
+        "type": "string",
+        "description": "The structure of a shell: a single building material or a composite. Any other name is refused.",
+        "enum": [
+            "Basic",
+            "Composite"
+        ]
+    },
+    "CoverFill": {
+        "type": "object",
+        "description": "The cover fill of a beam or column on the floor plan; a member that is absent keeps the element's value.",
+        "properties": {
+            "use": {
+                "type": "boolean",
+                "description": "Shows the cover fill."
+            },
+            "useFromSurface": {
+                "type": "boolean",
+                "description": "Takes the fill from the surface."
+            },
+            "orientationComesFrom3D": {
+                "type": "boolean",
+                "description": "Orients the fill as the 3D texture."
+            },
+            "fillId": {
+                "$ref": "#/AttributeId",
+                "description": "The fill type."
+            },
+            "foregroundPen": {
+                "type": "integer",
+                "description": "The foreground pen.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "backgroundPen": {
+                "type": "integer",
+                "description": "The background pen.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "transformationType": {
+                "type": "string",
+                "description": "How the fill is placed.",
+                "enum": [
+                    "Global",
+                    "Rotated",
+                    "Distorted"
+                ]
+            },
+            "transformation": {
+                "type": "object",
+                "description": "The origin and axes of a rotated or distorted fill.",
+                "properties": {
+                    "origin": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "The origin."
+                    },
+                    "xAxis": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "The x axis."
+                    },
+                    "yAxis": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "The y axis."
+                    }
+                }
+            }
+        }
+    },
+    "BeamHoleModification": {
+        "type": "object",
+        "description": "One hole of a beam.",
+        "properties": {
+            "type": {
+                "type": "string",
+                "description": "The shape of the hole.",
+                "enum": [
+                    "Rectangular",
+                    "Circular"
+                ]
+            },
+            "showContour": {
+                "type": "boolean",
+                "description": "Shows the contour of the hole."
+            },
+            "centerX": {
+                "type": "number",
+                "description": "The centre of the hole along the beam."
+            },
+            "centerZ": {
+                "type": "number",
+                "description": "The height of the centre of the hole."
+            },
+            "width": {
+                "type": "number",
+                "description": "The width of the hole."
+            },
+            "height": {
+                "type": "number",
+                "description": "The height of the hole."
+            }
+        }
+    },
+    "MeshModificationData": {
+        "type": "object",
+        "description": "The fields of a mesh to change; each one that is absent keeps what the mesh has.",
+        "properties": {
+            "polygonCoordinates": {
+                "type": "array",
+                "description": "The new outer contour, each point with its height \"z\"; without it the current outline is kept.",
+                "items": {
+                    "type": "object",
+                    "description": "A point of the outline; without \"z\" it keeps the height the mesh has at that place of its point list.",
+                    "properties": {
+                        "x": {
+                            "type": "number",
+                            "description": "X value of the coordinate."
+                        },
+                        "y": {
+                            "type": "number",
+                            "description": "Y value of the coordinate."
+                        },
+                        "z": {
+                            "type": "number",
+                            "description": "The height of the point."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "x",
+                        "y"
+                    ]
+                }
+            },
+            "polygonArcs": {
+                "type": "array",
+                "description": "The arcs of the outline.",
+                "items": {
+                    "$ref": "#/PolyArc"
+                }
+            },
+            "holes": {
+                "$ref": "#/Holes3D",
+                "description": "The new holes; without them the current holes are kept, an empty list removes them."
+            },
+            "sublines": {
+                "type": "array",
+                "description": "The level lines, replaced whole; an empty list leaves two short placeholder lines outside the mesh.",
+                "items": {
+                    "$ref": "#/MeshSubline"
+                }
+            },
+            "floorIndex": {
+                "type": "integer",
+                "description": "The home story of the mesh.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "level": {
+                "type": "number",
+                "description": "The reference level of the mesh, to which the point heights are relative."
+            },
+            "skirtLevel": {
+                "type": "number",
+                "description": "The level of the skirt."
+            },
+            "skirtType": {
+                "$ref": "#/MeshSkirtType",
+                "description": "The kind of the mesh's skirt."
+            },
+            "ridges": {
+                "$ref": "#/MeshRidges",
+                "description": "How the ridges of the mesh are smoothed."
+            },
+            "showLines": {
+                "type": "boolean",
+                "description": "Whether the level lines other than the user-defined ones are shown."
+            },
+            "contourPen": {
+                "type": "integer",
+                "description": "The pen of the contour; a value below 1 keeps the pen of the defaults.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "levelPen": {
+                "type": "integer",
+                "description": "The pen of the level lines; a value below 1 keeps the pen of the defaults.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "lineTypeIndex": {
+                "type": "integer",
+                "description": "The index of the contour's line type attribute; a value below 1 keeps the line type of the defaults."
+            }
+        },
+        "additionalProperties": false
+    },
+    "FloorFill": {
+        "type": "object",
+        "description": "The floor plan fill of a slab; each member given replaces that one only.",
+        "properties": {
+            "use": {
+                "type": "boolean",
+                "description": "Whether the fill is shown on the floor plan."
+            },
+            "foregroundPen": {
+                "type": "integer",
+                "description": "The foreground pen of the fill."
+            },
+            "backgroundPen": {
+                "type": "integer",
+                "description": "The background pen of the fill."
+            },
+            "fillId": {
+                "$ref": "#/AttributeId",
+                "description": "The fill type."
+            },
+            "use3DHatching": {
+                "type": "boolean",
+                "description": "Whether the fill follows the 3D hatching of the surface."
+            },
+            "orientation": {
+                "$ref": "#/FillOrientation"
+            }
+        },
+        "additionalProperties": false
+    },
+    "FillOrientation": {
+        "type": "object",
+        "description": "How a fill is laid on the element; each member given replaces that one only.",
+        "properties": {
+            "type": {
+                "type": "string",
+                "description": "The orientation of the fill.",
+                "enum": [
+                    "Global",
+                    "Rotated",
+                    "Distorted",
+                    "Centered"
+                ]
+            },
+            "origin": {
+                "$ref": "#/Coordinate2D",
+                "description": "The origin of the fill."
+            },
+            "matrix00": {
+                "type": "number"
+            },
+            "matrix10": {
+                "type": "number"
+            },
+            "matrix01": {
+                "type": "number"
+            },
+            "matrix11": {
+                "type": "number"
+            },
+            "innerRadius": {
+                "type": "number",
+                "description": "The inner radius of a centered fill."
+            }
+        },
+        "additionalProperties": false
+    },
+    "OpeningExtrusionParameters": {
+        "type": "object",
+        "description": "The size and extrusion settings. A size Archicad does not give for the opening's shape is left out.",
+        "properties": {
+            "constraint": {
+                "type": "string",
+                "description": "How the opening's orientation is constrained.",
+                "enum": [
+                    "ForcedVertical",
+                    "ForcedHorizontal",
+                    "Aligned",
+                    "Free"
+                ]
+            },
+            "limitType": {
+                "type": "string",
+                "description": "How far the opening's extrusion reaches.",
+                "enum": [
+                    "Infinite",
+                    "Finite",
+                    "HalfInfinite"
+                ]
+            },
+            "linkedStatus": {
+                "type": "string",
+                "description": "Whether the opening's width and height are linked. Left out when Archicad gives none.",
+                "enum": [
+                    "Linked",
+                    "NotLinked"
+                ]
+            },
+            "shapeType": {
+                "type": "string",
+                "description": "The shape of the opening's polygon.",
+                "enum": [
+                    "Rectangular",
+                    "Circular",
+                    "Polygonal"
+                ]
+            },
+            "width": {
+                "type": "number",
+                "description": "The opening's width."
+            },
+            "height": {
+                "type": "number",
+                "description": "The opening's height."
+            },
+            "anchor": {
+                "type": "string",
+                "description": "The anchor point of the opening's polygon.",
+                "enum": [
+                    "TopLeft",
+                    "TopCenter",
+                    "TopRight",
+                    "MiddleLeft",
+                    "Center",
+                    "MiddleRight",
+                    "BottomLeft",
+                    "BottomCenter",
+                    "BottomRight"
+                ]
+            },
+            "anchorAltitude": {
+                "type": "number",
+                "description": "The altitude of the anchor point."
+            },
+            "extrusionStartOffset": {
+                "type": "number",
+                "description": "The offset of the start of the extrusion."
+            },
+            "finiteBodyLength": {
+                "type": "number",
+                "description": "The length of a finite extrusion."
+            },
+            "isExtrusionSurfaceOverridden": {
+                "type": "boolean",
+                "description": "Whether the surface of the extrusion faces is overridden."
+            },
+            "extrusionSurfaceId": {
+                "$ref": "#/AttributeId",
+                "description": "The surface of the extrusion faces. Only given when it is overridden."
+            },
+            "isEndSurfaceOverridden": {
+                "type": "boolean",
+                "description": "Whether the surface of the end faces is overridden."
+            },
+            "endSurfaceId": {
+                "$ref": "#/AttributeId",
+                "description": "The surface of the end faces. Only given when it is overridden."
+            },
+            "areOverriddenSurfacesLinked": {
+                "type": "boolean",
+                "description": "Whether the overridden extrusion and end surfaces are linked."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "anchor",
+            "isExtrusionSurfaceOverridden",
+            "isEndSurfaceOverridden",
+            "areOverriddenSurfacesLinked"
+        ]
+    },
+    "OpeningExtrusionParametersChange": {
+        "type": "object",
+        "description": "The size and extrusion settings to change, with the names GetOpeningDetails returns. The ones left out are not changed.",
+        "properties": {
+            "constraint": {
+                "type": "string",
+                "description": "How the opening's orientation is constrained.",
+                "enum": [
+                    "ForcedVertical",
+                    "ForcedHorizontal",
+                    "Aligned",
+                    "Free"
+                ]
+            },
+            "limitType": {
+                "type": "string",
+                "description": "How far the opening's extrusion reaches.",
+                "enum": [
+                    "Infinite",
+                    "Finite",
+                    "HalfInfinite"
+                ]
+            },
+            "linkedStatus": {
+                "type": "string",
+                "description": "Whether the opening's width and height are linked. While they are linked, giving both width and height makes a square of the height; give NotLinked with them to get a different width and height.",
+                "enum": [
+                    "Linked",
+                    "NotLinked"
+                ]
+            },
+            "shapeType": {
+                "type": "string",
+                "description": "The shape of the opening's polygon.",
+                "enum": [
+                    "Rectangular",
+                    "Circular",
+                    "Polygonal"
+                ]
+            },
+            "width": {
+                "type": "number",
+                "description": "The opening's width. See linkedStatus.",
+                "exclusiveMinimum": 0.0
+            },
+            "height": {
+                "type": "number",
+                "description": "The opening's height. See linkedStatus.",
+                "exclusiveMinimum": 0.0
+            },
+            "anchor": {
+                "type": "string",
+                "description": "The anchor point of the opening's polygon.",
+                "enum": [
+                    "TopLeft",
+                    "TopCenter",
+                    "TopRight",
+                    "MiddleLeft",
+                    "Center",
+                    "MiddleRight",
+                    "BottomLeft",
+                    "BottomCenter",
+                    "BottomRight"
+                ]
+            },
+            "anchorAltitude": {
+                "type": "number",
+                "description": "The altitude of the anchor point."
+            },
+            "extrusionStartOffset": {
+                "type": "number",
+                "description": "The offset of the start of the extrusion."
+            },
+            "finiteBodyLength": {
+                "type": "number",
+                "description": "The length of a finite extrusion."
+            },
+            "isExtrusionSurfaceOverridden": {
+                "type": "boolean",
+                "description": "Whether the surface of the extrusion faces is overridden."
+            },
+            "extrusionSurfaceId": {
+                "$ref": "#/AttributeId",
+                "description": "The surface of the extrusion faces. Only used when the surface is overridden."
+            },
+            "isEndSurfaceOverridden": {
+                "type": "boolean",
+                "description": "Whether the surface of the end faces is overridden."
+            },
+            "endSurfaceId": {
+                "$ref": "#/AttributeId",
+                "description": "The surface of the end faces. Only used when the surface is overridden."
+            },
+            "areOverriddenSurfacesLinked": {
+                "type": "boolean",
+                "description": "Whether the overridden extrusion and end surfaces are linked."
+            }
+        },
+        "additionalProperties": false
+    },
+    "HatchOrientationType": {
+        "type": "string",
+        "description": "How a fill is oriented.",
+        "enum": [
+            "Global",
+            "Rotated",
+            "Distorted",
+            "Centered"
+        ]
+    },
+    "CoverFillTransformation": {
+        "type": "object",
+        "description": "The origin and axes of a cover fill.",
+        "properties": {
+            "origin": {
+                "$ref": "#/Coordinate2D",
+                "description": "The origin of the fill."
+            },
+            "xAxis": {
+                "$ref": "#/Coordinate2D",
+                "description": "The x axis of the fill."
+            },
+            "yAxis": {
+                "$ref": "#/Coordinate2D",
+                "description": "The y axis of the fill."
+            }
+        },
+        "additionalProperties": false
+    },
+    "OpeningFloorPlanParameters": {
+        "type": "object",
+        "description": "How the opening is drawn on the floor plan: its display mode, reference axis, cut surface and outline lines, cover fills and symbols.",
+        "properties": {
+            "floorPlanDisplayMode": {
+                "type": "string",
+                "description": "How the opening is shown on the floor plan.",
+                "enum": [
+                    "Symbolic",
+                    "SymbolicCut",
+                    "SymbolicOverhead",
+                    "Projected"
+                ]
+            },
+            "dividedOpeningMode": {
+                "type": "string",
+                "description": "How the parts of an opening divided by the floor plan cut are shown.",
+                "enum": [
+                    "Disconnected",
+                    "Connected"
+                ]
+            },
+            "openEdgeStyle": {
+                "type": "string",
+                "description": "How the open edges of the opening are shown on the floor plan.",
+                "enum": [
+                    "Hide",
+                    "ShowUncut",
+                    "ShowOverhead"
+                ]
+            },
+            "showReferenceAxis": {
+                "type": "boolean",
+                "description": "Whether the reference axis of the opening is shown."
+            },
+            "referenceAxisPen": {
+                "type": "integer",
+                "description": "The pen of the reference axis.",
+                "minimum": 1,
+                "maximum": 255
+            },
+            "referenceAxisLineTypeId": {
+                "$ref": "#/AttributeId",
+                "description": "The line type of the reference axis."
+            },
+            "referenceAxisOverhang": {
+                "type": "number",
+                "description": "How far the reference axis reaches beyond the opening, in meters."
+            },
+            "cutSurfacesUseLineOfCutElements": {
+                "type": "boolean",
+                "description": "Whether the cut surfaces are drawn with the lines of the cut elements instead of the pen and line type given here."
+            },
+            "cutSurfacesLinePen": {
+                "type": "integer",
+                "description": "The pen of the cut surface lines.",
+                "minimum": 1,
+                "maximum": 255
+            },
+            "cutSurfacesLineTypeId": {
+                "$ref": "#/AttributeId",
+                "description": "The line type of the cut surface lines."
+            },
+            "outlinesUseLineOfCutElements": {
+                "type": "boolean",
+                "description": "Whether the outlines are drawn with the lines of the cut elements instead of the pens and line types given here."
+            },
+            "outlinesUncutLinePen": {
+                "type": "integer",
+                "description": "The pen of the uncut outlines.",
+                "minimum": 1,
+                "maximum": 255
+            },
+            "outlinesUncutLineTypeId": {
+                "$ref": "#/AttributeId",
+                "description": "The line type of the uncut outlines."
+            },
+            "outlinesOverheadLinePen": {
+                "type": "integer",
+                "description": "The pen of the overhead outlines.",
+                "minimum": 1,
+                "maximum": 255
+            },
+            "outlinesOverheadLineTypeId": {
+                "$ref": "#/AttributeId",
+                "description": "The line type of the overhead outlines."
+            },
+            "useCoverFills": {
+                "type": "boolean",
+                "description": "Whether the opening is drawn with cover fills."
+            },
+            "coverFillsUseFillsOfCutElements": {
+                "type": "boolean",
+                "description": "Whether the cover fills are the fills of the cut elements instead of the fill and pens given here."
+            },
+            "coverFillId": {
+                "$ref": "#/AttributeId",
+                "description": "The fill of the cover fills."
+            },
+            "coverFillPen": {
+                "type": "integer",
+                "description": "The pen of the cover fills.",
+                "minimum": 1,
+                "maximum": 255
+            },
+            "coverFillBackgroundPen": {
+                "type": "integer",
+                "description": "The background pen of the cover fills.",
+                "minimum": 0,
+                "maximum": 255
+            },
+            "coverFillOrientation": {
+                "$ref": "#/HatchOrientationType",
+                "description": "How the cover fills are oriented."
+            },
+            "coverFillTransformation": {
+                "$ref": "#/CoverFillTransformation",
+                "description": "The origin and axes of the cover fills. Left out when Archicad gives none."
+            },
+            "cutSymbolLibPartId": {
+                "$ref": "#/Guid",
+                "description": "The library part drawn as the symbol of the cut opening. Left out when the opening has none."
+            },
+            "unCutSymbolLibPartId": {
+                "$ref": "#/Guid",
+                "description": "The library part drawn as the symbol of the uncut opening. Left out when the opening has none."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "showReferenceAxis",
+            "referenceAxisPen",
+            "referenceAxisLineTypeId",
+            "referenceAxisOverhang",
+            "cutSurfacesUseLineOfCutElements",
+            "cutSurfacesLinePen",
+            "cutSurfacesLineTypeId",
+            "outlinesUseLineOfCutElements",
+            "outlinesUncutLinePen",
+            "outlinesUncutLineTypeId",
+            "outlinesOverheadLinePen",
+            "outlinesOverheadLineTypeId",
+            "useCoverFills",
+            "coverFillsUseFillsOfCutElements",
+            "coverFillId",
+            "coverFillPen",
+            "coverFillBackgroundPen",
+            "coverFillOrientation"
+        ]
+    },
+    "OpeningFloorPlanParametersChange": {
+        "type": "object",
+        "description": "The floor plan parameters to change, with the names GetOpeningFloorPlanParameters returns. The ones left out are not changed.",
+        "properties": {
+            "floorPlanDisplayMode": {
+                "type": "string",
+                "description": "How the opening is shown on the floor plan.",
+                "enum": [
+                    "Symbolic",
+                    "SymbolicCut",
+                    "SymbolicOverhead",
+                    "Projected"
+                ]
+            },
+            "dividedOpeningMode": {
+                "type": "string",
+                "description": "How the parts of an opening divided by the floor plan cut are shown.",
+                "enum": [
+                    "Disconnected",
+                    "Connected"
+                ]
+            },
+            "openEdgeStyle": {
+                "type": "string",
+                "description": "How the open edges of the opening are shown on the floor plan.",
+                "enum": [
+                    "Hide",
+                    "ShowUncut",
+                    "ShowOverhead"
+                ]
+            },
+            "showReferenceAxis": {
+                "type": "boolean",
+                "description": "Whether the reference axis of the opening is shown."
+            },
+            "referenceAxisPen": {
+                "type": "integer",
+                "description": "The pen of the reference axis.",
+                "minimum": 1,
+                "maximum": 255
+            },
+            "referenceAxisLineTypeId": {
+                "$ref": "#/AttributeId",
+                "description": "The line type of the reference axis."
+            },
+            "referenceAxisOverhang": {
+                "type": "number",
+                "description": "How far the reference axis reaches beyond the opening, in meters."
+            },
+            "cutSurfacesUseLineOfCutElements": {
+                "type": "boolean",
+                "description": "Whether the cut surfaces are drawn with the lines of the cut elements instead of the pen and line type given here."
+            },
+            "cutSurfacesLinePen": {
+                "type": "integer",
+                "description": "The pen of the cut surface lines.",
+                "minimum": 1,
+                "maximum": 255
+            },
+            "cutSurfacesLineTypeId": {
+                "$ref": "#/AttributeId",
+                "description": "The line type of the cut surface lines."
+            },
+            "outlinesUseLineOfCutElements": {
+                "type": "boolean",
+                "description": "Whether the outlines are drawn with the lines of the cut elements instead of the pens and line types given here."
+            },
+            "outlinesUncutLinePen": {
+                "type": "integer",
+                "description": "The pen of the uncut outlines.",
+                "minimum": 1,
+                "maximum": 255
+            },
+            "outlinesUncutLineTypeId": {
+                "$ref": "#/AttributeId",
+                "description": "The line type of the uncut outlines."
+            },
+            "outlinesOverheadLinePen": {
+                "type": "integer",
+                "description": "The pen of the overhead outlines.",
+                "minimum": 1,
+                "maximum": 255
+            },
+            "outlinesOverheadLineTypeId": {
+                "$ref": "#/AttributeId",
+                "description": "The line type of the overhead outlines."
+            },
+            "useCoverFills": {
+                "type": "boolean",
+                "description": "Whether the opening is drawn with cover fills."
+            },
+            "coverFillsUseFillsOfCutElements": {
+                "type": "boolean",
+                "description": "Whether the cover fills are the fills of the cut elements instead of the fill and pens given here."
+            },
+            "coverFillId": {
+                "$ref": "#/AttributeId",
+                "description": "The fill of the cover fills."
+            },
+            "coverFillPen": {
+                "type": "integer",
+                "description": "The pen of the cover fills.",
+                "minimum": 1,
+                "maximum": 255
+            },
+            "coverFillBackgroundPen": {
+                "type": "integer",
+                "description": "The background pen of the cover fills.",
+                "minimum": 0,
+                "maximum": 255
+            },
+            "coverFillOrientation": {
+                "$ref": "#/HatchOrientationType",
+                "description": "How the cover fills are oriented."
+            },
+            "coverFillTransformation": {
+                "$ref": "#/CoverFillTransformation",
+                "description": "The origin and axes of the cover fills. Left out when Archicad gives none."
+            },
+            "cutSymbolLibPartId": {
+                "$ref": "#/Guid",
+                "description": "The library part drawn as the symbol of the cut opening. Left out when the opening has none."
+            },
+            "unCutSymbolLibPartId": {
+                "$ref": "#/Guid",
+                "description": "The library part drawn as the symbol of the uncut opening. Left out when the opening has none."
+            },
+            "clearCutSymbol": {
+                "type": "boolean",
+                "description": "Removes the cut symbol. Cannot be given together with cutSymbolLibPartId."
+            },
+            "clearUnCutSymbol": {
+                "type": "boolean",
+                "description": "Removes the uncut symbol. Cannot be given together with unCutSymbolLibPartId."
+            }
+        },
+        "additionalProperties": false
+    },
+    "ConnectedElementsOrError": {
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "connectedElements": {
+                        "type": "array",
+                        "description": "The connected elements of each owner, aligned with the input.",
+                        "items": {
+                            "oneOf": [
+                                {
+                                    "type": "object",
+                                    "properties": {
+                                        "elements": {
+                                            "$ref": "#/Elements",
+                                            "description": "The connected elements of the given type, in Archicad's order."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elements"
+                                    ]
+                                },
+                                {
+                                    "$ref": "#/ErrorItem"
+                                }
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "connectedElements"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "ElementRelationsOrError": {
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "wallConnections": {
+                        "type": "object",
+                        "description": "The connections of the wall.",
+                        "properties": {
+                            "connectedToBeginPoint": {
+                                "type": "array",
+                                "description": "The elements connected to the begin point.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The connected element."
+                                        },
+                                        "connectedWithBeginPoint": {
+                                            "type": "boolean",
+                                            "description": "True when the connection is at the begin point."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "connectedWithBeginPoint"
+                                    ]
+                                }
+                            },
+                            "connectedToEndPoint": {
+                                "type": "array",
+                                "description": "The elements connected to the end point.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The connected element."
+                                        },
+                                        "connectedWithBeginPoint": {
+                                            "type": "boolean",
+                                            "description": "True when the connection is at the begin point."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "connectedWithBeginPoint"
+                                    ]
+                                }
+                            },
+                            "connectedWithReferenceLineToEndPoints": {
+                                "type": "array",
+                                "description": "The elements connected with their reference line to the end points.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The connected element."
+                                        },
+                                        "connectedWithBeginPoint": {
+                                            "type": "boolean",
+                                            "description": "True when the connection is at the begin point."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "connectedWithBeginPoint"
+                                    ]
+                                }
+                            },
+                            "connectedToReferenceLine": {
+                                "type": "array",
+                                "description": "The elements connected to the reference line.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The connected element."
+                                        },
+                                        "connectedWithBeginPoint": {
+                                            "type": "boolean",
+                                            "description": "True when the connection is at the begin point."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "connectedWithBeginPoint"
+                                    ]
+                                }
+                            },
+                            "crossingReferenceLine": {
+                                "type": "array",
+                                "description": "The elements crossing the reference line.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The connected element."
+                                        },
+                                        "connectedWithBeginPoint": {
+                                            "type": "boolean",
+                                            "description": "True when the connection is at the begin point."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "connectedWithBeginPoint"
+                                    ]
+                                }
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "connectedToBeginPoint",
+                            "connectedToEndPoint",
+                            "connectedWithReferenceLineToEndPoints",
+                            "connectedToReferenceLine",
+                            "crossingReferenceLine"
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "wallConnections"
+                ]
+            },
+            {
+                "type": "object",
+                "properties": {
+                    "beamConnections": {
+                        "type": "object",
+                        "description": "The connections of the beam.",
+                        "properties": {
+                            "connectedToBeginPoint": {
+                                "type": "array",
+                                "description": "The elements connected to the begin point.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The connected element."
+                                        },
+                                        "connectedWithBeginPoint": {
+                                            "type": "boolean",
+                                            "description": "True when the connection is at the begin point."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "connectedWithBeginPoint"
+                                    ]
+                                }
+                            },
+                            "connectedToEndPoint": {
+                                "type": "array",
+                                "description": "The elements connected to the end point.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The connected element."
+                                        },
+                                        "connectedWithBeginPoint": {
+                                            "type": "boolean",
+                                            "description": "True when the connection is at the begin point."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "connectedWithBeginPoint"
+                                    ]
+                                }
+                            },
+                            "connectedWithReferenceLineToEndPoints": {
+                                "type": "array",
+                                "description": "The elements connected with their reference line to the end points.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The connected element."
+                                        },
+                                        "connectedWithBeginPoint": {
+                                            "type": "boolean",
+                                            "description": "True when the connection is at the begin point."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "connectedWithBeginPoint"
+                                    ]
+                                }
+                            },
+                            "connectedToReferenceLine": {
+                                "type": "array",
+                                "description": "The elements connected to the reference line.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The connected element."
+                                        },
+                                        "connectedWithBeginPoint": {
+                                            "type": "boolean",
+                                            "description": "True when the connection is at the begin point."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "connectedWithBeginPoint"
+                                    ]
+                                }
+                            },
+                            "crossingReferenceLine": {
+                                "type": "array",
+                                "description": "The elements crossing the reference line.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The connected element."
+                                        },
+                                        "connectedWithBeginPoint": {
+                                            "type": "boolean",
+                                            "description": "True when the connection is at the begin point."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "connectedWithBeginPoint"
+                                    ]
+                                }
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "connectedToBeginPoint",
+                            "connectedToEndPoint",
+                            "connectedWithReferenceLineToEndPoints",
+                            "connectedToReferenceLine",
+                            "crossingReferenceLine"
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "beamConnections"
+                ]
+            },
+            {
+                "type": "object",
+                "properties": {
+                    "beamSegmentConnections": {
+                        "type": "object",
+                        "description": "The connections of the beam segment.",
+                        "properties": {
+                            "connectedToBeginPoint": {
+                                "type": "array",
+                                "description": "The elements connected to the begin point.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The connected element."
+                                        },
+                                        "connectedWithBeginPoint": {
+                                            "type": "boolean",
+                                            "description": "True when the connection is at the begin point."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "connectedWithBeginPoint"
+                                    ]
+                                }
+                            },
+                            "connectedToEndPoint": {
+                                "type": "array",
+                                "description": "The elements connected to the end point.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The connected element."
+                                        },
+                                        "connectedWithBeginPoint": {
+                                            "type": "boolean",
+                                            "description": "True when the connection is at the begin point."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "connectedWithBeginPoint"
+                                    ]
+                                }
+                            },
+                            "connectedWithReferenceLineToEndPoints": {
+                                "type": "array",
+                                "description": "The elements connected with their reference line to the end points.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The connected element."
+                                        },
+                                        "connectedWithBeginPoint": {
+                                            "type": "boolean",
+                                            "description": "True when the connection is at the begin point."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "connectedWithBeginPoint"
+                                    ]
+                                }
+                            },
+                            "connectedToReferenceLine": {
+                                "type": "array",
+                                "description": "The elements connected to the reference line.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The connected element."
+                                        },
+                                        "connectedWithBeginPoint": {
+                                            "type": "boolean",
+                                            "description": "True when the connection is at the begin point."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "connectedWithBeginPoint"
+                                    ]
+                                }
+                            },
+                            "crossingReferenceLine": {
+                                "type": "array",
+                                "description": "The elements crossing the reference line.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The connected element."
+                                        },
+                                        "connectedWithBeginPoint": {
+                                            "type": "boolean",
+                                            "description": "True when the connection is at the begin point."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "connectedWithBeginPoint"
+                                    ]
+                                }
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "connectedToBeginPoint",
+                            "connectedToEndPoint",
+                            "connectedWithReferenceLineToEndPoints",
+                            "connectedToReferenceLine",
+                            "crossingReferenceLine"
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "beamSegmentConnections"
+                ]
+            },
+            {
+                "type": "object",
+                "properties": {
+                    "openingRelations": {
+                        "type": "object",
+                        "description": "The zones on the two sides of the opening; a side without a zone is left out.",
+                        "properties": {
+                            "fromRoom": {
+                                "$ref": "#/ElementId",
+                                "description": "The zone on one side of the opening."
+                            },
+                            "toRoom": {
+                                "$ref": "#/ElementId",
+                                "description": "The zone on the other side of the opening."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": []
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "openingRelations"
+                ]
+            },
+            {
+                "type": "object",
+                "properties": {
+                    "roofOrShellRelations": {
+                        "type": "object",
+                        "properties": {
+                            "connectedRooms": {
+                                "$ref": "#/Elements",
+                                "description": "The zones connected to the roof or shell."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "connectedRooms"
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "roofOrShellRelations"
+                ]
+            },
+            {
+                "type": "object",
+                "properties": {
+                    "zoneRelations": {
+                        "type": "object",
+                        "description": "The elements and boundary parts around a zone.",
+                        "properties": {
+                            "elementsGroupedByType": {
+                                "type": "array",
+                                "description": "The elements around the zone, grouped by element type.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementType": {
+                                            "type": "string",
+                                            "description": "The element type's name, \"Unknown\" for a type without a name."
+                                        },
+                                        "elements": {
+                                            "$ref": "#/Elements"
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementType",
+                                        "elements"
+                                    ]
+                                }
+                            },
+                            "wallParts": {
+                                "type": "array",
+                                "description": "The wall parts along the zone's outline.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId"
+                                        },
+                                        "roomEdgeIndex": {
+                                            "type": "integer",
+                                            "description": "The index of the zone's edge the part lies on."
+                                        },
+                                        "begDistance": {
+                                            "type": "number",
+                                            "description": "The begin distance of the part."
+                                        },
+                                        "endDistance": {
+                                            "type": "number",
+                                            "description": "The end distance of the part."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "roomEdgeIndex",
+                                        "begDistance",
+                                        "endDistance"
+                                    ]
+                                }
+                            },
+                            "beamParts": {
+                                "type": "array",
+                                "description": "The beam parts along the zone's outline.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId"
+                                        },
+                                        "begDistance": {
+                                            "type": "number",
+                                            "description": "The begin distance of the part."
+                                        },
+                                        "endDistance": {
+                                            "type": "number",
+                                            "description": "The end distance of the part."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "begDistance",
+                                        "endDistance"
+                                    ]
+                                }
+                            },
+                            "curtainWallSegmentParts": {
+                                "type": "array",
+                                "description": "The curtain wall segment parts along the zone's outline.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "elementId": {
+                                            "$ref": "#/ElementId"
+                                        },
+                                        "roomEdgeIndex": {
+                                            "type": "integer",
+                                            "description": "The index of the zone's edge the part lies on."
+                                        },
+                                        "begDistance": {
+                                            "type": "number",
+                                            "description": "The begin distance of the part."
+                                        },
+                                        "endDistance": {
+                                            "type": "number",
+                                            "description": "The end distance of the part."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "elementId",
+                                        "roomEdgeIndex",
+                                        "begDistance",
+                                        "endDistance"
+                                    ]
+                                }
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "elementsGroupedByType",
+                            "wallParts",
+                            "beamParts",
+                            "curtainWallSegmentParts"
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "zoneRelations"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "ElementLinksOrError": {
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "links": {
+                        "type": "array",
+                        "description": "The links starting from the element, in Archicad's order.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "elementId": {
+                                    "$ref": "#/ElementId",
+                                    "description": "The element the link points to."
+                                },
+                                "flags": {
+                                    "type": "integer",
+                                    "description": "The flags of the link."
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "elementId",
+                                "flags"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "links"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "TrimType": {
+        "type": "string",
+        "description": "What a trim keeps of the trimmed element.",
+        "enum": [
+            "KeepInside",
+            "KeepOutside",
+            "KeepAll",
+            "No"
+        ]
+    },
+    "ElementTrimsOrError": {
+        "description": "The roofs and shells that trim an element, with their trim types, and the elements it trims; or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "trimmedBy": {
+                        "type": "array",
+                        "description": "The roofs and shells trimming the element.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "elementId": {
+                                    "$ref": "#/ElementId"
+                                },
+                                "trimType": {
+                                    "$ref": "#/TrimType"
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "elementId",
+                                "trimType"
+                            ]
+                        }
+                    },
+                    "trims": {
+                        "$ref": "#/Elements",
+                        "description": "The elements this element trims."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "trimmedBy",
+                    "trims"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "MergedElementsOrError": {
+        "description": "The elements an element is merged with, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "mergedElements": {
+                        "$ref": "#/Elements",
+                        "description": "The elements merged with the element."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "mergedElements"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "ElementLinkData": {
+        "type": "object",
+        "description": "A link to create, from one element to another.",
+        "properties": {
+            "fromElementId": {
+                "$ref": "#/ElementId",
+                "description": "The element the link starts from."
+            },
+            "toElementId": {
+                "$ref": "#/ElementId",
+                "description": "The element the link points to."
+            },
+            "flags": {
+                "type": "integer",
+                "description": "A 32-bit flags value of the link; its meaning belongs to the script that sets it. 0 when absent."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "fromElementId",
+            "toElementId"
+        ]
+    },
+    "ElementLinkReference": {
+        "type": "object",
+        "description": "A link between two elements, from one to the other.",
+        "properties": {
+            "fromElementId": {
+                "$ref": "#/ElementId",
+                "description": "The element the link starts from."
+            },
+            "toElementId": {
+                "$ref": "#/ElementId",
+                "description": "The element the link points to."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "fromElementId",
+            "toElementId"
+        ]
+    },
+    "ZoneBoundariesOrError": {
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "zoneBoundaries": {
+                        "type": "array",
+                        "description": "The boundaries of the Zone, in Archicad's order.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "connectedElementId": {
+                                    "$ref": "#/ElementId",
+                                    "description": "The element that forms this boundary."
+                                },
+                                "isExternal": {
+                                    "type": "boolean",
+                                    "description": "Whether the boundary is external: no Zone lies on its other side."
+                                },
+                                "neighbouringZoneElementId": {
+                                    "$ref": "#/ElementId",
+                                    "description": "The Zone on the other side of the boundary, as Archicad reports it."
+                                },
+                                "area": {
+                                    "type": "number",
+                                    "description": "The area of the boundary in square meters."
+                                },
+                                "polygonOutline": {
+                                    "type": "array",
+                                    "description": "The outline of the boundary's polygon in 3D; its last point repeats its first.",
+                                    "items": {
+                                        "$ref": "#/Coordinate3D"
+                                    }
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "connectedElementId",
+                                "isExternal",
+                                "neighbouringZoneElementId",
+                                "area",
+                                "polygonOutline"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "zoneBoundaries"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "ZoneBoundariesOfZonesWrapper": {
+        "type": "object",
+        "properties": {
+            "zoneBoundariesOfZones": {
+                "type": "array",
+                "description": "The boundaries of each Zone, aligned with the input list of Zones, or an error.",
+                "items": {
+                    "$ref": "#/ZoneBoundariesOrError"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "zoneBoundariesOfZones"
+        ]
+    },
+    "BoundingBoxes3D": {
+        "type": "array",
+        "description": "The 3D bounding box of each element, aligned with the input, or an error.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "properties": {
+                        "boundingBox3D": {
+                            "type": "object",
+                            "description": "A 3D bounding box in meters.",
+                            "properties": {
+                                "xMin": {
+                                    "type": "number",
+                                    "description": "The minimum x."
+                                },
+                                "xMax": {
+                                    "type": "number",
+                                    "description": "The maximum x."
+                                },
+                                "yMin": {
+                                    "type": "number",
+                                    "description": "The minimum y."
+                                },
+                                "yMax": {
+                                    "type": "number",
+                                    "description": "The maximum y."
+                                },
+                                "zMin": {
+                                    "type": "number",
+                                    "description": "The minimum z."
+                                },
+                                "zMax": {
+                                    "type": "number",
+                                    "description": "The maximum z."
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "xMin",
+                                "xMax",
+                                "yMin",
+                                "yMax",
+                                "zMin",
+                                "zMax"
+                            ]
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "boundingBox3D"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "Body3D": {
+        "type": "object",
+        "description": "A solid body of the 3D model.",
+        "properties": {
+            "vertices": {
+                "type": "array",
+                "description": "The vertices of the body in project coordinates (meters).",
+                "items": {
+                    "$ref": "#/Coordinate3D"
+                }
+            },
+            "polygons": {
+                "type": "array",
+                "description": "The faces of the body.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "vertexIds": {
+                            "type": "array",
+                            "description": "The outline of the face as 0-based indices into vertices.",
+                            "items": {
+                                "type": "integer"
+                            }
+                        },
+                        "holes": {
+                            "type": "array",
+                            "description": "The holes of the face.",
+                            "items": {
+                                "type": "object",
+                                "properties": {
+                                    "vertexIds": {
+                                        "type": "array",
+                                        "description": "The contour of the hole as 0-based indices into vertices.",
+                                        "items": {
+                                            "type": "integer"
+                                        }
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "vertexIds"
+                                ]
+                            }
+                        },
+                        "surfaceId": {
+                            "$ref": "#/AttributeId",
+                            "description": "The surface attribute of the face."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "vertexIds"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "vertices",
+            "polygons"
+        ]
+    },
+    "ElementQuantities": {
+        "type": "object",
+        "description": "The named quantities of an element, the set of keys depending on its type (lengths in meters, areas in square meters, volumes in cubic meters).",
+        "properties": {
+            "volume": {
+                "type": "number",
+                "description": "A volume in cubic meters."
+            },
+            "volumeConditional": {
+                "type": "number",
+                "description": "The conditional value: openings smaller than the minimum opening size are not subtracted."
+            },
+            "grossVolume": {
+                "type": "number",
+                "description": "A volume in cubic meters."
+            },
+            "referenceSideSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "oppositeSideSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "edgeSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "referenceSideSurfaceConditional": {
+                "type": "number",
+                "description": "The conditional value: openings smaller than the minimum opening size are not subtracted."
+            },
+            "oppositeSideSurfaceConditional": {
+                "type": "number",
+                "description": "The conditional value: openings smaller than the minimum opening size are not subtracted."
+            },
+            "grossReferenceSideSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "grossOppositeSideSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "length": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "referenceSideLength": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "oppositeSideLength": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "centerLength": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "referenceLineLength": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "minHeight": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "maxHeight": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "area": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "perimeter": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "windowsSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "doorsSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "emptyOpeningsSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "emptyOpeningsVolume": {
+                "type": "number",
+                "description": "A volume in cubic meters."
+            },
+            "coreVolume": {
+                "type": "number",
+                "description": "A volume in cubic meters."
+            },
+            "veneerVolume": {
+                "type": "number",
+                "description": "A volume in cubic meters."
+            },
+            "coreGrossVolume": {
+                "type": "number",
+                "description": "A volume in cubic meters."
+            },
+            "veneerGrossVolume": {
+                "type": "number",
+                "description": "A volume in cubic meters."
+            },
+            "coreSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "veneerSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "coreGrossSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "veneerGrossSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "crossSectionAreaCutBegin": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "crossSectionAreaCutEnd": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "holesVolume": {
+                "type": "number",
+                "description": "A volume in cubic meters."
+            },
+            "leftLength": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "rightLength": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "topSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "bottomSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "leftSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "rightSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "endSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "holesSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "holesEdgeSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "holesNumber": {
+                "type": "integer",
+                "description": "The number of holes."
+            },
+            "topSurfaceConditional": {
+                "type": "number",
+                "description": "The conditional value: openings smaller than the minimum opening size are not subtracted."
+            },
+            "bottomSurfaceConditional": {
+                "type": "number",
+                "description": "The conditional value: openings smaller than the minimum opening size are not subtracted."
+            },
+            "grossTopSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "grossBottomSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "grossEdgeSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "holesPerimeter": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "contourArea": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "openingsSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "ridgesLength": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "valleysLength": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "hipsLength": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "gablesLength": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "eavesLength": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "peaksLength": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "netArea": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "calculatedArea": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "netPerimeter": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "height": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "wallsPerimeter": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "wallsSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "referenceSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "oppositeSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "referenceSurfaceConditional": {
+                "type": "number",
+                "description": "The conditional value: openings smaller than the minimum opening size are not subtracted."
+            },
+            "oppositeSurfaceConditional": {
+                "type": "number",
+                "description": "The conditional value: openings smaller than the minimum opening size are not subtracted."
+            },
+            "grossReferenceSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "grossOppositeSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "floorPlanArea": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "surface": {
+                "type": "number",
+                "description": "An area in square meters."
+            },
+            "floorPlanPerimeter": {
+                "type": "number",
+                "description": "A length or height in meters."
+            },
+            "veneerSideSurface": {
+                "type": "number",
+                "description": "An area in square meters."
+            }
+        },
+        "additionalProperties": false
+    },
+    "GroupIdArrayItem": {
+        "type": "object",
+        "description": "A group identifier in a list.",
+        "properties": {
+            "groupId": {
+                "type": "object",
+                "description": "The identifier of a group.",
+                "properties": {
+                    "guid": {
+                        "$ref": "#/Guid"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "guid"
+                ]
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "groupId"
+        ]
+    },
+    "GroupIdOrError": {
+        "description": "A group identifier or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/GroupIdArrayItem"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "ElementGroupParameters": {
+        "type": "object",
+        "description": "The members of one group to create, and the group to nest it in.",
+        "properties": {
+            "elements": {
+                "type": "array",
+                "description": "The members of the new group: elements or existing groups.",
+                "items": {
+                    "oneOf": [
+                        {
+                            "$ref": "#/ElementIdArrayItem"
+                        },
+                        {
+                            "$ref": "#/GroupIdArrayItem"
+                        }
+                    ]
+                }
+            },
+            "parentGroupId": {
+                "type": "object",
+                "description": "The group the new group is nested in; top level when absent.",
+                "properties": {
+                    "guid": {
+                        "$ref": "#/Guid"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "guid"
+                ]
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "elements"
+        ]
+    },
+    "ElementsWrapperOrError": {
+        "description": "The elements of a group, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "elements": {
+                        "$ref": "#/Elements"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elements"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "UserDataPairs": {
+        "type": "array",
+        "description": "Key-value pairs of strings, in their stored order.",
+        "items": {
+            "type": "object",
+            "properties": {
+                "key": {
+                    "type": "string",
+                    "description": "The key; not empty."
+                },
+                "value": {
+                    "type": "string",
+                    "description": "The value; may be empty."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "key",
+                "value"
+            ]
+        }
+    },
+    "UserDataKeysToDelete": {
+        "type": "array",
+        "description": "The keys whose pairs are removed.",
+        "items": {
+            "type": "string"
+        }
+    },
+    "SolidOperationType": {
+        "type": "string",
+        "description": "A solid element operation.",
+        "enum": [
+            "Subtraction",
+            "SubtractionUpwards",
+            "SubtractionDownwards",
+            "Intersection",
+            "Addition"
+        ]
+    },
+    "SolidLinkFlags": {
+        "type": "object",
+        "description": "The flags of a solid link.",
+        "properties": {
+            "inheritOperatorAttributes": {
+                "type": "boolean"
+            },
+            "skipPolygonHoles": {
+                "type": "boolean"
+            }
+        },
+        "additionalProperties": false
+    },
+    "SolidLinkData": {
+        "type": "object",
+        "description": "A solid element operation link: the operator acts on the target.",
+        "properties": {
+            "targetId": {
+                "$ref": "#/ElementId"
+            },
+            "operatorId": {
+                "$ref": "#/ElementId"
+            },
+            "operation": {
+                "$ref": "#/SolidOperationType"
+            },
+            "linkFlags": {
+                "$ref": "#/SolidLinkFlags"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "targetId",
+            "operatorId"
+        ]
+    },
+    "SolidLinkReference": {
+        "type": "object",
+        "description": "The two ends of a solid element operation link.",
+        "properties": {
+            "targetId": {
+                "$ref": "#/ElementId"
+            },
+            "operatorId": {
+                "$ref": "#/ElementId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "targetId",
+            "operatorId"
+        ]
+    },
+    "SolidLinksOfElement": {
+        "type": "object",
+        "description": "The solid links of one element, as target and as operator.",
+        "properties": {
+            "solidLinksWithTheGivenTarget": {
+                "type": "array",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "operatorId": {
+                            "$ref": "#/ElementId"
+                        },
+                        "operation": {
+                            "$ref": "#/SolidOperationType"
+                        },
+                        "linkFlags": {
+                            "$ref": "#/SolidLinkFlags"
+                        },
+                        "linkTime": {
+                            "type": "string"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "operatorId",
+                        "operation",
+                        "linkFlags"
+                    ]
+                }
+            },
+            "solidLinksWithTheGivenOperator": {
+                "type": "array",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "targetId": {
+                            "$ref": "#/ElementId"
+                        },
+                        "operation": {
+                            "$ref": "#/SolidOperationType"
+                        },
+                        "linkFlags": {
+                            "$ref": "#/SolidLinkFlags"
+                        },
+                        "linkTime": {
+                            "type": "string"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "targetId",
+                        "operation",
+                        "linkFlags"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "solidLinksWithTheGivenTarget",
+            "solidLinksWithTheGivenOperator"
+        ]
+    },
+    "SpecialFolderType": {
+        "description": "A special folder of the running Archicad, one of the listed keywords (compared exactly); ProjectPreviews is the previews folder of the saved open project. Any other text is answered with an error item.",
+        "anyOf": [
+            {
+                "type": "string",
+                "enum": [
+                    "ApplicationPrefs",
+                    "GraphisoftPrefs",
+                    "GraphisoftHome",
+                    "Cache",
+                    "Data",
+                    "UserDocuments",
+                    "Temporary",
+                    "Application",
+                    "Defaults",
+                    "WebObjects",
+                    "Templates",
+                    "Help",
+                    "EmbeddedProjectLibrary",
+                    "EmbeddedProjectLibraryHotlink",
+                    "ProjectPreviews"
+                ]
+            },
+            {
+                "type": "string"
+            }
+        ]
+    },
+    "SpecialFolderPathsOrErrors": {
+        "type": "array",
+        "description": "One item per requested special folder, in request order: its path, or the error that kept it from being found.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "properties": {
+                        "path": {
+                            "type": "string",
+                            "description": "The folder's path."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "path"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "EditModeStateItem": {
+        "type": "object",
+        "description": "One hierarchical editing mode: whether Archicad is in it and, when it is and names one, the element being edited.",
+        "properties": {
+            "inEditMode": {
+                "type": "boolean",
+                "description": "Whether Archicad is in this editing mode."
+            },
+            "elementId": {
+                "$ref": "#/ElementId",
+                "description": "The element being edited; present only in the mode."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "inEditMode"
+        ]
+    },
+    "WindowType": {
+        "type": "string",
+        "description": "The type of a window. Unknown stands for a window type without a name here: it names no window when given.",
+        "enum": [
+            "FloorPlan",
+            "Section",
+            "Details",
+            "3DModel",
+            "Layout",
+            "Drawing",
+            "CustomText",
+            "CustomDraw",
+            "MasterLayout",
+            "Elevation",
+            "InteriorElevation",
+            "Worksheet",
+            "Report",
+            "3DDocument",
+            "External3D",
+            "Movie3D",
+            "MovieRendering",
+            "Rendering",
+            "ModelCompare",
+            "Interactive Schedule",
+            "Unknown"
+        ]
+    },
+    "NavigatorItemIdOrDatabaseIdAndWindowType": {
+        "type": "object",
+        "description": "The window to open: a navigator item (any other field is then ignored), or a database, a window type or both, with a story for the floor plan.",
+        "properties": {
+            "navigatorItemId": {
+                "": "#/NavigatorItemId",
+                "description": "The view or viewpoint of the Navigator to open."
+            },
+            "databaseId": {
+                "": "#/DatabaseId",
+                "description": "The database whose window to open, as GetCurrentWindowType or GetContainingDatabases answer it."
+            },
+            "windowType": {
+                "": "#/WindowType",
+                "description": "The type of the window to open; with databaseId, the database must be of this type. Report opens the Session Report."
+            },
+            "storyIndex": {
+                "type": "integer",
+                "description": "With windowType FloorPlan: the story to activate (see GetStories)."
+            }
+        },
+        "additionalProperties": false
+    },
+    "ProjectInfoFields": {
+        "type": "array",
+        "description": "Project info fields. The answer of CreateProjectInfoFields holds an error item in place of each field that was not created.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "properties": {
+                        "projectInfoId": {
+                            "type": "string",
+                            "description": "The id of the project info field: the key of its autotext, \"autotext-\" and a guid for a custom field."
+                        },
+                        "projectInfoName": {
+                            "type": "string",
+                            "description": "The name of the project info field."
+                        },
+                        "projectInfoValue": {
+                            "type": "string",
+                            "description": "The value of the project info field."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "projectInfoId",
+                        "projectInfoName",
+                        "projectInfoValue"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "ProjectInfoFieldData": {
+        "type": "object",
+        "description": "A custom project info field to create.",
+        "properties": {
+            "projectInfoName": {
+                "type": "string",
+                "description": "The name of the new field; a missing or empty name gives that item an error."
+            },
+            "projectInfoValue": {
+                "type": "string",
+                "description": "The initial value of the new field; empty when absent."
+            }
+        },
+        "additionalProperties": false
+    },
+    "ProjectInfoGroupIdArrayItem": {
+        "type": "object",
+        "description": "A Project Info group identifier in a list.",
+        "properties": {
+            "projectInfoGroupId": {
+                "$ref": "#/ProjectInfoGroupId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "projectInfoGroupId"
+        ]
+    },
+    "ProjectInfoGroupIdsOrErrors": {
+        "type": "array",
+        "description": "One item per input item, in the order of the input: the id of the new group or an error.",
+        "items": {
+            "oneOf": [
+                {
+                    "$ref": "#/ProjectInfoGroupIdArrayItem"
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "ProjectInfoGroups": {
+        "type": "array",
+        "description": "The Project Info groups in their order.",
+        "items": {
+            "type": "object",
+            "properties": {
+                "projectInfoGroupId": {
+                    "$ref": "#/ProjectInfoGroupId"
+                },
+                "name": {
+                    "type": "string",
+                    "description": "The name of the group."
+                },
+                "fields": {
+                    "type": "array",
+                    "description": "The fields of the group in their order.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "projectInfoFieldId": {
+                                "$ref": "#/GuidId",
+                                "description": "The identifier of the field."
+                            },
+                            "name": {
+                                "type": "string",
+                                "description": "The name of the field."
+                            },
+                            "value": {
+                                "type": "string",
+                                "description": "The value of the field."
+                            },
+                            "projectInfoId": {
+                                "type": "string",
+                                "description": "The key of the one project info autotext that has the name of the field, which SetProjectInfoField takes; absent when none or several have it."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "projectInfoFieldId",
+                            "name",
+                            "value"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "projectInfoGroupId",
+                "name",
+                "fields"
+            ]
+        }
+    },
+    "AutoTextKeyValue": {
+        "type": "string",
+        "description": "An autotext key, without the surrounding '<' and '>'."
+    },
+    "AutoTextNamesOrErrors": {
+        "type": "array",
+        "description": "One display name or error per input key, in the order of the input.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "properties": {
+                        "name": {
+                            "type": "string",
+                            "description": "The display name of the autotext."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "name"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "Zoom": {
+        "type": "object",
+        "properties": {
+            "xMin": {
+                "type": "number",
+                "description": "The left edge of the box, in meters."
+            },
+            "yMin": {
+                "type": "number",
+                "description": "The bottom edge of the box, in meters."
+            },
+            "xMax": {
+                "type": "number",
+                "description": "The right edge of the box, in meters."
+            },
+            "yMax": {
+                "type": "number",
+                "description": "The top edge of the box, in meters."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "xMin",
+            "yMin",
+            "xMax",
+            "yMax"
+        ],
+        "description": "The model box a 2D window shows, edge to edge."
+    },
+    "StoriesParameters": {
+        "type": "array",
+        "description": "The stories of the project, bottom story first.",
+        "items": {
+            "type": "object",
+            "properties": {
+                "index": {
+                    "type": "integer",
+                    "description": "The story index."
+                },
+                "floorId": {
+                    "type": "integer",
+                    "description": "The floor id of the story, which stays with the story while the indices change."
+                },
+                "dispOnSections": {
+                    "type": "boolean",
+                    "description": "Whether the story level lines are shown on sections and elevations."
+                },
+                "level": {
+                    "type": "number",
+                    "description": "The story level, in meters."
+                },
+                "height": {
+                    "type": "number",
+                    "description": "The height of the story (the level of the story above minus this level), in meters. Missing for the top story."
+                },
+                "name": {
+                    "type": "string",
+                    "description": "The name of the story."
+                },
+                "ifcId": {
+                    "type": "string",
+                    "description": "The IFC GlobalId of the story's IfcBuildingStorey. Missing when Archicad cannot tell it."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "index",
+                "floorId",
+                "dispOnSections",
+                "level",
+                "name"
+            ]
+        }
+    },
+    "StoriesSettings": {
+        "type": "array",
+        "description": "The requested stories, bottom story first, with consecutive indices.",
+        "items": {
+            "type": "object",
+            "properties": {
+                "index": {
+                    "type": "integer",
+                    "description": "The story index; where given, the indices of the list must be consecutive. Without any index the bottom story keeps its index."
+                },
+                "level": {
+                    "type": "number",
+                    "description": "The story level, in meters. When absent the story keeps the level it has after the stories were added or removed."
+                },
+                "name": {
+                    "type": "string",
+                    "description": "The name of the story; absent: the empty name. At most 255 characters are kept."
+                },
+                "dispOnSections": {
+                    "type": "boolean",
+                    "description": "Whether the story level lines are shown on sections and elevations; false when absent."
+                }
+            },
+            "additionalProperties": false
+        }
+    },
+    "ProjectLocation": {
+        "type": "object",
+        "description": "Where the project lies on the earth.",
+        "properties": {
+            "longitude": {
+                "type": "number",
+                "description": "The longitude of the project location, in degrees (east positive)."
+            },
+            "latitude": {
+                "type": "number",
+                "description": "The latitude of the project location, in degrees (north positive)."
+            },
+            "altitude": {
+                "type": "number",
+                "description": "The altitude of the project location above sea level, in meters."
+            },
+            "north": {
+                "type": "number",
+                "description": "The north direction of the project, in radians, measured from the project's Y axis."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "longitude",
+            "latitude",
+            "altitude",
+            "north"
+        ]
+    },
+    "ProjectLocationUpdate": {
+        "type": "object",
+        "description": "The project location fields to change; the fields left out keep their values.",
+        "properties": {
+            "longitude": {
+                "type": "number",
+                "description": "The longitude of the project location, in degrees (east positive)."
+            },
+            "latitude": {
+                "type": "number",
+                "description": "The latitude of the project location, in degrees (north positive)."
+            },
+            "altitude": {
+                "type": "number",
+                "description": "The altitude of the project location above sea level, in meters."
+            },
+            "north": {
+                "type": "number",
+                "description": "The north direction of the project, in radians, measured from the project's Y axis."
+            }
+        },
+        "additionalProperties": false
+    },
+    "SurveyPoint": {
+        "type": "object",
+        "description": "The survey point: its position, its position in the project, its geo-referencing parameters, and whether it is shown and locked.",
+        "properties": {
+            "position": {
+                "type": "object",
+                "description": "The position of the survey point in the coordinate reference system.",
+                "properties": {
+                    "eastings": {
+                        "type": "number",
+                        "description": "The eastings of the survey point in the coordinate reference system."
+                    },
+                    "northings": {
+                        "type": "number",
+                        "description": "The northings of the survey point in the coordinate reference system."
+                    },
+                    "elevation": {
+                        "type": "number",
+                        "description": "The elevation of the survey point in the coordinate reference system."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "eastings",
+                    "northings",
+                    "elevation"
+                ]
+            },
+            "positionInProject": {
+                "$ref": "#/Coordinate3D",
+                "description": "The position of the survey point in the project's coordinates."
+            },
+            "geoReferencingParameters": {
+                "type": "object",
+                "description": "The geo-referencing parameters of the survey point.",
+                "properties": {
+                    "crsName": {
+                        "type": "string",
+                        "description": "The name of the coordinate reference system."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description of the coordinate reference system."
+                    },
+                    "geodeticDatum": {
+                        "type": "string",
+                        "description": "The geodetic datum."
+                    },
+                    "verticalDatum": {
+                        "type": "string",
+                        "description": "The vertical datum."
+                    },
+                    "mapProjection": {
+                        "type": "string",
+                        "description": "The map projection."
+                    },
+                    "mapZone": {
+                        "type": "string",
+                        "description": "The map zone."
+                    },
+                    "xAxisAbscissa": {
+                        "type": "number",
+                        "description": "The abscissa of the grid's X axis direction, in the coordinate reference system."
+                    },
+                    "xAxisOrdinate": {
+                        "type": "number",
+                        "description": "The ordinate of the grid's X axis direction, in the coordinate reference system."
+                    },
+                    "scale": {
+                        "type": "number",
+                        "description": "The scale between the project's and the coordinate reference system's distances."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "crsName",
+                    "description",
+                    "geodeticDatum",
+                    "verticalDatum",
+                    "mapProjection",
+                    "mapZone",
+                    "xAxisAbscissa",
+                    "xAxisOrdinate",
+                    "scale"
+                ]
+            },
+            "isVisible": {
+                "type": "boolean",
+                "description": "Whether the survey point is shown."
+            },
+            "isLocked": {
+                "type": "boolean",
+                "description": "Whether the survey point is locked."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "position",
+            "positionInProject",
+            "geoReferencingParameters"
+        ]
+    },
+    "SurveyPointUpdate": {
+        "type": "object",
+        "description": "The survey point fields to change; the fields left out keep their values.",
+        "properties": {
+            "position": {
+                "type": "object",
+                "description": "The position fields to change; the fields left out keep their values.",
+                "properties": {
+                    "eastings": {
+                        "type": "number",
+                        "description": "The eastings of the survey point in the coordinate reference system."
+                    },
+                    "northings": {
+                        "type": "number",
+                        "description": "The northings of the survey point in the coordinate reference system."
+                    },
+                    "elevation": {
+                        "type": "number",
+                        "description": "The elevation of the survey point in the coordinate reference system."
+                    }
+                },
+                "additionalProperties": false
+            },
+            "positionInProject": {
+                "type": "object",
+                "description": "The new position of the survey point in the project's coordinates; an axis left out reads 0.",
+                "properties": {
+                    "x": {
+                        "type": "number",
+                        "description": "X of the survey point in the project's coordinates, in meters."
+                    },
+                    "y": {
+                        "type": "number",
+                        "description": "Y of the survey point in the project's coordinates, in meters."
+                    },
+                    "z": {
+                        "type": "number",
+                        "description": "Z of the survey point in the project's coordinates, in meters."
+                    }
+                },
+                "additionalProperties": false
+            },
+            "geoReferencingParameters": {
+                "type": "object",
+                "description": "The geo-referencing parameters to change; the fields left out keep their values.",
+                "properties": {
+                    "crsName": {
+                        "type": "string",
+                        "description": "The name of the coordinate reference system."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description of the coordinate reference system."
+                    },
+                    "geodeticDatum": {
+                        "type": "string",
+                        "description": "The geodetic datum."
+                    },
+                    "verticalDatum": {
+                        "type": "string",
+                        "description": "The vertical datum."
+                    },
+                    "mapProjection": {
+                        "type": "string",
+                        "description": "The map projection."
+                    },
+                    "mapZone": {
+                        "type": "string",
+                        "description": "The map zone."
+                    },
+                    "xAxisAbscissa": {
+                        "type": "number",
+                        "description": "The abscissa of the grid's X axis direction, in the coordinate reference system."
+                    },
+                    "xAxisOrdinate": {
+                        "type": "number",
+                        "description": "The ordinate of the grid's X axis direction, in the coordinate reference system."
+                    },
+                    "scale": {
+                        "type": "number",
+                        "description": "The scale between the project's and the coordinate reference system's distances."
+                    }
+                },
+                "additionalProperties": false
+            },
+            "isVisible": {
+                "type": "boolean",
+                "description": "Whether to show the survey point."
+            },
+            "isLocked": {
+                "type": "boolean",
+                "description": "Whether to lock the survey point."
+            }
+        },
+        "additionalProperties": false
+    },
+    "LengthType": {
+        "type": "string",
+        "description": "A length unit.",
+        "enum": [
+            "Meter",
+            "Decimeter",
+            "Centimeter",
+            "Millimeter",
+            "FootFracInch",
+            "FootDecInch",
+            "DecFoot",
+            "FracInch",
+            "DecInch"
+        ]
+    },
+    "AreaType": {
+        "type": "string",
+        "description": "An area unit.",
+        "enum": [
+            "SquareMeter",
+            "SquareCentimeter",
+            "SquareMillimeter",
+            "SquareFoot",
+            "SquareInch"
+        ]
+    },
+    "VolumeType": {
+        "type": "string",
+        "description": "A volume unit.",
+        "enum": [
+            "CubicMeter",
+            "Liter",
+            "CubicCentimeter",
+            "CubicMillimeter",
+            "CubicFoot",
+            "CubicInch",
+            "CubicYard",
+            "Gallon"
+        ]
+    },
+    "AngleType": {
+        "type": "string",
+        "description": "An angle unit.",
+        "enum": [
+            "DecimalDegree",
+            "DegreeMinSec",
+            "Grad",
+            "Radian",
+            "Surveyors"
+        ]
+    },
+    "AccuracyType": {
+        "type": "string",
+        "description": "The extra accuracy: how a remainder below the last shown decimal is marked.",
+        "enum": [
+            "Off",
+            "ShowSmall5",
+            "ShowSmall25",
+            "ShowSmall1",
+            "ShowSmall01",
+            "InchCaseFractions"
+        ]
+    },
+    "SunDateTime": {
+        "type": "object",
+        "properties": {
+            "year": {
+                "type": "integer",
+                "description": "The year."
+            },
+            "month": {
+                "type": "integer",
+                "description": "The month, 1 to 12."
+            },
+            "day": {
+                "type": "integer",
+                "description": "The day of the month, 1 to 31."
+            },
+            "hour": {
+                "type": "integer",
+                "description": "The hour, 0 to 23, in the project's local time."
+            },
+            "minute": {
+                "type": "integer",
+                "description": "The minute, 0 to 59."
+            },
+            "second": {
+                "type": "integer",
+                "description": "The second, 0 to 59."
+            },
+            "daylightSaving": {
+                "type": "boolean",
+                "description": "Whether daylight saving time is in effect."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "year",
+            "month",
+            "day",
+            "hour",
+            "minute",
+            "second",
+            "daylightSaving"
+        ],
+        "description": "A date and time of the project's place settings."
+    },
+    "SunDateTimeUpdate": {
+        "type": "object",
+        "properties": {
+            "year": {
+                "type": "integer",
+                "description": "The year."
+            },
+            "month": {
+                "type": "integer",
+                "description": "The month, 1 to 12."
+            },
+            "day": {
+                "type": "integer",
+                "description": "The day of the month, 1 to 31."
+            },
+            "hour": {
+                "type": "integer",
+                "description": "The hour, 0 to 23, in the project's local time."
+            },
+            "minute": {
+                "type": "integer",
+                "description": "The minute, 0 to 59."
+            },
+            "second": {
+                "type": "integer",
+                "description": "The second, 0 to 59."
+            },
+            "daylightSaving": {
+                "type": "boolean",
+                "description": "Whether daylight saving time is in effect."
+            }
+        },
+        "additionalProperties": false,
+        "description": "A date and time of the project's place settings; a field left out keeps its value."
+    },
+    "SunPosition": {
+        "type": "object",
+        "properties": {
+            "azimuth": {
+                "type": "number",
+                "description": "The direction of the sun in degrees, clockwise from the project's north."
+            },
+            "altitude": {
+                "type": "number",
+                "description": "The height of the sun above the horizon in degrees; negative below it."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "azimuth",
+            "altitude"
+        ],
+        "description": "Where the sun stands, as Archicad calculates it."
+    },
+    "HotlinkNodeId": {
+        "type": "object",
+        "description": "The identifier of a hotlink node. A missing or unknown guid names no node.",
+        "properties": {
+            "guid": {
+                "type": "string",
+                "description": "The node's guid as text."
+            }
+        },
+        "additionalProperties": false
+    },
+    "Hotlinks": {
+        "type": "array",
+        "description": "Hotlink nodes with their placed instances and nested nodes.",
+        "items": {
+            "type": "object",
+            "properties": {
+                "location": {
+                    "type": "string",
+                    "description": "The path of the node's source file."
+                },
+                "hotlinkNodeId": {
+                    "$ref": "#/HotlinkNodeId"
+                },
+                "name": {
+                    "type": "string",
+                    "description": "The name of the node."
+                },
+                "type": {
+                    "type": "string",
+                    "enum": [
+                        "Module",
+                        "XRef"
+                    ],
+                    "description": "The kind of the node."
+                },
+                "instances": {
+                    "type": "array",
+                    "description": "The placed instances of the node.",
+                    "items": {
+                        "$ref": "#/ElementIdArrayItem"
+                    }
+                },
+                "children": {
+                    "$ref": "#/Hotlinks"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "hotlinkNodeId"
+            ]
+        }
+    },
+    "HotlinkNodeCreatedOrError": {
+        "description": "A found or created hotlink node, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "hotlinkNodeId": {
+                        "$ref": "#/HotlinkNodeId"
+                    },
+                    "existing": {
+                        "type": "boolean",
+                        "description": "True when a node pointing at the same source file was found, false when a node was created."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "hotlinkNodeId",
+                    "existing"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "HotlinkInstanceCreation": {
+        "type": "object",
+        "description": "The placement of a new instance of a hotlink node.",
+        "properties": {
+            "hotlinkNodeId": {
+                "$ref": "#/HotlinkNodeId"
+            },
+            "origin": {
+                "type": "object",
+                "description": "The origin of the instance; an omitted axis reads 0.",
+                "properties": {
+                    "x": {
+                        "type": "number",
+                        "description": "X value in meters."
+                    },
+                    "y": {
+                        "type": "number",
+                        "description": "Y value in meters."
+                    },
+                    "z": {
+                        "type": "number",
+                        "description": "Z value in meters."
+                    }
+                },
+                "additionalProperties": false
+            },
+            "rotationAngle": {
+                "type": "number",
+                "description": "Rotation about the vertical axis in radians, counter-clockwise. Default 0."
+            },
+            "mirrored": {
+                "type": "boolean",
+                "description": "Mirror the module's own x axis before the rotation. Default false."
+            },
+            "floorIndex": {
+                "type": "integer",
+                "description": "The story of the instance. Default: the current story."
+            },
+            "layerIndex": {
+                "type": "integer",
+                "description": "The layer of the instance; taken only when greater than 0."
+            },
+            "floorDifference": {
+                "type": "integer",
+                "description": "Story difference between the instance and the source."
+            },
+            "skipNested": {
+                "type": "boolean",
+                "description": "Skip the hotlinks nested in the source."
+            },
+            "suspendFixAngle": {
+                "type": "boolean",
+                "description": "Suspend the fixed angle of the source's elements."
+            },
+            "ignoreTopFloorLinks": {
+                "type": "boolean",
+                "description": "Ignore the top links of the source's elements to stories."
+            },
+            "relinkWallOpenings": {
+                "type": "boolean",
+                "description": "Relink the wall openings of the source."
+            },
+            "adjustLevelDiffs": {
+                "type": "boolean",
+                "description": "Adjust the level differences between the stories."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "hotlinkNodeId",
+            "origin"
+        ]
+    },
+    "HotlinkInstanceChange": {
+        "type": "object",
+        "description": "Changes of a placed hotlink instance; an omitted field keeps the current value.",
+        "properties": {
+            "elementId": {
+                "$ref": "#/ElementId"
+            },
+            "origin": {
+                "type": "object",
+                "description": "The new origin; x and y read 0 when omitted, an omitted z keeps the elevation.",
+                "properties": {
+                    "x": {
+                        "type": "number",
+                        "description": "X value in meters."
+                    },
+                    "y": {
+                        "type": "number",
+                        "description": "Y value in meters."
+                    },
+                    "z": {
+                        "type": "number",
+                        "description": "Z value in meters."
+                    }
+                },
+                "additionalProperties": false
+            },
+            "rotationAngle": {
+                "type": "number",
+                "description": "Rotation about the vertical axis in radians, counter-clockwise."
+            },
+            "mirrored": {
+                "type": "boolean",
+                "description": "Mirror the module's own x axis before the rotation."
+            },
+            "floorDifference": {
+                "type": "integer",
+                "description": "Story difference between the instance and the source."
+            },
+            "skipNested": {
+                "type": "boolean",
+                "description": "Skip the hotlinks nested in the source."
+            },
+            "suspendFixAngle": {
+                "type": "boolean",
+                "description": "Suspend the fixed angle of the source's elements."
+            },
+            "ignoreTopFloorLinks": {
+                "type": "boolean",
+                "description": "Ignore the top links of the source's elements to stories."
+            },
+            "relinkWallOpenings": {
+                "type": "boolean",
+                "description": "Relink the wall openings of the source."
+            },
+            "adjustLevelDiffs": {
+                "type": "boolean",
+                "description": "Adjust the level differences between the stories."
+            },
+            "layerIndex": {
+                "type": "integer",
+                "description": "The layer of the instance; taken only when greater than 0."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "elementId"
+        ]
+    },
+    "HotlinkOwnersOfElementOrError": {
+        "description": "The hotlink that an element comes from, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "hotlinkElementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "hotlinkInstanceId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "isInHotlink": {
+                        "type": "boolean",
+                        "description": "True when the element comes from a hotlinked module."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "isInHotlink"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "User": {
+        "type": "object",
+        "description": "A Teamwork user.",
+        "properties": {
+            "userId": {
+                "type": "integer",
+                "description": "The Teamwork user id.",
+                "minimum": -32768,
+                "maximum": 32767
+            },
+            "userName": {
+                "type": "string",
+                "description": "The name of the user; empty when Archicad does not know it."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "userId",
+            "userName"
+        ]
+    }
+}
+;
