@@ -2,7 +2,8 @@
 // from z, partial story visibility), what a new placement keeps of its part, and ModifyObjects
 // changing only the fields it is given.
 #include "Commands/Element/Creation/CreationCommands.hpp"
-#include "Commands/Element/Creation/ObjectLampCreation.hpp"
+#include "Commands/Element/Modification/ModificationCommands.hpp"
+#include "Commands/Element/Common/ObjectLampDetails.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/ObjectStateJSON.hpp"

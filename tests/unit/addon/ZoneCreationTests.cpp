@@ -2,6 +2,7 @@
 // grouping of automatic zones (each found while its story is active, the user's story given back),
 // the bounded UTF-16 copy of names, and ModifyZones.
 #include "Commands/Element/Creation/CreationCommands.hpp"
+#include "Commands/Element/Modification/ModificationCommands.hpp"
 #include "Commands/Element/Details/ElementDetailWriters.hpp"
 #include "Commands/Element/Common/ZoneSettings.hpp"
 

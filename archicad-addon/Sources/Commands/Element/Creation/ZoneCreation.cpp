@@ -1,5 +1,5 @@
-// CreateZones and ModifyZones: zones by polygon or around a reference point, each automatic zone
-// found while its story is active; and the settings and levels of existing zones.
+// CreateZones: zones by polygon or around a reference point, each automatic zone found while its
+// story is active.
 #include "Commands/Element/Creation/CreationCommands.hpp"
 
 #include "Commands/Element/Common/ElementCreationHelpers.hpp"
@@ -151,24 +151,4 @@ GS::Optional<GS::ObjectState> CreateZonesCommand::SetTypeSpecificParameters (API
 	if (stampPosition != nullptr)
 		zone.pos = Get2DCoordinateFromObjectState (*stampPosition);
 	return {};
-}
-
-GS::ObjectState ModifyZonesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
-{
-	GS::Array<GS::ObjectState> items;
-	parameters.Get ("zonesWithDetails", items);
-	return RunItemsInUndoableStep ("ModifyZones", items, [] (const GS::ObjectState& item) {
-		API_Element element {};
-		if (GS::Optional<GS::ObjectState> failed = LoadElementOfItem (item, element); failed.HasValue ())
-			return *failed;
-		if (element.header.type.typeID != API_ZoneID)
-			return CreateFailedExecutionResult (APIERR_BADID, "Element is not a Zone.");
-		API_Element mask {};
-		ACAPI_ELEMENT_MASK_CLEAR (mask);
-		if (GS::Optional<GS::ObjectState> error = ApplyZoneSettings (item, element, mask); error.HasValue ())
-			return CreateFailedExecutionResult (*error);
-		if (const GSErrCode err = ACAPI_Element_Change (&element, &mask, nullptr, 0, true); err != NoError)
-			return CreateFailedExecutionResult (err, "Failed to modify the zone.");
-		return CreateSuccessfulExecutionResult ();
-	});
 }

@@ -11,6 +11,10 @@
 
 struct API_Element;
 struct API_ElementMemo;
+struct API_ObjectType;
+
+// The object record of an object or a lamp: lamps keep theirs in the object record too.
+API_ObjectType& ObjectLampRecord (API_Element& element);
 
 // The input schema of CreateObjects and CreateLamps.
 GS::UniString BuildLibraryPartBasedSchema (const char* arrayField, const char* typeName, const char* libraryPartDescription, bool withLampFields);
