@@ -1,5 +1,5 @@
 """What a user sees of archicad-host: its start banner, a busy port, which lines are its own, and
-Host.ListCommands with the README's list of the "Host." commands."""
+Host.ListCommands with the README's list of the "Host." commands and the add-on's commands."""
 
 import json
 import os
@@ -11,8 +11,10 @@ import tempfile
 import unittest
 import urllib.request
 
-from orvak_host import (BAD_PARAMETERS, HOST_LINE_PREFIX, START_TIMEOUT, ClosedPort, Host, HostTestCase, ac_version,
-                        setting, wait_until)
+import jsonschema
+
+from orvak_host import (BAD_PARAMETERS, GENERAL_FAILURE, HOST_LINE_PREFIX, NAMESPACE, START_TIMEOUT, ClosedPort, Host, HostTestCase,
+                        ac_version, setting, wait_until)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 SAMPLE_PROJECT = os.path.normpath(os.path.join(ROOT, "platform", "sample", "SampleProject.json"))
@@ -20,6 +22,7 @@ README = os.path.join(ROOT, "README.md")
 BANNER_END = HOST_LINE_PREFIX + "The report window's lines follow, unmarked."
 SHORTCUT_MENU = 32022
 JSON_TYPES = {"string", "integer", "number", "boolean", "object", "array"}
+INSTALL_COMMAND = "ACAPI_AddOnAddOnCommunication_InstallAddOnCommandHandler"
 
 
 def banner_of(host):
@@ -130,12 +133,30 @@ def readme_host_commands():
     return commands
 
 
+def references(schema):
+    """Every "$ref" target in a schema tree."""
+    if isinstance(schema, dict):
+        for key, value in schema.items():
+            if key == "$ref":
+                yield value
+            else:
+                yield from references(value)
+    elif isinstance(schema, list):
+        for item in schema:
+            yield from references(item)
+
+
 class ListCommandsTest(HostTestCase):
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.commands = cls.host.call("Host.ListCommands")["commands"]
+        # The registrations the add-on made at start, before the listing runs anything.
+        cls.installed = cls.host.call("Host.GetCallLog", {"function": INSTALL_COMMAND})["calls"]
+        listing = cls.host.call("Host.ListCommands")
+        cls.commands = listing["commands"]
+        cls.add_on_commands = listing["addOnCommands"]
+        cls.documentation = cls.host.response_schemas()
 
     def test_every_command_and_parameter_is_described(self):
         names = [command["name"] for command in self.commands]
@@ -164,6 +185,71 @@ class ListCommandsTest(HostTestCase):
                 self.assertIs(answer["succeeded"], False, answer)
                 self.assertEqual(answer["error"]["code"], BAD_PARAMETERS, answer)
                 self.assertTrue(any(f"'{name}'" in answer["error"]["message"] for name in required), (required, answer))
+
+    def test_add_on_commands_are_the_registered_ones_in_order_with_group_and_version(self):
+        # The add-on's record names every row it tried to register, in the table's order.
+        documented = [(group["name"], command["name"], command["version"], command["description"])
+                      for group in self.documentation.groups for command in group["commands"]]
+        available = [row for row in documented if self.host.call("API.IsAddOnCommandAvailable", {
+            "addOnCommandId": {"commandNamespace": NAMESPACE, "commandName": row[1]}})["available"]]
+        listed = [(command["group"], command["name"], command["version"], command["description"]) for command in self.add_on_commands]
+        self.assertEqual(listed, available)
+        self.assertEqual(len(listed), sum(1 for call in self.installed if call["result"] == 0))
+        for command in self.add_on_commands:
+            self.assertEqual(list(command), ["namespace", "name", "group", "version", "description", "parameters", "inputSchema"])
+            self.assertEqual(command["namespace"], NAMESPACE)
+
+    def test_parameters_resolve_references_and_the_schema_checks_as_the_host_does(self):
+        # (command, parameters as (name, type, required), parameters the host refuses)
+        cases = [
+            # Properties that are a "$ref" take the definition's type beside their own description.
+            ("GetElementsByType", [("elementType", "string", True), ("filters", "array", False), ("databases", "array", False)],
+             {"elementType": "NoSuchType"}),
+            # A schema that is one "$ref" lists the properties of the definition it names.
+            ("ChangeWindow", [("navigatorItemId", None, False), ("databaseId", None, False), ("windowType", None, False),
+                              ("storyIndex", "integer", False)],
+             {"storyIndex": "first"}),
+            ("GenerateDocumentation", [("destinationFolder", "string", True)], {"destinationFolder": ""}),
+        ]
+        by_name = {command["name"]: command for command in self.add_on_commands}
+        for name, parameters, refused in cases:
+            with self.subTest(command=name):
+                command = by_name[name]
+                self.assertEqual([(p["name"], p["type"], p["required"]) for p in command["parameters"]], parameters)
+                for parameter in command["parameters"]:
+                    self.assertTrue(parameter["description"], parameter)
+                answer = self.host.execute_raw(name, refused)
+                self.assertEqual(answer.get("error", {}).get("code"), BAD_PARAMETERS, answer)
+                validator = jsonschema.Draft7Validator(command["inputSchema"])
+                self.assertFalse(validator.is_valid(refused), refused)
+        self.assertEqual(by_name["GetElementsByType"]["parameters"][0]["description"], "Only elements of this type are listed.")
+        self.assertTrue(jsonschema.Draft7Validator(by_name["GetElementsByType"]["inputSchema"]).is_valid({"elementType": "Wall"}))
+
+    def test_input_schema_is_the_registered_one_with_the_definitions_it_reaches(self):
+        for command in self.add_on_commands:
+            with self.subTest(command=command["name"]):
+                registered = self.documentation.commands[command["name"]]["inputScheme"]
+                schema = command["inputSchema"]
+                if registered is None:
+                    self.assertIsNone(schema)
+                    self.assertEqual(command["parameters"], [])
+                    continue
+                self.assertEqual({key: schema[key] for key in registered}, registered)
+                added = {key: value for key, value in schema.items() if key not in registered}
+                self.assertEqual(added, {key: self.documentation.definitions[key] for key in added})
+                dangling = {ref for ref in references(schema) if not (ref.startswith("#/") and ref[2:].split("/")[0] in schema)}
+                self.assertEqual(dangling, set())
+
+    def test_a_documentation_run_that_fails_is_answered_and_tried_again(self):
+        # A fresh host: this class's host has read the add-on's record already.
+        with Host() as host:
+            host.call("Host.InjectFault", {"function": "IO::File::Open", "code": GENERAL_FAILURE, "mode": "Always"})
+            answer = host.request("Host.ListCommands")
+            self.assertEqual(answer.get("error", {}).get("code"), GENERAL_FAILURE, answer)
+            self.assertIn("GenerateDocumentation", answer["error"]["message"])
+            host.call("Host.ClearFaults")
+            self.assertEqual(len(host.call("Host.ListCommands")["addOnCommands"]), len(self.add_on_commands))
+            self.assertEqual([name for name in os.listdir(host.data_folder) if "documentation" in name], [])
 
     def test_the_readme_lists_the_host_commands_as_the_host_does(self):
         listed = [command for command in self.commands if command["name"].startswith("Host.")]

@@ -15,4 +15,9 @@ Json CallAddOnCommand (const std::string& nameSpace, const std::string& name, co
 // so it is written once, straight from the value tree, when no response schema asks for a check.
 std::string CallAddOnCommandAsText (const std::string& nameSpace, const std::string& name, const Json& parameters);
 
+// Every registered add-on command in registration order, as Host.ListCommands lists them: namespace,
+// name, the group, version and description the add-on documents, the top-level parameters of the
+// input schema and that schema as it is checked, with the definitions it reaches in its root.
+Json ListAddOnCommands ();
+
 }

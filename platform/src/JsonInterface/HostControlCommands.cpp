@@ -1,5 +1,6 @@
 // "Host." commands that steer the stand-in itself: the list of commands, project events, the main
 // loop's pending tasks, and the fault injection and call log of the platform calls.
+#include "JsonInterface/AddOnCommandCall.hpp"
 #include "JsonInterface/Parameters.hpp"
 
 #include "ACAPI/APIProjectEvents.hpp"
@@ -44,7 +45,8 @@ T ReadNamedValue (const Json& parameters, const std::string& field, const NamedV
 	ThrowInvalidParameter (field, "one of the known names");
 }
 
-// Read from the rows the dispatcher finds its handlers in, so the list is the interface itself.
+// Read from the rows the dispatcher finds its handlers in, so the list is the interface itself;
+// the add-on's commands follow in a list of their own, as they come from the add-on.
 Json ListCommands (const Json&)
 {
 	Json commands = Json::array ();
@@ -55,7 +57,7 @@ Json ListCommands (const Json&)
 									{ "description", parameter.description } });
 		commands.push_back ({ { "name", row.name }, { "description", row.description }, { "parameters", std::move (parameters) } });
 	}
-	return { { "commands", std::move (commands) } };
+	return { { "commands", std::move (commands) }, { "addOnCommands", ListAddOnCommands () } };
 }
 
 Json FireProjectEventCommand (const Json& parameters)
@@ -132,7 +134,7 @@ Json KeepFieldOnNextChange (const Json& parameters)
 std::vector<CommandRow> HostControlCommandRows ()
 {
 	return {
-		{ "Host.ListCommands", ListCommands, "The commands of this interface with their parameters.", {} },
+		{ "Host.ListCommands", ListCommands, "The commands of this interface with their parameters, then the add-on's registered commands with their group, version, parameters and input schema.", {} },
 		{ "Host.FireProjectEvent", FireProjectEventCommand, "Sends a project event to the add-on's project-event handler.",
 		  { { "event", "string", true, "New, NewAndReset, Open, PreSave, Save, Close or Quit." } } },
 		{ "Host.RunPendingTasks", RunPendingTasks, "Runs the tasks posted to the main loop; answers how many ran.", {} },
