@@ -7,6 +7,7 @@
 #include "Services/ProcessControl.hpp"
 #include "Services/ServiceSettings.hpp"
 #include "Services/VersionChecker.hpp"
+#include "Services/ZipArchiveReader.hpp"
 #include "UI/InstallerDownload.hpp"
 #include "UI/OrvakPalette.hpp"
 
@@ -15,8 +16,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #ifndef ORVAK_INSTALLER_TEAM_ID
@@ -74,112 +75,7 @@ UInt32 SelfUpdateLittleEndian32 (const unsigned char* bytes)
 	return UInt32 (bytes[0]) | (UInt32 (bytes[1]) << 8) | (UInt32 (bytes[2]) << 16) | (UInt32 (bytes[3]) << 24);
 }
 
-UInt16 SelfUpdateLittleEndian16 (const unsigned char* bytes)
-{
-	return UInt16 (bytes[0] | (bytes[1] << 8));
-}
-
-UInt64 SelfUpdateLittleEndian64 (const unsigned char* bytes)
-{
-	return UInt64 (SelfUpdateLittleEndian32 (bytes)) | (UInt64 (SelfUpdateLittleEndian32 (bytes + 4)) << 32);
-}
-
-// ---- the archive's central directory ---------------------------------------------------------
-
-constexpr UInt32 InstallerZipEndSignature = 0x06054b50;
-constexpr UInt32 InstallerZip64LocatorSignature = 0x07064b50;
-constexpr UInt32 InstallerZip64EndSignature = 0x06064b50;
-constexpr UInt32 InstallerZipEntrySignature = 0x02014b50;
-constexpr size_t InstallerZipEndSize = 22;
-constexpr size_t InstallerZipEntryFixedSize = 46;
-// An installer's directory is far smaller; a larger one is not worth reading into memory.
-constexpr UInt64 InstallerZipMaxDirectorySize = 64ull * 1024 * 1024;
-
-bool ReadInstallerZipBytes (std::ifstream& in, UInt64 offset, size_t count, std::string& bytes)
-{
-	bytes.assign (count, '\0');
-	in.clear ();
-	in.seekg (std::streamoff (offset));
-	in.read (bytes.data (), std::streamsize (count));
-	return in.gcount () == std::streamsize (count);
-}
-
-const unsigned char* InstallerZipBytes (const std::string& bytes, size_t at = 0)
-{
-	return reinterpret_cast<const unsigned char*> (bytes.data ()) + at;
-}
-
-struct InstallerZipDirectory {
-	UInt64 entryCount = 0;
-	UInt64 size = 0;
-	UInt64 offset = 0;
-};
-
-// Finds the end record (the last one whose comment runs exactly to the end of the file) and, for
-// a zip64 archive, its zip64 record.
-bool FindInstallerZipDirectory (std::ifstream& in, UInt64 fileSize, InstallerZipDirectory& directory, GS::UniString& reason)
-{
-	if (fileSize < InstallerZipEndSize) {
-		reason = "it is too short to be a zip archive";
-		return false;
-	}
-	const UInt64 tailSize = std::min<UInt64> (fileSize, InstallerZipEndSize + 0xFFFF);
-	std::string tail;
-	if (!ReadInstallerZipBytes (in, fileSize - tailSize, size_t (tailSize), tail)) {
-		reason = "it cannot be read";
-		return false;
-	}
-	for (size_t at = size_t (tailSize - InstallerZipEndSize) + 1; at-- > 0;) {
-		const unsigned char* end = InstallerZipBytes (tail, at);
-		if (SelfUpdateLittleEndian32 (end) != InstallerZipEndSignature || at + InstallerZipEndSize + SelfUpdateLittleEndian16 (end + 20) != tailSize)
-			continue;
-		if (SelfUpdateLittleEndian16 (end + 4) != 0 || SelfUpdateLittleEndian16 (end + 6) != 0) {
-			reason = "it spans several disks";
-			return false;
-		}
-		directory.entryCount = SelfUpdateLittleEndian16 (end + 10);
-		directory.size = SelfUpdateLittleEndian32 (end + 12);
-		directory.offset = SelfUpdateLittleEndian32 (end + 16);
-		if (directory.entryCount != 0xFFFF && directory.size != 0xFFFFFFFF && directory.offset != 0xFFFFFFFF)
-			return true;
-
-		const UInt64 endOffset = fileSize - tailSize + at;
-		std::string locator, record;
-		if (endOffset < 20 || !ReadInstallerZipBytes (in, endOffset - 20, 20, locator) || SelfUpdateLittleEndian32 (InstallerZipBytes (locator)) != InstallerZip64LocatorSignature ||
-			!ReadInstallerZipBytes (in, SelfUpdateLittleEndian64 (InstallerZipBytes (locator, 8)), 56, record) || SelfUpdateLittleEndian32 (InstallerZipBytes (record)) != InstallerZip64EndSignature) {
-			reason = "its zip64 end record is missing";
-			return false;
-		}
-		directory.entryCount = SelfUpdateLittleEndian64 (InstallerZipBytes (record, 32));
-		directory.size = SelfUpdateLittleEndian64 (InstallerZipBytes (record, 40));
-		directory.offset = SelfUpdateLittleEndian64 (InstallerZipBytes (record, 48));
-		return true;
-	}
-	reason = "its end of central directory record is missing";
-	return false;
-}
-
-bool ParseInstallerZipDirectory (const std::string& bytes, UInt64 entryCount, std::vector<std::string>& names, GS::UniString& reason)
-{
-	size_t at = 0;
-	for (UInt64 entry = 0; entry < entryCount; ++entry) {
-		if (bytes.size () - at < InstallerZipEntryFixedSize || SelfUpdateLittleEndian32 (InstallerZipBytes (bytes, at)) != InstallerZipEntrySignature) {
-			reason = "its central directory is broken";
-			return false;
-		}
-		const size_t nameLength = SelfUpdateLittleEndian16 (InstallerZipBytes (bytes, at + 28));
-		const size_t extraLength = SelfUpdateLittleEndian16 (InstallerZipBytes (bytes, at + 30));
-		const size_t commentLength = SelfUpdateLittleEndian16 (InstallerZipBytes (bytes, at + 32));
-		const size_t entrySize = InstallerZipEntryFixedSize + nameLength + extraLength + commentLength;
-		if (bytes.size () - at < entrySize) {
-			reason = "its central directory is broken";
-			return false;
-		}
-		names.push_back (bytes.substr (at + InstallerZipEntryFixedSize, nameLength));
-		at += entrySize;
-	}
-	return true;
-}
+// ---- the archive's entries ------------------------------------------------------------------
 
 // Absolute, or with a ".." component: an unpacker would write outside the target folder. A
 // backslash counts as a separator too, since some unpackers read it as one.
@@ -276,36 +172,6 @@ GS::UniString InstallerSigningTeam ()
 bool OrvakPalette::IsUpdatingAddOn ()
 {
 	return isUpdatingAddOn;
-}
-
-bool ReadZipEntryNames (const IO::Location& archive, std::vector<std::string>& names, GS::UniString& reason)
-{
-	names.clear ();
-	std::ifstream in (PathOfSelfUpdate (archive).ToUTF8 (), std::ios::binary | std::ios::ate);
-	if (!in) {
-		reason = "it cannot be read";
-		return false;
-	}
-	const std::streamoff end = in.tellg ();
-	if (end < 0) {
-		reason = "it cannot be read";
-		return false;
-	}
-	const UInt64 fileSize = UInt64 (end);
-	InstallerZipDirectory directory;
-	if (!FindInstallerZipDirectory (in, fileSize, directory, reason))
-		return false;
-	if (directory.offset > fileSize || directory.size > fileSize - directory.offset || directory.size > InstallerZipMaxDirectorySize ||
-		directory.entryCount > directory.size / InstallerZipEntryFixedSize) {
-		reason = "its central directory does not fit in the file";
-		return false;
-	}
-	std::string bytes;
-	if (!ReadInstallerZipBytes (in, directory.offset, size_t (directory.size), bytes)) {
-		reason = "it cannot be read";
-		return false;
-	}
-	return ParseInstallerZipDirectory (bytes, directory.entryCount, names, reason);
 }
 
 bool CheckInstallerArchiveEntries (const IO::Location& archive, GS::UniString& reason)

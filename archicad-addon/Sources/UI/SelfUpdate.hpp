@@ -6,8 +6,6 @@
 #include "InputOutput/Location.hpp"
 
 #include <cstddef>
-#include <string>
-#include <vector>
 
 // Unpacks the archive beside itself and starts "OrvakInstaller.app" with the installer arguments
 // after "--args", once the archive, the signature and the executable have passed; false with the
@@ -16,10 +14,6 @@ bool StartInstaller (const IO::Location& archive, const GS::Array<GS::UniString>
 
 // The signing team that the installer's signature must name (a build setting).
 GS::UniString InstallerSigningTeam ();
-
-// The entry names of a zip archive, read from its central directory; false with the reason when
-// the archive is damaged or cannot be read.
-bool ReadZipEntryNames (const IO::Location& archive, std::vector<std::string>& names, GS::UniString& reason);
 
 // False, with the reason, for an archive that cannot be read or that names an absolute path or a
 // ".." component: unpacking it could write outside its folder.

@@ -2,8 +2,9 @@
 // add-on behind add-on communication, which opens, merges and saves IFC files without a named
 // translator. The files are ISO-10303-21 text (IFC4); walls, slabs, columns and beams go out as
 // their IFC entities, their geometry in the property set "Orvak_Geometry", each on its storey.
-// An .ifczip is a zip archive that holds the .ifc, deflated through zlib.
+// An .ifczip is a zip archive whose one entry is the .ifc.
 #include "Files/ProjectFile.hpp"
+#include "Files/ZipArchive.hpp"
 #include "Core/DomainHooks.hpp"
 
 #include "ACAPI/APIAddOnCommunication.hpp"
@@ -18,8 +19,6 @@
 #include "StandIn/Ifc.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/Selection.hpp"
-
-#include <zlib.h>
 
 #include <array>
 #include <cstddef>
@@ -342,99 +341,6 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 	return out.str ();
 }
 
-// ---- zip --------------------------------------------------------------------------------
-
-void ZipPut16 (std::string& out, unsigned value)
-{
-	out += static_cast<char> (value & 0xFF);
-	out += static_cast<char> ((value >> 8) & 0xFF);
-}
-
-void ZipPut32 (std::string& out, unsigned long value)
-{
-	ZipPut16 (out, static_cast<unsigned> (value & 0xFFFF));
-	ZipPut16 (out, static_cast<unsigned> ((value >> 16) & 0xFFFF));
-}
-
-std::optional<std::string> ZipDeflate (const std::string& data)
-{
-	z_stream stream {};
-	if (deflateInit2 (&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-		return std::nullopt;
-	std::string out (deflateBound (&stream, static_cast<uLong> (data.size ())), '\0');
-	stream.next_in = reinterpret_cast<Bytef*> (const_cast<char*> (data.data ()));
-	stream.avail_in = static_cast<uInt> (data.size ());
-	stream.next_out = reinterpret_cast<Bytef*> (out.data ());
-	stream.avail_out = static_cast<uInt> (out.size ());
-	const int result = deflate (&stream, Z_FINISH);
-	out.resize (stream.total_out);
-	deflateEnd (&stream);
-	if (result != Z_STREAM_END)
-		return std::nullopt;
-	return out;
-}
-
-// One stored entry, deflated: local header, data, central directory, end record.
-std::optional<std::string> ZipOfOneFile (const std::string& name, const std::string& data)
-{
-	const std::optional<std::string> packed = ZipDeflate (data);
-	if (!packed.has_value () || data.size () > 0xFFFFFFF0UL)
-		return std::nullopt;
-	const unsigned long crc = crc32 (0L, reinterpret_cast<const Bytef*> (data.data ()), static_cast<uInt> (data.size ()));
-	const unsigned dosTime = 0, dosDate = (1 << 5) | 1;	// 1980-01-01: the files are reproducible
-	std::string zip;
-	auto common = [&] (std::string& out) {
-		ZipPut16 (out, 20); ZipPut16 (out, 0x0800); ZipPut16 (out, 8); ZipPut16 (out, dosTime); ZipPut16 (out, dosDate);
-		ZipPut32 (out, crc); ZipPut32 (out, packed->size ()); ZipPut32 (out, data.size ());
-		ZipPut16 (out, static_cast<unsigned> (name.size ())); ZipPut16 (out, 0);
-	};
-	ZipPut32 (zip, 0x04034B50);
-	common (zip);
-	zip += name;
-	zip += *packed;
-	const unsigned long directory = zip.size ();
-	ZipPut32 (zip, 0x02014B50);
-	ZipPut16 (zip, 20);
-	common (zip);
-	ZipPut16 (zip, 0); ZipPut16 (zip, 0); ZipPut16 (zip, 0); ZipPut32 (zip, 0); ZipPut32 (zip, 0);
-	zip += name;
-	const unsigned long directorySize = zip.size () - directory;
-	ZipPut32 (zip, 0x06054B50);
-	ZipPut16 (zip, 0); ZipPut16 (zip, 0); ZipPut16 (zip, 1); ZipPut16 (zip, 1);
-	ZipPut32 (zip, directorySize); ZipPut32 (zip, directory); ZipPut16 (zip, 0);
-	return zip;
-}
-
-std::optional<std::string> ZipFirstFile (const std::string& zip)
-{
-	if (zip.size () < 30 || zip.compare (0, 4, "PK\3\4") != 0)
-		return std::nullopt;
-	auto get16 = [&] (size_t at) { return static_cast<unsigned> (static_cast<unsigned char> (zip[at]) | (static_cast<unsigned char> (zip[at + 1]) << 8)); };
-	auto get32 = [&] (size_t at) { return static_cast<unsigned long> (get16 (at)) | (static_cast<unsigned long> (get16 (at + 2)) << 16); };
-	const unsigned method = get16 (8);
-	const unsigned long packedSize = get32 (18), size = get32 (22);
-	const size_t start = 30 + get16 (26) + get16 (28);
-	if (start > zip.size () || packedSize > zip.size () - start || size > (1UL << 30))
-		return std::nullopt;
-	if (method == 0)
-		return zip.substr (start, packedSize);
-	if (method != 8)
-		return std::nullopt;
-	std::string out (size, '\0');
-	z_stream stream {};
-	if (inflateInit2 (&stream, -MAX_WBITS) != Z_OK)
-		return std::nullopt;
-	stream.next_in = reinterpret_cast<Bytef*> (const_cast<char*> (zip.data () + start));
-	stream.avail_in = static_cast<uInt> (packedSize);
-	stream.next_out = reinterpret_cast<Bytef*> (out.data ());
-	stream.avail_out = static_cast<uInt> (out.size ());
-	const int result = inflate (&stream, Z_FINISH);
-	inflateEnd (&stream);
-	if (result != Z_STREAM_END || stream.total_out != size)
-		return std::nullopt;
-	return out;
-}
-
 // ---- reading ----------------------------------------------------------------------------
 
 struct StepValue {
@@ -726,6 +632,9 @@ void IfcAddElements (const IfcReadModel& model, bool keepGuids)
 	}
 }
 
+// An .ifczip's .ifc is unpacked up to this size; a larger one is not read.
+constexpr size_t IfcMaxUnzippedSize = size_t (1) << 30;
+
 std::optional<std::string> IfcReadFile (const std::string& path)
 {
 	std::ifstream file (path, std::ios::binary);
@@ -736,9 +645,13 @@ std::optional<std::string> IfcReadFile (const std::string& path)
 	if (file.bad ())
 		return std::nullopt;
 	std::string content = text.str ();
-	if (content.compare (0, 4, "PK\3\4") == 0)
-		return ZipFirstFile (content);
-	return content;
+	ZipArchiveReader archive (content);
+	if (!archive.IsOpen ())
+		return content;
+	// An .ifczip: the .ifc is its first entry.
+	if (archive.EntryNames ().empty ())
+		return std::nullopt;
+	return archive.Read (archive.EntryNames ().front (), IfcMaxUnzippedSize);
 }
 
 // ---- the operations ---------------------------------------------------------------------
@@ -785,7 +698,10 @@ GSErrCode IfcWrite (const std::string& path, bool zipped, Int32 elementsToExport
 		text = IfcFileText (session.project, chosen, name, translator);
 	}
 	if (zipped) {
-		std::optional<std::string> zip = ZipOfOneFile (name, text);
+		ZipArchiveWriter archive;
+		std::optional<std::string> zip;
+		if (archive.Add (name, std::move (text)))
+			zip = archive.Finish ();
 		if (!zip.has_value ())
 			return APIERR_GENERAL;
 		text = std::move (*zip);

@@ -3,6 +3,7 @@
 // flow from the release check to the hand-off.
 #include "UI/SelfUpdate.hpp"
 #include "UI/OrvakPalette.hpp"
+#include "Services/ZipArchiveReader.hpp"
 #include "Services/Config.hpp"
 #include "Services/Sha256.hpp"
 #include "Services/VersionChecker.hpp"
@@ -260,33 +261,67 @@ TEST_F (SelfUpdateTest, ArchiveEntriesThatLeaveTheFolderAreRefused)
 	}
 }
 
+// Writes a little-endian value into an archive's bytes.
+std::string PatchedZip (std::string bytes, size_t at, UInt32 value, size_t width)
+{
+	for (size_t i = 0; i < width; ++i)
+		bytes[at + i] = char ((value >> (8 * i)) & 0xFF);
+	return bytes;
+}
+
 TEST_F (SelfUpdateTest, DamagedArchivesAreRefused)
 {
 	const fs::path good = ZipNamed (temp / "good.zip", { "OrvakInstaller.app/Contents/Info.plist", "OrvakInstaller.app/x" });
 	const std::string bytes = ReadSelfUpdateTestFile (good);
 	const size_t directory = bytes.rfind ("PK\x01\x02");
 	ASSERT_NE (directory, std::string::npos);
+	const size_t end = bytes.size () - 22;
 	std::string brokenEntry = bytes;
 	brokenEntry[directory + 2] = 'X';
 	std::string countTooHigh = bytes;
 	countTooHigh[bytes.size () - 22 + 10] = 9;
 	countTooHigh[bytes.size () - 22 + 8] = 9;
 
-	const std::vector<std::pair<const char*, std::string>> cases {
-		{ "not a zip", "this is not an archive at all, and long enough to be read as one" },
-		{ "empty", "" },
-		{ "cut before its end record", bytes.substr (0, bytes.size () - 10) },
-		{ "broken directory entry", brokenEntry },
-		{ "more entries than the directory holds", countTooHigh },
+	// An unpacker takes every entry of the directory, and a streaming one the local headers'
+	// names: neither may hide an entry from the check.
+	const std::string hiding = ReadSelfUpdateTestFile (ZipNamed (temp / "hiding.zip", { "OrvakInstaller.app/x", "../escaped" }));
+	const std::string countTooLow = PatchedZip (PatchedZip (hiding, hiding.size () - 22 + 8, 1, 2), hiding.size () - 22 + 10, 1, 2);
+	std::string otherLocalName = ReadSelfUpdateTestFile (ZipNamed (temp / "local.zip", { "aa/evil" }));
+	otherLocalName.replace (30, 7, "../evil");
+
+	// Without a reason, any of them: libzip calls a broken directory entry "not a zip archive",
+	// as it does a file without an end record.
+	const char* const doesNotFit = "its central directory does not fit in the file";
+	struct Case {
+		const char* what;
+		std::string content;
+		const char* reason;
+	} cases[] = {
+		{ "not a zip", "this is not an archive at all, and long enough to be read as one", "its end of central directory record is missing" },
+		{ "empty", "", "it is too short to be a zip archive" },
+		{ "shorter than an end record", bytes.substr (bytes.size () - 21), "it is too short to be a zip archive" },
+		{ "cut before its end record", bytes.substr (0, bytes.size () - 10), "its end of central directory record is missing" },
+		{ "broken directory entry", brokenEntry, nullptr },
+		{ "more entries than the directory holds", countTooHigh, doesNotFit },
+		{ "fewer entries than the directory holds", countTooLow, doesNotFit },
+		{ "directory past the end of the file", PatchedZip (bytes, end + 16, UInt32 (bytes.size ()), 4), doesNotFit },
+		{ "directory longer than the file", PatchedZip (bytes, end + 12, 0x7FFFFF, 4), doesNotFit },
+		{ "on several disks", PatchedZip (bytes, end + 4, 1, 2), "it spans several disks" },
+		{ "a local header naming another entry", otherLocalName, nullptr },
 	};
-	for (const auto& [what, content] : cases) {
-		WriteSelfUpdateTestFile (temp / "damaged.zip", content);
+	for (const Case& c : cases) {
+		WriteSelfUpdateTestFile (temp / "damaged.zip", c.content);
 		GS::UniString reason;
-		EXPECT_FALSE (CheckInstallerArchiveEntries (IO::Location (GS::UniString ((temp / "damaged.zip").string ())), reason)) << what;
-		EXPECT_NE (reason.ToUTF8 ().find ("is damaged"), std::string::npos) << what << ": " << reason.ToUTF8 ();
+		EXPECT_FALSE (CheckInstallerArchiveEntries (IO::Location (GS::UniString ((temp / "damaged.zip").string ())), reason)) << c.what;
+		const std::string prefix = "The installer archive " + (temp / "damaged.zip").string () + " is damaged: ";
+		EXPECT_EQ (reason.ToUTF8 ().rfind (prefix, 0), 0u) << c.what << ": " << reason.ToUTF8 ();
+		if (c.reason != nullptr) {
+			EXPECT_EQ (reason.ToUTF8 (), prefix + c.reason + ".") << c.what;
+		}
 	}
 	GS::UniString reason;
 	EXPECT_FALSE (CheckInstallerArchiveEntries (IO::Location (GS::UniString ((temp / "absent.zip").string ())), reason));
+	EXPECT_EQ (reason.ToUTF8 (), "The installer archive " + (temp / "absent.zip").string () + " is damaged: it cannot be read.");
 }
 
 TEST_F (SelfUpdateTest, SignedInstallerStartsWithItsCommandLine)
