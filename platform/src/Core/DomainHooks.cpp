@@ -51,6 +51,15 @@ void DescribeDomains (const Session& session, Json& state)
 			domain.describe (session, state);
 }
 
+std::vector<std::string> CheckDomains (const ProjectState& project)
+{
+	std::vector<std::string> broken;
+	for (const DomainHooks& domain : Domains ())
+		if (domain.check != nullptr)
+			domain.check (project, broken);
+	return broken;
+}
+
 void ResetDomains (Session& session, ResetDepth depth)
 {
 	for (const DomainHooks& domain : Domains ())

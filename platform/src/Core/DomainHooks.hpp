@@ -5,6 +5,7 @@
 
 #include "Core/FileValues.hpp"
 
+#include <string>
 #include <vector>
 
 namespace acstub::model {
@@ -32,6 +33,9 @@ struct DomainHooks {
 	// What the open project shows beside its file (the selection, the current window): the part
 	// of the project state that a command may change without changing the file.
 	void (*describe) (const Session& session, Json& state);
+	// The domain's invariants of a project: one line for each that does not hold, naming it and the
+	// object that breaks it. The model checks run these after every undoable step, undo and redo.
+	void (*check) (const ProjectState& project, std::vector<std::string>& broken);
 };
 
 // Rows are added during static initialization, in whatever order the linker chose; the table is a
@@ -47,5 +51,7 @@ const std::vector<DomainHooks>& Domains ();
 void ApplyDomainDefaults (Session& session);
 void ResetDomains (Session& session, ResetDepth depth);
 void DescribeDomains (const Session& session, Json& state);
+// Every domain's broken invariants of the project, in rank order; empty when all hold.
+std::vector<std::string> CheckDomains (const ProjectState& project);
 
 }
