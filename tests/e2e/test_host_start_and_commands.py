@@ -206,9 +206,9 @@ class ListCommandsTest(HostTestCase):
             ("GetElementsByType", [("elementType", "string", True), ("filters", "array", False), ("databases", "array", False)],
              {"elementType": "NoSuchType"}),
             # A schema that is one "$ref" lists the properties of the definition it names.
-            ("ChangeWindow", [("navigatorItemId", None, False), ("databaseId", None, False), ("windowType", None, False),
+            ("ChangeWindow", [("navigatorItemId", "object", False), ("databaseId", "object", False), ("windowType", "string", False),
                               ("storyIndex", "integer", False)],
-             {"storyIndex": "first"}),
+             {"windowType": "NoSuchWindow"}),
             ("GenerateDocumentation", [("destinationFolder", "string", True)], {"destinationFolder": ""}),
         ]
         by_name = {command["name"]: command for command in self.add_on_commands}

@@ -5023,15 +5023,15 @@ var gSchemaDefinitions = {
         "description": "The window to open: a navigator item (any other field is then ignored), or a database, a window type or both, with a story for the floor plan.",
         "properties": {
             "navigatorItemId": {
-                "": "#/NavigatorItemId",
+                "$ref": "#/NavigatorItemId",
                 "description": "The view or viewpoint of the Navigator to open."
             },
             "databaseId": {
-                "": "#/DatabaseId",
+                "$ref": "#/DatabaseId",
                 "description": "The database whose window to open, as GetCurrentWindowType or GetContainingDatabases answer it."
             },
             "windowType": {
-                "": "#/WindowType",
+                "$ref": "#/WindowType",
                 "description": "The type of the window to open; with databaseId, the database must be of this type. Report opens the Session Report."
             },
             "storyIndex": {
