@@ -150,6 +150,12 @@ TEST_F (WallHostingTest, ALinkedTopStandsOnAStoryThatExistsAndFollowsItsLevel)
 	EXPECT_EQ (CheckDomains (TheSession ().project), std::vector<std::string> {});
 }
 
+TEST_F (WallHostingTest, TheSampleProjectKeepsEveryRuleOfWallsAndOpenings)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	EXPECT_EQ (CheckDomains (TheSession ().project), std::vector<std::string> {});
+}
+
 TEST_F (WallHostingTest, TheModelCheckNamesEachBrokenRuleOfWallsAndOpenings)
 {
 	ASSERT_EQ (CheckDomains (TheSession ().project), std::vector<std::string> {});
