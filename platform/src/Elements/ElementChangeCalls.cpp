@@ -7,6 +7,7 @@
 #include "Elements/OpeningMarkers.hpp"
 #include "Elements/SegmentElements.hpp"
 #include "Elements/StairSolver.hpp"
+#include "Elements/WallHosting.hpp"
 #include "Library/ParameterScripts.hpp"
 
 #include "ACAPI/APIDefaults.hpp"
@@ -381,6 +382,8 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 			return err;
 	if (GSErrCode err = SettleNewOpening (session, data); err != NoError)
 		return err;
+	if (GSErrCode err = SettleWallRecord (session.project, data.element); err != NoError)
+		return err;
 	if (header.type.typeID == API_InteriorElevationID)
 		if (GSErrCode err = SettleNewInteriorElevation (session, data); err != NoError)
 			return err;
@@ -473,6 +476,9 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	for (GSErrCode err : { CheckHeader (session, changed), CheckOwner (session.project, changed.element), CheckPolygonOf (info, changed) })
 		if (err != NoError)
 			return err;
+	for (GSErrCode err : { SettleChangedOpening (session.project, changed, *stored), SettleWallRecord (session.project, changed.element) })
+		if (err != NoError)
+			return err;
 	// Last of the checks: it lays out a curtain wall's parts anew in the project.
 	if (GSErrCode err = SettleChangedCurtainWallParts (session, changed, *stored, memo != nullptr ? memoMask : 0); err != NoError)
 		return err;
@@ -482,9 +488,10 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	SettleSegmentElements (session.project, element.header.guid);
 	RefreshDimensionsOf (session.project, element.header.guid);
 	SettleHotlinkInstance (session, changed.element.header);
-	const ElementData& result = *FindElement (session.project, element.header.guid);
-	CopyOut (result, element);
-	QueueEvent (session, APINotifyElement_Change, result.element.header);
+	QueueEvent (session, APINotifyElement_Change, FindElement (session.project, element.header.guid)->element.header);
+	// A wall that no longer holds a window or door takes it away with the change, as Archicad does.
+	DropOpeningsOutside (session, element.header.guid);
+	CopyOut (*FindElement (session.project, element.header.guid), element);
 	return NoError;
 }
 

@@ -4,6 +4,7 @@
 #include "Elements/ElementTypes.hpp"
 #include "Elements/HotlinkInstances.hpp"
 #include "Elements/OpeningMarkers.hpp"
+#include "Elements/WallHosting.hpp"
 
 #include "ACAPI/APIElementEdit.hpp"
 #include "ACAPI/Opening.hpp"
@@ -433,11 +434,15 @@ GSErrCode EditSlideInWall (const ProjectState& project, API_WindowType& opening,
 	const API_Coord place { beg.x + along.x * opening.objLoc, beg.y + along.y * opening.objLoc };
 	const API_Coord moved = map.Point (place);
 	const double objLoc = (moved.x - beg.x) * along.x + (moved.y - beg.y) * along.y;
-	if (objLoc < -EditEps || objLoc > length + EditEps)
+	API_WindowType slid = opening;
+	slid.objLoc = objLoc;
+	slid.lower += map.lift;
+	// The whole opening stays in the wall, not only its centre.
+	if (!OpeningFitsWall (slid, wall->element.wall))
 		return APIERR_BADPARS;
 	shift = { along.x * (objLoc - opening.objLoc), along.y * (objLoc - opening.objLoc) };
 	opening.objLoc = objLoc;
-	opening.lower += map.lift;
+	opening.lower = slid.lower;
 	map.Flip (opening.openingBase.reflected);
 	return NoError;
 }

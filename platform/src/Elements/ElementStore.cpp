@@ -167,6 +167,18 @@ void UpdateDerivedFields (ElementData& data)
 			element.beam.nSegments = static_cast<UInt32> (CountOf (data.memo.beamSegments));
 			element.beam.nHoles = static_cast<UInt32> (CountOf (data.memo.beamHoles));
 			break;
+		// A straight wall has one thickness, and an opening one place along its wall: the other
+		// field of each pair is derived, so no write can leave them apart.
+		case API_WallID:
+			if (element.wall.type == APIWtyp_Normal)
+				element.wall.thickness1 = element.wall.thickness;
+			break;
+		case API_WindowID:
+			element.window.centerOffset = element.window.objLoc;
+			break;
+		case API_DoorID:
+			element.door.centerOffset = element.door.objLoc;
+			break;
 		default:
 			break;
 	}

@@ -6,6 +6,7 @@
 #include "Elements/ElementTypes.hpp"
 #include "Elements/MemoFile.hpp"
 #include "Elements/OpeningMarkers.hpp"
+#include "Elements/WallHosting.hpp"
 #include "Records/RecordFields.hpp"
 
 #include <algorithm>
@@ -230,7 +231,8 @@ bool HoldsElementGuid (const ProjectState& project, const API_Guid& guid)
 	return FindElement (project, guid) != nullptr;
 }
 
-const DomainRegistration ElementsDomain ({ "elements", 400, nullptr, ForgetElementObservers, SaveElements, LoadElements, HoldsElementGuid });
+const DomainRegistration ElementsDomain ({ "elements", 400, nullptr, ForgetElementObservers, SaveElements, LoadElements, HoldsElementGuid, nullptr,
+										   CheckWallHosting });
 
 }
 

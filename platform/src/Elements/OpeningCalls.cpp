@@ -1,6 +1,7 @@
 // Placing windows and doors: only into a straight or curved wall and only where they fit, and
 // the wall they are placed in counts as changed.
 #include "Elements/ElementStore.hpp"
+#include "Elements/WallHosting.hpp"
 
 #include "ACAPI/APIDefaults.hpp"
 #include "ACAPI/APIErrors.hpp"
@@ -11,53 +12,13 @@
 
 namespace acstub::model {
 
-namespace {
-
-// Openings may touch the wall's ends, its base and its top.
-constexpr double OpeningFitTolerance = 1e-6;
-
-bool IsPlacedOpening (API_ElemTypeID type)
-{
-	return type == API_WindowID || type == API_DoorID;
-}
-
-API_WindowType& PlacedOpeningRecord (API_Element& element)
-{
-	return element.header.type.typeID == API_DoorID ? element.door : element.window;
-}
-
-// The length of the wall's reference line: the chord, or the arc over it for a curved wall.
-double OpeningWallLength (const API_WallType& wall)
-{
-	const double chord = std::hypot (wall.endC.x - wall.begC.x, wall.endC.y - wall.begC.y);
-	const double angle = std::fabs (wall.angle);
-	if (angle < 1e-9)
-		return chord;
-	return chord * angle / (2.0 * std::sin (angle / 2.0));
-}
-
-bool OpeningFitsWall (const API_WindowType& opening, const API_WallType& wall)
-{
-	const double width = opening.openingBase.width;
-	const double height = opening.openingBase.height;
-	const double position = opening.objLoc;
-	if (!std::isfinite (width) || !std::isfinite (height) || !std::isfinite (position) || !std::isfinite (opening.lower) || width <= 0.0 ||
-		height <= 0.0)
-		return false;
-	const double length = OpeningWallLength (wall);
-	return position - width / 2.0 >= -OpeningFitTolerance && position + width / 2.0 <= length + OpeningFitTolerance &&
-		   opening.lower >= -OpeningFitTolerance && opening.lower + height <= wall.height + OpeningFitTolerance;
-}
-
-}
-
 // A new window or door: its wall must hold it. It is placed by objLoc, the position of its centre
-// along the wall's reference line, which Archicad also reports as its centerOffset.
+// along the wall's reference line; the store derives its centerOffset from it.
 GSErrCode SettleNewOpening (const Session& session, ElementData& data)
 {
-	if (!IsPlacedOpening (data.element.header.type.typeID))
+	if (!IsWallOpening (data.element.header.type.typeID))
 		return NoError;
-	API_WindowType& opening = PlacedOpeningRecord (data.element);
+	API_WindowType& opening = WallOpeningRecord (data.element);
 	const ElementData* wall = FindElement (session.project, opening.owner);
 	if (wall == nullptr || wall->element.header.type.typeID != API_WallID)
 		return APIERR_BADID;
@@ -65,7 +26,6 @@ GSErrCode SettleNewOpening (const Session& session, ElementData& data)
 		return APIERR_BADPARS;
 	if (!OpeningFitsWall (opening, wall->element.wall))
 		return APIERR_BADPARS;
-	opening.centerOffset = opening.objLoc;
 	// Only a marker kept with the new opening gives it a marker guid (CreateExt), never a copied record.
 	opening.openingBase.markerGuid = APINULLGuid;
 	return NoError;
@@ -75,7 +35,7 @@ GSErrCode SettleNewOpening (const Session& session, ElementData& data)
 // hear of it.
 void TouchOpeningOwner (Session& session, const ElementData& opening)
 {
-	if (!IsPlacedOpening (opening.element.header.type.typeID))
+	if (!IsWallOpening (opening.element.header.type.typeID))
 		return;
 	const API_Element& element = opening.element;
 	const ElementData* wall = FindElement (session.project, element.header.type.typeID == API_DoorID ? element.door.owner : element.window.owner);
@@ -91,7 +51,7 @@ void TouchOpeningOwner (Session& session, const ElementData& opening)
 // and not kept, so the log is where tests see what the caller gave it.
 std::string OpeningMarkerKey (API_ElemTypeID type, UInt32 nSubElems, const API_SubElement* subElems)
 {
-	if (!IsPlacedOpening (type) || nSubElems == 0 || subElems == nullptr)
+	if (!IsWallOpening (type) || nSubElems == 0 || subElems == nullptr)
 		return {};
 	const API_ObjectType& marker = subElems[0].subElem.object;
 	const API_AddParType* const* params = subElems[0].memo.params;

@@ -3,6 +3,7 @@
 #include "Core/FixedText.hpp"
 #include "Core/ProjectState.hpp"
 #include "Elements/ElementStore.hpp"
+#include "Elements/WallHosting.hpp"
 
 #include "GSRoot/MemoryHandles.hpp"
 #include "StandIn/Calls.hpp"
@@ -239,5 +240,8 @@ GSErrCode ACAPI_ProjectSetting_ChangeStorySettings (API_StoryCmdType* storyCmd)
 		return APIERR_BADPARS;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	return ChangeStory (session, *storyCmd);
+	const GSErrCode err = ChangeStory (session, *storyCmd);
+	if (err == NoError)
+		FollowStoryLevels (session);
+	return err;
 }
