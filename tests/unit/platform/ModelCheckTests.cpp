@@ -225,14 +225,16 @@ TEST_F (ModelCheckTest, RedoFollowsOnlyTheProjectTheUndoLeft)
 	EXPECT_TRUE (TheSession ().project.elements.count (wall) == 1) << "the refused redo left the wall";
 }
 
-TEST_F (ModelCheckTest, ADeletedElementTakesWhatIsKeptByElementAndUndoBringsItBack)
+TEST_F (ModelCheckTest, ADeletionMovesTheStampAndTakesWhatIsKeptByElementAndUndoBringsItBack)
 {
 	ProjectState& project = TheSession ().project;
 	project.elementCategoryValues[column] = { { APIGuidFromString ("0badf00d-0000-4000-8000-0000000000c1"), APIGuidFromString ("0badf00d-0000-4000-8000-0000000000c2") } };
 	project.urlReferences[column] = { "https://example.invalid/column", "the column" };
 
+	const UInt64 stamp = project.stamp;
 	ASSERT_EQ (DeleteInStep (column), NoError);
 	EXPECT_TRUE (reported.empty ()) << ::testing::PrintToString (reported);
+	EXPECT_GT (TheSession ().project.stamp, stamp) << "a removal changes what the 3D model is made of";
 	EXPECT_EQ (TheSession ().project.elementCategoryValues.count (column), 0u);
 	EXPECT_EQ (TheSession ().project.urlReferences.count (column), 0u);
 
