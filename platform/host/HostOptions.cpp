@@ -8,7 +8,7 @@
 
 const char* const HostUsage =
 	"usage: archicad-host [--addon MODULE] [--project FILE] [--port N] [--data-dir DIR] [--ac-version N]\n"
-	"                     [--max-request-bytes N] [--language CODE] [--tool-dir DIR]\n"
+	"                     [--max-request-bytes N] [--language CODE] [--tool-dir DIR] [--check-model]\n"
 	"  --addon MODULE   the add-on module to load (OrvakAddOn-AC30 beside the host unless given)\n"
 	"  --project FILE   the project file to open (the embedded sample project unless given)\n"
 	"  --port N         the port on 127.0.0.1 (the first free one from 19723 to 19744 unless given)\n"
@@ -18,6 +18,8 @@ const char* const HostUsage =
 	"  --language CODE  the language version to run as: INT (unless given) or GER, whose projects have the BRI category\n"
 	"  --tool-dir DIR   the folder that holds the stand-ins for the macOS tools /usr/bin/open and /usr/bin/ditto\n"
 	"                   (as DIR/open and DIR/ditto); without it those tools do not exist\n"
+	"  --check-model    check the model's invariants after every undoable step, undo and redo; a broken one\n"
+	"                   fails the request (also on with ORVAK_CHECK_MODEL=1 in the environment)\n"
 	"Ctrl+C or SIGTERM stops the host.\n";
 
 namespace {
@@ -66,6 +68,10 @@ HostOptions ParseHostOptions (int argc, char** argv)
 		std::string_view flag = argv[i];
 		if (flag == "--help" || flag == "-h") {
 			options.showHelp = true;
+			continue;
+		}
+		if (flag == "--check-model") {
+			options.checkModel = true;
 			continue;
 		}
 		if (i + 1 >= argc)

@@ -16,6 +16,7 @@ struct HostOptions {
 	std::optional<std::string> languageVersion;	// "INT" unless given; "GER" is the German version
 	std::optional<std::string> toolFolder;		// where "/usr/bin/open" and "/usr/bin/ditto" are looked up; none unless given
 	size_t                     maxRequestBytes = size_t (512) << 20;	// a larger request body is refused unread
+	bool                       checkModel = false;	// the model checks after every step (also ORVAK_CHECK_MODEL=1)
 	bool                       showHelp = false;
 };
 

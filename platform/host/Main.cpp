@@ -87,6 +87,8 @@ void PrintBanner (const HostOptions& options, const acstub::AddOnEntryPoints& ad
 
 int RunHost (const HostOptions& options, const ShutdownSignals& signals)
 {
+	if (options.checkModel)
+		acstub::SetModelChecks (true);
 	acstub::AddOnEntryPoints addOn = acstub::LoadAddOnModule (options.addOnModule);
 	acstub::SetMainVersion (options.mainVersion.value_or (static_cast<UInt16> (addOn.apiVersion)));
 	DataFolder dataFolder (options.dataFolder);

@@ -2,7 +2,7 @@
 # <prefix><suite> and running that suite's tests in one process, for each prefix and API level.
 # Run at build time, after the program is linked:
 #   cmake -DPROGRAM=... -DOUTPUT=... -DLEVELS=30,29 (or empty: one test, no level) -DLABELS=...
-#         -DEXCLUDE=<suite name prefix to leave out> -P DiscoverSuites.cmake
+#         -DEXCLUDE=<suite name prefix to leave out> -DENVIRONMENT=<NAME=VALUE;...> -P DiscoverSuites.cmake
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
                 OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 120)
 if(NOT result EQUAL 0)
@@ -35,10 +35,10 @@ foreach(level ${runs})
   foreach(suite ${suites})
     if(level STREQUAL "-")
       set(name "${suite}")
-      set(environment "")
+      set(environment "ENVIRONMENT [==[${ENVIRONMENT}]==]")
     else()
       set(name "AC${level}.${suite}")
-      set(environment "ENVIRONMENT [==[ORVAK_AC_VERSION=${level}]==]")
+      set(environment "ENVIRONMENT [==[ORVAK_AC_VERSION=${level};${ENVIRONMENT}]==]")
     endif()
     string(APPEND content "add_test([==[${name}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n")
     string(APPEND content "set_tests_properties([==[${name}]==] PROPERTIES ${environment} LABELS [==[${LABELS}]==])\n")

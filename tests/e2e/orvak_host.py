@@ -167,7 +167,8 @@ class Host:
         env["ORVAK_GITHUB_DOWNLOAD_URL"] = self.unreachable.url
         env.update(self.extra_env)
         self.port = free_port()
-        args = [self.host_program, "--addon", self.addon, "--port", str(self.port)]
+        # Every suite runs with the model's checks of itself: a request that breaks the model fails.
+        args = [self.host_program, "--addon", self.addon, "--port", str(self.port), "--check-model"]
         if self.data_dir:
             args += ["--data-dir", self.data_folder]
         if self.version is not None:

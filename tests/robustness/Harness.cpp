@@ -338,6 +338,8 @@ public:
 	InProcessRoute (const std::string& modulePath, int level, const fs::path& dataFolder)
 	{
 		acstub::ResetStandIn ();
+		// Every case runs with the model's checks of itself; a broken invariant fails its request.
+		acstub::SetModelChecks (true);
 		acstub::SetDataFolder (dataFolder.string ());
 		acstub::SetMainVersion (UInt16 (level));
 		acstub::SetHttpPort (UInt16 (19723));
@@ -647,6 +649,8 @@ std::optional<Json> Harness::RunCase (const CommandUnderTest& command, const Jso
 			Report (command, label, request, "the error envelope lacks its code or message: " + envelope.dump ());
 		else if (error["message"].get<std::string> ().find ("[json.exception") != std::string::npos)
 			Report (command, label, request, "a library's exception text reached the answer: " + error["message"].get<std::string> ());
+		else if (error["message"].get<std::string> ().rfind ("The model check failed", 0) == 0)
+			Report (command, label, request, error["message"].get<std::string> ());
 		if (!unchanged ())
 			Report (command, label, request, "the request failed but the project changed");
 		return std::nullopt;

@@ -14,6 +14,7 @@
 #include "StandIn/StoredAddPar.hpp"
 #include "Modeler/MeshBody.hpp"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -359,6 +360,22 @@ bool IsInUndoStep ();
 // be undone, and gives that step's title. APIERR_NOTDONE when there is none, APIERR_REFUSEDCMD
 // while a step runs. The journal above keeps its records.
 GSErrCode UndoLastStep (std::string& title);
+// The user's Redo: takes the project on to what the last undone step made of it, with the same
+// refusals. A step made after an undo (or a change of the model since) leaves nothing to redo.
+GSErrCode RedoLastStep (std::string& title);
+
+// ---- model checks ----------------------------------------------------------------------------
+
+// While on, the stand-in checks the project's invariants after every undoable step, undo and redo
+// (on from the start when the environment has ORVAK_CHECK_MODEL=1). A broken invariant fails the
+// call with APIERR_GENERAL and leaves the project as it was before it; each broken invariant is
+// printed on stderr naming the step, handed to the reporter and kept until taken.
+void SetModelChecks (bool on);
+bool ModelChecksOn ();
+std::vector<std::string> TakeModelCheckFailures ();
+// Called on the failing call's thread with each line as it is reported; empty: none. Answers the
+// reporter it replaces.
+std::function<void (const std::string&)> SetModelCheckReporter (std::function<void (const std::string&)> reporter);
 
 // Reports an element event to the installed handlers, as a user's action in Archicad would.
 void FireElementEvent (API_ElementDBEventID event, const API_Guid& guid);

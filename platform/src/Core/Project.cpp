@@ -180,7 +180,9 @@ std::vector<Delivery> CollectDeliveries (Session& session)
 		API_NotifyElementType record {};
 		record.notifID = pending.event;
 		record.elemHead = pending.header;
-		if (pending.event == APINotifyElement_New || pending.event == APINotifyElement_Copy) {
+		// An undone deletion or a redone creation brings the element back: it is new to the catchers.
+		if (pending.event == APINotifyElement_New || pending.event == APINotifyElement_Copy ||
+			pending.event == APINotifyElement_Undo_Deleted || pending.event == APINotifyElement_Redo_Created) {
 			for (const NewElementCatcher& catcher : session.newElementCatchers)
 				if (catcher.type.typeID == API_ZombieElemID || catcher.type.typeID == pending.header.type.typeID)
 					deliveries.push_back ({ catcher.handler, record });
@@ -190,7 +192,9 @@ std::vector<Delivery> CollectDeliveries (Session& session)
 							  session.observedElements.end ();
 		if (observed && session.observer != nullptr)
 			deliveries.push_back ({ session.observer, record });
-		if (pending.event == APINotifyElement_Delete && observed)
+		const bool gone = pending.event == APINotifyElement_Delete || pending.event == APINotifyElement_Undo_Created ||
+						  pending.event == APINotifyElement_Redo_Deleted;
+		if (gone && observed)
 			std::erase (session.observedElements, pending.header.guid);
 	}
 	session.pendingEvents.clear ();
@@ -225,6 +229,7 @@ void ResetUndoJournal (Session& session, ResetDepth)
 	session.undoDepth = 0;
 	session.undoSteps.clear ();
 	session.undoHistory.clear ();
+	session.redoHistory.clear ();
 	session.pendingEvents.clear ();
 }
 

@@ -312,7 +312,7 @@ struct ProjectState {
 	std::string                    currentRenderingScene;	// empty: no scene
 };
 
-// A step the user can undo: its title and the project as it was before it.
+// A step the user can undo: its title and the project as it was before it (for a redo: after it).
 struct UndoableStep {
 	std::string  title;
 	ProjectState before;
@@ -357,6 +357,10 @@ struct Session {
 	int          undoDepth = 0;
 	std::vector<UndoStepRecord> undoSteps;
 	std::vector<UndoableStep> undoHistory;	// the steps that can still be undone, oldest first
+	// The steps undone, the last undone last, each with the project as the step left it; they hold
+	// while the project stamp is the one the last undo or redo gave (redoBase).
+	std::vector<UndoableStep> redoHistory;
+	UInt64       redoBase = 0;
 	std::vector<PendingEvent> pendingEvents;
 	std::vector<NewElementCatcher> newElementCatchers;
 	APIElementEventHandlerProc* observer = nullptr;

@@ -1,6 +1,6 @@
 // Undoable steps: the project is copied before the body runs and put back when the body fails; the
-// copy of a step that succeeded is kept for the user's Undo.
-#include "Core/ProjectState.hpp"
+// copy of a step that succeeded is kept for the user's Undo, and what an undo leaves for Redo.
+#include "Core/ModelChecks.hpp"
 
 #include "StandIn/Calls.hpp"
 
@@ -24,6 +24,13 @@ void RestoreProject (Session& session, ProjectState&& project)
 	DropWindowsOfMissingDatabases (session);
 }
 
+void KeepStep (std::vector<UndoableStep>& steps, UndoableStep&& step)
+{
+	steps.push_back (std::move (step));
+	if (steps.size () > MaxUndoSteps)
+		steps.erase (steps.begin ());
+}
+
 // Ends the step on every way out of the body, exceptions included.
 class StepScope {
 public:
@@ -34,19 +41,23 @@ public:
 		++session.undoDepth;
 	}
 
-	void Finish (const GS::UniString& title, GSErrCode result)
+	GSErrCode Finish (const GS::UniString& title, GSErrCode result)
 	{
 		Lock lock (session.mutex);
 		--session.undoDepth;
 		finished = true;
-		session.undoSteps.push_back ({ title.ToUTF8 (), result });
+		const std::string name = title.ToUTF8 ();
+		// A step that breaks the model is refused as a whole, so one fault does not spread into the next.
+		if (result == NoError && !PassesModelChecks (name, before, session.project, ModelChange::Step))
+			result = APIERR_GENERAL;
+		session.undoSteps.push_back ({ name, result });
 		if (result != NoError) {
 			RollBack ();
-			return;
+			return result;
 		}
-		session.undoHistory.push_back ({ title.ToUTF8 (), std::move (before) });
-		if (session.undoHistory.size () > MaxUndoSteps)
-			session.undoHistory.erase (session.undoHistory.begin ());
+		KeepStep (session.undoHistory, { name, std::move (before) });
+		session.redoHistory.clear ();
+		return result;
 	}
 
 	~StepScope ()
@@ -70,6 +81,63 @@ private:
 	bool         finished = false;
 };
 
+// The element events of going from one project to another: an undo of a deletion brings the
+// element back as new, an undo of a creation takes it away as deleted, and so on for a redo.
+void QueueNetChanges (Session& session, const ProjectState& from, const ProjectState& to, bool redo)
+{
+	const API_ElementDBEventID back = redo ? APINotifyElement_Redo_Created : APINotifyElement_Undo_Deleted;
+	const API_ElementDBEventID gone = redo ? APINotifyElement_Redo_Deleted : APINotifyElement_Undo_Created;
+	const API_ElementDBEventID changed = redo ? APINotifyElement_Redo_Modified : APINotifyElement_Undo_Modified;
+	for (const API_Guid& guid : to.elementOrder) {
+		const ElementData* now = FindElement (to, guid);
+		if (now == nullptr)
+			continue;
+		const auto was = from.elements.find (guid);
+		if (was == from.elements.end ())
+			QueueEvent (session, back, now->element.header);
+		else if (was->second.get () != now)
+			QueueEvent (session, changed, now->element.header);
+	}
+	for (const API_Guid& guid : from.elementOrder)
+		if (to.elements.count (guid) == 0)
+			if (const ElementData* was = FindElement (from, guid))
+				QueueEvent (session, gone, was->element.header);
+}
+
+// Moves the project along the journal: one step from the undo list to the redo list or back.
+GSErrCode Travel (std::vector<UndoableStep>& from, std::vector<UndoableStep>& to, bool redo, std::string& title)
+{
+	Session& session = TheSession ();
+	{
+		Lock lock (session.mutex);
+		if (InUndoScope (session))
+			return APIERR_REFUSEDCMD;
+		// A redo is of the project the undo left; a change of the model since ends what can be redone.
+		if (redo && !from.empty () && session.project.stamp != session.redoBase)
+			from.clear ();
+		if (from.empty ())
+			return APIERR_NOTDONE;
+		UndoableStep step = std::move (from.back ());
+		from.pop_back ();
+		ProjectState left = session.project;
+		RestoreProject (session, ProjectState (step.before));
+		// A fresh stamp: what was made at an earlier one (the 3D model, drawings, quantities) is
+		// made again, since elements that depend on others may have changed with them.
+		session.project.stamp = std::max (session.project.stamp, left.stamp) + 1;
+		if (!PassesModelChecks ((redo ? "Redo " : "Undo ") + step.title, left, session.project, ModelChange::UndoOrRedo)) {
+			RestoreProject (session, std::move (left));
+			from.push_back (std::move (step));
+			return APIERR_GENERAL;
+		}
+		QueueNetChanges (session, left, session.project, redo);
+		KeepStep (to, { step.title, std::move (left) });
+		session.redoBase = session.project.stamp;
+		title = step.title;
+	}
+	DeliverPendingEvents ();
+	return NoError;
+}
+
 }
 
 GSErrCode ACAPI_CallUndoableCommand (const GS::UniString& undoString, const std::function<GSErrCode ()>& command)
@@ -89,8 +157,7 @@ GSErrCode ACAPI_CallUndoableCommand (const GS::UniString& undoString, const std:
 	GSErrCode result = NoError;
 	{
 		StepScope step (session);
-		result = command ();
-		step.Finish (undoString, result);
+		result = step.Finish (undoString, command ());
 	}
 	DeliverPendingEvents ();
 	return result;
@@ -101,20 +168,13 @@ namespace acstub {
 GSErrCode UndoLastStep (std::string& title)
 {
 	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (InUndoScope (session))
-		return APIERR_REFUSEDCMD;
-	if (session.undoHistory.empty ())
-		return APIERR_NOTDONE;
-	UndoableStep step = std::move (session.undoHistory.back ());
-	session.undoHistory.pop_back ();
-	// The user's undo hands out no stamp twice, so what was made at a stamp (the 3D model) stays
-	// told apart from what a change after the undo makes.
-	const UInt64 handedOut = session.project.stamp;
-	RestoreProject (session, std::move (step.before));
-	session.project.stamp = std::max (session.project.stamp, handedOut);
-	title = step.title;
-	return NoError;
+	return Travel (session.undoHistory, session.redoHistory, false, title);
+}
+
+GSErrCode RedoLastStep (std::string& title)
+{
+	Session& session = TheSession ();
+	return Travel (session.redoHistory, session.undoHistory, true, title);
 }
 
 }

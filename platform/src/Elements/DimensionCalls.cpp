@@ -250,6 +250,7 @@ void RefreshDimensionsOf (ProjectState& project, const API_Guid& changed)
 			continue;
 		ElementData copy = element;
 		ResolveDimensionPoints (project, copy);
+		copy.element.header.modiStamp = NextStamp (project);	// what shows the dimension is made anew
 		refreshed.push_back (std::move (copy));
 	}
 	for (ElementData& element : refreshed)

@@ -247,11 +247,15 @@ void EraseElement (ProjectState& project, const API_Guid& guid)
 	const API_Guid owner = OpeningOwner (*element);
 	const API_Guid marker = MarkerGuidOf (*element);
 	UpdateAutomaticIds (project, element, nullptr);
+	NextStamp (project);	// a removal changes what the 3D model and the drawings are made of
 	project.elements.erase (guid);
 	ForgetLinksOf (project, guid);
 	ForgetGroupMembership (project, guid);
 	ForgetTrimsAndMergesOf (project, guid);
 	ForgetSolidLinksOf (project, guid);
+	// What is kept by element goes with it; an undo brings both back.
+	project.elementCategoryValues.erase (guid);
+	project.urlReferences.erase (guid);
 	// A window's or door's marker goes with it.
 	if (const ElementData* kept = FindElement (project, marker); kept != nullptr && IsOpeningMarker (*kept)) {
 		project.elements.erase (marker);

@@ -619,6 +619,7 @@ GSErrCode ACAPI_HierarchicalEditing_CancelHierarchicalElem ()
 	session.project = std::move (session.editMode->before);
 	if (session.undoHistory.size () > session.editMode->undoHistoryBefore)
 		session.undoHistory.resize (session.editMode->undoHistoryBefore);
+	session.redoHistory.clear ();
 	session.editMode.reset ();
 	return NoError;
 }

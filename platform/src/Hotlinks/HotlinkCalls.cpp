@@ -217,6 +217,19 @@ GSErrCode HlRemoveNode (const char* function, const API_Guid* nodeGuid, HlRemova
 				PutElement (project, untied);
 				QueueEvent (session, APINotifyElement_Change, untied.element.header);
 			}
+			// The markers of the openings are in no creation order: they are untied with their openings.
+			if (project.hotlinks != nullptr) {
+				for (const HotlinkProxyTie& tie : project.hotlinks->proxies) {
+					const ElementData* marker = FindElement (project, tie.proxy);
+					if (marker == nullptr || marker->element.header.hotlinkGuid != tie.instance ||
+						std::find (instances.begin (), instances.end (), tie.instance) == instances.end ())
+						continue;
+					ElementData untied = *marker;
+					untied.element.header.hotlinkGuid = APINULLGuid;
+					untied.element.header.modiStamp = NextStamp (project);
+					PutElement (project, untied);
+				}
+			}
 		}
 		EraseWithDependents (session, instances);
 		HotlinkData& data = EditHotlinks (project);

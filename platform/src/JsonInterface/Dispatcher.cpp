@@ -7,6 +7,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "GSRoot/ObjectStateJSON.hpp"
 #include "StandIn/MainLoop.hpp"
+#include "StandIn/Project.hpp"
 
 #include <optional>
 #include <stdexcept>
@@ -273,7 +274,22 @@ namespace acstub {
 
 using namespace JsonInterface;
 
-std::string HandleJsonRequest (const std::string& body)
+namespace {
+
+// A request during which the model checks found the model broken fails, whatever it answered,
+// so that a script or test sees the fault at the request that made it.
+std::optional<Json> ModelCheckFailure ()
+{
+	const std::vector<std::string> failures = TakeModelCheckFailures ();
+	if (failures.empty ())
+		return std::nullopt;
+	std::string message = "The model check failed: ";
+	for (size_t i = 0; i < failures.size (); ++i)
+		message += (i > 0 ? "; " : "") + failures[i];
+	return FailedAnswer (APIERR_GENERAL, message);
+}
+
+std::string HandleJsonRequestUnchecked (const std::string& body)
 {
 	std::string answerText;
 	Json answer = AnswerOf ([&] {
@@ -289,9 +305,22 @@ std::string HandleJsonRequest (const std::string& body)
 	return answerText.empty () ? ToText (answer) : answerText;
 }
 
+}
+
+std::string HandleJsonRequest (const std::string& body)
+{
+	std::string answerText = HandleJsonRequestUnchecked (body);
+	if (std::optional<Json> failure = ModelCheckFailure ())
+		return ToText (*failure);
+	return answerText;
+}
+
 GS::ObjectState HandleJsonRequest (const GS::ObjectState& request)
 {
-	return ToObjectState (AnswerOf ([&] { return Dispatch (ToJson (request)); }));
+	Json answer = AnswerOf ([&] { return Dispatch (ToJson (request)); });
+	if (std::optional<Json> failure = ModelCheckFailure ())
+		answer = std::move (*failure);
+	return ToObjectState (answer);
 }
 
 GS::ObjectState ExecuteAddOnCommand (const std::string& nameSpace, const std::string& name, const GS::ObjectState& parameters)

@@ -1,4 +1,4 @@
-// "Host." command for the user's Undo of the last undoable step.
+// "Host." commands for the user's Undo and Redo of undoable steps.
 #include "JsonInterface/JsonRequest.hpp"
 
 #include "ACAPI/APIErrors.hpp"
@@ -9,12 +9,29 @@ namespace acstub::JsonInterface {
 
 namespace {
 
+void ThrowRefusal (GSErrCode err, const char* nothing, const char* verb)
+{
+	if (err == APIERR_NOTDONE)
+		throw RequestError { err, nothing };
+	if (err == APIERR_REFUSEDCMD)
+		throw RequestError { err, std::string (verb) + " is not possible while an undoable step runs." };
+	throw RequestError { err, std::string (verb) + " would break the model; the project stays as it was." };
+}
+
 Json UndoAsUser (const Json&)
 {
 	std::string title;
 	if (GSErrCode err = UndoLastStep (title); err != NoError)
-		throw RequestError { err, err == APIERR_NOTDONE ? "There is nothing to undo." : "Undo is not possible while an undoable step runs." };
+		ThrowRefusal (err, "There is nothing to undo.", "Undo");
 	return { { "undone", title } };
+}
+
+Json RedoAsUser (const Json&)
+{
+	std::string title;
+	if (GSErrCode err = RedoLastStep (title); err != NoError)
+		ThrowRefusal (err, "There is nothing to redo.", "Redo");
+	return { { "redone", title } };
 }
 
 }
@@ -24,6 +41,9 @@ std::vector<CommandRow> HostUndoCommandRows ()
 	return {
 		{ "Host.Undo", UndoAsUser,
 		  "Undoes the last undoable step as the user's Undo does: the model is put back as it was before the step. Answers the step's title.",
+		  {} },
+		{ "Host.Redo", RedoAsUser,
+		  "Redoes the last undone step as the user's Redo does: the model is taken on to what the step made of it. A step made after the undo leaves nothing to redo. Answers the step's title.",
 		  {} },
 	};
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -393,7 +395,9 @@ TEST_F (HotlinkStandInTest, UndoAndTheProjectFileKeepNodesInstancesAndTies)
 	std::string title;
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
 	EXPECT_EQ (ProxyTable (instance), table);
-	EXPECT_EQ (acstub::SaveProjectText (), saved);
+	// The undo hands out a fresh stamp, so that what was made at the step's stamps is made again.
+	const auto withoutStamp = [] (const std::string& text) { return std::regex_replace (text, std::regex ("\n\t\"stamp\": [0-9]+,"), ""); };
+	EXPECT_EQ (withoutStamp (acstub::SaveProjectText ()), withoutStamp (saved));
 
 	acstub::ResetProject ();
 	ASSERT_EQ (acstub::OpenProjectText (saved), "");

@@ -1,0 +1,120 @@
+// The model checks of the element store's references: every owner, group member, link, trim,
+// merge, solid link and per-element table names a live element of the right kind, and the fields
+// that a record repeats agree with the store. The references of openings, labels and dimensions
+// are checked by their own domains.
+#include "Core/DomainHooks.hpp"
+#include "Elements/OpeningMarkers.hpp"
+
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+namespace acstub::model {
+
+namespace {
+
+// The element that owns this one as a part, with the type it must have (API_ZombieElemID: any).
+struct PartOwner {
+	API_Guid       owner;
+	API_ElemTypeID type = API_ZombieElemID;
+};
+
+std::optional<PartOwner> PartOwnerOf (const API_Element& e)
+{
+	switch (e.header.type.typeID) {
+		case API_ObjectID:					return PartOwner { e.object.owner };
+		case API_LampID:					return PartOwner { e.lamp.owner };
+		case API_CurtainWallSegmentID:		return PartOwner { e.cwSegment.owner, API_CurtainWallID };
+		case API_CurtainWallFrameID:		return PartOwner { e.cwFrame.owner, API_CurtainWallID };
+		case API_CurtainWallPanelID:		return PartOwner { e.cwPanel.owner, API_CurtainWallID };
+		case API_CurtainWallJunctionID:		return PartOwner { e.cwJunction.owner, API_CurtainWallID };
+		case API_CurtainWallAccessoryID:	return PartOwner { e.cwAccessory.owner, API_CurtainWallID };
+		case API_ColumnSegmentID:			return PartOwner { e.columnSegment.owner, API_ColumnID };
+		case API_BeamSegmentID:				return PartOwner { e.beamSegment.owner, API_BeamID };
+		default:							return std::nullopt;
+	}
+}
+
+class ReferenceCheck {
+public:
+	ReferenceCheck (const ProjectState& project, std::vector<std::string>& broken) : project (project), broken (broken)
+	{
+		for (const GroupData& group : project.groups)
+			groups.insert (group.guid);
+	}
+
+	// The reference names a live element (of the type, unless any will do).
+	void Element (const API_Guid& guid, const std::string& what, API_ElemTypeID type = API_ZombieElemID)
+	{
+		const ElementData* element = FindElement (project, guid);
+		if (element == nullptr)
+			broken.push_back (what + " names " + GuidText (guid) + ", which is no element");
+		else if (type != API_ZombieElemID && element->element.header.type.typeID != type)
+			broken.push_back (what + " names " + GuidText (guid) + ", an element of type " +
+							  std::to_string (element->element.header.type.typeID) + " where type " + std::to_string (type) + " belongs");
+	}
+
+	void Member (const API_Guid& guid, const std::string& what)
+	{
+		if (groups.count (guid) == 0)
+			Element (guid, what);
+	}
+
+private:
+	const ProjectState&          project;
+	std::vector<std::string>&    broken;
+	std::unordered_set<API_Guid> groups;
+};
+
+void CheckElementReferences (const ProjectState& project, std::vector<std::string>& broken)
+{
+	ReferenceCheck check (project, broken);
+	// The creation order holds every element but the markers of windows and doors, which go with their opening.
+	std::unordered_set<API_Guid> listed (project.elementOrder.begin (), project.elementOrder.end ());
+	for (const auto& [guid, element] : project.elements)
+		if (element != nullptr && listed.count (guid) == 0 && !IsOpeningMarker (*element))
+			broken.push_back ("the element " + GuidText (guid) + " is missing from the creation order");
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementData* data = FindElement (project, guid);
+		if (data == nullptr)
+			continue;	// the core's check names it
+		const std::string element = "the element " + GuidText (guid);
+		if (const std::optional<PartOwner> owner = PartOwnerOf (data->element); owner.has_value () && !IsNullGuid (owner->owner))
+			check.Element (owner->owner, "the owner of " + element, owner->type);
+		if (data->element.header.databaseGuid != data->database)
+			broken.push_back ("the header of " + element + " names the database " + GuidText (data->element.header.databaseGuid) +
+							  ", the store " + GuidText (data->database));
+		if (!IsNullGuid (data->database) && FindDatabase (project, data->database) == nullptr)
+			broken.push_back (element + " lives in the database " + GuidText (data->database) + ", which the project lacks");
+	}
+	for (const GroupData& group : project.groups)
+		for (const API_Guid& member : group.members)
+			check.Member (member, "a member of the group " + GuidText (group.guid));
+	for (const auto& [from, links] : project.elementLinks) {
+		check.Element (from, "an element link");
+		for (const ElementLink& link : links)
+			check.Element (link.to, "the link from " + GuidText (from));
+	}
+	for (const auto& [guid, reference] : project.urlReferences)
+		check.Element (guid, "a web link");
+	for (const auto& [guid, values] : project.elementCategoryValues)
+		check.Element (guid, "a set category value");
+	for (const ElementTrim& trim : project.elementTrims) {
+		check.Element (trim.element, "a trim");
+		check.Element (trim.trimmingElement, "the trimming element of a trim");
+	}
+	for (const auto& [first, second] : project.elementMerges) {
+		check.Element (first, "a merge");
+		check.Element (second, "a merge");
+	}
+	for (const SolidLinkData& link : project.solidLinks) {
+		check.Element (link.target, "the target of a solid link");
+		check.Element (link.operatorElem, "the operator of a solid link");
+	}
+}
+
+const DomainRegistration ElementReferenceChecks ({ "elementReferences", 401, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, CheckElementReferences });
+
+}
+
+}
