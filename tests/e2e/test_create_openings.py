@@ -87,5 +87,32 @@ class CreateDoorsMarkerTest(HostTestCase):
         return self.host.call("Host.GetElementRecord", {"elementId": element_id})
 
 
+class NewProjectOpeningsTest(HostTestCase):
+    """A new project has the built-in library: its window and door tools place parts that exist,
+    and the sample's part names find them."""
+
+    def setUp(self):
+        self.host.call("Host.NewProject")
+        self.wall = self.host.call("Host.CreateElement", {"elementType": "Wall", "begCoordinate": {"x": 0, "y": 0},
+                                                          "endCoordinate": {"x": 8, "y": 0}})["elementId"]
+
+    def test_openings_of_a_new_project_are_instances_of_library_parts(self):
+        for command, field, named in (("CreateWindows", "windowsData", "Window Casement 30"),
+                                      ("CreateDoors", "doorsData", "Door Single 30")):
+            with self.subTest(command):
+                answer = self.host.execute_ok(command, {field: [
+                    {"ownerWallId": self.wall, "centerOffset": 2.0},
+                    {"ownerWallId": self.wall, "centerOffset": 5.0, "libraryPartName": named}]})
+                self.assertTrue(all("elementId" in item for item in answer["elements"]), answer)
+                ids = [{"elementId": item["elementId"]} for item in answer["elements"]]
+                details = self.host.execute_ok("GetDetailsOfElements", {"elements": ids})["detailsOfElements"]
+                for entry in details:
+                    self.assertNotEqual(entry["details"]["libPart"]["name"], "", entry)
+                self.assertEqual(details[1]["details"]["libPart"]["name"], named)
+                parameters = self.host.execute_ok("GetGDLParametersOfElements", {"elements": ids})
+                for entry in parameters["gdlParametersOfElements"]:
+                    self.assertNotIn("error", entry, entry)
+
+
 if __name__ == "__main__":
     unittest.main()

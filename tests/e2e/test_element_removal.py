@@ -11,6 +11,7 @@ ZONE = {"guid": "A0C8536E-626F-40A3-95F2-A985DBA32EE1"}
 WALL = {"guid": "4845DF18-C471-48C3-BC8C-F668B236A5FC"}
 OTHER_WALL = {"guid": "598DF79F-252C-44A9-852F-7F0A26A58C8A"}
 WINDOW = {"guid": "5A95BA96-3FA8-4BB0-A9A7-CEE0BB8683B8"}
+WALL_LABEL = {"guid": "B96B68DB-304B-419B-BE80-9026AA442180"}  # the associative label of WALL
 
 
 def elements(*ids):
@@ -31,6 +32,25 @@ class ElementRemovalTest(HostTestCase):
 
     def is_locked(self, element_id):
         return self.host.call("Host.GetElementRecord", {"elementId": element_id})["locked"]
+
+    def test_the_label_of_a_wall_follows_its_move_and_goes_with_it(self):
+        self.assertEqual(self.host.call("Host.GetElementRecord", {"elementId": WALL_LABEL})["record"]["parent"], WALL["guid"])
+        before = self.host.call("Host.GetElementRecord", {"elementId": WALL_LABEL})["record"]["begC"]
+        moved = self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [
+            {"elementId": WALL, "moveVector": {"x": 5, "y": 0, "z": 0}}]})
+        self.assertEqual(moved, {"executionResults": [{"success": True}]})
+        after = self.host.call("Host.GetElementRecord", {"elementId": WALL_LABEL})["record"]["begC"]
+        self.assertAlmostEqual(after[0], before[0] + 5)
+        self.assertAlmostEqual(after[1], before[1])
+        self.assertEqual(self.host.call("Host.Undo"), {"undone": "Move Elements"})
+
+        answer = self.host.execute_ok("DeleteElements", elements(WALL))
+        self.assertEqual(answer, {"executionResults": [{"success": True}]})
+        self.assertFalse(self.exists(WALL_LABEL))
+        self.assertEqual(self.host.call("Host.Undo"), {"undone": "DeleteElementsCommand"})
+        self.assertTrue(self.exists(WALL_LABEL))
+        back = self.host.call("Host.GetElementRecord", {"elementId": WALL_LABEL})["record"]["begC"]
+        self.assertEqual(back, before)
 
     def test_the_zone_goes_before_its_walls(self):
         answer = self.host.execute_ok("DeleteElements", elements(WALL, ZONE, OTHER_WALL))

@@ -139,6 +139,26 @@ class HotlinkInstancesTest(SavedSampleTestCase):
         answer = self.host.execute_ok("GetHotlinkProxyElementTable", {"hotlinkInstances": [self.walls[0]]})
         self.assertEqual(answer, {"proxyElementTables": [{"error": NOT_AN_INSTANCE}]})
 
+    def test_proxies_are_not_editable_for_grouping_as_for_moving_and_deleting(self):
+        instance = self.place()
+        proxies = [{"elementId": {"guid": p}} for p in list(self.proxy_table(instance))[:2]]
+        not_editable = "The element was not {}, because it is not editable."
+        moved = self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [
+            dict(proxies[0], moveVector={"x": 1, "y": 0, "z": 0})]})["executionResults"]
+        self.assertEqual(moved[0]["error"]["message"], not_editable.format("moved"))
+        deleted = self.host.execute_ok("DeleteElements", {"elements": proxies[:1]})["executionResults"]
+        self.assertEqual(deleted[0]["error"]["message"], not_editable.format("deleted"))
+        grouped = self.host.execute_ok("CreateGroups", {"elementGroups": [{"elements": proxies}]})["groupGuids"]
+        self.assertEqual(len(grouped), 1)
+        self.assertIn("error", grouped[0], grouped)
+        self.assertEqual(grouped[0]["error"]["message"], "Failed to create group.")
+        groups = self.host.execute_ok("GetGroupsOfElements", {"elements": proxies})["groupGuids"]
+        self.assertTrue(all("error" in g for g in groups), groups)
+        # The instance itself is the user's to group, with a wall of the project.
+        grouped = self.host.execute_ok("CreateGroups", {"elementGroups": [
+            {"elements": [{"elementId": instance}, self.walls[5]]}]})["groupGuids"]
+        self.assertIn("groupId", grouped[0], grouped)
+
     def test_story_out_of_range_fails_its_item_only(self):
         answer = self.host.execute_ok("CreateHotlinkInstances", {"hotlinkInstances": [
             {"hotlinkNodeId": self.node, "origin": {}, "floorIndex": 65536},

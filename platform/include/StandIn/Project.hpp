@@ -100,6 +100,9 @@ ElementMemoData PolygonMemo (const std::vector<std::vector<API_Coord>>& contours
 // current, story 0 active, the undo history empty. The guid generator
 // goes on where it was, so guids never repeat within one run.
 void ResetProject ();
+// Archicad's New Project: ResetProject with the built-in library loaded, the parts the sample
+// project is built from.
+void NewProject ();
 // No stories, attributes, fonts or elements; only the floor plan and 3D model databases.
 void ClearProject ();
 // ResetProject, and forgets the handlers the add-on installed as well: part of ResetStandIn.

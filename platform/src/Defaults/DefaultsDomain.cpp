@@ -54,20 +54,33 @@ ToolDefaultData FreshToolDefault (const API_ElemType& type)
 			element.wall.buildingMaterial = 1;
 			element.wall.thickness = element.wall.thickness1 = 0.3;
 			element.wall.height = 3.0;
+			// Drawn with pen 1 and the first line type, on its home story, as Archicad's own.
+			element.wall.contPen = element.wall.contPen3D = element.wall.aboveViewLinePen = 1;
+			element.wall.contLtype = 1;
+			element.wall.visibility.showOnHome = true;
 			break;
 		case API_ColumnID:
 			element.column.height = 3.0;
 			element.column.nSegments = 1;
+			element.column.visibility.showOnHome = true;
+			element.column.coverFillType = 1;
+			element.column.coverFillForegroundPen = element.column.coverFillBackgroundPen = 1;
 			data.memo.columnSegments = std::vector<API_ColumnSegmentType> { { APINULLGuid, DefaultSegment (0.3, 0.3) } };
 			break;
 		case API_BeamID:
 			element.beam.nSegments = 1;
+			element.beam.visibility.showOnHome = true;
+			element.beam.coverFillType = 1;
+			element.beam.coverFillForegroundPen = element.beam.coverFillBackgroundPen = 1;
 			data.memo.beamSegments = std::vector<API_BeamSegmentType> { { APINULLGuid, DefaultSegment (0.3, 0.5) } };
 			break;
 		case API_SlabID:
 			element.slab.modelElemStructureType = API_BasicStructure;
 			element.slab.buildingMaterial = 1;
 			element.slab.thickness = 0.2;
+			element.slab.visibility.showOnHome = true;
+			element.slab.floorFillInd = 1;
+			element.slab.floorFillPen = element.slab.floorFillBGPen = 1;
 			break;
 		case API_RoofID:
 			// A basic 0.25 m roof of the first building material at 30°, one plane or one level.
@@ -363,7 +376,18 @@ const DomainRegistration DefaultsDomain ({ "defaults", 520, nullptr, ResetEcho, 
 ToolDefaultData ToolDefaultOf (const ProjectState& project, const API_ElemType& type)
 {
 	auto it = project.toolDefaults.find (ToolKey (type));
-	return it != project.toolDefaults.end () ? *it->second : FreshToolDefault (type);
+	if (it != project.toolDefaults.end ())
+		return *it->second;
+	ToolDefaultData fresh = FreshToolDefault (type);
+	// A fresh window or door tool places the first part of its kind the loaded library holds.
+	const API_LibTypeID kind = type.typeID == API_WindowID ? APILib_WindowID : type.typeID == API_DoorID ? APILib_DoorID : APILib_SkylightID;
+	if (kind != APILib_SkylightID) {
+		const auto part = std::find_if (project.libraryParts.begin (), project.libraryParts.end (),
+										[&] (const LibraryPartData& data) { return data.part.typeID == kind; });
+		if (part != project.libraryParts.end ())
+			(kind == APILib_WindowID ? fresh.element.window : fresh.element.door).openingBase.libInd = part->part.index;
+	}
+	return fresh;
 }
 
 void PutToolDefault (ProjectState& project, const API_ElemType& type, ToolDefaultData data)

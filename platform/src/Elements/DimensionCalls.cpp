@@ -1,6 +1,7 @@
 // What Archicad works out for a linear dimension: the point each witness reference names, its
 // place on the dimension line and the measured values, and whether the current database shows
 // what the dimension refers to.
+#include "Elements/ElementDeletion.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/SectionDimensionPoints.hpp"
@@ -8,6 +9,7 @@
 #include "ACAPI/APIErrors.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -255,6 +257,36 @@ void RefreshDimensionsOf (ProjectState& project, const API_Guid& changed)
 	}
 	for (ElementData& element : refreshed)
 		PutElement (project, std::move (element));
+}
+
+// A witness point on an element that is gone leaves its dimension, as in Archicad; a dimension left
+// with fewer than two points goes too. Answers the dimensions that lost points and those dropped.
+DimensionsAfterDeletion DropDimensionPointsOn (ProjectState& project, const std::unordered_set<API_Guid>& gone)
+{
+	DimensionsAfterDeletion outcome;
+	const auto onGone = [&] (const API_DimElem& point) { return !IsNullGuid (point.base.guid) && gone.count (point.base.guid) > 0; };
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementData& element = *project.elements.at (guid);
+		if (element.element.header.type.typeID != API_DimensionID || gone.count (guid) > 0 || !element.memo.dimElems.has_value ())
+			continue;
+		const std::vector<API_DimElem>& points = *element.memo.dimElems;
+		if (std::none_of (points.begin (), points.end (), onGone))
+			continue;
+		std::vector<API_DimElem> kept;
+		std::copy_if (points.begin (), points.end (), std::back_inserter (kept), [&] (const API_DimElem& point) { return !onGone (point); });
+		if (kept.size () < 2) {
+			outcome.dropped.push_back (guid);
+			continue;
+		}
+		ElementData copy = element;
+		copy.memo.dimElems = std::move (kept);
+		copy.element.dimension.nDimElem = static_cast<Int32> (copy.memo.dimElems->size ());
+		copy.element.header.modiStamp = NextStamp (project);
+		ResolveDimensionPoints (project, copy);
+		outcome.changed.push_back (guid);
+		PutElement (project, std::move (copy));
+	}
+	return outcome;
 }
 
 }

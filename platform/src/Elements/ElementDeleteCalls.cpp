@@ -21,6 +21,8 @@ API_Guid DeletionOwnerOf (const ElementData& data)
 		return element.header.hotlinkGuid;	// what a hotlink instance brought in
 	if (element.header.type.typeID == API_SectElemID)
 		return element.sectElem.parentGuid;
+	if (element.header.type.typeID == API_LabelID)
+		return element.label.parent;	// an associative label goes with what it labels
 	return HostElementOf (data);
 }
 
@@ -71,12 +73,30 @@ GSErrCode CheckDeletable (const Session& session, const API_Guid& guid)
 
 void EraseWithDependents (Session& session, const std::vector<API_Guid>& guids)
 {
-	for (const API_Guid& guid : DeletionWithDependents (session.project, guids)) {
-		const ElementData* element = FindElement (session.project, guid);
+	ProjectState& project = session.project;
+	std::vector<API_Guid> erased = DeletionWithDependents (project, guids);
+	std::unordered_set<API_Guid> gone (erased.begin (), erased.end ());
+	// Points go from the dimensions before their elements do, so the dimensions re-measure what
+	// remains; a dropped dimension takes its own labels along.
+	std::vector<API_Guid> changed;
+	for (;;) {
+		DimensionsAfterDeletion dimensions = DropDimensionPointsOn (project, gone);
+		changed.insert (changed.end (), dimensions.changed.begin (), dimensions.changed.end ());
+		if (dimensions.dropped.empty ())
+			break;
+		erased.insert (erased.end (), dimensions.dropped.begin (), dimensions.dropped.end ());
+		erased = DeletionWithDependents (project, erased);
+		gone.insert (erased.begin (), erased.end ());
+	}
+	for (const API_Guid& guid : changed)
+		if (gone.count (guid) == 0)
+			QueueEvent (session, APINotifyElement_Change, FindElement (project, guid)->element.header);
+	for (const API_Guid& guid : erased) {
+		const ElementData* element = FindElement (project, guid);
 		if (element == nullptr)
 			continue;
 		QueueEvent (session, APINotifyElement_Delete, element->element.header);
-		EraseElement (session.project, guid);
+		EraseElement (project, guid);
 	}
 }
 

@@ -322,8 +322,15 @@ void EditMapElement (ElementData& data, const EditPlanMap& map)
 
 // ---- what lives in an element -------------------------------------------------------------
 
-// The element and, depth first, what lives in it (openings, parts, segments, markers).
-std::vector<API_Guid> EditWithInhabitants (const ProjectState& project, const API_Guid& root)
+// An associative label moves with what it labels; a copy of an element comes without labels.
+API_Guid EditLabelledOf (const ElementData& data)
+{
+	return data.element.header.type.typeID == API_LabelID ? data.element.label.parent : APINULLGuid;
+}
+
+// The element and, depth first, what lives in it (openings, parts, segments, markers) and, when
+// withLabels, the labels on any of them.
+std::vector<API_Guid> EditWithInhabitants (const ProjectState& project, const API_Guid& root, bool withLabels)
 {
 	std::multimap<API_Guid, API_Guid, bool (*) (const API_Guid&, const API_Guid&)> children (
 		[] (const API_Guid& a, const API_Guid& b) { return std::memcmp (&a, &b, sizeof (API_Guid)) < 0; });
@@ -335,6 +342,8 @@ std::vector<API_Guid> EditWithInhabitants (const ProjectState& project, const AP
 			children.emplace (owner, guid);
 		if (const API_Guid marker = MarkerGuidOf (*data); !IsNullGuid (marker) && FindElement (project, marker) != nullptr)
 			children.emplace (guid, marker);
+		if (const API_Guid labelled = EditLabelledOf (*data); withLabels && !IsNullGuid (labelled))
+			children.emplace (labelled, guid);
 	}
 	std::vector<API_Guid> result { root };
 	for (size_t next = 0; next < result.size (); ++next) {
@@ -467,6 +476,27 @@ struct EditOutcome {
 	std::vector<API_Guid> created;
 };
 
+// The labels on an opening that slid along its wall slide with it.
+void EditSlideLabelsOf (ProjectState& project, const API_Guid& opening, const API_Coord& shift, EditOutcome& outcome)
+{
+	EditPlanMap slide;
+	slide.shift = shift;
+	std::vector<ElementData> moved;
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementData& data = *project.elements.at (guid);
+		if (EditLabelledOf (data) != opening || std::find (outcome.changed.begin (), outcome.changed.end (), guid) != outcome.changed.end ())
+			continue;
+		ElementData edited = data;
+		EditMapElement (edited, slide);
+		edited.element.header.modiStamp = NextStamp (project);
+		moved.push_back (std::move (edited));
+	}
+	for (ElementData& edited : moved) {
+		outcome.changed.push_back (edited.element.header.guid);
+		PutElement (project, std::move (edited));
+	}
+}
+
 GSErrCode EditOne (ProjectState& project, const API_Guid& guid, const EditPlanMap& map, bool withDelete, EditOutcome& outcome)
 {
 	const ElementData& root = *FindElement (project, guid);
@@ -503,17 +533,22 @@ GSErrCode EditOne (ProjectState& project, const API_Guid& guid, const EditPlanMa
 		if (placed.has_value ())
 			PutElement (project, std::move (*placed));
 		(withDelete ? outcome.changed : outcome.created).push_back (stored);
+		if (withDelete)
+			EditSlideLabelsOf (project, stored, shift, outcome);
 		RefreshDimensionsOf (project, stored);
 		return NoError;
 	}
 
-	const std::vector<API_Guid> members = EditWithInhabitants (project, guid);
+	const std::vector<API_Guid> members = EditWithInhabitants (project, guid, withDelete);
 	EditGuidMap renamed (EditGuidLess);
 	if (!withDelete)
 		for (const API_Guid& member : members)
 			renamed.emplace (member, NewGuid ());
 	// Owners before what lives in them, so each member finds its owner when it is stored.
 	for (const API_Guid& member : members) {
+		// A label listed beside its parent moves once in one edit.
+		if (withDelete && std::find (outcome.changed.begin (), outcome.changed.end (), member) != outcome.changed.end ())
+			continue;
 		ElementData edited = *FindElement (project, member);
 		EditMapElement (edited, map);
 		if (!withDelete) {

@@ -61,6 +61,7 @@ API_Guid AddWall (API_Coord begC, API_Coord endC, double thickness, double heigh
 	wall.visibility = HomeStoryOnly ();
 	wall.contPen = 1;
 	wall.contPen3D = 1;
+	wall.aboveViewLinePen = 1;
 	wall.contLtype = 1;
 	wall.logHeight = height;
 	return AddElement (element);
@@ -73,6 +74,9 @@ API_Guid AddColumn (API_Coord pos, double width, double depth, double height, sh
 	element.column.coreAnchor = APIAnc_MM;
 	element.column.height = height;
 	element.column.visibility = HomeStoryOnly ();
+	element.column.coverFillType = 1;
+	element.column.coverFillForegroundPen = 1;
+	element.column.coverFillBackgroundPen = 1;
 	element.header.guid = NewGuid ();
 	ElementMemoData memo;
 	memo.columnSegments = std::vector<API_ColumnSegmentType> { { element.header.guid, Section (width, depth) } };
@@ -87,6 +91,9 @@ API_Guid AddBeam (API_Coord begC, API_Coord endC, double width, double height, d
 	element.beam.level = level;
 	element.beam.anchorPoint = APIAnc_MM;
 	element.beam.visibility = HomeStoryOnly ();
+	element.beam.coverFillType = 1;
+	element.beam.coverFillForegroundPen = 1;
+	element.beam.coverFillBackgroundPen = 1;
 	element.header.guid = NewGuid ();
 	ElementMemoData memo;
 	memo.beamSegments = std::vector<API_BeamSegmentType> { { element.header.guid, Section (width, height) } };
@@ -102,6 +109,9 @@ API_Guid AddSlab (const std::vector<std::vector<API_Coord>>& contours, double th
 	element.slab.level = level;
 	element.slab.referencePlaneLocation = APISlabRefPlane_Top;
 	element.slab.visibility = HomeStoryOnly ();
+	element.slab.floorFillInd = 1;
+	element.slab.floorFillPen = 1;
+	element.slab.floorFillBGPen = 1;
 	return AddElement (element, PolygonMemo (contours));
 }
 

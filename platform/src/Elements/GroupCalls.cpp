@@ -313,6 +313,9 @@ GSErrCode ACAPI_Grouping_CreateGroup (const GS::Array<API_Guid>& members, API_Gu
 	for (UIndex i = 0; i < members.GetSize (); ++i) {
 		if (!IsElementOrGroup (project, members[i]))
 			return APIERR_BADID;
+		// What a hotlink brought in is read-only, in a group as in a move or a deletion.
+		if (const ElementData* element = FindElement (project, members[i]); element != nullptr && !IsNullGuid (element->element.header.hotlinkGuid))
+			return APIERR_NOACCESSRIGHT;
 		if (GroupHolding (project, members[i]) != nullptr)
 			return APIERR_BADPARS;
 		for (UIndex j = 0; j < i; ++j)

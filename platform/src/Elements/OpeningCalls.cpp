@@ -12,6 +12,21 @@
 
 namespace acstub::model {
 
+namespace {
+
+// A window or door is an instance of a loaded part of its own kind: Archicad places none without.
+GSErrCode CheckOpeningPart (const ProjectState& project, API_ElemTypeID type, Int32 libInd)
+{
+	const API_LibTypeID kind = type == API_WindowID ? APILib_WindowID : type == API_DoorID ? APILib_DoorID : APILib_SkylightID;
+	if (kind == APILib_SkylightID)
+		return NoError;
+	if (libInd < 1 || static_cast<size_t> (libInd) > project.libraryParts.size ())
+		return APIERR_BADINDEX;
+	return project.libraryParts[static_cast<size_t> (libInd) - 1].part.typeID == kind ? NoError : APIERR_BADINDEX;
+}
+
+}
+
 // A new window or door: its wall must hold it. It is placed by objLoc, the position of its centre
 // along the wall's reference line; the store derives its centerOffset from it.
 GSErrCode SettleNewOpening (const Session& session, ElementData& data)
@@ -19,6 +34,8 @@ GSErrCode SettleNewOpening (const Session& session, ElementData& data)
 	if (!IsWallOpening (data.element.header.type.typeID))
 		return NoError;
 	API_WindowType& opening = WallOpeningRecord (data.element);
+	if (GSErrCode err = CheckOpeningPart (session.project, data.element.header.type.typeID, opening.openingBase.libInd); err != NoError)
+		return err;
 	const ElementData* wall = FindElement (session.project, opening.owner);
 	if (wall == nullptr || wall->element.header.type.typeID != API_WallID)
 		return APIERR_BADID;

@@ -7,6 +7,7 @@
 // an addition holds both bodies. Upward and downward subtractions cut like a plain subtraction.
 #include "ACAPI/APISolidOperations.hpp"
 #include "Elements/ElementAccess.hpp"
+#include "Elements/ElementDeletion.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/OpeningMarkers.hpp"
 
@@ -340,10 +341,7 @@ GSErrCode ACAPI_Element_SolidOperation_Create (const API_Guid& target, const API
 	result.memo.morphBody = SolidOpMeshBody (solids, toLocal);
 	result.memo.morphMaterialMapTable.reset ();
 	const API_Guid resultGuid = result.element.header.guid;
-	for (const API_Guid& gone : { target, operatorElem }) {
-		QueueEvent (session, APINotifyElement_Delete, FindElement (session.project, gone)->element.header);
-		EraseElement (session.project, gone);
-	}
+	EraseWithDependents (session, { target, operatorElem });
 	PutElement (session.project, std::move (result));
 	if (session.newElementEcho)
 		QueueEvent (session, APINotifyElement_New, FindElement (session.project, resultGuid)->element.header);

@@ -2,6 +2,7 @@
 // the add-on did not make them) but are reported through the same event queue.
 #include "StandIn/UserActions.hpp"
 
+#include "Elements/ElementDeletion.hpp"
 #include "Elements/ElementStore.hpp"
 
 #include <algorithm>
@@ -125,13 +126,6 @@ Mover FindMover (API_ElemTypeID type)
 	return row != std::end (Movers) ? row->mover : nullptr;
 }
 
-bool LivesIn (const API_Element& element, const API_Guid& host)
-{
-	const API_ElemTypeID type = element.header.type.typeID;
-	return ((type == API_WindowID || type == API_DoorID) && element.window.owner == host) ||
-		   (type == API_SectElemID && element.sectElem.parentGuid == host);
-}
-
 }
 
 std::string UserDrawWall (API_Coord begC, API_Coord endC, double thickness, double height, short floorInd, API_Guid* guid)
@@ -205,14 +199,7 @@ std::string UserDeleteElement (const API_Guid& guid)
 			return problem;
 		if (FindElement (session.project, guid) == nullptr)
 			return "no element has the guid " + GuidText (guid);
-		std::vector<API_Guid> deleted { guid };
-		for (const API_Guid& other : session.project.elementOrder)
-			if (LivesIn (FindElement (session.project, other)->element, guid))
-				deleted.push_back (other);
-		for (const API_Guid& gone : deleted) {
-			QueueEvent (session, APINotifyElement_Delete, FindElement (session.project, gone)->element.header);
-			EraseElement (session.project, gone);
-		}
+		EraseWithDependents (session, { guid });
 	}
 	DeliverPendingEvents ();
 	return {};

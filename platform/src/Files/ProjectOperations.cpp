@@ -284,7 +284,7 @@ GSErrCode ACAPI_ProjectOperation_NewProject (const API_NewProjectPars* newProjec
 		return APIERR_REFUSEDCMD;
 	if (ProjOpsIsOpen ())
 		FireProjectEvent (APINotify_Close);
-	ResetProject ();
+	NewProject ();
 	FireProjectEvent (newProjectPars->newAndReset ? APINotify_NewAndReset : APINotify_New);
 	return NoError;
 }

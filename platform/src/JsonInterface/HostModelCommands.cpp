@@ -150,7 +150,7 @@ Json DeleteElement (const Json& parameters)
 Json NewProject (const Json&)
 {
 	FireProjectEvent (APINotify_Close);
-	ResetProject ();
+	acstub::NewProject ();
 	FireProjectEvent (APINotify_New);
 	return { { "name", GetProjectName ().ToUTF8 () } };
 }

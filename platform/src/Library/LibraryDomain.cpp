@@ -7,6 +7,7 @@
 #include "GSRoot/MemoryHandles.hpp"
 #include "InputOutput/Location.hpp"
 #include "StandIn/Calls.hpp"
+#include "StandIn/Project.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -188,6 +189,18 @@ const LibraryPartData* SearchLibraryPart (const ProjectState& project, const API
 }
 
 // After the attributes and navigator; the elements name parts by index only, so the rank is free.
+// The parts Archicad's built-in library offers: those the sample project is built from, in its order.
+const std::vector<LibraryPartData>& BuiltInLibraryParts ()
+{
+	static const std::vector<LibraryPartData> parts = [] {
+		ProjectState project;
+		short story = 0;
+		LoadLibraryParts (Json::parse (SampleProjectText ()), project, story);
+		return project.libraryParts;
+	}();
+	return parts;
+}
+
 const DomainRegistration LibraryDomain ({ "libraryParts", 250, nullptr, nullptr, SaveLibraryParts, LoadLibraryParts, nullptr });
 
 }
@@ -262,4 +275,16 @@ GSErrCode ACAPI_LibraryPart_Search (API_LibPart* ancestor, bool createIfMissing,
 	*ancestor = data->part;
 	ancestor->location = new IO::Location (GS::UniString (("/Library/" + Units (data->part.docu_UName, API_UniLibPartNameLen) + ".gsm").c_str ()));
 	return NoError;
+}
+
+namespace acstub {
+
+void NewProject ()
+{
+	ResetProject ();
+	Session& session = model::TheSession ();
+	Lock lock (session.mutex);
+	session.project.libraryParts = model::BuiltInLibraryParts ();
+}
+
 }

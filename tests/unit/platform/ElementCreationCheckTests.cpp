@@ -27,7 +27,8 @@ protected:
 	void SetUp () override
 	{
 		acstub::ResetStandIn ();
-		acstub::ResetProject ();
+		// A new project, with the library its windows and doors are instances of.
+		acstub::NewProject ();
 		heard.clear ();
 	}
 	void TearDown () override { acstub::ResetStandIn (); }

@@ -181,6 +181,47 @@ TEST_F (ElementEditTest, AWallCarriesItsWindowAndAWindowAloneSlidesAlongItsWall)
 	EXPECT_NEAR (EditStored (window).window.objLoc, 2.5, EditTol);
 }
 
+API_Guid EditAddLabel (const API_Guid& parent, API_Coord at)
+{
+	API_Element label = acstub::MakeElement (API_LabelID);
+	label.label.labelClass = APILblClass_Text;
+	label.label.parent = parent;
+	label.label.begC = at;
+	label.label.midC = { at.x + 1.0, at.y + 1.0 };
+	label.label.endC = { at.x + 2.0, at.y + 1.0 };
+	return acstub::AddElement (label);
+}
+
+TEST_F (ElementEditTest, AssociativeLabelsFollowTheMoveOfWhatTheyLabelOnce)
+{
+	const API_Guid wall = acstub::AddWall ({ 0.0, 0.0 }, { 4.0, 0.0 }, 0.3, 3.0);
+	const API_Guid window = acstub::AddWallOpening (API_WindowID, wall, 1.0, 0.8, 1.2, 0.9);
+	const API_Guid wallLabel = EditAddLabel (wall, { 2.0, 0.0 });
+	const API_Guid windowLabel = EditAddLabel (window, { 1.0, 0.0 });
+	const API_Guid freeLabel = EditAddLabel (APINULLGuid, { 2.0, 0.5 });
+
+	// The wall and its label listed together: the label moves 5 m once, as the wall does.
+	ASSERT_EQ (RunEdit ({ wall, wallLabel }, EditDrag (5.0, 0.0, 0.0)), NoError);
+	EditExpectAt (EditStored (wall).wall.begC, 5.0, 0.0);
+	EditExpectAt (EditStored (wallLabel).label.begC, 7.0, 0.0);
+	EditExpectAt (EditStored (wallLabel).label.endC, 9.0, 1.0);
+	EditExpectAt (EditStored (windowLabel).label.begC, 6.0, 0.0);
+	EditExpectAt (EditStored (freeLabel).label.begC, 2.0, 0.5);
+
+	// A window sliding along its wall takes its label by the same shift.
+	ASSERT_EQ (RunEdit ({ window }, EditDrag (1.5, 0.0, 0.0)), NoError);
+	EXPECT_NEAR (EditStored (window).window.objLoc, 2.5, EditTol);
+	EditExpectAt (EditStored (windowLabel).label.begC, 7.5, 0.0);
+	EditExpectAt (EditStored (wallLabel).label.begC, 7.0, 0.0);
+
+	// A copy of the wall comes without labels; the labels stay on the original.
+	const size_t before = acstub::GetAllElementGuids ().size ();
+	ASSERT_EQ (RunEdit ({ wall }, EditDrag (0.0, 5.0, 0.0, true)), NoError);
+	EXPECT_EQ (acstub::GetAllElementGuids ().size (), before + 2) << "the wall and its window";
+	EditExpectAt (EditStored (wallLabel).label.begC, 7.0, 0.0);
+	EXPECT_EQ (EditStored (wallLabel).label.parent, wall);
+}
+
 TEST_F (ElementEditTest, ACopyIsANewElementWithCopiesOfItsWindows)
 {
 	const API_Guid wall = acstub::AddWall ({ 0.0, 0.0 }, { 4.0, 0.0 }, 0.3, 3.0);

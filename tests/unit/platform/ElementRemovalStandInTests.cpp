@@ -1,6 +1,7 @@
 // The stand-in's deletion, locking and rebuild calls: what DeleteElements, DeleteSelectedElements,
 // LockElements, UnlockElements and RefreshElements rely on of Archicad.
 #include "ACAPI/ACAPinc.hpp"
+#include "Core/DomainHooks.hpp"
 #include "Core/ProjectState.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -63,6 +65,37 @@ protected:
 		ASSERT_TRUE (acstub::SetStoredElement (element, memo));
 	}
 
+	static API_Guid AddLabelOn (const API_Guid& parent, API_Coord at)
+	{
+		API_Element label = acstub::MakeElement (API_LabelID);
+		label.label.labelClass = APILblClass_Text;
+		label.label.parent = parent;
+		label.label.parentType = API_WallID;
+		label.label.begC = at;
+		label.label.midC = { at.x + 1, at.y + 1 };
+		label.label.endC = { at.x + 2, at.y + 1 };
+		return acstub::AddElement (label);
+	}
+
+	// A dimension along direction through refC, a witness point on each (element, inIndex).
+	static API_Guid AddDimension (API_Coord refC, API_Coord direction, const std::vector<std::pair<API_Guid, Int32>>& points)
+	{
+		API_Element dimension = acstub::MakeElement (API_DimensionID);
+		dimension.dimension.refC = refC;
+		dimension.dimension.direction = direction;
+		dimension.dimension.nDimElem = static_cast<Int32> (points.size ());
+		acstub::ElementMemoData memo;
+		memo.dimElems.emplace ();
+		for (const auto& [element, inIndex] : points) {
+			API_DimElem point {};
+			point.base.guid = element;
+			point.base.type = API_ElemType (API_WallID);
+			point.base.inIndex = inIndex;
+			memo.dimElems->push_back (point);
+		}
+		return acstub::AddElement (dimension, memo);
+	}
+
 	API_Guid           wall;
 	API_Guid           otherWall;
 	API_Guid           window;
@@ -83,6 +116,69 @@ TEST_F (ElementRemovalTest, DeletionTakesWhatLivesInTheElementAndIsUndone)
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
 	EXPECT_TRUE (Exists (wall));
 	EXPECT_TRUE (Exists (window));
+}
+
+struct HeardEvent {
+	API_ElementDBEventID event;
+	API_Guid             guid;
+	bool operator== (const HeardEvent& other) const { return event == other.event && guid == other.guid; }
+};
+
+std::vector<HeardEvent> heardEvents;
+
+GSErrCode HearElementEvent (const API_NotifyElementType* record)
+{
+	heardEvents.push_back ({ record->notifID, record->elemHead.guid });
+	return NoError;
+}
+
+TEST_F (ElementRemovalTest, LabelsAndWitnessPointsOnADeletedElementGoWithItAndAreReported)
+{
+	const API_Guid wallLabel = AddLabelOn (wall, { 2, 0 });
+	const API_Guid windowLabel = AddLabelOn (window, { 1, 0 });
+	const API_Guid otherLabel = AddLabelOn (otherWall, { 5, 2 });
+	const API_Guid freeLabel = AddLabelOn (APINULLGuid, { 9, 9 });
+	// Along y through x = 6: the wall's start, then both ends of the other wall (5, 0) and (5, 5).
+	const API_Guid kept = AddDimension ({ 6, 0 }, { 0, 1 }, { { wall, 1 }, { otherWall, 1 }, { otherWall, 2 } });
+	const API_Guid dropped = AddDimension ({ 0, -1 }, { 1, 0 }, { { wall, 1 }, { window, 1 }, { otherWall, 1 } });
+	const API_Guid fixedOnly = AddDimension ({ 0, -2 }, { 1, 0 }, { { APINULLGuid, 0 }, { APINULLGuid, 0 } });
+	heardEvents.clear ();
+	ASSERT_EQ (ACAPI_Element_InstallElementObserver (&HearElementEvent), NoError);
+	for (const API_Guid& guid : { wall, window, wallLabel, windowLabel, otherLabel, kept, dropped, fixedOnly })
+		ASSERT_EQ (ACAPI_Element_AttachObserver (guid), NoError);
+
+	ASSERT_EQ (Delete ({ wall }), NoError);
+	ACAPI_Element_InstallElementObserver (nullptr);
+	for (const API_Guid& gone : { wall, window, wallLabel, windowLabel, dropped })
+		EXPECT_FALSE (Exists (gone));
+	for (const API_Guid& stays : { otherWall, otherLabel, freeLabel, kept, fixedOnly })
+		EXPECT_TRUE (Exists (stays));
+
+	API_Element dimension {};
+	acstub::ElementMemoData memo;
+	ASSERT_TRUE (acstub::GetStoredElement (kept, dimension, &memo));
+	EXPECT_EQ (dimension.dimension.nDimElem, 2);
+	ASSERT_TRUE (memo.dimElems.has_value ());
+	ASSERT_EQ (memo.dimElems->size (), 2u);
+	EXPECT_EQ ((*memo.dimElems)[0].base.guid, otherWall);
+	EXPECT_DOUBLE_EQ ((*memo.dimElems)[0].dimVal, 0.0);
+	EXPECT_NEAR ((*memo.dimElems)[1].dimVal, 5.0, 1e-9) << "the other wall is 5 m long";
+	EXPECT_TRUE (acstub::model::CheckDomains (acstub::model::TheSession ().project).empty ());
+
+	for (const HeardEvent& expected : std::vector<HeardEvent> { { APINotifyElement_Delete, wall }, { APINotifyElement_Delete, window },
+			 { APINotifyElement_Delete, wallLabel }, { APINotifyElement_Delete, windowLabel }, { APINotifyElement_Delete, dropped },
+			 { APINotifyElement_Change, kept } })
+		EXPECT_EQ (std::count (heardEvents.begin (), heardEvents.end (), expected), 1) << acstub::model::GuidText (expected.guid);
+	for (const API_Guid& untouched : { otherLabel, fixedOnly })
+		EXPECT_TRUE (std::none_of (heardEvents.begin (), heardEvents.end (), [&] (const HeardEvent& e) { return e.guid == untouched; }));
+
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	for (const API_Guid& back : { wall, window, wallLabel, windowLabel, dropped })
+		EXPECT_TRUE (Exists (back));
+	ASSERT_TRUE (acstub::GetStoredElement (kept, dimension, &memo));
+	EXPECT_EQ (dimension.dimension.nDimElem, 3);
+	EXPECT_EQ (memo.dimElems->size (), 3u);
 }
 
 TEST_F (ElementRemovalTest, ACurtainWallTakesItsParts)

@@ -24,7 +24,8 @@ protected:
 	void SetUp () override
 	{
 		acstub::ResetStandIn ();
-		acstub::ResetProject ();
+		// A new project, with the library its windows and doors are instances of.
+		acstub::NewProject ();
 		openingWallEvents.clear ();
 	}
 	void TearDown () override { acstub::ResetStandIn (); }
@@ -115,6 +116,44 @@ TEST_F (OpeningStandInTest, PlacingAnOpeningChangesItsWallWhichTheObserverHears)
 	ASSERT_TRUE (acstub::GetStoredElement (window, stored));
 	EXPECT_DOUBLE_EQ (stored.window.centerOffset, 1.5) << "Archicad reports where it placed the opening";
 	ACAPI_Element_InstallElementObserver (nullptr);
+}
+
+TEST_F (OpeningStandInTest, AnOpeningIsAlwaysAnInstanceOfALoadedPartOfItsKind)
+{
+	const API_Guid wall = acstub::AddWall ({ 0, 0 }, { 6, 0 }, 0.3, 3.0);
+	API_Element window {};
+	window.header.type = API_ElemType (API_WindowID);
+	ASSERT_EQ (ACAPI_Element_GetDefaults (&window, nullptr), NoError);
+	ASSERT_GT (window.window.openingBase.libInd, 0) << "the Window tool names a part of the library";
+	API_Element door {};
+	door.header.type = API_ElemType (API_DoorID);
+	ASSERT_EQ (ACAPI_Element_GetDefaults (&door, nullptr), NoError);
+	const Int32 doorPart = door.door.openingBase.libInd;
+	ASSERT_GT (doorPart, 0);
+
+	struct PartCase {
+		const char* what;
+		Int32       libInd;
+		GSErrCode   expected;
+	};
+	const PartCase cases[] = {
+		{ "no part", 0, APIERR_BADINDEX },
+		{ "past the library's end", 100000, APIERR_BADINDEX },
+		{ "a door's part", doorPart, APIERR_BADINDEX },
+		{ "the tool's own part", window.window.openingBase.libInd, NoError },
+	};
+	for (const PartCase& partCase : cases) {
+		API_Element placed = window;
+		placed.window.openingBase.libInd = partCase.libInd;
+		placed.window.owner = wall;
+		placed.window.objLoc = 3.0;
+		GSErrCode err = NoError;
+		ACAPI_CallUndoableCommand ("Create Windows", [&] {
+			err = ACAPI_Element_Create (&placed, nullptr);
+			return NoError;
+		});
+		EXPECT_EQ (err, partCase.expected) << partCase.what;
+	}
 }
 
 TEST_F (OpeningStandInTest, OpeningsAreCreatedOnlyOnTheFloorPlan)

@@ -173,6 +173,7 @@ TEST_F (ProjectModelTest, CreateChecksPolygonDatabaseAndOwner)
 	const API_Guid wall = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
 	API_Element window = acstub::MakeElement (API_WindowID);
 	window.window.owner = wall;
+	window.window.openingBase.libInd = acstub::AddLibraryPart (APILib_WindowID, "Window", 1.0, 1.2, {});
 	// A window goes only where it fits in its wall.
 	window.window.objLoc = 2.0;
 	window.window.openingBase.width = 1.0;

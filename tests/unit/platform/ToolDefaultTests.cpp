@@ -75,6 +75,29 @@ TEST_F (ToolDefaultTest, FreshToolsStartFromTheirUsualSettingsOnTheActiveStory)
 	EXPECT_EQ (ACAPI_Element_GetDefaults (&bad, nullptr), APIERR_BADPARS);
 }
 
+// What GetDetailsOfElements reads of an element drawn with a fresh tool, ModifyWalls and its
+// siblings must take back: pens from 1 and a story the element shows on.
+TEST_F (ToolDefaultTest, FreshToolsDrawWithRealPensOnTheirHomeStory)
+{
+	const API_Element wall = Defaults (API_WallID);
+	for (const short pen : { wall.wall.contPen, wall.wall.contPen3D, wall.wall.aboveViewLinePen })
+		EXPECT_GE (pen, 1);
+	EXPECT_TRUE (wall.wall.contLtype.IsPositive ());
+	EXPECT_TRUE (wall.wall.visibility.showOnHome);
+	const API_Element slab = Defaults (API_SlabID);
+	EXPECT_TRUE (slab.slab.visibility.showOnHome);
+	EXPECT_TRUE (slab.slab.floorFillInd.IsPositive ());
+	EXPECT_GE (slab.slab.floorFillPen, 1);
+	const API_Element column = Defaults (API_ColumnID);
+	const API_Element beam = Defaults (API_BeamID);
+	EXPECT_TRUE (column.column.visibility.showOnHome);
+	EXPECT_TRUE (beam.beam.visibility.showOnHome);
+	for (const API_AttributeIndex fill : { column.column.coverFillType, beam.beam.coverFillType })
+		EXPECT_TRUE (fill.IsPositive ());
+	for (const short pen : { column.column.coverFillForegroundPen, beam.beam.coverFillForegroundPen })
+		EXPECT_GE (pen, 1);
+}
+
 // The pipeline's round trip: change some fields, then put the saved defaults back whole.
 TEST_F (ToolDefaultTest, AMaskedChangeTouchesOnlyItsFieldsAndAFullRestoreBringsAllBack)
 {

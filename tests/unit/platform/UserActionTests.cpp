@@ -42,6 +42,20 @@ protected:
 	}
 };
 
+TEST_F (UserActionTest, TheUsersDeletionTakesTheLabelOfTheElementAlong)
+{
+	const API_Guid wall = acstub::AddWall ({ 0, 0 }, { 4, 0 }, 0.3, 3.0);
+	API_Element label = acstub::MakeElement (API_LabelID);
+	label.label.parent = wall;
+	const API_Guid labelGuid = acstub::AddElement (label);
+	ASSERT_EQ (ACAPI_Element_AttachObserver (labelGuid), NoError);
+	ASSERT_EQ (acstub::UserDeleteElement (wall), "");
+	EXPECT_TRUE (acstub::GetAllElementGuids ().empty ());
+	ASSERT_FALSE (heard.empty ());
+	EXPECT_EQ (heard.back ().event, APINotifyElement_Delete);
+	EXPECT_EQ (heard.back ().guid, labelGuid);
+}
+
 TEST_F (UserActionTest, DrawingMovingAndDeletingAreReported)
 {
 	API_Guid wall = APINULLGuid;
