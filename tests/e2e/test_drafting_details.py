@@ -63,8 +63,9 @@ class DraftingDetailsTest(HostTestCase):
                 self.assertEqual(details["name"], record["roomName"])
                 self.assertEqual(details["numberStr"], record["roomNoStr"])
                 self.assertEqual(details["stampPosition"], point(record["pos"]))
-                self.assertEqual(details["isManual"], False)
-                self.assertEqual(details["referencePosition"], point(record["refPos"]))
+                # The sample's zones are drawn to the faces of their rooms, not found around a point.
+                self.assertEqual(details["isManual"], True)
+                self.assertNotIn("referencePosition", details)
                 self.assertEqual(details["contourLine"]["use"], True)
                 self.assertEqual(list(details["coverFill"]), ["use", "fillId", "foregroundPen", "backgroundPen"])
                 self.assertEqual(details["height"], record["roomHeight"])

@@ -1,14 +1,15 @@
 """Zones over HTTP on the sample project: GetZoneBoundaries names the walls around each sample zone
 and the zone across the inner wall, GetZoneReductions reports the columns standing in the rooms,
-UpdateZones takes the reductions off the zones' areas in one undoable step, and the automatic
-labeling settings round-trip, also through the project file."""
+UpdateZones takes the reductions off the zones' areas in one undoable step and finds an automatic
+zone's room again after its walls changed, and the automatic labeling settings round-trip, also
+through the project file."""
 
 import json
 import os
 import tempfile
 import unittest
 
-from orvak_host import HostTestCase
+from orvak_host import HostTestCase, SavedSampleTestCase
 
 LIVING_ROOM = {"guid": "A0C8536E-626F-40A3-95F2-A985DBA32EE1"}
 KITCHEN = {"guid": "623EBBF1-3C2B-4CC3-8CE7-B33C7B440E0B"}
@@ -120,6 +121,99 @@ class ZonesTest(HostTestCase):
             with open(path, encoding="utf-8") as file:
                 project = json.load(file)
         return {e["guid"]: e["record"]["area"] for e in project["elements"] if e["type"] == "Zone"}
+
+
+def point(x, y):
+    return {"x": x, "y": y}
+
+
+# A closed 8 x 6 m room on the walls' centre lines, walls 0.3 m thick, away from the sample house.
+X0, Y0, X1, Y1 = 30.0, 30.0, 38.0, 36.0
+HALF = 0.15
+DRAWN = [point(X0 + HALF, Y0 + HALF), point(X1 - HALF, Y0 + HALF), point(X1 - HALF, Y1 - HALF), point(X0 + HALF, Y1 - HALF)]
+
+
+class UpdateZonesFindsTheRoomTest(SavedSampleTestCase):
+    """An automatic zone is found again around its reference point; a drawn one keeps its outline."""
+
+    def setUp(self):
+        super().setUp()
+        self.host.call("Host.SetActiveStory", {"index": 0})
+        walls = self.host.execute_ok("CreateWalls", {"wallsData": [
+            {"begCoordinate": point(*beg), "endCoordinate": point(*end), "thickness": 2 * HALF, "height": 3.0,
+             "structureType": "Basic", "referenceLineLocation": "Center"}
+            for beg, end in (((X0, Y0), (X1, Y0)), ((X1, Y0), (X1, Y1)), ((X1, Y1), (X0, Y1)), ((X0, Y1), (X0, Y0)))]})["elements"]
+        self.south, self.east, self.north, self.west = (w["elementId"] for w in walls)
+        zones = self.host.execute_ok("CreateZones", {"zonesData": [
+            {"name": "Found", "numberStr": "201", "floorIndex": 0, "height": 2.5, "geometry": {"referencePosition": point(32, 33)}},
+            {"name": "Drawn", "numberStr": "202", "floorIndex": 0, "height": 2.5, "geometry": {"polygonCoordinates": DRAWN}},
+        ]})["elements"]
+        self.found, self.drawn = (z["elementId"] for z in zones)
+
+    def box(self, zone):
+        coords = self.host.call("Host.GetElementRecord", {"elementId": zone})["memo"]["coords"][1:]
+        return [round(f(c[i] for c in coords), 9) for f, i in ((min, 0), (min, 1), (max, 0), (max, 1))]
+
+    def area(self, zone):
+        return self.host.call("Host.GetElementRecord", {"elementId": zone})["record"]["area"]
+
+    def quantities(self, zone):
+        answer = self.host.execute_ok("GetQuantitiesOfElements", {"elements": [{"elementId": zone}]})
+        return answer["quantitiesOfElements"][0]["quantities"]
+
+    def modify_wall(self, wall, **fields):
+        answer = self.host.execute_ok("ModifyWalls", {"wallsWithDetails": [dict(elementId=wall, **fields)]})
+        self.assertEqual(answer["executionResults"], [{"success": True}])
+
+    def update(self):
+        self.assertEqual(self.host.execute_ok("UpdateZones", {}), {"success": True})
+
+    def test_a_thicker_wall_narrows_the_found_room_and_undo_brings_it_back(self):
+        room = [X0 + HALF, Y0 + HALF, X1 - HALF, Y1 - HALF]
+        self.assertEqual(self.box(self.found), room)
+        self.modify_wall(self.east, thickness=0.4)
+        self.update()
+        # The east face moves 0.05 m into the room: 7.65 x 5.7 m.
+        narrowed = [X0 + HALF, Y0 + HALF, X1 - 0.2, Y1 - HALF]
+        self.assertEqual(self.box(self.found), narrowed)
+        self.assertAlmostEqual(self.area(self.found), 7.65 * 5.7, places=9)
+        quantities = self.quantities(self.found)
+        self.assertAlmostEqual(quantities["area"], 7.65 * 5.7, places=9)
+        self.assertAlmostEqual(quantities["perimeter"], 2 * (7.65 + 5.7), places=9)
+        self.assertAlmostEqual(quantities["volume"], 7.65 * 5.7 * 2.5, places=9)
+        # The boundary along the east wall lies on its new face, as does the zone's 3D body.
+        boundaries = self.host.execute_ok("GetZoneBoundaries", {"zoneElementId": self.found})["zoneBoundaries"]
+        east, = [b for b in boundaries if b["connectedElementId"] == self.east]
+        self.assertTrue(all(abs(p["x"] - (X1 - 0.2)) < 1e-9 for p in east["polygonOutline"]), east)
+        self.assertAlmostEqual(east["area"], 5.7 * 2.5, places=9)
+        box3d = self.host.execute_ok("Get3DBoundingBoxes", {"elements": [{"elementId": self.found}]})["boundingBoxes3D"][0]["boundingBox3D"]
+        self.assertAlmostEqual(box3d["xMax"], X1 - 0.2, places=5)  # the 3D model is single precision
+        # The drawn zone keeps its outline; the thicker wall now reaches into it.
+        self.assertEqual(self.box(self.drawn), room)
+        self.assertAlmostEqual(self.area(self.drawn), 7.7 * 5.7 - 0.05 * 5.7, places=9)
+        self.assertAlmostEqual(self.quantities(self.drawn)["area"], 7.7 * 5.7, places=9)
+
+        self.assertEqual(self.host.call("Host.GetUndoSteps")["steps"][-1]["title"], "UpdateZonesCommand")
+        self.host.call("Host.Undo")
+        self.assertEqual(self.box(self.found), room)
+        self.assertAlmostEqual(self.area(self.found), 7.7 * 5.7, places=9)
+
+    def test_moved_walls_move_the_found_room(self):
+        # East wall 1 m further out, north wall 0.5 m in: 8.7 x 5.2 m inside.
+        self.modify_wall(self.east, begCoordinate=point(X1 + 1, Y0), endCoordinate=point(X1 + 1, Y1))
+        self.modify_wall(self.north, begCoordinate=point(X1 + 1, Y1 - 0.5), endCoordinate=point(X0, Y1 - 0.5))
+        self.update()
+        self.assertEqual(self.box(self.found), [X0 + HALF, Y0 + HALF, X1 + 1 - HALF, Y1 - 0.5 - HALF])
+        self.assertAlmostEqual(self.area(self.found), 8.7 * 5.2, places=9)
+        self.assertEqual(self.box(self.drawn), [X0 + HALF, Y0 + HALF, X1 - HALF, Y1 - HALF])
+
+    def test_a_zone_whose_room_is_gone_stays_as_it_was(self):
+        self.modify_wall(self.east, thickness=0.4)
+        # The west wall moves east of the reference point: the room around it is open to the west.
+        self.modify_wall(self.west, begCoordinate=point(33, Y1), endCoordinate=point(33, Y0))
+        before = self.host.call("Host.GetElementRecord", {"elementId": self.found})
+        self.update()
+        self.assertEqual(self.host.call("Host.GetElementRecord", {"elementId": self.found}), before)
 
 
 if __name__ == "__main__":

@@ -122,6 +122,8 @@ API_Guid AddZone (const std::vector<API_Coord>& outline, const GS::UniString& na
 	CopyToFixedText (zone.roomName, name);
 	CopyToFixedText (zone.roomNoStr, number);
 	zone.catInd = 1;
+	// Drawn to the given outline, so UpdateZones keeps it rather than look for a room around it.
+	zone.manual = true;
 	zone.pos = Centroid (outline);
 	zone.refPos = zone.pos;
 	zone.roomHeight = 2.7;

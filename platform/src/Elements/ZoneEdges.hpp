@@ -4,6 +4,7 @@
 
 #include "Core/ProjectState.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace acstub::model {
@@ -33,6 +34,12 @@ API_Guid ZoneAcross (const ProjectState& project, const ElementData& zone, const
 // The floor-plan zone of the story whose polygon holds p (holes excluded), other than `except`;
 // null when there is none.
 API_Guid ZoneContaining (const ProjectState& project, short story, const API_Coord& p, const API_Guid& except = APINULLGuid);
+// The room around p among the floor-plan walls of the story, as an automatic zone is found when it
+// is placed and again when zones are updated (ZoneOutlines.cpp); empty when p lies in a wall or
+// the room is open to some side.
+std::optional<std::vector<API_Coord>> ZoneOutlineAround (const ProjectState& project, short story, const API_Coord& p);
+// Makes the outline the zone's whole polygon: one contour, no holes or arcs.
+void SetZoneOutline (ElementData& zone, const std::vector<API_Coord>& outline);
 // The plan footprint of a wall (ZoneOutlines.cpp): one closed contour, empty for a degenerate wall.
 std::vector<API_Coord> WallPlanFootprint (const ElementData& wall);
 

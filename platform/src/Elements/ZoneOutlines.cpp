@@ -115,6 +115,8 @@ void ZoneOutlineCrossContour (const std::vector<API_Coord>& corners, const API_C
 		reach.insideWall = true;
 }
 
+}
+
 // The rectangle bounded by the nearest wall faces around p on the story; empty when p is in a
 // wall or open to some side.
 std::optional<std::vector<API_Coord>> ZoneOutlineAround (const ProjectState& project, short story, const API_Coord& p)
@@ -133,11 +135,18 @@ std::optional<std::vector<API_Coord>> ZoneOutlineAround (const ProjectState& pro
 	return std::vector<API_Coord> { { x0, y0 }, { x1, y0 }, { x1, y1 }, { x0, y1 } };
 }
 
-}
-
 std::vector<API_Coord> WallPlanFootprint (const ElementData& wall)
 {
 	return ZoneOutlineWallFootprint (wall);
+}
+
+void SetZoneOutline (ElementData& zone, const std::vector<API_Coord>& outline)
+{
+	const ElementMemoData polygon = PolygonMemo ({ outline });
+	zone.memo.coords = polygon.coords;
+	zone.memo.pends = polygon.pends;
+	zone.memo.parcs = polygon.parcs;
+	zone.memo.vertexIDs = polygon.vertexIDs;
 }
 
 // An automatic zone is found on the story active in the floor plan, and lives there; a manual
@@ -153,11 +162,7 @@ GSErrCode SettleNewZone (const Session& session, ElementData& data)
 	if (!outline.has_value ())
 		return APIERR_IRREGULARPOLY;
 	data.element.header.floorInd = session.activeStory;
-	const ElementMemoData polygon = PolygonMemo ({ *outline });
-	data.memo.coords = polygon.coords;
-	data.memo.pends = polygon.pends;
-	data.memo.parcs = polygon.parcs;
-	data.memo.vertexIDs = polygon.vertexIDs;
+	SetZoneOutline (data, *outline);
 	return NoError;
 }
 

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 using namespace acstub::model;
 
@@ -82,8 +83,41 @@ std::string ZoneUpdateKey (GSType code, const void* par1)
 	return key;
 }
 
-// Every zone's area from its outline less its reductions; a stamp not kept goes to the middle of
-// the outline. The stand-in trims no zones, so the two trim flags change nothing.
+// Outlines that differ only by rounding are the same room: the zone keeps its polygon (and the
+// ids of its vertices) rather than change for nothing.
+bool ZoneSameOutline (const std::vector<API_Coord>& a, const std::vector<API_Coord>& b)
+{
+	if (a.size () != b.size ())
+		return false;
+	for (size_t i = 0; i < a.size (); ++i)
+		if (std::fabs (a[i].x - b[i].x) > 1e-9 || std::fabs (a[i].y - b[i].y) > 1e-9)
+			return false;
+	return true;
+}
+
+// An automatic zone is found again around its reference point on its own story, by the search
+// that placed it; a manual zone keeps the polygon it was drawn with. False when the point no
+// longer lies in a room: such a zone is left as it was.
+bool ZoneRefindOutline (const ProjectState& project, const ElementData& zone, ElementData& updated, bool& changed)
+{
+	const API_ZoneType& record = zone.element.zone;
+	if (record.manual || !IsNullGuid (zone.database))
+		return true;
+	if (!std::isfinite (record.refPos.x) || !std::isfinite (record.refPos.y))
+		return false;
+	const std::optional<std::vector<API_Coord>> room = ZoneOutlineAround (project, zone.element.header.floorInd, record.refPos);
+	if (!room.has_value ())
+		return false;
+	if (!ZoneSameOutline (ZoneOutline (zone), *room)) {
+		SetZoneOutline (updated, *room);
+		changed = true;
+	}
+	return true;
+}
+
+// Every zone's outline, then its area from that outline less its reductions; a stamp not kept
+// goes to the middle of the outline. The stand-in trims no zones, so the two trim flags change
+// nothing.
 GSErrCode ZoneUpdateAll (Session& session, const ZoneUpdateFlags& flags)
 {
 	ProjectState& project = session.project;
@@ -93,10 +127,13 @@ GSErrCode ZoneUpdateAll (Session& session, const ZoneUpdateFlags& flags)
 		if (zone == nullptr || zone->element.header.type.typeID != API_ZoneID)
 			continue;
 		ElementData updated = *zone;
-		const double area = ZoneNetArea (project, *zone);
-		bool changed = std::fabs (area - zone->element.zone.area) > 1e-12;
+		bool changed = false;
+		if (!ZoneRefindOutline (project, *zone, updated, changed))
+			continue;
+		const double area = ZoneNetArea (project, updated);
+		changed = changed || std::fabs (area - zone->element.zone.area) > 1e-12;
 		if (!flags.keepStampPosition) {
-			const std::vector<API_Coord> outline = ZoneOutline (*zone);
+			const std::vector<API_Coord> outline = ZoneOutline (updated);
 			API_Coord middle { 0.0, 0.0 };
 			for (const API_Coord& p : outline)
 				middle = { middle.x + p.x / double (outline.size ()), middle.y + p.y / double (outline.size ()) };
@@ -108,11 +145,12 @@ GSErrCode ZoneUpdateAll (Session& session, const ZoneUpdateFlags& flags)
 		if (!changed)
 			continue;
 		updated.element.header.modiStamp = NextStamp (project);
-		PutElement (project, updated);
-		// The store derives the gross area from the polygon; the update's area is the net one.
-		updated.element.zone.area = area;
-		updated.element.header = FindElement (project, guid)->element.header;
-		project.elements[guid] = std::make_shared<const ElementData> (std::move (updated));
+		PutElement (project, std::move (updated));
+		// The store derives the gross area (and the polygon's counts) from the memo; the update's
+		// area is the net one.
+		ElementData stored = *FindElement (project, guid);
+		stored.element.zone.area = area;
+		project.elements[guid] = std::make_shared<const ElementData> (std::move (stored));
 		QueueEvent (session, APINotifyElement_Change, project.elements[guid]->element.header);
 	}
 	return NoError;
