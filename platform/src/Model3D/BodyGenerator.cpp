@@ -1,4 +1,5 @@
-// The bodies of elements from their records: walls (one body per skin of a composite), slabs,
+// The bodies of elements from their records: walls (one body per skin of a composite, cut by their
+// windows and doors), slabs,
 // columns, beams, roofs, zones, the boxes of library part instances, and (in BodyFreeForms.cpp)
 // morphs and meshes.
 #include "Model3D/BodyBuilders.hpp"
@@ -242,13 +243,20 @@ std::vector<ModelBody> OpeningBodies (const ProjectState& project, const Element
 	return bodies;
 }
 
-std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData& data,
-								 const std::unordered_map<API_Guid, ShapeContour>& mitred, Int32& nextPolygonId)
+struct WallContext {
+	std::unordered_map<API_Guid, ShapeContour>                    mitred;
+	std::unordered_map<API_Guid, std::vector<const ElementData*>> openings;
+};
+
+std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData& data, const WallContext& walls, Int32& nextPolygonId)
 {
 	switch (data.element.header.type.typeID) {
 		case API_WallID: {
-			const auto found = mitred.find (data.element.header.guid);
-			return WallBodies (project, data, found != mitred.end () ? &found->second : nullptr, nextPolygonId);
+			const API_Guid& guid = data.element.header.guid;
+			const auto found = walls.mitred.find (guid);
+			const auto hosted = walls.openings.find (guid);
+			const std::vector<WallCut> cuts = hosted != walls.openings.end () ? WallCutsOf (project, data, hosted->second) : std::vector<WallCut> {};
+			return WallBodies (project, data, found != walls.mitred.end () ? &found->second : nullptr, cuts, nextPolygonId);
 		}
 		case API_SlabID:		return SlabBodies (project, data, nextPolygonId);
 		case API_RoofID:		return RoofBodies (project, data, nextPolygonId);
@@ -317,7 +325,7 @@ ChordedContour ChordContour (const ShapeContour& contour, const std::vector<API_
 	return result;
 }
 
-std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements)
+std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements, bool cutByOpenings)
 {
 	auto model = std::make_shared<Model3DData> ();
 	std::vector<const ElementData*> found;
@@ -337,11 +345,14 @@ std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, c
 		for (const API_Guid& guid : project.elementOrder)
 			if (const ElementData* data = FindElement (project, guid); data != nullptr && data->element.header.type.typeID == API_WallID)
 				projectWalls.push_back (data);
-	const std::unordered_map<API_Guid, ShapeContour> mitred = MitredWallFootprints (project, projectWalls);
+	WallContext walls;
+	walls.mitred = MitredWallFootprints (project, projectWalls);
+	if (anyWall && cutByOpenings)
+		walls.openings = WallOpeningsOf (project);
 	for (const ElementData* data : found) {
 		const API_Guid& guid = data->element.header.guid;
 		Int32 nextPolygonId = 1;
-		std::vector<ModelBody> bodies = BodiesOf (project, *data, mitred, nextPolygonId);
+		std::vector<ModelBody> bodies = BodiesOf (project, *data, walls, nextPolygonId);
 		if (bodies.empty ())
 			continue;
 		model->indexOf.emplace (guid, static_cast<UInt32> (model->elements.size ()));

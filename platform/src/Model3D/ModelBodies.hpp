@@ -82,8 +82,23 @@ std::vector<API_Coord> ChordCorners (const std::vector<API_Coord>& corners, cons
 // ---- generating --------------------------------------------------------------------------
 
 // The bodies of the given elements from their records as the project holds them; elements that
-// give no body (2D elements, types without a 3D model here) are left out of the model.
-std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements);
+// give no body (2D elements, types without a 3D model here) are left out of the model. Walls are
+// cut by their windows and doors unless cutByOpenings is false (their gross bodies).
+std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements, bool cutByOpenings = true);
+
+// The box a window or door cuts out of its straight wall: a stretch along the reference line (from
+// its start) between two absolute elevations, through the wall's whole thickness, kept within the
+// wall's height. Curved and polygonal walls are not cut: they have no such boxes.
+struct WallCut {
+	API_ElemTypeID type;
+	double         from;
+	double         to;
+	double         bottom;
+	double         top;
+};
+std::vector<WallCut> WallCutsOf (const ProjectState& project, const ElementData& wall, const std::vector<const ElementData*>& openings);
+// The windows and doors of each wall of the project, in project order.
+std::unordered_map<API_Guid, std::vector<const ElementData*>> WallOpeningsOf (const ProjectState& project);
 
 // ---- what is computed from the model -----------------------------------------------------
 
