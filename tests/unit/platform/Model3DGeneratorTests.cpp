@@ -594,4 +594,44 @@ TEST_F (Model3DGeneratorTest, OverlappingOpeningsAreCutOnceAndQuantitiesFollowTh
 	EXPECT_NEAR (quantity.wall.windowsSurface, 2.0 * 1.2 * 1.4, 1e-9);
 }
 
+// ---- multi-plane roofs ---------------------------------------------------------------------------
+
+TEST_F (Model3DGeneratorTest, AMultiPlaneRoofRisesFromEachPivotEdgeAndItsSlopedFacesKeepTheirTrueArea)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	API_Guid hipped = APINULLGuid;
+	for (const API_Guid& roof : SampleElementsOfType (API_RoofID))
+		if (Stored (roof).roof.roofClass == API_PolyRoofID)
+			hipped = roof;
+	ASSERT_NE (hipped, APINULLGuid);
+	// The garage roof: a 4 x 3 pivot polygon at 2.6 m with 0.4 m eaves all round (a 4.8 x 3.8
+	// footprint), rising at 0.6 rad to 1.0 m above the pivot line, then at 0.3 rad; 0.2 thick.
+	const std::shared_ptr<const Model3DData> model = Generate ({ hipped });
+	ASSERT_EQ (model->elements.size (), 1u);
+	ASSERT_EQ (model->elements.front ().bodies.size (), 1u);
+	const ModelBody& body = model->elements.front ().bodies.front ();
+	EXPECT_EQ (BodyProblem (body), "");
+	const double secondLevel = 1.0 / std::tan (0.6);	// its distance in from the pivot edges
+	const double upper = (4.0 - 2.0 * secondLevel) * (3.0 - 2.0 * secondLevel);
+	const double footprint = 4.8 * 3.8;
+	const double top = (footprint - upper) / std::cos (0.6) + upper / std::cos (0.3);
+	EXPECT_NEAR (AreaOf (body, APISurfaceType_Top), top, 1e-9);
+	EXPECT_NEAR (AreaOf (body, APISurfaceType_Bottom), top, 1e-9);
+	EXPECT_NEAR (VolumeOf (body), footprint * 0.2 / std::cos (0.6), 1e-9);
+	double low = 0.0;
+	const double height = ExtentAlong (body, &Vec3::z, low);
+	EXPECT_NEAR (low, 2.6 - 0.4 * std::tan (0.6), 1e-9);
+	EXPECT_NEAR (low + height, 2.6 + 1.0 + (1.5 - secondLevel) * std::tan (0.3) + 0.2 / std::cos (0.6), 1e-9);
+
+	API_ElementQuantity quantity {};
+	GS::Array<API_CompositeQuantity> composites;
+	API_Quantities quantities { &quantity, &composites };
+	const API_QuantityPar params { 0.0 };
+	ASSERT_EQ (ACAPI_Element_GetQuantities (hipped, &params, &quantities, nullptr), NoError);
+	EXPECT_NEAR (quantity.roof.topSurface, top, 1e-9);
+	EXPECT_NEAR (quantity.roof.bottomSurface, top, 1e-9);
+	EXPECT_NEAR (quantity.roof.contourArea, footprint, 1e-9);
+	EXPECT_NEAR (quantity.roof.volume, footprint * 0.2 / std::cos (0.6), 1e-9);
+}
+
 }
