@@ -591,7 +591,7 @@ void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneA
 	q.wallsSurface = std::max (0.0, q.wallsPerimeter * zone.roomHeight - q.windowsSurface - q.doorsSurface);
 }
 
-// Shells have no body generator here: their quantities come from whatever bodies the model gives.
+// A shell is measured on the bodies the model gives it.
 void QtyShell (const ProjectState& project, const ElementData& element, API_ShellQuantity& q, std::vector<API_CompositeQuantity>& composites)
 {
 	const API_ShellType& shell = element.element.shell;
@@ -774,6 +774,11 @@ bool QtyBetweenSkins (API_SurfaceTypeID type, size_t body, size_t bodies)
 		   ((type == APISurfaceType_OppositeSide || type == APISurfaceType_Bottom) && !last);
 }
 
+}
+
+bool QuantitiesCanBeCalculated (const ProjectState& project, const ElementData& element)
+{
+	return element.element.header.type.typeID != API_ShellID || !QtyBodiesOf (project, element).empty ();
 }
 
 bool HasQuantities (API_ElemTypeID type)
