@@ -655,43 +655,4 @@ std::vector<ModelBody> WallBodies (const ProjectState& project, const ElementDat
 	return bodies;
 }
 
-std::unordered_map<API_Guid, std::vector<const ElementData*>> WallOpeningsOf (const ProjectState& project)
-{
-	std::unordered_map<API_Guid, std::vector<const ElementData*>> openings;
-	for (const API_Guid& guid : project.elementOrder) {
-		const ElementData* data = FindElement (project, guid);
-		if (data == nullptr)
-			continue;
-		const API_ElemTypeID type = data->element.header.type.typeID;
-		if (type == API_WindowID || type == API_DoorID)
-			openings[(type == API_DoorID ? data->element.door : data->element.window).owner].push_back (data);
-	}
-	return openings;
-}
-
-std::vector<WallCut> WallCutsOf (const ProjectState& project, const ElementData& wall, const std::vector<const ElementData*>& openings)
-{
-	std::vector<WallCut> cuts;
-	const API_WallType& record = wall.element.wall;
-	if (wall.element.header.type.typeID != API_WallID || record.type == APIWtyp_Poly || std::abs (record.angle) > WallTolerance ||
-		WallDistance (record.begC, record.endC) <= WallTolerance)
-		return cuts;
-	const std::optional<ElementShape> shape = PlanShapeOf (project, wall);
-	if (!shape.has_value () || !(shape->top > shape->bottom))
-		return cuts;
-	for (const ElementData* data : openings) {
-		const API_ElemTypeID type = data->element.header.type.typeID;
-		const API_WindowType& opening = type == API_DoorID ? data->element.door : data->element.window;
-		if (opening.owner != wall.element.header.guid || !(opening.openingBase.width > 0.0) || !(opening.openingBase.height > 0.0))
-			continue;
-		const double half = opening.openingBase.width / 2.0;
-		const double sill = shape->bottom + opening.lower;
-		WallCut cut { type, opening.objLoc - half, opening.objLoc + half, std::max (sill, shape->bottom),
-					  std::min (sill + opening.openingBase.height, shape->top) };
-		if (cut.top - cut.bottom > WallTolerance)
-			cuts.push_back (cut);
-	}
-	return cuts;
-}
-
 }

@@ -4,6 +4,7 @@
 
 #include "ACAPI/APIModel3D.hpp"
 #include "Core/ProjectState.hpp"
+#include "Drawing/ElementShapes.hpp"
 
 #include <unordered_map>
 #include <vector>
@@ -86,19 +87,6 @@ std::vector<API_Coord> ChordCorners (const std::vector<API_Coord>& corners, cons
 // cut by their windows and doors unless cutByOpenings is false (their gross bodies).
 std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements, bool cutByOpenings = true);
 
-// The box a window or door cuts out of its straight wall: a stretch along the reference line (from
-// its start) between two absolute elevations, through the wall's whole thickness, kept within the
-// wall's height. Curved and polygonal walls are not cut: they have no such boxes.
-struct WallCut {
-	API_ElemTypeID type;
-	double         from;
-	double         to;
-	double         bottom;
-	double         top;
-};
-std::vector<WallCut> WallCutsOf (const ProjectState& project, const ElementData& wall, const std::vector<const ElementData*>& openings);
-// The windows and doors of each wall of the project, in project order.
-std::unordered_map<API_Guid, std::vector<const ElementData*>> WallOpeningsOf (const ProjectState& project);
 
 // ---- what is computed from the model -----------------------------------------------------
 
