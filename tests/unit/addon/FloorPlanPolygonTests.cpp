@@ -272,3 +272,30 @@ TEST_F (FloorPlanPolygonTest, SampleGroundFloorStraightWallsAreaIsLengthLessThei
 	}
 	EXPECT_GE (checked, 4);
 }
+
+TEST_F (FloorPlanPolygonTest, AWindowAboveTheCutPlaneLeavesTheWallWhole)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	// The south wall (10 x 0.3) hosts two 1.2 m windows and a 1.0 m door; one window now sits on a
+	// 1.2 m sill, above the 1.1 m cut plane.
+	const API_Guid south = APIGuidFromString ("4845DF18-C471-48C3-BC8C-F668B236A5FC");
+	API_Element window {};
+	window.header.guid = APIGuidFromString ("5A95BA96-3FA8-4BB0-A9A7-CEE0BB8683B8");
+	ASSERT_EQ (ACAPI_Element_Get (&window), NoError);
+	API_Element mask {};
+	ACAPI_ELEMENT_MASK_SET (mask, API_WindowType, lower);
+	window.window.lower = 1.2;
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Raise", [&] { return ACAPI_Element_Change (&window, &mask, nullptr, 0, true); }), NoError);
+	GS::ObjectState entry;
+	AddFloorPlanPolygonsIfAvailable (south, API_WallID, entry);
+	GS::Array<GS::ObjectState> polygons;
+	ASSERT_TRUE (entry.Get ("floorPlanPolygons", polygons));
+	ASSERT_EQ (polygons.GetSize (), 3u);
+	double area = 0.0;
+	for (const GS::ObjectState& polygon : polygons) {
+		GS::Array<GS::ObjectState> coordinates;
+		ASSERT_TRUE (polygon.Get ("coordinates", coordinates));
+		area += ShoelaceArea (coordinates);
+	}
+	EXPECT_NEAR (area, (10.0 - 1.2 - 1.0) * 0.3, 1e-9);
+}
