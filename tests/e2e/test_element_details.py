@@ -38,7 +38,7 @@ class ElementDetailsTest(HostTestCase):
         return next(guid for guid, element in self.sample.items()
                     if element["type"] == element_type and element["database"] == database)
 
-    def test_straight_ground_floor_walls_draw_length_times_thickness(self):
+    def test_straight_ground_floor_walls_draw_length_times_thickness_less_their_openings(self):
         walls = [item["elementId"]["guid"] for item in self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"]]
         answer = self.host.execute_ok("GetDetailsOfElements", {"elements": element_list(walls), "fields": ["floorPlanPolygons"]})
         entries = answer["detailsOfElements"]
@@ -53,8 +53,14 @@ class ElementDetailsTest(HostTestCase):
                 self.assertEqual(list(entry), ["floorPlanPolygons"])
                 beg, end = record.get("begC", [0.0, 0.0]), record.get("endC", [0.0, 0.0])
                 length = math.hypot(end[0] - beg[0], end[1] - beg[1])
+                # The plan is cut at 1.1 m, through every window (0.9 to 2.3 m) and door of the
+                # ground floor: each leaves a gap of its width.
+                openings = [element["record"] for element in self.sample.values()
+                            if element["type"] in ("Window", "Door") and element["record"].get("owner", "").upper() == guid.upper()]
+                gaps = sum(opening["openingBase"]["width"] for opening in openings)
+                self.assertEqual(len(entry["floorPlanPolygons"]), len(openings) + 1)
                 area = sum(polygon_area(polygon["coordinates"][:-1]) for polygon in entry["floorPlanPolygons"])
-                self.assertAlmostEqual(area, length * record["thickness"], places=6)
+                self.assertAlmostEqual(area, (length - gaps) * record["thickness"], places=6)
                 checked += 1
         self.assertGreaterEqual(checked, 5)
 

@@ -54,7 +54,7 @@ enum API_SurfaceTypeID : Int32 {
 	APISurfaceType_BeginEnd = 5,		// the end face at the reference line's start
 	APISurfaceType_EndEnd = 6,
 	APISurfaceType_Side = 7,			// an edge face of a slab, roof, zone or column, or a side of a box
-	APISurfaceType_HoleSide = 8			// a face around a hole of a slab, roof or zone
+	APISurfaceType_HoleSide = 8			// a face around a hole of a slab, roof or zone, or a reveal of a wall's opening
 };
 
 // The surface type of the polygon with this id in the element's body in the selected sight's

@@ -1,5 +1,8 @@
 // Footprints of walls, columns, beams and slabs, from their records and memos as stored.
 #include "Drawing/ElementShapes.hpp"
+#include "Core/PlanGeometry.hpp"
+
+#include <algorithm>
 
 #include <cmath>
 #include <numbers>
@@ -237,6 +240,98 @@ std::optional<ShapeContour> WallBodyBetween (const API_WallType& wall, double fr
 	sides.nearEnd = sides.nearBeg;
 	sides.farEnd = sides.farBeg;
 	return BodyAlongReferenceLine (OffsetPoint (wall.begC, direction, from), OffsetPoint (wall.begC, direction, to), 0.0, sides);
+}
+
+std::unordered_map<API_Guid, std::vector<const ElementData*>> WallOpeningsOf (const ProjectState& project)
+{
+	std::unordered_map<API_Guid, std::vector<const ElementData*>> openings;
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementData* data = FindElement (project, guid);
+		if (data == nullptr)
+			continue;
+		const API_ElemTypeID type = data->element.header.type.typeID;
+		if (type == API_WindowID || type == API_DoorID)
+			openings[(type == API_DoorID ? data->element.door : data->element.window).owner].push_back (data);
+	}
+	return openings;
+}
+
+std::vector<WallCut> WallCutsOf (const ProjectState& project, const ElementData& wall, const std::vector<const ElementData*>& openings)
+{
+	std::vector<WallCut> cuts;
+	const API_WallType& record = wall.element.wall;
+	if (wall.element.header.type.typeID != API_WallID || record.type == APIWtyp_Poly || std::abs (record.angle) > ShapeTolerance ||
+		std::hypot (record.endC.x - record.begC.x, record.endC.y - record.begC.y) <= ShapeTolerance)
+		return cuts;
+	const std::optional<ElementShape> shape = PlanShapeOf (project, wall);
+	if (!shape.has_value () || !(shape->top > shape->bottom))
+		return cuts;
+	for (const ElementData* data : openings) {
+		const API_ElemTypeID type = data->element.header.type.typeID;
+		const API_WindowType& opening = type == API_DoorID ? data->element.door : data->element.window;
+		if (opening.owner != wall.element.header.guid || !(opening.openingBase.width > 0.0) || !(opening.openingBase.height > 0.0))
+			continue;
+		const double half = opening.openingBase.width / 2.0;
+		const double sill = shape->bottom + opening.lower;
+		WallCut cut { type, opening.objLoc - half, opening.objLoc + half, std::max (sill, shape->bottom),
+					  std::min (sill + opening.openingBase.height, shape->top) };
+		if (cut.top - cut.bottom > ShapeTolerance)
+			cuts.push_back (cut);
+	}
+	return cuts;
+}
+
+std::vector<ShapeContour> WallPlanAt (const ProjectState& project, const ElementData& wall, const ElementShape& shape, double elevation)
+{
+	const API_WallType& record = wall.element.wall;
+	const double length = std::hypot (record.endC.x - record.begC.x, record.endC.y - record.begC.y);
+	std::vector<std::pair<double, double>> gaps;
+	if (shape.contours.size () == 1 && shape.contours.front ().corners.size () == 4 && length > ShapeTolerance)
+		for (const WallCut& cut : WallCutsOf (project, wall, WallOpeningsOf (project)[wall.element.header.guid]))
+			if (cut.bottom <= elevation && elevation <= cut.top)
+				gaps.push_back ({ cut.from, cut.to });
+	if (gaps.empty ())
+		return {};
+	std::sort (gaps.begin (), gaps.end ());
+	const API_Coord direction { (record.endC.x - record.begC.x) / length, (record.endC.y - record.begC.y) / length };
+	const double origin = record.begC.x * direction.x + record.begC.y * direction.y;
+	// The part of the footprint where lo <= along <= hi.
+	const auto piece = [&] (double lo, double hi) {
+		std::vector<API_Coord> corners = shape.contours.front ().corners;
+		for (const auto& [sign, bound] : { std::pair { 1.0, lo }, std::pair { -1.0, hi } }) {
+			std::vector<API_Coord> kept;
+			for (size_t k = 0; k < corners.size (); ++k) {
+				const API_Coord& p = corners[k];
+				const API_Coord& q = corners[(k + 1) % corners.size ()];
+				const double dp = sign * (p.x * direction.x + p.y * direction.y - origin - bound);
+				const double dq = sign * (q.x * direction.x + q.y * direction.y - origin - bound);
+				if (dp >= 0.0)
+					kept.push_back (p);
+				if ((dp >= 0.0) != (dq >= 0.0)) {
+					const double t = dp / (dp - dq);
+					kept.push_back ({ p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t });
+				}
+			}
+			corners = std::move (kept);
+		}
+		ShapeContour contour;
+		if (corners.size () >= 3 && std::abs (PlanSignedArea (corners)) > ShapeTolerance) {
+			contour.corners = std::move (corners);
+			contour.arcAngles.assign (contour.corners.size (), 0.0);
+		}
+		return contour;
+	};
+	std::vector<ShapeContour> pieces;
+	double from = -HUGE_VAL;
+	for (const auto& [lo, hi] : gaps) {
+		if (lo > from)
+			if (ShapeContour part = piece (from, lo); !part.corners.empty ())
+				pieces.push_back (std::move (part));
+		from = std::max (from, hi);
+	}
+	if (ShapeContour part = piece (from, HUGE_VAL); !part.corners.empty ())
+		pieces.push_back (std::move (part));
+	return pieces;
 }
 
 ArcGeometry ArcThrough (const API_Coord& a, const API_Coord& b, double angle)

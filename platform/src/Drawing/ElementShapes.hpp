@@ -6,6 +6,7 @@
 #include "Core/ProjectState.hpp"
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace acstub::model {
@@ -40,6 +41,24 @@ std::vector<ShapeContour> ContoursOfMemo (const ElementMemoData& memo);
 // The body of a straight wall between two distances along its reference line from its start, as
 // thick as the wall at its start; empty for a curved wall.
 std::optional<ShapeContour> WallBodyBetween (const API_WallType& wall, double from, double to);
+
+// The box a window or door cuts out of its straight wall: a stretch along the reference line (from
+// its start) between two absolute elevations, through the wall's whole thickness, kept within the
+// wall's height. Curved and polygonal walls are not cut: they have no such boxes.
+struct WallCut {
+	API_ElemTypeID type;
+	double         from;
+	double         to;
+	double         bottom;
+	double         top;
+};
+std::vector<WallCut> WallCutsOf (const ProjectState& project, const ElementData& wall, const std::vector<const ElementData*>& openings);
+// The windows and doors of each wall of the project, in project order.
+std::unordered_map<API_Guid, std::vector<const ElementData*>> WallOpeningsOf (const ProjectState& project);
+
+// The wall's plan cut at an elevation: its footprint less the stretches of the openings that
+// elevation passes through, one contour per piece; nothing when no opening is there.
+std::vector<ShapeContour> WallPlanAt (const ProjectState& project, const ElementData& wall, const ElementShape& shape, double elevation);
 
 // The centre and radius of the arc of angle from a to b.
 struct ArcGeometry {

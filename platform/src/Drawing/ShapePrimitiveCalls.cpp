@@ -11,9 +11,20 @@ using namespace acstub::model;
 
 namespace {
 
-void DrawCutElementShape (const ElementShape& shape, double cutPlane, PrimitiveList& list)
+// A wall the cut plane goes through is cut there by its windows and doors: each piece between them
+// is filled and outlined on its own.
+void DrawCutElementShape (const ProjectState& project, const ElementData& element, const ElementShape& shape, double cutPlane, PrimitiveList& list)
 {
-	if (shape.bottom <= cutPlane && cutPlane <= shape.top)
+	const bool cut = shape.bottom <= cutPlane && cutPlane <= shape.top;
+	const std::vector<ShapeContour> pieces =
+		cut && element.element.header.type.typeID == API_WallID ? WallPlanAt (project, element, shape, cutPlane) : std::vector<ShapeContour> {};
+	for (const ShapeContour& piece : pieces) {
+		list.FillBorder ({ piece }, { APIHatch_CutFill, shape.fill, shape.fillPen, shape.fillBackgroundPen, shape.contourLineType });
+		list.Edges (piece, shape.contourPen, shape.contourLineType);
+	}
+	if (!pieces.empty ())
+		return;
+	if (cut)
 		list.FillBorder (shape.contours, { APIHatch_CutFill, shape.fill, shape.fillPen, shape.fillBackgroundPen, shape.contourLineType });
 	for (const ShapeContour& contour : shape.contours)
 		list.Edges (contour, shape.contourPen, shape.contourLineType);
@@ -24,7 +35,7 @@ std::vector<DrawnPrimitive> DrawElement (const ProjectState& project, const Elem
 	const API_Elem_Head& header = element.element.header;
 	PrimitiveList list ({ API_PrimPointID, header.layer, 1, header.drwIndex, RenovationStatusOf (project, element) });
 	if (const std::optional<ElementShape> shape = PlanShapeOf (project, element))
-		DrawCutElementShape (*shape, cutPlane, list);
+		DrawCutElementShape (project, element, *shape, cutPlane, list);
 	else if (!DrawPlacedElement (project, element, list) && !DrawDraftingElement (project, element, list))
 		DrawAnnotationElement (project, element, list);
 	return std::move (list.primitives);

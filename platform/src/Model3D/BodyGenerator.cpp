@@ -1,8 +1,12 @@
-// The bodies of elements from their records: walls (one body per skin of a composite), slabs,
+// The bodies of elements from their records: walls (one body per skin of a composite, cut by their
+// windows and doors), slabs,
 // columns, beams, roofs, zones, the boxes of library part instances, and (in BodyFreeForms.cpp)
 // morphs and meshes.
 #include "Model3D/BodyBuilders.hpp"
 
+#include "Core/PlanGeometry.hpp"
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <unordered_set>
@@ -64,9 +68,228 @@ std::vector<ModelBody> SlabBodies (const ProjectState& project, const ElementDat
 	return bodies;
 }
 
+// ---- multi-plane roofs -------------------------------------------------------------------------
+
+// Each edge of a convex pivot polygon carries a plane rising inward at the levels' slopes; at each
+// plan point the roof takes the lowest of them, so it rises with the distance to the nearest edge
+// line: one region per edge, split into bands where a level begins.
+struct HipPlane {
+	API_Coord origin;
+	API_Coord inward;	// unit
+};
+
+double HipDistance (const HipPlane& plane, const API_Coord& p)
+{
+	return (p.x - plane.origin.x) * plane.inward.x + (p.y - plane.origin.y) * plane.inward.y;
+}
+
+// The part of a convex polygon where a·p + c >= 0.
+std::vector<API_Coord> KeepWhere (const std::vector<API_Coord>& polygon, double ax, double ay, double c)
+{
+	std::vector<API_Coord> kept;
+	for (size_t k = 0; k < polygon.size (); ++k) {
+		const API_Coord& p = polygon[k];
+		const API_Coord& q = polygon[(k + 1) % polygon.size ()];
+		const double dp = ax * p.x + ay * p.y + c, dq = ax * q.x + ay * q.y + c;
+		if (dp >= 0.0)
+			kept.push_back (p);
+		if ((dp >= 0.0) != (dq >= 0.0)) {
+			const double t = dp / (dp - dq);
+			kept.push_back ({ p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t });
+		}
+	}
+	return kept;
+}
+
+bool IsConvexCounterClockwise (const std::vector<API_Coord>& polygon)
+{
+	for (size_t i = 0; i < polygon.size (); ++i) {
+		const API_Coord& a = polygon[i];
+		const API_Coord& b = polygon[(i + 1) % polygon.size ()];
+		const API_Coord& c = polygon[(i + 2) % polygon.size ()];
+		if ((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) < -1e-12)
+			return false;
+	}
+	return true;
+}
+
+struct RoofBand {
+	std::vector<API_Coord> corners;
+	size_t                 plane;
+	size_t                 level;
+};
+
+class HipRoofBuilder {
+public:
+	HipRoofBuilder (const API_RoofType& roof, double pivotLevel) : roof (roof), pivotLevel (pivotLevel) {}
+
+	bool Prepare (const std::vector<API_Coord>& pivot, const std::vector<API_Coord>& footprint);
+	ModelBody Body (double bottomOffset, double topOffset, API_AttributeIndex material, Int32& nextPolygonId);
+	double VerticalThickness () const { return roof.thickness / std::cos (roof.levelData[0].levelAngle); }
+
+private:
+	double Height (const RoofBand& band, const API_Coord& p) const;
+	UInt32 Vertex (ModelBody& body, const API_Coord& p, double z);
+	void AddFace (ModelBody& body, std::vector<UInt32> outline, double outwardZ, const API_Coord& outwardPlan, API_SurfaceTypeID type,
+				  Int32& nextPolygonId);
+
+	const API_RoofType&    roof;
+	double                 pivotLevel;
+	std::vector<HipPlane>  planes;
+	std::vector<double>    starts;	// the distance from the pivot line where each level begins
+	std::vector<API_Coord> outline;
+	std::vector<RoofBand>  bands;
+};
+
+bool HipRoofBuilder::Prepare (const std::vector<API_Coord>& pivot, const std::vector<API_Coord>& footprint)
+{
+	if (roof.levelNum < 1 || roof.levelNum > 16 || pivot.size () < 3 || footprint.size () < 3 || !IsConvexCounterClockwise (pivot) ||
+		!IsConvexCounterClockwise (footprint))
+		return false;
+	const size_t levels = static_cast<size_t> (roof.levelNum);
+	starts = { 0.0 };
+	for (size_t k = 1; k < levels; ++k) {
+		const double slope = std::tan (roof.levelData[k - 1].levelAngle);
+		if (!(slope > 0.0))
+			return false;
+		starts.push_back (starts.back () + (roof.levelData[k].levelHeight - roof.levelData[k - 1].levelHeight) / slope);
+	}
+	for (size_t i = 0; i < pivot.size (); ++i) {
+		const API_Coord& a = pivot[i];
+		const API_Coord& b = pivot[(i + 1) % pivot.size ()];
+		const double length = std::hypot (b.x - a.x, b.y - a.y);
+		if (length <= GeneratorTolerance)
+			continue;
+		planes.push_back ({ a, { -(b.y - a.y) / length, (b.x - a.x) / length } });
+	}
+	outline = footprint;
+	for (size_t i = 0; i < planes.size (); ++i) {
+		std::vector<API_Coord> region = footprint;
+		const HipPlane& own = planes[i];
+		for (size_t j = 0; j < planes.size () && region.size () >= 3; ++j) {
+			if (j == i)
+				continue;
+			// Keep d_j - d_i >= 0.
+			const HipPlane& other = planes[j];
+			const double ax = other.inward.x - own.inward.x, ay = other.inward.y - own.inward.y;
+			const double c = -(other.inward.x * other.origin.x + other.inward.y * other.origin.y) + (own.inward.x * own.origin.x + own.inward.y * own.origin.y);
+			region = KeepWhere (region, ax, ay, c);
+		}
+		for (size_t k = 0; k < levels && region.size () >= 3; ++k) {
+			std::vector<API_Coord> band = region;
+			const double ownC = -(own.inward.x * own.origin.x + own.inward.y * own.origin.y);
+			if (k > 0)
+				band = KeepWhere (band, own.inward.x, own.inward.y, ownC - starts[k]);
+			if (k + 1 < levels)
+				band = KeepWhere (band, -own.inward.x, -own.inward.y, -ownC + starts[k + 1]);
+			if (band.size () >= 3 && std::abs (PlanSignedArea (band)) > 1e-12)
+				bands.push_back ({ std::move (band), i, k });
+		}
+	}
+	return !bands.empty ();
+}
+
+double HipRoofBuilder::Height (const RoofBand& band, const API_Coord& p) const
+{
+	const double d = HipDistance (planes[band.plane], p);
+	const API_RoofLevelData& level = roof.levelData[band.level];
+	return pivotLevel + (level.levelHeight - roof.levelData[0].levelHeight) + (d - starts[band.level]) * std::tan (level.levelAngle);
+}
+
+// Bands meet at shared corners, computed once per band: corners this close are one vertex.
+UInt32 HipRoofBuilder::Vertex (ModelBody& body, const API_Coord& p, double z)
+{
+	for (UInt32 v = 0; v < body.vertices.size (); ++v)
+		if (std::abs (body.vertices[v].x - p.x) < 1e-7 && std::abs (body.vertices[v].y - p.y) < 1e-7 && std::abs (body.vertices[v].z - z) < 1e-7)
+			return v;
+	body.vertices.push_back ({ p.x, p.y, z });
+	return static_cast<UInt32> (body.vertices.size () - 1);
+}
+
+void HipRoofBuilder::AddFace (ModelBody& body, std::vector<UInt32> contour, double outwardZ, const API_Coord& outwardPlan, API_SurfaceTypeID type,
+							  Int32& nextPolygonId)
+{
+	contour.erase (std::unique (contour.begin (), contour.end ()), contour.end ());
+	while (contour.size () > 1 && contour.front () == contour.back ())
+		contour.pop_back ();
+	if (contour.size () < 3)
+		return;
+	Vec3 n { 0.0, 0.0, 0.0 };
+	for (size_t i = 0; i < contour.size (); ++i) {
+		const Vec3& a = body.vertices[contour[i]];
+		const Vec3& b = body.vertices[contour[(i + 1) % contour.size ()]];
+		n = { n.x + (a.y - b.y) * (a.z + b.z), n.y + (a.z - b.z) * (a.x + b.x), n.z + (a.x - b.x) * (a.y + b.y) };
+	}
+	if (n.x * outwardPlan.x + n.y * outwardPlan.y + n.z * outwardZ < 0.0) {
+		std::reverse (contour.begin (), contour.end ());
+		n = { -n.x, -n.y, -n.z };
+	}
+	const double length = std::sqrt (n.x * n.x + n.y * n.y + n.z * n.z);
+	if (length <= 1e-12)
+		return;
+	BodyFace face {};
+	face.vertices = std::move (contour);
+	face.normal = { n.x / length, n.y / length, n.z / length };
+	face.polygonId = nextPolygonId++;
+	face.surfaceType = type;
+	body.faces.push_back (std::move (face));
+}
+
+ModelBody HipRoofBuilder::Body (double bottomOffset, double topOffset, API_AttributeIndex material, Int32& nextPolygonId)
+{
+	ModelBody body {};
+	body.buildingMaterial = material;
+	std::vector<std::vector<UInt32>> tops, bottoms;
+	for (const RoofBand& band : bands) {
+		std::vector<UInt32> top, bottom;
+		for (const API_Coord& p : band.corners) {
+			top.push_back (Vertex (body, p, Height (band, p) + topOffset));
+			bottom.push_back (Vertex (body, p, Height (band, p) + bottomOffset));
+		}
+		tops.push_back (std::move (top));
+		bottoms.push_back (std::move (bottom));
+	}
+	for (std::vector<UInt32>& top : tops)
+		AddFace (body, std::move (top), 1.0, { 0.0, 0.0 }, APISurfaceType_Top, nextPolygonId);
+	for (std::vector<UInt32>& bottom : bottoms)
+		AddFace (body, std::move (bottom), -1.0, { 0.0, 0.0 }, APISurfaceType_Bottom, nextPolygonId);
+	// The eaves: along each outline edge, a vertical face through every band corner on it.
+	for (size_t e = 0; e < outline.size (); ++e) {
+		const API_Coord& a = outline[e];
+		const API_Coord& b = outline[(e + 1) % outline.size ()];
+		const double length = std::hypot (b.x - a.x, b.y - a.y);
+		if (length <= GeneratorTolerance)
+			continue;
+		const API_Coord along { (b.x - a.x) / length, (b.y - a.y) / length };
+		std::vector<std::pair<double, std::pair<API_Coord, double>>> points;	// along the edge: corner and bottom height
+		for (const RoofBand& band : bands)
+			for (const API_Coord& p : band.corners) {
+				const double t = (p.x - a.x) * along.x + (p.y - a.y) * along.y;
+				const double off = -(p.x - a.x) * along.y + (p.y - a.y) * along.x;
+				if (std::abs (off) < 1e-7 && t > -1e-7 && t < length + 1e-7)
+					points.push_back ({ t, { p, Height (band, p) } });
+			}
+		std::sort (points.begin (), points.end (), [] (const auto& x, const auto& y) { return x.first < y.first; });
+		std::vector<UInt32> lower, upper;
+		for (const auto& [t, point] : points) {
+			const UInt32 v = Vertex (body, point.first, point.second + bottomOffset);
+			if (lower.empty () || lower.back () != v) {
+				lower.push_back (v);
+				upper.push_back (Vertex (body, point.first, point.second + topOffset));
+			}
+		}
+		std::vector<UInt32> contour (lower.begin (), lower.end ());
+		contour.insert (contour.end (), upper.rbegin (), upper.rend ());
+		AddFace (body, std::move (contour), 0.0, { along.y, -along.x }, APISurfaceType_Side, nextPolygonId);
+	}
+	return body;
+}
+
 // A single-plane roof rises from its pivot line, on whose underside it turns, toward the pivot
-// line's left when posSign is set; its thickness is measured square to the slope. Multi-plane
-// roofs are given as a level plate over their polygon at their level.
+// line's left when posSign is set; its thickness is measured square to the slope. A multi-plane
+// roof over a convex pivot polygon and footprint rises from each pivot edge at its levels' slopes,
+// its thickness measured square to the first level's; others are given as a level plate over their
+// polygon at their level.
 std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
 {
 	std::vector<ModelBody> bodies;
@@ -75,6 +298,28 @@ std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementDat
 	if (contours.empty () || !(roof.thickness > 0.0))
 		return bodies;
 	const double pivotLevel = GeneratorStoryLevel (project, data.element.header.floorInd) + roof.level;
+	if (roof.roofClass == API_PolyRoofID && contours.size () == 1 && data.memo.pivotPolyCoords.has_value ()) {
+		ElementMemoData pivotMemo;
+		pivotMemo.coords = data.memo.pivotPolyCoords;
+		pivotMemo.pends = data.memo.pivotPolyEnds;
+		const std::vector<ShapeContour> pivots = ContoursOfMemo (pivotMemo);
+		std::vector<API_Coord> footprint = ChordCorners (contours.front ().corners, contours.front ().arcAngles);
+		if (PlanSignedArea (footprint) < 0.0)
+			std::reverse (footprint.begin (), footprint.end ());
+		std::vector<API_Coord> pivot = pivots.size () == 1 ? pivots.front ().corners : std::vector<API_Coord> {};
+		if (PlanSignedArea (pivot) < 0.0)
+			std::reverse (pivot.begin (), pivot.end ());
+		HipRoofBuilder builder (roof, pivotLevel);
+		if (std::abs (std::cos (roof.levelData[0].levelAngle)) > 1e-3 && builder.Prepare (pivot, footprint)) {
+			const double thickness = builder.VerticalThickness ();
+			for (const SkinSpan& skin : SkinSpansOf (project, roof.modelElemStructureType, roof.composite, roof.buildingMaterial)) {
+				ModelBody body = builder.Body (thickness * (1.0 - skin.to), thickness * (1.0 - skin.from), skin.buildingMaterial, nextPolygonId);
+				if (!body.faces.empty ())
+					bodies.push_back (std::move (body));
+			}
+			return bodies;
+		}
+	}
 	HeightPlane bottom = FlatAt (pivotLevel);
 	double verticalThickness = roof.thickness;
 	const double dx = roof.baseLineEnd.x - roof.baseLineBeg.x;
@@ -242,13 +487,20 @@ std::vector<ModelBody> OpeningBodies (const ProjectState& project, const Element
 	return bodies;
 }
 
-std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData& data,
-								 const std::unordered_map<API_Guid, ShapeContour>& mitred, Int32& nextPolygonId)
+struct WallContext {
+	std::unordered_map<API_Guid, ShapeContour>                    mitred;
+	std::unordered_map<API_Guid, std::vector<const ElementData*>> openings;
+};
+
+std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData& data, const WallContext& walls, Int32& nextPolygonId)
 {
 	switch (data.element.header.type.typeID) {
 		case API_WallID: {
-			const auto found = mitred.find (data.element.header.guid);
-			return WallBodies (project, data, found != mitred.end () ? &found->second : nullptr, nextPolygonId);
+			const API_Guid& guid = data.element.header.guid;
+			const auto found = walls.mitred.find (guid);
+			const auto hosted = walls.openings.find (guid);
+			const std::vector<WallCut> cuts = hosted != walls.openings.end () ? WallCutsOf (project, data, hosted->second) : std::vector<WallCut> {};
+			return WallBodies (project, data, found != walls.mitred.end () ? &found->second : nullptr, cuts, nextPolygonId);
 		}
 		case API_SlabID:		return SlabBodies (project, data, nextPolygonId);
 		case API_RoofID:		return RoofBodies (project, data, nextPolygonId);
@@ -317,7 +569,7 @@ ChordedContour ChordContour (const ShapeContour& contour, const std::vector<API_
 	return result;
 }
 
-std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements)
+std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements, bool cutByOpenings)
 {
 	auto model = std::make_shared<Model3DData> ();
 	std::vector<const ElementData*> found;
@@ -337,11 +589,14 @@ std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, c
 		for (const API_Guid& guid : project.elementOrder)
 			if (const ElementData* data = FindElement (project, guid); data != nullptr && data->element.header.type.typeID == API_WallID)
 				projectWalls.push_back (data);
-	const std::unordered_map<API_Guid, ShapeContour> mitred = MitredWallFootprints (project, projectWalls);
+	WallContext walls;
+	walls.mitred = MitredWallFootprints (project, projectWalls);
+	if (anyWall && cutByOpenings)
+		walls.openings = WallOpeningsOf (project);
 	for (const ElementData* data : found) {
 		const API_Guid& guid = data->element.header.guid;
 		Int32 nextPolygonId = 1;
-		std::vector<ModelBody> bodies = BodiesOf (project, *data, mitred, nextPolygonId);
+		std::vector<ModelBody> bodies = BodiesOf (project, *data, walls, nextPolygonId);
 		if (bodies.empty ())
 			continue;
 		model->indexOf.emplace (guid, static_cast<UInt32> (model->elements.size ()));

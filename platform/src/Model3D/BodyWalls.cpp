@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace acstub::model {
 
@@ -221,6 +223,317 @@ WallEndKey KeyOfEnd (const ElementData& data, const API_Coord& point)
 	return { std::llround (point.x * WallEndGrid), std::llround (point.y * WallEndGrid), data.element.header.floorInd, data.database };
 }
 
+// ---- walls cut by their openings ------------------------------------------------------------
+
+// The skin is divided into a grid of cells: columns between the wall's ends and the openings'
+// sides along the wall, rows between its bottom, top and the openings' sills and heads; the cells an
+// opening covers are empty. Each face is a run of cell sides between a filled and an empty (or
+// outside) cell, listing every grid vertex along its edges, so that neighbouring faces share their
+// edges and the body stays closed.
+class CutSkinBuilder {
+public:
+	CutSkinBuilder (const std::vector<API_Coord>& corners, const API_Coord& origin, const API_Coord& direction, API_AttributeIndex material)
+		: corners (corners), origin (origin), direction (direction)
+	{
+		body.buildingMaterial = material;
+	}
+
+	bool Build (double bottom, double top, const std::vector<WallCut>& cuts, Int32& nextPolygonId);
+	ModelBody Take () { return std::move (body); }
+
+private:
+	double Along (const API_Coord& p) const { return WallDot (WallMinus (p, origin), direction); }
+	API_Coord OnSide (bool near, size_t column) const;
+	UInt32 Vertex (bool near, size_t column, size_t row);
+	bool Filled (size_t column, size_t row) const { return filled[column * rows + row]; }
+	void AddFace (std::vector<UInt32> outline, const Vec3& outward, API_SurfaceTypeID type, Int32& nextPolygonId,
+				  const std::vector<std::vector<UInt32>>& holes = {});
+	void AddSideFaces (bool near, const Vec3& outward, Int32& nextPolygonId);
+
+	const std::vector<API_Coord>& corners;	// nearBeg, nearEnd, farEnd, farBeg
+	API_Coord                     origin;
+	API_Coord                     direction;
+	std::vector<double>           breaks;	// the column boundaries inside the wall, along it
+	std::vector<double>           levels;	// the row boundaries, bottom to top
+	size_t                        columns = 0;
+	size_t                        rows = 0;
+	std::vector<bool>             filled;
+	std::unordered_map<size_t, UInt32> vertexOf;
+	ModelBody                     body {};
+};
+
+API_Coord CutSkinBuilder::OnSide (bool near, size_t column) const
+{
+	if (column == 0)
+		return near ? corners[0] : corners[3];
+	if (column == columns)
+		return near ? corners[1] : corners[2];
+	const API_Coord& start = near ? corners[0] : corners[3];
+	const double offset = breaks[column - 1] - Along (start);
+	return { start.x + direction.x * offset, start.y + direction.y * offset };
+}
+
+UInt32 CutSkinBuilder::Vertex (bool near, size_t column, size_t row)
+{
+	const size_t key = ((column * (rows + 1)) + row) * 2 + (near ? 0 : 1);
+	const auto [it, added] = vertexOf.emplace (key, static_cast<UInt32> (body.vertices.size ()));
+	if (added) {
+		const API_Coord p = OnSide (near, column);
+		body.vertices.push_back ({ p.x, p.y, levels[row] });
+	}
+	return it->second;
+}
+
+void CutSkinBuilder::AddFace (std::vector<UInt32> outline, const Vec3& outward, API_SurfaceTypeID type, Int32& nextPolygonId,
+							  const std::vector<std::vector<UInt32>>& holes)
+{
+	const auto newell = [&] {
+		Vec3 n { 0.0, 0.0, 0.0 };
+		for (size_t i = 0; i < outline.size (); ++i) {
+			const Vec3& a = body.vertices[outline[i]];
+			const Vec3& b = body.vertices[outline[(i + 1) % outline.size ()]];
+			n = { n.x + (a.y - b.y) * (a.z + b.z), n.y + (a.z - b.z) * (a.x + b.x), n.z + (a.x - b.x) * (a.y + b.y) };
+		}
+		return n;
+	};
+	Vec3 n = newell ();
+	const bool reversed = n.x * outward.x + n.y * outward.y + n.z * outward.z < 0.0;
+	if (reversed) {
+		std::reverse (outline.begin (), outline.end ());
+		n = { -n.x, -n.y, -n.z };
+	}
+	const double length = std::sqrt (n.x * n.x + n.y * n.y + n.z * n.z);
+	if (length <= WallTolerance)
+		return;
+	BodyFace face {};
+	face.vertices = std::move (outline);
+	for (std::vector<UInt32> hole : holes) {
+		if (reversed)
+			std::reverse (hole.begin (), hole.end ());
+		face.holeStarts.push_back (static_cast<UInt32> (face.vertices.size ()));
+		face.vertices.insert (face.vertices.end (), hole.begin (), hole.end ());
+	}
+	face.normal = { n.x / length, n.y / length, n.z / length };
+	face.polygonId = nextPolygonId++;
+	face.surfaceType = type;
+	body.faces.push_back (std::move (face));
+}
+
+// The filled cells of one side traced into loops: outlines run counter-clockwise in the wall's
+// elevation (along, up), holes clockwise; where two cells touch only at a corner the loops turn
+// left there, so each stays simple.
+void CutSkinBuilder::AddSideFaces (bool near, const Vec3& outward, Int32& nextPolygonId)
+{
+	using GridPoint = std::pair<size_t, size_t>;	// column boundary, row boundary
+	std::map<GridPoint, std::vector<GridPoint>> outgoing;
+	const auto edge = [&] (GridPoint from, GridPoint to) { outgoing[from].push_back (to); };
+	for (size_t k = 0; k < columns; ++k)
+		for (size_t j = 0; j < rows; ++j) {
+			if (!Filled (k, j))
+				continue;
+			if (j == 0 || !Filled (k, j - 1))
+				edge ({ k, j }, { k + 1, j });
+			if (k + 1 == columns || !Filled (k + 1, j))
+				edge ({ k + 1, j }, { k + 1, j + 1 });
+			if (j + 1 == rows || !Filled (k, j + 1))
+				edge ({ k + 1, j + 1 }, { k, j + 1 });
+			if (k == 0 || !Filled (k - 1, j))
+				edge ({ k, j + 1 }, { k, j });
+		}
+	const auto u = [&] (size_t column) {
+		return column == 0 ? std::min (Along (corners[0]), Along (corners[3])) - 1.0
+						   : column == columns ? std::max (Along (corners[1]), Along (corners[2])) + 1.0 : breaks[column - 1];
+	};
+	std::vector<std::vector<GridPoint>> outlines;
+	std::vector<std::vector<GridPoint>> holes;
+	while (!outgoing.empty ()) {
+		const GridPoint start = outgoing.begin ()->first;
+		std::vector<GridPoint> loop { start };
+		GridPoint at = start;
+		GridPoint from = start;
+		for (;;) {
+			std::vector<GridPoint>& next = outgoing[at];
+			if (next.empty ()) {
+				outgoing.erase (at);
+				break;
+			}
+			size_t pick = 0;
+			if (next.size () > 1 && loop.size () > 1) {
+				// Turn left: the candidate whose direction is furthest counter-clockwise from the way in.
+				const double inU = u (at.first) - u (from.first), inZ = levels[at.second] - levels[from.second];
+				double best = -HUGE_VAL;
+				for (size_t c = 0; c < next.size (); ++c) {
+					const double outU = u (next[c].first) - u (at.first), outZ = levels[next[c].second] - levels[at.second];
+					const double turn = std::atan2 (inU * outZ - inZ * outU, inU * outU + inZ * outZ);
+					if (turn > best) {
+						best = turn;
+						pick = c;
+					}
+				}
+			}
+			const GridPoint to = next[pick];
+			next.erase (next.begin () + static_cast<std::ptrdiff_t> (pick));
+			if (next.empty ())
+				outgoing.erase (at);
+			from = at;
+			at = to;
+			if (at == start)
+				break;
+			loop.push_back (at);
+		}
+		double twice = 0.0;
+		for (size_t i = 0; i < loop.size (); ++i) {
+			const GridPoint& a = loop[i];
+			const GridPoint& b = loop[(i + 1) % loop.size ()];
+			twice += u (a.first) * levels[b.second] - u (b.first) * levels[a.second];
+		}
+		(twice > 0.0 ? outlines : holes).push_back (std::move (loop));
+	}
+	const auto inside = [&] (const GridPoint& p, const std::vector<GridPoint>& loop) {
+		const double pu = u (p.first), pz = levels[p.second];
+		bool in = false;
+		for (size_t i = 0, j = loop.size () - 1; i < loop.size (); j = i++) {
+			const double au = u (loop[i].first), az = levels[loop[i].second], bu = u (loop[j].first), bz = levels[loop[j].second];
+			if ((az > pz) != (bz > pz) && pu < (bu - au) * (pz - az) / (bz - az) + au)
+				in = !in;
+		}
+		return in;
+	};
+	const auto vertices = [&] (const std::vector<GridPoint>& loop) {
+		std::vector<UInt32> result;
+		for (const GridPoint& p : loop)
+			result.push_back (Vertex (near, p.first, p.second));
+		return result;
+	};
+	for (const std::vector<GridPoint>& outline : outlines) {
+		std::vector<std::vector<UInt32>> own;
+		for (const std::vector<GridPoint>& hole : holes)
+			if (outlines.size () == 1 || inside (hole.front (), outline))
+				own.push_back (vertices (hole));
+		AddFace (vertices (outline), outward, near ? APISurfaceType_ReferenceSide : APISurfaceType_OppositeSide, nextPolygonId, own);
+	}
+}
+
+bool CutSkinBuilder::Build (double bottom, double top, const std::vector<WallCut>& cuts, Int32& nextPolygonId)
+{
+	// Openings are kept to the stretch where both sides of the skin run: a mitred end is not cut.
+	const double inner0 = std::max (Along (corners[0]), Along (corners[3]));
+	const double inner1 = std::min (Along (corners[1]), Along (corners[2]));
+	std::vector<WallCut> kept;
+	for (const WallCut& cut : cuts) {
+		WallCut clipped { cut.type, std::max (cut.from, inner0), std::min (cut.to, inner1), std::max (cut.bottom, bottom), std::min (cut.top, top) };
+		if (clipped.to - clipped.from > WallTolerance && clipped.top - clipped.bottom > WallTolerance)
+			kept.push_back (clipped);
+	}
+	if (kept.empty ())
+		return false;
+	const auto addUnique = [] (std::vector<double>& values) {
+		std::sort (values.begin (), values.end ());
+		values.erase (std::unique (values.begin (), values.end (), [] (double a, double b) { return b - a <= 1e-7; }), values.end ());
+	};
+	const bool squareBeg = std::abs (Along (corners[0]) - Along (corners[3])) <= 1e-7;
+	const bool squareEnd = std::abs (Along (corners[1]) - Along (corners[2])) <= 1e-7;
+	levels = { bottom, top };
+	for (const WallCut& cut : kept) {
+		// A square end is itself a column boundary: an opening reaching it adds none.
+		if (!(squareBeg && cut.from - inner0 <= 1e-7))
+			breaks.push_back (cut.from);
+		if (!(squareEnd && inner1 - cut.to <= 1e-7))
+			breaks.push_back (cut.to);
+		levels.push_back (cut.bottom);
+		levels.push_back (cut.top);
+	}
+	addUnique (breaks);
+	addUnique (levels);
+	columns = breaks.size () + 1;
+	rows = levels.size () - 1;
+	filled.assign (columns * rows, true);
+	for (size_t k = 0; k < columns; ++k) {
+		const double lo = k == 0 ? inner0 : breaks[k - 1];
+		const double hi = k + 1 == columns ? inner1 : breaks[k];
+		const double u = (lo + hi) / 2.0;
+		for (size_t j = 0; j < rows; ++j) {
+			const double z = (levels[j] + levels[j + 1]) / 2.0;
+			for (const WallCut& cut : kept)
+				if (cut.from < u && u < cut.to && cut.bottom < z && z < cut.top)
+					filled[k * rows + j] = false;
+		}
+	}
+
+	const API_Coord left { -direction.y, direction.x };
+	const double nearSign = WallDot (WallMinus (corners[0], corners[3]), left) >= 0.0 ? 1.0 : -1.0;
+	const Vec3 nearOut { left.x * nearSign, left.y * nearSign, 0.0 };
+	const Vec3 along { direction.x, direction.y, 0.0 };
+	const auto negate = [] (const Vec3& v) { return Vec3 { -v.x, -v.y, -v.z }; };
+	// A strip of grid vertices from first to last (inclusive) on one line, back along another.
+	const auto strip = [&] (size_t first, size_t last, const std::function<UInt32 (size_t, bool)>& at) {
+		std::vector<UInt32> outline;
+		for (size_t i = first; i <= last; ++i)
+			outline.push_back (at (i, false));
+		for (size_t i = last + 1; i-- > first;)
+			outline.push_back (at (i, true));
+		return outline;
+	};
+	// Runs of consecutive cells sharing one face kind (0: none) become one face each.
+	const auto runs = [&] (size_t count, const std::function<int (size_t)>& kindAt, const std::function<void (size_t, size_t, int)>& emit) {
+		for (size_t i = 0; i < count;) {
+			const int kind = kindAt (i);
+			size_t end = i;
+			while (end + 1 < count && kindAt (end + 1) == kind)
+				++end;
+			if (kind != 0)
+				emit (i, end, kind);
+			i = end + 1;
+		}
+	};
+
+	for (const bool near : { true, false })
+		AddSideFaces (near, near ? nearOut : negate (nearOut), nextPolygonId);
+	// Level faces: 1 up, 2 down; the wall's own top and bottom, or an opening's sill or head.
+	for (size_t j = 0; j <= rows; ++j)
+		runs (columns, [&] (size_t k) {
+			const bool below = j > 0 && Filled (k, j - 1);
+			const bool above = j < rows && Filled (k, j);
+			return below == above ? 0 : below ? 1 : 2;
+		}, [&] (size_t k0, size_t k1, int kind) {
+			const API_SurfaceTypeID type = kind == 1 ? (j == rows ? APISurfaceType_Top : APISurfaceType_HoleSide)
+													 : (j == 0 ? APISurfaceType_Bottom : APISurfaceType_HoleSide);
+			AddFace (strip (k0, k1 + 1, [&] (size_t i, bool far) { return Vertex (!far, i, j); }), Vec3 { 0.0, 0.0, kind == 1 ? 1.0 : -1.0 }, type,
+					 nextPolygonId);
+		});
+	// Cross faces: 1 facing the wall's end, 2 its start; its end faces, or an opening's jambs.
+	for (size_t i = 0; i <= columns; ++i)
+		runs (rows, [&] (size_t j) {
+			const bool before = i > 0 && Filled (i - 1, j);
+			const bool after = i < columns && Filled (i, j);
+			return before == after ? 0 : before ? 1 : 2;
+		}, [&] (size_t j0, size_t j1, int kind) {
+			const API_SurfaceTypeID type = kind == 1 ? (i == columns ? APISurfaceType_EndEnd : APISurfaceType_HoleSide)
+													 : (i == 0 ? APISurfaceType_BeginEnd : APISurfaceType_HoleSide);
+			AddFace (strip (j0, j1 + 1, [&] (size_t row, bool far) { return Vertex (!far, i, row); }), kind == 1 ? along : negate (along), type,
+					 nextPolygonId);
+		});
+	static constexpr API_SurfaceTypeID order[] { APISurfaceType_Top, APISurfaceType_Bottom, APISurfaceType_ReferenceSide, APISurfaceType_EndEnd,
+												 APISurfaceType_OppositeSide, APISurfaceType_BeginEnd, APISurfaceType_HoleSide };
+	const auto rank = [] (API_SurfaceTypeID type) { return std::find (std::begin (order), std::end (order), type) - std::begin (order); };
+	std::stable_sort (body.faces.begin (), body.faces.end (), [&] (const BodyFace& a, const BodyFace& b) { return rank (a.surfaceType) < rank (b.surfaceType); });
+	Int32 id = body.faces.empty () ? nextPolygonId : body.faces.front ().polygonId;
+	for (const BodyFace& face : body.faces)
+		id = std::min (id, face.polygonId);
+	for (BodyFace& face : body.faces)
+		face.polygonId = id++;
+	return true;
+}
+
+std::optional<ModelBody> CutWallSkin (const std::vector<API_Coord>& corners, const API_Coord& origin, const API_Coord& direction, double bottom,
+									  double top, const std::vector<WallCut>& cuts, API_AttributeIndex material, Int32& nextPolygonId)
+{
+	CutSkinBuilder builder (corners, origin, direction, material);
+	if (!builder.Build (bottom, top, cuts, nextPolygonId))
+		return std::nullopt;
+	return builder.Take ();
+}
+
 }
 
 std::unordered_map<API_Guid, ShapeContour> MitredWallFootprints (const ProjectState& project, const std::vector<const ElementData*>& walls)
@@ -286,7 +599,8 @@ std::unordered_map<API_Guid, ShapeContour> MitredWallFootprints (const ProjectSt
 	return result;
 }
 
-std::vector<ModelBody> WallBodies (const ProjectState& project, const ElementData& data, const ShapeContour* footprint, Int32& nextPolygonId)
+std::vector<ModelBody> WallBodies (const ProjectState& project, const ElementData& data, const ShapeContour* footprint,
+								   const std::vector<WallCut>& cuts, Int32& nextPolygonId)
 {
 	std::vector<ModelBody> bodies;
 	const std::optional<ElementShape> shape = PlanShapeOf (project, data);
@@ -310,6 +624,10 @@ std::vector<ModelBody> WallBodies (const ProjectState& project, const ElementDat
 		return bodies;
 	const std::vector<API_Coord>& c = outline.corners;
 	const std::vector<double> arcs = outline.arcAngles.size () == 4 ? outline.arcAngles : std::vector<double> (4, 0.0);
+	const bool straight = std::all_of (arcs.begin (), arcs.end (), [] (double a) { return std::abs (a) <= WallTolerance; });
+	const double length = WallDistance (wall.begC, wall.endC);
+	const API_Coord direction = length > WallTolerance ? API_Coord { (wall.endC.x - wall.begC.x) / length, (wall.endC.y - wall.begC.y) / length }
+													   : API_Coord { 1.0, 0.0 };
 	// Skins lie from the near side of the footprint (the side the reference line runs on; for a
 	// centred reference line its right) across to the far side, each facing its reference side
 	// toward the near side.
@@ -320,6 +638,13 @@ std::vector<ModelBody> WallBodies (const ProjectState& project, const ElementDat
 		layer.corners = { WallLerp (c[0], c[3], skin.from), WallLerp (c[1], c[2], skin.from), WallLerp (c[1], c[2], skin.to),
 						  WallLerp (c[0], c[3], skin.to) };
 		layer.arcAngles = arcs;
+		if (straight && !cuts.empty () && length > WallTolerance) {
+			if (std::optional<ModelBody> cut = CutWallSkin (layer.corners, wall.begC, direction, shape->bottom, shape->top, cuts, skin.buildingMaterial,
+															  nextPolygonId)) {
+				bodies.push_back (std::move (*cut));
+				continue;
+			}
+		}
 		const ChordedContour chorded = ChordContour (layer, wallEdges, APISurfaceType_Side);
 		spec.contours = { chorded.corners };
 		spec.sideTypes = { chorded.types };

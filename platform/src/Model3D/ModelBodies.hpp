@@ -4,6 +4,7 @@
 
 #include "ACAPI/APIModel3D.hpp"
 #include "Core/ProjectState.hpp"
+#include "Drawing/ElementShapes.hpp"
 
 #include <unordered_map>
 #include <vector>
@@ -82,8 +83,10 @@ std::vector<API_Coord> ChordCorners (const std::vector<API_Coord>& corners, cons
 // ---- generating --------------------------------------------------------------------------
 
 // The bodies of the given elements from their records as the project holds them; elements that
-// give no body (2D elements, types without a 3D model here) are left out of the model.
-std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements);
+// give no body (2D elements, types without a 3D model here) are left out of the model. Walls are
+// cut by their windows and doors unless cutByOpenings is false (their gross bodies).
+std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements, bool cutByOpenings = true);
+
 
 // ---- what is computed from the model -----------------------------------------------------
 

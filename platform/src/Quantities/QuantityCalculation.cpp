@@ -87,11 +87,11 @@ double QtySurfaceOf (const ModelBody& body, std::initializer_list<API_SurfaceTyp
 	return area;
 }
 
-std::vector<ModelBody> QtyBodiesOf (const ProjectState& project, const ElementData& element)
+std::vector<ModelBody> QtyBodiesOf (const ProjectState& project, const ElementData& element, bool cutByOpenings = true)
 {
 	GS::Array<API_Guid> one;
 	one.Push (element.element.header.guid);
-	const std::shared_ptr<const Model3DData> model = GenerateModel (project, one);
+	const std::shared_ptr<const Model3DData> model = GenerateModel (project, one, cutByOpenings);
 	return model->elements.empty () ? std::vector<ModelBody> {} : model->elements.front ().bodies;
 }
 
@@ -192,44 +192,58 @@ std::vector<QtyOpening> QtyOpeningsOf (const ProjectState& project, const Elemen
 	return openings;
 }
 
+// Windows and doors of a straight wall are cut out of its bodies, so its net values are measured on
+// them; the rest (the openings of a curved wall, Opening elements) are taken off by their area.
 void QtyWall (const ProjectState& project, const ElementData& element, const API_QuantityPar& params, API_WallQuantity& q,
 			  std::vector<API_CompositeQuantity>& composites)
 {
 	const API_WallType& wall = element.element.wall;
 	const std::optional<ElementShape> shape = PlanShapeOf (project, element);
 	const std::vector<ModelBody> bodies = QtyBodiesOf (project, element);
+	const std::vector<ModelBody> grossBodies = QtyBodiesOf (project, element, false);
 	const std::vector<QtySkin> skins = QtySkinsOf (project, wall.modelElemStructureType, wall.composite, wall.buildingMaterial);
-	if (!shape.has_value () || bodies.empty ()) {
+	if (!shape.has_value () || bodies.empty () || grossBodies.size () != bodies.size ()) {
 		composites.push_back (QtyComposite (skins.front (), 0.0, 0.0));
 		return;
 	}
 	const double height = shape->top - shape->bottom;
 	std::vector<double> skinVolumes;
-	for (const ModelBody& body : bodies)
+	double cutVolume = 0.0;
+	for (const ModelBody& body : bodies) {
 		skinVolumes.push_back (QtyBodyVolume (body));
-	q.grossVolume = 0.0;
-	for (double v : skinVolumes)
-		q.grossVolume += v;
-	q.grossReferenceSideSurface = QtySurfaceOf (bodies.front (), { APISurfaceType_ReferenceSide });
-	q.grossOppositeSideSurface = QtySurfaceOf (bodies.back (), { APISurfaceType_OppositeSide });
+		cutVolume += skinVolumes.back ();
+	}
+	for (const ModelBody& body : grossBodies)
+		q.grossVolume += QtyBodyVolume (body);
+	q.grossReferenceSideSurface = QtySurfaceOf (grossBodies.front (), { APISurfaceType_ReferenceSide });
+	q.grossOppositeSideSurface = QtySurfaceOf (grossBodies.back (), { APISurfaceType_OppositeSide });
+	const double cutReferenceSide = QtySurfaceOf (bodies.front (), { APISurfaceType_ReferenceSide });
+	const double cutOppositeSide = QtySurfaceOf (bodies.back (), { APISurfaceType_OppositeSide });
 	for (const ModelBody& body : bodies)
 		q.edgeSurface += QtySurfaceOf (body, { APISurfaceType_BeginEnd, APISurfaceType_EndEnd });
 	const double thickness = height > QtyTolerance ? q.grossVolume / std::max (q.grossReferenceSideSurface, QtyTolerance) : 0.0;
 
-	double openingArea = 0.0, largeOpeningArea = 0.0;
+	// What the bodies do not show is taken off here; small cut openings are given back to the
+	// conditional values.
+	const bool cut = !WallCutsOf (project, element, WallOpeningsOf (project)[element.element.header.guid]).empty ();
+	double uncutArea = 0.0, smallCutArea = 0.0, largeUncutArea = 0.0;
 	for (const QtyOpening& opening : QtyOpeningsOf (project, element, height)) {
-		openingArea += opening.area;
-		if (opening.area >= params.minOpeningSize)
-			largeOpeningArea += opening.area;
+		const bool small = opening.area < params.minOpeningSize;
+		if (cut && opening.type != API_OpeningID) {
+			smallCutArea += small ? opening.area : 0.0;
+		} else {
+			uncutArea += opening.area;
+			largeUncutArea += small ? 0.0 : opening.area;
+		}
 		(opening.type == API_WindowID ? q.windowsSurface : opening.type == API_DoorID ? q.doorsSurface : q.emptyOpeningsSurface) += opening.area;
 	}
 	q.emptyOpeningsVolume = q.emptyOpeningsSurface * thickness;
-	q.volume = std::max (0.0, q.grossVolume - openingArea * thickness);
-	q.volumeConditional = std::max (0.0, q.grossVolume - largeOpeningArea * thickness);
-	q.referenceSideSurface = std::max (0.0, q.grossReferenceSideSurface - openingArea);
-	q.oppositeSideSurface = std::max (0.0, q.grossOppositeSideSurface - openingArea);
-	q.referenceSideSurfaceConditional = std::max (0.0, q.grossReferenceSideSurface - largeOpeningArea);
-	q.oppositeSideSurfaceConditional = std::max (0.0, q.grossOppositeSideSurface - largeOpeningArea);
+	q.volume = std::max (0.0, cutVolume - uncutArea * thickness);
+	q.volumeConditional = std::max (0.0, cutVolume + smallCutArea * thickness - largeUncutArea * thickness);
+	q.referenceSideSurface = std::max (0.0, cutReferenceSide - uncutArea);
+	q.oppositeSideSurface = std::max (0.0, cutOppositeSide - uncutArea);
+	q.referenceSideSurfaceConditional = std::max (0.0, cutReferenceSide + smallCutArea - largeUncutArea);
+	q.oppositeSideSurfaceConditional = std::max (0.0, cutOppositeSide + smallCutArea - largeUncutArea);
 
 	q.referenceSideLength = height > QtyTolerance ? q.grossReferenceSideSurface / height : 0.0;
 	q.oppositeSideLength = height > QtyTolerance ? q.grossOppositeSideSurface / height : 0.0;
@@ -244,10 +258,10 @@ void QtyWall (const ProjectState& project, const ElementData& element, const API
 	q.area = plan.outlineArea - plan.holesArea;
 	q.perimeter = plan.outlinePerimeter + plan.holesPerimeter;
 
-	// Each skin keeps its share of the openings, by its share of the volume.
+	// Each skin is measured on its own body; what is taken off by area goes by its share of the volume.
 	for (size_t s = 0; s < bodies.size () && s < skins.size (); ++s) {
-		const double share = q.grossVolume > QtyTolerance ? skinVolumes[s] / q.grossVolume : 0.0;
-		composites.push_back (QtyComposite (skins[s], q.volume * share, q.referenceSideSurface));
+		const double share = cutVolume > QtyTolerance ? skinVolumes[s] / cutVolume : 0.0;
+		composites.push_back (QtyComposite (skins[s], std::max (0.0, skinVolumes[s] - uncutArea * thickness * share), q.referenceSideSurface));
 	}
 }
 
@@ -577,7 +591,7 @@ void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneA
 	q.wallsSurface = std::max (0.0, q.wallsPerimeter * zone.roomHeight - q.windowsSurface - q.doorsSurface);
 }
 
-// Shells have no body generator here: their quantities come from whatever bodies the model gives.
+// A shell is measured on the bodies the model gives it.
 void QtyShell (const ProjectState& project, const ElementData& element, API_ShellQuantity& q, std::vector<API_CompositeQuantity>& composites)
 {
 	const API_ShellType& shell = element.element.shell;
@@ -760,6 +774,11 @@ bool QtyBetweenSkins (API_SurfaceTypeID type, size_t body, size_t bodies)
 		   ((type == APISurfaceType_OppositeSide || type == APISurfaceType_Bottom) && !last);
 }
 
+}
+
+bool QuantitiesCanBeCalculated (const ProjectState& project, const ElementData& element)
+{
+	return element.element.header.type.typeID != API_ShellID || !QtyBodiesOf (project, element).empty ();
 }
 
 bool HasQuantities (API_ElemTypeID type)

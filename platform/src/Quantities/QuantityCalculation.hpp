@@ -12,6 +12,10 @@ namespace acstub::model {
 
 bool HasQuantities (API_ElemTypeID type);
 
+// Shells are measured on their bodies only: one the model gives no body has no quantities, as it
+// has no 3D box. Every other type has them from its record.
+bool QuantitiesCanBeCalculated (const ProjectState& project, const ElementData& element);
+
 // The element's quantities of its type and one record per skin, in skin order.
 void CalculateQuantities (const ProjectState& project, const ElementData& element, const API_QuantityPar& params,
 						  API_ElementQuantity& quantity, std::vector<API_CompositeQuantity>& composites);

@@ -79,6 +79,8 @@ GSErrCode ACAPI_Element_GetQuantities (API_Guid elemGuid, const API_QuantityPar*
 	const ElementData* element = nullptr;
 	if (const GSErrCode err = QuantityElement (session, elemGuid, element); err != NoError)
 		return err;
+	if (!QuantitiesCanBeCalculated (session.project, *element))
+		return APIERR_GENERAL;
 	QuantityWrite (session.project, *element, *params, *quantities, mask);
 	return NoError;
 }
@@ -100,8 +102,14 @@ GSErrCode ACAPI_Element_GetMoreQuantities (const GS::Array<API_Guid>* elemGuids,
 			return err;
 		elements.push_back (element);
 	}
-	for (size_t i = 0; i < elements.size (); ++i)
-		QuantityWrite (session.project, *elements[i], *params, (*quantities)[static_cast<UIndex> (i)], mask);
+	// An element without quantities gets none: its record is not written and its place says so.
+	for (size_t i = 0; i < elements.size (); ++i) {
+		API_Quantities& target = (*quantities)[static_cast<UIndex> (i)];
+		if (QuantitiesCanBeCalculated (session.project, *elements[i]))
+			QuantityWrite (session.project, *elements[i], *params, target, mask);
+		else
+			target.elements = nullptr;
+	}
 	return NoError;
 }
 

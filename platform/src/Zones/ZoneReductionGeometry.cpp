@@ -57,6 +57,46 @@ std::vector<API_Coord> ZoneReductionClip (std::vector<API_Coord> subject, const 
 	return subject;
 }
 
+// The part of a convex polygon on one side of the line through a and b: its left (inside a
+// counter-clockwise polygon of that edge) or its right.
+std::vector<API_Coord> ZoneReductionHalf (const std::vector<API_Coord>& subject, const API_Coord& a, const API_Coord& b, bool left)
+{
+	std::vector<API_Coord> kept;
+	const double sign = left ? 1.0 : -1.0;
+	for (size_t k = 0; k < subject.size (); ++k) {
+		const API_Coord& p = subject[k];
+		const API_Coord& q = subject[(k + 1) % subject.size ()];
+		const double dp = sign * PlanCross (a, b, p), dq = sign * PlanCross (a, b, q);
+		if (dp >= 0.0)
+			kept.push_back (p);
+		if ((dp >= 0.0) != (dq >= 0.0)) {
+			const double t = dp / (dp - dq);
+			kept.push_back ({ p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t });
+		}
+	}
+	return kept;
+}
+
+// Convex pieces less a convex counter-clockwise polygon: each piece gives its part outside each of
+// the polygon's edges in turn (of what lies inside the earlier edges); what lies inside all of
+// them goes.
+std::vector<std::vector<API_Coord>> ZoneReductionMinus (const std::vector<std::vector<API_Coord>>& pieces, const std::vector<API_Coord>& convex)
+{
+	std::vector<std::vector<API_Coord>> result;
+	for (const std::vector<API_Coord>& piece : pieces) {
+		std::vector<API_Coord> rest = piece;
+		for (size_t i = 0; i < convex.size () && rest.size () >= 3; ++i) {
+			const API_Coord& a = convex[i];
+			const API_Coord& b = convex[(i + 1) % convex.size ()];
+			std::vector<API_Coord> outside = ZoneReductionHalf (rest, a, b, false);
+			if (outside.size () >= 3 && std::fabs (PlanSignedArea (outside)) > 1e-12)
+				result.push_back (std::move (outside));
+			rest = ZoneReductionHalf (rest, a, b, true);
+		}
+	}
+	return result;
+}
+
 // The part of the footprint inside the outline: clipped when the outline is convex, else the
 // footprint whole when all of it lies inside, else nothing.
 std::vector<API_Coord> ZoneReductionInside (const std::vector<API_Coord>& footprint, std::vector<API_Coord> outline)
@@ -192,8 +232,26 @@ std::vector<ZoneReductionPolygon> ZoneReductionsOf (const ProjectState& project,
 double ZoneNetArea (const ProjectState& project, const ElementData& zone)
 {
 	double area = ZoneGrossArea (zone.memo);
-	for (const ZoneReductionPolygon& reduction : ZoneReductionsOf (project, zone))
-		area -= reduction.area * reduction.percent / 100.0;
+	std::vector<std::vector<API_Coord>> covered;
+	for (const ZoneReductionPolygon& reduction : ZoneReductionsOf (project, zone)) {
+		double uncovered = reduction.area;
+		if (reduction.arcs.empty () && reduction.coords.size () > 3 &&
+			ZoneReductionIsConvex ({ reduction.coords.begin (), reduction.coords.end () - 1 })) {
+			// Walls overlap where they meet and columns stand in walls: what an earlier reduction
+			// already took off is not taken off again.
+			std::vector<API_Coord> contour (reduction.coords.begin (), reduction.coords.end () - 1);
+			if (PlanSignedArea (contour) < 0.0)
+				std::reverse (contour.begin (), contour.end ());
+			std::vector<std::vector<API_Coord>> pieces { contour };
+			for (const std::vector<API_Coord>& earlier : covered)
+				pieces = ZoneReductionMinus (pieces, earlier);
+			uncovered = 0.0;
+			for (const std::vector<API_Coord>& piece : pieces)
+				uncovered += std::fabs (PlanSignedArea (piece));
+			covered.push_back (std::move (contour));
+		}
+		area -= uncovered * reduction.percent / 100.0;
+	}
 	return std::max (area, 0.0);
 }
 

@@ -232,7 +232,9 @@ TEST_F (FloorPlanPolygonTest, CutFillTypesByArchicadTypeId)
 		EXPECT_EQ (CanHaveFloorPlanCutFill (static_cast<API_ElemTypeID> (id)), std::find (cutTypes.begin (), cutTypes.end (), id) != cutTypes.end ()) << id;
 }
 
-TEST_F (FloorPlanPolygonTest, SampleGroundFloorStraightWallsAreaIsLengthTimesThickness)
+// The plan is cut at 1.1 m, through every window (0.9 to 2.3 m) and door of the ground floor: each
+// leaves a gap of its width, and the wall is drawn in the pieces between them.
+TEST_F (FloorPlanPolygonTest, SampleGroundFloorStraightWallsAreaIsLengthLessTheirOpeningsTimesThickness)
 {
 	ASSERT_EQ (acstub::OpenSampleProject (), "");
 	int checked = 0;
@@ -246,12 +248,54 @@ TEST_F (FloorPlanPolygonTest, SampleGroundFloorStraightWallsAreaIsLengthTimesThi
 		AddFloorPlanPolygonsIfAvailable (guid, API_WallID, entry);
 		GS::Array<GS::ObjectState> polygons;
 		ASSERT_TRUE (entry.Get ("floorPlanPolygons", polygons)) << APIGuidToString (guid).ToUTF8 ();
-		ASSERT_EQ (polygons.GetSize (), 1u);
-		GS::Array<GS::ObjectState> coordinates;
-		ASSERT_TRUE (polygons[0].Get ("coordinates", coordinates));
+		UInt32 openings = 0;
+		double gaps = 0.0;
+		for (const API_Guid& other : acstub::GetAllElementGuids ()) {
+			API_Element opening {};
+			ASSERT_TRUE (acstub::GetStoredElement (other, opening));
+			const API_ElemTypeID type = opening.header.type.typeID;
+			if ((type == API_WindowID || type == API_DoorID) && (type == API_DoorID ? opening.door : opening.window).owner == guid) {
+				++openings;
+				gaps += (type == API_DoorID ? opening.door : opening.window).openingBase.width;
+			}
+		}
+		ASSERT_EQ (polygons.GetSize (), openings + 1);
+		double area = 0.0;
+		for (const GS::ObjectState& polygon : polygons) {
+			GS::Array<GS::ObjectState> coordinates;
+			ASSERT_TRUE (polygon.Get ("coordinates", coordinates));
+			area += ShoelaceArea (coordinates);
+		}
 		const double length = std::hypot (wall.endC.x - wall.begC.x, wall.endC.y - wall.begC.y);
-		EXPECT_NEAR (ShoelaceArea (coordinates), length * wall.thickness, 1e-9) << APIGuidToString (guid).ToUTF8 ();
+		EXPECT_NEAR (area, (length - gaps) * wall.thickness, 1e-9) << APIGuidToString (guid).ToUTF8 ();
 		++checked;
 	}
 	EXPECT_GE (checked, 4);
+}
+
+TEST_F (FloorPlanPolygonTest, AWindowAboveTheCutPlaneLeavesTheWallWhole)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	// The south wall (10 x 0.3) hosts two 1.2 m windows and a 1.0 m door; one window now sits on a
+	// 1.2 m sill, above the 1.1 m cut plane.
+	const API_Guid south = APIGuidFromString ("4845DF18-C471-48C3-BC8C-F668B236A5FC");
+	API_Element window {};
+	window.header.guid = APIGuidFromString ("5A95BA96-3FA8-4BB0-A9A7-CEE0BB8683B8");
+	ASSERT_EQ (ACAPI_Element_Get (&window), NoError);
+	API_Element mask {};
+	ACAPI_ELEMENT_MASK_SET (mask, API_WindowType, lower);
+	window.window.lower = 1.2;
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Raise", [&] { return ACAPI_Element_Change (&window, &mask, nullptr, 0, true); }), NoError);
+	GS::ObjectState entry;
+	AddFloorPlanPolygonsIfAvailable (south, API_WallID, entry);
+	GS::Array<GS::ObjectState> polygons;
+	ASSERT_TRUE (entry.Get ("floorPlanPolygons", polygons));
+	ASSERT_EQ (polygons.GetSize (), 3u);
+	double area = 0.0;
+	for (const GS::ObjectState& polygon : polygons) {
+		GS::Array<GS::ObjectState> coordinates;
+		ASSERT_TRUE (polygon.Get ("coordinates", coordinates));
+		area += ShoelaceArea (coordinates);
+	}
+	EXPECT_NEAR (area, (10.0 - 1.2 - 1.0) * 0.3, 1e-9);
 }

@@ -302,4 +302,22 @@ TEST_F (CutCallTest, PlaneThroughTheFirstFloorSlabGivesItsOutlineAndOpenings)
 	ExpectCleanContours (bodies[0]);
 }
 
+TEST_F (CutCallTest, APlaneThroughAWallsOpeningsCutsItIntoPieces)
+{
+	// The south wall, 0.3 thick and mitred at both ends (its far side runs from x = 0.3 to 9.7), is
+	// open at 1.5 m where its windows [0.9, 2.1] and [6.9, 8.1] and its door [4.0, 5.0] are.
+	const std::vector<CutResult> bodies = CutAllBodies (SampleElement (API_WallID, 0, false), Horizontal (1.5));
+	ASSERT_EQ (bodies.size (), 1u);
+	ASSERT_EQ (bodies[0].polygons.GetSize (), 1u);
+	ASSERT_EQ (bodies[0].polygons[0].GetPolygonCount (), 4u);
+	const double pieces = (0.9 + 0.6) / 2.0 + 1.9 + 1.9 + (1.9 + 1.6) / 2.0;
+	EXPECT_NEAR (bodies[0].area, pieces * 0.3, 1e-9);
+	double sum = 0.0;
+	for (UInt32 p = 0; p < 4; ++p) {
+		EXPECT_EQ (bodies[0].polygons[0].GetPolygon (p).GetContour (0).GetVertexCount (), 4u);
+		sum += std::abs (SignedArea (bodies[0].polygons[0].GetPolygon (p).GetContour (0)));
+	}
+	EXPECT_NEAR (sum, pieces * 0.3, 1e-9);
+}
+
 }

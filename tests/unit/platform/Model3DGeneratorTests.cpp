@@ -234,8 +234,11 @@ TEST_F (Model3DGeneratorTest, EachSkinHasOneReferenceAndOneOppositeSideFacingIts
 			if (face.surfaceType == APISurfaceType_OppositeSide)
 				oppositeX.push_back (body.vertices[face.vertices[0]].x);
 		}
-		EXPECT_EQ (kinds, (std::multiset<API_SurfaceTypeID> { APISurfaceType_Top, APISurfaceType_Bottom, APISurfaceType_ReferenceSide,
-															  APISurfaceType_OppositeSide, APISurfaceType_BeginEnd, APISurfaceType_EndEnd }));
+		// Its door (sill on the floor) splits the bottom and leaves two jambs and a head.
+		EXPECT_EQ (kinds, (std::multiset<API_SurfaceTypeID> { APISurfaceType_Top, APISurfaceType_Bottom, APISurfaceType_Bottom,
+															  APISurfaceType_ReferenceSide, APISurfaceType_OppositeSide, APISurfaceType_BeginEnd,
+															  APISurfaceType_EndEnd, APISurfaceType_HoleSide, APISurfaceType_HoleSide,
+															  APISurfaceType_HoleSide }));
 	}
 	ASSERT_EQ (referenceX.size (), 3u);
 	ASSERT_EQ (oppositeX.size (), 3u);
@@ -476,6 +479,159 @@ TEST_F (Model3DGeneratorTest, SkinsComeBackFromTheProjectFileAndAFileWithoutThem
 	ASSERT_EQ (acstub::OpenProjectText (text), "");
 	acstub::model::Lock lock (acstub::model::TheSession ().mutex);
 	EXPECT_TRUE (acstub::model::FindAttribute (acstub::model::TheSession ().project, API_CompWallID, 1)->skins.empty ());
+}
+
+// ---- walls cut by their windows and doors ------------------------------------------------------
+
+double VolumeOf (const ModelBody& body)
+{
+	double volume = 0.0;
+	for (const BodyFace& face : body.faces)
+		for (const std::vector<UInt32>& contour : ContoursOf (face))
+			volume += Dot (NewellOf (body, contour), body.vertices[face.vertices[0]]) / 6.0;
+	return volume;
+}
+
+double AreaOf (const ModelBody& body, API_SurfaceTypeID type, size_t* faces = nullptr, size_t* holes = nullptr)
+{
+	double area = 0.0;
+	for (const BodyFace& face : body.faces) {
+		if (face.surfaceType != type)
+			continue;
+		for (const std::vector<UInt32>& contour : ContoursOf (face))
+			area += Dot (NewellOf (body, contour), face.normal) / 2.0;
+		if (faces != nullptr)
+			++*faces;
+		if (holes != nullptr)
+			*holes += face.holeStarts.size ();
+	}
+	return area;
+}
+
+std::vector<API_Guid> OpeningsOf (const API_Guid& wall)
+{
+	std::vector<API_Guid> result;
+	for (const API_ElemTypeID type : { API_WindowID, API_DoorID })
+		for (const API_Guid& guid : SampleElementsOfType (type))
+			if ((type == API_DoorID ? Stored (guid).door : Stored (guid).window).owner == wall)
+				result.push_back (guid);
+	return result;
+}
+
+// The south wall runs 10 m along y = 0 (its reference side), 0.3 thick and 3 high, mitred at both
+// corners, so its far side is 9.4 m long. It hosts two 1.2 x 1.4 windows on 0.9 m sills and a
+// 1.0 x 2.1 door on the floor.
+constexpr double SouthGross = 3.0 * (10.0 + 9.4) / 2.0 * 0.3;
+constexpr double SouthOpenings = 2.0 * 1.2 * 1.4 + 1.0 * 2.1;
+
+TEST_F (Model3DGeneratorTest, AWallIsCutByItsWindowsAndDoors)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	const API_Guid south = SampleElementsOfType (API_WallID).front ();
+	ASSERT_EQ (OpeningsOf (south).size (), 3u);
+	const std::shared_ptr<const Model3DData> model = Generate ({ south });
+	ASSERT_EQ (model->elements.size (), 1u);
+	ASSERT_EQ (model->elements.front ().bodies.size (), 1u);
+	const ModelBody& body = model->elements.front ().bodies.front ();
+	EXPECT_EQ (BodyProblem (body), "");
+	EXPECT_NEAR (VolumeOf (body), SouthGross - SouthOpenings * 0.3, 1e-9);
+	// One face per side: the windows are its holes, the door a notch in its outline.
+	size_t faces = 0, holes = 0;
+	EXPECT_NEAR (AreaOf (body, APISurfaceType_ReferenceSide, &faces, &holes), 10.0 * 3.0 - SouthOpenings, 1e-9);
+	EXPECT_EQ (faces, 1u);
+	EXPECT_EQ (holes, 2u);
+	EXPECT_NEAR (AreaOf (body, APISurfaceType_OppositeSide), 9.4 * 3.0 - SouthOpenings, 1e-9);
+	// Reveals: all round each window, the jambs and head of the door, each 0.3 deep.
+	faces = 0;
+	EXPECT_NEAR (AreaOf (body, APISurfaceType_HoleSide, &faces), (2.0 * 2.0 * (1.2 + 1.4) + 2.0 * 2.1 + 1.0) * 0.3, 1e-9);
+	EXPECT_EQ (faces, 11u);
+	EXPECT_NEAR (AreaOf (body, APISurfaceType_Bottom), (10.0 + 9.4) / 2.0 * 0.3 - 1.0 * 0.3, 1e-9);
+	EXPECT_NEAR (AreaOf (body, APISurfaceType_Top), (10.0 + 9.4) / 2.0 * 0.3, 1e-9);
+	// Its openings' bodies fill the holes exactly: together they make up the uncut wall.
+	double openings = 0.0;
+	for (const API_Guid& opening : OpeningsOf (south))
+		openings += VolumeOf (Generate ({ opening })->elements.front ().bodies.front ());
+	EXPECT_NEAR (openings, SouthOpenings * 0.3, 1e-9);
+}
+
+TEST_F (Model3DGeneratorTest, OverlappingOpeningsAreCutOnceAndQuantitiesFollowTheCutBody)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	const API_Guid south = SampleElementsOfType (API_WallID).front ();
+	std::vector<API_Guid> windows;
+	for (const API_Guid& opening : OpeningsOf (south))
+		if (Stored (opening).header.type.typeID == API_WindowID)
+			windows.push_back (opening);
+	ASSERT_EQ (windows.size (), 2u);
+	// The second window moves to overlap the first (at 1.5 m): together they leave [0.9, 2.5].
+	API_Element moved = Stored (windows[1]);
+	API_Element mask {};
+	ACAPI_ELEMENT_MASK_SET (mask, API_WindowType, objLoc);
+	moved.window.objLoc = 1.9;
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Move", [&] { return ACAPI_Element_Change (&moved, &mask, nullptr, 0, true); }), NoError);
+	const double cutOut = (1.6 * 1.4 + 1.0 * 2.1) * 0.3;
+	const std::shared_ptr<const Model3DData> model = Generate ({ south });
+	const ModelBody& body = model->elements.front ().bodies.front ();
+	EXPECT_EQ (BodyProblem (body), "");
+	EXPECT_NEAR (VolumeOf (body), SouthGross - cutOut, 1e-9);
+
+	API_ElementQuantity quantity {};
+	GS::Array<API_CompositeQuantity> composites;
+	API_Quantities quantities { &quantity, &composites };
+	const API_QuantityPar params { 0.0 };
+	ASSERT_EQ (ACAPI_Element_GetQuantities (south, &params, &quantities, nullptr), NoError);
+	EXPECT_NEAR (quantity.wall.grossVolume, SouthGross, 1e-9);
+	// The wall also hosts a 0.9 x 0.9 Opening element, which its body does not show: that one is
+	// taken off by its area.
+	const double empty = 0.9 * 0.9;
+	EXPECT_NEAR (quantity.wall.emptyOpeningsSurface, empty, 1e-9);
+	EXPECT_NEAR (quantity.wall.volume, SouthGross - cutOut - quantity.wall.emptyOpeningsVolume, 1e-9);
+	EXPECT_NEAR (quantity.wall.referenceSideSurface, 30.0 - cutOut / 0.3 - empty, 1e-9);
+	EXPECT_NEAR (quantity.wall.oppositeSideSurface, 28.2 - cutOut / 0.3 - empty, 1e-9);
+	ASSERT_EQ (composites.GetSize (), 1u);
+	EXPECT_NEAR (composites[0].volumes, quantity.wall.volume, 1e-9);
+	// The window surfaces stay each window's own size.
+	EXPECT_NEAR (quantity.wall.windowsSurface, 2.0 * 1.2 * 1.4, 1e-9);
+}
+
+// ---- multi-plane roofs ---------------------------------------------------------------------------
+
+TEST_F (Model3DGeneratorTest, AMultiPlaneRoofRisesFromEachPivotEdgeAndItsSlopedFacesKeepTheirTrueArea)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	API_Guid hipped = APINULLGuid;
+	for (const API_Guid& roof : SampleElementsOfType (API_RoofID))
+		if (Stored (roof).roof.roofClass == API_PolyRoofID)
+			hipped = roof;
+	ASSERT_NE (hipped, APINULLGuid);
+	// The garage roof: a 4 x 3 pivot polygon at 2.6 m with 0.4 m eaves all round (a 4.8 x 3.8
+	// footprint), rising at 0.6 rad to 1.0 m above the pivot line, then at 0.3 rad; 0.2 thick.
+	const std::shared_ptr<const Model3DData> model = Generate ({ hipped });
+	ASSERT_EQ (model->elements.size (), 1u);
+	ASSERT_EQ (model->elements.front ().bodies.size (), 1u);
+	const ModelBody& body = model->elements.front ().bodies.front ();
+	EXPECT_EQ (BodyProblem (body), "");
+	const double secondLevel = 1.0 / std::tan (0.6);	// its distance in from the pivot edges
+	const double upper = (4.0 - 2.0 * secondLevel) * (3.0 - 2.0 * secondLevel);
+	const double footprint = 4.8 * 3.8;
+	const double top = (footprint - upper) / std::cos (0.6) + upper / std::cos (0.3);
+	EXPECT_NEAR (AreaOf (body, APISurfaceType_Top), top, 1e-9);
+	EXPECT_NEAR (AreaOf (body, APISurfaceType_Bottom), top, 1e-9);
+	EXPECT_NEAR (VolumeOf (body), footprint * 0.2 / std::cos (0.6), 1e-9);
+	double low = 0.0;
+	const double height = ExtentAlong (body, &Vec3::z, low);
+	EXPECT_NEAR (low, 2.6 - 0.4 * std::tan (0.6), 1e-9);
+	EXPECT_NEAR (low + height, 2.6 + 1.0 + (1.5 - secondLevel) * std::tan (0.3) + 0.2 / std::cos (0.6), 1e-9);
+
+	API_ElementQuantity quantity {};
+	GS::Array<API_CompositeQuantity> composites;
+	API_Quantities quantities { &quantity, &composites };
+	const API_QuantityPar params { 0.0 };
+	ASSERT_EQ (ACAPI_Element_GetQuantities (hipped, &params, &quantities, nullptr), NoError);
+	EXPECT_NEAR (quantity.roof.topSurface, top, 1e-9);
+	EXPECT_NEAR (quantity.roof.bottomSurface, top, 1e-9);
+	EXPECT_NEAR (quantity.roof.contourArea, footprint, 1e-9);
+	EXPECT_NEAR (quantity.roof.volume, footprint * 0.2 / std::cos (0.6), 1e-9);
 }
 
 }

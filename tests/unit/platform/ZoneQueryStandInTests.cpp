@@ -120,6 +120,20 @@ TEST_F (ZoneQueryStandInTest, UpdateTakesTheReductionsOffTheArea)
 	EXPECT_EQ (ACAPI_Internal (0x41424344, flags, nullptr, nullptr), APIERR_BADPARS);
 }
 
+TEST_F (ZoneQueryStandInTest, OverlappingReductionsAreTakenOffOnce)
+{
+	// A zone over the whole box: its walls overlap in 0.2 x 0.2 squares at the corners, and a
+	// 0.4 x 0.4 column in the south-west corner adds only its part outside both walls there.
+	const API_Guid whole = acstub::AddZone ({ { 0, 0 }, { 6, 0 }, { 6, 4 }, { 0, 4 } }, "Whole", "3", 0);
+	acstub::AddColumn ({ 0.1, 0.1 }, 0.4, 0.4, 3.0, 0);
+	bool flags[3] = { true, false, false };
+	GSErrCode result = APIERR_GENERAL;
+	ACAPI_CallUndoableCommand ("Update", [&] { return result = ACAPI_Internal (0x55504452, flags, nullptr, nullptr); });
+	ASSERT_EQ (result, NoError);
+	const double column = 0.3 * 0.3 - (0.3 * 0.2 + 0.2 * 0.3 - 0.2 * 0.2);
+	EXPECT_NEAR (Stored (whole).element.zone.area, 5.6 * 3.6 - 0.1 * 1.8 - column, 1e-9);
+}
+
 TEST_F (ZoneQueryStandInTest, BoundaryQueryUpdatesOnlyInAModifierScope)
 {
 	ACAPI::ZoneBoundaryQuery query (ACAPI_GetToken ());
