@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-thread_local FloorPlanCollectorContext* tl_floorPlanCtx = nullptr;
+FloorPlanCollectorContext* tl_floorPlanCtx = nullptr;
 
 namespace {
 

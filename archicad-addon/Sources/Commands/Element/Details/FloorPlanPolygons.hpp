@@ -12,8 +12,9 @@ struct FloorPlanCollectorContext {
 	bool                            isInsideCutFill = false;	// between the begin and end of a cut-fill hatch border
 };
 
-// The collection running on this thread; Archicad's primitive callback carries no user data.
-extern thread_local FloorPlanCollectorContext* tl_floorPlanCtx;
+// The collection running now (commands run on the main thread, one at a time); Archicad's
+// primitive callback carries no user data.
+extern FloorPlanCollectorContext* tl_floorPlanCtx;
 
 // The shape-primitive callback: keeps the contours of the polygons drawn inside a cut-fill hatch
 // border. Always answers 0, so that Archicad goes on drawing.

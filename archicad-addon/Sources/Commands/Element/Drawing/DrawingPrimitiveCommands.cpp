@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-thread_local DrawingPrimitiveCollectorContext* tl_drawingPrimitiveCtx = nullptr;
+DrawingPrimitiveCollectorContext* tl_drawingPrimitiveCtx = nullptr;
 
 namespace {
 

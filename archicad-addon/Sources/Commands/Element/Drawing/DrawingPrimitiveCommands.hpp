@@ -22,8 +22,9 @@ struct DrawingPrimitiveCollectorContext {
 	API_Guid GetAttributeGuid (API_AttrTypeID type, const API_AttributeIndex& index);
 };
 
-// The run in progress on this thread: Archicad's primitive callback carries no user data.
-extern thread_local DrawingPrimitiveCollectorContext* tl_drawingPrimitiveCtx;
+// The run in progress (commands run on the main thread, one at a time): Archicad's primitive
+// callback carries no user data.
+extern DrawingPrimitiveCollectorContext* tl_drawingPrimitiveCtx;
 
 // The callback of ACAPI_DrawingPrimitive_ShapePrimsExt and ACAPI_DrawingPrimitive_DrawStoryControl:
 // appends one drawing primitive object per call to the current run. Always 0, so that Archicad

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-thread_local GS::Array<GS::ObjectState>* tl_roomReductions = nullptr;
+GS::Array<GS::ObjectState>* tl_roomReductions = nullptr;
 
 namespace {
 

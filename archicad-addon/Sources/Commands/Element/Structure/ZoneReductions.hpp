@@ -7,7 +7,7 @@
 #include "GSRoot/ObjectState.hpp"
 
 // The list the callback fills; set only around one ACAPI_Element_RoomReductions call.
-extern thread_local GS::Array<GS::ObjectState>* tl_roomReductions;
+extern GS::Array<GS::ObjectState>* tl_roomReductions;
 
 // Appends the reduction to *tl_roomReductions (nothing when that is null, or for a null record)
 // and frees the record's three handles, which it owns.
