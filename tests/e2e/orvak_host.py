@@ -30,6 +30,7 @@ HOST_LINE_PREFIX = "[host] "
 START_TIMEOUT = 30
 REQUEST_TIMEOUT = 120
 STOP_TIMEOUT = 30
+PORT_ATTEMPTS = 5
 
 
 def setting(name):
@@ -79,6 +80,14 @@ class OutputReader:
         with self.condition:
             self.ended = True
             self.condition.notify_all()
+
+    def wait_ended(self, timeout):
+        """Every line, once the stream has ended (or the timeout passed)."""
+        deadline = time.monotonic() + timeout
+        with self.condition:
+            while not self.ended and deadline > time.monotonic():
+                self.condition.wait(deadline - time.monotonic())
+            return list(self.lines)
 
     def wait_for(self, predicate, timeout):
         deadline = time.monotonic() + timeout
@@ -166,18 +175,27 @@ class Host:
         env["ORVAK_GITHUB_WEB_URL"] = self.unreachable.url
         env["ORVAK_GITHUB_DOWNLOAD_URL"] = self.unreachable.url
         env.update(self.extra_env)
-        self.port = free_port()
-        # Every suite runs with the model's checks of itself: a request that breaks the model fails.
-        args = [self.host_program, "--addon", self.addon, "--port", str(self.port), "--check-model"]
-        if self.data_dir:
-            args += ["--data-dir", self.data_folder]
-        if self.version is not None:
-            args += ["--ac-version", str(self.version)]
-        self.process = subprocess.Popen(args + self.extra_args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
-        self.output = OutputReader(self.process.stdout)
-        self.stderr = OutputReader(self.process.stderr)
-        first = self.output.wait_for(lambda line: True, START_TIMEOUT)
-        if first != f"Listening on port {self.port}":
+        # A port found free can be taken before the host binds it (by another suite's host, or as the
+        # source port of a connection): the host then says it is in use, and a new one is tried.
+        for attempt in range(PORT_ATTEMPTS):
+            self.port = free_port()
+            # Every suite runs with the model's checks of itself: a request that breaks the model fails.
+            args = [self.host_program, "--addon", self.addon, "--port", str(self.port), "--check-model"]
+            if self.data_dir:
+                args += ["--data-dir", self.data_folder]
+            if self.version is not None:
+                args += ["--ac-version", str(self.version)]
+            self.process = subprocess.Popen(args + self.extra_args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+            self.output = OutputReader(self.process.stdout)
+            self.stderr = OutputReader(self.process.stderr)
+            first = self.output.wait_for(lambda line: True, START_TIMEOUT)
+            if first == f"Listening on port {self.port}":
+                break
+            taken = first is None and any(f"port {self.port} is in use" in line for line in self.stderr.wait_ended(STOP_TIMEOUT))
+            if taken and attempt + 1 < PORT_ATTEMPTS and "--port" not in self.extra_args:
+                self.process.wait(STOP_TIMEOUT)
+                self.process = None
+                continue
             self.stop_after_failed_start()
             raise HostError(f"the host did not start: first line {first!r}, stderr {self.stderr.lines}")
         self.url = f"http://127.0.0.1:{self.port}/"

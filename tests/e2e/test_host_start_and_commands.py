@@ -13,6 +13,7 @@ import urllib.request
 
 import jsonschema
 
+import orvak_host
 from orvak_host import (BAD_PARAMETERS, GENERAL_FAILURE, HOST_LINE_PREFIX, NAMESPACE, START_TIMEOUT, ClosedPort, Host, HostTestCase,
                         ac_version, setting, wait_until)
 
@@ -90,6 +91,18 @@ class StartBannerTest(unittest.TestCase):
             self.assertIn(f"port {first.port} is in use", second.stderr)
             self.assertNotIn("Listening", second.stdout)
             self.assertEqual(first.call("API.IsAlive"), {"isAlive": True})
+
+    def test_a_port_taken_between_finding_it_free_and_binding_it_is_replaced(self):
+        with Host() as first:
+            found = iter([first.port])
+            original = orvak_host.free_port
+            orvak_host.free_port = lambda: next(found, None) or original()
+            try:
+                with Host() as second:
+                    self.assertNotEqual(second.port, first.port)
+                    self.assertEqual(second.call("API.IsAlive"), {"isAlive": True})
+            finally:
+                orvak_host.free_port = original
 
 
 class OutputLinesTest(HostTestCase):
