@@ -99,8 +99,6 @@ def load_capabilities(folder_path, group_name, all_classes):
         capability = name[:-len(".json")]
         if data.get("capability") != capability:
             fail("%s names capability %r, its file name %r" % (path, data.get("capability"), capability))
-        for entry in commands:
-            entry["capability"] = capability
         capabilities.append((capability, commands))
     listed = {entry["name"]: entry for _, commands in capabilities for entry in commands}
     position = {}
@@ -191,7 +189,7 @@ def write_if_changed(path, text):
         f.write(text)
 
 
-def generate_classes(folder, title, commands, all_classes, out_dir):
+def generate_classes(folder, title, commands, all_classes):
     """The header declaring the commands' classes, and the source defining their ceremony."""
     header_path = "Commands/%s/%sCommands.hpp" % (folder, os.path.basename(folder))
     includes = ['#include "Framework/CommandBase.hpp"']
@@ -227,7 +225,7 @@ ROWS_DECLARATION = ["struct CommandTableRow;", "// The group's registration rows
 
 
 def generate_group(folder, group_name, commands, all_classes, out_dir):
-    header_path, header, source = generate_classes(folder, group_name, commands, all_classes, out_dir)
+    header_path, header, source = generate_classes(folder, group_name, commands, all_classes)
     header += ROWS_DECLARATION[:2] + [ROWS_DECLARATION[2] % folder]
     write_if_changed(os.path.join(out_dir, header_path), "\n".join(header) + "\n")
     source.insert(2, '#include "Framework/CommandRegistration.hpp"')
@@ -240,7 +238,7 @@ def generate_capability_group(folder, group_name, capabilities, ordered, all_cla
     for capability, commands in capabilities:
         title = "%s: %s" % (group_name, capability)
         path = "%s/%s" % (folder, capability)
-        header_path, header, source = generate_classes(path, title, commands, all_classes, out_dir)
+        header_path, header, source = generate_classes(path, title, commands, all_classes)
         write_if_changed(os.path.join(out_dir, header_path), "\n".join(header) + "\n")
         write_if_changed(os.path.join(out_dir, "Commands/%s/%sCommands.cpp" % (path, capability)), "\n".join(source) + "\n")
         headers.append(header_path)

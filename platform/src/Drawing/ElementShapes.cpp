@@ -1,6 +1,7 @@
 // Footprints of walls, columns, beams and slabs, from their records and memos as stored.
 #include "Drawing/ElementShapes.hpp"
 #include "Core/PlanGeometry.hpp"
+#include "Elements/WallHosting.hpp"
 
 #include <algorithm>
 
@@ -247,11 +248,8 @@ std::unordered_map<API_Guid, std::vector<const ElementData*>> WallOpeningsOf (co
 	std::unordered_map<API_Guid, std::vector<const ElementData*>> openings;
 	for (const API_Guid& guid : project.elementOrder) {
 		const ElementData* data = FindElement (project, guid);
-		if (data == nullptr)
-			continue;
-		const API_ElemTypeID type = data->element.header.type.typeID;
-		if (type == API_WindowID || type == API_DoorID)
-			openings[(type == API_DoorID ? data->element.door : data->element.window).owner].push_back (data);
+		if (data != nullptr && IsWallOpening (data->element.header.type.typeID))
+			openings[WallOpeningRecord (data->element).owner].push_back (data);
 	}
 	return openings;
 }
@@ -268,7 +266,7 @@ std::vector<WallCut> WallCutsOf (const ProjectState& project, const ElementData&
 		return cuts;
 	for (const ElementData* data : openings) {
 		const API_ElemTypeID type = data->element.header.type.typeID;
-		const API_WindowType& opening = type == API_DoorID ? data->element.door : data->element.window;
+		const API_WindowType& opening = WallOpeningRecord (data->element);
 		if (opening.owner != wall.element.header.guid || !(opening.openingBase.width > 0.0) || !(opening.openingBase.height > 0.0))
 			continue;
 		const double half = opening.openingBase.width / 2.0;
@@ -287,7 +285,7 @@ std::vector<ShapeContour> WallPlanAt (const ProjectState& project, const Element
 	const double length = std::hypot (record.endC.x - record.begC.x, record.endC.y - record.begC.y);
 	std::vector<std::pair<double, double>> gaps;
 	if (shape.contours.size () == 1 && shape.contours.front ().corners.size () == 4 && length > ShapeTolerance)
-		for (const WallCut& cut : WallCutsOf (project, wall, WallOpeningsOf (project)[wall.element.header.guid]))
+		for (const WallCut& cut : WallCutsOf (project, wall, OpeningsOfWall (project, wall.element.header.guid)))
 			if (cut.bottom <= elevation && elevation <= cut.top)
 				gaps.push_back ({ cut.from, cut.to });
 	if (gaps.empty ())

@@ -422,11 +422,6 @@ bool EditGuidLess (const API_Guid& a, const API_Guid& b)
 
 // ---- the edit -------------------------------------------------------------------------------
 
-bool EditIsWallOpening (API_ElemTypeID type)
-{
-	return type == API_WindowID || type == API_DoorID;
-}
-
 // A window or door edited alone slides along its wall to where the edit takes its place in the
 // wall; it never leaves the wall. Answers how far its place moved.
 GSErrCode EditSlideInWall (const ProjectState& project, API_WindowType& opening, const EditPlanMap& map, API_Coord& shift)
@@ -466,7 +461,7 @@ GSErrCode EditCheckEditable (const Session& session, const API_Neig& neig)
 	const API_ElemTypeID type = data->element.header.type.typeID;
 	const ElemTypeInfo* info = FindElemTypeInfo (type);
 	// Parts, segments and section elements move only with what they belong to.
-	if (info == nullptr || (info->dependent && !EditIsWallOpening (type)) || type == API_SectElemID)
+	if (info == nullptr || (info->dependent && !IsWallOpening (type)) || type == API_SectElemID)
 		return APIERR_BADELEMENTTYPE;
 	return CheckElementEditable (session.project, *data);
 }
@@ -500,14 +495,14 @@ void EditSlideLabelsOf (ProjectState& project, const API_Guid& opening, const AP
 GSErrCode EditOne (ProjectState& project, const API_Guid& guid, const EditPlanMap& map, bool withDelete, EditOutcome& outcome)
 {
 	const ElementData& root = *FindElement (project, guid);
-	if (EditIsWallOpening (root.element.header.type.typeID)) {
+	if (IsWallOpening (root.element.header.type.typeID)) {
 		ElementData edited = root;
 		if (!withDelete) {
 			edited.element.header.guid = NewGuid ();
 			edited.element.header.creaStamp = NextStamp (project);
 			edited.locked = false;
 		}
-		API_WindowType& opening = edited.element.header.type.typeID == API_DoorID ? edited.element.door : edited.element.window;
+		API_WindowType& opening = WallOpeningRecord (edited.element);
 		API_Coord shift {};
 		if (GSErrCode err = EditSlideInWall (project, opening, map, shift); err != NoError)
 			return err;

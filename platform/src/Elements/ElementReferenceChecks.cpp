@@ -1,7 +1,8 @@
 // The model checks of the element store's references: every owner, group member, link, trim,
 // merge, solid link and per-element table names a live element of the right kind, and the fields
-// that a record repeats agree with the store. The references of openings, labels and dimensions
-// are checked by their own domains.
+// that a record repeats agree with the store; an associative label names a live parent, a witness
+// point a live base element, and a dimension measures between at least two points. The hosts of
+// windows and doors are checked with the rest of what a wall keeps true of its openings.
 #include "Core/DomainHooks.hpp"
 #include "Elements/OpeningMarkers.hpp"
 
@@ -66,6 +67,31 @@ private:
 	std::unordered_set<API_Guid> groups;
 };
 
+// What hangs on other elements names live ones: an associative label its parent, a witness point
+// its base element; and a dimension measures between at least two points.
+void CheckLabelsAndDimensions (const ProjectState& project, std::vector<std::string>& broken)
+{
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementData* found = FindElement (project, guid);
+		if (found == nullptr)
+			continue;	// the core's check names it
+		const ElementData& data = *found;
+		const API_Element& element = data.element;
+		if (element.header.type.typeID == API_LabelID && !IsNullGuid (element.label.parent) && FindElement (project, element.label.parent) == nullptr)
+			broken.push_back ("label " + GuidText (guid) + ": its parent " + GuidText (element.label.parent) + " is not a live element");
+		if (element.header.type.typeID != API_DimensionID)
+			continue;
+		const size_t count = data.memo.dimElems.has_value () ? data.memo.dimElems->size () : 0;
+		if (count < 2)
+			broken.push_back ("dimension " + GuidText (guid) + ": " + std::to_string (count) + " witness point(s), fewer than two");
+		for (size_t i = 0; i < count; ++i) {
+			const API_Guid& base = (*data.memo.dimElems)[i].base.guid;
+			if (!IsNullGuid (base) && FindElement (project, base) == nullptr)
+				broken.push_back ("dimension " + GuidText (guid) + ": witness point " + std::to_string (i) + " is on " + GuidText (base) + ", not a live element");
+		}
+	}
+}
+
 void CheckElementReferences (const ProjectState& project, std::vector<std::string>& broken)
 {
 	ReferenceCheck check (project, broken);
@@ -87,6 +113,7 @@ void CheckElementReferences (const ProjectState& project, std::vector<std::strin
 		if (!IsNullGuid (data->database) && FindDatabase (project, data->database) == nullptr)
 			broken.push_back (element + " lives in the database " + GuidText (data->database) + ", which the project lacks");
 	}
+	CheckLabelsAndDimensions (project, broken);
 	for (const GroupData& group : project.groups)
 		for (const API_Guid& member : group.members)
 			check.Member (member, "a member of the group " + GuidText (group.guid));

@@ -231,36 +231,8 @@ bool HoldsElementGuid (const ProjectState& project, const API_Guid& guid)
 	return FindElement (project, guid) != nullptr;
 }
 
-// What hangs on other elements names live ones: an associative label its parent, a witness point
-// its base element; and a dimension measures between at least two points.
-void CheckElementReferences (const ProjectState& project, std::vector<std::string>& broken)
-{
-	for (const API_Guid& guid : project.elementOrder) {
-		const ElementData& data = *project.elements.at (guid);
-		const API_Element& element = data.element;
-		if (element.header.type.typeID == API_LabelID && !IsNullGuid (element.label.parent) && FindElement (project, element.label.parent) == nullptr)
-			broken.push_back ("label " + GuidText (guid) + ": its parent " + GuidText (element.label.parent) + " is not a live element");
-		if (element.header.type.typeID != API_DimensionID)
-			continue;
-		const size_t count = data.memo.dimElems.has_value () ? data.memo.dimElems->size () : 0;
-		if (count < 2)
-			broken.push_back ("dimension " + GuidText (guid) + ": " + std::to_string (count) + " witness point(s), fewer than two");
-		for (size_t i = 0; i < count; ++i) {
-			const API_Guid& base = (*data.memo.dimElems)[i].base.guid;
-			if (!IsNullGuid (base) && FindElement (project, base) == nullptr)
-				broken.push_back ("dimension " + GuidText (guid) + ": witness point " + std::to_string (i) + " is on " + GuidText (base) + ", not a live element");
-		}
-	}
-}
-
-void CheckElements (const ProjectState& project, std::vector<std::string>& broken)
-{
-	CheckWallHosting (project, broken);
-	CheckElementReferences (project, broken);
-}
-
 const DomainRegistration ElementsDomain ({ "elements", 400, nullptr, ForgetElementObservers, SaveElements, LoadElements, HoldsElementGuid, nullptr,
-										   CheckElements });
+										   CheckWallHosting });
 
 }
 

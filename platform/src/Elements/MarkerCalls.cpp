@@ -7,6 +7,7 @@
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/MemoParts.hpp"
+#include "Elements/WallHosting.hpp"
 #include "Library/OpeningPlace.hpp"
 
 #include "ACAPI/APIErrors.hpp"
@@ -17,21 +18,6 @@
 namespace acstub::model {
 
 namespace {
-
-bool IsWallOpeningType (API_ElemTypeID type)
-{
-	return type == API_WindowID || type == API_DoorID;
-}
-
-const API_WindowType& MarkerOpeningRecord (const API_Element& element)
-{
-	return element.header.type.typeID == API_DoorID ? element.door : element.window;
-}
-
-API_WindowType& MarkerOpeningRecord (API_Element& element)
-{
-	return element.header.type.typeID == API_DoorID ? element.door : element.window;
-}
 
 bool NamesLibraryPart (const ProjectState& project, Int32 libInd)
 {
@@ -76,26 +62,26 @@ std::string ChangeExtKey (const API_Element* element, UInt32 nSubElems, Int32 su
 bool IsOpeningMarker (const ElementData& element)
 {
 	const API_ObjectType& object = element.element.object;
-	return element.element.header.type.typeID == API_ObjectID && !IsNullGuid (object.owner) && IsWallOpeningType (object.ownerType);
+	return element.element.header.type.typeID == API_ObjectID && !IsNullGuid (object.owner) && IsWallOpening (object.ownerType);
 }
 
 API_Guid MarkerGuidOf (const ElementData& element)
 {
-	if (!IsWallOpeningType (element.element.header.type.typeID))
+	if (!IsWallOpening (element.element.header.type.typeID))
 		return APINULLGuid;
-	return MarkerOpeningRecord (element.element).openingBase.markerGuid;
+	return WallOpeningRecord (element.element).openingBase.markerGuid;
 }
 
 void SetMarkerGuidOf (ElementData& element, const API_Guid& marker)
 {
-	if (IsWallOpeningType (element.element.header.type.typeID))
-		MarkerOpeningRecord (element.element).openingBase.markerGuid = marker;
+	if (IsWallOpening (element.element.header.type.typeID))
+		WallOpeningRecord (element.element).openingBase.markerGuid = marker;
 }
 
 API_Guid PutOpeningMarker (ProjectState& project, const API_Guid& opening, const API_Element& marker, const ElementMemoData& memo)
 {
 	const ElementData* owner = FindElement (project, opening);
-	if (owner == nullptr || !IsWallOpeningType (owner->element.header.type.typeID))
+	if (owner == nullptr || !IsWallOpening (owner->element.header.type.typeID))
 		return APINULLGuid;
 	ElementData data {};
 	data.element.header.type = API_ElemType (API_ObjectID);

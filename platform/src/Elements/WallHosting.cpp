@@ -145,20 +145,26 @@ GSErrCode SettleWallRecord (const ProjectState& project, API_Element& element)
 	return NoError;
 }
 
+std::vector<const ElementData*> OpeningsOfWall (const ProjectState& project, const API_Guid& wall)
+{
+	std::vector<const ElementData*> openings;
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementData* data = FindElement (project, guid);
+		if (data != nullptr && IsWallOpening (data->element.header.type.typeID) && WallOpeningRecord (data->element).owner == wall)
+			openings.push_back (data);
+	}
+	return openings;
+}
+
 void DropOpeningsOutside (Session& session, const API_Guid& wallGuid)
 {
 	const ElementData* wall = FindElement (session.project, wallGuid);
 	if (wall == nullptr || wall->element.header.type.typeID != API_WallID || !(wall->element.wall.hasWindow || wall->element.wall.hasDoor))
 		return;
 	std::vector<API_Guid> outside;
-	for (const API_Guid& guid : session.project.elementOrder) {
-		const ElementData& data = *session.project.elements.at (guid);
-		if (!IsWallOpening (data.element.header.type.typeID))
-			continue;
-		const API_WindowType& opening = WallOpeningRecord (data.element);
-		if (opening.owner == wallGuid && !OpeningFitsWall (opening, wall->element.wall))
-			outside.push_back (guid);
-	}
+	for (const ElementData* opening : OpeningsOfWall (session.project, wallGuid))
+		if (!OpeningFitsWall (WallOpeningRecord (opening->element), wall->element.wall))
+			outside.push_back (opening->element.header.guid);
 	if (!outside.empty ())
 		EraseWithDependents (session, outside);
 }

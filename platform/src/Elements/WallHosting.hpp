@@ -13,6 +13,8 @@ namespace acstub::model {
 bool IsWallOpening (API_ElemTypeID type);
 const API_WindowType& WallOpeningRecord (const API_Element& element);
 API_WindowType& WallOpeningRecord (API_Element& element);
+// The windows and doors the wall hosts, in creation order.
+std::vector<const ElementData*> OpeningsOfWall (const ProjectState& project, const API_Guid& wall);
 
 // The length of the wall's reference line: the chord, or the arc over it for a curved wall.
 double WallReferenceLength (const API_WallType& wall);

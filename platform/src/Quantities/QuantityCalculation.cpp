@@ -7,6 +7,7 @@
 #include "ACAPI/Opening.hpp"
 #include "Core/PlanGeometry.hpp"
 #include "Drawing/ElementShapes.hpp"
+#include "Elements/WallHosting.hpp"
 #include "Elements/ZoneEdges.hpp"
 #include "GSRoot/HashSet.hpp"
 #include "Model3D/ModelBodies.hpp"
@@ -225,7 +226,7 @@ void QtyWall (const ProjectState& project, const ElementData& element, const API
 
 	// What the bodies do not show is taken off here; small cut openings are given back to the
 	// conditional values.
-	const bool cut = !WallCutsOf (project, element, WallOpeningsOf (project)[element.element.header.guid]).empty ();
+	const bool cut = !WallCutsOf (project, element, OpeningsOfWall (project, element.element.header.guid)).empty ();
 	double uncutArea = 0.0, smallCutArea = 0.0, largeUncutArea = 0.0;
 	for (const QtyOpening& opening : QtyOpeningsOf (project, element, height)) {
 		const bool small = opening.area < params.minOpeningSize;
