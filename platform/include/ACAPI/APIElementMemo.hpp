@@ -71,6 +71,7 @@ constexpr UInt64 APIMemoMask_RailingPattern  = 0x0001000000000000;
 constexpr UInt64 APIMemoMask_RailingInnerPost = 0x0002000000000000;
 constexpr UInt64 APIMemoMask_RailingPanel    = 0x0004000000000000;
 constexpr UInt64 APIMemoMask_RailingBaluster = 0x0008000000000000;	// baluster sets and balusters
+constexpr UInt64 APIMemoMask_ShellShapes     = 0x0000000000000400;	// a shell's profiles
 constexpr UInt64 APIMemoMask_All             = 0xFFFFFFFFFFFFFFFF;
 
 // What a witness point refers to: a point of an element, named by its index and Archicad's node
@@ -315,6 +316,11 @@ struct API_ElementMemo {
 	API_StairBaseLineEdgeData*   stairBaseLineEdgeData;	// one record per point, and one more
 	API_SectionSegment*          intElevSegments;		// an interior elevation's, one per pair of node points
 	API_DimElem**                dimElems;				// a linear dimension's witness points
+	// A shell's profiles: open polylines in its frame, one after the other from index 0; the ends
+	// hold each profile's end (one past its last point), the arcs index the points.
+	API_Coord**                  shellProfileCoords;
+	Int32**                      shellProfileEnds;
+	API_PolyArc**                shellProfileArcs;
 	// The parts of hierarchical elements beyond the lists above (BMAllocatePtr blocks, one record
 	// per part, each starting with the part's element header; see ACAPI/APIHierarchy.hpp).
 	API_CWJunctionType*            cWallJunctions;

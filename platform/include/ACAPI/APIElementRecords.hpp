@@ -625,6 +625,14 @@ struct API_ShellType {
 	API_AttributeIndex         composite;
 	API_AttributeIndex         buildingMaterial;
 	API_AttributeIndex         profileAttr;
+	// The shell's shape. Its profiles (in the memo) lie in the x-y plane of basePlane, the shell's
+	// own frame placed in the project. Extruded: the first profile swept along extrusion. Revolved:
+	// the first profile turned about the frame's y axis by revolutionAngle (its x the distance from
+	// the axis). Ruled: the surface from the first profile to the second, which lies in the frame's
+	// x-y plane moved by extrusion. The skins grow from each profile to its left by thickness.
+	API_Tranmat                basePlane;
+	API_Coord3D                extrusion;
+	double                     revolutionAngle;
 };
 
 struct API_MorphType {

@@ -82,6 +82,9 @@ struct ElementMemoData {
 	std::optional<std::vector<API_CWFrameClassData>>  cWallFrameClasses;
 	std::optional<std::vector<API_SectionSegment>>    intElevSegments;
 	std::optional<std::vector<API_DimElem>>           dimElems;
+	std::optional<std::vector<API_Coord>>             shellProfileCoords;
+	std::optional<std::vector<Int32>>                 shellProfileEnds;
+	std::optional<std::vector<API_PolyArc>>           shellProfileArcs;
 	// The part lists of stairs, railings and curtain walls beyond segments, frames and panels, by
 	// the memo's field name ("stairTreads" ...): the parts' guids in memo order.
 	std::map<std::string, std::vector<API_Guid>>      subelementLists;
@@ -279,8 +282,24 @@ API_Guid AddStraightStair (API_Coord begC, API_Coord endC, double flightWidth, d
 						   short floorInd = 0, double baseOffset = 0.0);
 // A railing along the open reference line, one segment per leg, each as high as the railing.
 API_Guid AddRailing (const std::vector<API_Coord>& points, double height, short floorInd = 0, double bottomOffset = 0.0);
-// A basic shell of building material 1.
+// A basic shell of building material 1 without a shape (it has no body).
 API_Guid AddShell (Int32 shellClass, double thickness, short floorInd = 0);
+// One profile of a shell: an open polyline in the shell's frame; arcAngles[i], when given, bends
+// the leg from point i to point i + 1.
+struct ShellProfile {
+	std::vector<API_Coord> points;
+	std::vector<double>    arcAngles;
+};
+// A shape for a shell (see API_ShellType): its frame, its profiles (one; two for a ruled shell),
+// and its extrusion or revolution.
+struct ShellShape {
+	API_Tranmat               basePlane { { 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0 } };
+	std::vector<ShellProfile> profiles;
+	API_Coord3D               extrusion { 0.0, 0.0, 0.0 };
+	double                    revolutionAngle = 0.0;
+};
+// A basic shell of building material 1 with that shape.
+API_Guid AddShell (Int32 shellClass, double thickness, const ShellShape& shape, short floorInd = 0);
 
 // ---- element categories ----------------------------------------------------------------------
 

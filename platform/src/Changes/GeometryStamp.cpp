@@ -99,6 +99,9 @@ UInt64 GeometryStamp (const ElementData& element)
 	AddPlainPart (hasher, memo.meshLevelEnds);
 	AddPlainPart (hasher, memo.pivotPolyCoords);
 	AddPlainPart (hasher, memo.pivotPolyEnds);
+	AddPlainPart (hasher, memo.shellProfileCoords);
+	AddPlainPart (hasher, memo.shellProfileEnds);
+	AddPlainPart (hasher, memo.shellProfileArcs);
 	AddEntries (hasher, BeamHoleFields (), memo.beamHoles);
 	AddEntries (hasher, ColumnSegmentFields (), memo.columnSegments);
 	AddEntries (hasher, BeamSegmentFields (), memo.beamSegments);

@@ -133,4 +133,32 @@ API_Guid AddShell (Int32 shellClass, double thickness, short floorInd)
 	return AddElement (element);
 }
 
+API_Guid AddShell (Int32 shellClass, double thickness, const ShellShape& shape, short floorInd)
+{
+	API_Element element = MakeElement (API_ShellID, floorInd);
+	element.shell.shellClass = shellClass;
+	element.shell.modelElemStructureType = API_BasicStructure;
+	element.shell.thickness = thickness;
+	element.shell.buildingMaterial = 1;
+	element.shell.basePlane = shape.basePlane;
+	element.shell.extrusion = shape.extrusion;
+	element.shell.revolutionAngle = shape.revolutionAngle;
+	ElementMemoData memo;
+	std::vector<API_Coord> coords;
+	std::vector<Int32> ends;
+	std::vector<API_PolyArc> arcs;
+	for (const ShellProfile& profile : shape.profiles) {
+		const Int32 first = static_cast<Int32> (coords.size ());
+		coords.insert (coords.end (), profile.points.begin (), profile.points.end ());
+		for (size_t i = 0; i < profile.arcAngles.size () && i + 1 < profile.points.size (); ++i)
+			if (profile.arcAngles[i] != 0.0)
+				arcs.push_back ({ first + static_cast<Int32> (i), first + static_cast<Int32> (i) + 1, profile.arcAngles[i] });
+		ends.push_back (static_cast<Int32> (coords.size ()));
+	}
+	memo.shellProfileCoords = std::move (coords);
+	memo.shellProfileEnds = std::move (ends);
+	memo.shellProfileArcs = std::move (arcs);
+	return AddElement (element, memo);
+}
+
 }

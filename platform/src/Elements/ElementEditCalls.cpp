@@ -290,6 +290,7 @@ void EditMapElement (ElementData& data, const EditPlanMap& map)
 			break;
 		case API_HotlinkID:	map.Tranmat (e.hotlink.transformation); break;
 		case API_MorphID:	map.Tranmat (e.morph.tranmat); break;
+		case API_ShellID:	map.Tranmat (e.shell.basePlane); break;	// profiles in the shell's own frame
 		case API_CurtainWallID:
 			e.curtainWall.storyRelLevel += map.lift;
 			e.curtainWall.segmentStoryRelLevel += map.lift;

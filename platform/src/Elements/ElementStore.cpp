@@ -93,7 +93,8 @@ bool HasAnyPart (const ElementMemoData& memo)
 		   memo.cWallPanels || memo.cWSegGridMesh || memo.cWSegPanelGridIDTable || memo.sectionSegmentMainCoords ||
 		   memo.sectionSegmentDepthCoords || memo.railingSegments || memo.morphBody || memo.morphMaterialMapTable || memo.edgeTrims ||
 		   memo.cWallSegPrimaryPattern || memo.cWallSegSecondaryPattern || memo.cWallSegPatternCells || memo.cWallPanelClasses ||
-		   memo.cWallFrameClasses || memo.intElevSegments || memo.dimElems;
+		   memo.cWallFrameClasses || memo.intElevSegments || memo.dimElems || memo.shellProfileCoords ||
+		   memo.shellProfileEnds || memo.shellProfileArcs;
 }
 
 bool IsOpening (API_ElemTypeID type)

@@ -167,6 +167,9 @@ const PartRow PartRows[] = {
 	Row<&D::intElevSegments> ("intElevSegments"),
 	Row<&D::dimElems> ("dimElems"),
 	Row<&D::morphMaterialMapTable> ("morphMaterialMapTable"),
+	Row<&D::shellProfileCoords> ("shellProfileCoords"),
+	Row<&D::shellProfileEnds> ("shellProfileEnds"),
+	Row<&D::shellProfileArcs> ("shellProfileArcs"),
 };
 
 }

@@ -147,6 +147,9 @@ const MemoPartRow MemoPartRows[] = {
 	Row<&M::edgeTrims, &D::edgeTrims> (APIMemoMask_EdgeTrims),
 	Row<&M::intElevSegments, &D::intElevSegments> (APIMemoMask_SectionSegments),
 	Row<&M::dimElems, &D::dimElems> (APIMemoMask_DimElems),
+	Row<&M::shellProfileCoords, &D::shellProfileCoords> (APIMemoMask_ShellShapes),
+	Row<&M::shellProfileEnds, &D::shellProfileEnds> (APIMemoMask_ShellShapes),
+	Row<&M::shellProfileArcs, &D::shellProfileArcs> (APIMemoMask_ShellShapes),
 };
 
 // Ids restart at 1 in every contour; entry 0 holds the largest id.

@@ -41,6 +41,9 @@ std::unordered_map<API_Guid, ShapeContour> MitredWallFootprints (const ProjectSt
 // The bodies of morphs (from their memo body) and meshes (from their surface); none for other types.
 std::vector<ModelBody> FreeFormBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
 
+// The bodies of a shell, one per skin, from its profiles and sweep; none where its shape makes none.
+std::vector<ModelBody> ShellBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
+
 // The bodies of a wall, one per skin, cut by the given boxes; footprint, when given, replaces its
 // plan footprint.
 std::vector<ModelBody> WallBodies (const ProjectState& project, const ElementData& wall, const ShapeContour* footprint,

@@ -513,6 +513,7 @@ std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData&
 		case API_DoorID:		return OpeningBodies (project, data, nextPolygonId);
 		case API_MorphID:
 		case API_MeshID:		return FreeFormBodies (project, data, nextPolygonId);
+		case API_ShellID:		return ShellBodies (project, data, nextPolygonId);
 		default:				return {};
 	}
 }

@@ -177,7 +177,7 @@ TABLE (Record, API_CWAccessoryType,
 
 TABLE (Record, API_ShellType,
 		F (shellClass), F (modelElemStructureType), F (thickness), F (composite), F (buildingMaterial),
-		F (profileAttr),)
+		F (profileAttr), F (basePlane), F (extrusion), F (revolutionAngle),)
 
 TABLE (Record, API_MorphType,
 		F (tranmat), F (buildingMaterial), F (material), F (castShadow), F (receiveShadow),

@@ -1,5 +1,5 @@
-// The generator's bodies of morphs (their memo body, placed) and meshes (their surface over the
-// plan down to the skirt).
+// The generator's bodies of morphs (their memo body, placed), meshes (their surface over the plan
+// down to the skirt) and shells (their profiles thickened and swept).
 #include "ACAPI/ACAPinc.hpp"
 #include "Model3D/ModelBodies.hpp"
 #include "Modeler/MeshBody.hpp"
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -349,6 +350,143 @@ TEST_F (FreeFormBodyTest, TheSampleMorphAndMeshHaveBodies)
 		}
 	}
 	EXPECT_EQ (found, 3u);	// two box morphs and a mesh
+}
+
+// ---- shells ------------------------------------------------------------------------------------
+
+double FfSurfaceOf (const ModelBody& body, API_SurfaceTypeID type)
+{
+	double area = 0.0;
+	for (const BodyFace& face : body.faces)
+		if (face.surfaceType == type) {
+			const Vec3 n = FfNewell (body, FfContours (face).front ());
+			area += std::sqrt (FfDot (n, n)) / 2.0;
+		}
+	return area;
+}
+
+// The area of a regular polygon of the sweep's sixteen steps a full turn, radius r, over angle.
+double FfTurnedArea (double r, double angle)
+{
+	const int steps = static_cast<int> (std::ceil (std::abs (angle) / (std::numbers::pi / 8.0)));
+	return steps * 0.5 * r * r * std::sin (std::abs (angle) / steps);
+}
+
+TEST_F (FreeFormBodyTest, AShellIsItsProfileThickenedToItsLeftAndSweptAClosedBodyOfTheExpectedSize)
+{
+	const API_Tranmat identity { { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0 } };
+	// The frame turned so that its y axis stands up and moved: sizes do not change.
+	const API_Tranmat standing { { 1, 0, 0, 5, 0, 0, -1, 2, 0, 1, 0, 1 } };
+	const double ring = FfTurnedArea (2.0, 2 * std::numbers::pi) - FfTurnedArea (1.8, 2 * std::numbers::pi);
+	const double quarter = FfTurnedArea (2.0, std::numbers::pi / 2) - FfTurnedArea (1.8, std::numbers::pi / 2);
+	const struct {
+		const char*                      name;
+		Int32                            shellClass;
+		API_Tranmat                      frame;
+		std::vector<acstub::ShellProfile> profiles;
+		API_Coord3D                      extrusion;
+		double                           revolution;
+		double                           volume;		// < 0: not checked
+		double                           reference;	// the profile's own side
+	} cases[] = {
+		{ "straight extruded", 0, identity, { { { { 0, 0 }, { 4, 0 } }, {} } }, { 0, 0, 3 }, 0, 4 * 0.2 * 3, 12 },
+		{ "straight extruded downwards", 0, identity, { { { { 0, 0 }, { 4, 0 } }, {} } }, { 0, 0, -3 }, 0, 4 * 0.2 * 3, 12 },
+		{ "L extruded, standing frame", 0, standing, { { { { 0, 0 }, { 4, 0 }, { 4, 3 } }, {} } }, { 0, 0, 2 }, 0, (4 * 0.2 + 3 * 0.2 - 0.04) * 2, 14 },
+		{ "slanted extrusion", 0, identity, { { { { 0, 0 }, { 4, 0 } }, {} } }, { 1, 0, 3 }, 0, 4 * 0.2 * 3, -1 },
+		{ "cylinder, a full turn", 1, identity, { { { { 2, 0 }, { 2, 3 } }, {} } }, { 0, 0, 0 }, 2 * std::numbers::pi, ring * 3, -1 },
+		{ "quarter turn", 1, identity, { { { { 2, 0 }, { 2, 3 } }, {} } }, { 0, 0, 0 }, std::numbers::pi / 2, quarter * 3, -1 },
+		{ "ruled, sheared", 2, identity, { { { { 0, 0 }, { 4, 0 } }, {} }, { { { 1, 0 }, { 5, 0 } }, {} } }, { 0, 0, 3 }, 0, 4 * 0.2 * 3, -1 },
+		{ "ruled, twisted", 2, identity, { { { { 0, 0 }, { 4, 0 } }, {} }, { { { 0, 0 }, { 3, 2 } }, {} } }, { 0, 0, 3 }, 0, -1, -1 },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE (c.name);
+		acstub::ResetStandIn ();
+		acstub::ShellShape shape;
+		shape.basePlane = c.frame;
+		shape.profiles = c.profiles;
+		shape.extrusion = c.extrusion;
+		shape.revolutionAngle = c.revolution;
+		const std::vector<ModelBody> bodies = BodiesOf (acstub::AddShell (c.shellClass, 0.2, shape));
+		ASSERT_EQ (bodies.size (), 1u);
+		EXPECT_EQ (FfFaceProblem (bodies.front (), true), "");
+		EXPECT_GT (FfVolume (bodies.front ()), 0.0);
+		if (c.volume >= 0) {
+			EXPECT_NEAR (FfVolume (bodies.front ()), c.volume, 1e-9);
+		}
+		if (c.reference >= 0) {
+			EXPECT_NEAR (FfSurfaceOf (bodies.front (), APISurfaceType_Top), c.reference, 1e-9);
+			EXPECT_GT (FfSurfaceOf (bodies.front (), APISurfaceType_Bottom), 0.0);
+		}
+	}
+}
+
+TEST_F (FreeFormBodyTest, AShellWhoseShapeEnclosesNothingHasNoBodyAndItsQuantitiesAnswerAnError)
+{
+	const API_Tranmat identity { { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0 } };
+	const acstub::ShellProfile line { { { 0, 0 }, { 4, 0 } }, {} };
+	const struct {
+		const char*                      name;
+		Int32                            shellClass;
+		std::vector<acstub::ShellProfile> profiles;
+		API_Coord3D                      extrusion;
+		double                           revolution;
+	} cases[] = {
+		{ "no profile", 0, {}, { 0, 0, 3 }, 0 },
+		{ "a one-point profile", 0, { { { { 1, 1 } }, {} } }, { 0, 0, 3 }, 0 },
+		{ "swept within its own plane", 0, { line }, { 3, 0, 0 }, 0 },
+		{ "turned by nothing", 1, { { { { 2, 0 }, { 2, 3 } }, {} } }, { 0, 0, 0 }, 0 },
+		{ "turned across its axis", 1, { { { { -1, 0 }, { 3, 0 } }, {} } }, { 0, 0, 0 }, std::numbers::pi },
+		{ "ruled without a second profile", 2, { line }, { 0, 0, 3 }, 0 },
+		{ "ruled to a profile of other points", 2, { line, { { { 0, 0 }, { 2, 0 }, { 4, 0 } }, {} } }, { 0, 0, 3 }, 0 },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE (c.name);
+		acstub::ResetStandIn ();
+		acstub::ShellShape shape;
+		shape.basePlane = identity;
+		shape.profiles = c.profiles;
+		shape.extrusion = c.extrusion;
+		shape.revolutionAngle = c.revolution;
+		const API_Guid shell = acstub::AddShell (c.shellClass, 0.2, shape);
+		EXPECT_TRUE (BodiesOf (shell).empty ());
+		API_ElementQuantity quantity {};
+		API_Quantities quantities { &quantity, nullptr };
+		const API_QuantityPar params { 0.0 };
+		EXPECT_NE (ACAPI_Element_GetQuantities (shell, &params, &quantities, nullptr), NoError);
+	}
+}
+
+TEST_F (FreeFormBodyTest, TheSampleVaultsQuantitiesAndBoxFollowItsBody)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	const API_Guid vault = APIGuidFromString ("915795B9-B04C-4B61-B726-E975D7885EA1");
+	const std::vector<ModelBody> bodies = BodiesOf (vault);
+	ASSERT_EQ (bodies.size (), 1u);
+	EXPECT_EQ (FfFaceProblem (bodies.front (), true), "");
+	// A half ring of radii 2 and 2.2, 3 m long, its arcs in chords of a sixteenth of a circle.
+	const double volume = std::numbers::pi / 2 * (2.2 * 2.2 - 2.0 * 2.0) * 3.0;
+	EXPECT_NEAR (FfVolume (bodies.front ()), volume, volume * 0.015);
+
+	API_ElementQuantity quantity {};
+	GS::Array<API_CompositeQuantity> composites;
+	API_Quantities quantities { &quantity, &composites };
+	const API_QuantityPar params { 0.0 };
+	ASSERT_EQ (ACAPI_Element_GetQuantities (vault, &params, &quantities, nullptr), NoError);
+	EXPECT_NEAR (quantity.shell.volume, FfVolume (bodies.front ()), 1e-9);
+	// The inner face: eight chords of the radius-2 half circle, each 3 m long.
+	EXPECT_NEAR (quantity.shell.referenceSurface, 8 * 2 * 2.0 * std::sin (std::numbers::pi / 16) * 3.0, 1e-9);
+	EXPECT_GT (quantity.shell.oppositeSurface, quantity.shell.referenceSurface);
+
+	API_Elem_Head head {};
+	head.guid = vault;
+	API_Box3D box {};
+	ASSERT_EQ (ACAPI_Element_CalcBounds (&head, &box), NoError);
+	EXPECT_NEAR (box.xMin, 13.8, 0.01);
+	EXPECT_NEAR (box.xMax, 18.2, 0.01);
+	EXPECT_NEAR (box.yMin, -6.0, 1e-9);
+	EXPECT_NEAR (box.yMax, -3.0, 1e-9);
+	EXPECT_NEAR (box.zMin, 0.0, 1e-9);
+	EXPECT_NEAR (box.zMax, 2.2, 0.01);
 }
 
 }
