@@ -6,19 +6,35 @@ import unittest
 
 from orvak_host import SavedSampleTestCase
 
-# Element type and its Modify command, for the type's first sample element. Not here: meshes,
-# changed through their own mesh data; roofs, whose reader and writer name the levels and the
-# outline differently; the sample's one text, whose autotext content refuses a style rewrite.
+# Element type and its Modify command, for the type's first sample element the command takes.
+# Not here: meshes, changed through their own mesh data.
 ROUND_TRIPS = [
     ("Wall", "ModifyWalls"), ("Column", "ModifyColumns"), ("Beam", "ModifyBeams"),
     ("Slab", "ModifySlabs"), ("Shell", "ModifyShells"), ("Morph", "ModifyMorphs"),
     ("Window", "ModifyWindows"), ("Door", "ModifyDoors"), ("Object", "ModifyObjects"),
     ("Lamp", "ModifyLamps"), ("Label", "ModifyLabels"), ("Zone", "ModifyZones"),
-    ("CurtainWall", "ModifyCurtainWalls"),
+    ("CurtainWall", "ModifyCurtainWalls"), ("Roof", "ModifyRoofs"), ("Text", "ModifyTexts"),
 ]
+
+# Where a reader and its writer name one thing differently, the read is handed over under the
+# writer's name: a roof's levels, and a text's content with its autotexts as placeholders ("text"
+# shows them resolved, so writing it back would turn them into plain characters).
+def renamed(element_type, details):
+    details = copy.deepcopy(details)
+    if element_type == "Roof":
+        details["levels"] = [{"levelHeight": level["height"], "levelAngle": level["angle"]} for level in details.get("levels", [])]
+    if element_type == "Text" and "rawText" in details:
+        details["text"] = details.pop("rawText")
+        details.pop("runs", None)
+    return details
+
+# The sample element a writer takes: ModifyRoofs changes multi-plane roofs only.
+def takes(element_type, details):
+    return element_type != "Roof" or details.get("roofClass") == "MultiPlane"
 
 
 class DetailsRoundTripTest(SavedSampleTestCase):
+    maxDiff = None
 
     folder_prefix = "details-round-trip-"
 
@@ -55,11 +71,11 @@ class DetailsRoundTripTest(SavedSampleTestCase):
         for element_type, command in ROUND_TRIPS:
             with self.subTest(element_type):
                 elements = self.host.execute_ok("GetElementsByType", {"elementType": element_type})["elements"]
-                self.assertTrue(elements, f"the sample has no {element_type}")
-                element = elements[0]
-                first = self.details(element)
+                taken = [(e, d) for e, d in ((e, self.details(e)) for e in elements) if takes(element_type, d["details"])]
+                self.assertTrue(taken, f"the sample has no {element_type} that {command} takes")
+                element, first = taken[0]
                 list_field, item_schema = self.item_schema(command)
-                item = self.writable(first["details"], item_schema)
+                item = self.writable(renamed(element_type, first["details"]), item_schema)
                 item["elementId"] = element["elementId"]
                 answer = self.host.execute_ok(command, {list_field: [item]})
                 self.assertEqual(answer, {"executionResults": [{"success": True}]})

@@ -140,6 +140,49 @@ ShownText ShowAutoTexts (const ElementMemoData& data)
 	return shown;
 }
 
+// The run cut where the placeholders in it begin and end, the placeholders' pieces protected.
+std::vector<API_RunType> SplitAtPlaceholders (const std::u16string& content, Int32 paragraphFrom, const API_RunType& run)
+{
+	std::vector<API_RunType> pieces;
+	if ((run.effectBits & ProtectedRunEffect) != 0 || run.range <= 0) {
+		pieces.push_back (run);
+		return pieces;
+	}
+	const size_t begin = ClampedPosition (Int64 (paragraphFrom) + run.from, content.size ());
+	const size_t end = ClampedPosition (Int64 (paragraphFrom) + run.from + run.range, content.size ());
+	size_t plainFrom = begin;
+	const auto add = [&] (size_t from, size_t to, bool protect) {
+		if (to <= from)
+			return;
+		API_RunType piece = run;
+		piece.from = static_cast<Int32> (Int64 (from) - paragraphFrom);
+		piece.range = static_cast<Int32> (to - from);
+		if (protect)
+			piece.effectBits |= ProtectedRunEffect;
+		pieces.push_back (piece);
+	};
+	for (size_t at = begin; at < end;) {
+		size_t length = 0;
+		for (const AutoTextPlaceholder& placeholder : AutoTextPlaceholders) {
+			const std::u16string_view text (placeholder.text);
+			if (at + text.size () <= end && content.compare (at, text.size (), text) == 0)
+				length = text.size ();
+		}
+		if (length == 0) {
+			++at;
+			continue;
+		}
+		add (plainFrom, at, false);
+		add (at, at + length, true);
+		at += length;
+		plainFrom = at;
+	}
+	add (plainFrom, end, false);
+	if (pieces.empty ())
+		pieces.push_back (run);
+	return pieces;
+}
+
 void ShowAutoTextsAgain (Session&, ResetDepth)
 {
 	autoTextsShown = true;
@@ -162,6 +205,20 @@ GS::UniString ShownTextContent (const ElementMemoData& data)
 std::vector<ParagraphData> ShownParagraphs (const ElementMemoData& data)
 {
 	return ShowAutoTexts (data).paragraphs;
+}
+
+void KeepWrittenAutoTexts (ElementMemoData& data)
+{
+	if (autoTextsShown || !data.textContent.has_value () || !data.paragraphs.has_value ())
+		return;
+	const std::u16string content = data.textContent->ToUtf16 ();
+	for (ParagraphData& paragraph : *data.paragraphs) {
+		std::vector<API_RunType> runs;
+		for (const API_RunType& run : paragraph.runs)
+			for (API_RunType& piece : SplitAtPlaceholders (content, paragraph.from, run))
+				runs.push_back (piece);
+		paragraph.runs = std::move (runs);
+	}
 }
 
 AutoTextStoryScope::AutoTextStoryScope (const GS::UniString& storyName) : name (storyName), previous (autoTextStoryName)

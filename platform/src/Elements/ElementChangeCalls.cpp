@@ -28,7 +28,7 @@ GSErrCode SettleNewZone (const Session& session, ElementData& data);
 GSErrCode SettleNewMesh (const Session& session, ElementData& data);
 // RoofCalls.cpp
 GSErrCode SettleNewRoof (const Session& session, ElementData& data);
-GSErrCode SettleChangedRoof (const Session& session, ElementData& data, UInt64 memoMask);
+GSErrCode SettleChangedRoof (const Session& session, ElementData& data, const ElementData& before, UInt64 memoMask);
 // OpeningCalls.cpp
 GSErrCode SettleNewOpening (const Session& session, ElementData& data);
 void TouchOpeningOwner (Session& session, const ElementData& opening);
@@ -463,7 +463,7 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	SettleLabelTextSize (changed);
 	KeepOverriddenField (changed, *stored);
 	if (type == API_RoofID)
-		if (GSErrCode err = SettleChangedRoof (session, changed, memo != nullptr ? memoMask : 0); err != NoError)
+		if (GSErrCode err = SettleChangedRoof (session, changed, *stored, memo != nullptr ? memoMask : 0); err != NoError)
 			return err;
 	if (type == API_HotlinkID) {
 		// The node an instance shows is chosen at placement only.

@@ -22,6 +22,10 @@ void      DisposeObjectMemoParts (API_ElementMemo& memo);
 // autotext placeholder reads as its current value and the positions after it move with it.
 GS::UniString              ShownTextContent (const ElementMemoData& data);
 std::vector<ParagraphData> ShownParagraphs (const ElementMemoData& data);
+// A content written while the autotext flag is off holds autotexts as references: each known
+// placeholder outside an autotext run becomes a protected run of its own. With the flag on, a
+// written content is taken as plain characters.
+void KeepWrittenAutoTexts (ElementMemoData& data);
 // While it lives, <STORYNAME> in the contents handed out on this thread reads as the given story
 // name (that of the element being read); without one it reads as stored.
 class AutoTextStoryScope {

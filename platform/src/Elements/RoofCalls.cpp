@@ -100,15 +100,39 @@ GSErrCode SettleNewRoof (const Session& session, ElementData& data)
 	return NoError;
 }
 
+namespace {
+
+bool RoofSameContour (const ElementMemoData& a, const ElementMemoData& b)
+{
+	const auto sameCoords = [] (const std::optional<std::vector<API_Coord>>& x, const std::optional<std::vector<API_Coord>>& y) {
+		return x.has_value () == y.has_value () &&
+			   (!x.has_value () || std::equal (x->begin (), x->end (), y->begin (), y->end (), [] (const API_Coord& p, const API_Coord& q) {
+				   return p.x == q.x && p.y == q.y;
+			   }));
+	};
+	const auto sameArcs = [] (const std::optional<std::vector<API_PolyArc>>& x, const std::optional<std::vector<API_PolyArc>>& y) {
+		const std::vector<API_PolyArc> none;
+		const std::vector<API_PolyArc>& p = x.has_value () ? *x : none;
+		const std::vector<API_PolyArc>& q = y.has_value () ? *y : none;
+		return std::equal (p.begin (), p.end (), q.begin (), q.end (), [] (const API_PolyArc& m, const API_PolyArc& n) {
+			return m.begIndex == n.begIndex && m.endIndex == n.endIndex && m.arcAngle == n.arcAngle;
+		});
+	};
+	return sameCoords (a.coords, b.coords) && a.pends == b.pends && sameArcs (a.parcs, b.parcs);
+}
+
+}
+
 // A changed roof must stand as a new one must. A multi-plane roof given a new contour without a
 // pivot polygon of its own pivots along the new outline, and a per-edge list that no longer fits
-// the contour starts afresh, so nothing derived from the old contour stays behind.
-GSErrCode SettleChangedRoof (const Session& session, ElementData& data, UInt64 memoMask)
+// the contour starts afresh, so nothing derived from the old contour stays behind. The contour it
+// already has, given again, is no new contour: the roof keeps its pivot polygon.
+GSErrCode SettleChangedRoof (const Session& session, ElementData& data, const ElementData& before, UInt64 memoMask)
 {
 	const API_RoofType& roof = data.element.roof;
 	if (GSErrCode err = RoofRecordError (roof); err != NoError)
 		return err;
-	if ((memoMask & APIMemoMask_Polygon) != 0) {
+	if ((memoMask & APIMemoMask_Polygon) != 0 && !RoofSameContour (data.memo, before.memo)) {
 		ElementMemoData& memo = data.memo;
 		if (roof.roofClass == API_PolyRoofID && (memoMask & APIMemoMask_PivotPolygon) == 0) {
 			memo.pivotPolyCoords.reset ();

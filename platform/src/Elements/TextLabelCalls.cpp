@@ -1,6 +1,7 @@
 // Texts and labels: what Archicad settles on a new or rebuilt text, where a label at its default
 // position goes, and the Text and Label tools of a fresh project.
 #include "Elements/ElementAccess.hpp"
+#include "Elements/MemoParts.hpp"
 
 #include <optional>
 
@@ -76,14 +77,17 @@ void SettleNewTextOrLabel (const ProjectState& project, ElementData& data)
 	if (type != API_TextID && type != API_LabelID)
 		return;
 	ResetTextFactors (data);
+	KeepWrittenAutoTexts (data.memo);
 	if (type == API_LabelID && data.element.label.createAtDefaultPosition)
 		PlaceLabelAtDefaultPosition (project, data.element.label);
 }
 
 void SettleRebuiltTextContent (ElementData& data, UInt64 memoMask)
 {
-	if ((memoMask & APIMemoMask_TextContent) != 0)
+	if ((memoMask & APIMemoMask_TextContent) != 0) {
 		ResetTextFactors (data);
+		KeepWrittenAutoTexts (data.memo);
+	}
 }
 
 // A fresh project's text tool writes 2.5 mm text in pen 1 and font 1; its label tool makes text

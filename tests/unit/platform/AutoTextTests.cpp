@@ -93,6 +93,44 @@ TEST_F (AutoTextTest, WithTheFlagOffTheContentReadsAsStored)
 	EXPECT_EQ (shown.paragraphs[1].from, 18);
 }
 
+// A content handed back as read with the flag off keeps its placeholders as references: each
+// becomes an autotext of its own; with the flag on it is taken as the characters it holds.
+TEST_F (AutoTextTest, AContentWrittenWithTheFlagOffTurnsItsPlaceholdersIntoAutotexts)
+{
+	for (const bool flagOn : { false, true }) {
+		SCOPED_TRACE (flagOn ? "flag on" : "flag off");
+		const API_Guid text = AddTwoParagraphText ();
+		bool off = false;
+		ASSERT_EQ (ACAPI_AutoText_ChangeAutoTextFlag (&off), NoError);
+		API_ElementMemo memo {};
+		ASSERT_EQ (ACAPI_Element_GetMemo (text, &memo, APIMemoMask_TextContent | APIMemoMask_Paragraph), NoError);
+		bool on = flagOn;
+		ASSERT_EQ (ACAPI_AutoText_ChangeAutoTextFlag (&on), NoError);
+		API_Element element {};
+		element.header.guid = text;
+		ASSERT_EQ (ACAPI_Element_Get (&element), NoError);
+		API_Element mask {};
+		EXPECT_EQ (ACAPI_CallUndoableCommand ("Content", [&] {
+			return ACAPI_Element_Change (&element, &mask, &memo, APIMemoMask_TextContent | APIMemoMask_Paragraph, true);
+		}), NoError);
+		ACAPI_DisposeElemMemoHdls (&memo);
+		on = true;
+		ASSERT_EQ (ACAPI_AutoText_ChangeAutoTextFlag (&on), NoError);
+		const ShownMemo shown = ReadShown (text);
+		if (flagOn) {
+			// With the flag on the read gave values: the one autotext stays, the plain placeholder too.
+			EXPECT_EQ (shown.content.ToUTF8 (), "A Harbour Hall\nB\n<PROJECTNAME>");
+			continue;
+		}
+		EXPECT_EQ (shown.content.ToUTF8 (), "A Harbour Hall\nB\nHarbour Hall");
+		ASSERT_EQ (shown.paragraphs.size (), 2u);
+		ASSERT_EQ (shown.paragraphs[1].runs.size (), 1u);
+		EXPECT_EQ (shown.paragraphs[1].runs[0].effectBits & ProtectedEffect, ProtectedEffect);
+		EXPECT_EQ (shown.paragraphs[1].runs[0].range, 12);
+		ASSERT_EQ (shown.paragraphs[0].runs.size (), 3u);
+	}
+}
+
 TEST_F (AutoTextTest, TheFlagCallsAreLoggedCanFailAndEveryResetTurnsItOn)
 {
 	bool flag = false;
