@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace acstub::model {
@@ -258,7 +259,7 @@ std::vector<WallCut> WallCutsOf (const ProjectState& project, const ElementData&
 {
 	std::vector<WallCut> cuts;
 	const API_WallType& record = wall.element.wall;
-	if (wall.element.header.type.typeID != API_WallID || record.type == APIWtyp_Poly || std::abs (record.angle) > ShapeTolerance ||
+	if (wall.element.header.type.typeID != API_WallID || record.type == APIWtyp_Poly ||
 		std::hypot (record.endC.x - record.begC.x, record.endC.y - record.begC.y) <= ShapeTolerance)
 		return cuts;
 	const std::optional<ElementShape> shape = PlanShapeOf (project, wall);
@@ -279,6 +280,37 @@ std::vector<WallCut> WallCutsOf (const ProjectState& project, const ElementData&
 	return cuts;
 }
 
+namespace {
+
+// The part of a curved wall's footprint between two distances along its reference arc: the
+// sides' arcs between the radii there, so the pieces keep the wall's curve.
+std::function<ShapeContour (double, double)> CurvedWallPieces (const API_WallType& record, const ShapeContour& footprint)
+{
+	const ArcGeometry arc = ArcThrough (record.begC, record.endC, record.angle);
+	const double length = WallReferenceLength (record);
+	const double sign = record.angle > 0.0 ? 1.0 : -1.0;
+	const double start = std::atan2 (record.begC.y - arc.center.y, record.begC.x - arc.center.x);
+	const double nearRadius = std::hypot (footprint.corners[0].x - arc.center.x, footprint.corners[0].y - arc.center.y);
+	const double farRadius = std::hypot (footprint.corners[3].x - arc.center.x, footprint.corners[3].y - arc.center.y);
+	return [=] (double lo, double hi) {
+		lo = std::max (lo, 0.0);
+		hi = std::min (hi, length);
+		ShapeContour contour;
+		if (!(hi - lo > ShapeTolerance) || !(arc.radius > ShapeTolerance))
+			return contour;
+		const auto at = [&] (double along, double radius) {
+			const double angle = start + sign * along / arc.radius;
+			return API_Coord { arc.center.x + radius * std::cos (angle), arc.center.y + radius * std::sin (angle) };
+		};
+		const double turn = sign * (hi - lo) / arc.radius;
+		contour.corners = { at (lo, nearRadius), at (hi, nearRadius), at (hi, farRadius), at (lo, farRadius) };
+		contour.arcAngles = { turn, 0.0, -turn, 0.0 };
+		return contour;
+	};
+}
+
+}
+
 std::vector<ShapeContour> WallPlanAt (const ProjectState& project, const ElementData& wall, const ElementShape& shape, double elevation)
 {
 	const API_WallType& record = wall.element.wall;
@@ -294,7 +326,7 @@ std::vector<ShapeContour> WallPlanAt (const ProjectState& project, const Element
 	const API_Coord direction { (record.endC.x - record.begC.x) / length, (record.endC.y - record.begC.y) / length };
 	const double origin = record.begC.x * direction.x + record.begC.y * direction.y;
 	// The part of the footprint where lo <= along <= hi.
-	const auto piece = [&] (double lo, double hi) {
+	const auto straightPiece = [&] (double lo, double hi) {
 		std::vector<API_Coord> corners = shape.contours.front ().corners;
 		for (const auto& [sign, bound] : { std::pair { 1.0, lo }, std::pair { -1.0, hi } }) {
 			std::vector<API_Coord> kept;
@@ -319,6 +351,8 @@ std::vector<ShapeContour> WallPlanAt (const ProjectState& project, const Element
 		}
 		return contour;
 	};
+	const std::function<ShapeContour (double, double)> piece =
+		std::abs (record.angle) >= ShapeTolerance ? CurvedWallPieces (record, shape.contours.front ()) : straightPiece;
 	std::vector<ShapeContour> pieces;
 	double from = -HUGE_VAL;
 	for (const auto& [lo, hi] : gaps) {
@@ -342,6 +376,18 @@ ArcGeometry ArcThrough (const API_Coord& a, const API_Coord& b, double angle)
 	const double toCenter = chord / 2.0 / std::tan (angle / 2.0);
 	const API_Coord center = OffsetPoint (middle, left, toCenter);
 	return { center, std::hypot (a.x - center.x, a.y - center.y) };
+}
+
+API_Coord WallReferencePointAt (const API_WallType& wall, double along)
+{
+	const double chord = std::hypot (wall.endC.x - wall.begC.x, wall.endC.y - wall.begC.y);
+	if (!(chord > ShapeTolerance))
+		return wall.begC;
+	if (std::abs (wall.angle) < ShapeTolerance)
+		return OffsetPoint (wall.begC, { (wall.endC.x - wall.begC.x) / chord, (wall.endC.y - wall.begC.y) / chord }, along);
+	const ArcGeometry arc = ArcThrough (wall.begC, wall.endC, wall.angle);
+	const double angle = std::atan2 (wall.begC.y - arc.center.y, wall.begC.x - arc.center.x) + (wall.angle > 0.0 ? 1.0 : -1.0) * along / arc.radius;
+	return { arc.center.x + arc.radius * std::cos (angle), arc.center.y + arc.radius * std::sin (angle) };
 }
 
 std::optional<ElementShape> PlanShapeOf (const ProjectState& project, const ElementData& element)

@@ -42,9 +42,10 @@ std::vector<ShapeContour> ContoursOfMemo (const ElementMemoData& memo);
 // thick as the wall at its start; empty for a curved wall.
 std::optional<ShapeContour> WallBodyBetween (const API_WallType& wall, double from, double to);
 
-// The box a window or door cuts out of its straight wall: a stretch along the reference line (from
-// its start) between two absolute elevations, through the wall's whole thickness, kept within the
-// wall's height. Curved and polygonal walls are not cut: they have no such boxes.
+// The box a window or door cuts out of its wall: a stretch along the reference line from its start
+// (along the arc for a curved wall, between the radii at its ends) between two absolute elevations,
+// through the wall's whole thickness, kept within the wall's height. Polygonal walls are not cut:
+// they have no reference line.
 struct WallCut {
 	API_ElemTypeID type;
 	double         from;
@@ -66,5 +67,9 @@ struct ArcGeometry {
 	double    radius;
 };
 ArcGeometry ArcThrough (const API_Coord& a, const API_Coord& b, double angle);
+
+// The point of a wall's reference line at a distance along it from its start (along the arc for a
+// curved wall).
+API_Coord WallReferencePointAt (const API_WallType& wall, double along);
 
 }

@@ -6,6 +6,7 @@
 #include "Drawing/ElementShapes.hpp"
 #include "Model3D/ModelBodies.hpp"
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +44,47 @@ std::vector<ModelBody> FreeFormBodies (const ProjectState& project, const Elemen
 
 // The bodies of a shell, one per skin, from its profiles and sweep; none where its shape makes none.
 std::vector<ModelBody> ShellBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
+
+// A wall's reference line as its bodies are laid along it: a straight line, or the arc of a curved
+// wall, measured from its start (along the arc for a curved wall, as its openings are placed). A
+// side of the wall is named by its point at the start: the line through it parallel to the
+// reference line, or the arc about the same centre, which the bodies follow chord by chord (the
+// arc divided as its plan contour is divided), so that each side face between chord points stays
+// planar.
+class WallAxis {
+public:
+	// Empty for a wall without a reference line to lay bodies along (polygonal, or of no length).
+	static std::optional<WallAxis> Of (const API_WallType& wall);
+
+	bool Curved () const { return curved; }
+	double Length () const { return length; }
+	// The distance along the reference line that a plan point stands at.
+	double Along (const API_Coord& point) const;
+	// The point of the side starting at sideStart at a distance along the reference line: on the
+	// side's chords for a curved wall.
+	API_Coord OnSide (const API_Coord& sideStart, double along) const;
+	// The direction of the reference line at a distance along it.
+	API_Coord TangentAt (double along) const;
+	// The distances along of the chord points inside a curved wall, ascending; none for a straight one.
+	const std::vector<double>& ChordBreaks () const { return chordBreaks; }
+	// The plan outline of the stretch of the body between two distances along it, from one side to
+	// the other: its two ends and the chord points between them on each side.
+	std::vector<API_Coord> Stretch (const API_Coord& nearStart, const API_Coord& farStart, double from, double to) const;
+
+private:
+	double AngleAt (double along) const { return startAngle + sign * along / radius; }
+
+	API_Coord           begC {};
+	API_Coord           direction {};	// of a straight wall
+	bool                curved = false;
+	API_Coord           center {};
+	double              radius = 0.0;	// of the reference arc
+	double              startAngle = 0.0;
+	double              sign = 1.0;		// 1 counter-clockwise
+	double              length = 0.0;
+	double              chordAngle = 0.0;	// the angle each chord spans
+	std::vector<double> chordBreaks;
+};
 
 // The bodies of a wall, one per skin, cut by the given boxes; footprint, when given, replaces its
 // plan footprint.

@@ -429,61 +429,30 @@ std::vector<ModelBody> ObjectBodies (const ProjectState& project, const ElementD
 	return bodies;
 }
 
-// Windows and doors: the box of their width and height across their wall's thickness, centred on
-// their place along the wall's reference line (an arc for a curved wall), up from the sill.
+// Windows and doors: what they cut out of their wall, the stretch of its body of their width
+// centred on their place along its reference line (along the arc, chord by chord, for a curved
+// wall), up from the sill by their height.
 std::vector<ModelBody> OpeningBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
 {
 	std::vector<ModelBody> bodies;
 	const API_WindowType& opening = data.element.header.type.typeID == API_DoorID ? data.element.door : data.element.window;
 	const ElementData* owner = FindElement (project, opening.owner);
-	if (owner == nullptr || owner->element.header.type.typeID != API_WallID || owner->element.wall.type == APIWtyp_Poly)
+	if (owner == nullptr || owner->element.header.type.typeID != API_WallID)
 		return bodies;
-	const API_WallType& wall = owner->element.wall;
+	const std::optional<WallAxis> axis = WallAxis::Of (owner->element.wall);
 	const std::optional<ElementShape> shape = PlanShapeOf (project, *owner);
 	const double width = opening.openingBase.width;
 	const double height = opening.openingBase.height;
-	if (!shape.has_value () || shape->contours.empty () || shape->contours.front ().corners.size () != 4 || !(width > 0.0) || !(height > 0.0))
+	if (!axis.has_value () || !shape.has_value () || shape->contours.empty () || shape->contours.front ().corners.size () != 4 || !(width > 0.0) ||
+		!(height > 0.0))
 		return bodies;
-	const double length = std::hypot (wall.endC.x - wall.begC.x, wall.endC.y - wall.begC.y);
-	if (length <= GeneratorTolerance)
-		return bodies;
-	const API_Coord direction { (wall.endC.x - wall.begC.x) / length, (wall.endC.y - wall.begC.y) / length };
-	ArcGeometry arc {};
-	const bool curved = std::abs (wall.angle) > GeneratorTolerance;
-	if (curved) {
-		arc = ArcThrough (wall.begC, wall.endC, wall.angle);
-		if (arc.radius <= GeneratorTolerance)
-			return bodies;
-	}
-	const double sign = wall.angle > 0.0 ? 1.0 : -1.0;
-	const double startAngle = std::atan2 (wall.begC.y - arc.center.y, wall.begC.x - arc.center.x);
-	// Where the reference line is at a distance along it, and its direction there.
-	const auto pointAt = [&] (double distance, API_Coord& tangent) {
-		if (!curved) {
-			tangent = direction;
-			return API_Coord { wall.begC.x + direction.x * distance, wall.begC.y + direction.y * distance };
-		}
-		const double t = startAngle + sign * distance / arc.radius;
-		tangent = { -sign * std::sin (t), sign * std::cos (t) };
-		return API_Coord { arc.center.x + arc.radius * std::cos (t), arc.center.y + arc.radius * std::sin (t) };
-	};
-	API_Coord tangent {};
-	pointAt (0.0, tangent);
-	const API_Coord begLeft { -tangent.y, tangent.x };
 	const std::vector<API_Coord>& footprint = shape->contours.front ().corners;
-	const double nearSide = (footprint[0].x - wall.begC.x) * begLeft.x + (footprint[0].y - wall.begC.y) * begLeft.y;
-	const double farSide = (footprint[3].x - wall.begC.x) * begLeft.x + (footprint[3].y - wall.begC.y) * begLeft.y;
-	if (std::abs (farSide - nearSide) <= GeneratorTolerance)
+	if (std::hypot (footprint[3].x - footprint[0].x, footprint[3].y - footprint[0].y) <= GeneratorTolerance)
 		return bodies;
-	const API_Coord centre = pointAt (opening.objLoc, tangent);
-	const API_Coord left { -tangent.y, tangent.x };
-	const auto corner = [&] (double alongOffset, double side) {
-		return API_Coord { centre.x + tangent.x * alongOffset + left.x * side, centre.y + tangent.y * alongOffset + left.y * side };
-	};
 	const double half = width / 2.0;
 	const double bottom = shape->bottom + opening.lower;
-	bodies.push_back (BoxBody ({ corner (-half, nearSide), corner (half, nearSide), corner (half, farSide), corner (-half, farSide) }, bottom,
-							   bottom + height, nextPolygonId));
+	bodies.push_back (BoxBody (axis->Stretch (footprint[0], footprint[3], opening.objLoc - half, opening.objLoc + half), bottom, bottom + height,
+							   nextPolygonId));
 	return bodies;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <optional>
 
 namespace acstub::model {
@@ -225,15 +226,16 @@ WallEndKey KeyOfEnd (const ElementData& data, const API_Coord& point)
 
 // ---- walls cut by their openings ------------------------------------------------------------
 
-// The skin is divided into a grid of cells: columns between the wall's ends and the openings'
-// sides along the wall, rows between its bottom, top and the openings' sills and heads; the cells an
-// opening covers are empty. Each face is a run of cell sides between a filled and an empty (or
-// outside) cell, listing every grid vertex along its edges, so that neighbouring faces share their
-// edges and the body stays closed.
+// The skin is divided into a grid of cells: columns between the wall's ends, the openings' sides
+// along the wall and the chord points of a curved wall, rows between its bottom, top and the
+// openings' sills and heads; the cells an opening covers are empty. Each face is a run of cell
+// sides between a filled and an empty (or outside) cell, listing every grid vertex along its edges,
+// so that neighbouring faces share their edges and the body stays closed. Side faces are traced
+// chord by chord, so each lies in the plane of its chord.
 class CutSkinBuilder {
 public:
-	CutSkinBuilder (const std::vector<API_Coord>& corners, const API_Coord& origin, const API_Coord& direction, API_AttributeIndex material)
-		: corners (corners), origin (origin), direction (direction)
+	CutSkinBuilder (const std::vector<API_Coord>& corners, const WallAxis& axis, API_AttributeIndex material)
+		: corners (corners), axis (axis)
 	{
 		body.buildingMaterial = material;
 	}
@@ -242,18 +244,19 @@ public:
 	ModelBody Take () { return std::move (body); }
 
 private:
-	double Along (const API_Coord& p) const { return WallDot (WallMinus (p, origin), direction); }
+	double Along (const API_Coord& p) const { return axis.Along (p); }
+	double AlongAt (size_t column) const;
 	API_Coord OnSide (bool near, size_t column) const;
 	UInt32 Vertex (bool near, size_t column, size_t row);
 	bool Filled (size_t column, size_t row) const { return filled[column * rows + row]; }
 	void AddFace (std::vector<UInt32> outline, const Vec3& outward, API_SurfaceTypeID type, Int32& nextPolygonId,
 				  const std::vector<std::vector<UInt32>>& holes = {});
-	void AddSideFaces (bool near, const Vec3& outward, Int32& nextPolygonId);
+	void AddSideFaces (bool near, size_t firstColumn, size_t lastColumn, Int32& nextPolygonId);
 
 	const std::vector<API_Coord>& corners;	// nearBeg, nearEnd, farEnd, farBeg
-	API_Coord                     origin;
-	API_Coord                     direction;
+	const WallAxis&               axis;
 	std::vector<double>           breaks;	// the column boundaries inside the wall, along it
+	std::vector<size_t>           chordColumns;	// the column boundaries at chord points, ascending
 	std::vector<double>           levels;	// the row boundaries, bottom to top
 	size_t                        columns = 0;
 	size_t                        rows = 0;
@@ -262,15 +265,19 @@ private:
 	ModelBody                     body {};
 };
 
+// The reference line's ends stand for the wall's ends, which a mitre may slant.
+double CutSkinBuilder::AlongAt (size_t column) const
+{
+	return column == 0 ? 0.0 : column == columns ? axis.Length () : breaks[column - 1];
+}
+
 API_Coord CutSkinBuilder::OnSide (bool near, size_t column) const
 {
 	if (column == 0)
 		return near ? corners[0] : corners[3];
 	if (column == columns)
 		return near ? corners[1] : corners[2];
-	const API_Coord& start = near ? corners[0] : corners[3];
-	const double offset = breaks[column - 1] - Along (start);
-	return { start.x + direction.x * offset, start.y + direction.y * offset };
+	return axis.OnSide (near ? corners[0] : corners[3], breaks[column - 1]);
 }
 
 UInt32 CutSkinBuilder::Vertex (bool near, size_t column, size_t row)
@@ -319,27 +326,32 @@ void CutSkinBuilder::AddFace (std::vector<UInt32> outline, const Vec3& outward, 
 	body.faces.push_back (std::move (face));
 }
 
-// The filled cells of one side traced into loops: outlines run counter-clockwise in the wall's
-// elevation (along, up), holes clockwise; where two cells touch only at a corner the loops turn
-// left there, so each stays simple.
-void CutSkinBuilder::AddSideFaces (bool near, const Vec3& outward, Int32& nextPolygonId)
+// The filled cells of one side between two column boundaries (one chord of a curved wall) traced
+// into loops: outlines run counter-clockwise in the wall's elevation (along, up), holes clockwise;
+// where two cells touch only at a corner the loops turn left there, so each stays simple.
+void CutSkinBuilder::AddSideFaces (bool near, size_t firstColumn, size_t lastColumn, Int32& nextPolygonId)
 {
 	using GridPoint = std::pair<size_t, size_t>;	// column boundary, row boundary
 	std::map<GridPoint, std::vector<GridPoint>> outgoing;
 	const auto edge = [&] (GridPoint from, GridPoint to) { outgoing[from].push_back (to); };
-	for (size_t k = 0; k < columns; ++k)
+	for (size_t k = firstColumn; k < lastColumn; ++k)
 		for (size_t j = 0; j < rows; ++j) {
 			if (!Filled (k, j))
 				continue;
 			if (j == 0 || !Filled (k, j - 1))
 				edge ({ k, j }, { k + 1, j });
-			if (k + 1 == columns || !Filled (k + 1, j))
+			if (k + 1 == lastColumn || !Filled (k + 1, j))
 				edge ({ k + 1, j }, { k + 1, j + 1 });
 			if (j + 1 == rows || !Filled (k, j + 1))
 				edge ({ k + 1, j + 1 }, { k, j + 1 });
-			if (k == 0 || !Filled (k - 1, j))
+			if (k == firstColumn || !Filled (k - 1, j))
 				edge ({ k, j + 1 }, { k, j });
 		}
+	// Out of the side: across the wall from the other side, halfway along this stretch.
+	const double middle = (AlongAt (firstColumn) + AlongAt (lastColumn)) / 2.0;
+	const API_Coord here = axis.OnSide (near ? corners[0] : corners[3], middle);
+	const API_Coord there = axis.OnSide (near ? corners[3] : corners[0], middle);
+	const Vec3 outward { here.x - there.x, here.y - there.y, 0.0 };
 	const auto u = [&] (size_t column) {
 		return column == 0 ? std::min (Along (corners[0]), Along (corners[3])) - 1.0
 						   : column == columns ? std::max (Along (corners[1]), Along (corners[2])) + 1.0 : breaks[column - 1];
@@ -445,6 +457,17 @@ bool CutSkinBuilder::Build (double bottom, double top, const std::vector<WallCut
 	}
 	addUnique (breaks);
 	addUnique (levels);
+	// A chord point is a column boundary of its own, and an opening's side at one is that boundary.
+	const std::vector<double>& chords = axis.ChordBreaks ();
+	breaks.erase (std::remove_if (breaks.begin (), breaks.end (),
+								  [&] (double b) {
+									  return std::any_of (chords.begin (), chords.end (), [&] (double c) { return std::abs (b - c) <= 1e-7; });
+								  }),
+				  breaks.end ());
+	breaks.insert (breaks.end (), chords.begin (), chords.end ());
+	std::sort (breaks.begin (), breaks.end ());
+	for (const double chord : chords)
+		chordColumns.push_back (static_cast<size_t> (std::find (breaks.begin (), breaks.end (), chord) - breaks.begin ()) + 1);
 	columns = breaks.size () + 1;
 	rows = levels.size () - 1;
 	filled.assign (columns * rows, true);
@@ -460,10 +483,10 @@ bool CutSkinBuilder::Build (double bottom, double top, const std::vector<WallCut
 		}
 	}
 
-	const API_Coord left { -direction.y, direction.x };
-	const double nearSign = WallDot (WallMinus (corners[0], corners[3]), left) >= 0.0 ? 1.0 : -1.0;
-	const Vec3 nearOut { left.x * nearSign, left.y * nearSign, 0.0 };
-	const Vec3 along { direction.x, direction.y, 0.0 };
+	const auto along = [&] (size_t column) {
+		const API_Coord tangent = axis.TangentAt (column == 0 ? inner0 : column == columns ? inner1 : breaks[column - 1]);
+		return Vec3 { tangent.x, tangent.y, 0.0 };
+	};
 	const auto negate = [] (const Vec3& v) { return Vec3 { -v.x, -v.y, -v.z }; };
 	// A strip of grid vertices from first to last (inclusive) on one line, back along another.
 	const auto strip = [&] (size_t first, size_t last, const std::function<UInt32 (size_t, bool)>& at) {
@@ -487,8 +510,12 @@ bool CutSkinBuilder::Build (double bottom, double top, const std::vector<WallCut
 		}
 	};
 
+	std::vector<size_t> spans { 0 };
+	spans.insert (spans.end (), chordColumns.begin (), chordColumns.end ());
+	spans.push_back (columns);
 	for (const bool near : { true, false })
-		AddSideFaces (near, near ? nearOut : negate (nearOut), nextPolygonId);
+		for (size_t s = 0; s + 1 < spans.size (); ++s)
+			AddSideFaces (near, spans[s], spans[s + 1], nextPolygonId);
 	// Level faces: 1 up, 2 down; the wall's own top and bottom, or an opening's sill or head.
 	for (size_t j = 0; j <= rows; ++j)
 		runs (columns, [&] (size_t k) {
@@ -510,7 +537,7 @@ bool CutSkinBuilder::Build (double bottom, double top, const std::vector<WallCut
 		}, [&] (size_t j0, size_t j1, int kind) {
 			const API_SurfaceTypeID type = kind == 1 ? (i == columns ? APISurfaceType_EndEnd : APISurfaceType_HoleSide)
 													 : (i == 0 ? APISurfaceType_BeginEnd : APISurfaceType_HoleSide);
-			AddFace (strip (j0, j1 + 1, [&] (size_t row, bool far) { return Vertex (!far, i, row); }), kind == 1 ? along : negate (along), type,
+			AddFace (strip (j0, j1 + 1, [&] (size_t row, bool far) { return Vertex (!far, i, row); }), kind == 1 ? along (i) : negate (along (i)), type,
 					 nextPolygonId);
 		});
 	static constexpr API_SurfaceTypeID order[] { APISurfaceType_Top, APISurfaceType_Bottom, APISurfaceType_ReferenceSide, APISurfaceType_EndEnd,
@@ -525,15 +552,96 @@ bool CutSkinBuilder::Build (double bottom, double top, const std::vector<WallCut
 	return true;
 }
 
-std::optional<ModelBody> CutWallSkin (const std::vector<API_Coord>& corners, const API_Coord& origin, const API_Coord& direction, double bottom,
-									  double top, const std::vector<WallCut>& cuts, API_AttributeIndex material, Int32& nextPolygonId)
+std::optional<ModelBody> CutWallSkin (const std::vector<API_Coord>& corners, const WallAxis& axis, double bottom, double top,
+									  const std::vector<WallCut>& cuts, API_AttributeIndex material, Int32& nextPolygonId)
 {
-	CutSkinBuilder builder (corners, origin, direction, material);
+	CutSkinBuilder builder (corners, axis, material);
 	if (!builder.Build (bottom, top, cuts, nextPolygonId))
 		return std::nullopt;
 	return builder.Take ();
 }
 
+}
+
+std::optional<WallAxis> WallAxis::Of (const API_WallType& wall)
+{
+	const double chord = WallDistance (wall.begC, wall.endC);
+	if (wall.type == APIWtyp_Poly || !(chord > WallTolerance))
+		return std::nullopt;
+	WallAxis axis;
+	axis.begC = wall.begC;
+	axis.direction = { (wall.endC.x - wall.begC.x) / chord, (wall.endC.y - wall.begC.y) / chord };
+	axis.length = chord;
+	if (std::abs (wall.angle) < WallTolerance)
+		return axis;
+	const ArcGeometry arc = ArcThrough (wall.begC, wall.endC, wall.angle);
+	if (!(arc.radius > WallTolerance) || !std::isfinite (arc.radius))
+		return std::nullopt;
+	axis.curved = true;
+	axis.center = arc.center;
+	axis.radius = arc.radius;
+	axis.startAngle = std::atan2 (wall.begC.y - arc.center.y, wall.begC.x - arc.center.x);
+	axis.sign = wall.angle > 0.0 ? 1.0 : -1.0;
+	axis.length = arc.radius * std::abs (wall.angle);
+	const int steps = ChordStepsOf (wall.angle);
+	axis.chordAngle = std::abs (wall.angle) / steps;
+	for (int k = 1; k < steps; ++k)
+		axis.chordBreaks.push_back (axis.length * k / steps);
+	return axis;
+}
+
+double WallAxis::Along (const API_Coord& point) const
+{
+	if (!curved)
+		return WallDot (WallMinus (point, begC), direction);
+	double turned = std::remainder (sign * (std::atan2 (point.y - center.y, point.x - center.x) - startAngle), 2.0 * std::numbers::pi);
+	if (turned < -1e-7)
+		turned += 2.0 * std::numbers::pi;		// an arc of more than half a turn
+	return turned * radius;
+}
+
+API_Coord WallAxis::OnSide (const API_Coord& sideStart, double along) const
+{
+	if (!curved) {
+		const double offset = along - Along (sideStart);
+		return { sideStart.x + direction.x * offset, sideStart.y + direction.y * offset };
+	}
+	const double sideRadius = WallDistance (sideStart, center);
+	const auto onArc = [&] (double angle, double distance) {
+		return API_Coord { center.x + distance * std::cos (angle), center.y + distance * std::sin (angle) };
+	};
+	for (const double chordPoint : chordBreaks)
+		if (std::abs (along - chordPoint) <= 1e-9)
+			return onArc (AngleAt (chordPoint), sideRadius);
+	// On the chord's line, where the radius at this angle meets it.
+	const double steps = static_cast<double> (chordBreaks.size () + 1);
+	const double chord = std::clamp (std::floor (along / length * steps), 0.0, steps - 1.0);
+	const double angle = AngleAt (along);
+	const double middle = AngleAt ((chord + 0.5) * length / steps);
+	return onArc (angle, sideRadius * std::cos (chordAngle / 2.0) / std::cos (angle - middle));
+}
+
+API_Coord WallAxis::TangentAt (double along) const
+{
+	if (!curved)
+		return direction;
+	const double angle = AngleAt (along);
+	return { -sign * std::sin (angle), sign * std::cos (angle) };
+}
+
+std::vector<API_Coord> WallAxis::Stretch (const API_Coord& nearStart, const API_Coord& farStart, double from, double to) const
+{
+	std::vector<double> stops { from };
+	for (const double chordPoint : chordBreaks)
+		if (from + 1e-7 < chordPoint && chordPoint < to - 1e-7)
+			stops.push_back (chordPoint);
+	stops.push_back (to);
+	std::vector<API_Coord> outline;
+	for (const double stop : stops)
+		outline.push_back (OnSide (nearStart, stop));
+	for (size_t i = stops.size (); i-- > 0;)
+		outline.push_back (OnSide (farStart, stops[i]));
+	return outline;
 }
 
 std::unordered_map<API_Guid, ShapeContour> MitredWallFootprints (const ProjectState& project, const std::vector<const ElementData*>& walls)
@@ -625,9 +733,10 @@ std::vector<ModelBody> WallBodies (const ProjectState& project, const ElementDat
 	const std::vector<API_Coord>& c = outline.corners;
 	const std::vector<double> arcs = outline.arcAngles.size () == 4 ? outline.arcAngles : std::vector<double> (4, 0.0);
 	const bool straight = std::all_of (arcs.begin (), arcs.end (), [] (double a) { return std::abs (a) <= WallTolerance; });
-	const double length = WallDistance (wall.begC, wall.endC);
-	const API_Coord direction = length > WallTolerance ? API_Coord { (wall.endC.x - wall.begC.x) / length, (wall.endC.y - wall.begC.y) / length }
-													   : API_Coord { 1.0, 0.0 };
+	// Openings cut the skins laid along the reference line: straight along a straight one, chord by
+	// chord along an arc.
+	const std::optional<WallAxis> axis = WallAxis::Of (wall);
+	const bool cutAlongAxis = !cuts.empty () && axis.has_value () && straight != axis->Curved ();
 	// Skins lie from the near side of the footprint (the side the reference line runs on; for a
 	// centred reference line its right) across to the far side, each facing its reference side
 	// toward the near side.
@@ -638,9 +747,8 @@ std::vector<ModelBody> WallBodies (const ProjectState& project, const ElementDat
 		layer.corners = { WallLerp (c[0], c[3], skin.from), WallLerp (c[1], c[2], skin.from), WallLerp (c[1], c[2], skin.to),
 						  WallLerp (c[0], c[3], skin.to) };
 		layer.arcAngles = arcs;
-		if (straight && !cuts.empty () && length > WallTolerance) {
-			if (std::optional<ModelBody> cut = CutWallSkin (layer.corners, wall.begC, direction, shape->bottom, shape->top, cuts, skin.buildingMaterial,
-															  nextPolygonId)) {
+		if (cutAlongAxis) {
+			if (std::optional<ModelBody> cut = CutWallSkin (layer.corners, *axis, shape->bottom, shape->top, cuts, skin.buildingMaterial, nextPolygonId)) {
 				bodies.push_back (std::move (*cut));
 				continue;
 			}

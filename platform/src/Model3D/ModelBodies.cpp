@@ -110,6 +110,11 @@ ModelBody MakePrismBody (const PrismSpec& spec, API_AttributeIndex buildingMater
 	return body;
 }
 
+int ChordStepsOf (double arcAngle)
+{
+	return std::max (2, static_cast<int> (std::ceil (std::abs (arcAngle) / MaxChordAngle)));
+}
+
 std::vector<API_Coord> ChordCorners (const std::vector<API_Coord>& corners, const std::vector<double>& arcAngles)
 {
 	std::vector<API_Coord> result;
@@ -123,7 +128,7 @@ std::vector<API_Coord> ChordCorners (const std::vector<API_Coord>& corners, cons
 		const ArcGeometry arc = ArcThrough (a, b, angle);
 		if (arc.radius <= 0.0)
 			continue;
-		const int steps = std::max (2, static_cast<int> (std::ceil (std::abs (angle) / MaxChordAngle)));
+		const int steps = ChordStepsOf (angle);
 		const double start = std::atan2 (a.y - arc.center.y, a.x - arc.center.x);
 		for (int s = 1; s < steps; ++s) {
 			const double t = start + angle * s / steps;

@@ -79,6 +79,8 @@ ModelBody MakePrismBody (const PrismSpec& spec, API_AttributeIndex buildingMater
 // The corners of a contour whose edges may be arcs (arcAngles[i] for the edge from corner i to the
 // next), each arc divided into chords no longer than a sixteenth of a circle.
 std::vector<API_Coord> ChordCorners (const std::vector<API_Coord>& corners, const std::vector<double>& arcAngles);
+// The number of equal chords ChordCorners divides an arc of the given angle into.
+int ChordStepsOf (double arcAngle);
 
 // ---- generating --------------------------------------------------------------------------
 

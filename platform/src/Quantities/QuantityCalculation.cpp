@@ -167,7 +167,6 @@ std::vector<QtyOpening> QtyOpeningsOf (const ProjectState& project, const Elemen
 {
 	std::vector<QtyOpening> openings;
 	const API_WallType& record = wall.element.wall;
-	const double length = std::hypot (record.endC.x - record.begC.x, record.endC.y - record.begC.y);
 	for (const API_Guid& guid : project.elementOrder) {
 		const ElementData* data = FindElement (project, guid);
 		if (data == nullptr)
@@ -179,9 +178,7 @@ std::vector<QtyOpening> QtyOpeningsOf (const ProjectState& project, const Elemen
 				continue;
 			const double top = std::min (opening.lower + opening.openingBase.height, wallHeight);
 			const double height = std::max (0.0, top - std::max (opening.lower, 0.0));
-			const double t = length > QtyTolerance ? opening.objLoc / length : 0.0;
-			openings.push_back ({ type, std::max (opening.openingBase.width, 0.0) * height,
-								  { record.begC.x + (record.endC.x - record.begC.x) * t, record.begC.y + (record.endC.y - record.begC.y) * t } });
+			openings.push_back ({ type, std::max (opening.openingBase.width, 0.0) * height, WallReferencePointAt (record, opening.objLoc) });
 		} else if (type == API_OpeningID && data->opening != nullptr && data->opening->parent == wall.element.header.guid) {
 			const ACAPI::Element::OpeningExtrusionParameters extrusion (data->opening->extrusion);
 			const double width = extrusion.GetWidth ().value_or (0.0);
@@ -193,8 +190,8 @@ std::vector<QtyOpening> QtyOpeningsOf (const ProjectState& project, const Elemen
 	return openings;
 }
 
-// Windows and doors of a straight wall are cut out of its bodies, so its net values are measured on
-// them; the rest (the openings of a curved wall, Opening elements) are taken off by their area.
+// Windows and doors are cut out of a wall's bodies (straight or curved), so its net values are
+// measured on them; the rest (Opening elements) are taken off by their area.
 void QtyWall (const ProjectState& project, const ElementData& element, const API_QuantityPar& params, API_WallQuantity& q,
 			  std::vector<API_CompositeQuantity>& composites)
 {

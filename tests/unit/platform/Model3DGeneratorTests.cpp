@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -592,6 +593,245 @@ TEST_F (Model3DGeneratorTest, OverlappingOpeningsAreCutOnceAndQuantitiesFollowTh
 	EXPECT_NEAR (composites[0].volumes, quantity.wall.volume, 1e-9);
 	// The window surfaces stay each window's own size.
 	EXPECT_NEAR (quantity.wall.windowsSurface, 2.0 * 1.2 * 1.4, 1e-9);
+}
+
+// A quarter circle on an 8 m chord from (0, 0) to (8, 0), bulging to -y about (4, 4): its outside
+// reference line is the arc of radius R, the wall lies toward the centre down to R - 0.3, and its
+// body is the arc in four chords of pi/8. A 1.2 x 1.4 window on a 0.9 m sill at 2.0 m along the arc
+// crosses the first chord point (at L/4 = 2.22 m); a 1.0 x 2.1 door at 6.0 m lies within the third chord.
+struct CurvedWallFixture {
+	static constexpr double Pi = 3.141592653589793;
+	static constexpr double Angle = Pi / 2.0;
+	static constexpr int Chords = 4;
+	const double R = 4.0 * std::sqrt (2.0);
+	const double Inner = R - 0.3;
+	const double L = R * Angle;
+	const double Half = Angle / Chords / 2.0;	// of each chord's angle
+	const double StartAngle = -3.0 * Pi / 4.0;
+	API_Guid wall = acstub::AddWall ({ 0, 0 }, { 8, 0 }, 0.3, 3.0, 0, Angle);
+	API_Guid window = acstub::AddWallOpening (API_WindowID, wall, 2.0, 1.2, 1.4, 0.9);
+	API_Guid door = acstub::AddWallOpening (API_DoorID, wall, 6.0, 1.0, 2.1, 0.0);
+
+	// Between the centre and the chords at radius r, from from to to along the arc: each chord's part
+	// is a triangle from the centre, its sides at angles phi from the chord's middle, (r cos Half)^2
+	// (tan phi2 - tan phi1) / 2; the chords' length there is r cos Half (tan phi2 - tan phi1).
+	double Chorded (double r, double from, double to, bool area) const
+	{
+		double sum = 0.0;
+		const double span = L / Chords;
+		for (int k = 0; k < Chords; ++k) {
+			const double lo = std::max (from, k * span), hi = std::min (to, (k + 1) * span);
+			if (hi <= lo)
+				continue;
+			const double middle = (k + 0.5) * span;
+			const double d = r * std::cos (Half);
+			const double tangents = std::tan ((hi - middle) / R) - std::tan ((lo - middle) / R);
+			sum += area ? d * d * tangents / 2.0 : d * tangents;
+		}
+		return sum;
+	}
+	double PlanArea (double from, double to) const { return Chorded (R, from, to, true) - Chorded (Inner, from, to, true); }
+	double WindowCut () const { return PlanArea (1.4, 2.6) * 1.4; }
+	double DoorCut () const { return PlanArea (5.5, 6.5) * 2.1; }
+	double Gross () const { return PlanArea (0.0, L) * 3.0; }
+};
+
+TEST_F (Model3DGeneratorTest, ACurvedWallIsCutChordByChordByItsWindowAndDoor)
+{
+	const CurvedWallFixture f;
+	// The chorded wall, checked against the annular sector it approximates.
+	EXPECT_NEAR (f.Gross (), CurvedWallFixture::Chords * (f.R * f.R - f.Inner * f.Inner) / 2.0 * std::sin (2.0 * f.Half) * 3.0, 1e-9);
+	{
+		acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+		GS::Array<API_Guid> one;
+		one.Push (f.wall);
+		const std::shared_ptr<const Model3DData> gross = acstub::model::GenerateModel (acstub::model::TheSession ().project, one, false);
+		ASSERT_EQ (gross->elements.size (), 1u);
+		EXPECT_EQ (BodyProblem (gross->elements.front ().bodies.front ()), "");
+		EXPECT_NEAR (VolumeOf (gross->elements.front ().bodies.front ()), f.Gross (), 1e-9);
+	}
+
+	const std::shared_ptr<const Model3DData> model = Generate ({ f.wall });
+	ASSERT_EQ (model->elements.size (), 1u);
+	ASSERT_EQ (model->elements.front ().bodies.size (), 1u);
+	const ModelBody& body = model->elements.front ().bodies.front ();
+	EXPECT_EQ (BodyProblem (body), "");
+	EXPECT_NEAR (VolumeOf (body), f.Gross () - f.WindowCut () - f.DoorCut (), 1e-9);
+	// One side face per chord on each side, each planar (checked above) and vertical; the window
+	// is a notch in two of them, the door a notch in one.
+	size_t referenceFaces = 0, oppositeFaces = 0;
+	const double holes = 1.4 * (f.Chorded (f.R, 1.4, 2.6, false)) + 2.1 * f.Chorded (f.R, 5.5, 6.5, false);
+	EXPECT_NEAR (AreaOf (body, APISurfaceType_ReferenceSide, &referenceFaces), 3.0 * f.Chorded (f.R, 0.0, f.L, false) - holes, 1e-9);
+	EXPECT_EQ (referenceFaces, 4u);
+	AreaOf (body, APISurfaceType_OppositeSide, &oppositeFaces);
+	EXPECT_EQ (oppositeFaces, 4u);
+	for (const BodyFace& face : body.faces)
+		if (face.surfaceType == APISurfaceType_ReferenceSide || face.surfaceType == APISurfaceType_OppositeSide) {
+			EXPECT_NEAR (face.normal.z, 0.0, 1e-12);
+		}
+	// The jambs are radial: their normals are the arc's tangents at the opening's sides.
+	size_t jambs = 0;
+	for (const BodyFace& face : body.faces) {
+		if (face.surfaceType != APISurfaceType_HoleSide || std::abs (face.normal.z) > 1e-12)
+			continue;
+		const Vec3& v = body.vertices[face.vertices.front ()];
+		const Vec3 radial { (v.x - 4.0) / std::hypot (v.x - 4.0, v.y - 4.0), (v.y - 4.0) / std::hypot (v.x - 4.0, v.y - 4.0), 0.0 };
+		EXPECT_NEAR (Dot (face.normal, radial), 0.0, 1e-9);
+		++jambs;
+	}
+	EXPECT_EQ (jambs, 4u);
+	EXPECT_NEAR (AreaOf (body, APISurfaceType_Bottom), f.PlanArea (0.0, f.L) - f.PlanArea (5.5, 6.5), 1e-9);
+
+	// The openings' bodies fill the holes exactly, chord by chord.
+	for (const auto& [opening, cut] : { std::pair { f.window, f.WindowCut () }, std::pair { f.door, f.DoorCut () } }) {
+		const std::shared_ptr<const Model3DData> own = Generate ({ opening });
+		ASSERT_EQ (own->elements.size (), 1u);
+		EXPECT_EQ (BodyProblem (own->elements.front ().bodies.front ()), "");
+		EXPECT_NEAR (VolumeOf (own->elements.front ().bodies.front ()), cut, 1e-9);
+	}
+
+	// A cut at 1 m shows both gaps.
+	GS::Array<Geometry::CustomMultiPolygon2D> polygons;
+	double cutArea = 0.0;
+	acstub::model::CutBody (body, { { 0, 0, 1.0 }, { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 } }, polygons, cutArea);
+	EXPECT_NEAR (cutArea, f.PlanArea (0.0, f.L) - f.PlanArea (1.4, 2.6) - f.PlanArea (5.5, 6.5), 1e-9);
+}
+
+TEST_F (Model3DGeneratorTest, ACurvedWallsQuantitiesFollowItsCutBody)
+{
+	const CurvedWallFixture f;
+	API_ElementQuantity quantity {};
+	GS::Array<API_CompositeQuantity> composites;
+	API_Quantities quantities { &quantity, &composites };
+	const API_QuantityPar params { 0.0 };
+	ASSERT_EQ (ACAPI_Element_GetQuantities (f.wall, &params, &quantities, nullptr), NoError);
+	const double net = f.Gross () - f.WindowCut () - f.DoorCut ();
+	EXPECT_NEAR (quantity.wall.grossVolume, f.Gross (), 1e-9);
+	EXPECT_NEAR (quantity.wall.volume, net, 1e-9);
+	EXPECT_NEAR (quantity.wall.volumeConditional, net, 1e-9);
+	ASSERT_EQ (composites.GetSize (), 1u);
+	EXPECT_NEAR (composites[0].volumes, net, 1e-9);
+	const auto side = [&] (double r) {
+		return 3.0 * f.Chorded (r, 0.0, f.L, false) - 1.4 * f.Chorded (r, 1.4, 2.6, false) - 2.1 * f.Chorded (r, 5.5, 6.5, false);
+	};
+	EXPECT_NEAR (quantity.wall.referenceSideSurface, side (f.R), 1e-9);
+	EXPECT_NEAR (quantity.wall.oppositeSideSurface, side (f.Inner), 1e-9);
+	EXPECT_NEAR (quantity.wall.windowsSurface, 1.2 * 1.4, 1e-9);
+	EXPECT_NEAR (quantity.wall.doorsSurface, 1.0 * 2.1, 1e-9);
+	EXPECT_NEAR (quantity.wall.referenceLineLength, f.L, 1e-9);
+}
+
+TEST_F (Model3DGeneratorTest, ACurvedWallsPlanCutShowsTheGapsOfTheOpeningsItPasses)
+{
+	const CurvedWallFixture f;
+	struct Case {
+		double                                 elevation;
+		std::vector<std::pair<double, double>> pieces;	// along the arc
+	};
+	const Case cases[] = {
+		{ 1.0, { { 0.0, 1.4 }, { 2.6, 5.5 }, { 6.5, f.L } } },	// through the window and the door
+		{ 2.2, { { 0.0, 1.4 }, { 2.6, f.L } } },				// above the door's head
+		{ 2.5, {} },											// above both: the wall's own footprint
+	};
+	acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+	const acstub::model::ProjectState& project = acstub::model::TheSession ().project;
+	const acstub::model::ElementData& wall = *acstub::model::FindElement (project, f.wall);
+	const std::optional<acstub::model::ElementShape> shape = acstub::model::PlanShapeOf (project, wall);
+	ASSERT_TRUE (shape.has_value ());
+	for (const Case& c : cases) {
+		const std::vector<acstub::model::ShapeContour> pieces = acstub::model::WallPlanAt (project, wall, *shape, c.elevation);
+		ASSERT_EQ (pieces.size (), c.pieces.size ()) << c.elevation;
+		for (size_t i = 0; i < pieces.size (); ++i) {
+			// Each piece keeps the wall's arcs, between the radii at its ends.
+			const auto [from, to] = c.pieces[i];
+			const auto at = [&] (double along, double r) {
+				const double angle = f.StartAngle + along / f.R;
+				return API_Coord { 4.0 + r * std::cos (angle), 4.0 + r * std::sin (angle) };
+			};
+			const API_Coord expected[] = { at (from, f.R), at (to, f.R), at (to, f.Inner), at (from, f.Inner) };
+			ASSERT_EQ (pieces[i].corners.size (), 4u);
+			for (size_t k = 0; k < 4; ++k) {
+				EXPECT_NEAR (pieces[i].corners[k].x, expected[k].x, 1e-9) << c.elevation << " piece " << i << " corner " << k;
+				EXPECT_NEAR (pieces[i].corners[k].y, expected[k].y, 1e-9) << c.elevation << " piece " << i << " corner " << k;
+			}
+			EXPECT_NEAR (pieces[i].arcAngles[0], (to - from) / f.R, 1e-9);
+			EXPECT_NEAR (pieces[i].arcAngles[2], -(to - from) / f.R, 1e-9);
+		}
+	}
+}
+
+TEST_F (Model3DGeneratorTest, CurvedWallsCutBodiesStayClosedAndTheirOpeningsFillTheirHoles)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	API_AttributeIndex composite = 0;
+	for (const API_Guid& wall : SampleElementsOfType (API_WallID))
+		if (Stored (wall).wall.modelElemStructureType == API_CompositeStructure)
+			composite = Stored (wall).wall.composite;
+	ASSERT_NE (composite, 0);
+	constexpr double Pi = 3.141592653589793;
+	// The length of the arc over the 8 m chord each wall is drawn on, and of one of its chords.
+	const auto arcLength = [] (double angle) { return 4.0 / std::sin (std::abs (angle) / 2.0) * std::abs (angle); };
+	const auto chordLength = [&] (double angle) { return arcLength (angle) / std::max (2.0, std::ceil (std::abs (angle) / (Pi / 8.0))); };
+	struct Opening {
+		double objLoc, width, height, sill;
+	};
+	struct Variant {
+		const char*                              what;
+		double                                   angle;
+		std::function<void (API_WallType&)>      change;
+		std::vector<Opening>                     openings;
+	};
+	const Variant variants[] = {
+		{ "clockwise, about a centred reference line", -Pi / 2.0, [] (API_WallType& w) { w.referenceLineLocation = APIWallRefLine_Center; },
+		  { { 3.0, 1.2, 1.4, 0.9 }, { 7.0, 1.0, 2.1, 0.0 } } },
+		{ "over more than half a turn, from its start and from a chord point", 1.5 * Pi, [] (API_WallType&) {},
+		  { { 0.5, 1.0, 2.1, 0.0 }, { chordLength (1.5 * Pi) + 0.6, 1.2, 1.4, 0.9 }, { 5.0 * chordLength (1.5 * Pi), 2.0, 1.0, 1.0 } } },
+		{ "of composite skins, flipped", 0.8,
+		  [&] (API_WallType& w) {
+			  w.modelElemStructureType = API_CompositeStructure;
+			  w.composite = composite;
+			  w.flipped = true;
+		  },
+		  { { 2.0, 1.2, 1.4, 0.9 }, { 5.0, 0.9, 2.1, 0.0 } } },
+		{ "up to its end and its top", Pi / 3.0, [] (API_WallType&) {}, { { arcLength (Pi / 3.0) - 0.5, 1.0, 2.0, 1.0 } } },
+	};
+	double y = -20.0;
+	for (const Variant& variant : variants) {
+		// Each well apart from the house and the others.
+		const API_Guid wall = acstub::AddWall ({ 0, y }, { 8, y }, 0.3, 3.0, 0, variant.angle);
+		y -= 20.0;
+		API_Element record = Stored (wall);
+		variant.change (record.wall);
+		ASSERT_TRUE (acstub::SetStoredElement (record, {}));
+		std::vector<API_Guid> openings;
+		for (const Opening& o : variant.openings)
+			openings.push_back (acstub::AddWallOpening (o.height > 2.0 ? API_DoorID : API_WindowID, wall, o.objLoc, o.width, o.height, o.sill));
+		double gross = 0.0;
+		{
+			acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+			GS::Array<API_Guid> one;
+			one.Push (wall);
+			const std::shared_ptr<const Model3DData> uncut = acstub::model::GenerateModel (acstub::model::TheSession ().project, one, false);
+			for (const ModelBody& body : uncut->elements.front ().bodies)
+				gross += VolumeOf (body);
+		}
+		double cut = 0.0;
+		const std::shared_ptr<const Model3DData> model = Generate ({ wall });
+		ASSERT_EQ (model->elements.size (), 1u) << variant.what;
+		for (const ModelBody& body : model->elements.front ().bodies) {
+			EXPECT_EQ (BodyProblem (body), "") << variant.what;
+			cut += VolumeOf (body);
+		}
+		double filled = 0.0;
+		for (const API_Guid& opening : openings) {
+			const std::shared_ptr<const Model3DData> own = Generate ({ opening });
+			const ModelBody& body = own->elements.front ().bodies.front ();
+			EXPECT_EQ (BodyProblem (body), "") << variant.what;
+			filled += VolumeOf (body);
+		}
+		EXPECT_GT (filled, 0.0) << variant.what;
+		EXPECT_NEAR (cut + filled, gross, 1e-9) << variant.what;
+	}
 }
 
 // ---- multi-plane roofs ---------------------------------------------------------------------------
