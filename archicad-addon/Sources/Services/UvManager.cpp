@@ -14,14 +14,10 @@
 
 #include <chrono>
 #include <cstdlib>
-// Under the sanitizers GCC warns inside <regex> of a std::function that its regex compiler copies
-// before setting: the header is not ours, and the copy is never called.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <regex>
-#pragma GCC diagnostic pop
 #include <string>
 #include <vector>
+
+#include <re2/re2.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,13 +41,13 @@ bool uvPythonAlertOnce = false;
 
 std::vector<UInt64> ParseVersionString (const GS::UniString& text)
 {
-	static const std::regex versionRegex (R"(\d+(\.\d+)*)", std::regex::ECMAScript);
-	const std::string bytes = text.ToUTF8 ();
-	std::smatch match;
-	if (!std::regex_search (bytes, match, versionRegex))
+	// RE2: the output is a program's, and a recursive matcher would overflow the stack on a long
+	// run of numbers and dots.
+	static const RE2 versionRegex (R"((\d+(?:\.\d+)*))");
+	std::string matched;
+	if (!RE2::PartialMatch (text.ToUTF8 (), versionRegex, &matched))
 		return {};
 	std::vector<UInt64> version;
-	const std::string matched = match.str ();
 	size_t start = 0;
 	for (;;) {
 		const size_t dot = matched.find ('.', start);

@@ -144,9 +144,36 @@ std::string EncodeRepoPath (const GS::UniString& text, bool keepSlashes)
 
 // ---- paths ----------------------------------------------------------------------------------
 
+// No file system takes a path longer than this; a listing that names one is broken or hostile.
+constexpr size_t RepoMaxPathBytes = 4096;
+// How much of an overlong path a report shows.
+constexpr UIndex RepoShownPathLength = 120;
+
+std::optional<GS::UniString> OverlongRepoPathReason (const GS::UniString& path)
+{
+	const size_t bytes = path.ToUTF8 ().size ();
+	if (bytes <= RepoMaxPathBytes)
+		return std::nullopt;
+	return GS::UniString ("the path is " + std::to_string (bytes) + " bytes long, longer than a file system allows (" +
+						  std::to_string (RepoMaxPathBytes) + ")");
+}
+
+// The beginning of a path too long to report whole, cut between characters.
+GS::UniString ShortenedRepoPath (const GS::UniString& path)
+{
+	if (path.GetLength () <= RepoShownPathLength)
+		return path;
+	UIndex length = RepoShownPathLength;
+	if (path[length - 1] >= 0xD800 && path[length - 1] <= 0xDBFF)
+		--length;
+	return path.GetPrefix (length) + RepoText ("...");
+}
+
 // Why a path from a listing cannot be used below a local folder; none when it can.
 std::optional<GS::UniString> UnsafeRepoPathReason (const GS::UniString& path)
 {
+	if (const std::optional<GS::UniString> reason = OverlongRepoPathReason (path))
+		return reason;
 	if (path.IsEmpty ())
 		return RepoText ("the path is empty");
 	if (path[0] == '/')
@@ -240,7 +267,7 @@ void ListRepoFolder (RepoListingWalk& walk, const GS::UniString& folder, int dep
 	const Config::Repository& repository = walk.repository;
 	if (depth > 0) {
 		if (const std::optional<GS::UniString> reason = UnsafeRepoPathReason (folder)) {
-			ReportRepoListingFailure (repository, RepoText ("the folder ") + folder + RepoText (" cannot be listed: ") + *reason);
+			ReportRepoListingFailure (repository, RepoText ("the folder ") + ShortenedRepoPath (folder) + RepoText (" cannot be listed: ") + *reason);
 			return;
 		}
 		if (depth > RepoMaxListingDepth) {
@@ -312,16 +339,10 @@ std::optional<RepoPatterns> CompileRepoPatterns (const Config::Repository& repos
 std::optional<ScriptUse> DecideRepoFileUse (const Config::Repository& repository, const RepoPatterns& patterns, const GS::UniString& path,
 											const GS::UniString& displayPath)
 {
-	if (patterns.excludeFromDownload.has_value ()) {
-		try {
-			if (MatchesWholeText (*patterns.excludeFromDownload, displayPath))
-				return std::nullopt;
-		} catch (const std::regex_error&) {
-			return ScriptUse::PatternGaveUp;
-		}
-	}
+	if (patterns.excludeFromDownload != nullptr && MatchesWholeText (*patterns.excludeFromDownload, displayPath))
+		return std::nullopt;
 	return DecideScriptUse (patterns.exclude, patterns.include, path,
-							!patterns.exclude.has_value () && !patterns.include.has_value () && IsDefaultRepoScript (repository, path));
+							patterns.exclude == nullptr && patterns.include == nullptr && IsDefaultRepoScript (repository, path));
 }
 
 // The whole body of a 200 answer; a reason otherwise. A body that breaks off is a failure, not a file.
@@ -442,13 +463,13 @@ void OrvakPalette::AddScriptsFromRepositories ()
 
 		for (const auto& [path, address] : files) {
 			const GS::UniString displayPath = RepoFullName (repository) + RepoText ("/") + path;
+			if (const std::optional<GS::UniString> reason = OverlongRepoPathReason (displayPath)) {
+				ReportRepoDownloadFailure (ShortenedRepoPath (displayPath), *reason);
+				continue;
+			}
 			const std::optional<ScriptUse> use = DecideRepoFileUse (repository, *patterns, path, displayPath);
 			if (!use.has_value ()) {
 				WriteRepoReport (RepoText ("Skipping download of ") + displayPath + RepoText (" due to exclude pattern"));
-				continue;
-			}
-			if (*use == ScriptUse::PatternGaveUp) {
-				ReportRepoDownloadFailure (displayPath, RepoText ("a pattern could not be matched against it"));
 				continue;
 			}
 

@@ -5,29 +5,25 @@
 
 #include "GSRoot/UniString.hpp"
 
-#include <optional>
-// Under the sanitizers GCC warns inside <regex> of a std::function that its regex compiler copies
-// before setting: the header is not ours, and the copy is never called.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <regex>
-#pragma GCC diagnostic pop
+#include <memory>
 
-using ScriptPattern = std::optional<std::regex>;
+namespace re2 { class RE2; }
 
-// An empty text builds no pattern. False when the text is not a regular expression (ECMAScript,
-// case-sensitive); the pattern is then left empty.
+// Patterns are matched by RE2: in time linear in the text and without recursion, so no path,
+// however long, can exhaust the stack. Empty: no pattern.
+using ScriptPattern = std::shared_ptr<const re2::RE2>;
+
+// An empty text builds no pattern. False when the text is not a pattern RE2 accepts (its syntax,
+// case-sensitive; no backreferences or lookaround); the pattern is then left empty.
 bool CompileScriptPattern (const GS::UniString& text, ScriptPattern& pattern);
 
 // Patterns match the whole text, never a part of it.
-bool MatchesWholeText (const std::regex& pattern, const GS::UniString& text);
+bool MatchesWholeText (const re2::RE2& pattern, const GS::UniString& text);
 
 // The file name's extension is "py" in any case.
 bool HasPythonExtension (const GS::UniString& fileName);
 
-// PatternGaveUp: the expression could not be matched against this text (too complex); the file
-// is left alone.
-enum class ScriptUse { Listed, SkippedByExclude, SkippedByInclude, NotListed, PatternGaveUp };
+enum class ScriptUse { Listed, SkippedByExclude, SkippedByInclude, NotListed };
 
 // takenByDefault: whether the rule without patterns takes the file; asked only when neither
 // pattern is set.

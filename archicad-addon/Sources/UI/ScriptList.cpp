@@ -196,8 +196,6 @@ void OrvakPalette::AddScriptsFromLocalFolders ()
 				ACAPI_WriteReport ("Skipping use of %T due to exclude pattern", false, relativePath.ToPrintf ());
 			else if (use == ScriptUse::SkippedByInclude)
 				ACAPI_WriteReport ("Skipping use of %T due to include pattern", false, relativePath.ToPrintf ());
-			else if (use == ScriptUse::PatternGaveUp)
-				ACAPI_WriteReport ("Orvak: A pattern could not be matched, skipping %T", false, relativePath.ToPrintf ());
 			if (use != ScriptUse::Listed)
 				continue;
 

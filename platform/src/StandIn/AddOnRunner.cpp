@@ -5,6 +5,7 @@
 #include "InputOutput/Location.hpp"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -22,6 +23,21 @@ T FindSymbol (void* library, const char* name)
 	return reinterpret_cast<T> (symbol);
 }
 
+// The libraries the module brought with it stay loaded when the module goes: what such a library
+// allocates once per process (RE2's shared empty values) is kept, not lost with its mapping, where
+// LeakSanitizer would count it as leaked. The module itself still unloads.
+void KeepLibrariesOfModule (void* library)
+{
+	link_map* module = nullptr;
+	if (dlinfo (library, RTLD_DI_LINKMAP, &module) != 0 || module == nullptr)
+		return;
+	// Objects a load maps are appended after the module; those loaded before it are held anyway.
+	for (link_map* dependency = module->l_next; dependency != nullptr; dependency = dependency->l_next) {
+		if (dependency->l_name != nullptr && dependency->l_name[0] != '\0')
+			dlopen (dependency->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+	}
+}
+
 }
 
 AddOnEntryPoints LoadAddOnModule (const std::string& path)
@@ -29,6 +45,7 @@ AddOnEntryPoints LoadAddOnModule (const std::string& path)
 	void* library = dlopen (path.c_str (), RTLD_NOW | RTLD_LOCAL);
 	if (library == nullptr)
 		throw std::runtime_error (std::string ("Cannot load the add-on module: ") + dlerror ());
+	KeepLibrariesOfModule (library);
 	AddOnEntryPoints addOn;
 	addOn.libraryHandle = library;
 	std::error_code ec;

@@ -2,6 +2,7 @@
 // downloads, filters, and what a hostile or broken answer must not do.
 #include "UI/RepositoryDownload.hpp"
 #include "UI/OrvakPalette.hpp"
+#include "UI/ScriptFilters.hpp"
 
 #include "GSRoot/ObjectStateJSON.hpp"
 #include "HTTP/ClientExceptions.hpp"
@@ -409,9 +410,75 @@ TEST_F (RepositoryDownloadTest, InvalidPatternSkipsOnlyItsRepository)
 	bad.include = "([";
 	EXPECT_EQ (LoadPalette ({ bad, {} }), WithEnd ({ "B.PY (Orvak)", "a.py (Orvak)" }));
 	EXPECT_TRUE (Reported ("Orvak: Invalid include pattern, skipping GitHub repository o/bad: (["));
+	// Lookaround is valid ECMAScript that RE2 refuses: refused the same way, before any listing.
+	OrvakPalette::ReleaseInstance ();
+	bad.include = "";
+	bad.exclude = "(?!x).*";
+	EXPECT_EQ (LoadPalette ({ bad, {} }), WithEnd ({ "B.PY (Orvak)", "a.py (Orvak)" }));
+	EXPECT_TRUE (Reported ("Orvak: Invalid exclude pattern, skipping GitHub repository o/bad: (?!x).*"));
 	EXPECT_FALSE (Reported ("Orvak is downloading content from GitHub repository: o/bad"));
 	EXPECT_TRUE (RequestsTo ("/repos/o/bad/").empty ());
 	EXPECT_TRUE (Reported (Downloading));
+}
+
+// Listings that once ended Archicad inside the pattern matcher: a path far longer than a file
+// system allows fails on its own, before any pattern sees it, and the rest of the repository loads.
+TEST_F (RepositoryDownloadTest, OverlongListedPathFailsBeforeAnyPatternIsMatched)
+{
+	for (const size_t length : { size_t (30000), size_t (300000) }) {
+		const std::string longPath = "builtin-scripts/" + std::string (length, 'a') + ".py";
+		Listing (ListingRoot, { FileEntry (longPath, Raw ("long.py")), FileEntry ("builtin-scripts/a.py", Raw ("builtin-scripts/a.py")) });
+		server.Answer ("/raw/o/r/long.py", { 200, "long", "text/plain" });
+		server.Answer ("/raw/o/r/builtin-scripts/a.py", { 200, "a", "text/plain" });
+		const std::string reason = ": the path is " + std::to_string (4 + longPath.size ()) + " bytes long, longer than a file system allows (4096)";
+		const std::string shown = ("o/r/" + longPath).substr (0, 120) + "...";
+		const RepoSettings patterned[] = { { ".*\\.py" }, { "", ".*readme.*" }, { "", "", ".*/tools/.*" } };
+		for (const RepoSettings& settings : patterned) {
+			SCOPED_TRACE (std::to_string (length) + " characters, patterns '" + settings.include + "' '" + settings.exclude + "' '" +
+						  settings.excludeFromDownload + "'");
+			OrvakPalette::ReleaseInstance ();
+			EXPECT_EQ (LoadPalette ({ settings }), WithEnd ({ "a.py (Orvak)" }));
+			EXPECT_TRUE (Reported ("Orvak: Failed to download " + shown + reason));
+			EXPECT_TRUE (Reported ("Added to the popup: o/r/builtin-scripts/a.py"));
+			EXPECT_TRUE (RequestsTo ("/raw/o/r/long.py").empty ());
+			for (const std::string& line : Report ())
+				EXPECT_LT (line.size (), 400u);
+		}
+	}
+}
+
+// The matcher itself takes texts of any length: a local folder's paths are not bounded by a listing.
+TEST (ScriptFilterPatterns, MatchWholeTextsOfAnyLengthWithoutRecursion)
+{
+	const std::string longName = std::string (300000, 'a');
+	struct Case {
+		const char* pattern;
+		std::string text;
+		bool matches;
+	} cases[] = {
+		{ ".*\\.py", longName + ".py", true },
+		{ ".*\\.py", longName + ".md", false },
+		{ "(a|b)*\\.py", longName + ".py", true },
+		{ "(a+)+b", longName, false },
+		{ "tools/.*", "x/tools/" + longName, false },
+		{ "a.py", "a.py", true },
+		{ "a.py", "xa.py", false },
+	};
+	for (const Case& matchCase : cases) {
+		SCOPED_TRACE (matchCase.pattern);
+		ScriptPattern pattern;
+		ASSERT_TRUE (CompileScriptPattern (GS::UniString (matchCase.pattern), pattern));
+		EXPECT_EQ (DecideScriptUse (nullptr, pattern, GS::UniString (matchCase.text), false),
+				   matchCase.matches ? ScriptUse::Listed : ScriptUse::SkippedByInclude);
+		EXPECT_EQ (DecideScriptUse (pattern, nullptr, GS::UniString (matchCase.text), false),
+				   matchCase.matches ? ScriptUse::SkippedByExclude : ScriptUse::Listed);
+	}
+	// What RE2 does not take is refused when compiled, never while matching.
+	for (const char* refused : { "(a)\\1", "(?=a).*", "(?!x).*", "(?<=a)b", "([" }) {
+		ScriptPattern pattern;
+		EXPECT_FALSE (CompileScriptPattern (GS::UniString (refused), pattern)) << refused;
+		EXPECT_EQ (pattern, nullptr) << refused;
+	}
 }
 
 TEST_F (RepositoryDownloadTest, ExceptionTextIsTheMessageOrElseTheName)

@@ -172,6 +172,12 @@ TEST (UvVersionRule, FirstNumberThenMinorAsNumbers)
 	};
 	for (const auto& [text, sufficient] : cases)
 		EXPECT_EQ (UvManager::IsSufficientVersion (GS::UniString (text)), sufficient) << text;
+	// 64 KiB of parts, as much output as a version run keeps: read whole, not by a recursion per part.
+	std::string longVersion = "uv 0.7";
+	while (longVersion.size () < 64 * 1024)
+		longVersion += ".0";
+	EXPECT_TRUE (UvManager::IsSufficientVersion (GS::UniString (longVersion)));
+	EXPECT_FALSE (UvManager::IsSufficientVersion (GS::UniString ("uv 0.6" + longVersion.substr (6))));
 }
 
 TEST (UvSha256, DigestOfAFileAndOfNone)
