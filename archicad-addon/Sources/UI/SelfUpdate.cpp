@@ -189,7 +189,8 @@ bool CheckInstallerArchiveEntries (const IO::Location& archive, GS::UniString& r
 			return false;
 		}
 		// An unpacker recreates a link as it is, and a later entry below it is written wherever the
-		// link points, before any signature is checked. The installer ships without links, pipes or devices.
+		// link points, before any signature is checked. The installer ships without links, pipes
+		// or devices.
 		if (entry.kind == ZipEntryKind::Link || entry.kind == ZipEntryKind::Other) {
 			reason = GS::UniString ("The installer archive ") + PathOfSelfUpdate (archive) +
 					 GS::UniString (entry.kind == ZipEntryKind::Link ? " holds a symbolic link: " : " holds an entry that is neither a file nor a folder: ") +

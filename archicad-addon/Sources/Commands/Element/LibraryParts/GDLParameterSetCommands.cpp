@@ -322,9 +322,8 @@ std::u16string SingleText (const API_AddParType& record)
 // list is read again after every change and so holds what Archicad made of the value, not the
 // value: the read-back compares with these.
 struct RequestedValue {
-	bool          isText = false;
 	double        number = 0.0;
-	GS::UniString text;
+	GS::UniString text;		// for String and Title parameters
 };
 
 // By item: -1 for a single value, else the item's place in the array block, row by row. A later
@@ -336,9 +335,8 @@ constexpr Int64 SingleValuePosition = -1;
 void NoteHandedChange (RequestedValues& requested, const API_ChangeParamType& change, const API_AddParType& record)
 {
 	RequestedValue value;
-	value.isText = change.uStrValue != nullptr;
 	value.number = change.realValue;
-	if (value.isText)
+	if (change.uStrValue != nullptr)
 		value.text = GS::UniString (change.uStrValue);
 	const bool item = change.ind1 > 0 && IsArrayRecord (record);
 	requested[item ? static_cast<Int64> (change.ind1 - 1) * record.dim2 + (change.ind2 - 1) : SingleValuePosition] = std::move (value);
@@ -352,7 +350,6 @@ void NoteHandedArray (RequestedValues& requested, const ArrayParameterChange& ch
 	const USize count = texts ? change.texts.GetSize () : change.numbers.GetSize ();
 	for (USize i = 0; i < count; ++i) {
 		RequestedValue value;
-		value.isText = texts;
 		if (texts)
 			value.text = change.texts[i];
 		else
@@ -369,7 +366,8 @@ GS::UniString CutText (const GS::UniString& text, USize units)
 }
 
 // The written record as it would read had Archicad kept every requested value: the working
-// record with those values put in. Owns the array block it makes.
+// record with those values put in. Owns the array block it makes; IsMade is false when that
+// block could not be allocated.
 class ExpectedRecord {
 public:
 	ExpectedRecord (const API_AddParType& written, const RequestedValues& requested) : record (written)
@@ -407,6 +405,8 @@ public:
 	ExpectedRecord (const ExpectedRecord&) = delete;
 	ExpectedRecord& operator= (const ExpectedRecord&) = delete;
 
+	bool IsMade () const { return made; }
+
 	API_AddParType record;
 
 private:
@@ -439,9 +439,11 @@ private:
 	{
 		record.value.array = block;
 		ownsBlock = block != nullptr;
+		made = ownsBlock;
 	}
 
 	bool ownsBlock = false;
+	bool made = true;
 };
 
 // ---- one element -------------------------------------------------------------------------
@@ -550,6 +552,11 @@ GSErrCode CheckKeptValues (API_ParamOwnerType& owner, const API_GetParamsType& w
 		const auto asked = requested.find (name.ToStd ());
 		if (writtenRecord != nullptr && asked != requested.end ()) {
 			const ExpectedRecord expected (*writtenRecord, asked->second);
+			if (!expected.IsMade ()) {
+				message = GS::UniString::Printf ("The parameters of element with guid %T were changed, but could not be read back to check them (out of memory)",
+												 guid.ToPrintf ());
+				return APIERR_MEMFULL;
+			}
 			if (IsWrittenGDLParameterKept (&expected.record, readRecord))
 				continue;
 		} else if (IsWrittenGDLParameterKept (writtenRecord, readRecord)) {
