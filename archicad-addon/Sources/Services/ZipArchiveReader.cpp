@@ -50,11 +50,34 @@ GS::UniString ZipDamageReason (int libzipError)
 	}
 }
 
+// The file type bits of a Unix mode.
+constexpr zip_uint32_t UnixTypeMask = 0170000;
+constexpr zip_uint32_t UnixFile = 0100000;
+constexpr zip_uint32_t UnixFolder = 0040000;
+constexpr zip_uint32_t UnixLink = 0120000;
+
+ZipEntryKind KindOfZipEntry (zip_t* zip, zip_uint64_t index, const std::string& name)
+{
+	const bool folderName = !name.empty () && name.back () == '/';
+	zip_uint8_t system = 0;
+	zip_uint32_t attributes = 0;
+	if (zip_file_get_external_attributes (zip, index, 0, &system, &attributes) != 0 ||
+		(system != ZIP_OPSYS_UNIX && system != ZIP_OPSYS_OS_X))
+		return folderName ? ZipEntryKind::Folder : ZipEntryKind::File;
+	switch ((attributes >> 16) & UnixTypeMask) {
+		case 0:          return folderName ? ZipEntryKind::Folder : ZipEntryKind::File;
+		case UnixFile:   return folderName ? ZipEntryKind::Folder : ZipEntryKind::File;	// no file has a name ending in "/"
+		case UnixFolder: return ZipEntryKind::Folder;
+		case UnixLink:   return ZipEntryKind::Link;
+		default:         return ZipEntryKind::Other;
+	}
 }
 
-bool ReadZipEntryNames (const IO::Location& archive, std::vector<std::string>& names, GS::UniString& reason)
+}
+
+bool ReadZipEntries (const IO::Location& archive, std::vector<ZipEntry>& entries, GS::UniString& reason)
 {
-	names.clear ();
+	entries.clear ();
 	GS::UniString path;
 	if (archive.ToPath (&path) != NoError || path.IsEmpty ()) {
 		reason = "it cannot be read";
@@ -85,11 +108,25 @@ bool ReadZipEntryNames (const IO::Location& archive, std::vector<std::string>& n
 	for (zip_int64_t index = 0; index < count; ++index) {
 		const char* name = zip_get_name (zip.get (), zip_uint64_t (index), ZIP_FL_ENC_RAW);
 		if (name == nullptr) {
-			names.clear ();
+			entries.clear ();
 			reason = "its central directory is broken";
 			return false;
 		}
-		names.emplace_back (name);
+		ZipEntry entry;
+		entry.name = name;
+		entry.kind = KindOfZipEntry (zip.get (), zip_uint64_t (index), entry.name);
+		entries.push_back (std::move (entry));
 	}
+	return true;
+}
+
+bool ReadZipEntryNames (const IO::Location& archive, std::vector<std::string>& names, GS::UniString& reason)
+{
+	names.clear ();
+	std::vector<ZipEntry> entries;
+	if (!ReadZipEntries (archive, entries, reason))
+		return false;
+	for (ZipEntry& entry : entries)
+		names.push_back (std::move (entry.name));
 	return true;
 }

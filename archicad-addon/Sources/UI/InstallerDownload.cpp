@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* InstallerBaseFolderName = "OrvakInstaller";
 constexpr long long InstallerFolderMaxAgeSeconds = 86400;
+// Downloads in one second that each need a folder of their own; far more than ever happen.
+constexpr int InstallerFolderNameAttempts = 1000;
 constexpr UInt32 InstallerReadBufferSize = 65536;
 constexpr UInt32 InstallerConnectionTimeoutMs = 60000;
 // The first request and up to ten redirects.
@@ -185,14 +187,26 @@ bool CreateInstallerFolder (const GS::UniString& processIdText, IO::Location& fo
 	const long long now = static_cast<long long> (std::time (nullptr));
 	PurgeOldInstallerFolders (base, now);
 
-	IO::Location made = base;
 	const GS::UniString name = InstallerText (std::to_string (now) + "_") + processIdText;
-	if (made.AppendToLocal (IO::Name (name)) != NoError || IO::fileSystem.CreateFolderTree (made) != NoError) {
-		error = GS::UniString ("Cannot create ") + InstallerPathText (base) + GS::UniString ("/") + name;
-		return false;
+	if (IO::fileSystem.CreateFolderTree (base) == NoError) {
+		// Each download gets a folder no earlier one had: two within one second take the second's
+		// name with a counter after it, so an unpacker never meets an earlier attempt's files.
+		for (int attempt = 0; attempt < InstallerFolderNameAttempts; ++attempt) {
+			const GS::UniString candidate = attempt == 0 ? name : name + InstallerText ("_" + std::to_string (attempt));
+			IO::Location made = base;
+			if (made.AppendToLocal (IO::Name (candidate)) != NoError)
+				break;
+			if (IO::fileSystem.CreateFolder (made) == NoError) {
+				folder = made;
+				return true;
+			}
+			bool taken = false;
+			if (IO::fileSystem.Contains (made, &taken) != NoError || !taken)
+				break;
+		}
 	}
-	folder = made;
-	return true;
+	error = GS::UniString ("Cannot create ") + InstallerPathText (base) + GS::UniString ("/") + name;
+	return false;
 }
 
 bool ResolveRedirectLocation (const GS::UniString& serverPartText, const GS::UniString& pathText, const GS::UniString& locationText,

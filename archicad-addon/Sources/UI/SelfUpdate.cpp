@@ -176,16 +176,25 @@ bool OrvakPalette::IsUpdatingAddOn ()
 
 bool CheckInstallerArchiveEntries (const IO::Location& archive, GS::UniString& reason)
 {
-	std::vector<std::string> names;
+	std::vector<ZipEntry> entries;
 	GS::UniString damage;
-	if (!ReadZipEntryNames (archive, names, damage)) {
+	if (!ReadZipEntries (archive, entries, damage)) {
 		reason = GS::UniString ("The installer archive ") + PathOfSelfUpdate (archive) + GS::UniString (" is damaged: ") + damage + ".";
 		return false;
 	}
-	for (const std::string& name : names) {
-		if (IsUnsafeInstallerZipEntryName (name)) {
+	for (const ZipEntry& entry : entries) {
+		if (IsUnsafeInstallerZipEntryName (entry.name)) {
 			reason = GS::UniString ("The installer archive ") + PathOfSelfUpdate (archive) +
-					 GS::UniString (" holds an entry outside its folder: ") + GS::UniString (name);
+					 GS::UniString (" holds an entry outside its folder: ") + GS::UniString (entry.name);
+			return false;
+		}
+		// An unpacker recreates a link as it is, and a later entry below it is written wherever the
+		// link points, before any signature is checked. The installer ships without links, pipes
+		// or devices.
+		if (entry.kind == ZipEntryKind::Link || entry.kind == ZipEntryKind::Other) {
+			reason = GS::UniString ("The installer archive ") + PathOfSelfUpdate (archive) +
+					 GS::UniString (entry.kind == ZipEntryKind::Link ? " holds a symbolic link: " : " holds an entry that is neither a file nor a folder: ") +
+					 GS::UniString (entry.name);
 			return false;
 		}
 	}

@@ -5,6 +5,10 @@
 
 #include <functional>
 
+// A file that another user of it holds open (the running project's own file), so it cannot be
+// replaced or written: the file system's "file busy" code.
+constexpr GSErrCode ErrFileBusy = -47;
+
 namespace IO {
 
 class Name {

@@ -125,6 +125,10 @@ std::string SaveProjectFile (const std::string& path);
 std::string OpenProjectFile (const std::string& path);
 // The file the open project was opened from or saved as; empty while the project is untitled.
 std::string GetProjectFilePath ();
+// Archicad keeps the open project's file in use, so every writer of other content asks this first:
+// ErrFileBusy when the path names that file (by any name: a link, another letter case on a disk
+// that ignores case), else NoError. Saving the project itself there is no such write.
+GSErrCode CheckFileNotInUse (const std::string& path);
 // Save As: writes the project to the file, which becomes the project's own file, and makes the
 // project's previews folder, as Archicad does on saving. Empty on success, else what is wrong.
 std::string SaveProjectAs (const std::string& path);

@@ -118,6 +118,22 @@ void model::SetProjectFilePath (const std::string& path)
 	AppInfo ().projectFile = path;
 }
 
+GSErrCode CheckFileNotInUse (const std::string& path)
+{
+	{
+		model::Session& session = model::TheSession ();
+		model::Lock lock (session.mutex);
+		if (!session.projectOpen)
+			return NoError;
+	}
+	const std::string own = GetProjectFilePath ();
+	if (own.empty () || path.empty ())
+		return NoError;
+	// Both must exist to be one file; a path that names nothing yet replaces nothing.
+	std::error_code error;
+	return std::filesystem::equivalent (path, own, error) && !error ? ErrFileBusy : NoError;
+}
+
 std::string SaveProjectAs (const std::string& path)
 {
 	if (std::string problem = SaveProjectFile (path); !problem.empty ())

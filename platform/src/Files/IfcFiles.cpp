@@ -679,6 +679,7 @@ bool IfcUsablePath (const std::string& path)
 
 GSErrCode IfcWrite (const std::string& path, bool zipped, Int32 elementsToExport, const std::string& translator)
 {
+	if (GSErrCode err = CheckFileNotInUse (path); err != NoError) return err;
 	if (!IfcUsablePath (path))
 		return APIERR_BADPARS;
 	if (!IfcProjectOpen ())

@@ -375,5 +375,7 @@ GSErrCode ACAPI_ProjectOperation_SaveAsModuleFile (const IO::Location* file, con
 	Json module;
 	if (GSErrCode err = ProjOpsModuleFile (chosen, module); err != NoError)
 		return err;
+	if (GSErrCode err = CheckFileNotInUse (path); err != NoError)
+		return err;
 	return WriteProjectFile (path, ProjectFileText (module)).empty () ? NoError : APIERR_GENERAL;
 }

@@ -23,6 +23,41 @@ time_t ZipArchiveEntryTime ()
 	return std::mktime (&start);
 }
 
+// The file type bits of a Unix mode.
+constexpr zip_uint32_t ZipUnixTypeMask = 0170000;
+constexpr zip_uint32_t ZipUnixFile = 0100000;
+constexpr zip_uint32_t ZipUnixFolder = 0040000;
+constexpr zip_uint32_t ZipUnixLink = 0120000;
+constexpr zip_uint32_t ZipUnixPipe = 0010000;
+
+zip_uint32_t ZipUnixModeOf (ZipEntryKind kind)
+{
+	switch (kind) {
+		case ZipEntryKind::File:   return ZipUnixFile | 0644;
+		case ZipEntryKind::Folder: return ZipUnixFolder | 0755;
+		case ZipEntryKind::Link:   return ZipUnixLink | 0777;
+		case ZipEntryKind::Other:  return ZipUnixPipe | 0644;
+	}
+	return ZipUnixFile | 0644;
+}
+
+ZipEntryKind ZipEntryKindOf (zip_t* archive, zip_uint64_t index, const std::string& name)
+{
+	zip_uint8_t system = 0;
+	zip_uint32_t attributes = 0;
+	const bool folderName = !name.empty () && name.back () == '/';
+	if (zip_file_get_external_attributes (archive, index, 0, &system, &attributes) != 0 ||
+		(system != ZIP_OPSYS_UNIX && system != ZIP_OPSYS_OS_X))
+		return folderName ? ZipEntryKind::Folder : ZipEntryKind::File;
+	switch ((attributes >> 16) & ZipUnixTypeMask) {
+		case 0:             return folderName ? ZipEntryKind::Folder : ZipEntryKind::File;
+		case ZipUnixFile:   return folderName ? ZipEntryKind::Folder : ZipEntryKind::File;	// no file has a name ending in "/"
+		case ZipUnixFolder: return ZipEntryKind::Folder;
+		case ZipUnixLink:   return ZipEntryKind::Link;
+		default:            return ZipEntryKind::Other;
+	}
+}
+
 std::optional<std::string> ZipArchiveSourceBytes (zip_source_t* source)
 {
 	if (zip_source_open (source) != 0)
@@ -71,7 +106,7 @@ ZipArchiveWriter::~ZipArchiveWriter ()
 		zip_source_free (state->target);
 }
 
-bool ZipArchiveWriter::Add (const std::string& name, std::string bytes)
+bool ZipArchiveWriter::Add (const std::string& name, std::string bytes, ZipEntryKind kind)
 {
 	if (state->archive == nullptr || name.empty () || name.find ('\0') != std::string::npos)
 		return false;
@@ -90,8 +125,11 @@ bool ZipArchiveWriter::Add (const std::string& name, std::string bytes)
 		return false;
 	}
 	const zip_uint64_t entry = zip_uint64_t (index);
+	// Plain files keep libzip's own attributes, so the archives written so far stay as they were.
 	if (zip_set_file_compression (state->archive, entry, ZIP_CM_DEFLATE, 0) != 0 ||
-		zip_file_set_mtime (state->archive, entry, ZipArchiveEntryTime (), 0) != 0) {
+		zip_file_set_mtime (state->archive, entry, ZipArchiveEntryTime (), 0) != 0 ||
+		(kind != ZipEntryKind::File &&
+		 zip_file_set_external_attributes (state->archive, entry, 0, ZIP_OPSYS_UNIX, ZipUnixModeOf (kind) << 16) != 0)) {
 		zip_delete (state->archive, entry);
 		return false;
 	}
@@ -118,6 +156,7 @@ struct ZipArchiveReader::State {
 	std::string              bytes;			// the buffer source reads them in place
 	zip_t*                   archive = nullptr;
 	std::vector<std::string> names;
+	std::vector<ZipEntryKind> kinds;
 };
 
 ZipArchiveReader::ZipArchiveReader (std::string archive) : state (std::make_unique<State> ())
@@ -140,9 +179,11 @@ ZipArchiveReader::ZipArchiveReader (std::string archive) : state (std::make_uniq
 		if (name == nullptr) {
 			zip_discard (opened);
 			state->names.clear ();
+			state->kinds.clear ();
 			return;
 		}
 		state->names.emplace_back (name);
+		state->kinds.push_back (ZipEntryKindOf (opened, zip_uint64_t (index), state->names.back ()));
 	}
 	state->archive = opened;
 }
@@ -161,6 +202,11 @@ bool ZipArchiveReader::IsOpen () const
 const std::vector<std::string>& ZipArchiveReader::EntryNames () const
 {
 	return state->names;
+}
+
+const std::vector<ZipEntryKind>& ZipArchiveReader::EntryKinds () const
+{
+	return state->kinds;
 }
 
 std::optional<std::string> ZipArchiveReader::Read (const std::string& name, size_t maxSize)

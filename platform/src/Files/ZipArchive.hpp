@@ -11,6 +11,11 @@
 
 namespace acstub {
 
+// What an entry unpacks to, from the Unix mode that an archive made on Unix keeps in the high 16
+// bits of the entry's external attributes; an entry made elsewhere, or without a file type in its
+// mode, or whose mode says file, is a folder when its name ends in "/" and a file otherwise.
+enum class ZipEntryKind { File, Folder, Link, Other };
+
 // Add the entries, then Finish for the archive's bytes. Entries are deflated and dated
 // 1980-01-01, so the same entries give the same bytes on every machine.
 class ZipArchiveWriter {
@@ -21,8 +26,10 @@ public:
 	ZipArchiveWriter& operator= (const ZipArchiveWriter&) = delete;
 
 	// False, adding nothing, for an empty name or one holding U+0000, a name already added, or
-	// once finished.
-	bool Add (const std::string& name, std::string bytes);
+	// once finished. A kind other than File marks the entry with a Unix mode of that kind: a Link's
+	// bytes are its target, as unpackers that make links read them; Other is a named pipe. Only
+	// tests make such entries, to see what a reader does with them.
+	bool Add (const std::string& name, std::string bytes, ZipEntryKind kind = ZipEntryKind::File);
 	// The archive; nothing when libzip fails or no entry was added (libzip writes no empty
 	// archive). The writer takes no more entries after it.
 	std::optional<std::string> Finish ();
@@ -44,6 +51,8 @@ public:
 	bool IsOpen () const;
 	// In the central directory's order, as stored; empty when not open.
 	const std::vector<std::string>& EntryNames () const;
+	// The kind of each entry, in the same order.
+	const std::vector<ZipEntryKind>& EntryKinds () const;
 	// The entry's bytes; nothing for an unknown name, an entry of more than maxSize bytes, or
 	// data that does not unpack to what the directory says (size and checksum).
 	std::optional<std::string> Read (const std::string& name, size_t maxSize);

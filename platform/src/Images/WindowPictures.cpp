@@ -11,6 +11,7 @@
 #include "InputOutput/Location.hpp"
 #include "Model3D/ModelBodies.hpp"
 #include "StandIn/Calls.hpp"
+#include "StandIn/Project.hpp"
 #include "View/ViewState.hpp"
 
 #include <algorithm>
@@ -236,6 +237,8 @@ GSErrCode acstub::images::WritePictureFile (const IO::Location& location, const 
 	const std::filesystem::path path (pathText.ToCStr ().Get ());
 	if (path.empty () || std::filesystem::is_directory (path))
 		return APIERR_BADPARS;
+	if (GSErrCode err = CheckFileNotInUse (path.string ()); err != NoError)
+		return err;
 	// Written beside the target and moved over it, so a failed write leaves what was there.
 	std::filesystem::path partial = path;
 	partial += ".writing";

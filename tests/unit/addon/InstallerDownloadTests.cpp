@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 #include <filesystem>
@@ -275,6 +276,44 @@ TEST_F (InstallerDownloadTest, OldInstallerFoldersArePurged)
 
 	for (const Entry& entry : entries)
 		EXPECT_EQ (fs::exists (base / entry.name), entry.stays) << entry.name;
+}
+
+// Two updates within one second: the second must not unpack over the first one's files.
+TEST_F (InstallerDownloadTest, EachDownloadGetsAFolderOfItsOwn)
+{
+	const fs::path base = fs::path (acstub::GetSpecialFolder ("Temporary")) / "OrvakInstaller";
+	const long long now = static_cast<long long> (std::time (nullptr));
+	// An earlier attempt's folders for every second the call may run in, with and without a counter.
+	std::vector<fs::path> earlier;
+	for (long long stamp = now - 1; stamp <= now + 3; ++stamp)
+		for (const char* suffix : { "", "_1" }) {
+			earlier.push_back (base / (std::to_string (stamp) + "_4242" + suffix));
+			fs::create_directories (earlier.back () / "OrvakInstaller.app");
+			std::ofstream (earlier.back () / "OrvakInstaller.app" / "left-over") << "x";
+		}
+	// A file that holds a name is no folder to use either.
+	std::ofstream (base / (std::to_string (now) + "_4242_2")) << "x";
+
+	std::vector<fs::path> made;
+	for (int i = 0; i < 3; ++i) {
+		IO::Location folder;
+		GS::UniString error;
+		ASSERT_TRUE (CreateInstallerFolder ("4242", folder, error)) << error.ToUTF8 ();
+		GS::UniString path;
+		folder.ToPath (&path);
+		made.emplace_back (path.ToUTF8 ());
+		EXPECT_TRUE (fs::is_directory (made.back ())) << made.back ();
+		EXPECT_TRUE (fs::is_empty (made.back ())) << made.back ();
+		EXPECT_EQ (made.back ().parent_path (), base);
+		const std::string name = made.back ().filename ().string ();
+		EXPECT_EQ (name.find ("_4242"), name.find ('_')) << name;
+	}
+	for (const fs::path& path : made) {
+		EXPECT_EQ (std::count (made.begin (), made.end (), path), 1) << path;
+		EXPECT_EQ (std::find (earlier.begin (), earlier.end (), path), earlier.end ()) << path;
+	}
+	for (const fs::path& path : earlier)
+		EXPECT_TRUE (fs::exists (path / "OrvakInstaller.app" / "left-over")) << path;
 }
 
 TEST_F (InstallerDownloadTest, FolderThatCannotBeMadeIsReported)

@@ -11,6 +11,7 @@
 #include "TestRun.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Files/ZipArchive.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/MainLoop.hpp"
@@ -216,6 +217,24 @@ protected:
 		return archive;
 	}
 
+	// An archive of entries of the given kinds, as a Unix zip tool writes them; a link's bytes are
+	// its target.
+	struct KindedEntry {
+		std::string        name;
+		std::string        bytes;
+		acstub::ZipEntryKind kind = acstub::ZipEntryKind::File;
+	};
+	fs::path ZipKinded (const fs::path& archive, const std::vector<KindedEntry>& entries)
+	{
+		acstub::ZipArchiveWriter writer;
+		for (const KindedEntry& entry : entries)
+			EXPECT_TRUE (writer.Add (entry.name, entry.bytes, entry.kind)) << entry.name;
+		const std::optional<std::string> bytes = writer.Finish ();
+		EXPECT_TRUE (bytes.has_value ());
+		WriteSelfUpdateTestFile (archive, bytes.value_or (""));
+		return archive;
+	}
+
 	fs::path Download () const { return temp / "download" / "OrvakInstaller_Mac.zip"; }
 
 	bool Start (const fs::path& archive, std::string& error, const std::vector<std::string>& arguments = { "--addOnFile", "/x" })
@@ -259,6 +278,54 @@ TEST_F (SelfUpdateTest, ArchiveEntriesThatLeaveTheFolderAreRefused)
 			EXPECT_NE (reason.ToUTF8 ().find ("holds an entry outside its folder"), std::string::npos) << reason.ToUTF8 ();
 		}
 	}
+}
+
+TEST_F (SelfUpdateTest, ArchiveEntriesThatAreNeitherFilesNorFoldersAreRefused)
+{
+	using Kind = acstub::ZipEntryKind;
+	const std::string outside = (temp / "outside").string ();
+	struct Case {
+		const char* what;
+		std::vector<KindedEntry> entries;
+		std::vector<ZipEntryKind> kinds;
+		const char* refusal;	// nullptr: safe
+	} cases[] = {
+		{ "files and folders", { { "OrvakInstaller.app/", "", Kind::Folder }, { "OrvakInstaller.app/Contents/Info.plist", "<plist/>", Kind::File } },
+		  { ZipEntryKind::Folder, ZipEntryKind::File }, nullptr },
+		{ "a link and a file below it",
+		  { { "OrvakInstaller.app/Contents/link", outside, Kind::Link }, { "OrvakInstaller.app/Contents/link/evil.txt", "x", Kind::File } },
+		  { ZipEntryKind::Link, ZipEntryKind::File }, " holds a symbolic link: OrvakInstaller.app/Contents/link" },
+		{ "a link alone, deep in the bundle",
+		  { { "OrvakInstaller.app/Contents/Info.plist", "<plist/>", Kind::File }, { "OrvakInstaller.app/Contents/Frameworks/Current", "A", Kind::Link } },
+		  { ZipEntryKind::File, ZipEntryKind::Link }, " holds a symbolic link: OrvakInstaller.app/Contents/Frameworks/Current" },
+		{ "a named pipe", { { "OrvakInstaller.app/Contents/pipe", "", Kind::Other } },
+		  { ZipEntryKind::Other }, " holds an entry that is neither a file nor a folder: OrvakInstaller.app/Contents/pipe" },
+	};
+	int index = 0;
+	for (const Case& c : cases) {
+		const fs::path archive = ZipKinded (temp / ("kinds" + std::to_string (index++) + ".zip"), c.entries);
+		std::vector<ZipEntry> entries;
+		GS::UniString reason;
+		ASSERT_TRUE (ReadZipEntries (IO::Location (GS::UniString (archive.string ())), entries, reason)) << c.what;
+		ASSERT_EQ (entries.size (), c.kinds.size ()) << c.what;
+		for (size_t i = 0; i < entries.size (); ++i) {
+			EXPECT_EQ (entries[i].name, c.entries[i].name) << c.what;
+			EXPECT_EQ (entries[i].kind, c.kinds[i]) << c.what << ": " << entries[i].name;
+		}
+		EXPECT_EQ (CheckInstallerArchiveEntries (IO::Location (GS::UniString (archive.string ())), reason), c.refusal == nullptr) << c.what;
+		if (c.refusal != nullptr) {
+			EXPECT_EQ (reason.ToUTF8 (), "The installer archive " + archive.string () + c.refusal) << c.what;
+		}
+	}
+
+	// An archive made on another system keeps no Unix mode: its names tell folders from files.
+	std::vector<ZipEntry> entries;
+	GS::UniString reason;
+	const fs::path named = ZipNamed (temp / "named.zip", { "OrvakInstaller.app/", "OrvakInstaller.app/x" });
+	ASSERT_TRUE (ReadZipEntries (IO::Location (GS::UniString (named.string ())), entries, reason));
+	ASSERT_EQ (entries.size (), 2u);
+	EXPECT_EQ (entries[0].kind, ZipEntryKind::Folder);
+	EXPECT_EQ (entries[1].kind, ZipEntryKind::File);
 }
 
 // Writes a little-endian value into an archive's bytes.
@@ -381,6 +448,24 @@ TEST_F (SelfUpdateTest, UnsafeArchiveIsNotUnpacked)
 	EXPECT_FALSE (fs::exists (DittoLog ()));
 	EXPECT_FALSE (fs::exists (temp / "download" / "OrvakInstaller.app"));
 	EXPECT_FALSE (fs::exists (temp / "escaped"));
+}
+
+// A real unpacker recreates the link and writes the next entry through it, outside the folder.
+TEST_F (SelfUpdateTest, ArchiveWithALinkIsNotUnpacked)
+{
+	fs::create_directories (temp / "outside");
+	const fs::path archive = ZipKinded (Download (), {
+		{ "OrvakInstaller.app/Contents/Info.plist", "<plist/>" },
+		{ "OrvakInstaller.app/Contents/link", (temp / "outside").string (), acstub::ZipEntryKind::Link },
+		{ "OrvakInstaller.app/Contents/link/evil.txt", "x" },
+	});
+	std::string error;
+	EXPECT_FALSE (Start (archive, error));
+	EXPECT_EQ (error, "The installer archive " + archive.string () + " holds a symbolic link: OrvakInstaller.app/Contents/link");
+	EXPECT_FALSE (fs::exists (DittoLog ()));
+	EXPECT_FALSE (fs::exists (temp / "download" / "OrvakInstaller.app"));
+	EXPECT_FALSE (fs::exists (temp / "outside" / "evil.txt"));
+	EXPECT_FALSE (fs::exists (OpenLog ()));
 }
 
 TEST_F (SelfUpdateTest, EachLaterStepFailsWithItsReason)
@@ -547,6 +632,35 @@ TEST_F (UpdateFlowTest, UnsignedInstallerIsReportedWithTheAdvice)
 	EXPECT_EQ (errors[0].detail.substr (errors[0].detail.size () - advice.size ()), advice);
 	EXPECT_EQ (errors[0].button1, "OK");
 	EXPECT_FALSE (fs::exists (OpenLog ()));
+}
+
+// A second update right after a refused one, within the same second: it unpacks into a folder of
+// its own, so the first installer's files cannot spoil the second one's signature.
+TEST_F (UpdateFlowTest, AnUpdateRightAfterAnotherUnpacksIntoAFolderOfItsOwn)
+{
+	AnswerRelease (true);
+	const fs::path app = MakeBundle ("SOMEONEELSE");
+	WriteSelfUpdateTestFile (app / "Contents" / "Resources" / "Stray.txt", "left over\n");
+	Sign (app, "SOMEONEELSE");
+	server.Answer ("/assets/OrvakInstaller_Mac.zip", CannedAnswer { 200, ReadSelfUpdateTestFile (ZipStage (temp / "release.zip")), "application/zip" });
+	StartAddOn ();
+
+	EXPECT_FALSE (OrvakPalette::UpdateAddOn ());
+	ASSERT_EQ (ErrorAlerts ().size (), 1u);
+	EXPECT_EQ (ErrorAlerts ()[0].detail.rfind ("The signature of the Orvak Installer cannot be verified", 0), 0u) << ErrorAlerts ()[0].detail;
+
+	acstub::ClearAlerts ();
+	ServeInstaller (InstallerSigningTeam ().ToUTF8 ());
+	EXPECT_TRUE (OrvakPalette::UpdateAddOn ());
+	EXPECT_TRUE (ErrorAlerts ().empty ()) << ErrorAlerts ()[0].detail;
+	const std::vector<std::string> lines = ReadLines (OpenLog ());
+	ASSERT_GE (lines.size (), 2u);
+	EXPECT_FALSE (fs::exists (fs::path (lines[1]) / "Contents" / "Resources" / "Stray.txt"));
+
+	std::vector<fs::path> folders;
+	for (const auto& entry : fs::directory_iterator (fs::path (acstub::GetSpecialFolder ("Temporary")) / "OrvakInstaller"))
+		folders.push_back (entry.path ());
+	EXPECT_EQ (folders.size (), 2u);
 }
 
 TEST_F (UpdateFlowTest, NothingHappensWithoutAnAcceptedNewerRelease)

@@ -90,6 +90,28 @@ TEST (ZipArchive, WriterTakesEachNameOnceAndNeedsAnEntry)
 	EXPECT_EQ (ZipArchiveWriter ().Finish (), std::nullopt);
 }
 
+// The kinds a Unix zip tool records come back from the entries' external attributes; entries
+// written as plain files read as files, or as folders when their name ends in "/".
+TEST (ZipArchive, EntryKindsComeBackFromTheirUnixModes)
+{
+	using acstub::ZipEntryKind;
+	ZipArchiveWriter writer;
+	EXPECT_TRUE (writer.Add ("plain.txt", "x"));
+	EXPECT_TRUE (writer.Add ("plain/", ""));
+	EXPECT_TRUE (writer.Add ("folder", "", ZipEntryKind::Folder));
+	EXPECT_TRUE (writer.Add ("link", "/tmp", ZipEntryKind::Link));
+	EXPECT_TRUE (writer.Add ("pipe", "", ZipEntryKind::Other));
+	EXPECT_TRUE (writer.Add ("file", "y", ZipEntryKind::File));
+	const std::optional<std::string> archive = writer.Finish ();
+	ASSERT_TRUE (archive.has_value ());
+	ZipArchiveReader reader (*archive);
+	ASSERT_TRUE (reader.IsOpen ());
+	EXPECT_EQ (reader.EntryKinds (), (std::vector<ZipEntryKind> { ZipEntryKind::File, ZipEntryKind::Folder, ZipEntryKind::Folder, ZipEntryKind::Link,
+																  ZipEntryKind::Other, ZipEntryKind::File }));
+	EXPECT_EQ (reader.Read ("link", 100), "/tmp") << "a link's bytes are its target";
+	EXPECT_TRUE (ZipArchiveReader ("not an archive").EntryKinds ().empty ());
+}
+
 // libzip dates an entry by the local zone: the archive must not change with it.
 TEST (ZipArchive, SameEntriesGiveTheSameBytesInEveryZone)
 {

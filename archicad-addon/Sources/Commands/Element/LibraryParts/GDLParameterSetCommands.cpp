@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <string>
 
 namespace GDLParameterSet {
 
@@ -314,6 +316,136 @@ std::u16string SingleText (const API_AddParType& record)
 	return std::u16string (text, end);
 }
 
+// ---- what was asked for ------------------------------------------------------------------
+
+// A value handed to Archicad, in the units it was handed in (degrees, scaled A and B). The working
+// list is read again after every change and so holds what Archicad made of the value, not the
+// value: the read-back compares with these.
+struct RequestedValue {
+	double        number = 0.0;
+	GS::UniString text;		// for String and Title parameters
+};
+
+// By item: -1 for a single value, else the item's place in the array block, row by row. A later
+// request for the same item replaces the earlier one.
+using RequestedValues = std::map<Int64, RequestedValue>;
+
+constexpr Int64 SingleValuePosition = -1;
+
+void NoteHandedChange (RequestedValues& requested, const API_ChangeParamType& change, const API_AddParType& record)
+{
+	RequestedValue value;
+	value.number = change.realValue;
+	if (change.uStrValue != nullptr)
+		value.text = GS::UniString (change.uStrValue);
+	const bool item = change.ind1 > 0 && IsArrayRecord (record);
+	requested[item ? static_cast<Int64> (change.ind1 - 1) * record.dim2 + (change.ind2 - 1) : SingleValuePosition] = std::move (value);
+}
+
+// A whole array goes to Archicad item by item, row by row: its n-th given value is the n-th item
+// of the block, whether it was given flat or as rows.
+void NoteHandedArray (RequestedValues& requested, const ArrayParameterChange& change)
+{
+	const bool texts = IsTextType (change.type);
+	const USize count = texts ? change.texts.GetSize () : change.numbers.GetSize ();
+	for (USize i = 0; i < count; ++i) {
+		RequestedValue value;
+		if (texts)
+			value.text = change.texts[i];
+		else
+			value.number = change.numbers[i] * (change.type == APIParT_Angle ? RadianToDegree : 1.0);
+		requested[static_cast<Int64> (i)] = std::move (value);
+	}
+}
+
+GS::UniString CutText (const GS::UniString& text, USize units)
+{
+	GS::UniString cut = text;
+	cut.TruncateToUtf16Units (units);
+	return cut;
+}
+
+// The written record as it would read had Archicad kept every requested value: the working
+// record with those values put in. Owns the array block it makes; IsMade is false when that
+// block could not be allocated.
+class ExpectedRecord {
+public:
+	ExpectedRecord (const API_AddParType& written, const RequestedValues& requested) : record (written)
+	{
+		record.paramDescriptions = nullptr;
+		if (!IsArrayRecord (written)) {
+			const auto found = requested.find (SingleValuePosition);
+			if (found == requested.end ())
+				return;
+			if (written.typeID == APIParT_CString || written.typeID == APIParT_Title) {
+				// The record holds what fits its field; longer texts read back cut.
+				const std::u16string units = CutText (found->second.text, API_UniLongNameLen - 1).ToUtf16 ();
+				std::fill (std::begin (record.value.uStr), std::end (record.value.uStr), GS::uchar_t (0));
+				std::copy (units.begin (), units.end (), record.value.uStr);
+			} else {
+				record.value.real = found->second.number;
+			}
+			return;
+		}
+		record.value.array = nullptr;
+		if (written.value.array == nullptr)
+			return;
+		const Int64 items = written.dim1 > 0 && written.dim2 > 0 ? static_cast<Int64> (written.dim1) * written.dim2 : 0;
+		const USize count = static_cast<USize> (std::min<Int64> (items, std::numeric_limits<USize>::max ()));
+		if (written.typeID == APIParT_CString)
+			MakeTextBlock (ReadTextItems (written.value.array, count), requested);
+		else
+			MakeNumberBlock (ReadNumberItems (written.value.array, count), requested);
+	}
+	~ExpectedRecord ()
+	{
+		if (ownsBlock)
+			BMKillHandle (&record.value.array);
+	}
+	ExpectedRecord (const ExpectedRecord&) = delete;
+	ExpectedRecord& operator= (const ExpectedRecord&) = delete;
+
+	bool IsMade () const { return made; }
+
+	API_AddParType record;
+
+private:
+	void MakeNumberBlock (GS::Array<double> numbers, const RequestedValues& requested)
+	{
+		for (const auto& [position, value] : requested)
+			if (position >= 0 && position < static_cast<Int64> (numbers.GetSize ()))
+				numbers[static_cast<USize> (position)] = value.number;
+		Adopt (BMAllocateHandle (static_cast<GSSize> (numbers.GetSize () * sizeof (double)), ALLOCATE_CLEAR, 0));
+		if (record.value.array != nullptr && !numbers.IsEmpty ())
+			std::copy (numbers.begin (), numbers.end (), reinterpret_cast<double*> (*record.value.array));
+	}
+
+	void MakeTextBlock (GS::Array<std::u16string> texts, const RequestedValues& requested)
+	{
+		for (const auto& [position, value] : requested)
+			if (position >= 0 && position < static_cast<Int64> (texts.GetSize ()))
+				texts[static_cast<USize> (position)] = CutText (value.text, MaxTextUnits).ToUtf16 ();
+		std::u16string block;
+		for (const std::u16string& text : texts) {
+			block += text;
+			block += u'\0';
+		}
+		Adopt (BMAllocateHandle (static_cast<GSSize> (block.size () * sizeof (GS::uchar_t)), ALLOCATE_CLEAR, 0));
+		if (record.value.array != nullptr && !block.empty ())
+			std::copy (block.begin (), block.end (), reinterpret_cast<GS::uchar_t*> (*record.value.array));
+	}
+
+	void Adopt (GSHandle block)
+	{
+		record.value.array = block;
+		ownsBlock = block != nullptr;
+		made = ownsBlock;
+	}
+
+	bool ownsBlock = false;
+	bool made = true;
+};
+
 // ---- one element -------------------------------------------------------------------------
 
 API_OpeningBaseType* OpeningBaseOf (API_Element& element)
@@ -394,7 +526,7 @@ GS::UniString RefusedChangeMessage (const API_Element& element)
 
 // Reads the element's list again and names the changed parameters whose value did not stay.
 GSErrCode CheckKeptValues (API_ParamOwnerType& owner, const API_GetParamsType& written, const GS::Array<GS::String>& changedNames,
-						   GS::UniString& message)
+						   const std::map<std::string, RequestedValues>& requested, GS::UniString& message)
 {
 	const GS::UniString guid = GuidText (owner.guid);
 	OwnedParameterList readBack;
@@ -415,8 +547,21 @@ GSErrCode CheckKeptValues (API_ParamOwnerType& owner, const API_GetParamsType& w
 	}
 	GS::UniString notKept;
 	for (const GS::String& name : changedNames) {
-		if (IsWrittenGDLParameterKept (FindRecord (written.params, name.ToCStr ()), FindRecord (readBack.list.params, name.ToCStr ())))
+		const API_AddParType* writtenRecord = FindRecord (written.params, name.ToCStr ());
+		const API_AddParType* readRecord = FindRecord (readBack.list.params, name.ToCStr ());
+		const auto asked = requested.find (name.ToStd ());
+		if (writtenRecord != nullptr && asked != requested.end ()) {
+			const ExpectedRecord expected (*writtenRecord, asked->second);
+			if (!expected.IsMade ()) {
+				message = GS::UniString::Printf ("The parameters of element with guid %T were changed, but could not be read back to check them (out of memory)",
+												 guid.ToPrintf ());
+				return APIERR_MEMFULL;
+			}
+			if (IsWrittenGDLParameterKept (&expected.record, readRecord))
+				continue;
+		} else if (IsWrittenGDLParameterKept (writtenRecord, readRecord)) {
 			continue;
+		}
 		if (!notKept.IsEmpty ())
 			notKept += ", ";
 		notKept += GS::UniString (name);
@@ -458,6 +603,7 @@ struct ElementWork {
 	GS::Array<ArrayParameterChange>    arrayChanges;
 	GS::Array<GS::String>              changedNames;
 	GS::HashTable<GS::String, bool>    changedNameSet;
+	std::map<std::string, RequestedValues> requested;	// by parameter name
 	GS::UniString                      message;
 };
 
@@ -505,10 +651,17 @@ GSErrCode ChangeElementParameters (ElementWork& work, const GS::ObjectState& ite
 	ComputeSizeFactors (work);
 
 	for (const GS::ObjectState& change : CollectChanges (item)) {
+		API_ChangeParamType handed {};
 		GSErrCode err = SetGDLParametersOfElementsCommand::SetOneGDLParameter (change, guid, work.working.list, work.nameTable, work.indexTable,
-																			   work.aFactor, work.bFactor, work.arrayChanges, work.message);
+																			   work.aFactor, work.bFactor, work.arrayChanges, work.message, &handed);
 		if (err == NoError) {
-			NoteChangedName (work, ChangedName (change, work.indexTable));
+			const GS::String name = ChangedName (change, work.indexTable);
+			NoteChangedName (work, name);
+			// A queued whole array has handed nothing yet; its values are noted once they are.
+			if (handed.name[0] != '\0') {
+				if (const API_AddParType* record = FindRecord (work.working.list.params, handed.name))
+					NoteHandedChange (work.requested[name.ToStd ()], handed, *record);
+			}
 			err = ReadParametersAgain (work.working.list, guid, work.message);
 		}
 		if (err != NoError)
@@ -518,6 +671,8 @@ GSErrCode ChangeElementParameters (ElementWork& work, const GS::ObjectState& ite
 		if (const GSErrCode err = SetGDLParametersOfElementsCommand::ApplyArrayParameterChanges (work.working.list, work.arrayChanges, guid, work.message);
 			err != NoError)
 			return err;
+		for (const ArrayParameterChange& change : work.arrayChanges)
+			NoteHandedArray (work.requested[change.name.ToStd ()], change);
 	}
 	if (work.working.list.params == nullptr) {
 		work.message = GS::UniString::Printf ("Failed to read back the parameters of element with guid %T, nothing was changed", GuidText (guid).ToPrintf ());
@@ -536,7 +691,7 @@ GSErrCode ChangeElementParameters (ElementWork& work, const GS::ObjectState& ite
 	open.Close ();
 	if (work.changedNames.IsEmpty ())
 		return NoError;
-	return CheckKeptValues (work.owner, work.working.list, work.changedNames, work.message);
+	return CheckKeptValues (work.owner, work.working.list, work.changedNames, work.requested, work.message);
 }
 
 GS::ObjectState SetParametersOfElement (const GS::ObjectState& item)
@@ -589,7 +744,8 @@ GSErrCode SetGDLParametersOfElementsCommand::SetOneGDLParameter (const GS::Objec
 																 const GS::HashTable<GS::String, API_AddParID>& nameTable,
 																 const GS::HashTable<short, GS::String>& indexTable,
 																 const GS::Optional<double>& aFactor, const GS::Optional<double>& bFactor,
-																 GS::Array<ArrayParameterChange>& arrayChanges, GS::UniString& message)
+																 GS::Array<ArrayParameterChange>& arrayChanges, GS::UniString& message,
+																 API_ChangeParamType* handed)
 {
 	using namespace GDLParameterSet;
 	GS::String name;
@@ -687,6 +843,8 @@ GSErrCode SetGDLParametersOfElementsCommand::SetOneGDLParameter (const GS::Objec
 		message = GS::UniString::Printf ("Failed to change parameter %s of element with guid %T", name.ToCStr (), GuidText (elemGuid).ToPrintf ());
 		return err;
 	}
+	if (handed != nullptr)
+		*handed = change;
 	return NoError;
 }
 
