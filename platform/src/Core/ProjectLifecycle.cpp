@@ -3,11 +3,28 @@
 #include "Core/DomainHooks.hpp"
 #include "Core/FixedText.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace acstub {
 
 using namespace model;
 
 namespace model {
+
+void ReturnMemoryOfClosedProject (size_t elementCount)
+{
+	// The allocator keeps what a large project freed for its own reuse; the user expects a closed
+	// project's memory back. A small one is not worth the walk over the heap.
+	constexpr size_t LargeProject = 10000;
+#ifdef __GLIBC__
+	if (elementCount >= LargeProject)
+		malloc_trim (0);
+#else
+	(void) elementCount;
+#endif
+}
 
 void StartFreshProject (ProjectState& project)
 {
@@ -31,8 +48,10 @@ void ClearProject ()
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
+	const size_t closing = session.project.elements.size ();
 	StartFreshProject (session.project);
 	ResetSession (session);
+	ReturnMemoryOfClosedProject (closing);
 }
 
 void ResetProject ()

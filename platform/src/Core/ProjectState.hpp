@@ -14,6 +14,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/ViewAndRendering.hpp"
+#include "Core/ElementMap.hpp"
 
 #include <map>
 #include <memory>
@@ -275,12 +276,12 @@ struct ProjectState {
 	std::vector<FontData>          fonts;		// index = position + 1
 	std::vector<API_PenType>       pens;
 	std::vector<API_Guid>          elementOrder;	// creation order
-	std::unordered_map<API_Guid, ElementPtr> elements;
+	SharedBucketMap<ElementPtr>    elements;	// shared with the undo history bucket by bucket
 	UInt64                         stamp = 0;		// the last modification stamp handed out
 	std::vector<LibraryPartData>   libraryParts;	// index = position + 1
 	double                         floorPlanCutPlaneHeight = 1.10;	// above each story's level (the Drawing domain)
 	std::vector<CategoryData>      categories;		// the Categories domain
-	std::unordered_map<API_Guid, std::vector<CategoryChoice>> elementCategoryValues;	// set values only
+	SharedBucketMap<std::vector<CategoryChoice>> elementCategoryValues;	// set values only
 	std::map<Int32, std::vector<CategoryChoice>> categoryDefaults;	// by element type id; no choice: no value
 	std::map<std::pair<Int32, Int32>, ToolDefaultPtr> toolDefaults;	// by element type id and variation
 	std::vector<FavoritePtr>       favorites;
@@ -289,9 +290,9 @@ struct ProjectState {
 	std::shared_ptr<const ACAPI::Element::OpeningState> openingDefault;	// the Opening tool's settings (the ObjectAPI domain)
 	ZoneLabelingData               zoneLabeling;	// the automatic labeling of new zones (the Zones domain)
 	std::vector<ExternalElementData> externalElements;	// the Hierarchy domain
-	std::unordered_map<API_Guid, std::vector<ElementLink>> elementLinks;	// outgoing links by start element, in link order
+	SharedBucketMap<std::vector<ElementLink>> elementLinks;	// outgoing links by start element, in link order
 	std::vector<ElementSetData>    elementSets;	// creation order, tombstones included
-	std::unordered_map<API_Guid, URLReferenceData> urlReferences;	// by element
+	SharedBucketMap<URLReferenceData> urlReferences;	// by element
 	std::vector<GroupData>         groups;		// creation order
 	std::vector<ElementTrim>       elementTrims;	// in the order they were made
 	std::vector<std::pair<API_Guid, API_Guid>> elementMerges;	// unordered pairs, in the order they were made
@@ -337,6 +338,9 @@ struct EditModeState {
 };
 
 void StartFreshProject (ProjectState& project);
+// Once a project of this many elements is closed (its history gone with it): hands its memory back
+// to the system.
+void ReturnMemoryOfClosedProject (size_t elementCount);
 
 // A window the user sees: the database it shows (null with type: the floor plan, the 3D model, or
 // the Session Report, which shows none).

@@ -1,10 +1,13 @@
 // Undoable steps: the project is copied before the body runs and put back when the body fails; the
-// copy of a step that succeeded is kept for the user's Undo, and what an undo leaves for Redo.
+// copy of a step that succeeded is kept for the user's Undo, and what an undo leaves for Redo. The
+// copies share every element bucket and per-element store the step leaves alone (ElementMap.hpp),
+// so a step costs what it changes, not the size of the project.
 #include "Core/ModelChecks.hpp"
 
 #include "StandIn/Calls.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 using namespace acstub::model;
 
@@ -83,12 +86,42 @@ private:
 
 // The element events of going from one project to another: an undo of a deletion brings the
 // element back as new, an undo of a creation takes it away as deleted, and so on for a redo.
+// The elements whose entries differ between two versions of the project; the buckets the two
+// versions share hold the same entries and are passed over, so the cost follows the change.
+std::unordered_set<API_Guid> ChangedElements (const ProjectState& from, const ProjectState& to)
+{
+	std::unordered_set<API_Guid> changed;
+	for (size_t i = 0; i < SharedBucketMap<ElementPtr>::BucketCount; ++i) {
+		const auto* was = from.elements.BucketAt (i);
+		const auto* now = to.elements.BucketAt (i);
+		if (was == now)
+			continue;
+		if (was != nullptr)
+			for (const auto& [guid, element] : *was) {
+				const auto found = now != nullptr ? now->find (guid) : decltype (now->end ()) {};
+				if (now == nullptr || found == now->end () || found->second != element)
+					changed.insert (guid);
+			}
+		if (now != nullptr)
+			for (const auto& [guid, element] : *now)
+				if (was == nullptr || was->count (guid) == 0)
+					changed.insert (guid);
+	}
+	return changed;
+}
+
 void QueueNetChanges (Session& session, const ProjectState& from, const ProjectState& to, bool redo)
 {
 	const API_ElementDBEventID back = redo ? APINotifyElement_Redo_Created : APINotifyElement_Undo_Deleted;
 	const API_ElementDBEventID gone = redo ? APINotifyElement_Redo_Deleted : APINotifyElement_Undo_Created;
 	const API_ElementDBEventID changed = redo ? APINotifyElement_Redo_Modified : APINotifyElement_Undo_Modified;
+	const std::unordered_set<API_Guid> differing = ChangedElements (from, to);
+	if (differing.empty ())
+		return;
+	// The events go in creation order, as the user sees the elements come and go.
 	for (const API_Guid& guid : to.elementOrder) {
+		if (differing.count (guid) == 0)
+			continue;
 		const ElementData* now = FindElement (to, guid);
 		if (now == nullptr)
 			continue;
@@ -99,7 +132,7 @@ void QueueNetChanges (Session& session, const ProjectState& from, const ProjectS
 			QueueEvent (session, changed, now->element.header);
 	}
 	for (const API_Guid& guid : from.elementOrder)
-		if (to.elements.count (guid) == 0)
+		if (differing.count (guid) != 0 && to.elements.count (guid) == 0)
 			if (const ElementData* was = FindElement (from, guid))
 				QueueEvent (session, gone, was->element.header);
 }

@@ -16,10 +16,16 @@ void ForgetLinksOf (ProjectState& project, const API_Guid& guid)
 	if (project.elementLinks.empty ())
 		return;
 	project.elementLinks.erase (guid);
-	for (auto it = project.elementLinks.begin (); it != project.elementLinks.end ();) {
-		std::vector<ElementLink>& links = it->second;
+	// Only the lists that link to the element change, so the undo history keeps sharing the others.
+	std::vector<API_Guid> linking;
+	for (const auto& [from, links] : project.elementLinks)
+		if (std::any_of (links.begin (), links.end (), [&] (const ElementLink& link) { return link.to == guid; }))
+			linking.push_back (from);
+	for (const API_Guid& from : linking) {
+		std::vector<ElementLink>& links = project.elementLinks[from];
 		links.erase (std::remove_if (links.begin (), links.end (), [&] (const ElementLink& link) { return link.to == guid; }), links.end ());
-		it = links.empty () ? project.elementLinks.erase (it) : std::next (it);
+		if (links.empty ())
+			project.elementLinks.erase (from);
 	}
 }
 

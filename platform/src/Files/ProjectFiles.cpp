@@ -130,9 +130,11 @@ std::string InstallProject (ProjectState project, short activeStory)
 	Lock lock (session.mutex);
 	if (InUndoScope (session))
 		return "a project cannot be opened during an undoable step";
+	const size_t closing = session.project.elements.size ();
 	session.project = std::move (project);
 	ResetSession (session);
 	session.activeStory = activeStory;
+	ReturnMemoryOfClosedProject (closing);
 	return {};
 }
 

@@ -64,9 +64,12 @@ void ShiftStories (ProjectState& project, Picks picks, short delta)
 	for (API_StoryType& story : project.stories)
 		if (picks (story.index))
 			story.index = static_cast<short> (story.index + delta);
-	for (auto& [guid, element] : project.elements) {
-		if (!IsNullGuid (element->database) || !picks (element->element.header.floorInd))
-			continue;
+	std::vector<API_Guid> moving;
+	for (const auto& [guid, element] : project.elements)
+		if (IsNullGuid (element->database) && picks (element->element.header.floorInd))
+			moving.push_back (guid);
+	for (const API_Guid& guid : moving) {
+		ElementPtr& element = project.elements[guid];
 		auto moved = std::make_shared<ElementData> (*element);
 		moved->element.header.floorInd = static_cast<short> (moved->element.header.floorInd + delta);
 		element = std::move (moved);
