@@ -346,6 +346,56 @@ class IfcRoundTripTest(SavedSampleTestCase):
         for wall, name in zip(walls, (plain, special)):
             self.assertEqual(opened[wall["guid"].upper()]["memo"]["elemInfoString"], name)
 
+    def test_open_takes_the_placements_of_the_file(self):
+        """An element moved or turned in another program comes back where the file places it."""
+        project = read_project(self.sample)
+        elements = model_elements(project)
+        wall = next(e for e in elements.values() if e["type"] == "Wall" and e["record"].get("hasWindow"))
+        thing = next(e for e in elements.values() if e["type"] == "Object")
+        target = self.path("Moved.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        with open(target, encoding="ascii") as f:
+            lines = f.read().split("\n")
+        by_id = {line.split("=", 1)[0]: i for i, line in enumerate(lines) if line.startswith("#")}
+
+        def refs(ref):
+            return re.findall(r"#\d+", lines[by_id[ref]].split("=", 1)[1])
+
+        def axes_of(guid):
+            """The point, z axis and x direction of the element's own placement."""
+            product = next(line for line in lines if "('%s'," % global_id(guid) in line).split("=", 1)[0]
+            placement = refs(product)[0]
+            return refs(refs(placement)[-1])
+
+        def set_line(ref, text):
+            lines[by_id[ref]] = ref + "=" + text + ";"
+
+        # The wall moves by (1, 2); the object turns a quarter about its origin.
+        wall_point = axes_of(wall["guid"])[0]
+        beg, end = wall["record"].get("begC", [0.0, 0.0]), wall["record"].get("endC", [0.0, 0.0])
+        set_line(wall_point, "IFCCARTESIANPOINT((%r,%r,%r))" % (beg[0] + 1.0, beg[1] + 2.0, wall["record"].get("bottomOffset", 0.0)))
+        thing_direction = axes_of(thing["guid"])[2]
+        angle = thing["record"].get("angle", 0.0) + math.pi / 2
+        set_line(thing_direction, "IFCDIRECTION((%r,%r,0.))" % (math.cos(angle), math.sin(angle)))
+        edited = self.path("Edited.ifc")
+        with open(edited, "w", encoding="ascii") as f:
+            f.write("\n".join(lines))
+        check_ifc(edited)
+        self.assertEqual(self.ifc({"method": "open", "ifcFilePath": edited}), SUCCESS)
+        opened = model_elements(self.saved_state("Moved.pln"))
+        moved = opened[wall["guid"].upper()]["record"]
+        for key, original in (("begC", beg), ("endC", end)):
+            for a, b in zip(moved.get(key, [0.0, 0.0]), (original[0] + 1.0, original[1] + 2.0)):
+                self.assertAlmostEqual(a, b)
+        self.assertAlmostEqual(opened[thing["guid"].upper()]["record"].get("angle", 0.0), angle)
+        for a, b in zip(opened[thing["guid"].upper()]["record"].get("pos", [0.0, 0.0]), thing["record"].get("pos", [0.0, 0.0])):
+            self.assertAlmostEqual(a, b)
+        # The wall's windows and doors keep their place along it, so they moved with it.
+        for guid, element in elements.items():
+            if element["type"] in ("Window", "Door") and element["record"]["owner"].upper() == wall["guid"].upper():
+                self.assertEqual(opened[guid]["record"]["objLoc"], element["record"]["objLoc"])
+
     def test_a_file_whose_entities_do_not_match_their_records_changes_nothing(self):
         target = self.path("Saved.ifc")
         self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",

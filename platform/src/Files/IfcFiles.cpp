@@ -31,6 +31,7 @@
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <functional>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -776,7 +777,13 @@ struct StepEntity {
 	std::vector<StepValue> args;
 };
 
+// A placement read back: origin and x axis angle in the plan, height; the z axis stays up.
+struct IfcFrame {
+	double x = 0.0, y = 0.0, z = 0.0, angle = 0.0;
+};
+
 struct IfcReadElement {
+	std::optional<IfcFrame> placement;	// absolute; none for elements placed by their host
 	std::string          entity;
 	std::optional<std::string> name;	// the Element ID, when it has one
 	Json                 record;		// the element, then what it carries
@@ -859,6 +866,37 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 		storeyIndex[id] = story.index;
 		model.stories.push_back (story);
 	}
+	// A local placement's absolute frame, composed up its chain.
+	std::function<std::optional<IfcFrame> (int, int)> frameOf = [&] (int id, int depth) -> std::optional<IfcFrame> {
+		const auto at = [&] (int ref, const char* type) -> const StepEntity* {
+			const auto found = entities->find (ref);
+			return found != entities->end () && found->second.type == type ? &found->second : nullptr;
+		};
+		const StepEntity* local = at (id, "IFCLOCALPLACEMENT");
+		if (local == nullptr || depth > 64 || local->args.size () != 2 || local->args[1].kind != StepValue::Ref)
+			return std::nullopt;
+		const StepEntity* axes = at (local->args[1].ref, "IFCAXIS2PLACEMENT3D");
+		if (axes == nullptr || axes->args.size () != 3 || axes->args[0].kind != StepValue::Ref)
+			return std::nullopt;
+		const StepEntity* point = at (axes->args[0].ref, "IFCCARTESIANPOINT");
+		if (point == nullptr || point->args.empty () || point->args[0].items.size () < 2)
+			return std::nullopt;
+		const std::vector<StepValue>& c = point->args[0].items;
+		IfcFrame own { c[0].number, c[1].number, c.size () > 2 ? c[2].number : 0.0, 0.0 };
+		if (axes->args[2].kind == StepValue::Ref) {
+			const StepEntity* direction = at (axes->args[2].ref, "IFCDIRECTION");
+			if (direction == nullptr || direction->args.empty () || direction->args[0].items.size () < 2)
+				return std::nullopt;
+			own.angle = std::atan2 (direction->args[0].items[1].number, direction->args[0].items[0].number);
+		}
+		if (local->args[0].kind != StepValue::Ref)
+			return own;
+		const std::optional<IfcFrame> outer = frameOf (local->args[0].ref, depth + 1);
+		if (!outer.has_value ())
+			return std::nullopt;
+		const double cs = std::cos (outer->angle), sn = std::sin (outer->angle);
+		return IfcFrame { outer->x + cs * own.x - sn * own.y, outer->y + sn * own.x + cs * own.y, outer->z + own.z, outer->angle + own.angle };
+	};
 	std::map<int, IfcReadElement> products;
 	for (const auto& [id, entity] : *entities) {
 		if (entity.type != "IFCRELDEFINESBYPROPERTIES" || entity.args.size () != 6 || entity.args[5].kind != StepValue::Ref)
@@ -889,7 +927,15 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 			if (kind == nullptr || product->second.type != kind->entity || !record[0].contains ("type") || record[0]["type"] != kind->name)
 				return std::nullopt;
 			const StepValue& name = product->second.args[2];
-			products[productId] = { product->second.type, name.kind == StepValue::Text ? std::optional<std::string> (name.text) : std::nullopt, record, std::nullopt };
+			IfcReadElement read { std::nullopt, product->second.type, name.kind == StepValue::Text ? std::optional<std::string> (name.text) : std::nullopt, record, std::nullopt };
+			// What its host places (a window in its wall, a curtain wall's frame) follows the host.
+			const bool hosted = kind->shape == IfcKind::Opening || kind->type == API_CurtainWallFrameID || kind->type == API_CurtainWallPanelID;
+			if (!hosted && product->second.args[5].kind == StepValue::Ref) {
+				read.placement = frameOf (product->second.args[5].ref, 0);
+				if (!read.placement.has_value ())
+					return std::nullopt;
+			}
+			products[productId] = std::move (read);
 		}
 	}
 	for (const auto& [id, entity] : *entities) {
@@ -930,6 +976,7 @@ std::vector<ElementData> IfcElementsOf (const IfcReadModel& model, bool keepGuid
 		else
 			element.memo.elemInfoString.reset ();
 		const API_Guid markerGuid = MarkerGuidOf (element);
+		const size_t first = elements.size ();
 		elements.push_back (std::move (element));
 		if (read.record[0].contains ("marker")) {
 			ElementData marker = ElementFromFileValue (read.record[0]["marker"], where + ".marker");
@@ -940,8 +987,29 @@ std::vector<ElementData> IfcElementsOf (const IfcReadModel& model, bool keepGuid
 		}
 		for (size_t part = 1; part < read.record.size (); ++part) {
 			ElementData carried = ElementFromFileValue (read.record[part], where + ".part");
-			carried.element.header.floorInd = elements.back ().element.header.floorInd;
+			carried.element.header.floorInd = elements[first].element.header.floorInd;
 			elements.push_back (std::move (carried));
+		}
+		// The file's placement is the element's: one moved or turned in another program moves
+		// and turns the element, with what it carries.
+		if (read.placement.has_value ()) {
+			const IfcPlace place = IfcPlaceOf (elements[first]);
+			double storyLevel = 0.0;
+			for (const IfcReadStory& story : model.stories)
+				if (story.index == elements[first].element.header.floorInd)
+					storyLevel = story.level;
+			const double turn = read.placement->angle - std::atan2 (place.dy, place.dx);
+			const double cs = std::cos (turn), sn = std::sin (turn);
+			API_Tranmat matrix {};
+			matrix.tmx[0] = cs, matrix.tmx[1] = -sn, matrix.tmx[4] = sn, matrix.tmx[5] = cs, matrix.tmx[10] = 1.0;
+			matrix.tmx[3] = read.placement->x - (cs * place.x - sn * place.y);
+			matrix.tmx[7] = read.placement->y - (sn * place.x + cs * place.y);
+			matrix.tmx[11] = read.placement->z - storyLevel - place.z;
+			constexpr double Eps = 1e-9;
+			const double wrapped = std::remainder (turn, 2.0 * M_PI);
+			if (std::fabs (wrapped) > Eps || std::fabs (matrix.tmx[3]) > Eps || std::fabs (matrix.tmx[7]) > Eps || std::fabs (matrix.tmx[11]) > Eps)
+				for (size_t moved = first; moved < elements.size (); ++moved)
+					MapElementByTranmat (elements[moved], matrix);
 		}
 	}
 	std::set<API_Guid> seen;
