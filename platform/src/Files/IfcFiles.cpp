@@ -8,11 +8,11 @@
 // it again. An .ifczip is a zip archive whose one entry is the .ifc.
 #include "Files/ProjectFile.hpp"
 #include "Files/ZipArchive.hpp"
+#include "Core/DomainHooks.hpp"
+#include "Elements/ElementStore.hpp"
 #include "Elements/HotlinkInstances.hpp"
 #include "Elements/OpeningMarkers.hpp"
-#include "Elements/ElementStore.hpp"
 #include "Elements/WallHosting.hpp"
-#include "Core/DomainHooks.hpp"
 
 #include "ACAPI/APIAddOnCommunication.hpp"
 #include "ACAPI/APIErrors.hpp"
@@ -30,13 +30,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ctime>
-#include <functional>
 #include <cstddef>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 
@@ -378,13 +379,13 @@ std::string IfcStoryName (const API_StoryType& story)
 	return GS::UniString (story.uName).ToUTF8 ();
 }
 
-// The element's place on its story: origin and direction in the plan, height above the story.
 // A positive length measure, or unset for none.
 std::string IfcPositive (double value)
 {
 	return value > 0.0 ? IfcReal (value) : std::string ("$");
 }
 
+// The element's place on its story: origin and direction in the plan, height above the story.
 struct IfcPlace {
 	double x = 0.0, y = 0.0, z = 0.0, dx = 1.0, dy = 0.0;
 };
@@ -432,8 +433,8 @@ std::vector<API_Coord> IfcOutline (const ElementMemoData& memo)
 	return outline;
 }
 
-// The elements that go out inside an element's record: its segments, junctions and accessories,
-// and a window's or door's marker.
+// The elements that go out inside their owner's record, having no IFC entity of their own: the
+// segments, junctions and accessories of an element (a window's or door's marker goes with it).
 std::map<API_Guid, std::vector<const ElementData*>> IfcCarriedParts (const ProjectState& project)
 {
 	std::map<API_Guid, std::vector<const ElementData*>> carried;
@@ -1006,7 +1007,7 @@ std::vector<ElementData> IfcElementsOf (const IfcReadModel& model, bool keepGuid
 			matrix.tmx[7] = read.placement->y - (sn * place.x + cs * place.y);
 			matrix.tmx[11] = read.placement->z - storyLevel - place.z;
 			constexpr double Eps = 1e-9;
-			const double wrapped = std::remainder (turn, 2.0 * M_PI);
+			const double wrapped = std::remainder (turn, 2.0 * std::numbers::pi);
 			if (std::fabs (wrapped) > Eps || std::fabs (matrix.tmx[3]) > Eps || std::fabs (matrix.tmx[7]) > Eps || std::fabs (matrix.tmx[11]) > Eps)
 				for (size_t moved = first; moved < elements.size (); ++moved)
 					MapElementByTranmat (elements[moved], matrix);
