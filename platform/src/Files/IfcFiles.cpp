@@ -1,11 +1,18 @@
 // IFC files: the project's export translators, saving as IFC with one of them, and Archicad's IFC
 // add-on behind add-on communication, which opens, merges and saves IFC files without a named
-// translator. The files are ISO-10303-21 text (IFC4); walls, slabs, columns and beams go out as
-// their IFC entities, their geometry in the property set "Orvak_Geometry", each on its storey.
-// An .ifczip is a zip archive whose one entry is the .ifc.
+// translator. The files are ISO-10303-21 text (IFC4): the spatial tree project, site, building
+// and storeys, every model element as its IFC entity with its local placement, contained in its
+// storey (zones aggregated into it, curtain wall frames and panels into their curtain wall,
+// windows and doors filling an opening that voids their wall), its Element ID as its Name, and
+// the element's whole record in the property set "Orvak_Element", from which open and merge build
+// it again. An .ifczip is a zip archive whose one entry is the .ifc.
 #include "Files/ProjectFile.hpp"
 #include "Files/ZipArchive.hpp"
 #include "Core/DomainHooks.hpp"
+#include "Elements/ElementStore.hpp"
+#include "Elements/HotlinkInstances.hpp"
+#include "Elements/OpeningMarkers.hpp"
+#include "Elements/WallHosting.hpp"
 
 #include "ACAPI/APIAddOnCommunication.hpp"
 #include "ACAPI/APIErrors.hpp"
@@ -20,12 +27,17 @@
 #include "StandIn/Project.hpp"
 #include "StandIn/Selection.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 
@@ -124,35 +136,6 @@ std::string IfcGlobalId (const API_Guid& guid)
 	return id;
 }
 
-std::optional<API_Guid> IfcGuidOfGlobalId (const std::string& id)
-{
-	if (id.size () != 22)
-		return std::nullopt;
-	int digits[22];
-	for (size_t i = 0; i < 22; ++i) {
-		const char* at = std::strchr (IfcBase64, id[i]);
-		if (at == nullptr || id[i] == '\0')
-			return std::nullopt;
-		digits[i] = static_cast<int> (at - IfcBase64);
-	}
-	if (digits[0] > 3)
-		return std::nullopt;
-	unsigned char bytes[16];
-	bytes[0] = static_cast<unsigned char> ((digits[0] << 6) | digits[1]);
-	for (int group = 0; group < 5; ++group) {
-		unsigned long n = 0;
-		for (int d = 0; d < 4; ++d)
-			n = (n << 6) | static_cast<unsigned long> (digits[2 + 4 * group + d]);
-		bytes[1 + 3 * group] = static_cast<unsigned char> (n >> 16);
-		bytes[2 + 3 * group] = static_cast<unsigned char> (n >> 8);
-		bytes[3 + 3 * group] = static_cast<unsigned char> (n);
-	}
-	char text[40];
-	std::snprintf (text, sizeof (text), "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X", bytes[0], bytes[1], bytes[2], bytes[3],
-				   bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
-	return APIGuidFromString (text);
-}
-
 // The property sets and relations get ids of their own, derived from their element's.
 API_Guid IfcDerivedGuid (const API_Guid& guid, unsigned char salt)
 {
@@ -165,20 +148,133 @@ API_Guid IfcDerivedGuid (const API_Guid& guid, unsigned char salt)
 
 // ---- writing ----------------------------------------------------------------------------
 
+// A STEP string: ' doubled, \ doubled, and what is not printable ASCII as \X2\ (four hex digits
+// a character) or, beyond the 16-bit range, \X4\ (eight), each run closed by \X0\. Bytes that
+// are no valid UTF-8 go out as \X\ escapes of their own.
 std::string IfcText (const std::string& text)
 {
 	std::string out = "'";
-	for (char c : text) {
-		if (c == '\'')
-			out += "''";
-		else if (c == '\\')
-			out += "\\\\";
-		else if (static_cast<unsigned char> (c) < 0x20 || static_cast<unsigned char> (c) > 0x7E)
-			out += '_';	// the stand-in's names are plain; no \X2\ encoding
-		else
-			out += c;
+	std::string run;	// the \X2\ or \X4\ run being built
+	int runDigits = 0;
+	const auto flush = [&] {
+		if (!run.empty ())
+			out += (runDigits == 4 ? "\\X2\\" : "\\X4\\") + run + "\\X0\\";
+		run.clear ();
+		runDigits = 0;
+	};
+	for (size_t i = 0; i < text.size ();) {
+		const unsigned char c = static_cast<unsigned char> (text[i]);
+		if (c >= 0x20 && c <= 0x7E) {
+			flush ();
+			out += c == '\'' ? std::string ("''") : c == '\\' ? std::string ("\\\\") : std::string (1, static_cast<char> (c));
+			++i;
+			continue;
+		}
+		const int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+		unsigned point = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
+		bool valid = length > 0 && i + length <= text.size ();
+		for (int k = 1; valid && k < length; ++k) {
+			const unsigned char next = static_cast<unsigned char> (text[i + k]);
+			valid = (next >> 6) == 2;
+			point = (point << 6) | (next & 0x3F);
+		}
+		if (!valid || (point >= 0xD800 && point < 0xE000) || point > 0x10FFFF) {
+			flush ();
+			char hex[8];
+			std::snprintf (hex, sizeof (hex), "\\X\\%02X", c);
+			out += hex;
+			++i;
+			continue;
+		}
+		const int digits = point >= 0x10000 ? 8 : 4;
+		if (digits != runDigits)
+			flush ();
+		runDigits = digits;
+		char hex[12];
+		std::snprintf (hex, sizeof (hex), digits == 4 ? "%04X" : "%08X", point);
+		run += hex;
+		i += length;
 	}
+	flush ();
 	return out + "'";
+}
+
+// Appends the code point as UTF-8.
+void IfcAppendUtf8 (std::string& out, unsigned point)
+{
+	if (point < 0x80) {
+		out += static_cast<char> (point);
+	} else if (point < 0x800) {
+		out += static_cast<char> (0xC0 | (point >> 6));
+		out += static_cast<char> (0x80 | (point & 0x3F));
+	} else if (point < 0x10000) {
+		out += static_cast<char> (0xE0 | (point >> 12));
+		out += static_cast<char> (0x80 | ((point >> 6) & 0x3F));
+		out += static_cast<char> (0x80 | (point & 0x3F));
+	} else {
+		out += static_cast<char> (0xF0 | (point >> 18));
+		out += static_cast<char> (0x80 | ((point >> 12) & 0x3F));
+		out += static_cast<char> (0x80 | ((point >> 6) & 0x3F));
+		out += static_cast<char> (0x80 | (point & 0x3F));
+	}
+}
+
+// The text of a STEP string's inside (between its quotes, '' already single): \\, \X\HH,
+// \X2\...\X0\ and \X4\...\X0\ decoded to UTF-8; nothing when an escape is malformed.
+std::optional<std::string> IfcDecodeText (const std::string& raw)
+{
+	std::string out;
+	const auto hexAt = [&] (size_t at, size_t digits, unsigned& value) {
+		if (at + digits > raw.size ())
+			return false;
+		value = 0;
+		for (size_t k = 0; k < digits; ++k) {
+			const char c = raw[at + k];
+			const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+			if (d < 0)
+				return false;
+			value = value * 16 + static_cast<unsigned> (d);
+		}
+		return true;
+	};
+	for (size_t i = 0; i < raw.size ();) {
+		if (raw[i] != '\\') {
+			out += raw[i++];
+			continue;
+		}
+		if (raw.compare (i, 2, "\\\\") == 0) {
+			out += '\\';
+			i += 2;
+		} else if (raw.compare (i, 3, "\\X\\") == 0) {
+			unsigned value = 0;
+			if (!hexAt (i + 3, 2, value))
+				return std::nullopt;
+			IfcAppendUtf8 (out, value);
+			i += 5;
+		} else if (raw.compare (i, 4, "\\X2\\") == 0 || raw.compare (i, 4, "\\X4\\") == 0) {
+			const size_t digits = raw[i + 2] == '2' ? 4 : 8;
+			i += 4;
+			unsigned pending = 0;
+			while (raw.compare (i, 4, "\\X0\\") != 0) {
+				unsigned value = 0;
+				if (!hexAt (i, digits, value))
+					return std::nullopt;
+				i += digits;
+				if (value >= 0xD800 && value < 0xDC00) {
+					pending = value;
+					continue;
+				}
+				if (value >= 0xDC00 && value < 0xE000 && pending != 0)
+					value = 0x10000 + ((pending - 0xD800) << 10) + (value - 0xDC00);
+				pending = 0;
+				IfcAppendUtf8 (out, value);
+			}
+			i += 4;
+		} else {
+			return std::nullopt;
+		}
+	}
+	return out;
 }
 
 std::string IfcReal (double value)
@@ -192,67 +288,54 @@ std::string IfcReal (double value)
 	return s;
 }
 
-struct IfcElementValues {
-	const char* entity;
-	std::vector<std::pair<std::string, std::string>> values;	// name, STEP value
+// How each kind of model element goes out: its IFC entity, the entity's predefined type and the
+// type's own attributes after Tag. Drafting, views and hotlinks have no IFC entity; segments,
+// markers and the like go out inside their owner's record.
+struct IfcKind {
+	API_ElemTypeID type;
+	const char*    name;			// Archicad's type name, the product's ObjectType
+	const char*    entity;
+	const char*    predefined;
+	enum Shape { Plain, Opening, Space } shape;
 };
 
-std::string IfcOutline (const ElementMemoData& memo)
+const IfcKind IfcKinds[] = {
+	{ API_WallID, "Wall", "IFCWALL", ".NOTDEFINED.", IfcKind::Plain },
+	{ API_ColumnID, "Column", "IFCCOLUMN", ".COLUMN.", IfcKind::Plain },
+	{ API_BeamID, "Beam", "IFCBEAM", ".BEAM.", IfcKind::Plain },
+	{ API_SlabID, "Slab", "IFCSLAB", ".FLOOR.", IfcKind::Plain },
+	{ API_RoofID, "Roof", "IFCROOF", ".NOTDEFINED.", IfcKind::Plain },
+	{ API_ShellID, "Shell", "IFCBUILDINGELEMENTPROXY", ".NOTDEFINED.", IfcKind::Plain },
+	{ API_StairID, "Stair", "IFCSTAIR", ".NOTDEFINED.", IfcKind::Plain },
+	{ API_RailingID, "Railing", "IFCRAILING", ".NOTDEFINED.", IfcKind::Plain },
+	{ API_CurtainWallID, "CurtainWall", "IFCCURTAINWALL", ".NOTDEFINED.", IfcKind::Plain },
+	{ API_CurtainWallFrameID, "CurtainWallFrame", "IFCMEMBER", ".MULLION.", IfcKind::Plain },
+	{ API_CurtainWallPanelID, "CurtainWallPanel", "IFCPLATE", ".CURTAIN_PANEL.", IfcKind::Plain },
+	{ API_WindowID, "Window", "IFCWINDOW", ".WINDOW.", IfcKind::Opening },
+	{ API_SkylightID, "Skylight", "IFCWINDOW", ".SKYLIGHT.", IfcKind::Opening },
+	{ API_DoorID, "Door", "IFCDOOR", ".DOOR.", IfcKind::Opening },
+	{ API_ZoneID, "Zone", "IFCSPACE", ".SPACE.", IfcKind::Space },
+	{ API_LampID, "Lamp", "IFCLAMP", ".NOTDEFINED.", IfcKind::Plain },
+	{ API_ObjectID, "Object", "IFCBUILDINGELEMENTPROXY", ".NOTDEFINED.", IfcKind::Plain },
+	{ API_MorphID, "Morph", "IFCBUILDINGELEMENTPROXY", ".NOTDEFINED.", IfcKind::Plain },
+	{ API_MeshID, "Mesh", "IFCBUILDINGELEMENTPROXY", ".NOTDEFINED.", IfcKind::Plain },
+	{ API_OpeningID, "Opening", "IFCOPENINGELEMENT", ".OPENING.", IfcKind::Plain },
+};
+
+const IfcKind* IfcKindOf (API_ElemTypeID type)
 {
-	std::string outline;
-	if (!memo.coords.has_value () || !memo.pends.has_value () || memo.pends->size () < 2)
-		return outline;
-	const std::vector<API_Coord>& coords = *memo.coords;
-	const Int32 end = std::min<Int32> ((*memo.pends)[1], static_cast<Int32> (coords.size ()) - 1);
-	// Index 0 is unused and the contour's last point closes it.
-	for (Int32 i = 1; i < end; ++i)
-		outline += (outline.empty () ? "" : ";") + IfcReal (coords[i].x) + " " + IfcReal (coords[i].y);
-	return outline;
+	for (const IfcKind& kind : IfcKinds)
+		if (kind.type == type)
+			return &kind;
+	return nullptr;
 }
 
-std::optional<IfcElementValues> IfcValuesOf (const ElementData& data)
+const IfcKind* IfcKindOfName (const std::string& name)
 {
-	const API_Element& e = data.element;
-	auto length = [] (double value) { return "IFCLENGTHMEASURE(" + IfcReal (value) + ")"; };
-	switch (e.header.type.typeID) {
-		case API_WallID:
-			return IfcElementValues { "IFCWALL", { { "BeginX", length (e.wall.begC.x) }, { "BeginY", length (e.wall.begC.y) },
-												   { "EndX", length (e.wall.endC.x) }, { "EndY", length (e.wall.endC.y) },
-												   { "Thickness", length (e.wall.thickness) }, { "Height", length (e.wall.height) } } };
-		case API_ColumnID: {
-			double width = 0.0, depth = 0.0;
-			if (data.memo.columnSegments.has_value () && !data.memo.columnSegments->empty ()) {
-				width = data.memo.columnSegments->front ().assemblySegmentData.nominalWidth;
-				depth = data.memo.columnSegments->front ().assemblySegmentData.nominalHeight;
-			}
-			return IfcElementValues { "IFCCOLUMN", { { "X", length (e.column.origoPos.x) }, { "Y", length (e.column.origoPos.y) },
-													 { "Width", length (width) }, { "Depth", length (depth) }, { "Height", length (e.column.height) } } };
-		}
-		case API_BeamID: {
-			double width = 0.0, height = 0.0;
-			if (data.memo.beamSegments.has_value () && !data.memo.beamSegments->empty ()) {
-				width = data.memo.beamSegments->front ().assemblySegmentData.nominalWidth;
-				height = data.memo.beamSegments->front ().assemblySegmentData.nominalHeight;
-			}
-			return IfcElementValues { "IFCBEAM", { { "BeginX", length (e.beam.begC.x) }, { "BeginY", length (e.beam.begC.y) },
-												   { "EndX", length (e.beam.endC.x) }, { "EndY", length (e.beam.endC.y) },
-												   { "Width", length (width) }, { "Height", length (height) }, { "Level", length (e.beam.level) } } };
-		}
-		case API_SlabID:
-			return IfcElementValues { "IFCSLAB", { { "Thickness", length (e.slab.thickness) }, { "Level", length (e.slab.level) },
-												   { "Outline", "IFCTEXT(" + IfcText (IfcOutline (data.memo)) + ")" } } };
-		default:
-			return std::nullopt;
-	}
-}
-
-// "IFCWALL" reads "Wall".
-std::string IfcEntityName (const std::string& entity)
-{
-	std::string name = entity.substr (3);
-	for (size_t i = 1; i < name.size (); ++i)
-		name[i] = static_cast<char> (std::tolower (static_cast<unsigned char> (name[i])));
-	return name;
+	for (const IfcKind& kind : IfcKinds)
+		if (name == kind.name)
+			return &kind;
+	return nullptr;
 }
 
 bool IfcLayerHidden (const ProjectState& project, API_AttributeIndex layer)
@@ -296,46 +379,276 @@ std::string IfcStoryName (const API_StoryType& story)
 	return GS::UniString (story.uName).ToUTF8 ();
 }
 
+// A positive length measure, or unset for none.
+std::string IfcPositive (double value)
+{
+	return value > 0.0 ? IfcReal (value) : std::string ("$");
+}
+
+// The element's place on its story: origin and direction in the plan, height above the story.
+struct IfcPlace {
+	double x = 0.0, y = 0.0, z = 0.0, dx = 1.0, dy = 0.0;
+};
+
+IfcPlace IfcDirected (double x, double y, double z, double angle)
+{
+	return { x, y, z, std::cos (angle), std::sin (angle) };
+}
+
+IfcPlace IfcPlaceOf (const ElementData& data)
+{
+	const API_Element& e = data.element;
+	switch (e.header.type.typeID) {
+		case API_WallID: {
+			const double length = std::hypot (e.wall.endC.x - e.wall.begC.x, e.wall.endC.y - e.wall.begC.y);
+			if (length <= 0.0)
+				return { e.wall.begC.x, e.wall.begC.y, e.wall.bottomOffset, 1.0, 0.0 };
+			return { e.wall.begC.x, e.wall.begC.y, e.wall.bottomOffset, (e.wall.endC.x - e.wall.begC.x) / length, (e.wall.endC.y - e.wall.begC.y) / length };
+		}
+		case API_BeamID: {
+			const double length = std::hypot (e.beam.endC.x - e.beam.begC.x, e.beam.endC.y - e.beam.begC.y);
+			if (length <= 0.0)
+				return { e.beam.begC.x, e.beam.begC.y, e.beam.level, 1.0, 0.0 };
+			return { e.beam.begC.x, e.beam.begC.y, e.beam.level, (e.beam.endC.x - e.beam.begC.x) / length, (e.beam.endC.y - e.beam.begC.y) / length };
+		}
+		case API_ColumnID: return IfcDirected (e.column.origoPos.x, e.column.origoPos.y, e.column.bottomOffset, e.column.axisRotationAngle);
+		case API_ObjectID: return IfcDirected (e.object.pos.x, e.object.pos.y, e.object.level, e.object.angle);
+		case API_LampID: return IfcDirected (e.lamp.pos.x, e.lamp.pos.y, e.lamp.level, e.lamp.angle);
+		case API_ZoneID: return { e.zone.pos.x, e.zone.pos.y, e.zone.bottomOffset, 1.0, 0.0 };
+		case API_SlabID: return { 0.0, 0.0, e.slab.level, 1.0, 0.0 };
+		default: return {};
+	}
+}
+
+// The outline of an element of polygons: the first contour, without its closing point.
+std::vector<API_Coord> IfcOutline (const ElementMemoData& memo)
+{
+	std::vector<API_Coord> outline;
+	if (!memo.coords.has_value () || !memo.pends.has_value () || memo.pends->size () < 2)
+		return outline;
+	const std::vector<API_Coord>& coords = *memo.coords;
+	const Int32 end = std::min<Int32> ((*memo.pends)[1], static_cast<Int32> (coords.size ()) - 1);
+	for (Int32 i = 1; i < end; ++i)
+		outline.push_back (coords[i]);
+	return outline;
+}
+
+// The elements that go out inside their owner's record, having no IFC entity of their own: the
+// segments, junctions and accessories of an element (a window's or door's marker goes with it).
+std::map<API_Guid, std::vector<const ElementData*>> IfcCarriedParts (const ProjectState& project)
+{
+	std::map<API_Guid, std::vector<const ElementData*>> carried;
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementPtr& element = project.elements.at (guid);
+		if (!IsNullGuid (element->database) || IfcKindOf (element->element.header.type.typeID) != nullptr || IsOpeningMarker (*element))
+			continue;
+		const API_Element& e = element->element;
+		API_Guid owner = APINULLGuid;
+		switch (e.header.type.typeID) {
+			case API_CurtainWallSegmentID: owner = e.cwSegment.owner; break;
+			case API_CurtainWallJunctionID: owner = e.cwJunction.owner; break;
+			case API_CurtainWallAccessoryID: owner = e.cwAccessory.owner; break;
+			case API_BeamSegmentID: owner = e.beamSegment.owner; break;
+			case API_ColumnSegmentID: owner = e.columnSegment.owner; break;
+			default: break;
+		}
+		if (!IsNullGuid (owner) && owner != guid)
+			carried[owner].push_back (element.get ());
+	}
+	return carried;
+}
+
+// The stand-in's own record of the element (and of what it carries), kept in a property set, so
+// that open and merge give back the element with all its settings.
+std::string IfcRecordOf (const ProjectState& project, const ElementData& element, const std::vector<const ElementData*>& parts)
+{
+	Json record = Json::array ();
+	Json own = ElementFileValue (element);
+	if (const ElementData* marker = FindElement (project, MarkerGuidOf (element)))
+		own["marker"] = ElementFileValue (*marker);
+	record.push_back (std::move (own));
+	for (const ElementData* part : parts)
+		record.push_back (ElementFileValue (*part));
+	return record.dump (-1, ' ', true);
+}
+
+class IfcWriter {
+public:
+	std::ostringstream out;
+
+	int Add (const std::string& entity, const std::string& arguments)
+	{
+		out << "#" << next << "=" << entity << "(" << arguments << ");\n";
+		return next++;
+	}
+	static std::string Ref (int id) { return "#" + std::to_string (id); }
+	static std::string Refs (const std::vector<int>& ids)
+	{
+		std::string list;
+		for (int id : ids)
+			list += (list.empty () ? "#" : ",#") + std::to_string (id);
+		return "(" + list + ")";
+	}
+	int Point (double x, double y, double z) { return Add ("IFCCARTESIANPOINT", "(" + IfcReal (x) + "," + IfcReal (y) + "," + IfcReal (z) + ")"); }
+	int Placement (int relativeTo, const IfcPlace& place)
+	{
+		const int point = Point (place.x, place.y, place.z);
+		const int axis = Add ("IFCDIRECTION", "(0.,0.,1.)");
+		const int direction = Add ("IFCDIRECTION", "(" + IfcReal (place.dx) + "," + IfcReal (place.dy) + ",0.)");
+		const int axes = Add ("IFCAXIS2PLACEMENT3D", Ref (point) + "," + Ref (axis) + "," + Ref (direction));
+		return Add ("IFCLOCALPLACEMENT", (relativeTo > 0 ? Ref (relativeTo) : std::string ("$")) + "," + Ref (axes));
+	}
+
+private:
+	int next = 1;
+};
+
+std::string IfcTimeStamp ()
+{
+	const std::time_t now = std::time (nullptr);
+	std::tm utc {};
+	gmtime_r (&now, &utc);
+	char text[32];
+	std::strftime (text, sizeof (text), "%Y-%m-%dT%H:%M:%S", &utc);
+	return text;
+}
+
 std::string IfcFileText (const ProjectState& project, const std::vector<ElementPtr>& elements, const std::string& fileName, const std::string& translator)
 {
-	std::ostringstream out;
+	IfcWriter w;
+	std::ostringstream& out = w.out;
 	out << "ISO-10303-21;\nHEADER;\n";
 	out << "FILE_DESCRIPTION(('ViewDefinition [ReferenceView]'),'2;1');\n";
-	out << "FILE_NAME(" << IfcText (fileName) << ",'',(''),(''),'Archicad IFC','Archicad'," << IfcText ("Translator: " + translator) << ");\n";
+	out << "FILE_NAME(" << IfcText (fileName) << "," << IfcText (IfcTimeStamp ()) << ",(''),(''),'Archicad IFC','Archicad'," << IfcText ("Translator: " + translator) << ");\n";
 	out << "FILE_SCHEMA(('IFC4'));\nENDSEC;\nDATA;\n";
-	int next = 1;
+	using R = IfcWriter;
+
+	// Units and the model context, then the spatial tree: project, site, building, storeys.
+	const int metre = w.Add ("IFCSIUNIT", "*,.LENGTHUNIT.,$,.METRE.");
+	const int square = w.Add ("IFCSIUNIT", "*,.AREAUNIT.,$,.SQUARE_METRE.");
+	const int cubic = w.Add ("IFCSIUNIT", "*,.VOLUMEUNIT.,$,.CUBIC_METRE.");
+	const int radian = w.Add ("IFCSIUNIT", "*,.PLANEANGLEUNIT.,$,.RADIAN.");
+	const int units = w.Add ("IFCUNITASSIGNMENT", R::Refs ({ metre, square, cubic, radian }));
+	const int worldPoint = w.Point (0.0, 0.0, 0.0);
+	const int world = w.Add ("IFCAXIS2PLACEMENT3D", R::Ref (worldPoint) + ",$,$");
+	const int context = w.Add ("IFCGEOMETRICREPRESENTATIONCONTEXT", "$,'Model',3,1.E-05," + R::Ref (world) + ",$");
+	const int planContext = w.Add ("IFCGEOMETRICREPRESENTATIONSUBCONTEXT", "'FootPrint','Model',*,*,*,*," + R::Ref (context) + ",$,.PLAN_VIEW.,$");
 	const API_Guid projectGuid = APIGuidFromString ("0F1C0000-0000-4000-8000-000000000001");
-	out << "#" << next++ << "=IFCPROJECT('" << IfcGlobalId (projectGuid) << "',$," << IfcText (project.name.ToUTF8 ()) << ",$,$,$,$,$,$);\n";
-	std::map<short, std::vector<int>> byStory;
-	for (const ElementPtr& element : elements) {
-		const std::optional<IfcElementValues> values = IfcValuesOf (*element);
-		if (!values.has_value ())
-			continue;
-		const API_Guid guid = element->element.header.guid;
-		const int entity = next++;
-		out << "#" << entity << "=" << values->entity << "('" << IfcGlobalId (guid) << "',$," << IfcText (IfcEntityName (values->entity))
-			<< ",$,$,$,$," << IfcText (GuidText (guid)) << ",.NOTDEFINED.);\n";
-		std::string properties;
-		for (const auto& [name, value] : values->values) {
-			out << "#" << next << "=IFCPROPERTYSINGLEVALUE(" << IfcText (name) << ",$," << value << ",$);\n";
-			properties += (properties.empty () ? "#" : ",#") + std::to_string (next++);
-		}
-		const int pset = next++;
-		out << "#" << pset << "=IFCPROPERTYSET('" << IfcGlobalId (IfcDerivedGuid (guid, 0x11)) << "',$,'Orvak_Geometry',$,(" << properties << "));\n";
-		out << "#" << next++ << "=IFCRELDEFINESBYPROPERTIES('" << IfcGlobalId (IfcDerivedGuid (guid, 0x22)) << "',$,$,$,(#" << entity << "),#" << pset << ");\n";
-		byStory[element->element.header.floorInd].push_back (entity);
-	}
+	const int ifcProject = w.Add ("IFCPROJECT", "'" + IfcGlobalId (projectGuid) + "',$," + IfcText (project.name.ToUTF8 ()) + ",$,$,$,$,(" + R::Ref (context) + ")," + R::Ref (units));
+	const int sitePlacement = w.Placement (0, {});
+	const API_Guid siteGuid = APIGuidFromString ("0F1C0000-0000-4000-8000-000000000002");
+	const int site = w.Add ("IFCSITE", "'" + IfcGlobalId (siteGuid) + "',$,'Site',$,$," + R::Ref (sitePlacement) + ",$,$,.ELEMENT.,$,$,$,$,$");
+	const int buildingPlacement = w.Placement (sitePlacement, {});
+	const API_Guid buildingGuid = APIGuidFromString ("0F1C0000-0000-4000-8000-000000000003");
+	const int building = w.Add ("IFCBUILDING", "'" + IfcGlobalId (buildingGuid) + "',$,'Building',$,$," + R::Ref (buildingPlacement) + ",$,$,.ELEMENT.,$,$,$");
+	w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalId (IfcDerivedGuid (projectGuid, 0x44)) + "',$,$,$," + R::Ref (ifcProject) + ",(" + R::Ref (site) + ")");
+	w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalId (IfcDerivedGuid (siteGuid, 0x44)) + "',$,$,$," + R::Ref (site) + ",(" + R::Ref (building) + ")");
+
 	// Archicad's story index goes out as the storey's object type, so that open finds its story again.
-	for (const auto& [index, entities] : byStory) {
-		const API_StoryType* story = FindStory (project, index);
-		const int storey = next++;
-		const API_Guid storeyGuid = APIGuidFromString (("0F1C0000-0000-4000-8000-0001" + std::to_string (10000000 + (index + 32768))).c_str ());
-		out << "#" << storey << "=IFCBUILDINGSTOREY('" << IfcGlobalId (storeyGuid) << "',$," << IfcText (story != nullptr ? IfcStoryName (*story) : "")
-			<< ",$," << IfcText (std::to_string (index)) << ",$,$,$,.ELEMENT.," << IfcReal (story != nullptr ? story->level : 0.0) << ");\n";
-		std::string list;
-		for (int entity : entities)
-			list += (list.empty () ? "#" : ",#") + std::to_string (entity);
-		out << "#" << next++ << "=IFCRELCONTAINEDINSPATIALSTRUCTURE('" << IfcGlobalId (IfcDerivedGuid (storeyGuid, 0x33)) << "',$,$,$,(" << list << "),#" << storey << ");\n";
+	std::map<short, std::pair<int, int>> storeys;	// index: storey, its placement
+	std::vector<int> storeyIds;
+	for (const API_StoryType& story : project.stories) {
+		const int placement = w.Placement (buildingPlacement, { 0.0, 0.0, story.level, 1.0, 0.0 });
+		const API_Guid storeyGuid = APIGuidFromString (("0F1C0000-0000-4000-8000-0001" + std::to_string (10000000 + (story.index + 32768))).c_str ());
+		const int storey = w.Add ("IFCBUILDINGSTOREY", "'" + IfcGlobalId (storeyGuid) + "',$," + IfcText (IfcStoryName (story)) + ",$," + IfcText (std::to_string (story.index)) +
+										  "," + R::Ref (placement) + ",$,$,.ELEMENT.," + IfcReal (story.level));
+		storeys[story.index] = { storey, placement };
+		storeyIds.push_back (storey);
+	}
+	if (!storeyIds.empty ())
+		w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalId (IfcDerivedGuid (buildingGuid, 0x44)) + "',$,$,$," + R::Ref (building) + "," + R::Refs (storeyIds));
+
+	const std::map<API_Guid, std::vector<const ElementData*>> carried = IfcCarriedParts (project);
+	std::map<API_Guid, std::pair<int, int>> written;	// guid: product, its placement
+	std::map<short, std::vector<int>> contained, spaces;
+	std::map<API_Guid, std::vector<int>> parts;	// curtain wall: its frames and panels
+	// Hosts before what they host: openings and curtain wall parts are placed relative to them.
+	std::vector<ElementPtr> ordered;
+	for (int pass = 0; pass < 2; ++pass)
+		for (const ElementPtr& element : elements) {
+			const IfcKind* kind = IfcKindOf (element->element.header.type.typeID);
+			if (kind == nullptr)
+				continue;
+			const bool hosted = kind->shape == IfcKind::Opening || kind->type == API_CurtainWallFrameID || kind->type == API_CurtainWallPanelID;
+			if (hosted == (pass == 1))
+				ordered.push_back (element);
+		}
+	for (const ElementPtr& element : ordered) {
+		const ElementData& data = *element;
+		const API_Elem_Head& head = data.element.header;
+		const IfcKind& kind = *IfcKindOf (head.type.typeID);
+		const auto storey = storeys.find (head.floorInd);
+		const int storeyPlacement = storey != storeys.end () ? storey->second.second : buildingPlacement;
+		const std::string id = data.memo.elemInfoString.has_value () ? data.memo.elemInfoString->ToUTF8 () : std::string ();
+		const std::string name = data.memo.elemInfoString.has_value () ? IfcText (id) : std::string ("$");
+		const std::string common = "'" + IfcGlobalId (head.guid) + "',$," + name + ",$," + IfcText (kind.name) + ",";
+		int product = 0, placement = 0;
+		std::optional<API_Guid> owner;
+		if (kind.type == API_CurtainWallFrameID)
+			owner = data.element.cwFrame.owner;
+		else if (kind.type == API_CurtainWallPanelID)
+			owner = data.element.cwPanel.owner;
+		if (kind.shape == IfcKind::Opening) {
+			// A window, door or skylight fills an opening that voids its host, placed along the host.
+			const API_WindowType& opening = WallOpeningRecord (data.element);
+			const auto host = written.find (opening.owner);
+			const int hostPlacement = host != written.end () ? host->second.second : storeyPlacement;
+			const int openingPlacement = w.Placement (hostPlacement, { host != written.end () ? opening.objLoc : 0.0, 0.0, host != written.end () ? opening.lower : 0.0, 1.0, 0.0 });
+			const int void_ = w.Add ("IFCOPENINGELEMENT", "'" + IfcGlobalId (IfcDerivedGuid (head.guid, 0x55)) + "',$," + name + ",$,'Opening'," + R::Ref (openingPlacement) +
+															  ",$,$,.OPENING.");
+			if (host != written.end ())
+				w.Add ("IFCRELVOIDSELEMENT", "'" + IfcGlobalId (IfcDerivedGuid (head.guid, 0x66)) + "',$,$,$," + R::Ref (host->second.first) + "," + R::Ref (void_));
+			placement = w.Placement (openingPlacement, {});
+			product = w.Add (kind.entity, common + R::Ref (placement) + ",$," + IfcText (GuidText (head.guid)) + "," + IfcPositive (opening.openingBase.height) + "," +
+											 IfcPositive (opening.openingBase.width) + "," + kind.predefined + ",.NOTDEFINED.,$");
+			w.Add ("IFCRELFILLSELEMENT", "'" + IfcGlobalId (IfcDerivedGuid (head.guid, 0x77)) + "',$,$,$," + R::Ref (void_) + "," + R::Ref (product));
+		} else if (kind.shape == IfcKind::Space) {
+			placement = w.Placement (storeyPlacement, IfcPlaceOf (data));
+			product = w.Add (kind.entity, common + R::Ref (placement) + ",$," + IfcText (GS::UniString (data.element.zone.roomName).ToUTF8 ()) + ",.ELEMENT.," +
+											 kind.predefined + ",$");
+		} else {
+			const auto host = owner.has_value () ? written.find (*owner) : written.end ();
+			placement = w.Placement (host != written.end () ? host->second.second : storeyPlacement, host != written.end () ? IfcPlace {} : IfcPlaceOf (data));
+			// Elements of polygons show their outline on the plan.
+			std::string representation = "$";
+			const std::vector<API_Coord> outline = IfcOutline (data.memo);
+			if (outline.size () >= 3 && (kind.type == API_SlabID || kind.type == API_RoofID || kind.type == API_MeshID)) {
+				std::vector<int> points;
+				for (const API_Coord& c : outline)
+					points.push_back (w.Add ("IFCCARTESIANPOINT", "(" + IfcReal (c.x) + "," + IfcReal (c.y) + ")"));
+				points.push_back (points.front ());
+				const int line = w.Add ("IFCPOLYLINE", R::Refs (points));
+				const int shape = w.Add ("IFCSHAPEREPRESENTATION", R::Ref (planContext) + ",'FootPrint','Curve2D',(" + R::Ref (line) + ")");
+				representation = R::Ref (w.Add ("IFCPRODUCTDEFINITIONSHAPE", "$,$,(" + R::Ref (shape) + ")"));
+			}
+			product = w.Add (kind.entity, common + R::Ref (placement) + "," + representation + "," + IfcText (GuidText (head.guid)) + "," + kind.predefined);
+			if (host != written.end ())
+				parts[*owner].push_back (product);
+		}
+		written[head.guid] = { product, placement };
+		if (kind.shape == IfcKind::Space)
+			spaces[head.floorInd].push_back (product);
+		else if (!owner.has_value () || parts.count (*owner) == 0)
+			contained[head.floorInd].push_back (product);
+		const auto own = carried.find (head.guid);
+		const std::vector<const ElementData*> carriedParts = own != carried.end () ? own->second : std::vector<const ElementData*> ();
+		const int record = w.Add ("IFCPROPERTYSINGLEVALUE", "'Record',$,IFCTEXT(" + IfcText (IfcRecordOf (project, data, carriedParts)) + "),$");
+		const int pset = w.Add ("IFCPROPERTYSET", "'" + IfcGlobalId (IfcDerivedGuid (head.guid, 0x11)) + "',$,'Orvak_Element',$,(" + R::Ref (record) + ")");
+		w.Add ("IFCRELDEFINESBYPROPERTIES", "'" + IfcGlobalId (IfcDerivedGuid (head.guid, 0x22)) + "',$,$,$,(" + R::Ref (product) + ")," + R::Ref (pset));
+	}
+	for (const auto& [owner, members] : parts)
+		w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalId (IfcDerivedGuid (owner, 0x44)) + "',$,$,$," + R::Ref (written.at (owner).first) + "," + R::Refs (members));
+	for (const auto& [index, products] : contained) {
+		const auto storey = storeys.find (index);
+		const int structure = storey != storeys.end () ? storey->second.first : building;
+		w.Add ("IFCRELCONTAINEDINSPATIALSTRUCTURE", "'" + IfcGlobalId (IfcDerivedGuid (APIGuidFromString (("0F1C0000-0000-4000-8000-0002" + std::to_string (10000000 + (index + 32768))).c_str ()), 0x33)) +
+														 "',$,$,$," + R::Refs (products) + "," + R::Ref (structure));
+	}
+	for (const auto& [index, products] : spaces) {
+		const auto storey = storeys.find (index);
+		const int structure = storey != storeys.end () ? storey->second.first : building;
+		w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalId (IfcDerivedGuid (APIGuidFromString (("0F1C0000-0000-4000-8000-0003" + std::to_string (10000000 + (index + 32768))).c_str ()), 0x44)) +
+									   "',$,$,$," + R::Ref (structure) + "," + R::Refs (products));
 	}
 	out << "ENDSEC;\nEND-ISO-10303-21;\n";
 	return out.str ();
@@ -413,9 +726,12 @@ private:
 				if (s[at] == '\'') {
 					if (at + 1 < s.size () && s[at + 1] == '\'') { value.text += '\''; ++at; continue; }
 					++at;
+					const std::optional<std::string> decoded = IfcDecodeText (value.text);
+					if (!decoded.has_value ())
+						return false;
+					value.text = *decoded;
 					return true;
 				}
-				if (s[at] == '\\' && at + 1 < s.size () && s[at + 1] == '\\') { value.text += '\\'; ++at; continue; }
 				value.text += s[at];
 			}
 			return false;
@@ -462,11 +778,17 @@ struct StepEntity {
 	std::vector<StepValue> args;
 };
 
+// A placement read back: origin and x axis angle in the plan, height; the z axis stays up.
+struct IfcFrame {
+	double x = 0.0, y = 0.0, z = 0.0, angle = 0.0;
+};
+
 struct IfcReadElement {
-	std::string                   entity;
-	API_Guid                      guid {};
-	std::map<std::string, StepValue> values;
-	short                         story = 0;
+	std::optional<IfcFrame> placement;	// absolute; none for elements placed by their host
+	std::string          entity;
+	std::optional<std::string> name;	// the Element ID, when it has one
+	Json                 record;		// the element, then what it carries
+	std::optional<short> story;
 };
 
 struct IfcReadStory {
@@ -476,7 +798,7 @@ struct IfcReadStory {
 };
 
 struct IfcReadModel {
-	std::vector<IfcReadElement> elements;
+	std::vector<IfcReadElement> elements;	// in the file's order: hosts before what they host
 	std::vector<IfcReadStory>   stories;
 };
 
@@ -509,126 +831,220 @@ std::optional<std::map<int, StepEntity>> StepEntities (const std::string& text)
 	return entities;
 }
 
-bool IfcKnownEntity (const std::string& type)
+std::vector<int> IfcRefs (const StepValue& list)
 {
-	return type == "IFCWALL" || type == "IFCSLAB" || type == "IFCCOLUMN" || type == "IFCBEAM";
+	std::vector<int> ids;
+	for (const StepValue& item : list.items)
+		if (item.kind == StepValue::Ref)
+			ids.push_back (item.ref);
+	return ids;
 }
 
+std::string IfcTextOf (const StepValue& value)
+{
+	return value.kind == StepValue::Text ? value.text : std::string ();
+}
+
+// The products of the file that carry the stand-in's record, each read back as an element of the
+// type its entity and object type name; nothing when the file is not IFC or does not read.
 std::optional<IfcReadModel> IfcReadText (const std::string& text)
 {
 	const std::optional<std::map<int, StepEntity>> entities = StepEntities (text);
 	if (!entities.has_value ())
 		return std::nullopt;
-	std::map<int, size_t> elementOf;
 	IfcReadModel model;
+	std::map<int, short> storeyIndex;
 	for (const auto& [id, entity] : *entities) {
-		if (!IfcKnownEntity (entity.type))
+		if (entity.type != "IFCBUILDINGSTOREY")
 			continue;
-		if (entity.args.empty () || entity.args[0].kind != StepValue::Text)
+		const std::vector<StepValue>& a = entity.args;
+		if (a.size () != 10)
 			return std::nullopt;
-		const std::optional<API_Guid> guid = IfcGuidOfGlobalId (entity.args[0].text);
-		if (!guid.has_value ())
-			return std::nullopt;
-		elementOf[id] = model.elements.size ();
-		model.elements.push_back ({ entity.type, *guid, {}, 0 });
+		IfcReadStory story;
+		try { story.index = static_cast<short> (std::stoi (IfcTextOf (a[4]))); } catch (...) { return std::nullopt; }
+		story.name = IfcTextOf (a[2]);
+		story.level = a[9].kind == StepValue::Number ? a[9].number : 0.0;
+		storeyIndex[id] = story.index;
+		model.stories.push_back (story);
 	}
-	auto refs = [] (const StepValue& list) {
-		std::vector<int> ids;
-		for (const StepValue& item : list.items)
-			if (item.kind == StepValue::Ref)
-				ids.push_back (item.ref);
-		return ids;
+	// A local placement's absolute frame, composed up its chain.
+	std::function<std::optional<IfcFrame> (int, int)> frameOf = [&] (int id, int depth) -> std::optional<IfcFrame> {
+		const auto at = [&] (int ref, const char* type) -> const StepEntity* {
+			const auto found = entities->find (ref);
+			return found != entities->end () && found->second.type == type ? &found->second : nullptr;
+		};
+		const StepEntity* local = at (id, "IFCLOCALPLACEMENT");
+		if (local == nullptr || depth > 64 || local->args.size () != 2 || local->args[1].kind != StepValue::Ref)
+			return std::nullopt;
+		const StepEntity* axes = at (local->args[1].ref, "IFCAXIS2PLACEMENT3D");
+		if (axes == nullptr || axes->args.size () != 3 || axes->args[0].kind != StepValue::Ref)
+			return std::nullopt;
+		const StepEntity* point = at (axes->args[0].ref, "IFCCARTESIANPOINT");
+		if (point == nullptr || point->args.empty () || point->args[0].items.size () < 2)
+			return std::nullopt;
+		const std::vector<StepValue>& c = point->args[0].items;
+		IfcFrame own { c[0].number, c[1].number, c.size () > 2 ? c[2].number : 0.0, 0.0 };
+		if (axes->args[2].kind == StepValue::Ref) {
+			const StepEntity* direction = at (axes->args[2].ref, "IFCDIRECTION");
+			if (direction == nullptr || direction->args.empty () || direction->args[0].items.size () < 2)
+				return std::nullopt;
+			own.angle = std::atan2 (direction->args[0].items[1].number, direction->args[0].items[0].number);
+		}
+		if (local->args[0].kind != StepValue::Ref)
+			return own;
+		const std::optional<IfcFrame> outer = frameOf (local->args[0].ref, depth + 1);
+		if (!outer.has_value ())
+			return std::nullopt;
+		const double cs = std::cos (outer->angle), sn = std::sin (outer->angle);
+		return IfcFrame { outer->x + cs * own.x - sn * own.y, outer->y + sn * own.x + cs * own.y, outer->z + own.z, outer->angle + own.angle };
 	};
+	std::map<int, IfcReadElement> products;
 	for (const auto& [id, entity] : *entities) {
-		if (entity.type == "IFCRELDEFINESBYPROPERTIES" && entity.args.size () >= 6 && entity.args[5].kind == StepValue::Ref) {
-			const auto pset = entities->find (entity.args[5].ref);
-			if (pset == entities->end () || pset->second.args.size () < 5)
+		if (entity.type != "IFCRELDEFINESBYPROPERTIES" || entity.args.size () != 6 || entity.args[5].kind != StepValue::Ref)
+			continue;
+		const auto pset = entities->find (entity.args[5].ref);
+		if (pset == entities->end () || pset->second.type != "IFCPROPERTYSET" || pset->second.args.size () != 5)
+			return std::nullopt;
+		if (IfcTextOf (pset->second.args[2]) != "Orvak_Element")
+			continue;
+		Json record;
+		for (int propertyId : IfcRefs (pset->second.args[4])) {
+			const auto property = entities->find (propertyId);
+			if (property == entities->end () || property->second.args.size () < 3)
 				return std::nullopt;
-			for (int elementId : refs (entity.args[4])) {
-				const auto element = elementOf.find (elementId);
-				if (element == elementOf.end ())
-					continue;
-				for (int propertyId : refs (pset->second.args[4])) {
-					const auto property = entities->find (propertyId);
-					if (property == entities->end () || property->second.args.size () < 3 || property->second.args[0].kind != StepValue::Text)
-						return std::nullopt;
-					model.elements[element->second].values[property->second.args[0].text] = property->second.args[2];
-				}
+			const StepValue& value = property->second.args[2];
+			if (IfcTextOf (property->second.args[0]) != "Record" || value.kind != StepValue::Typed || value.items.empty ())
+				continue;
+			record = Json::parse (value.items.front ().text, nullptr, false);
+		}
+		if (!record.is_array () || record.empty () || !record[0].is_object ())
+			return std::nullopt;
+		for (int productId : IfcRefs (entity.args[4])) {
+			const auto product = entities->find (productId);
+			if (product == entities->end () || product->second.args.size () < 8)
+				return std::nullopt;
+			// The entity and its object type name the element's type; the record must be of it.
+			const IfcKind* kind = IfcKindOfName (IfcTextOf (product->second.args[4]));
+			if (kind == nullptr || product->second.type != kind->entity || !record[0].contains ("type") || record[0]["type"] != kind->name)
+				return std::nullopt;
+			const StepValue& name = product->second.args[2];
+			IfcReadElement read { std::nullopt, product->second.type, name.kind == StepValue::Text ? std::optional<std::string> (name.text) : std::nullopt, record, std::nullopt };
+			// What its host places (a window in its wall, a curtain wall's frame) follows the host.
+			const bool hosted = kind->shape == IfcKind::Opening || kind->type == API_CurtainWallFrameID || kind->type == API_CurtainWallPanelID;
+			if (!hosted && product->second.args[5].kind == StepValue::Ref) {
+				read.placement = frameOf (product->second.args[5].ref, 0);
+				if (!read.placement.has_value ())
+					return std::nullopt;
 			}
-		} else if (entity.type == "IFCRELCONTAINEDINSPATIALSTRUCTURE" && entity.args.size () >= 6 && entity.args[5].kind == StepValue::Ref) {
-			const auto storey = entities->find (entity.args[5].ref);
-			if (storey == entities->end () || storey->second.type != "IFCBUILDINGSTOREY" || storey->second.args.size () < 10)
-				return std::nullopt;
-			const std::vector<StepValue>& a = storey->second.args;
-			IfcReadStory story;
-			try { story.index = a[4].kind == StepValue::Text ? static_cast<short> (std::stoi (a[4].text)) : 0; } catch (...) { return std::nullopt; }
-			story.name = a[2].kind == StepValue::Text ? a[2].text : std::string ();
-			story.level = a[9].kind == StepValue::Number ? a[9].number : 0.0;
-			model.stories.push_back (story);
-			for (int elementId : refs (entity.args[4]))
-				if (const auto element = elementOf.find (elementId); element != elementOf.end ())
-					model.elements[element->second].story = story.index;
+			products[productId] = std::move (read);
 		}
 	}
+	for (const auto& [id, entity] : *entities) {
+		std::vector<int> related;
+		int structure = 0;
+		if (entity.type == "IFCRELCONTAINEDINSPATIALSTRUCTURE" && entity.args.size () == 6 && entity.args[5].kind == StepValue::Ref) {
+			related = IfcRefs (entity.args[4]);
+			structure = entity.args[5].ref;
+		} else if (entity.type == "IFCRELAGGREGATES" && entity.args.size () == 6 && entity.args[4].kind == StepValue::Ref) {
+			related = IfcRefs (entity.args[5]);
+			structure = entity.args[4].ref;
+		}
+		const auto storey = storeyIndex.find (structure);
+		if (storey == storeyIndex.end ())
+			continue;
+		for (int productId : related)
+			if (const auto product = products.find (productId); product != products.end ())
+				product->second.story = storey->second;
+	}
+	for (auto& [id, product] : products)
+		model.elements.push_back (std::move (product));
 	return model;
 }
 
-double IfcNumber (const IfcReadElement& element, const char* name)
+// The elements of the model as the project will hold them; with new guids for a merge (and every
+// reference among them renamed so). Throws std::runtime_error naming what does not read.
+std::vector<ElementData> IfcElementsOf (const IfcReadModel& model, bool keepGuids)
 {
-	const auto found = element.values.find (name);
-	if (found == element.values.end ())
-		return 0.0;
-	const StepValue& value = found->second.kind == StepValue::Typed && !found->second.items.empty () ? found->second.items.front () : found->second;
-	return value.kind == StepValue::Number ? value.number : 0.0;
-}
-
-std::vector<API_Coord> IfcOutlineOf (const IfcReadElement& element)
-{
-	std::vector<API_Coord> outline;
-	const auto found = element.values.find ("Outline");
-	if (found == element.values.end () || found->second.items.empty ())
-		return outline;
-	std::istringstream points (found->second.items.front ().text);
-	std::string point;
-	while (std::getline (points, point, ';')) {
-		std::istringstream xy (point);
-		API_Coord c {};
-		if (xy >> c.x >> c.y)
-			outline.push_back (c);
+	std::vector<ElementData> elements;
+	for (size_t i = 0; i < model.elements.size (); ++i) {
+		const IfcReadElement& read = model.elements[i];
+		const std::string where = "IFC element " + std::to_string (i);
+		ElementData element = ElementFromFileValue (read.record[0], where);
+		if (read.story.has_value ())
+			element.element.header.floorInd = *read.story;
+		if (read.name.has_value ())
+			element.memo.elemInfoString = GS::UniString (read.name->c_str ());
+		else
+			element.memo.elemInfoString.reset ();
+		const API_Guid markerGuid = MarkerGuidOf (element);
+		const size_t first = elements.size ();
+		elements.push_back (std::move (element));
+		if (read.record[0].contains ("marker")) {
+			ElementData marker = ElementFromFileValue (read.record[0]["marker"], where + ".marker");
+			if (!IsOpeningMarker (marker) || marker.element.header.guid != markerGuid)
+				throw std::runtime_error (where + ".marker: not the marker its opening names");
+			marker.element.header.floorInd = elements.back ().element.header.floorInd;
+			elements.push_back (std::move (marker));
+		}
+		for (size_t part = 1; part < read.record.size (); ++part) {
+			ElementData carried = ElementFromFileValue (read.record[part], where + ".part");
+			carried.element.header.floorInd = elements[first].element.header.floorInd;
+			elements.push_back (std::move (carried));
+		}
+		// The file's placement is the element's: one moved or turned in another program moves
+		// and turns the element, with what it carries.
+		if (read.placement.has_value ()) {
+			const IfcPlace place = IfcPlaceOf (elements[first]);
+			double storyLevel = 0.0;
+			for (const IfcReadStory& story : model.stories)
+				if (story.index == elements[first].element.header.floorInd)
+					storyLevel = story.level;
+			const double turn = read.placement->angle - std::atan2 (place.dy, place.dx);
+			const double cs = std::cos (turn), sn = std::sin (turn);
+			API_Tranmat matrix {};
+			matrix.tmx[0] = cs, matrix.tmx[1] = -sn, matrix.tmx[4] = sn, matrix.tmx[5] = cs, matrix.tmx[10] = 1.0;
+			matrix.tmx[3] = read.placement->x - (cs * place.x - sn * place.y);
+			matrix.tmx[7] = read.placement->y - (sn * place.x + cs * place.y);
+			matrix.tmx[11] = read.placement->z - storyLevel - place.z;
+			constexpr double Eps = 1e-9;
+			const double wrapped = std::remainder (turn, 2.0 * std::numbers::pi);
+			if (std::fabs (wrapped) > Eps || std::fabs (matrix.tmx[3]) > Eps || std::fabs (matrix.tmx[7]) > Eps || std::fabs (matrix.tmx[11]) > Eps)
+				for (size_t moved = first; moved < elements.size (); ++moved)
+					MapElementByTranmat (elements[moved], matrix);
+		}
 	}
-	return outline;
+	std::set<API_Guid> seen;
+	for (const ElementData& element : elements)
+		if (IsNullGuid (element.element.header.guid) || !seen.insert (element.element.header.guid).second || !IsNullGuid (element.database))
+			throw std::runtime_error ("an IFC element's guid is missing or used twice");
+	if (keepGuids)
+		return elements;
+	std::vector<std::pair<API_Guid, API_Guid>> renamed;
+	for (const ElementData& element : elements)
+		renamed.emplace_back (element.element.header.guid, NewGuid ());
+	for (size_t i = 0; i < elements.size (); ++i) {
+		RemapElementReferences (elements[i], renamed);
+		elements[i].element.header.guid = renamed[i].second;
+	}
+	return elements;
 }
 
-// Adds the elements to the open project; with keepGuids their guids come from the GlobalIds.
-void IfcAddElements (const IfcReadModel& model, bool keepGuids)
+// Adds the elements to the open project; the stories they stand on come first.
+void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> elements, bool fresh)
 {
 	for (const IfcReadStory& story : model.stories)
 		if (!HasStory (story.index))
 			SetStory (story.index, story.level, GS::UniString (story.name.c_str ()));
-	for (const IfcReadElement& e : model.elements) {
-		API_Guid guid = APINULLGuid;
-		const API_Coord beg { IfcNumber (e, "BeginX"), IfcNumber (e, "BeginY") }, end { IfcNumber (e, "EndX"), IfcNumber (e, "EndY") };
-		if (e.entity == "IFCWALL")
-			guid = AddWall (beg, end, IfcNumber (e, "Thickness"), IfcNumber (e, "Height"), e.story);
-		else if (e.entity == "IFCCOLUMN")
-			guid = AddColumn ({ IfcNumber (e, "X"), IfcNumber (e, "Y") }, IfcNumber (e, "Width"), IfcNumber (e, "Depth"), IfcNumber (e, "Height"), e.story);
-		else if (e.entity == "IFCBEAM")
-			guid = AddBeam (beg, end, IfcNumber (e, "Width"), IfcNumber (e, "Height"), IfcNumber (e, "Level"), e.story);
-		else if (const std::vector<API_Coord> outline = IfcOutlineOf (e); outline.size () >= 3)
-			guid = AddSlab ({ outline }, IfcNumber (e, "Thickness"), IfcNumber (e, "Level"), e.story);
-		API_Element element {};
-		ElementMemoData memo;
-		if (!keepGuids || IsNullGuid (guid) || GetStoredElement (e.guid, element) || !GetStoredElement (guid, element, &memo))
-			continue;
-		RemoveElement (guid);
-		element.header.guid = e.guid;
-		if (memo.columnSegments.has_value ())
-			for (API_ColumnSegmentType& segment : *memo.columnSegments)
-				segment.owner = e.guid;
-		if (memo.beamSegments.has_value ())
-			for (API_BeamSegmentType& segment : *memo.beamSegments)
-				segment.owner = e.guid;
-		AddElement (element, memo);
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	for (ElementData& element : elements) {
+		API_Elem_Head& head = element.element.header;
+		if (fresh) {
+			session.project.stamp = std::max ({ session.project.stamp, head.creaStamp, head.modiStamp });
+		} else {
+			head.creaStamp = head.modiStamp = ++session.project.stamp;
+		}
+		PutElement (session.project, std::move (element));
 	}
 }
 
@@ -745,14 +1161,21 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 	const std::optional<IfcReadModel> model = IfcReadText (*text);
 	if (!model.has_value ())
 		return APIERR_GENERAL;
+	// Every element is read before the project changes: a file that does not read changes nothing.
+	std::vector<ElementData> elements;
+	try {
+		elements = IfcElementsOf (*model, !merge);
+	} catch (const std::exception&) {
+		return APIERR_GENERAL;
+	}
 	if (merge) {
-		IfcAddElements (*model, false);
+		IfcAddElements (*model, std::move (elements), false);
 		return NoError;
 	}
 	if (IfcProjectOpen ())
 		FireProjectEvent (APINotify_Close);
 	ResetProject ();
-	IfcAddElements (*model, true);
+	IfcAddElements (*model, std::move (elements), true);
 	FireProjectEvent (APINotify_Open);
 	return NoError;
 }

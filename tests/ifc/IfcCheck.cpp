@@ -1,0 +1,357 @@
+// Reads an IFC STEP file with IFC++, an IFC library of its own, and fails when the library rejects
+// the file: a wrong schema, a line it cannot parse, an entity with the wrong number of attributes,
+// a reference to an entity the file lacks, or a wrong type of attribute value. On success it
+// prints what the tests compare with the model, as JSON: the products with their absolute
+// placements and the relations between them. Each root entity must have a GlobalId of its own.
+#include <ifcpp/model/BuildingModel.h>
+#include <ifcpp/model/BuildingException.h>
+#include <ifcpp/reader/ReaderSTEP.h>
+#include <ifcpp/IFC4/include/IfcAxis2Placement3D.h>
+#include <ifcpp/IFC4/include/IfcBuildingStorey.h>
+#include <ifcpp/IFC4/include/IfcCartesianPoint.h>
+#include <ifcpp/IFC4/include/IfcDirection.h>
+#include <ifcpp/IFC4/include/IfcElement.h>
+#include <ifcpp/IFC4/include/IfcGloballyUniqueId.h>
+#include <ifcpp/IFC4/include/IfcIdentifier.h>
+#include <ifcpp/IFC4/include/IfcLabel.h>
+#include <ifcpp/IFC4/include/IfcLengthMeasure.h>
+#include <ifcpp/IFC4/include/IfcLocalPlacement.h>
+#include <ifcpp/IFC4/include/IfcProduct.h>
+#include <ifcpp/IFC4/include/IfcReal.h>
+#include <ifcpp/IFC4/include/IfcRoot.h>
+#include <ifcpp/IFC4/include/IfcRelAggregates.h>
+#include <ifcpp/IFC4/include/IfcRelContainedInSpatialStructure.h>
+#include <ifcpp/IFC4/include/IfcRelFillsElement.h>
+#include <ifcpp/IFC4/include/IfcRelVoidsElement.h>
+#include <ifcpp/IFC4/include/IfcFeatureElementSubtraction.h>
+#include <ifcpp/IFC4/include/IfcOpeningElement.h>
+#include <ifcpp/IFC4/include/IfcSpatialElement.h>
+
+#include <ifcpp/model/AttributeObject.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <cmath>
+#include <codecvt>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <locale>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The library keeps its model in reference cycles; what a test tool leaves behind at its exit is
+// no leak of ours.
+extern "C" const char* __asan_default_options () { return "detect_leaks=0"; }
+
+namespace {
+
+std::vector<std::string> problems;
+
+std::string Utf8 (const std::wstring& text)
+{
+	std::wstring_convert<std::codecvt_utf8<wchar_t>> convert;
+	return convert.to_bytes (text);
+}
+
+void OnMessage (void*, shared_ptr<StatusCallback::Message> message)
+{
+	if (message == nullptr)
+		return;
+	switch (message->m_message_type) {
+		case StatusCallback::MESSAGE_TYPE_MINOR_WARNING:
+		case StatusCallback::MESSAGE_TYPE_WARNING:
+		case StatusCallback::MESSAGE_TYPE_ERROR: {
+			std::string where = message->m_entity != nullptr ? " (#" + std::to_string (message->m_entity->m_entity_id) + " " + message->m_entity->className () + ")" : "";
+			problems.push_back (Utf8 (message->m_message_text) + where);
+			break;
+		}
+		default:
+			break;
+	}
+}
+
+// A plan transform: the origin and the x axis's angle; the z axis stays up.
+struct Frame {
+	double x = 0.0, y = 0.0, z = 0.0, angle = 0.0;
+};
+
+Frame Compose (const Frame& outer, const Frame& inner)
+{
+	const double c = std::cos (outer.angle), s = std::sin (outer.angle);
+	return { outer.x + c * inner.x - s * inner.y, outer.y + s * inner.x + c * inner.y, outer.z + inner.z, outer.angle + inner.angle };
+}
+
+Frame FrameOf (const shared_ptr<IfcObjectPlacement>& placement, int depth = 0)
+{
+	const auto local = dynamic_pointer_cast<IfcLocalPlacement> (placement);
+	if (local == nullptr || depth > 64) {
+		problems.push_back ("a placement that is no IfcLocalPlacement, or a placement loop");
+		return {};
+	}
+	Frame own;
+	const auto axes = dynamic_pointer_cast<IfcAxis2Placement3D> (local->m_RelativePlacement);
+	if (axes == nullptr || axes->m_Location == nullptr) {
+		problems.push_back ("a local placement without IfcAxis2Placement3D and location");
+		return {};
+	}
+	const std::vector<shared_ptr<IfcLengthMeasure>>& c = axes->m_Location->m_Coordinates;
+	if (c.size () != 3 || !c[0] || !c[1] || !c[2])
+		problems.push_back ("a placement location without three coordinates");
+	else
+		own = { c[0]->m_value, c[1]->m_value, c[2]->m_value, 0.0 };
+	if (axes->m_Axis != nullptr) {
+		const auto& r = axes->m_Axis->m_DirectionRatios;
+		if (r.size () != 3 || !r[2] || std::fabs (r[2]->m_value - 1.0) > 1e-9)
+			problems.push_back ("a placement whose z axis is not up");
+	}
+	if (axes->m_RefDirection != nullptr) {
+		const auto& r = axes->m_RefDirection->m_DirectionRatios;
+		if (r.size () < 2 || !r[0] || !r[1])
+			problems.push_back ("a reference direction without x and y");
+		else
+			own.angle = std::atan2 (r[1]->m_value, r[0]->m_value);
+	}
+	if (local->m_PlacementRelTo == nullptr)
+		return own;
+	return Compose (FrameOf (local->m_PlacementRelTo, depth + 1), own);
+}
+
+std::string IdOf (const shared_ptr<IfcRoot>& root)
+{
+	return root != nullptr && root->m_GlobalId != nullptr ? Utf8 (root->m_GlobalId->m_value) : std::string ();
+}
+
+// One line of the DATA section: "#id=NAME(arguments);", the arguments split at the top level.
+struct StepLine {
+	int                      id = 0;
+	std::string              name;
+	std::vector<std::string> arguments;
+	std::vector<int>         references;	// every #n outside strings
+};
+
+bool SplitLine (const std::string& line, StepLine& out)
+{
+	size_t at = 1;
+	while (at < line.size () && std::isdigit (static_cast<unsigned char> (line[at])))
+		++at;
+	if (at == 1 || at >= line.size () || line[at] != '=')
+		return false;
+	out.id = std::stoi (line.substr (1, at - 1));
+	const size_t open = line.find ('(', at);
+	if (open == std::string::npos)
+		return false;
+	out.name = line.substr (at + 1, open - at - 1);
+	int depth = 0;
+	bool inText = false;
+	std::string current;
+	for (size_t i = open; i < line.size (); ++i) {
+		const char c = line[i];
+		if (inText) {
+			current += c;
+			if (c == '\'' && (i + 1 >= line.size () || line[i + 1] != '\''))
+				inText = false;
+			else if (c == '\'')
+				current += line[++i];
+			continue;
+		}
+		if (c == '\'') {
+			inText = true;
+			current += c;
+		} else if (c == '(') {
+			if (depth++ > 0)
+				current += c;
+		} else if (c == ')') {
+			if (--depth == 0) {
+				out.arguments.push_back (current);
+				return line.substr (i + 1) == ";";
+			}
+			current += c;
+		} else if (c == ',' && depth == 1) {
+			out.arguments.push_back (current);
+			current.clear ();
+		} else if (c == '#') {
+			size_t end = i + 1;
+			while (end < line.size () && std::isdigit (static_cast<unsigned char> (line[end])))
+				++end;
+			if (end > i + 1)
+				out.references.push_back (std::stoi (line.substr (i + 1, end - i - 1)));
+			current += c;
+		} else if (!std::isspace (static_cast<unsigned char> (c))) {
+			current += c;
+		}
+	}
+	return false;
+}
+
+// Items of a list argument "(a,b,(c,d))" at its top level.
+size_t ListSize (const std::string& argument)
+{
+	if (argument.size () < 2 || argument.front () != '(')
+		return 0;
+	if (argument == "()")
+		return 0;
+	size_t items = 1;
+	int depth = 0;
+	bool inText = false;
+	for (size_t i = 1; i + 1 < argument.size (); ++i) {
+		const char c = argument[i];
+		if (c == '\'')
+			inText = !inText;
+		else if (!inText && c == '(')
+			++depth;
+		else if (!inText && c == ')')
+			--depth;
+		else if (!inText && c == ',' && depth == 0)
+			++items;
+	}
+	return items;
+}
+
+// Holds the file's own text against what the library made of it: the library drops silently
+// what it cannot take (a line with the wrong number of attributes, a reference to nothing or to
+// an entity of the wrong type), so every argument that the file gives must have arrived.
+void CheckAgainstTheLibrary (const std::string& data, const std::map<int, shared_ptr<BuildingEntity>>& entities)
+{
+	std::istringstream lines (data);
+	std::string line;
+	std::set<int> ids;
+	std::vector<StepLine> read;
+	while (std::getline (lines, line)) {
+		if (line.empty () || line[0] != '#')
+			continue;
+		StepLine step;
+		if (!SplitLine (line, step)) {
+			problems.push_back ("a line that does not parse: " + line);
+			continue;
+		}
+		if (!ids.insert (step.id).second)
+			problems.push_back ("#" + std::to_string (step.id) + " is defined twice");
+		read.push_back (std::move (step));
+	}
+	for (const StepLine& step : read) {
+		const std::string where = "#" + std::to_string (step.id) + " " + step.name;
+		for (int reference : step.references)
+			if (ids.count (reference) == 0)
+				problems.push_back (where + " refers to #" + std::to_string (reference) + ", which the file lacks");
+		const auto found = entities.find (step.id);
+		if (found == entities.end () || found->second == nullptr) {
+			problems.push_back (where + ": the library knows no such entity");
+			continue;
+		}
+		std::string upper = found->second->className ();
+		for (char& c : upper)
+			c = static_cast<char> (std::toupper (static_cast<unsigned char> (c)));
+		if (upper != step.name)
+			problems.push_back (where + " was read as " + found->second->className ());
+		if (step.arguments.size () != found->second->getNumAttributes ()) {
+			problems.push_back (where + " has " + std::to_string (step.arguments.size ()) + " attributes, IFC4 gives it " + std::to_string (found->second->getNumAttributes ()));
+			continue;
+		}
+		std::vector<std::pair<std::string, shared_ptr<BuildingObject>>> attributes;
+		found->second->getAttributes (attributes);
+		for (size_t i = 0; i < attributes.size () && i < step.arguments.size (); ++i) {
+			const std::string& argument = step.arguments[i];
+			if (argument == "$" || argument == "*")
+				continue;
+			const shared_ptr<BuildingObject>& value = attributes[i].second;
+			if (value == nullptr) {
+				problems.push_back (where + ": " + attributes[i].first + " = " + argument + " does not fit the attribute's type");
+				continue;
+			}
+			if (const auto list = dynamic_pointer_cast<AttributeObjectVector> (value); list != nullptr && list->m_vec.size () != ListSize (argument))
+				problems.push_back (where + ": " + attributes[i].first + " = " + argument + " kept " + std::to_string (list->m_vec.size ()) + " items");
+		}
+	}
+}
+
+template <class T>
+std::string Text (const shared_ptr<T>& value)
+{
+	return value != nullptr ? Utf8 (value->m_value) : std::string ();
+}
+
+}
+
+int main (int argc, char** argv)
+{
+	if (argc != 2) {
+		std::fprintf (stderr, "usage: ifc_check FILE.ifc\n");
+		return 2;
+	}
+	std::ifstream file (argv[1], std::ios::binary);
+	if (!file) {
+		std::fprintf (stderr, "ifc_check: cannot read %s\n", argv[1]);
+		return 2;
+	}
+	std::stringstream buffer;
+	buffer << file.rdbuf ();
+	std::string content = buffer.str ();
+	const std::string original = content;
+	// The library's reader works on the text in place, so the file's entities are counted first.
+	size_t entityLines = 0;
+	for (size_t at = content.find ("\n#"); at != std::string::npos; at = content.find ("\n#", at + 1))
+		++entityLines;
+
+	shared_ptr<BuildingModel> model (new BuildingModel ());
+	shared_ptr<ReaderSTEP> reader (new ReaderSTEP ());
+	reader->setMessageCallBack (nullptr, OnMessage);
+	model->setMessageCallBack (nullptr, OnMessage);
+	try {
+		reader->loadModelFromString (content, model);
+	} catch (const std::exception& e) {
+		problems.push_back (std::string ("the reader threw: ") + e.what ());
+	}
+	if (model->getIfcSchemaVersion ().m_ifc_file_schema_enum != BuildingModel::IFC4)
+		problems.push_back ("the schema is not IFC4: " + Utf8 (model->getIfcSchemaVersion ().m_IFC_FILE_SCHEMA));
+
+	// The library reads every entity of the file; one it does not know or cannot build is missing.
+	if (model->getMapIfcEntities ().size () != entityLines)
+		problems.push_back ("the library built " + std::to_string (model->getMapIfcEntities ().size ()) + " of the file's " + std::to_string (entityLines) + " entities");
+
+	CheckAgainstTheLibrary (original, model->getMapIfcEntities ());
+
+	nlohmann::json out = { { "fileName", Utf8 (model->getFileName ()) }, { "products", nlohmann::json::array () }, { "aggregates", nlohmann::json::array () },
+						   { "contained", nlohmann::json::array () }, { "voids", nlohmann::json::array () }, { "fills", nlohmann::json::array () } };
+	std::set<std::string> globalIds;
+	for (const auto& [id, entity] : model->getMapIfcEntities ()) {
+		if (const auto root = dynamic_pointer_cast<IfcRoot> (entity); root != nullptr && !globalIds.insert (IdOf (root)).second)
+			problems.push_back ("#" + std::to_string (id) + " " + root->className () + " has the GlobalId of another entity: " + IdOf (root));
+		if (const auto product = dynamic_pointer_cast<IfcProduct> (entity)) {
+			nlohmann::json item = { { "entity", product->className () }, { "id", IdOf (product) }, { "name", Text (product->m_Name) },
+									{ "objectType", Text (product->m_ObjectType) } };
+			if (const auto element = dynamic_pointer_cast<IfcElement> (product))
+				item["tag"] = Text (element->m_Tag);
+			if (product->m_ObjectPlacement != nullptr) {
+				const Frame frame = FrameOf (product->m_ObjectPlacement);
+				item["placement"] = { frame.x, frame.y, frame.z, frame.angle };
+			}
+			out["products"].push_back (item);
+		} else if (const auto rel = dynamic_pointer_cast<IfcRelAggregates> (entity)) {
+			nlohmann::json children = nlohmann::json::array ();
+			for (const auto& child : rel->m_RelatedObjects)
+				children.push_back (IdOf (child));
+			out["aggregates"].push_back ({ IdOf (rel->m_RelatingObject), children });
+		} else if (const auto rel = dynamic_pointer_cast<IfcRelContainedInSpatialStructure> (entity)) {
+			nlohmann::json children = nlohmann::json::array ();
+			for (const auto& child : rel->m_RelatedElements)
+				children.push_back (IdOf (child));
+			out["contained"].push_back ({ IdOf (rel->m_RelatingStructure), children });
+		} else if (const auto rel = dynamic_pointer_cast<IfcRelVoidsElement> (entity)) {
+			out["voids"].push_back ({ IdOf (rel->m_RelatingBuildingElement), IdOf (rel->m_RelatedOpeningElement) });
+		} else if (const auto rel = dynamic_pointer_cast<IfcRelFillsElement> (entity)) {
+			out["fills"].push_back ({ IdOf (rel->m_RelatingOpeningElement), IdOf (rel->m_RelatedBuildingElement) });
+		}
+	}
+	if (!problems.empty ()) {
+		for (const std::string& problem : problems)
+			std::fprintf (stderr, "ifc_check: %s\n", problem.c_str ());
+		return 1;
+	}
+	std::cout << out.dump (-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+	return 0;
+}
