@@ -1095,7 +1095,8 @@ bool IfcUsablePath (const std::string& path)
 
 GSErrCode IfcWrite (const std::string& path, bool zipped, Int32 elementsToExport, const std::string& translator)
 {
-	if (GSErrCode err = CheckFileNotInUse (path); err != NoError) return err;
+	if (GSErrCode err = CheckFileNotInUse (path); err != NoError)
+		return err;
 	if (!IfcUsablePath (path))
 		return APIERR_BADPARS;
 	if (!IfcProjectOpen ())
