@@ -38,6 +38,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -330,6 +331,8 @@ public:
 	virtual std::vector<std::string> CalledFunctions () = 0;
 	// A guid that existed in the project and no longer does.
 	virtual std::string DeletedGuid () = 0;
+	// Stops and starts the add-on again, as a new Archicad session does (in-process only).
+	virtual void        RestartAddOn () {}
 };
 
 // The dispatch archicad-host uses, called directly: fast, and seen by the sanitizers.
@@ -355,6 +358,11 @@ public:
 	}
 
 	std::string Send (const std::string& body) override { return acstub::HandleJsonRequest (body); }
+	void RestartAddOn () override
+	{
+		acstub::StopAddOn ();
+		acstub::StartAddOn (module);
+	}
 	std::string ProjectText () override { return acstub::ProjectStateText (); }
 	void ResetProject () override { acstub::OpenSampleProject (); }
 	void InjectFault (const InjectedFault& fault) override
@@ -445,6 +453,7 @@ private:
 	void CollectIds ();
 	bool IsUnchanged (const std::string& command, const std::optional<InjectedFault>& fault);
 	void ReplayCorpus ();
+	void ReplayFlow (const std::string& label, const Json& flow);
 	void Exercise (const CommandUnderTest& command, robustness::InstanceMaker& maker);
 	void ExerciseFaults (const CommandUnderTest& command, const Json& parameters);
 	// Answers the add-on command's response, or nothing when the envelope failed.
@@ -722,6 +731,12 @@ void Harness::ReplayCorpus ()
 	std::sort (files.begin (), files.end ());
 	for (const fs::path& file : files) {
 		const Json entry = Json::parse (ReadFile (file));
+		if (entry.contains ("flow")) {
+			// A flow serves the code hosting service and drives the palette or a menu: once, in-process.
+			if (options.httpPort == 0 && options.shard == 0)
+				ReplayFlow ("corpus " + file.filename ().string (), entry["flow"]);
+			continue;
+		}
 		auto command = std::find_if (commands.begin (), commands.end (), [&] (const CommandUnderTest& c) { return c.name == entry["command"]; });
 		if (command == commands.end ())
 			continue;
@@ -735,6 +750,165 @@ void Harness::ReplayCorpus ()
 		if (entry.value ("answersError", false) && response.has_value () && !HoldsError (*response))
 			Report (*command, label, entry["parameters"].dump (), "the answer hides the failure: " + response->dump ().substr (0, 300));
 	}
+}
+
+// ---- flows of the corpus --------------------------------------------------------------------
+
+// "{server}" becomes the loopback service's address, "{level}" the Archicad version, and
+// "{repeat:C:N}" N times the character C, in every string of a flow.
+Json ExpandFlowText (const Json& value, const std::string& server, int level)
+{
+	if (value.is_object () || value.is_array ()) {
+		Json expanded = value;
+		for (auto& item : expanded)
+			item = ExpandFlowText (item, server, level);
+		return expanded;
+	}
+	if (!value.is_string ())
+		return value;
+	std::string text = value.get<std::string> ();
+	for (size_t at = text.find ("{server}"); at != std::string::npos; at = text.find ("{server}", at + server.size ()))
+		text.replace (at, 8, server);
+	for (size_t at = text.find ("{level}"); at != std::string::npos; at = text.find ("{level}", at))
+		text.replace (at, 7, std::to_string (level));
+	for (size_t at = text.find ("{repeat:"); at != std::string::npos; at = text.find ("{repeat:", at)) {
+		const size_t end = text.find ('}', at);
+		if (end == std::string::npos || end < at + 11 || text[at + 9] != ':')
+			break;
+		const std::string repeated (std::stoul (text.substr (at + 10, end - at - 10)), text[at + 8]);
+		text.replace (at, end - at + 1, repeated);
+		at += repeated.size ();
+	}
+	return text;
+}
+
+std::string DecodeBase64 (const std::string& text)
+{
+	std::string bytes;
+	int bits = 0;
+	unsigned value = 0;
+	for (const char c : text) {
+		const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+		const char* found = c != '\0' ? std::strchr (alphabet, c) : nullptr;
+		if (found == nullptr)
+			continue;
+		value = (value << 6) | unsigned (found - alphabet);
+		bits += 6;
+		if (bits >= 8) {
+			bits -= 8;
+			bytes.push_back (char ((value >> bits) & 0xFF));
+		}
+	}
+	return bytes;
+}
+
+// A flow: the service answers "serve" (path -> {"status", and "json", "text" or "base64"}), the
+// add-on's code hosting addresses name it, "restartAddOn" starts the add-on anew, "config" (when given) replaces the palette's config.json,
+// then "steps" run in order ({"command", "parameters"}; {"lastPopUpEntry": {"resId", "itemIndex"}} to
+// pick a palette popup's last entry; or {"until": step, "alertOtherThan": text, "seconds": N} to
+// repeat a step until an alert other than that text shows). The flow must not crash
+// or hang, and every text of "expect" must be in the report lines or in an alert.
+void Harness::ReplayFlow (const std::string& label, const Json& given)
+{
+	++cases;
+	const CommandUnderTest flowCommand { "(flow)", "", std::nullopt, std::nullopt };
+	httplib::Server service;
+	const int port = service.bind_to_any_port ("127.0.0.1");
+	const std::string server = "http://127.0.0.1:" + std::to_string (port);
+	const Json flow = ExpandFlowText (given, server, options.level);
+	const Json served = flow.value ("serve", Json::object ());
+	service.Get (".*", [&] (const httplib::Request& request, httplib::Response& response) {
+		const auto found = served.find (request.path);
+		if (found == served.end ()) {
+			response.status = 404;
+			response.set_content (R"({"message": "Not Found"})", "application/json");
+			return;
+		}
+		response.status = found->value ("status", 200);
+		if (found->contains ("json"))
+			response.set_content ((*found)["json"].dump (), "application/json");
+		else if (found->contains ("base64"))
+			response.set_content (DecodeBase64 ((*found)["base64"].get<std::string> ()), "application/zip");
+		else
+			response.set_content (found->value ("text", std::string ()), "text/plain");
+	});
+	std::thread listening ([&] { service.listen_after_bind (); });
+	while (!service.is_running ())
+		std::this_thread::sleep_for (std::chrono::milliseconds (5));
+	for (const char* name : { "ORVAK_GITHUB_API_URL", "ORVAK_GITHUB_DOWNLOAD_URL", "ORVAK_GITHUB_WEB_URL" })
+		setenv (name, server.c_str (), 1);
+
+	const auto host = [&] (const Json& step) {
+		const std::string request = Json { { "command", step.value ("command", std::string ()) },
+										   { "parameters", step.value ("parameters", Json::object ()) } }.dump ();
+		SetCurrentCase (label + ": " + request.substr (0, 2000));
+		watchdog.Arm ();
+		const std::string answer = route->Send (request);
+		watchdog.Disarm ();
+		return Json::parse (answer, nullptr, false);
+	};
+	std::string problem;
+	// What the add-on asks the service once per start (the release check) needs a start that sees it.
+	if (flow.value ("restartAddOn", false))
+		route->RestartAddOn ();
+	if (flow.contains ("config")) {
+		std::optional<fs::path> config;
+		for (const fs::directory_entry& entry : fs::recursive_directory_iterator (workFolder / "data"))
+			if (entry.path ().filename () == "config.json")
+				config = entry.path ();
+		if (config.has_value ())
+			std::ofstream (*config) << flow["config"].dump ();
+		else
+			problem = "the palette wrote no config.json to replace";
+	}
+	for (const Json& step : flow.value ("steps", Json::array ())) {
+		if (!problem.empty ())
+			break;
+		if (step.contains ("lastPopUpEntry")) {
+			// The popup's last entry, as the user picks "Reload scripts..." at the end of the list.
+			const Json& popup = step["lastPopUpEntry"];
+			size_t count = 0;
+			for (const Json& palette : host (Json { { "command", "Host.GetPalettes" } })["result"].value ("palettes", Json::array ()))
+				if (palette.value ("resId", 0) == popup.value ("resId", 0))
+					for (const Json& item : palette.value ("items", Json::array ()))
+						if (item.value ("index", 0) == popup.value ("itemIndex", 0))
+							count = item.value ("entries", Json::array ()).size ();
+			host (Json { { "command", "Host.SelectPopUpItem" },
+						 { "parameters", { { "resId", popup["resId"] }, { "itemIndex", popup["itemIndex"] }, { "value", count } } } });
+			continue;
+		}
+		if (!step.contains ("until")) {
+			host (step);
+			continue;
+		}
+		const std::string waiting = step.value ("alertOtherThan", std::string ());
+		const auto deadline = std::chrono::steady_clock::now () + std::chrono::seconds (step.value ("seconds", 30));
+		for (;;) {
+			host (Json { { "command", "Host.ClearAlerts" } });
+			host (step["until"]);
+			const Json alerts = host (Json { { "command", "Host.GetAlerts" } }).value ("result", Json::object ()).value ("alerts", Json::array ());
+			if (!alerts.empty () && alerts[0].value ("message", std::string ()) != waiting)
+				break;
+			if (std::chrono::steady_clock::now () > deadline) {
+				problem = "no alert but \"" + waiting + "\" came";
+				break;
+			}
+			std::this_thread::sleep_for (std::chrono::milliseconds (100));
+		}
+	}
+	std::string seen = host (Json { { "command", "Host.GetReportLines" } }).value ("result", Json::object ()).dump ();
+	seen += host (Json { { "command", "Host.GetAlerts" } }).value ("result", Json::object ()).dump ();
+	for (const Json& expected : flow.value ("expect", Json::array ()))
+		if (problem.empty () && seen.find (Json (expected).dump ().substr (1, Json (expected).dump ().size () - 2)) == std::string::npos)
+			problem = "expected " + expected.dump () + " in the report or an alert; saw " + seen.substr (0, 1500);
+	service.stop ();
+	listening.join ();
+	setenv ("ORVAK_GITHUB_API_URL", "http://127.0.0.1:9", 1);
+	for (const char* name : { "ORVAK_GITHUB_DOWNLOAD_URL", "ORVAK_GITHUB_WEB_URL" })
+		unsetenv (name);
+	route->ResetProject ();
+	if (!problem.empty ())
+		Report (flowCommand, label, given.dump ().substr (0, 2000), problem);
 }
 
 int Harness::Run ()
