@@ -208,6 +208,16 @@ Json ParseRequest (const std::string& body)
 	return request;
 }
 
+}
+
+GS::ObjectState::Value ReadRequestTree (const std::string& body)
+{
+	const Json request = ParseRequest (body);
+	return request.is_object () ? GS::ObjectState::Value (ObjectStateOf (request)) : GS::ObjectState::Value ();
+}
+
+namespace {
+
 const Json& EmptyObject ()
 {
 	static const Json empty = Json::object ();
