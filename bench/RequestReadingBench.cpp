@@ -3,6 +3,7 @@
 // The 2.4 MB CreateMorphs request is read by each parser alone, into the request tree, and as the
 // whole request (goals: the tree at 250 MB/s or more, within 3x of the parser the reader uses).
 #include "BenchRuns.hpp"
+#include "GSRoot/JsonEvents.hpp"
 #include "JsonInterface/RequestTree.hpp"
 #include "MorphBenchRequest.hpp"
 
@@ -125,6 +126,34 @@ void BM_MorphRequestPlainParseSimdjson (benchmark::State& state)
 	state.SetBytesProcessed (int64_t (state.iterations ()) * int64_t (body.size ()));
 }
 
+// The stand-in's reader handing every value to a handler that keeps none: the reading without the tree.
+class IgnoredEvents : public GS::JsonText::Events {
+public:
+	bool null () override { return true; }
+	bool boolean (bool) override { return true; }
+	bool number_integer (number_integer_t) override { return true; }
+	bool number_unsigned (number_unsigned_t) override { return true; }
+	bool number_float (number_float_t, const string_t&) override { return true; }
+	bool string (string_t&) override { return true; }
+	bool binary (binary_t&) override { return true; }
+	bool start_object (std::size_t) override { return true; }
+	bool key (string_t&) override { return true; }
+	bool end_object () override { return true; }
+	bool start_array (std::size_t) override { return true; }
+	bool end_array () override { return true; }
+	bool parse_error (std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+};
+
+void BM_MorphRequestReaderEvents (benchmark::State& state)
+{
+	const std::string& body = MorphRequestText ("CreateMorphs");
+	for (auto _ : state) {
+		IgnoredEvents events;
+		benchmark::DoNotOptimize (GS::JsonText::ReadEvents (body, events));
+	}
+	state.SetBytesProcessed (int64_t (state.iterations ()) * int64_t (body.size ()));
+}
+
 // The text into the request tree the command is handed, as the interface reads it.
 void BM_MorphRequestIntoTree (benchmark::State& state)
 {
@@ -179,6 +208,7 @@ void BM_MorphRequestWhole (benchmark::State& state)
 BENCHMARK (BM_MorphRequestPlainParseDocument)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_MorphRequestPlainParseEvents)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_MorphRequestPlainParseSimdjson)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_MorphRequestReaderEvents)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_MorphRequestIntoTree)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_MorphRequestOfUnknownCommand)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_MorphRequestWithStepRefused)->Unit (benchmark::kMillisecond);
