@@ -2,6 +2,7 @@
 // each beside the JSON library's plain parse of the same text (the yardstick: reading stays within 3x).
 // The 2.4 MB CreateMorphs request is read by each parser alone, into the request tree, and as the
 // whole request (goals: the tree at 250 MB/s or more, within 3x of the parser the reader uses).
+// Figures: request-figures.md.
 #include "BenchRuns.hpp"
 #include "GSRoot/JsonEvents.hpp"
 #include "JsonInterface/RequestTree.hpp"
@@ -102,6 +103,7 @@ void BM_MorphRequestPlainParseDocument (benchmark::State& state)
 	for (auto _ : state)
 		benchmark::DoNotOptimize (nlohmann::ordered_json::parse (body));
 	state.SetBytesProcessed (int64_t (state.iterations ()) * int64_t (body.size ()));
+	state.counters["textBytes"] = double (body.size ());
 }
 
 // The library's event parser with no handler work: what any reader built on its events costs at least.
