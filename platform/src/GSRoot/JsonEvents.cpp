@@ -7,15 +7,16 @@
 
 #include <simdjson.h>
 
-#include <mutex>
+#include <atomic>
 #include <string>
 
 namespace GS::JsonText {
 
 namespace {
 
-// A parser keeps its buffers for the next text; after a text this large they are let go.
-constexpr size_t RetainedCapacity = size_t (64) << 20;
+// A parser keeps its buffers for the next text (about 15 bytes for each byte of text it can read);
+// after a text larger than this they are let go.
+constexpr size_t RetainedCapacity = size_t (8) << 20;
 
 class Walker {
 public:
@@ -72,8 +73,9 @@ private:
 	const std::string noText;
 };
 
-// One parser whose buffers outlive a text; a second reader at the same time takes its own.
-std::mutex sharedParserMutex;
+// One parser whose buffers outlive a text; a reader that finds it taken (on another thread, or a
+// handler reading a text of its own) takes a parser of its own.
+std::atomic<bool>     sharedParserTaken { false };
 simdjson::dom::parser sharedParser;
 
 bool ReadWith (simdjson::dom::parser& parser, std::string_view text, Events& handler, bool& read)
@@ -89,12 +91,13 @@ bool ReadEvents (std::string_view text, Events& handler)
 {
 	bool read = false;
 	bool result = false;
-	if (std::unique_lock lock (sharedParserMutex, std::try_to_lock); lock.owns_lock ()) {
+	if (bool expected = false; sharedParserTaken.compare_exchange_strong (expected, true, std::memory_order_acquire)) {
 		struct Release {
 			~Release ()
 			{
 				if (sharedParser.capacity () > RetainedCapacity)
 					sharedParser = simdjson::dom::parser ();
+				sharedParserTaken.store (false, std::memory_order_release);
 			}
 		} release;
 		result = ReadWith (sharedParser, text, handler, read);
