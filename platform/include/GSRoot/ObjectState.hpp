@@ -108,6 +108,9 @@ public:
 	// Compares fields in order.
 	friend bool operator== (const ObjectState& a, const ObjectState& b);
 
+	// For readers that know an object's size before its fields come: room for that many at once.
+	friend void ReserveFields (ObjectState& state, USize count);
+
 private:
 	struct Field;
 	struct NameIndex;

@@ -174,6 +174,11 @@ ObjectState::Value& ObjectState::Set (const String& name, Value&& value)
 	return fields.back ().value;
 }
 
+void ReserveFields (ObjectState& state, USize count)
+{
+	state.fields.reserve (count);
+}
+
 bool ObjectState::AddNull (const String& name)
 {
 	Set (name, Value ());

@@ -1,9 +1,8 @@
 // The JSON text form of GS::ObjectState: a streaming reader and writer.
 #include "GSRoot/ObjectStateJSON.hpp"
+#include "GSRoot/JsonEvents.hpp"
 
 #include "Utf.hpp"
-
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -14,15 +13,13 @@ namespace GS {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // Bounds the nesting of outside input, so that neither building nor destroying the tree can
 // exhaust the stack.
 constexpr size_t MaxDepth = 512;
 
 // Builds the tree straight from the parser's events: no intermediate document, no quadratic
 // member look-ups.
-class Builder : public nlohmann::json_sax<Json> {
+class Builder : public JsonText::Events {
 public:
 	ObjectState root;
 	std::string error;
@@ -256,7 +253,7 @@ private:
 bool ObjectStateFromJSON (std::string_view text, ObjectState& out, std::string* error)
 {
 	Builder builder;
-	const bool parsed = Json::sax_parse (text.begin (), text.end (), &builder);
+	const bool parsed = JsonText::ReadEvents (text, builder);
 	if (parsed && !builder.started)
 		builder.error = "the root is not an object";
 	if (!parsed || !builder.started) {

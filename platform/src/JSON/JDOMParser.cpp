@@ -1,6 +1,7 @@
 // JSON::JDOMParser over the one JSON library.
 #include "JSON/JDOM.hpp"
 
+#include "GSRoot/JsonEvents.hpp"
 #include "HTTP/Client.hpp"
 
 #include <nlohmann/json.hpp>
@@ -12,7 +13,7 @@ namespace JSON {
 namespace {
 
 // Builds the value tree straight from the parser's events; no intermediate document is made.
-class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
+class TreeBuilder : public GS::JsonText::Events {
 public:
 	ValueRef TakeRoot () { return std::move (root); }
 	const std::string& GetError () const { return error; }
@@ -102,7 +103,7 @@ ValueRef JDOMParser::Parse (std::string_view text) const
 	TreeBuilder builder;
 	bool parsed = false;
 	try {
-		parsed = nlohmann::json::sax_parse (text, &builder);
+		parsed = GS::JsonText::ReadEvents (text, builder);
 	} catch (const nlohmann::json::exception& ex) {
 		throw JSONException (GS::UniString (std::string ("Invalid JSON: ") + ex.what ()));
 	}

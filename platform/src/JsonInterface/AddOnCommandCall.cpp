@@ -39,7 +39,8 @@ SchemaTextSource TextsOf (const API_AddOnCommand& command, SchemaUse use)
 	};
 }
 
-std::optional<std::string> Mismatch (const RegisteredCommand& found, SchemaUse use, const Json& value)
+template <typename Tree>
+std::optional<std::string> Mismatch (const RegisteredCommand& found, SchemaUse use, const Tree& value)
 {
 	try {
 		return FindSchemaMismatch ({ found.serial, use }, TextsOf (*found.command, use), value);
@@ -49,7 +50,8 @@ std::optional<std::string> Mismatch (const RegisteredCommand& found, SchemaUse u
 	}
 }
 
-void CheckParameters (const RegisteredCommand& found, const Json& parameters)
+template <typename Tree>
+void CheckParameters (const RegisteredCommand& found, const Tree& parameters)
 {
 	if (std::optional<std::string> mismatch = Mismatch (found, SchemaUse::Input, parameters))
 		throw RequestError { APIERR_BADPARS, "Invalid parameters: " + *mismatch };
@@ -121,6 +123,40 @@ Json ToAnswer (const API_AddOnCommand& command, const GS::ObjectState& response)
 	}
 }
 
+// The parameters as Execute is handed them: a request tree as it is.
+const GS::ObjectState& TreeOf (const GS::ObjectState& parameters)
+{
+	return parameters;
+}
+
+GS::ObjectState TreeOf (const Json& parameters)
+{
+	return ObjectStateOf (parameters);
+}
+
+template <typename Tree>
+Json CheckedAnswer (const RegisteredCommand& found, const Tree& parameters)
+{
+	if (IsSchemaValidationEnabled ())
+		CheckParameters (found, parameters);
+	GS::ObjectState response = Execute (*found.command, TreeOf (parameters));
+	Json answer = ToAnswer (*found.command, response);
+	if (IsSchemaValidationEnabled ())
+		CheckResponse (found, response, answer);
+	return answer;
+}
+
+template <typename Tree>
+std::string AnswerText (const std::string& nameSpace, const std::string& name, const Tree& parameters)
+{
+	const RegisteredCommand found = Find (nameSpace, name);
+	if (IsSchemaValidationEnabled () && HasResponseSchema (found))
+		return CheckedAnswer (found, parameters).dump (-1, ' ', false, Json::error_handler_t::replace);
+	if (IsSchemaValidationEnabled ())
+		CheckParameters (found, parameters);
+	return GS::ObjectStateToJSON (Execute (*found.command, TreeOf (parameters)));
+}
+
 }
 
 bool IsAddOnCommandRegistered (const std::string& nameSpace, const std::string& name)
@@ -130,25 +166,17 @@ bool IsAddOnCommandRegistered (const std::string& nameSpace, const std::string& 
 
 Json CallAddOnCommand (const std::string& nameSpace, const std::string& name, const Json& parameters)
 {
-	const RegisteredCommand found = Find (nameSpace, name);
-	if (IsSchemaValidationEnabled ())
-		CheckParameters (found, parameters);
-
-	GS::ObjectState response = Execute (*found.command, ObjectStateOf (parameters));
-	Json answer = ToAnswer (*found.command, response);
-	if (IsSchemaValidationEnabled ())
-		CheckResponse (found, response, answer);
-	return answer;
+	return CheckedAnswer (Find (nameSpace, name), parameters);
 }
 
 std::string CallAddOnCommandAsText (const std::string& nameSpace, const std::string& name, const Json& parameters)
 {
-	const RegisteredCommand found = Find (nameSpace, name);
-	if (IsSchemaValidationEnabled () && HasResponseSchema (found))
-		return CallAddOnCommand (nameSpace, name, parameters).dump (-1, ' ', false, Json::error_handler_t::replace);
-	if (IsSchemaValidationEnabled ())
-		CheckParameters (found, parameters);
-	return GS::ObjectStateToJSON (Execute (*found.command, ObjectStateOf (parameters)));
+	return AnswerText (nameSpace, name, parameters);
+}
+
+std::string CallAddOnCommandAsText (const std::string& nameSpace, const std::string& name, const GS::ObjectState& parameters)
+{
+	return AnswerText (nameSpace, name, parameters);
 }
 
 }

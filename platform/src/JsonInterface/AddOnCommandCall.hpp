@@ -14,6 +14,8 @@ Json CallAddOnCommand (const std::string& nameSpace, const std::string& name, co
 // The same answer as its JSON text. A command's answer can be large (a listing of 100k elements),
 // so it is written once, straight from the value tree, when no response schema asks for a check.
 std::string CallAddOnCommandAsText (const std::string& nameSpace, const std::string& name, const Json& parameters);
+// The same for parameters read into the request tree: they are checked and handed to Execute as they are.
+std::string CallAddOnCommandAsText (const std::string& nameSpace, const std::string& name, const GS::ObjectState& parameters);
 
 // Every registered add-on command in registration order, as Host.ListCommands lists them: namespace,
 // name, the group, version and description the add-on documents, the top-level parameters of the

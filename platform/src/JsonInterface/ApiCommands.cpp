@@ -14,9 +14,10 @@ struct AddOnCommandId {
 	std::string name;
 };
 
-AddOnCommandId ReadAddOnCommandId (const Json& parameters)
+template <typename Tree>
+AddOnCommandId ReadAddOnCommandId (const Tree& parameters)
 {
-	const Json& id = ReadObject (parameters, "addOnCommandId");
+	const auto& id = ReadObject (parameters, "addOnCommandId");
 	return { ReadString (id, "commandNamespace"), ReadString (id, "commandName") };
 }
 
@@ -48,13 +49,30 @@ Json ExecuteAddOnCommand (const Json& parameters)
 	return { { "addOnCommandResponse", CallAddOnCommand (id.nameSpace, id.name, ReadCommandParameters (parameters)) } };
 }
 
+const GS::ObjectState& ReadCommandParameters (const GS::ObjectState& parameters)
+{
+	static const GS::ObjectState noParameters;
+	return parameters.Contains ("addOnCommandParameters") ? ReadObject (parameters, "addOnCommandParameters") : noParameters;
+}
+
+template <typename Tree>
+std::string AnswerTextOf (const Tree& parameters)
+{
+	AddOnCommandId id = ReadAddOnCommandId (parameters);
+	const Tree& commandParameters = ReadCommandParameters (parameters);
+	return R"({"succeeded":true,"result":{"addOnCommandResponse":)" + CallAddOnCommandAsText (id.nameSpace, id.name, commandParameters) + "}}";
+}
+
 }
 
 std::string ExecuteAddOnCommandAnswerText (const Json& parameters)
 {
-	AddOnCommandId id = ReadAddOnCommandId (parameters);
-	const Json& commandParameters = ReadCommandParameters (parameters);
-	return R"({"succeeded":true,"result":{"addOnCommandResponse":)" + CallAddOnCommandAsText (id.nameSpace, id.name, commandParameters) + "}}";
+	return AnswerTextOf (parameters);
+}
+
+std::string ExecuteAddOnCommandAnswerText (const GS::ObjectState& parameters)
+{
+	return AnswerTextOf (parameters);
 }
 
 std::vector<CommandRow> ApiCommandRows ()

@@ -51,9 +51,6 @@ Json FailedAnswer (GSErrCode code, const std::string& message)
 
 namespace {
 
-// Copies and validation of the request recurse; a body nested deeper than any command needs is refused.
-constexpr int MaxNestingDepth = 256;
-
 using CommandTable = std::unordered_map<std::string, CommandHandler>;
 
 const CommandTable& Commands ()
@@ -65,18 +62,6 @@ const CommandTable& Commands ()
 		return result;
 	} ();
 	return table;
-}
-
-// How often, in values read, the reader looks whether the host is stopping.
-constexpr size_t StopCheckInterval = 1 << 16;
-// A number far longer than this is quoted only by its start.
-constexpr size_t QuotedTokenLength = 40;
-
-std::string QuotedToken (const std::string& token)
-{
-	if (token.size () <= QuotedTokenLength)
-		return "'" + token + "'";
-	return "'" + token.substr (0, QuotedTokenLength) + "...'";
 }
 
 // A key count from which an object being read looks its keys up in a hash index.
@@ -148,15 +133,10 @@ public:
 		return true;
 	}
 
-	// Syntax errors and numbers out of range alike: the request is not valid JSON.
 	template <class Exception>
 	bool parse_error (std::size_t position, const std::string& token, const Exception&)
 	{
-		if constexpr (std::is_same_v<Exception, nlohmann::detail::out_of_range>)
-			throw RequestError { APIERR_BADPARS, "The request is not valid JSON: the number " + QuotedToken (token) + " is out of range." };
-		if (position >= bodySize)
-			throw RequestError { APIERR_BADPARS, "The request is not valid JSON: it ends before its JSON value does." };
-		throw RequestError { APIERR_BADPARS, "The request is not valid JSON: unexpected input at byte " + std::to_string (position) + "." };
+		ThrowNotJson (position, token, std::is_same_v<Exception, nlohmann::detail::out_of_range>, bodySize);
 	}
 
 private:
@@ -184,20 +164,14 @@ private:
 		return parent.nextValue;
 	}
 
-	void Enter ()
-	{
-		if (open.size () > size_t (MaxNestingDepth))
-			throw RequestError { APIERR_BADPARS, "The request is nested deeper than " + std::to_string (MaxNestingDepth) + " levels." };
-		if (++containers % StopCheckInterval == 0 && IsHostStopRequested ())
-			throw RequestError { APIERR_REFUSEDCMD, "Archicad is shutting down." };
-	}
+	void Enter () { count.Enter (open.size ()); }
 
 	void Leave () { open.pop_back (); }
 
 	Json&                      root;
 	size_t                     bodySize;
 	std::vector<OpenContainer> open;
-	size_t                     containers = 0;
+	ContainerCount             count;
 };
 
 Json ParseRequest (const std::string& body)
@@ -289,10 +263,32 @@ std::optional<Json> ModelCheckFailure ()
 	return FailedAnswer (APIERR_GENERAL, message);
 }
 
+// The parameters of an "API.ExecuteAddOnCommand" request, or nothing for any other request.
+const GS::ObjectState* AddOnCallParameters (const RequestTree& tree)
+{
+	const GS::ObjectState* request = tree.root.GetObject ();
+	if (request == nullptr || !tree.exact)
+		return nullptr;
+	const GS::ObjectState::Value* command = request->GetValue ("command");
+	const std::string* name = command != nullptr ? command->GetString () : nullptr;
+	if (name == nullptr || *name != "API.ExecuteAddOnCommand")
+		return nullptr;
+	return request->GetObject ("parameters");
+}
+
+// An add-on command's request is read once, into the tree its Execute is handed, and its answer
+// is written from the answer tree into the text. Every other request, and one whose tree would
+// hold less than its text says, is read into the library's tree that the "API." and "Host."
+// handlers take.
 std::string HandleJsonRequestUnchecked (const std::string& body)
 {
 	std::string answerText;
 	Json answer = AnswerOf ([&] {
+		const RequestTree tree = ReadRequestTree (body);
+		if (const GS::ObjectState* parameters = AddOnCallParameters (tree)) {
+			answerText = ExecuteAddOnCommandAnswerText (*parameters);
+			return Json ();
+		}
 		Json request = ParseRequest (body);
 		auto command = request.is_object () ? request.find ("command") : request.end ();
 		auto parameters = request.is_object () ? request.find ("parameters") : request.end ();

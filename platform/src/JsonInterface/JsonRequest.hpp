@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+namespace GS {
+class ObjectState;
+}
+
 namespace acstub::JsonInterface {
 
 // Ordered, so answers keep the field order their builders chose.
@@ -70,6 +74,8 @@ Json SucceededAnswer (Json result);
 // The whole answer envelope of "API.ExecuteAddOnCommand" as text, written without a detour
 // through the JSON library's tree.
 std::string ExecuteAddOnCommandAnswerText (const Json& parameters);
+// The same for the parameters read into the request tree, which the command is handed as they are.
+std::string ExecuteAddOnCommandAnswerText (const GS::ObjectState& parameters);
 Json FailedAnswer (GSErrCode code, const std::string& message);
 
 }

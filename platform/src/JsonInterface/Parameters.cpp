@@ -49,4 +49,28 @@ const Json& ReadArray (const Json& parameters, const std::string& name)
 	return value;
 }
 
+const GS::ObjectState::Value& ReadField (const GS::ObjectState& parameters, const std::string& name)
+{
+	const GS::ObjectState::Value* field = parameters.GetValue (name);
+	if (field == nullptr)
+		throw RequestError { APIERR_BADPARS, "Missing '" + name + "' parameter." };
+	return *field;
+}
+
+std::string ReadString (const GS::ObjectState& parameters, const std::string& name)
+{
+	const std::string* value = ReadField (parameters, name).GetString ();
+	if (value == nullptr)
+		ThrowInvalidParameter (name, "a string");
+	return *value;
+}
+
+const GS::ObjectState& ReadObject (const GS::ObjectState& parameters, const std::string& name)
+{
+	const GS::ObjectState* value = ReadField (parameters, name).GetObject ();
+	if (value == nullptr)
+		ThrowInvalidParameter (name, "an object");
+	return *value;
+}
+
 }

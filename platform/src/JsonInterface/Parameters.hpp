@@ -4,6 +4,8 @@
 
 #include "JsonInterface/JsonRequest.hpp"
 
+#include "GSRoot/ObjectState.hpp"
+
 #include <optional>
 #include <utility>
 
@@ -16,6 +18,11 @@ std::string ReadString (const Json& parameters, const std::string& name);
 std::optional<std::string> ReadOptionalString (const Json& parameters, const std::string& name);
 const Json& ReadObject (const Json& parameters, const std::string& name);
 const Json& ReadArray (const Json& parameters, const std::string& name);
+
+// The same readers over a request tree, with the same answers.
+const GS::ObjectState::Value& ReadField (const GS::ObjectState& parameters, const std::string& name);
+std::string ReadString (const GS::ObjectState& parameters, const std::string& name);
+const GS::ObjectState& ReadObject (const GS::ObjectState& parameters, const std::string& name);
 
 // An integer within the target type's range; fractions and out-of-range values are refused.
 template <typename T>

@@ -1,9 +1,29 @@
-// From the parsed request tree to GS::ObjectState, without writing the tree as text again.
+// Request text to GS::ObjectState in one pass, and the library's tree to GS::ObjectState.
 #include "JsonInterface/RequestTree.hpp"
+
+#include "ACAPI/APIErrors.hpp"
+#include "GSRoot/JsonEvents.hpp"
+#include "StandIn/MainLoop.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace acstub::JsonInterface {
 
 namespace {
+
+// How often, in containers read, the reader looks whether the host is stopping.
+constexpr size_t StopCheckInterval = 1 << 16;
+// A number far longer than this is quoted only by its start.
+constexpr size_t QuotedTokenLength = 40;
+
+std::string QuotedToken (const std::string& token)
+{
+	if (token.size () <= QuotedTokenLength)
+		return "'" + token + "'";
+	return "'" + token.substr (0, QuotedTokenLength) + "...'";
+}
 
 GS::ObjectState::Value RequestValueOf (const Json& json);
 
@@ -31,6 +51,113 @@ GS::ObjectState::Value RequestValueOf (const Json& json)
 	}
 }
 
+// Builds the tree from the reading events. A repeated key keeps its first place and takes the
+// last value, as the reader into the library's tree keeps it.
+class TreeReader : public GS::JsonText::Events {
+public:
+	explicit TreeReader (size_t bodySize) : bodySize (bodySize) {}
+
+	RequestTree tree;
+
+	bool null () override { Place (GS::ObjectState::Value ()); return true; }
+	bool boolean (bool value) override { Place (value); return true; }
+	bool number_integer (number_integer_t value) override { Place (Int64 (value)); return true; }
+	bool number_unsigned (number_unsigned_t value) override
+	{
+		if (value > UInt64 (std::numeric_limits<Int64>::max ()))
+			tree.exact = false;
+		Place (UInt64 (value));
+		return true;
+	}
+	bool number_float (number_float_t value, const string_t&) override { Place (double (value)); return true; }
+	bool string (string_t& value) override { Place (std::move (value)); return true; }
+	bool binary (binary_t&) override { return false; }	// only binary formats have these
+
+	bool start_object (std::size_t size) override
+	{
+		count.Enter (open.size ());
+		GS::ObjectState* object = Place (GS::ObjectState ()).GetObject ();
+		if (size != std::size_t (-1))
+			ReserveFields (*object, USize (std::min<std::size_t> (size, std::numeric_limits<USize>::max ())));
+		open.push_back ({ object, nullptr, {} });
+		return true;
+	}
+	bool key (string_t& name) override
+	{
+		open.back ().key = std::move (name);
+		return true;
+	}
+	bool end_object () override
+	{
+		open.pop_back ();
+		return true;
+	}
+	bool start_array (std::size_t size) override
+	{
+		count.Enter (open.size ());
+		GS::ObjectState::List* list = Place (GS::ObjectState::List ()).GetList ();
+		if (size != std::size_t (-1))
+			list->reserve (size);
+		open.push_back ({ nullptr, list, {} });
+		return true;
+	}
+	bool end_array () override
+	{
+		open.pop_back ();
+		return true;
+	}
+
+	bool parse_error (std::size_t position, const std::string& token, const nlohmann::detail::exception& error) override
+	{
+		ThrowNotJson (position, token, dynamic_cast<const nlohmann::detail::out_of_range*> (&error) != nullptr, bodySize);
+	}
+
+private:
+	// A container being read. Objects and lists live on the heap, so its address stays put while
+	// the container that holds it grows.
+	struct Open {
+		GS::ObjectState*       object;
+		GS::ObjectState::List* list;
+		std::string            key;		// an object's name for the value that comes next
+	};
+
+	GS::ObjectState::Value& Place (GS::ObjectState::Value&& value)
+	{
+		if (open.empty ()) {
+			tree.root = std::move (value);
+			return tree.root;
+		}
+		Open& parent = open.back ();
+		if (parent.list != nullptr) {
+			parent.list->push_back (std::move (value));
+			return parent.list->back ();
+		}
+		return parent.object->AddValue (GS::String (std::move (parent.key)), std::move (value));
+	}
+
+	size_t            bodySize;
+	std::vector<Open> open;
+	ContainerCount    count;
+};
+
+}
+
+void ContainerCount::Enter (size_t openContainers)
+{
+	if (openContainers > size_t (MaxNestingDepth))
+		throw RequestError { APIERR_BADPARS, "The request is nested deeper than " + std::to_string (MaxNestingDepth) + " levels." };
+	if (++containers % StopCheckInterval == 0 && IsHostStopRequested ())
+		throw RequestError { APIERR_REFUSEDCMD, "Archicad is shutting down." };
+}
+
+// Syntax errors and numbers out of range alike: the request is not valid JSON.
+void ThrowNotJson (size_t position, const std::string& token, bool numberOutOfRange, size_t bodySize)
+{
+	if (numberOutOfRange)
+		throw RequestError { APIERR_BADPARS, "The request is not valid JSON: the number " + QuotedToken (token) + " is out of range." };
+	if (position >= bodySize)
+		throw RequestError { APIERR_BADPARS, "The request is not valid JSON: it ends before its JSON value does." };
+	throw RequestError { APIERR_BADPARS, "The request is not valid JSON: unexpected input at byte " + std::to_string (position) + "." };
 }
 
 GS::ObjectState ObjectStateOf (const Json& object)
@@ -39,6 +166,13 @@ GS::ObjectState ObjectStateOf (const Json& object)
 	for (const auto& [name, value] : object.items ())
 		state.AddValue (GS::String (name), RequestValueOf (value));
 	return state;
+}
+
+RequestTree ReadRequestTree (std::string_view body)
+{
+	TreeReader reader (body.size ());
+	GS::JsonText::ReadEvents (body, reader);
+	return std::move (reader.tree);
 }
 
 }

@@ -50,18 +50,110 @@ std::optional<unsigned> TypeBitOf (const std::string& name)
 	return found == bits.end () ? std::nullopt : std::optional<unsigned> (found->second);
 }
 
-bool HasType (const Value& value, unsigned bits)
+// The quick look reads two trees alike: the library's, and the request tree a command is handed.
+enum class Kind { Null, Boolean, Integer, Real, String, Array, Object, Other };
+
+Kind KindOf (const Value& value)
 {
 	switch (value.type ()) {
-		case Value::value_t::null:				return (bits & NullBit) != 0;
-		case Value::value_t::boolean:			return (bits & BooleanBit) != 0;
+		case Value::value_t::null:				return Kind::Null;
+		case Value::value_t::boolean:			return Kind::Boolean;
 		case Value::value_t::number_integer:
-		case Value::value_t::number_unsigned:	return (bits & (IntegerBit | NumberBit)) != 0;
-		case Value::value_t::number_float:		return (bits & NumberBit) != 0;
-		case Value::value_t::string:			return (bits & StringBit) != 0;
-		case Value::value_t::array:				return (bits & ArrayBit) != 0;
-		case Value::value_t::object:			return (bits & ObjectBit) != 0;
-		default:								return false;
+		case Value::value_t::number_unsigned:	return Kind::Integer;
+		case Value::value_t::number_float:		return Kind::Real;
+		case Value::value_t::string:			return Kind::String;
+		case Value::value_t::array:				return Kind::Array;
+		case Value::value_t::object:			return Kind::Object;
+		default:								return Kind::Other;
+	}
+}
+
+double NumberOf (const Value& value) { return value.get<double> (); }
+const std::string& TextOf (const Value& value) { return value.get_ref<const std::string&> (); }
+size_t ItemCount (const Value& value) { return value.size (); }
+bool HasMember (const Value& value, const std::string& name) { return value.find (name) != value.end (); }
+
+template <typename Visit>
+bool EachItem (const Value& value, Visit&& visit)
+{
+	for (const Value& item : value)
+		if (!visit (item))
+			return false;
+	return true;
+}
+
+template <typename Visit>
+bool EachMember (const Value& value, Visit&& visit)
+{
+	for (const auto& [name, member] : value.items ())
+		if (!visit (name, member))
+			return false;
+	return true;
+}
+
+// A value of the request tree; its root is an object without a value around it.
+struct TreeValue {
+	const GS::ObjectState::Value* value = nullptr;
+	const GS::ObjectState*        object = nullptr;
+};
+
+TreeValue ViewOf (const GS::ObjectState::Value& value) { return { &value, value.GetObject () }; }
+
+Kind KindOf (const TreeValue& value)
+{
+	if (value.object != nullptr)
+		return Kind::Object;
+	switch (value.value->GetType ()) {
+		case GS::ObjectState::Type::Bool:		return Kind::Boolean;
+		case GS::ObjectState::Type::Integer:	return Kind::Integer;
+		case GS::ObjectState::Type::Real:		return Kind::Real;
+		case GS::ObjectState::Type::String:		return Kind::String;
+		case GS::ObjectState::Type::List:		return Kind::Array;
+		default:								return Kind::Null;
+	}
+}
+
+double NumberOf (const TreeValue& value)
+{
+	const Int64* integer = value.value->GetInteger ();
+	return integer != nullptr ? double (*integer) : *value.value->GetReal ();
+}
+
+const std::string& TextOf (const TreeValue& value) { return *value.value->GetString (); }
+size_t ItemCount (const TreeValue& value) { return value.value->GetList ()->size (); }
+bool HasMember (const TreeValue& value, const std::string& name) { return value.object->Contains (name); }
+
+template <typename Visit>
+bool EachItem (const TreeValue& value, Visit&& visit)
+{
+	for (const GS::ObjectState::Value& item : *value.value->GetList ())
+		if (!visit (ViewOf (item)))
+			return false;
+	return true;
+}
+
+template <typename Visit>
+bool EachMember (const TreeValue& value, Visit&& visit)
+{
+	const UIndex count = value.object->GetFieldCount ();
+	for (UIndex i = 0; i < count; ++i)
+		if (!visit (value.object->GetFieldName (i), ViewOf (value.object->GetFieldValue (i))))
+			return false;
+	return true;
+}
+
+template <typename V>
+bool HasType (const V& value, unsigned bits)
+{
+	switch (KindOf (value)) {
+		case Kind::Null:	return (bits & NullBit) != 0;
+		case Kind::Boolean:	return (bits & BooleanBit) != 0;
+		case Kind::Integer:	return (bits & (IntegerBit | NumberBit)) != 0;
+		case Kind::Real:	return (bits & NumberBit) != 0;
+		case Kind::String:	return (bits & StringBit) != 0;
+		case Kind::Array:	return (bits & ArrayBit) != 0;
+		case Kind::Object:	return (bits & ObjectBit) != 0;
+		default:			return false;
 	}
 }
 
@@ -122,12 +214,12 @@ struct QuickSchema::Node {
 		return nullptr;
 	}
 
-	Verdict Check (const Value& value) const;
-	Verdict CheckObject (const Value& value) const;
-	Verdict CheckArray (const Value& value) const;
-	Verdict CheckNumber (const Value& value) const;
-	Verdict CheckString (const Value& value) const;
-	Verdict CheckCombinations (const Value& value) const;
+	template <typename V> Verdict Check (const V& value) const;
+	template <typename V> Verdict CheckObject (const V& value) const;
+	template <typename V> Verdict CheckArray (const V& value) const;
+	template <typename V> Verdict CheckNumber (const V& value) const;
+	template <typename V> Verdict CheckString (const V& value) const;
+	template <typename V> Verdict CheckCombinations (const V& value) const;
 };
 
 bool IsGuidText (const std::string& text)
@@ -143,22 +235,24 @@ bool IsGuidText (const std::string& text)
 	return true;
 }
 
-Verdict QuickSchema::Node::Check (const Value& value) const
+template <typename V>
+Verdict QuickSchema::Node::Check (const V& value) const
 {
 	if (alwaysBreaks)
 		return Verdict::Breaks;
 	if (types != 0 && !HasType (value, types))
 		return Verdict::Breaks;
 	AllOf all;
-	if (value.is_object ())
+	const Kind kind = KindOf (value);
+	if (kind == Kind::Object)
 		all.Add (CheckObject (value));
-	else if (value.is_array ())
+	else if (kind == Kind::Array)
 		all.Add (CheckArray (value));
-	else if (value.is_number ())
+	else if (kind == Kind::Integer || kind == Kind::Real)
 		all.Add (CheckNumber (value));
-	else if (value.is_string ())
+	else if (kind == Kind::String)
 		all.Add (CheckString (value));
-	if (stringEnum.has_value () && !(value.is_string () && std::find (stringEnum->begin (), stringEnum->end (), value.get_ref<const std::string&> ()) != stringEnum->end ()))
+	if (stringEnum.has_value () && !(kind == Kind::String && std::find (stringEnum->begin (), stringEnum->end (), TextOf (value)) != stringEnum->end ()))
 		all.Add (Verdict::Breaks);
 	if (all.Result () == Verdict::Breaks)
 		return Verdict::Breaks;
@@ -166,49 +260,51 @@ Verdict QuickSchema::Node::Check (const Value& value) const
 	return all.Result ();
 }
 
-Verdict QuickSchema::Node::CheckObject (const Value& value) const
+template <typename V>
+Verdict QuickSchema::Node::CheckObject (const V& value) const
 {
 	for (const std::string& name : required)
-		if (value.find (name) == value.end ())
+		if (!HasMember (value, name))
 			return Verdict::Breaks;
 	AllOf all;
-	for (const auto& [name, member] : value.items ()) {
+	const bool passable = EachMember (value, [&] (const std::string& name, const V& member) {
 		const Node* node = Property (name);
 		if (node == nullptr) {
 			if (!additionalAllowed)
-				return Verdict::Breaks;
+				return false;
 			node = additional;
 		}
-		if (node != nullptr && !all.Add (node->Check (member)))
-			return Verdict::Breaks;
-	}
-	return all.Result ();
+		return node == nullptr || all.Add (node->Check (member));
+	});
+	return passable ? all.Result () : Verdict::Breaks;
 }
 
-Verdict QuickSchema::Node::CheckArray (const Value& value) const
+template <typename V>
+Verdict QuickSchema::Node::CheckArray (const V& value) const
 {
-	if ((minItems.has_value () && value.size () < *minItems) || (maxItems.has_value () && value.size () > *maxItems))
+	const size_t count = ItemCount (value);
+	if ((minItems.has_value () && count < *minItems) || (maxItems.has_value () && count > *maxItems))
 		return Verdict::Breaks;
 	AllOf all;
-	if (items != nullptr)
-		for (const Value& item : value)
-			if (!all.Add (items->Check (item)))
-				return Verdict::Breaks;
+	if (items != nullptr && !EachItem (value, [&] (const V& item) { return all.Add (items->Check (item)); }))
+		return Verdict::Breaks;
 	return all.Result ();
 }
 
-Verdict QuickSchema::Node::CheckNumber (const Value& value) const
+template <typename V>
+Verdict QuickSchema::Node::CheckNumber (const V& value) const
 {
-	const double number = value.get<double> ();
+	const double number = NumberOf (value);
 	if ((minimum.has_value () && number < *minimum) || (maximum.has_value () && number > *maximum) ||
 		(exclusiveMinimum.has_value () && number <= *exclusiveMinimum) || (exclusiveMaximum.has_value () && number >= *exclusiveMaximum))
 		return Verdict::Breaks;
 	return Verdict::Fits;
 }
 
-Verdict QuickSchema::Node::CheckString (const Value& value) const
+template <typename V>
+Verdict QuickSchema::Node::CheckString (const V& value) const
 {
-	const std::string& text = value.get_ref<const std::string&> ();
+	const std::string& text = TextOf (value);
 	AllOf all;
 	if (minLength.has_value () || maxLength.has_value ()) {
 		const std::optional<size_t> length = PlainLength (text);
@@ -224,7 +320,8 @@ Verdict QuickSchema::Node::CheckString (const Value& value) const
 	return all.Result ();
 }
 
-Verdict QuickSchema::Node::CheckCombinations (const Value& value) const
+template <typename V>
+Verdict QuickSchema::Node::CheckCombinations (const V& value) const
 {
 	AllOf all;
 	for (const Node* node : allOf)
@@ -465,6 +562,11 @@ std::unique_ptr<QuickSchema> QuickSchema::Compile (const nlohmann::json& root)
 bool QuickSchema::Fits (const nlohmann::ordered_json& value) const
 {
 	return top->Check (value) == Verdict::Fits;
+}
+
+bool QuickSchema::Fits (const GS::ObjectState& value) const
+{
+	return top->Check (TreeValue { nullptr, &value }) == Verdict::Fits;
 }
 
 }

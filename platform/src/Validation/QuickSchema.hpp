@@ -5,6 +5,8 @@
 // to the full checker, which alone words the mismatch. Internal to acplatform.
 #pragma once
 
+#include "GSRoot/ObjectState.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <memory>
@@ -29,6 +31,7 @@ public:
 
 	// True only when the value certainly fits.
 	bool Fits (const nlohmann::ordered_json& value) const;
+	bool Fits (const GS::ObjectState& value) const;
 
 private:
 	struct Node;

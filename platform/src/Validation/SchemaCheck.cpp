@@ -133,6 +133,56 @@ CompiledSchema FindOrCompile (const SchemaKey& key, const SchemaTextSource& text
 	return compiled;
 }
 
+Json JsonOf (const GS::ObjectState& object);
+
+// The tree as the library's tree its text would have been read into, for the full checker.
+// Non-negative integers are unsigned, as the library reads them.
+Json JsonValueOf (const GS::ObjectState::Value& value)
+{
+	switch (value.GetType ()) {
+		case GS::ObjectState::Type::Bool:		return *value.GetBool ();
+		case GS::ObjectState::Type::Integer: {
+			const Int64 integer = *value.GetInteger ();
+			return integer >= 0 ? Json (UInt64 (integer)) : Json (integer);
+		}
+		case GS::ObjectState::Type::Real:		return *value.GetReal ();
+		case GS::ObjectState::Type::String:		return *value.GetString ();
+		case GS::ObjectState::Type::Object:		return JsonOf (*value.GetObject ());
+		case GS::ObjectState::Type::List: {
+			Json array = Json::array ();
+			const GS::ObjectState::List& list = *value.GetList ();
+			array.get_ref<Json::array_t&> ().reserve (list.size ());
+			for (const GS::ObjectState::Value& item : list)
+				array.push_back (JsonValueOf (item));
+			return array;
+		}
+		default:								return nullptr;
+	}
+}
+
+Json JsonOf (const GS::ObjectState& object)
+{
+	Json result = Json::object ();
+	Json::object_t::Container& fields = result.get_ref<Json::object_t&> ();
+	const UIndex count = object.GetFieldCount ();
+	fields.reserve (count);
+	for (UIndex i = 0; i < count; ++i)
+		fields.emplace_back (object.GetFieldName (i), JsonValueOf (object.GetFieldValue (i)));
+	return result;
+}
+
+std::string Describe (valijson::ValidationResults& results);
+
+std::optional<std::string> FullCheck (const Checker& checker, const Json& value)
+{
+	valijson::Validator validator;
+	valijson::ValidationResults results;
+	valijson::adapters::OrderedNlohmannJsonAdapter adapter (value);
+	if (validator.validate (checker.full, adapter, &results))
+		return std::nullopt;
+	return Describe (results);
+}
+
 // valijson lists the innermost failure first: it names the offending field most exactly.
 std::string Describe (valijson::ValidationResults& results)
 {
@@ -159,12 +209,17 @@ std::optional<std::string> FindSchemaMismatch (const SchemaKey& key, const Schem
 		return std::nullopt;
 	if (checker->quick != nullptr && checker->quick->Fits (value))
 		return std::nullopt;
-	valijson::Validator validator;
-	valijson::ValidationResults results;
-	valijson::adapters::OrderedNlohmannJsonAdapter adapter (value);
-	if (validator.validate (checker->full, adapter, &results))
+	return FullCheck (*checker, value);
+}
+
+std::optional<std::string> FindSchemaMismatch (const SchemaKey& key, const SchemaTextSource& texts, const GS::ObjectState& value)
+{
+	CompiledSchema checker = FindOrCompile (key, texts);
+	if (checker == nullptr)
 		return std::nullopt;
-	return Describe (results);
+	if (checker->quick != nullptr && checker->quick->Fits (value))
+		return std::nullopt;
+	return FullCheck (*checker, JsonOf (value));
 }
 
 bool IsSchemaValidationEnabled ()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GSRoot/Definitions.hpp"
+#include "GSRoot/ObjectState.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,9 @@ bool HasSchema (const SchemaKey& key, const SchemaTextSource& texts);
 
 // Answers where and why the value breaks the schema, or nothing when it fits (or there is none).
 std::optional<std::string> FindSchemaMismatch (const SchemaKey& key, const SchemaTextSource& texts, const Json& value);
+// The same for a request tree. The quick look reads the tree itself; only a value it cannot pass
+// is written out as the library's tree for the full checker, which words the mismatch.
+std::optional<std::string> FindSchemaMismatch (const SchemaKey& key, const SchemaTextSource& texts, const GS::ObjectState& value);
 
 bool IsSchemaValidationEnabled ();
 

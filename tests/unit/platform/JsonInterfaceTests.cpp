@@ -284,6 +284,39 @@ TEST_F (JsonInterfaceTest, RepeatedKeysReadAsTheJsonLibraryReadsThem)
 	}
 }
 
+// What a command is handed is what the JSON library reads from the text, whichever parser read
+// it: integers and reals apart, integers beyond Int64 as reals (yet integers to the schema check),
+// escapes decoded; a byte-order mark is passed over.
+TEST_F (JsonInterfaceTest, ACommandIsHandedTheValuesOfItsText)
+{
+	auto echo = Install ({ "Echo" });
+	auto typed = Install ({ "Typed", R"({"type": "object", "properties": {"n": {"type": "integer"}}, "required": ["n"]})" });
+	struct Case {
+		const char* command;
+		std::string parameters;
+		const char* handed;
+	};
+	const Case cases[] = {
+		{ "Echo", R"({"i":7,"n":-7,"z":-0,"r":1.0,"nz":-0.0,"big":9223372036854775807,"e":1e-400,"s":"\u00e9\u0000\ud83d\ude00\/"})",
+		  "{\"i\":7,\"n\":-7,\"z\":0,\"r\":1.0,\"nz\":-0.0,\"big\":9223372036854775807,\"e\":0.0,\"s\":\"\xC3\xA9\\u0000\xF0\x9F\x98\x80/\"}" },
+		{ "Echo", R"({"bigger":9223372036854775808})", R"({"bigger":9223372036854775808.0})" },
+		{ "Echo", R"({"huge":18446744073709551616,"k":[1,{"a":2}]})", R"({"huge":18446744073709551616.0,"k":[1,{"a":2}]})" },
+		{ "Typed", R"({"n":18446744073709551615})", R"({"n":18446744073709551616.0})" },
+		{ "Typed", R"({"n":-9223372036854775808})", R"({"n":-9223372036854775808})" },
+	};
+	for (const Case& c : cases) {
+		for (const std::string prefix : { "", "\xEF\xBB\xBF" }) {
+			SCOPED_TRACE (c.parameters + (prefix.empty () ? "" : " after a byte-order mark"));
+			const Json answer = RequestText (prefix + R"({"command":"API.ExecuteAddOnCommand","parameters":{"addOnCommandId":{"commandNamespace":"TestCommand","commandName":")" +
+											 c.command + R"("},"addOnCommandParameters":)" + c.parameters + "}}");
+			EXPECT_EQ (answer["succeeded"], true) << answer.dump ();
+			EXPECT_EQ ((std::string (c.command) == "Echo" ? echo : typed)->lastParameters, c.handed);
+		}
+	}
+	const Json refused = Execute ("Typed", { { "n", 1.0 } });
+	ExpectError (refused, BadParameters, "n");
+}
+
 TEST_F (JsonInterfaceTest, AStopOfTheHostEndsReadingAHugeRequest)
 {
 	std::string body = R"({"command":"API.IsAlive","parameters":{"items":[{})";

@@ -1,6 +1,9 @@
 // The quick look at request values must never pass a value that the full checker refuses, and
-// should pass what it accepts: every schema here is checked against every value with both.
+// should pass what it accepts: every schema here is checked against every value with both. It
+// reads the request tree a command is handed as it reads the library's tree.
 #include "Validation/QuickSchema.hpp"
+
+#include "GSRoot/ObjectStateJSON.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -98,6 +101,10 @@ TEST (QuickSchemaTest, NeverPassesWhatTheFullCheckerRefusesAndPassesWhatItAccept
 			const bool undecided = text.find ("é") != std::string::npos || text.find ("\\u0000") != std::string::npos;
 			if (fits || !undecided) {
 				EXPECT_EQ (fits, accepted) << schemaText << "\n  value: " << valueText;
+			}
+			GS::ObjectState tree;
+			if (GS::ObjectStateFromJSON (valueText, tree)) {
+				EXPECT_EQ (quick->Fits (tree), fits) << schemaText << "\n  value as a tree: " << valueText;
 			}
 		}
 	}

@@ -1,0 +1,125 @@
+// The stand-in's one JSON reader must hand on exactly what the JSON library's event parser does:
+// the same values of the same kinds in the same order, and for a text the library refuses the
+// same refusal, whichever parser read it.
+#include "GSRoot/JsonEvents.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Writes every event down, the library's error included.
+class EventLog : public GS::JsonText::Events {
+public:
+	std::string log;
+
+	bool null () override { return Note ("null"); }
+	bool boolean (bool value) override { return Note (value ? "true" : "false"); }
+	bool number_integer (number_integer_t value) override { return Note ("int " + std::to_string (value)); }
+	bool number_unsigned (number_unsigned_t value) override { return Note ("uint " + std::to_string (value)); }
+	bool number_float (number_float_t value, const string_t&) override
+	{
+		char text[40];
+		std::snprintf (text, sizeof (text), "real %.17g", value);
+		return Note (text);
+	}
+	bool string (string_t& value) override { return Note ("string " + nlohmann::json (value).dump ()); }
+	bool binary (binary_t&) override { return Note ("binary"); }
+	bool start_object (std::size_t) override { return Note ("{"); }
+	bool key (string_t& name) override { return Note ("key " + name); }
+	bool end_object () override { return Note ("}"); }
+	bool start_array (std::size_t) override { return Note ("["); }
+	bool end_array () override { return Note ("]"); }
+	bool parse_error (std::size_t position, const std::string& token, const nlohmann::detail::exception& error) override
+	{
+		return !Note ("error at " + std::to_string (position) + " '" + token + "': " + error.what ());
+	}
+
+private:
+	bool Note (const std::string& event)
+	{
+		log += event + "; ";
+		return true;
+	}
+};
+
+// Stops at the first value it is handed: the reader must stop where the handler does.
+class StopAtFirstNumber : public EventLog {
+public:
+	bool number_unsigned (number_unsigned_t value) override
+	{
+		EventLog::number_unsigned (value);
+		return false;
+	}
+};
+
+TEST (JsonEventsTest, HandsOnWhatTheLibrarysParserHandsOn)
+{
+	const char* const texts[] = {
+		// numbers of every kind, and those at the edges of the integer types
+		"[0, 7, -7, 0.0, -0.0, 1.5e-5, 1E5, 1e+5, 0e0, 5e-324, 1e-400, 1.7976931348623157e308, 3.141592653589793238462643383279]",
+		"[9223372036854775807, 9223372036854775808, 18446744073709551615, -9223372036854775808]",
+		// integers beyond 64 bits: reals to the library
+		"[18446744073709551616, -9223372036854775809, 123456789012345678901234567890]",
+		// numbers out of range or malformed
+		"[1e400]", "[-1e400]", "[01]", "[1.]", "[.5]", "[+1]", "[1e]", "[-]", "[NaN]", "[Infinity]",
+		// strings and escapes
+		R"(["", "a\"b\\c\/d\b\f\n\r\t", "\u00e9\u20ac", "\ud83d\ude00", "\u0000", "é€😀"])",
+		R"(["\ud800"])", R"(["\udc00"])", R"(["\ud800\u0041"])", R"(["\x"])", "[\"a\x01\"]", "[\"\x7f\"]",
+		"[\"\xED\xA0\x80\"]", "[\"\xC0\xAF\"]", "[\"\xF4\x90\x80\x80\"]", "[\"\xC3\"]",
+		// objects, repeated keys, nesting, literals
+		R"({"a": 1, "a": {"b": [true, false, null]}, "": {}, "c": []})", "[[[[[]]]]]", "{\"k\": tru}", "[nulll]",
+		// structure
+		"[1,]", R"({"a":1,})", "[1 2]", R"({"a" 1})", "{} x", "{}{}", "", "   ", "\t\n\r [ ]\r\n", "\f[]", "[", R"({"a":)",
+		// a byte-order mark, which the library passes over
+		"\xEF\xBB\xBF{\"a\": 1}",
+		// a root that is no container
+		"5", "\"text\"", "null",
+	};
+	for (const char* text : texts) {
+		EventLog library;
+		const bool libraryResult = nlohmann::json::sax_parse (std::string (text), &library);
+		EventLog reader;
+		const bool readerResult = GS::JsonText::ReadEvents (text, reader);
+		EXPECT_EQ (readerResult, libraryResult) << text;
+		EXPECT_EQ (reader.log, library.log) << text;
+	}
+}
+
+TEST (JsonEventsTest, ANegativeZeroIntegerIsZero)
+{
+	// The library calls -0 a signed integer and the fast parser an unsigned one: both are zero.
+	EventLog reader;
+	ASSERT_TRUE (GS::JsonText::ReadEvents ("[-0]", reader));
+	EXPECT_TRUE (reader.log == "[; int 0; ]; " || reader.log == "[; uint 0; ]; ") << reader.log;
+}
+
+TEST (JsonEventsTest, StopsWhereTheHandlerStops)
+{
+	StopAtFirstNumber reader;
+	EXPECT_FALSE (GS::JsonText::ReadEvents (R"({"a": [1, 2], "b": 3})", reader));
+	EXPECT_EQ (reader.log, "{; key a; [; uint 1; ");
+}
+
+TEST (JsonEventsTest, ReadsADeepAndALongText)
+{
+	// Deeper than the fast parser goes: the library reads it.
+	const std::string deep = std::string (2000, '[') + std::string (2000, ']');
+	EventLog library, reader;
+	EXPECT_EQ (GS::JsonText::ReadEvents (deep, reader), nlohmann::json::sax_parse (deep, &library));
+	EXPECT_EQ (reader.log, library.log);
+
+	std::string items = "[";
+	for (int i = 0; i < 100000; ++i)
+		items += (i > 0 ? "," : "") + std::string (R"({"x":)") + std::to_string (i) + ".25}";
+	items += "]";
+	EventLog longLibrary, longReader;
+	EXPECT_TRUE (GS::JsonText::ReadEvents (items, longReader));
+	nlohmann::json::sax_parse (items, &longLibrary);
+	EXPECT_EQ (longReader.log, longLibrary.log);
+}
+
+}
