@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ std::string ModulePath (size_t i)
 void SaveModules ()
 {
 	std::filesystem::create_directories (ModuleFolder ());
+	std::error_code error;	// a copy not there yet is made
 	nlohmann::json elements = nlohmann::json::array ();
 	for (double y : { 0.0, 3.0, 6.0 })
 		elements.push_back (IdOf ("elementId", acstub::AddWall ({ 0.0, y }, { 5.0, y }, 0.3, 3.0)));
@@ -51,7 +53,8 @@ void SaveModules ()
 		std::abort ();
 	}
 	for (size_t i = 1; i < LargestCount; ++i)
-		std::filesystem::copy_file (ModulePath (0), ModulePath (i), std::filesystem::copy_options::overwrite_existing);
+		if (std::filesystem::file_size (ModulePath (i), error) != std::filesystem::file_size (ModulePath (0)))
+			std::filesystem::copy_file (ModulePath (0), ModulePath (i), std::filesystem::copy_options::overwrite_existing);
 }
 
 // The walls that groups (two each) and element sets (one each) are made of.
@@ -164,12 +167,16 @@ void RunCreation (benchmark::State& state, BenchProject project, const char* com
 	OpenBenchProject (project);
 	const size_t count = size_t (state.range (0));
 	const std::string request = RequestText (command, parameters (count));
-	const std::string first = acstub::HandleJsonRequest (request);
-	const size_t made = MadeCount (first, answerList);
-	UndoCreation ();
-	if (made != count && made != SIZE_MAX) {
-		state.SkipWithError ((std::string (command) + " made " + std::to_string (made) + " of the items: " + first.substr (0, 300)).c_str ());
-		return;
+	// Once for each size, untimed: a run that made fewer objects than asked is no figure.
+	static std::set<std::string> checked;
+	if (checked.insert (request.substr (0, 200) + std::to_string (count)).second) {
+		const std::string first = acstub::HandleJsonRequest (request);
+		const size_t made = MadeCount (first, answerList);
+		UndoCreation ();
+		if (made != count && made != SIZE_MAX) {
+			state.SkipWithError ((std::string (command) + " made " + std::to_string (made) + " of the items: " + first.substr (0, 300)).c_str ());
+			return;
+		}
 	}
 	for (auto _ : state) {
 		benchmark::DoNotOptimize (acstub::HandleJsonRequest (request));
@@ -186,7 +193,8 @@ void BM_CreateElementSets (benchmark::State& state) { RunCreation (state, BenchP
 void BM_CreateHotlinkNodes (benchmark::State& state) { RunCreation (state, BenchProject::FewWalls, "CreateHotlinkNodes", HotlinkNodes, "hotlinkNodes"); }
 void BM_SetProjectData (benchmark::State& state) { RunCreation (state, BenchProject::FewWalls, "SetProjectData", ProjectData, "executionResults"); }
 
-#define CREATION_BENCHMARK(name) BENCHMARK (name)->Arg (1000)->Arg (LargestCount)->Unit (benchmark::kMillisecond)->UseRealTime ()
+#define CREATION_BENCHMARK(name)                                                                                 \
+	BENCHMARK (name)->Arg (1000)->Arg (LargestCount)->Unit (benchmark::kMillisecond)->UseRealTime ()->MinTime (0.2)->Repetitions (3)
 // In the order that opens each project once.
 CREATION_BENCHMARK (BM_CreateSections);
 CREATION_BENCHMARK (BM_CreateHotlinkNodes);
