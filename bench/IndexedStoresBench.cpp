@@ -1,8 +1,8 @@
 // Creating 1k and 10k objects of each kind the stand-in finds by guid or name, in one request
-// through the JSON interface: sections (a database, a navigator item and a marker each), groups, element sets, hotlink nodes and project data (add-on objects). Every run
-// starts from the same project: the step a run made is undone, untimed.
-// "per_item" is the cost of one object; 10k over 1k of it shows whether creation stays linear
-// (goal: at most 1.2).
+// through the JSON interface: sections (a database, a navigator item and a marker each), groups,
+// element sets, hotlink nodes and project data (add-on objects). Every run starts from the same
+// project: the step a run made is undone, untimed. "per_item" is the cost of one object; 10k over
+// 1k of it shows whether creation stays linear (goal: at most 1.2).
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/JsonInterface.hpp"
@@ -58,7 +58,7 @@ void SaveModules ()
 }
 
 // The walls that groups (two each) and element sets (one each) are made of.
-const std::vector<API_Guid>& MemberWalls ()
+std::vector<API_Guid>& MemberWalls ()
 {
 	static std::vector<API_Guid> walls;
 	return walls;
@@ -85,7 +85,7 @@ void OpenBenchProject (BenchProject kind)
 		return;
 	OpenedProject () = kind;
 	acstub::ResetProject ();
-	auto& walls = const_cast<std::vector<API_Guid>&> (MemberWalls ());
+	std::vector<API_Guid>& walls = MemberWalls ();
 	walls.clear ();
 	const size_t wallCount = kind == BenchProject::MemberWalls ? 2 * LargestCount : 3;
 	for (size_t i = 0; i < wallCount; ++i) {
