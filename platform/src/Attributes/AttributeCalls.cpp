@@ -32,17 +32,6 @@ void FillHeader (const AttributeData& attribute, API_Attr_Head& head)
 		*namePtr = attribute.name;
 }
 
-const AttributeData* FindByName (const ProjectState& project, API_AttrTypeID type, const GS::UniString& name)
-{
-	auto it = project.attributes.find (type);
-	if (it == project.attributes.end ())
-		return nullptr;
-	for (const AttributeData& attribute : it->second)
-		if (attribute.name.IsEqual (name, GS::CaseInsensitive))
-			return &attribute;
-	return nullptr;
-}
-
 }
 
 GSErrCode ACAPI_Attribute_Get (API_Attribute* attribute)
@@ -84,7 +73,7 @@ GSErrCode ACAPI_Attribute_Search (API_Attr_Head* attrHead)
 	} else {
 		const GS::UniString name = attrHead->uniStringNamePtr != nullptr ? *attrHead->uniStringNamePtr
 																		 : GS::UniString (std::string (attrHead->name, strnlen (attrHead->name, API_NameLen)));
-		found = FindByName (session.project, attrHead->typeID, name);
+		found = FindAttributeByName (session.project, attrHead->typeID, name);
 		if (found == nullptr)
 			return APIERR_BADNAME;
 	}

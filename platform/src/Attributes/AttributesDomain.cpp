@@ -14,10 +14,10 @@ API_AttributeIndex AddAttribute (API_AttrTypeID type, const GS::UniString& name,
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	std::vector<AttributeData>& attributes = session.project.attributes[type];
+	AttributeList& attributes = session.project.attributes[type];
 	if (index == 0)
 		index = attributes.empty () ? 1 : attributes.back ().attribute.header.index.ToInt32_Deprecated () + 1;
-	std::erase_if (attributes, [&] (const AttributeData& attribute) { return attribute.attribute.header.index == index; });
+	erase_if (attributes, [&] (const AttributeData& attribute) { return attribute.attribute.header.index == index; });
 	AttributeData data {};
 	if (record != nullptr)
 		data.attribute = *record;
@@ -292,7 +292,7 @@ void LoadAttributes (const Json& file, ProjectState& project, short&)
 		const API_Attr_Head& head = attribute.attribute.header;
 		if (FindAttribute (project, head.typeID, head.index) != nullptr || FindAttributeByGuid (project, API_ZombieAttrID, head.guid) != nullptr)
 			throw std::runtime_error (where + ": a second attribute with this index or guid");
-		std::vector<AttributeData>& list = project.attributes[head.typeID];
+		AttributeList& list = project.attributes[head.typeID];
 		list.insert (std::upper_bound (list.begin (), list.end (), attribute,
 									   [] (const AttributeData& a, const AttributeData& b) { return a.attribute.header.index < b.attribute.header.index; }),
 					 attribute);

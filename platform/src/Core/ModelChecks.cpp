@@ -56,7 +56,7 @@ void CheckGuids (const ProjectState& project, std::vector<std::string>& broken)
 			broken.push_back ("the element stored under " + GuidText (key) + " carries the guid " + GuidText (element->element.header.guid));
 		hold (element->element.header.guid, "an element");
 	}
-	for (const GroupData& group : project.groups)
+	for (const GroupData& group : project.groups.list)
 		hold (group.guid, "a group");
 	for (const ElementSetData& set : project.elementSets)
 		hold (set.guid, "an element set");
@@ -70,6 +70,22 @@ void CheckGuids (const ProjectState& project, std::vector<std::string>& broken)
 		else if (project.elements.count (guid) == 0)
 			broken.push_back ("the creation order lists " + GuidText (guid) + ", which is no element");
 	}
+}
+
+// The hash indexes of the core's stores name what the stores hold.
+void CheckIndexes (const ProjectState& project, std::vector<std::string>& broken)
+{
+	const auto agree = [&] (bool agrees, const std::string& store) {
+		if (!agrees)
+			broken.push_back ("the index of " + store + " does not agree with the store");
+	};
+	agree (project.databases.IndexAgrees (), "the databases");
+	agree (project.navigator.IndexAgrees (), "the navigator items");
+	for (const auto& [type, list] : project.attributes)
+		agree (list.IndexAgrees (), "the attributes of type " + std::to_string (type));
+	agree (project.externalElements.IndexAgrees (), "the external elements");
+	agree (project.elementSets.IndexAgrees (), "the element sets");
+	agree (project.groups.list.IndexAgrees (), "the groups");
 }
 
 // What the 3D model, drawings and quantities are remade by: the project stamp moves with every
@@ -125,6 +141,7 @@ std::vector<std::string> CheckModel (const ProjectState& before, const ProjectSt
 {
 	std::vector<std::string> broken;
 	CheckGuids (after, broken);
+	CheckIndexes (after, broken);
 	CheckStamps (before, after, change, broken);
 	for (std::string& invariant : CheckDomains (after))
 		broken.push_back (std::move (invariant));

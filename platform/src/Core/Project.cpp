@@ -29,16 +29,13 @@ const ElementData* FindElement (const ProjectState& project, const API_Guid& gui
 
 const API_DatabaseInfo* FindDatabase (const ProjectState& project, const API_Guid& guid)
 {
-	if (IsNullGuid (guid))
-		return nullptr;
-	for (const API_DatabaseInfo& database : project.databases)
-		if (database.databaseUnId.elemSetId == guid)
-			return &database;
-	return nullptr;
+	return project.databases.Find (guid);
 }
 
 const API_DatabaseInfo& CurrentDatabase (const Session& session)
 {
+	if (const API_DatabaseInfo* current = session.project.databases.Find (session.currentDatabase))
+		return *current;
 	for (const API_DatabaseInfo& database : session.project.databases) {
 		const bool fixed = IsNullGuid (database.databaseUnId.elemSetId);
 		if (fixed ? IsNullGuid (session.currentDatabase) && database.typeID == session.currentType
@@ -68,7 +65,12 @@ const AttributeData* FindAttribute (const ProjectState& project, API_AttrTypeID 
 	auto it = project.attributes.find (type);
 	if (it == project.attributes.end ())
 		return nullptr;
-	for (const AttributeData& attribute : it->second)
+	// Indices mostly run 1, 2, 3 ... in list order: the attribute is looked for at its place first.
+	const AttributeList& list = it->second;
+	const Int32 place = index.ToInt32_Deprecated () - 1;
+	if (place >= 0 && static_cast<size_t> (place) < list.size () && list[static_cast<size_t> (place)].attribute.header.index == index)
+		return &list[static_cast<size_t> (place)];
+	for (const AttributeData& attribute : list)
 		if (attribute.attribute.header.index == index)
 			return &attribute;
 	return nullptr;
@@ -81,11 +83,16 @@ const AttributeData* FindAttributeByGuid (const ProjectState& project, API_AttrT
 	for (const auto& [attrType, attributes] : project.attributes) {
 		if (type != API_ZombieAttrID && attrType != type)
 			continue;
-		for (const AttributeData& attribute : attributes)
-			if (attribute.attribute.header.guid == guid)
-				return &attribute;
+		if (const AttributeData* found = attributes.Find (guid))
+			return found;
 	}
 	return nullptr;
+}
+
+const AttributeData* FindAttributeByName (const ProjectState& project, API_AttrTypeID type, const GS::UniString& name)
+{
+	auto it = project.attributes.find (type);
+	return it != project.attributes.end () ? it->second.FindByName (AttributeKeys::AttributeNameKey (name)) : nullptr;
 }
 
 const API_StoryType* FindStory (const ProjectState& project, short index)

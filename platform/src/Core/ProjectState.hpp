@@ -15,6 +15,7 @@
 #include "StandIn/Project.hpp"
 #include "StandIn/ViewAndRendering.hpp"
 #include "Core/ElementMap.hpp"
+#include "Core/IndexedList.hpp"
 
 #include <map>
 #include <memory>
@@ -42,6 +43,21 @@ struct AttributeData {
 	API_Attribute              attribute;	// header.uniStringNamePtr stays null
 	GS::UniString              name;
 	std::vector<CompositeSkin> skins;		// composites only
+};
+
+// Attribute names are found regardless of letter case, as Archicad finds them.
+struct AttributeKeys {
+	static API_Guid GuidOf (const AttributeData& attribute) { return attribute.attribute.header.guid; }
+	static std::string NameOf (const AttributeData& attribute) { return AttributeNameKey (attribute.name); }
+	static std::string AttributeNameKey (GS::UniString name) { return name.ToLowerCase ().ToUTF8 (); }
+};
+using AttributeList = IndexedList<AttributeData, AttributeKeys>;	// ascending index
+
+struct DatabaseKeys {
+	static API_Guid GuidOf (const API_DatabaseInfo& database) { return database.databaseUnId.elemSetId; }
+};
+struct NavigatorItemKeys {
+	static API_Guid GuidOf (const API_NavigatorItem& item) { return item.guid; }
 };
 
 struct FontData {
@@ -103,6 +119,10 @@ struct ExternalElementData {
 	std::vector<ExternalSubelementData> subelements;
 };
 
+struct ExternalElementKeys {
+	static API_Guid GuidOf (const ExternalElementData& external) { return external.header.guid; }
+};
+
 // The tool defaults and favorites (the Defaults domain); shared and replaced like elements.
 struct ToolDefaultData;
 struct FavoriteData;
@@ -162,6 +182,17 @@ struct GroupData {
 	std::optional<GroupUserData> userData;	// none: no block attached
 };
 
+struct GroupKeys {
+	static API_Guid GuidOf (const GroupData& group) { return group.guid; }
+};
+
+// The groups with, for each element or group that is a member, the group that holds it: the
+// Elements domain changes members through the groups' own calls alone, which keep both.
+struct GroupStore {
+	IndexedList<GroupData, GroupKeys>      list;		// creation order
+	std::unordered_map<API_Guid, API_Guid> holders;	// member -> its group
+};
+
 // An element set (the Elements domain): its members in order, its user data block, the add-on
 // that made it (empty: the add-on that runs) and, once deleted, a tombstone in its place.
 struct ElementSetData {
@@ -173,6 +204,10 @@ struct ElementSetData {
 	std::string           data;		// the bytes of the data handle
 	std::string           owner;
 	bool                  deleted = false;
+};
+
+struct ElementSetKeys {
+	static API_Guid GuidOf (const ElementSetData& set) { return set.guid; }
 };
 
 // The web link of an element: UTF-8 texts within Archicad's 511 and 255 bytes.
@@ -270,9 +305,9 @@ struct DimensionStandardData {
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
-	std::vector<API_DatabaseInfo>  databases;	// the floor plan and the 3D model first
-	std::vector<API_NavigatorItem> navigator;
-	std::map<API_AttrTypeID, std::vector<AttributeData>> attributes;	// ascending index per type
+	IndexedList<API_DatabaseInfo, DatabaseKeys> databases;	// the floor plan and the 3D model first
+	IndexedList<API_NavigatorItem, NavigatorItemKeys> navigator;
+	std::map<API_AttrTypeID, AttributeList> attributes;	// ascending index per type
 	std::vector<FontData>          fonts;		// index = position + 1
 	std::vector<API_PenType>       pens;
 	std::vector<API_Guid>          elementOrder;	// creation order
@@ -289,11 +324,11 @@ struct ProjectState {
 	std::map<std::string, double>  drawingScales;	// by database guid text ("" the floor plan); none: 1:100
 	std::shared_ptr<const ACAPI::Element::OpeningState> openingDefault;	// the Opening tool's settings (the ObjectAPI domain)
 	ZoneLabelingData               zoneLabeling;	// the automatic labeling of new zones (the Zones domain)
-	std::vector<ExternalElementData> externalElements;	// the Hierarchy domain
+	IndexedList<ExternalElementData, ExternalElementKeys> externalElements;	// the Hierarchy domain
 	SharedBucketMap<std::vector<ElementLink>> elementLinks;	// outgoing links by start element, in link order
-	std::vector<ElementSetData>    elementSets;	// creation order, tombstones included
+	IndexedList<ElementSetData, ElementSetKeys> elementSets;	// creation order, tombstones included
 	SharedBucketMap<URLReferenceData> urlReferences;	// by element
-	std::vector<GroupData>         groups;		// creation order
+	GroupStore                     groups;
 	std::vector<ElementTrim>       elementTrims;	// in the order they were made
 	std::vector<std::pair<API_Guid, API_Guid>> elementMerges;	// unordered pairs, in the order they were made
 	std::vector<SolidLinkData>     solidLinks;	// in the order they were made
@@ -387,6 +422,8 @@ const API_DatabaseInfo& CurrentDatabase (const Session& session);
 bool IsModelView (API_WindowTypeID type);
 const AttributeData* FindAttribute (const ProjectState& project, API_AttrTypeID type, API_AttributeIndex index);
 const AttributeData* FindAttributeByGuid (const ProjectState& project, API_AttrTypeID type, const API_Guid& guid);
+// Letter case ignored; where two share a name, the first in index order.
+const AttributeData* FindAttributeByName (const ProjectState& project, API_AttrTypeID type, const GS::UniString& name);
 const API_StoryType* FindStory (const ProjectState& project, short index);
 
 // ---- changing ---------------------------------------------------------------------------

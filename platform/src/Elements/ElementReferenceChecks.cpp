@@ -40,7 +40,7 @@ class ReferenceCheck {
 public:
 	ReferenceCheck (const ProjectState& project, std::vector<std::string>& broken) : project (project), broken (broken)
 	{
-		for (const GroupData& group : project.groups)
+		for (const GroupData& group : project.groups.list)
 			groups.insert (group.guid);
 	}
 
@@ -114,7 +114,7 @@ void CheckElementReferences (const ProjectState& project, std::vector<std::strin
 			broken.push_back (element + " lives in the database " + GuidText (data->database) + ", which the project lacks");
 	}
 	CheckLabelsAndDimensions (project, broken);
-	for (const GroupData& group : project.groups)
+	for (const GroupData& group : project.groups.list)
 		for (const API_Guid& member : group.members)
 			check.Member (member, "a member of the group " + GuidText (group.guid));
 	for (const auto& [from, links] : project.elementLinks) {

@@ -17,9 +17,7 @@ namespace {
 
 ElementSetData* FindElementSet (ProjectState& project, const API_Guid& guid)
 {
-	const auto found = std::find_if (project.elementSets.begin (), project.elementSets.end (),
-									 [&] (const ElementSetData& set) { return set.guid == guid; });
-	return found == project.elementSets.end () ? nullptr : &*found;
+	return project.elementSets.Find (guid);
 }
 
 GSErrCode CheckElementSetMembers (const ProjectState& project, const std::vector<API_Guid>& members)
@@ -114,7 +112,7 @@ void LoadElementSets (const Json& file, ProjectState& project, short&)
 
 bool HoldsElementSetGuid (const ProjectState& project, const API_Guid& guid)
 {
-	return std::any_of (project.elementSets.begin (), project.elementSets.end (), [&] (const ElementSetData& set) { return set.guid == guid; });
+	return project.elementSets.Contains (guid);
 }
 
 // After the elements that sets hold.

@@ -29,25 +29,32 @@ GroupModes& TheGroupModes ()
 
 GroupData* FindGroup (ProjectState& project, const API_Guid& guid)
 {
-	if (guid == APINULLGuid)
-		return nullptr;
-	for (GroupData& group : project.groups)
-		if (group.guid == guid)
-			return &group;
-	return nullptr;
+	return project.groups.list.Find (guid);
 }
 
 const GroupData* FindGroup (const ProjectState& project, const API_Guid& guid)
 {
-	return FindGroup (const_cast<ProjectState&> (project), guid);
+	return project.groups.list.Find (guid);
 }
 
 GroupData* GroupHolding (ProjectState& project, const API_Guid& member)
 {
-	for (GroupData& group : project.groups)
-		if (std::find (group.members.begin (), group.members.end (), member) != group.members.end ())
-			return &group;
-	return nullptr;
+	const auto holder = project.groups.holders.find (member);
+	return holder != project.groups.holders.end () ? FindGroup (project, holder->second) : nullptr;
+}
+
+// Every change of the members goes through these two, which keep the holders with them.
+void AddMember (ProjectState& project, GroupData& group, const API_Guid& member)
+{
+	group.members.push_back (member);
+	project.groups.holders.emplace (member, group.guid);
+}
+
+void AddGroup (ProjectState& project, GroupData group)
+{
+	for (const API_Guid& member : group.members)
+		project.groups.holders.emplace (member, group.guid);
+	project.groups.list.push_back (std::move (group));
 }
 
 bool IsElementOrGroup (const ProjectState& project, const API_Guid& guid)
@@ -73,9 +80,17 @@ void CollectElements (const ProjectState& project, const GroupData& group, GS::A
 	}
 }
 
+// Its members are held by no group afterwards, unless the caller gave them to another first.
 void EraseGroup (ProjectState& project, const API_Guid& guid)
 {
-	project.groups.erase (std::remove_if (project.groups.begin (), project.groups.end (), [&] (const GroupData& group) { return group.guid == guid; }), project.groups.end ());
+	if (const GroupData* group = FindGroup (project, guid)) {
+		for (const API_Guid& member : group->members) {
+			const auto holder = project.groups.holders.find (member);
+			if (holder != project.groups.holders.end () && holder->second == guid)
+				project.groups.holders.erase (holder);
+		}
+	}
+	erase_if (project.groups.list, [&] (const GroupData& group) { return group.guid == guid; });
 }
 
 std::string GuidListKey (const GS::Array<API_Guid>& guids)
@@ -146,10 +161,10 @@ std::vector<char> BytesOfHex (const std::string& hex, const std::string& where)
 // "dataHex" | "data" (text, read as its UTF-8 bytes)}}]; nested groups follow their members.
 void SaveGroups (const ProjectState& project, short, Json& file)
 {
-	if (project.groups.empty ())
+	if (project.groups.list.empty ())
 		return;
 	Json groups = Json::array ();
-	for (const GroupData& group : project.groups) {
+	for (const GroupData& group : project.groups.list) {
 		Json members = Json::array ();
 		for (const API_Guid& member : group.members)
 			members.push_back (GuidText (member));
@@ -199,7 +214,7 @@ void LoadGroups (const Json& file, ProjectState& project, short&)
 			}
 			group.userData = std::move (stored);
 		}
-		project.groups.push_back (std::move (group));
+		AddGroup (project, std::move (group));
 	});
 }
 
@@ -214,7 +229,24 @@ void ResetGroupModes (Session&, ResetDepth)
 }
 
 // After the elements and element links that groups hold.
-const DomainRegistration GroupsDomain ({ "groups", 480, nullptr, ResetGroupModes, SaveGroups, LoadGroups, HoldsGroupGuid, nullptr });
+// Every member is held by the group the holders name, and by no other.
+void CheckGroupHolders (const ProjectState& project, std::vector<std::string>& broken)
+{
+	size_t memberships = 0;
+	for (const GroupData& group : project.groups.list) {
+		memberships += group.members.size ();
+		for (const API_Guid& member : group.members) {
+			const auto holder = project.groups.holders.find (member);
+			if (holder == project.groups.holders.end () || holder->second != group.guid)
+				broken.push_back ("the group " + GuidText (group.guid) + " holds " + GuidText (member) + ", which the groups' index does not give it");
+		}
+	}
+	if (memberships != project.groups.holders.size ())
+		broken.push_back ("the groups' index names " + std::to_string (project.groups.holders.size ()) + " members, the groups hold " +
+						  std::to_string (memberships));
+}
+
+const DomainRegistration GroupsDomain ({ "groups", 480, nullptr, ResetGroupModes, SaveGroups, LoadGroups, HoldsGroupGuid, nullptr, CheckGroupHolders });
 
 }
 
@@ -224,6 +256,7 @@ void ForgetGroupMembership (ProjectState& project, const API_Guid& member)
 	if (holder == nullptr)
 		return;
 	holder->members.erase (std::remove (holder->members.begin (), holder->members.end (), member), holder->members.end ());
+	project.groups.holders.erase (member);
 	if (holder->members.empty ()) {
 		const API_Guid emptied = holder->guid;
 		EraseGroup (project, emptied);
@@ -246,13 +279,18 @@ GSErrCode UngroupOneLevel (const GS::Array<API_Guid>& elemsOrGroups)
 		if (holder == nullptr)
 			continue;
 		const GroupData dissolved = *holder;
-		GroupData* parent = GroupHolding (project, dissolved.guid);
-		if (parent != nullptr) {
+		const GroupData* holding = GroupHolding (project, dissolved.guid);
+		const API_Guid parentGuid = holding != nullptr ? holding->guid : APINULLGuid;
+		EraseGroup (project, dissolved.guid);
+		// The erase moved the groups after the dissolved one: the parent is looked up again.
+		if (GroupData* parent = FindGroup (project, parentGuid)) {
+			project.groups.holders.erase (dissolved.guid);
 			auto at = std::find (parent->members.begin (), parent->members.end (), dissolved.guid);
 			at = parent->members.erase (at);
 			parent->members.insert (at, dissolved.members.begin (), dissolved.members.end ());
+			for (const API_Guid& member : dissolved.members)
+				project.groups.holders[member] = parent->guid;
 		}
-		EraseGroup (project, dissolved.guid);
 	}
 	return NoError;
 }
@@ -333,8 +371,8 @@ GSErrCode ACAPI_Grouping_CreateGroup (const GS::Array<API_Guid>& members, API_Gu
 	group.members.assign (members.begin (), members.end ());
 	const API_Guid created = group.guid;
 	if (parent != nullptr)
-		parent->members.push_back (created);
-	project.groups.push_back (std::move (group));
+		AddMember (project, *parent, created);
+	AddGroup (project, std::move (group));
 	*newGroup = created;
 	return NoError;
 }

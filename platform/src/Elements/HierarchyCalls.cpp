@@ -226,9 +226,10 @@ GSErrCode HierarchyParentOf (const ProjectState& project, const API_Guid& guid, 
 
 bool HoldsExternalGuid (const ProjectState& project, const API_Guid& guid)
 {
+	if (project.externalElements.Contains (guid))
+		return true;
+	// Other add-ons' elements are few; their subelements are looked through.
 	for (const ExternalElementData& external : project.externalElements) {
-		if (external.header.guid == guid)
-			return true;
 		for (const ExternalSubelementData& sub : external.subelements)
 			if (sub.element.header.guid == guid)
 				return true;
@@ -364,10 +365,7 @@ bool SubelementPartFromJson (const std::string& name, const Json& json, ElementM
 
 const ExternalElementData* FindExternalElement (const ProjectState& project, const API_Guid& guid)
 {
-	for (const ExternalElementData& external : project.externalElements)
-		if (external.header.guid == guid)
-			return &external;
-	return nullptr;
+	return project.externalElements.Find (guid);
 }
 
 bool FindExternalElementHeader (const ProjectState& project, API_Elem_Head& header)

@@ -236,7 +236,7 @@ GSErrCode HlRemoveNode (const char* function, const API_Guid* nodeGuid, HlRemova
 		std::erase_if (data.proxies, [&] (const HotlinkProxyTie& tie) {
 			return std::find (instances.begin (), instances.end (), tie.instance) != instances.end ();
 		});
-		std::erase_if (data.nodes, [&] (const HotlinkNodeData& node) { return std::find (nodes.begin (), nodes.end (), node.guid) != nodes.end (); });
+		erase_if (data.nodes, [&] (const HotlinkNodeData& node) { return std::find (nodes.begin (), nodes.end (), node.guid) != nodes.end (); });
 	}
 	DeliverPendingEvents ();
 	return NoError;
@@ -405,14 +405,11 @@ GSErrCode ACAPI_Hotlink_ModifyHotlinkNode (const API_HotlinkNode* node)
 	// A node is repointed only at a file that can be its source.
 	if (GSErrCode err = HlSourceError (HotlinkSourceStatusOf (path)); err != NoError)
 		return err;
-	HotlinkData& data = EditHotlinks (session.project);
-	for (HotlinkNodeData& stored : data.nodes)
-		if (stored.guid == node->guid) {
-			stored.location = path;
-			stored.name = HlNameOf (node->name);
-			stored.storyRange = node->storyRangeType;
-			stored.refFloorInd = node->refFloorInd;
-		}
+	HotlinkNodeData& stored = *EditHotlinks (session.project).nodes.Find (node->guid);
+	stored.location = path;
+	stored.name = HlNameOf (node->name);
+	stored.storyRange = node->storyRangeType;
+	stored.refFloorInd = node->refFloorInd;
 	return NoError;
 }
 
@@ -441,12 +438,9 @@ GSErrCode ACAPI_Hotlink_UpdateHotlinkCache (const API_Guid* nodeGuid, API_Hotlin
 		Lock lock (session.mutex);
 		if (FindHotlinkNode (session.project, *nodeGuid) == nullptr)
 			return APIERR_BADID;
-		HotlinkData& data = EditHotlinks (session.project);
-		for (HotlinkNodeData& stored : data.nodes)
-			if (stored.guid == *nodeGuid) {
-				stored.content = std::move (source.content);
-				stored.storyInfo = source.storyInfo;
-			}
+		HotlinkNodeData& stored = *EditHotlinks (session.project).nodes.Find (*nodeGuid);
+		stored.content = std::move (source.content);
+		stored.storyInfo = source.storyInfo;
 		for (const API_Guid& instance : HlInstancesOf (session.project, *nodeGuid)) {
 			SettleHotlinkProxies (session, instance);
 			QueueEvent (session, APINotifyElement_Change, FindElement (session.project, instance)->element.header);

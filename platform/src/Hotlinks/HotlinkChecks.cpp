@@ -1,5 +1,5 @@
-// The model checks of the hotlinks: each proxy element is tied to a live hotlink instance, and the
-// instance its header names is the one its tie names.
+// The model checks of the hotlinks: each proxy element is tied to a live hotlink instance, the
+// instance its header names is the one its tie names, and the nodes' index names the nodes.
 #include "Hotlinks/HotlinkState.hpp"
 
 #include "Core/DomainHooks.hpp"
@@ -18,6 +18,8 @@ void CheckHotlinkReferences (const ProjectState& project, std::vector<std::strin
 	};
 	std::unordered_map<API_Guid, API_Guid> tiedTo;
 	if (project.hotlinks != nullptr) {
+		if (!project.hotlinks->nodes.IndexAgrees ())
+			broken.push_back ("the index of the hotlink nodes does not agree with the nodes");
 		for (const HotlinkProxyTie& tie : project.hotlinks->proxies) {
 			tiedTo.emplace (tie.proxy, tie.instance);
 			if (!isInstance (tie.instance))

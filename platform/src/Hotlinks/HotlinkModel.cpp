@@ -98,7 +98,7 @@ void LoadHotlinks (const Json& file, ProjectState& project, short&)
 		HotlinkNodeData node;
 		node.guid = ReadGuid (Member (item, "guid", at), at + ".guid");
 		if (IsNullGuid (node.guid) || FindElement (project, node.guid) != nullptr ||
-			std::any_of (data->nodes.begin (), data->nodes.end (), [&] (const HotlinkNodeData& other) { return other.guid == node.guid; }))
+			data->nodes.Contains (node.guid))
 			throw std::runtime_error (at + ".guid: missing or used twice");
 		node.type = FileIdOf (HotlinkTypeNames, Member (item, "type", at), at + ".type");
 		node.storyRange = FileIdOf (HotlinkStoryRangeNames, Member (item, "storyRange", at), at + ".storyRange");
@@ -107,7 +107,7 @@ void LoadHotlinks (const Json& file, ProjectState& project, short&)
 		node.location = GS::UniString (ReadText (Member (item, "location", at), at + ".location"));
 		node.parent = ReadOptionalGuid (item, "parent", at);
 		if (!IsNullGuid (node.parent) &&
-			std::none_of (data->nodes.begin (), data->nodes.end (), [&] (const HotlinkNodeData& other) { return other.guid == node.parent; }))
+			!data->nodes.Contains (node.parent))
 			throw std::runtime_error (at + ".parent: no node listed before it");
 		node.storyInfo = HlStoryInfoFromJson (Member (item, "storyInfo", at), at + ".storyInfo");
 		ForEachListed (item, "content", [&] (const Json& element, const std::string& elementWhere) {
@@ -171,14 +171,14 @@ const HotlinkNodeData* FindHotlinkNode (const ProjectState& project, const API_G
 {
 	if (project.hotlinks == nullptr || IsNullGuid (guid))
 		return nullptr;
-	for (const HotlinkNodeData& node : project.hotlinks->nodes)
-		if (node.guid == guid)
-			return &node;
-	return nullptr;
+	return project.hotlinks->nodes.Find (guid);
 }
 
 HotlinkData& EditHotlinks (ProjectState& project)
 {
+	// Made by this function and held by the project alone: no one else sees the change.
+	if (project.hotlinks != nullptr && project.hotlinks.use_count () == 1)
+		return const_cast<HotlinkData&> (*project.hotlinks);
 	auto copy = project.hotlinks != nullptr ? std::make_shared<HotlinkData> (*project.hotlinks) : std::make_shared<HotlinkData> ();
 	HotlinkData& data = *copy;
 	project.hotlinks = std::move (copy);

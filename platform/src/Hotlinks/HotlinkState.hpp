@@ -31,8 +31,12 @@ struct HotlinkProxyTie {
 	API_Guid source;
 };
 
+struct HotlinkNodeKeys {
+	static API_Guid GuidOf (const HotlinkNodeData& node) { return node.guid; }
+};
+
 struct HotlinkData {
-	std::vector<HotlinkNodeData> nodes;		// creation order
+	IndexedList<HotlinkNodeData, HotlinkNodeKeys> nodes;	// creation order
 	std::vector<HotlinkProxyTie> proxies;	// placement order
 };
 
@@ -55,7 +59,8 @@ API_HotlinkSourceStatus HotlinkSourceStatusOf (const GS::UniString& path);
 // the guid of every proxy whose source element is still there; proxies of gone sources go.
 void SettleHotlinkProxies (Session& session, const API_Guid& instance);
 
-// Changes the hotlink data of the project through a copy (the data is shared with undo steps).
+// Changes the hotlink data of the project, through a copy where the data is shared (with undo
+// steps or an editing mode): in place where the project alone holds it.
 HotlinkData& EditHotlinks (ProjectState& project);
 
 }

@@ -41,11 +41,9 @@ GSErrCode ACAPI_Navigator_GetNavigatorItem (const API_Guid* guid, API_NavigatorI
 		return APIERR_BADPARS;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	for (const API_NavigatorItem& candidate : session.project.navigator) {
-		if (candidate.guid == *guid) {
-			*item = candidate;
-			return NoError;
-		}
-	}
-	return APIERR_BADID;
+	const API_NavigatorItem* found = session.project.navigator.Find (*guid);
+	if (found == nullptr)
+		return APIERR_BADID;
+	*item = *found;
+	return NoError;
 }

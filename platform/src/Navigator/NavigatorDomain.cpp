@@ -85,10 +85,7 @@ void LoadNavigator (const Json& file, ProjectState& project, short&)
 
 bool HoldsNavigatorGuid (const ProjectState& project, const API_Guid& guid)
 {
-	for (const API_NavigatorItem& item : project.navigator)
-		if (item.guid == guid)
-			return true;
-	return false;
+	return project.navigator.Contains (guid);
 }
 
 const DomainRegistration NavigatorDomain ({ "navigator", 200, AddDefaultProjectMap, nullptr, SaveNavigator, LoadNavigator, HoldsNavigatorGuid });

@@ -17,12 +17,13 @@ GSErrCode ACAPI_Database_GetContainingDatabase (const API_Guid* elemGuid, API_Da
 	if (element == nullptr)
 		return APIERR_BADID;
 	// Model and floor plan elements have no database guid: the floor plan holds them.
-	const API_DatabaseInfo* found = nullptr;
-	for (const API_DatabaseInfo& database : session.project.databases) {
-		const bool floorPlan = IsNullGuid (element->database) && database.typeID == APIWind_FloorPlanID && IsNullGuid (database.databaseUnId.elemSetId);
-		if (floorPlan || (!IsNullGuid (element->database) && database.databaseUnId.elemSetId == element->database)) {
-			found = &database;
-			break;
+	const API_DatabaseInfo* found = FindDatabase (session.project, element->database);
+	if (IsNullGuid (element->database)) {
+		for (const API_DatabaseInfo& database : session.project.databases) {
+			if (database.typeID == APIWind_FloorPlanID && IsNullGuid (database.databaseUnId.elemSetId)) {
+				found = &database;
+				break;
+			}
 		}
 	}
 	if (found == nullptr)

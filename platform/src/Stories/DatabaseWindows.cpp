@@ -9,11 +9,14 @@ bool OpenDatabaseWindow (API_WindowTypeID type, const API_Guid& guid)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
+	if (!IsNullGuid (guid)) {
+		const API_DatabaseInfo* database = FindDatabase (session.project, guid);
+		if (database != nullptr)
+			OpenWindowOf (session, *database);
+		return database != nullptr;
+	}
 	for (const API_DatabaseInfo& database : session.project.databases) {
-		const bool matches = IsNullGuid (guid)
-			? IsNullGuid (database.databaseUnId.elemSetId) && database.typeID == type
-			: database.databaseUnId.elemSetId == guid;
-		if (matches) {
+		if (IsNullGuid (database.databaseUnId.elemSetId) && database.typeID == type) {
 			OpenWindowOf (session, database);
 			return true;
 		}

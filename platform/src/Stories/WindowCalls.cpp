@@ -99,9 +99,8 @@ GSErrCode OpenNavigatorItem (Session& session, const API_NavigatorItem& item, in
 		default:
 			// A view of another map opens what its source item opens.
 			if (!IsNullGuid (item.sourceGuid) && depth < 4) {
-				for (const API_NavigatorItem& source : session.project.navigator)
-					if (source.guid == item.sourceGuid)
-						return OpenNavigatorItem (session, source, depth + 1);
+				if (const API_NavigatorItem* source = session.project.navigator.Find (item.sourceGuid))
+					return OpenNavigatorItem (session, *source, depth + 1);
 			}
 			return APIERR_GENERAL;
 	}
@@ -308,10 +307,8 @@ GSErrCode ACAPI_View_GoToView (const char* navigatorItemGuid)
 		return APIERR_BADPARS;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	for (const API_NavigatorItem& item : session.project.navigator)
-		if (item.guid == guid)
-			return OpenNavigatorItem (session, item, 0);
-	return APIERR_BADID;
+	const API_NavigatorItem* item = session.project.navigator.Find (guid);
+	return item != nullptr ? OpenNavigatorItem (session, *item, 0) : APIERR_BADID;
 }
 
 GSErrCode ACAPI_Database_RebuildCurrentDatabase ()

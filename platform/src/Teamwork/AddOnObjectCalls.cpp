@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <unordered_set>
 
 namespace acstub::model {
 
@@ -28,8 +29,14 @@ struct AddOnObjectData {
 	std::string     owner;			// empty: the add-on that runs
 };
 
+// The add-on's own objects are found by name; those other add-ons made (their owner is set) are not.
+struct AddOnObjectKeys {
+	static API_Guid GuidOf (const AddOnObjectData& object) { return object.guid; }
+	static std::string NameOf (const AddOnObjectData& object) { return object.owner.empty () ? object.name.ToUTF8 () : std::string (); }
+};
+
 struct AddOnObjectsData {
-	std::vector<AddOnObjectData> objects;	// creation order
+	IndexedList<AddOnObjectData, AddOnObjectKeys> objects;	// creation order
 };
 
 namespace {
@@ -42,27 +49,32 @@ constexpr FileName<AddOnObjectKind> AddOnObjectKindNames[] = {
 
 const AddOnObjectData* FindOwnObject (const ProjectState& project, const API_Guid& guid)
 {
-	if (project.addOnObjects == nullptr || IsNullGuid (guid))
+	if (project.addOnObjects == nullptr)
 		return nullptr;
-	for (const AddOnObjectData& object : project.addOnObjects->objects)
-		if (object.guid == guid && object.owner.empty ())
-			return &object;
-	return nullptr;
+	const AddOnObjectData* object = project.addOnObjects->objects.Find (guid);
+	return object != nullptr && object->owner.empty () ? object : nullptr;
 }
 
 const AddOnObjectData* FindOwnObjectByName (const ProjectState& project, const GS::UniString& name)
 {
-	if (project.addOnObjects == nullptr)
+	if (project.addOnObjects == nullptr || name.IsEmpty ())
 		return nullptr;
-	for (const AddOnObjectData& object : project.addOnObjects->objects)
-		if (object.name == name && object.owner.empty ())
-			return &object;
+	const AddOnObjectData* object = project.addOnObjects->objects.FindByName (name.ToUTF8 ());
+	if (object == nullptr || object->name == name)
+		return object;
+	// Two names of one UTF-8 form (unpaired surrogates): the walk tells them apart.
+	for (const AddOnObjectData& candidate : project.addOnObjects->objects)
+		if (candidate.name == name && candidate.owner.empty ())
+			return &candidate;
 	return nullptr;
 }
 
-// The objects are shared with the undo steps: every change goes through a fresh copy.
+// The objects are shared with the undo steps: a change goes through a fresh copy, unless the
+// project alone holds them (a copy made earlier in the same step).
 AddOnObjectsData& EditAddOnObjects (ProjectState& project)
 {
+	if (project.addOnObjects != nullptr && project.addOnObjects.use_count () == 1)
+		return const_cast<AddOnObjectsData&> (*project.addOnObjects);
 	auto copy = project.addOnObjects != nullptr ? std::make_shared<AddOnObjectsData> (*project.addOnObjects) : std::make_shared<AddOnObjectsData> ();
 	AddOnObjectsData& data = *copy;
 	project.addOnObjects = std::move (copy);
@@ -73,10 +85,7 @@ AddOnObjectData* FindOwnObjectToEdit (ProjectState& project, const API_Guid& gui
 {
 	if (FindOwnObject (project, guid) == nullptr)
 		return nullptr;
-	for (AddOnObjectData& object : EditAddOnObjects (project).objects)
-		if (object.guid == guid && object.owner.empty ())
-			return &object;
-	return nullptr;
+	return EditAddOnObjects (project).objects.Find (guid);
 }
 
 std::string HandleBytes (GSConstHandle handle)
@@ -161,6 +170,7 @@ void SaveAddOnObjects (const ProjectState& project, short, Json& file)
 void LoadAddOnObjects (const Json& file, ProjectState& project, short&)
 {
 	auto data = std::make_shared<AddOnObjectsData> ();
+	std::unordered_set<std::string> names;	// owner and name
 	ForEachListed (file, "addOnObjects", [&] (const Json& json, const std::string& where) {
 		AddOnObjectData object;
 		object.guid = ReadGuid (Member (json, "guid", where), where + ".guid");
@@ -179,12 +189,10 @@ void LoadAddOnObjects (const Json& file, ProjectState& project, short&)
 		object.owner = json.contains ("owner") ? ReadText (json["owner"], where + ".owner") : std::string ();
 		if (object.name.IsEmpty ())
 			throw std::runtime_error (where + ".name: empty");
-		for (const AddOnObjectData& other : data->objects) {
-			if (other.guid == object.guid)
-				throw std::runtime_error (where + ": a second add-on object with the same guid");
-			if (other.name == object.name && other.owner == object.owner)
-				throw std::runtime_error (where + ": a second add-on object with the same name");
-		}
+		if (data->objects.Contains (object.guid))
+			throw std::runtime_error (where + ": a second add-on object with the same guid");
+		if (!names.insert (object.owner + '\n' + object.name.ToUTF8 ()).second)
+			throw std::runtime_error (where + ": a second add-on object with the same name");
 		data->objects.push_back (std::move (object));
 	});
 	project.addOnObjects = data->objects.empty () ? nullptr : std::move (data);
@@ -192,9 +200,7 @@ void LoadAddOnObjects (const Json& file, ProjectState& project, short&)
 
 bool HoldsAddOnObjectGuid (const ProjectState& project, const API_Guid& guid)
 {
-	return project.addOnObjects != nullptr &&
-		   std::any_of (project.addOnObjects->objects.begin (), project.addOnObjects->objects.end (),
-						[&] (const AddOnObjectData& object) { return object.guid == guid; });
+	return project.addOnObjects != nullptr && project.addOnObjects->objects.Contains (guid);
 }
 
 // ---- Teamwork reservations ---------------------------------------------------------------
@@ -267,7 +273,14 @@ void DropReservationOf (const API_Guid& guid)
 	state.holders.erase (GuidText (guid));
 }
 
-const DomainRegistration AddOnObjectsDomain ({ "addOnObjects", 610, nullptr, nullptr, SaveAddOnObjects, LoadAddOnObjects, HoldsAddOnObjectGuid });
+void CheckAddOnObjectIndex (const ProjectState& project, std::vector<std::string>& broken)
+{
+	if (project.addOnObjects != nullptr && !project.addOnObjects->objects.IndexAgrees ())
+		broken.push_back ("the index of the add-on objects does not agree with the objects");
+}
+
+const DomainRegistration AddOnObjectsDomain ({ "addOnObjects", 610, nullptr, nullptr, SaveAddOnObjects, LoadAddOnObjects, HoldsAddOnObjectGuid,
+											   nullptr, CheckAddOnObjectIndex });
 const DomainRegistration AddOnObjectReservationsDomain ({ "addOnObjectReservations", 611, nullptr, ForgetReservations, nullptr, nullptr, nullptr,
 														   DescribeReservations });
 
@@ -406,10 +419,14 @@ GSErrCode ACAPI_AddOnObject_ModifyObject (const API_Guid& objectId, const GS::Un
 			return APIERR_NAMEALREADYUSED;
 	}
 	AddOnObjectData* object = FindOwnObjectToEdit (session.project, objectId);
-	if (newObjectName != nullptr)
-		object->name = *newObjectName;
 	if (newContent != nullptr)
 		object->content = HandleBytes (newContent);
+	if (newObjectName != nullptr) {
+		// The name is a key of the objects' index: renamed through the list, which indexes it anew.
+		IndexedList<AddOnObjectData, AddOnObjectKeys>& objects = EditAddOnObjects (session.project).objects;
+		const size_t at = objects.PositionOf (objectId);
+		objects.Rearrange ([&] (std::vector<AddOnObjectData>& items) { items[at].name = *newObjectName; });
+	}
 	return NoError;
 }
 

@@ -5,27 +5,74 @@
 
 #include "ACAPI/APIErrors.hpp"
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 namespace {
 
-// The first module node whose source is the same file (letter case ignored); unplaced nodes count.
-std::optional<API_Guid> HlNodesFindModuleNode (const IO::Location& requested)
-{
-	const API_HotlinkTypeID type = APIHotlink_Module;
-	bool includeUnplaced = true;
-	GS::Array<API_Guid> nodes;
-	if (ACAPI_Hotlink_GetHotlinkNodes (&type, &nodes, &includeUnplaced) != NoError)
+// The module nodes' sources as the request meets them, so that an item asks only for the records
+// of the nodes made since the item before it: nodes are only added while the request runs, so the
+// nodes met before are the head of the node list.
+class HlNodesModuleSources {
+public:
+	// The first module node whose source is the same file (letter case ignored); unplaced nodes count.
+	std::optional<API_Guid> Find (const IO::Location& requested)
+	{
+		const API_HotlinkTypeID type = APIHotlink_Module;
+		bool includeUnplaced = true;
+		GS::Array<API_Guid> nodes;
+		if (ACAPI_Hotlink_GetHotlinkNodes (&type, &nodes, &includeUnplaced) != NoError)
+			return std::nullopt;
+		if (!HeadIsMet (nodes))
+			*this = HlNodesModuleSources {};
+		for (UIndex i = static_cast<UIndex> (met.size ()); i < nodes.GetSize (); ++i) {
+			met.push_back (nodes[i]);
+			if (const std::optional<std::u16string> source = SourceKeyOf (nodes[i]))
+				firstBySource.emplace (*source, nodes[i]);
+			else
+				allRead = false;
+		}
+		const std::u16string wanted = SourceKey (requested);
+		if (allRead) {
+			const auto found = firstBySource.find (wanted);
+			return found != firstBySource.end () ? std::optional<API_Guid> (found->second) : std::nullopt;
+		}
+		// A node whose record did not read might be the first of that source: walk them all, as
+		// the next item will again.
+		*this = HlNodesModuleSources {};
+		for (const API_Guid& guid : nodes)
+			if (const std::optional<std::u16string> source = SourceKeyOf (guid); source.has_value () && *source == wanted)
+				return guid;
 		return std::nullopt;
-	for (const API_Guid& guid : nodes) {
+	}
+
+private:
+	static std::u16string SourceKey (const IO::Location& location)
+	{
+		GS::UniString text = location.ToDisplayText ();
+		return text.ToLowerCase ().ToUtf16 ();
+	}
+
+	static std::optional<std::u16string> SourceKeyOf (const API_Guid& guid)
+	{
 		API_HotlinkNode node;
 		node.guid = guid;
 		bool unplacedToo = true;
 		if (ACAPI_Hotlink_GetHotlinkNode (&node, &unplacedToo) != NoError || node.sourceLocation == nullptr)
-			continue;
-		if (IsSameHotlinkSource (*node.sourceLocation, requested))
-			return guid;
+			return std::nullopt;
+		return SourceKey (*node.sourceLocation);
 	}
-	return std::nullopt;
-}
+
+	bool HeadIsMet (const GS::Array<API_Guid>& nodes) const
+	{
+		return met.empty () || (nodes.GetSize () >= met.size () && nodes[static_cast<UIndex> (met.size () - 1)] == met.back ());
+	}
+
+	std::vector<API_Guid>                        met;
+	std::unordered_map<std::u16string, API_Guid> firstBySource;
+	bool                                         allRead = true;
+};
 
 GS::ObjectState HlNodesCreatedItem (const API_Guid& guid, bool existing)
 {
@@ -35,7 +82,7 @@ GS::ObjectState HlNodesCreatedItem (const API_Guid& guid, bool existing)
 	return item;
 }
 
-GS::ObjectState HlNodesCreateOne (const GS::ObjectState& item)
+GS::ObjectState HlNodesCreateOne (const GS::ObjectState& item, HlNodesModuleSources& sources)
 {
 	const std::optional<GS::UniString> path = GetHotlinkSourceText (item);
 	if (!path.has_value ())
@@ -45,7 +92,7 @@ GS::ObjectState HlNodesCreateOne (const GS::ObjectState& item)
 	if (std::optional<GS::ObjectState> invalid = MakeHotlinkSourceLocation (*path, location, &fileName))
 		return *invalid;
 
-	if (const std::optional<API_Guid> found = HlNodesFindModuleNode (location))
+	if (const std::optional<API_Guid> found = sources.Find (location))
 		return HlNodesCreatedItem (*found, true);
 
 	API_HotlinkNode node;
@@ -77,8 +124,9 @@ GS::ObjectState CreateHotlinkNodesCommand::Execute (const GS::ObjectState& param
 	const auto& answers = response.AddList<GS::ObjectState> ("hotlinkNodes");
 	// The body reports success whatever the items gave: the nodes of earlier items stay.
 	const GS::Optional<GS::ObjectState> notRun = RunUndoableStep ("Create Hotlink Nodes", [&] () -> GSErrCode {
+		HlNodesModuleSources sources;
 		for (const GS::ObjectState& item : items)
-			answers (HlNodesCreateOne (item));
+			answers (HlNodesCreateOne (item, sources));
 		return NoError;
 	});
 	if (notRun.HasValue ())

@@ -1,0 +1,224 @@
+// A store of the project that keeps its objects in their own order (creation, list or file order)
+// and finds them by guid, and where the store has names by name, through hash indexes. Every
+// change made through the list keeps the indexes right: appending adds to them, any other change
+// of the list's shape rebuilds them. Items may be changed in place, but never their guid or name:
+// the model checks hold the indexes against the items. Internal to acplatform.
+//
+// Keys names what an item is found by: `static API_Guid GuidOf (const T&)` and, for a store with
+// names, `static std::string NameOf (const T&)` (an empty name is not indexed). A null guid is
+// never indexed and finds nothing. Where two items share a key, the first one in the list is the
+// one found, as a walk of the list would find it.
+#pragma once
+
+#include "ACAPI/APIGuid.hpp"
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace acstub::model {
+
+template <typename Keys, typename T>
+concept NamedKeys = requires (const T& item) {
+	{ Keys::NameOf (item) } -> std::convertible_to<std::string>;
+};
+
+template <typename T, typename Keys>
+class IndexedList {
+public:
+	using value_type = T;
+	using iterator = typename std::vector<T>::iterator;
+	using const_iterator = typename std::vector<T>::const_iterator;
+	using size_type = size_t;
+
+	IndexedList () = default;
+	IndexedList (std::initializer_list<T> items) : items (items) { Reindex (); }
+
+	// ---- reading ----
+	size_t size () const { return items.size (); }
+	bool empty () const { return items.empty (); }
+	const_iterator begin () const { return items.begin (); }
+	const_iterator end () const { return items.end (); }
+	const_iterator cbegin () const { return items.cbegin (); }
+	const_iterator cend () const { return items.cend (); }
+	const T& operator[] (size_t position) const { return items[position]; }
+	const T& at (size_t position) const { return items.at (position); }
+	const T& front () const { return items.front (); }
+	const T& back () const { return items.back (); }
+	const std::vector<T>& Items () const { return items; }
+
+	const T* Find (const API_Guid& guid) const
+	{
+		const auto found = byGuid.find (guid);
+		return found != byGuid.end () ? &items[found->second] : nullptr;
+	}
+	T* Find (const API_Guid& guid)
+	{
+		const auto found = byGuid.find (guid);
+		return found != byGuid.end () ? &items[found->second] : nullptr;
+	}
+	bool Contains (const API_Guid& guid) const { return byGuid.contains (guid); }
+	// The position of the item with the guid; size () when none has it.
+	size_t PositionOf (const API_Guid& guid) const
+	{
+		const auto found = byGuid.find (guid);
+		return found != byGuid.end () ? found->second : items.size ();
+	}
+
+	const T* FindByName (const std::string& name) const
+		requires NamedKeys<Keys, T>
+	{
+		const auto found = byName.find (name);
+		return found != byName.end () ? &items[found->second] : nullptr;
+	}
+
+	// ---- changing items in place (never their keys) ----
+	iterator begin () { return items.begin (); }
+	iterator end () { return items.end (); }
+	T& operator[] (size_t position) { return items[position]; }
+	T& front () { return items.front (); }
+	T& back () { return items.back (); }
+
+	// ---- changing the list ----
+	void reserve (size_t count)
+	{
+		items.reserve (count);
+		byGuid.reserve (count);
+		if constexpr (NamedKeys<Keys, T>)
+			byName.reserve (count);
+	}
+	void push_back (const T& item)
+	{
+		items.push_back (item);
+		IndexLast ();
+	}
+	void push_back (T&& item)
+	{
+		items.push_back (std::move (item));
+		IndexLast ();
+	}
+	template <typename... Args>
+	T& emplace_back (Args&&... args)
+	{
+		items.emplace_back (std::forward<Args> (args)...);
+		IndexLast ();
+		return items.back ();
+	}
+	void pop_back ()
+	{
+		items.pop_back ();
+		Reindex ();
+	}
+	iterator insert (const_iterator position, const T& item)
+	{
+		if (position == items.cend ()) {
+			push_back (item);
+			return items.end () - 1;
+		}
+		const auto inserted = items.insert (position, item);
+		Reindex ();
+		return inserted;
+	}
+	template <typename InputIt>
+	iterator insert (const_iterator position, InputIt first, InputIt last)
+	{
+		const auto inserted = items.insert (position, first, last);
+		Reindex ();
+		return inserted;
+	}
+	iterator erase (const_iterator position)
+	{
+		const auto next = items.erase (position);
+		Reindex ();
+		return next;
+	}
+	iterator erase (const_iterator first, const_iterator last)
+	{
+		const auto next = items.erase (first, last);
+		Reindex ();
+		return next;
+	}
+	void clear ()
+	{
+		items.clear ();
+		byGuid.clear ();
+		byName.clear ();
+	}
+	// Replaces the whole list (a sort or a rearrangement made on a copy).
+	void Assign (std::vector<T> replacement)
+	{
+		items = std::move (replacement);
+		Reindex ();
+	}
+	// Changes the list as a plain vector, then indexes it anew: for changes of its order or keys.
+	template <typename Change>
+	void Rearrange (Change&& change)
+	{
+		change (items);
+		Reindex ();
+	}
+
+	template <typename Predicate>
+	friend size_t erase_if (IndexedList& list, Predicate predicate)
+	{
+		const size_t erased = std::erase_if (list.items, predicate);
+		if (erased > 0)
+			list.Reindex ();
+		return erased;
+	}
+
+	// Whether the indexes name exactly what the items hold: what the model checks ask.
+	bool IndexAgrees () const
+	{
+		std::unordered_map<API_Guid, size_t>    guids;
+		std::unordered_map<std::string, size_t> names;
+		IndexInto (guids, names);
+		return guids == byGuid && names == byName;
+	}
+
+private:
+	void IndexLast ()
+	{
+		const size_t position = items.size () - 1;
+		const API_Guid guid = Keys::GuidOf (items[position]);
+		if (guid != APINULLGuid)
+			byGuid.emplace (guid, position);
+		if constexpr (NamedKeys<Keys, T>) {
+			std::string name = Keys::NameOf (items[position]);
+			if (!name.empty ())
+				byName.emplace (std::move (name), position);
+		}
+	}
+
+	void Reindex ()
+	{
+		byGuid.clear ();
+		byName.clear ();
+		IndexInto (byGuid, byName);
+	}
+
+	void IndexInto (std::unordered_map<API_Guid, size_t>& guids, std::unordered_map<std::string, size_t>& names) const
+	{
+		guids.reserve (items.size ());
+		for (size_t position = 0; position < items.size (); ++position) {
+			const API_Guid guid = Keys::GuidOf (items[position]);
+			if (guid != APINULLGuid)
+				guids.emplace (guid, position);
+			if constexpr (NamedKeys<Keys, T>) {
+				std::string name = Keys::NameOf (items[position]);
+				if (!name.empty ())
+					names.emplace (std::move (name), position);
+			}
+		}
+	}
+
+	std::vector<T>                          items;
+	std::unordered_map<API_Guid, size_t>    byGuid;
+	std::unordered_map<std::string, size_t> byName;	// empty for a store without names
+};
+
+}

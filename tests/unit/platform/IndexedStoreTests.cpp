@@ -1,0 +1,163 @@
+// The stand-in's hash-indexed stores: the index follows every change of its list, and the stores
+// whose keys change (groups' members, renamed add-on objects) answer by their new keys, also after
+// an undo and a redo.
+#include "ACAPI/ACAPinc.hpp"
+#include "Core/IndexedList.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/Project.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Item {
+	API_Guid    guid;
+	std::string name;
+};
+
+struct ItemKeys {
+	static API_Guid GuidOf (const Item& item) { return item.guid; }
+	static std::string NameOf (const Item& item) { return item.name; }
+};
+
+using Items = acstub::model::IndexedList<Item, ItemKeys>;
+
+API_Guid GuidNumber (UInt8 n)
+{
+	API_Guid guid;
+	guid.bytes[15] = n;
+	return guid;
+}
+
+// The position the index gives for each of guids 1 to 5 (size (): none), and the one for "a".
+void ExpectPositions (const Items& items, const std::vector<size_t>& positions, const std::string& step)
+{
+	SCOPED_TRACE (step);
+	EXPECT_TRUE (items.IndexAgrees ());
+	for (UInt8 n = 1; n <= positions.size (); ++n)
+		EXPECT_EQ (items.PositionOf (GuidNumber (n)), positions[n - 1]) << "guid " << int (n);
+}
+
+}
+
+TEST (IndexedListTest, EveryChangeOfTheListKeepsTheIndexRight)
+{
+	Items items;
+	items.push_back ({ GuidNumber (1), "a" });
+	items.emplace_back (Item { GuidNumber (2), "b" });
+	items.push_back ({ APINULLGuid, "" });	// a null guid and an empty name are never found
+	items.push_back ({ GuidNumber (3), "a" });	// a second "a": the first stays the one found
+	ExpectPositions (items, { 0, 1, 3, 4, 4 }, "appended");
+	EXPECT_EQ (items.Find (APINULLGuid), nullptr);
+	EXPECT_EQ (items.FindByName ("a")->guid, GuidNumber (1));
+
+	items.insert (items.begin () + 1, { GuidNumber (4), "d" });
+	ExpectPositions (items, { 0, 2, 4, 1, 5 }, "inserted in the middle");
+
+	erase_if (items, [] (const Item& item) { return item.guid == GuidNumber (1); });
+	ExpectPositions (items, { 4, 1, 3, 0, 4 }, "the first erased");
+	EXPECT_EQ (items.FindByName ("a")->guid, GuidNumber (3));
+
+	items.erase (items.begin ());
+	items.Rearrange ([] (std::vector<Item>& list) { list.back ().guid = GuidNumber (5); });
+	ExpectPositions (items, { 3, 0, 3, 3, 2 }, "erased and a key changed through Rearrange");
+
+	Items copy = items;
+	copy.clear ();
+	ExpectPositions (copy, { 0, 0, 0, 0, 0 }, "the copy cleared");
+	ExpectPositions (items, { 3, 0, 3, 3, 2 }, "the original beside the cleared copy");
+}
+
+TEST (IndexedListTest, AKeyChangedInPlaceIsWhatTheModelCheckFinds)
+{
+	Items items { { GuidNumber (1), "a" }, { GuidNumber (2), "b" } };
+	EXPECT_TRUE (items.IndexAgrees ());
+	items[1].name = "c";
+	EXPECT_FALSE (items.IndexAgrees ());
+}
+
+namespace {
+
+class IndexedStoreTest : public ::testing::Test {
+protected:
+	void SetUp () override { acstub::ResetStandIn (); }
+	void TearDown () override { acstub::ResetStandIn (); }
+
+	static void Undo ()
+	{
+		std::string title;
+		ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	}
+	static void Redo ()
+	{
+		std::string title;
+		ASSERT_EQ (acstub::RedoLastStep (title), NoError);
+	}
+
+	static API_Guid HolderOf (const API_Guid& member)
+	{
+		API_Guid group = APINULLGuid;
+		EXPECT_EQ (ACAPI_Grouping_GetGroup (member, &group), NoError);
+		return group;
+	}
+
+	static API_Guid ObjectNamed (const char* name)
+	{
+		API_Guid guid = APINULLGuid;
+		return ACAPI_AddOnObject_GetObjectGuidFromName (name, &guid) == NoError ? guid : APINULLGuid;
+	}
+};
+
+}
+
+TEST_F (IndexedStoreTest, UngroupingANestedGroupGivesItsMembersToItsParentThroughUndoAndRedo)
+{
+	const API_Guid a = acstub::AddWall ({ 0, 0 }, { 4, 0 }, 0.3, 3.0);
+	const API_Guid b = acstub::AddWall ({ 0, 2 }, { 4, 2 }, 0.3, 3.0);
+	const API_Guid c = acstub::AddWall ({ 0, 4 }, { 4, 4 }, 0.3, 3.0);
+	API_Guid inner = APINULLGuid;
+	API_Guid outer = APINULLGuid;
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Group", [&] {
+		GSErrCode err = ACAPI_Grouping_CreateGroup ({ a, b }, &inner);
+		return err != NoError ? err : ACAPI_Grouping_CreateGroup ({ inner, c }, &outer);
+	}), NoError);
+	EXPECT_EQ (HolderOf (a), inner);
+	EXPECT_EQ (HolderOf (inner), outer);
+
+	const GS::Array<API_Guid> ungroup { a };
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Ungroup", [&] { return ACAPI_Grouping_Tool (ungroup, APITool_Ungroup); }), NoError);
+	for (const API_Guid& member : { a, b, c })
+		EXPECT_EQ (HolderOf (member), outer);
+	API_Guid gone = APINULLGuid;
+	EXPECT_EQ (ACAPI_Grouping_GetGroup (inner, &gone), APIERR_BADID);
+	GS::Array<API_Guid> members;
+	ASSERT_EQ (ACAPI_Grouping_GetGroupedElems (outer, &members), NoError);
+	EXPECT_EQ (std::vector<API_Guid> (members.begin (), members.end ()), (std::vector<API_Guid> { a, b, c }));
+
+	Undo ();
+	EXPECT_EQ (HolderOf (a), inner);
+	EXPECT_EQ (HolderOf (inner), outer);
+	Redo ();
+	EXPECT_EQ (HolderOf (b), outer);
+	EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
+}
+
+TEST_F (IndexedStoreTest, ARenamedAddOnObjectIsFoundByItsNewNameAndUndoGivesTheOldOneBack)
+{
+	API_Guid guid = APINULLGuid;
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Create", [&] { return ACAPI_AddOnObject_CreateObject ("before", nullptr, &guid); }), NoError);
+	const GS::UniString after ("after");
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Rename", [&] { return ACAPI_AddOnObject_ModifyObject (guid, &after, nullptr); }), NoError);
+	EXPECT_EQ (ObjectNamed ("after"), guid);
+	EXPECT_EQ (ObjectNamed ("before"), APINULLGuid);
+
+	Undo ();
+	EXPECT_EQ (ObjectNamed ("before"), guid);
+	EXPECT_EQ (ObjectNamed ("after"), APINULLGuid);
+	Redo ();
+	EXPECT_EQ (ObjectNamed ("after"), guid);
+	EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
+}
