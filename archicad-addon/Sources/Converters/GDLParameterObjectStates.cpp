@@ -6,6 +6,7 @@
 
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/GDLParameters.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 
@@ -366,7 +367,7 @@ GS::Array<GS::ObjectState> GDLParametersToObjectStates (const GDL::Parameters& p
 	return list;
 }
 
-GSErrCode SetGDLParametersFromObjectStates (GDL::Parameters& parameters, const GS::Array<GS::ObjectState>& changes, GS::UniString& error)
+GSErrCode SetGDLParametersFromObjectStates (GDL::Parameters& parameters, const ObjectItems& changes, GS::UniString& error)
 {
 	for (const GS::ObjectState& change : changes) {
 		if (const GSErrCode code = GDLObjectStateApplyChange (parameters, change, error); code != NoError)

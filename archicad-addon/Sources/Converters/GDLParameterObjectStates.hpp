@@ -3,6 +3,7 @@
 // them: angles are neither converted when read nor when set.
 #pragma once
 
+#include "Framework/ObjectItems.hpp"
 #include "GSRoot/Array.hpp"
 #include "GSRoot/Definitions.hpp"
 #include "GSRoot/ObjectState.hpp"
@@ -19,7 +20,7 @@ GS::Array<GS::ObjectState> GDLParametersToObjectStates (const GDL::Parameters& p
 // Applies the changes in order. 0 when all were applied; else the first failure's code with its
 // message in error. The changes before the failing one stay in parameters, so a caller drops the
 // set on failure.
-GSErrCode SetGDLParametersFromObjectStates (GDL::Parameters& parameters, const GS::Array<GS::ObjectState>& changes, GS::UniString& error);
+GSErrCode SetGDLParametersFromObjectStates (GDL::Parameters& parameters, const ObjectItems& changes, GS::UniString& error);
 
 // The JSON-schema texts (one object each) of the list GDLParametersToObjectStates writes and of
 // the change list SetGDLParametersFromObjectStates reads, for the commands to splice in.

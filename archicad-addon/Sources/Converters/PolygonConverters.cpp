@@ -1,6 +1,7 @@
 // Coordinates, arcs and polygons between records, memos and JSON.
 #include "Converters/PolygonConverters.hpp"
 #include "Converters/MemoHandles.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -130,7 +131,7 @@ bool IsIndexInContour (const GS::ObjectState& arc, const char* field, USize coor
 	return index >= 0.0 && index <= static_cast<double> (coordinateCount) && std::trunc (index) == index;
 }
 
-GS::Optional<UIndex> FindArcOutsideContour (const GS::Array<GS::ObjectState>& arcs, USize coordinateCount)
+GS::Optional<UIndex> FindArcOutsideContour (const ObjectItems& arcs, USize coordinateCount)
 {
 	for (UIndex i = 0; i < arcs.GetSize (); i++) {
 		const GS::ObjectState& arc = arcs[i];
@@ -143,12 +144,12 @@ GS::Optional<UIndex> FindArcOutsideContour (const GS::Array<GS::ObjectState>& ar
 // ---- building a hatch memo ----
 
 struct HatchContour {
-	GS::Array<GS::ObjectState> coordinates;	// without the closing coordinate
-	GS::Array<GS::ObjectState> arcs;
+	ObjectItems coordinates;	// without the closing coordinate
+	ObjectItems arcs;
 };
 
-GS::Array<HatchContour> CollectHatchContours (const GS::Array<GS::ObjectState>& outline, const GS::Array<GS::ObjectState>& outlineArcs,
-											  const GS::Array<GS::ObjectState>& holes)
+GS::Array<HatchContour> CollectHatchContours (const ObjectItems& outline, const ObjectItems& outlineArcs,
+											  const ObjectItems& holes)
 {
 	GS::Array<HatchContour> contours;
 	contours.Push ({ outline, outlineArcs });
@@ -229,7 +230,7 @@ void FillHatchArrays (const GS::Array<HatchContour>& contours, const HatchLayout
 	Int32 arcIndex = 0;
 	for (UIndex c = 0; c < contours.GetSize (); c++) {
 		const Int32 start = running + 1;
-		const GS::Array<GS::ObjectState>& coordinates = contours[c].coordinates;
+		const ObjectItems& coordinates = contours[c].coordinates;
 		for (UIndex k = 1; k <= coordinates.GetSize (); k++) {
 			++running;
 			(*arrays.coords)[running] = Get2DCoordinateFromObjectState (coordinates[k - 1]);
@@ -363,22 +364,36 @@ void AddPolygonWithHolesFromMemoCoords (const API_Guid& element, GS::ObjectState
 		AddArcsIfAny (contours[c], hole, holeArcsField);
 		holes.Push (std::move (hole));
 	}
-	target.Add (holesField, holes);
+	target.Add (holesField, std::move (holes));
 }
 
-bool GetHoleGeometry (const GS::ObjectState& hole, GS::Array<GS::ObjectState>& outline, GS::Array<GS::ObjectState>& arcs)
+bool GetHoleGeometry (const GS::ObjectState& hole, ObjectItems& outline, ObjectItems& arcs)
 {
 	outline.Clear ();
 	arcs.Clear ();
-	if (!hole.Get ("polygonCoordinates", outline) && !hole.Get ("polygonOutline", outline))
+	if (!GetObjectItems (hole, "polygonCoordinates", outline) && !GetObjectItems (hole, "polygonOutline", outline))
 		return false;
-	hole.Get ("polygonArcs", arcs);
+	GetObjectItems (hole, "polygonArcs", arcs);
 	if (!outline.IsEmpty () && IsSame2DCoordinate (outline.GetFirst (), outline.GetLast ()))
 		outline.Pop ();
 	return true;
 }
 
-GS::Optional<GS::UniString> ValidatePolygonArcs (const GS::Array<GS::ObjectState>& arcs, USize coordinateCount,
+bool GetHoleGeometry (const GS::ObjectState& hole, GS::Array<GS::ObjectState>& outline, GS::Array<GS::ObjectState>& arcs)
+{
+	ObjectItems outlineItems;
+	ObjectItems arcItems;
+	const bool read = GetHoleGeometry (hole, outlineItems, arcItems);
+	outline.Clear ();
+	arcs.Clear ();
+	for (const GS::ObjectState& point : outlineItems)
+		outline.Push (point);
+	for (const GS::ObjectState& arc : arcItems)
+		arcs.Push (arc);
+	return read;
+}
+
+GS::Optional<GS::UniString> ValidatePolygonArcs (const ObjectItems& arcs, USize coordinateCount,
 												 const GS::String& arcsField)
 {
 	const GS::Optional<UIndex> outside = FindArcOutsideContour (arcs, coordinateCount);
@@ -388,11 +403,11 @@ GS::Optional<GS::UniString> ValidatePolygonArcs (const GS::Array<GS::ObjectState
 								  *outside, arcsField, coordinateCount);
 }
 
-GS::Optional<GS::UniString> ValidateHoles (const GS::Array<GS::ObjectState>& holes)
+GS::Optional<GS::UniString> ValidateHoles (const ObjectItems& holes)
 {
 	for (UIndex i = 0; i < holes.GetSize (); i++) {
-		GS::Array<GS::ObjectState> outline;
-		GS::Array<GS::ObjectState> arcs;
+		ObjectItems outline;
+		ObjectItems arcs;
 		if (!GetHoleGeometry (holes[i], outline, arcs))
 			return GS::UniString::Printf ("Invalid hole at index %d: each hole must be an object with a 'polygonOutline' (or legacy 'polygonCoordinates') coordinate array.",
 										  static_cast<Int32> (i));
@@ -406,8 +421,8 @@ GS::Optional<GS::UniString> ValidateHoles (const GS::Array<GS::ObjectState>& hol
 	return {};
 }
 
-bool BuildHatchPolygonMemo (const GS::Array<GS::ObjectState>& outline, const GS::Array<GS::ObjectState>& outlineArcs,
-							const GS::Array<GS::ObjectState>& holes, API_Polygon& polygon, API_ElementMemo& memo)
+bool BuildHatchPolygonMemo (const ObjectItems& outline, const ObjectItems& outlineArcs,
+							const ObjectItems& holes, API_Polygon& polygon, API_ElementMemo& memo)
 {
 	const GS::Array<HatchContour> contours = CollectHatchContours (outline, outlineArcs, holes);
 	HatchLayout layout;
@@ -428,7 +443,7 @@ bool BuildHatchPolygonMemo (const GS::Array<GS::ObjectState>& outline, const GS:
 	return true;
 }
 
-GS::Array<API_PolyArc> GetPolyArcs (const GS::Array<GS::ObjectState>& arcs, Int32 offset)
+GS::Array<API_PolyArc> GetPolyArcs (const ObjectItems& arcs, Int32 offset)
 {
 	GS::Array<API_PolyArc> records;
 	for (const GS::ObjectState& arc : arcs) {

@@ -3,6 +3,7 @@
 // over the whole coordinate array. Polygons written out carry each contour's closing coordinate.
 #pragma once
 
+#include "Framework/ObjectItems.hpp"
 #include "ACAPI/APIElementMemo.hpp"
 #include "ACAPI/APIGuid.hpp"
 #include "ACAPI/APIValueTypes.hpp"
@@ -50,24 +51,26 @@ void AddPolygonWithHolesFromMemoCoords (const API_Guid& element, GS::ObjectState
 
 // Reads "polygonCoordinates" (or else "polygonOutline") and "polygonArcs", and drops a last
 // coordinate equal to the first. False when neither outline field is a list of objects.
+bool GetHoleGeometry (const GS::ObjectState& hole, ObjectItems& outline, ObjectItems& arcs);
+// The same into arrays of their own, for a hole that may not outlive them.
 bool GetHoleGeometry (const GS::ObjectState& hole, GS::Array<GS::ObjectState>& outline, GS::Array<GS::ObjectState>& arcs);
 
 // The message of the first arc whose begIndex or endIndex is not a whole number from 0 to
 // coordinateCount (the index that names the closing coordinate). Arcs lacking a field are not
 // looked at: they are skipped when the polygon is built.
-GS::Optional<GS::UniString> ValidatePolygonArcs (const GS::Array<GS::ObjectState>& arcs, USize coordinateCount,
+GS::Optional<GS::UniString> ValidatePolygonArcs (const ObjectItems& arcs, USize coordinateCount,
 												 const GS::String& arcsField);
 
 // The message of the first invalid hole (not readable, under 3 coordinates, or an arc outside it).
-GS::Optional<GS::UniString> ValidateHoles (const GS::Array<GS::ObjectState>& holes);
+GS::Optional<GS::UniString> ValidateHoles (const ObjectItems& holes);
 
 // Fills polygon and the memo's coordinate, contour-end, arc and vertex-id arrays. Holes and arcs
 // that the validators above refuse are left out. Answers false when an array cannot be allocated;
 // then polygon and memo are left as they were.
-bool BuildHatchPolygonMemo (const GS::Array<GS::ObjectState>& outline, const GS::Array<GS::ObjectState>& outlineArcs,
-							const GS::Array<GS::ObjectState>& holes, API_Polygon& polygon, API_ElementMemo& memo);
+bool BuildHatchPolygonMemo (const ObjectItems& outline, const ObjectItems& outlineArcs,
+							const ObjectItems& holes, API_Polygon& polygon, API_ElementMemo& memo);
 
 // One record per arc object with an integer "begIndex" and "endIndex" and a numeric "arcAngle",
 // in input order, with offset added to both indices; other objects are skipped, as are arcs
 // whose shifted indices leave the 32-bit range.
-GS::Array<API_PolyArc> GetPolyArcs (const GS::Array<GS::ObjectState>& arcs, Int32 offset);
+GS::Array<API_PolyArc> GetPolyArcs (const ObjectItems& arcs, Int32 offset);

@@ -1,6 +1,7 @@
 // The command base class and the result builders every command answers with.
 #include "Framework/CommandBase.hpp"
 #include "Framework/SchemaDefinitions.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
@@ -122,10 +123,11 @@ GSErrCode CallUndoableStep (const GS::UniString& title, const std::function<GSEr
 	return CallUndoableCommandAndTell (title, body, ran);
 }
 
-GS::ObjectState RunItemsInUndoableStep (const GS::UniString& title, const GS::Array<GS::ObjectState>& items,
+GS::ObjectState RunItemsInUndoableStep (const GS::UniString& title, const ObjectItems& items,
 										const std::function<GS::ObjectState (const GS::ObjectState&)>& handleItem)
 {
 	GS::Array<GS::ObjectState> results;
+	results.SetCapacity (items.GetSize ());
 	const GS::Optional<GS::ObjectState> notRun = RunUndoableStep (title, [&] () -> GSErrCode {
 		for (const GS::ObjectState& item : items)
 			results.Push (handleItem (item));
@@ -134,7 +136,7 @@ GS::ObjectState RunItemsInUndoableStep (const GS::UniString& title, const GS::Ar
 	if (notRun.HasValue ())
 		return *notRun;
 	GS::ObjectState answer;
-	answer.Add ("executionResults", results);
+	answer.Add ("executionResults", std::move (results));
 	return answer;
 }
 

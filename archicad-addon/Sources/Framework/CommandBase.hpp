@@ -1,6 +1,7 @@
 // The command base class and the result builders every command answers with.
 #pragma once
 
+#include "Framework/ObjectItems.hpp"
 #include "ACAPI/ACAPinc.hpp"
 
 // Whether the shared schema definitions are attached to a command's schemas.
@@ -46,7 +47,7 @@ GSErrCode CallUndoableStep (const GS::UniString& title, const std::function<GSEr
 // Handles every item in order inside one undoable step and answers {"executionResults": [...]},
 // one result per item; the step always reports success, so the items that succeeded stay when
 // others fail. The error of RunUndoableStep when Archicad did not run the step.
-GS::ObjectState RunItemsInUndoableStep (const GS::UniString& title, const GS::Array<GS::ObjectState>& items,
+GS::ObjectState RunItemsInUndoableStep (const GS::UniString& title, const ObjectItems& items,
 										const std::function<GS::ObjectState (const GS::ObjectState&)>& handleItem);
 
 GS::UniString DescribeDefinitionChangeError (GSErrCode code);

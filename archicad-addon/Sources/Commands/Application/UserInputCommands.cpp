@@ -10,6 +10,7 @@
 #include "ACAPI/APIUserInput.hpp"
 #include "GSRoot/CH.hpp"
 #include "GSRoot/MemoryHandles.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -178,10 +179,10 @@ GS::ObjectState CoordinateOfScreenPoint (const GS::ObjectState& item)
 	return Create2DCoordinateObjectState (coord);
 }
 
-GS::Array<GS::ObjectState> UserInputObjectList (const GS::ObjectState& parameters, const GS::String& field)
+ObjectItems UserInputObjectList (const GS::ObjectState& parameters, const GS::String& field)
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get (field, items);
+	ObjectItems items;
+	GetObjectItems (parameters, field, items);
 	return items;
 }
 

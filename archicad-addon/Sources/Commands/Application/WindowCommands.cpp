@@ -9,6 +9,7 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIStories.hpp"
 #include "GSRoot/MemoryHandles.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <limits>
 #include <optional>
@@ -222,11 +223,10 @@ GS::ObjectState ChangeWindowToDatabaseOrType (const GS::ObjectState& parameters)
 }
 
 // The list under the field; an absent (or unreadable) list is an empty one.
-GS::Array<GS::ObjectState> GetWindowItemList (const GS::ObjectState& parameters, const char* field)
+ObjectItems GetWindowItemList (const GS::ObjectState& parameters, const char* field)
 {
-	GS::Array<GS::ObjectState> items;
-	if (!parameters.Get (field, items))
-		items.Clear ();
+	ObjectItems items;
+	GetObjectItems (parameters, field, items);
 	return items;
 }
 

@@ -7,13 +7,14 @@
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIElementSets.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
 // The list parameter: present and an array, else the whole answer is the error.
-bool GetElementSetList (const GS::ObjectState& parameters, const char* field, GS::Array<GS::ObjectState>& items)
+bool GetElementSetList (const GS::ObjectState& parameters, const char* field, ObjectItems& items)
 {
-	return parameters.Contains (field) && parameters.Get (field, items);
+	return parameters.Contains (field) && GetObjectItems (parameters, field, items);
 }
 
 GS::ObjectState MissingElementSetList (const char* field)
@@ -28,7 +29,7 @@ GS::ObjectState ElementSetIdEntry (const API_Guid& set)
 
 GS::ObjectState CreateOneElementSet (const GS::ObjectState& item)
 {
-	GS::Array<GS::ObjectState> elements;
+	ObjectItems elements;
 	if (!GetElementSetList (item, "elements", elements) || elements.IsEmpty ())
 		return CreateErrorResponse (APIERR_BADPARS, "Elements array is missing or empty.");
 	GS::Array<API_Guid> guids;
@@ -103,7 +104,7 @@ GS::ObjectState ElementSetDataEntry (const GS::ObjectState& item)
 GS::ObjectState ElementSetEntries (const GS::ObjectState& parameters, const char* inputField, const char* answerField,
 								   GS::ObjectState (*entryOf) (const GS::ObjectState&))
 {
-	GS::Array<GS::ObjectState> items;
+	ObjectItems items;
 	if (!GetElementSetList (parameters, inputField, items))
 		return MissingElementSetList (inputField);
 	GS::ObjectState response;
@@ -117,7 +118,7 @@ GS::ObjectState ElementSetEntries (const GS::ObjectState& parameters, const char
 
 GS::ObjectState CreateElementSetsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
+	ObjectItems items;
 	if (!GetElementSetList (parameters, "elementSets", items))
 		return MissingElementSetList ("elementSets");
 	GS::Array<GS::ObjectState> entries;
@@ -129,13 +130,13 @@ GS::ObjectState CreateElementSetsCommand::Execute (const GS::ObjectState& parame
 	if (err != NoError)
 		return CreateErrorResponse (err, "Failed to create the element sets.");
 	GS::ObjectState response;
-	response.Add ("elementSets", entries);
+	response.Add ("elementSets", std::move (entries));
 	return response;
 }
 
 GS::ObjectState DeleteElementSetsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
+	ObjectItems items;
 	if (!GetElementSetList (parameters, "elementSets", items))
 		return MissingElementSetList ("elementSets");
 	GS::Array<GS::ObjectState> results;
@@ -147,7 +148,7 @@ GS::ObjectState DeleteElementSetsCommand::Execute (const GS::ObjectState& parame
 	if (err != NoError)
 		return CreateErrorResponse (err, "Failed to delete the element sets.");
 	GS::ObjectState response;
-	response.Add ("executionResults", results);
+	response.Add ("executionResults", std::move (results));
 	return response;
 }
 

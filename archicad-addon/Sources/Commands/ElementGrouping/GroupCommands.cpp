@@ -7,6 +7,7 @@
 #include "Converters/UserDataPairs.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
@@ -38,8 +39,8 @@ GS::ObjectState CreateElementsWrapper (const GS::Array<API_Guid>& members)
 GS::ObjectState AnswerPerGroup (const GS::ObjectState& parameters, const char* listName,
 								const std::function<GS::ObjectState (const API_Guid&)>& entryOfGroup)
 {
-	GS::Array<GS::ObjectState> items;
-	if (!GetObjectArrayMember (parameters, "groups", items))
+	ObjectItems items;
+	if (!GetObjectItems (parameters, "groups", items))
 		return GroupsParameterError ();
 	GS::ObjectState response;
 	const auto add = response.AddList<GS::ObjectState> (listName);
@@ -66,8 +67,8 @@ GS::UniString CreateGroupFailureMessage (const GS::Array<API_Guid>& members)
 
 GS::ObjectState CreateOneGroup (const GS::ObjectState& item)
 {
-	GS::Array<GS::ObjectState> entries;
-	if (!GetObjectArrayMember (item, "elements", entries) || entries.IsEmpty ())
+	ObjectItems entries;
+	if (!GetObjectItems (item, "elements", entries) || entries.IsEmpty ())
 		return CreateErrorResponse (APIERR_BADPARS, "Elements array is missing or empty.");
 	GS::Array<API_Guid> members;
 	for (const GS::ObjectState& entry : entries) {
@@ -190,8 +191,8 @@ GS::ObjectState SetUserDataOfOneGroup (const GS::ObjectState& item, const UserDa
 
 GS::ObjectState CreateGroupsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	GetObjectArrayMember (parameters, "elementGroups", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elementGroups", items);
 	GS::Array<GS::ObjectState> created;
 	const GS::Optional<GS::ObjectState> notRun = RunUndoableStep ("Create Element Groups", [&] () -> GSErrCode {
 		for (const GS::ObjectState& item : items)
@@ -207,16 +208,16 @@ GS::ObjectState CreateGroupsCommand::Execute (const GS::ObjectState& parameters,
 
 GS::ObjectState UngroupElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	if (!GetObjectArrayMember (parameters, "groups", items))
+	ObjectItems items;
+	if (!GetObjectItems (parameters, "groups", items))
 		return GroupsParameterError ();
 	return RunItemsInUndoableStep ("Ungroup Elements", items, UngroupOneGroup);
 }
 
 GS::ObjectState GetGroupsOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	if (!GetObjectArrayMember (parameters, "elements", items))
+	ObjectItems items;
+	if (!GetObjectItems (parameters, "elements", items))
 		return CreateErrorResponse (APIERR_BADPARS, "Invalid or missing 'elements' parameter.");
 	GS::ObjectState response;
 	const auto add = response.AddList<GS::ObjectState> ("groupGuids");
@@ -307,8 +308,8 @@ GS::ObjectState GetUserDataOfGroupsCommand::Execute (const GS::ObjectState& para
 
 GS::ObjectState SetUserDataOfGroupsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	if (!GetObjectArrayMember (parameters, "groups", items))
+	ObjectItems items;
+	if (!GetObjectItems (parameters, "groups", items))
 		return GroupsParameterError ();
 	UserDataPairList pairsToSet;
 	GS::Array<GS::UniString> keysToDelete;
@@ -335,6 +336,6 @@ GS::ObjectState SetUserDataOfGroupsCommand::Execute (const GS::ObjectState& para
 	if (!started)
 		return CreateErrorResponse (stepErr != NoError ? stepErr : APIERR_GENERAL, "Failed to start the undoable operation that stores the user data.");
 	GS::ObjectState response;
-	response.Add ("executionResults", results);
+	response.Add ("executionResults", std::move (results));
 	return response;
 }

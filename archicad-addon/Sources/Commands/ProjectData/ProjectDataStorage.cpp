@@ -4,6 +4,7 @@
 #include "Commands/ProjectData/ProjectDataShared.hpp"
 
 #include "ACAPI/APIAddOnObjects.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <cstring>
 #include <set>
@@ -58,7 +59,7 @@ GS::Optional<GS::ObjectState> WriteProjectDatum (const API_Guid& existing, const
 }
 
 // Creates all new unique data in one call, then writes each one's content.
-void CreateUniqueProjectData (const GS::Array<GS::ObjectState>& values, const std::vector<DeferredUniqueDatum>& deferred,
+void CreateUniqueProjectData (const ObjectItems& values, const std::vector<DeferredUniqueDatum>& deferred,
 							  GS::Array<GS::ObjectState>& results)
 {
 	GS::Array<GS::UniString> names;
@@ -95,7 +96,7 @@ bool ReadBoolOrFalse (const GS::ObjectState& item, const char* field)
 	return item.GetType (field) == GS::ObjectState::Type::Bool && item.Get (field, value) && value;
 }
 
-void SetProjectDataItems (const GS::Array<GS::ObjectState>& values, GS::Array<GS::ObjectState>& results)
+void SetProjectDataItems (const ObjectItems& values, GS::Array<GS::ObjectState>& results)
 {
 	std::set<GS::UniString> seen;
 	std::vector<DeferredUniqueDatum> deferred;
@@ -190,8 +191,8 @@ GS::ObjectState GetProjectDataCommand::Execute (const GS::ObjectState& parameter
 
 GS::ObjectState SetProjectDataCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> values;
-	if (!parameters.IsList ("values") || !parameters.Get ("values", values))
+	ObjectItems values;
+	if (!parameters.IsList ("values") || !GetObjectItems (parameters, "values", values))
 		return CreateErrorResponse (APIERR_BADPARS, "Invalid or missing 'values' parameter.");
 
 	GS::Array<GS::ObjectState> results;
@@ -206,7 +207,7 @@ GS::ObjectState SetProjectDataCommand::Execute (const GS::ObjectState& parameter
 		return CreateErrorResponse (err, "Failed to set the project data.");
 
 	GS::ObjectState response;
-	response.Add ("executionResults", results);
+	response.Add ("executionResults", std::move (results));
 	return response;
 }
 
@@ -233,6 +234,6 @@ GS::ObjectState DeleteProjectDataCommand::Execute (const GS::ObjectState& parame
 		return CreateErrorResponse (err, "Failed to delete the project data.");
 
 	GS::ObjectState response;
-	response.Add ("executionResults", results);
+	response.Add ("executionResults", std::move (results));
 	return response;
 }

@@ -10,6 +10,7 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APISolidOperations.hpp"
 #include "GSRoot/GSTime.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
@@ -192,15 +193,15 @@ GS::ObjectState RunSolidOperationItem (const GS::ObjectState& item)
 
 GS::ObjectState CreateSolidElementLinksCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> links;
-	GetObjectArrayMember (parameters, "solidLinks", links);
+	ObjectItems links;
+	GetObjectItems (parameters, "solidLinks", links);
 	return RunItemsInUndoableStep ("CreateSolidElementLinks", links, CreateSolidLinkItem);
 }
 
 GS::ObjectState RemoveSolidElementLinksCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> links;
-	GetObjectArrayMember (parameters, "solidLinks", links);
+	ObjectItems links;
+	GetObjectItems (parameters, "solidLinks", links);
 	API_WindowInfo previous {};
 	bool switched = false;
 	SwitchCurrentDatabaseToFloorPlan (previous, switched);
@@ -219,8 +220,8 @@ GS::ObjectState RemoveSolidElementLinksCommand::Execute (const GS::ObjectState& 
 
 GS::ObjectState GetSolidElementLinksCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	GetObjectArrayMember (parameters, "elements", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elements", items);
 	GS::ObjectState response;
 	const auto add = response.AddList<GS::ObjectState> ("solidLinks");
 	for (const GS::ObjectState& item : items)
@@ -230,8 +231,8 @@ GS::ObjectState GetSolidElementLinksCommand::Execute (const GS::ObjectState& par
 
 GS::ObjectState CreateSolidOperationsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> operations;
-	GetObjectArrayMember (parameters, "operations", operations);
+	ObjectItems operations;
+	GetObjectItems (parameters, "operations", operations);
 	GS::Array<GS::ObjectState> results;
 	const GSErrCode err = CallUndoableStep ("CreateSolidOperations", [&] () -> GSErrCode {
 		for (const GS::ObjectState& item : operations)

@@ -7,6 +7,7 @@
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APITrims.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
@@ -42,8 +43,8 @@ const char* TrimTypeToName (API_TrimTypeID type)
 
 GS::Array<API_Guid> GuidsFromElements (const GS::ObjectState& parameters)
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get ("elements", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elements", items);
 	GS::Array<API_Guid> guids;
 	for (const GS::ObjectState& item : items)
 		guids.Push (GetGuidFromElementsArrayItem (item));
@@ -108,13 +109,13 @@ GS::ObjectState TrimMergeRemovePair (const TrimMergePairShape& shape, const GS::
 // pair and nothing of what its body may have begun.
 GS::ObjectState TrimMergeRemovePairs (const TrimMergePairShape& shape, const GS::ObjectState& parameters)
 {
-	GS::Array<GS::ObjectState> pairs;
-	parameters.Get ("elementPairs", pairs);
+	ObjectItems pairs;
+	GetObjectItems (parameters, "elementPairs", pairs);
 	GS::Array<GS::ObjectState> results;
 	// Nothing to remove opens no step, so no empty step stands in the undo list.
 	if (pairs.IsEmpty ()) {
 		GS::ObjectState answer;
-		answer.Add ("executionResults", results);
+		answer.Add ("executionResults", std::move (results));
 		return answer;
 	}
 	bool ran = false;
@@ -131,7 +132,7 @@ GS::ObjectState TrimMergeRemovePairs (const TrimMergePairShape& shape, const GS:
 			results.Push (CreateFailedExecutionResult (code, shape.notRunMessage));
 	}
 	GS::ObjectState answer;
-	answer.Add ("executionResults", results);
+	answer.Add ("executionResults", std::move (results));
 	return answer;
 }
 

@@ -188,24 +188,6 @@ GS::UniString CreationFavoriteName (const GS::ObjectState& item)
 	return name;
 }
 
-// The entries up to the first one that is not an object, read in place: large inputs are not copied.
-std::vector<const GS::ObjectState*> CreationItemsOf (const GS::ObjectState& parameters, const GS::String& field)
-{
-	std::vector<const GS::ObjectState*> items;
-	const GS::ObjectState::Value* value = parameters.GetValue (field);
-	const GS::ObjectState::List* list = value != nullptr ? value->GetList () : nullptr;
-	if (list == nullptr)
-		return items;
-	items.reserve (list->size ());
-	for (const GS::ObjectState::Value& entry : *list) {
-		const GS::ObjectState* object = entry.GetObject ();
-		if (object == nullptr)
-			break;
-		items.push_back (object);
-	}
-	return items;
-}
-
 GS::ObjectState CreationFavoriteError (GSErrCode code, const GS::UniString& name, const GS::UniString& typeName)
 {
 	const GS::UniString reason = code == CreationFavoriteOfOtherType ? "it is not a " + typeName + " favorite"
@@ -271,7 +253,8 @@ GS::Optional<GS::UniString> CreateElementsCommandBase::GetRawResponseSchema () c
 
 GS::ObjectState CreateElementsCommandBase::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	const std::vector<const GS::ObjectState*> items = CreationItemsOf (parameters, arrayFieldName);
+	// The entries up to the first one that is not an object.
+	const ObjectItems items = GetLeadingObjectItems (parameters, arrayFieldName);
 	const GS::UniString typeName = GetElementTypeNonLocalizedName (elemType);
 	const StoryMap stories = GetStories ();
 
@@ -291,7 +274,7 @@ GS::ObjectState CreateElementsCommandBase::Execute (const GS::ObjectState& param
 	return answer;
 }
 
-void CreateElementsCommandBase::CreateItems (const std::vector<const GS::ObjectState*>& items, const GS::UniString& typeName, const StoryMap& stories,
+void CreateElementsCommandBase::CreateItems (const ObjectItems& items, const GS::UniString& typeName, const StoryMap& stories,
 											 ElementEventBatch& batch, GS::Array<GS::ObjectState>& results) const
 {
 	{
@@ -303,15 +286,15 @@ void CreateElementsCommandBase::CreateItems (const std::vector<const GS::ObjectS
 	}
 	const AutoTextOffScope autoTextOff;
 
-	const bool anyFavorite = std::any_of (items.begin (), items.end (), [] (const GS::ObjectState* item) {
-		return !CreationFavoriteName (*item).IsEmpty ();
+	const bool anyFavorite = std::any_of (items.begin (), items.end (), [] (const GS::ObjectState& item) {
+		return !CreationFavoriteName (item).IsEmpty ();
 	});
 	CreationFavoriteDefaults favoriteDefaults (elemType);
 	if (anyFavorite)
 		favoriteDefaults.Save ();
 
-	for (const GS::ObjectState* itemPtr : items) {
-		const GS::ObjectState& item = *itemPtr;
+	results.SetCapacity (results.GetSize () + items.GetSize ());
+	for (const GS::ObjectState& item : items) {
 		if (anyFavorite) {
 			const GS::UniString favoriteName = CreationFavoriteName (item);
 			if (!favoriteName.IsEmpty ()) {
@@ -385,32 +368,13 @@ GS::ObjectState ExecuteCreateWithElements (const GS::String& undoTitle, const st
 	}
 	if (notRun.HasValue ())
 		return *notRun;
-	return CreateElementListResponse (results);
+	return CreateElementListResponse (std::move (results));
 }
 
-GS::Optional<GS::UniString> GetElementArray (const GS::ObjectState& parameters, const char* field, ElementItems& items)
-{
-	const GS::UniString missing = "Missing required array field '" + GS::UniString (field) + "'.";
-	const GS::ObjectState::Value* value = parameters.GetValue (field);
-	const GS::ObjectState::List* list = value != nullptr ? value->GetList () : nullptr;
-	if (list == nullptr)
-		return missing;
-	ElementItems read;
-	read.reserve (list->size ());
-	for (const GS::ObjectState::Value& entry : *list) {
-		const GS::ObjectState* object = entry.GetObject ();
-		if (object == nullptr)
-			return missing;
-		read.push_back (std::cref (*object));
-	}
-	items = std::move (read);
-	return GS::NoValue;
-}
-
-GS::ObjectState CreateElementListResponse (const GS::Array<GS::ObjectState>& results)
+GS::ObjectState CreateElementListResponse (GS::Array<GS::ObjectState>&& results)
 {
 	GS::ObjectState answer;
-	answer.Add ("elements", results);
+	answer.Add ("elements", std::move (results));
 	return answer;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Framework/CommandBase.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include "ACAPI/APIElementTypes.hpp"
 #include "ACAPI/APIValueTypes.hpp"
@@ -41,7 +42,7 @@ protected:
 
 private:
 	// The body of the undoable step: favorites, then one entry per item in input order.
-	void            CreateItems (const std::vector<const GS::ObjectState*>& items, const GS::UniString& typeName, const StoryMap& stories,
+	void            CreateItems (const ObjectItems& items, const GS::UniString& typeName, const StoryMap& stories,
 								 ElementEventBatch& batch, GS::Array<GS::ObjectState>& results) const;
 	GS::ObjectState CreateItem (const GS::ObjectState& item, const GS::UniString& typeName, const StoryMap& stories,
 								ElementEventBatch& batch) const;
@@ -51,15 +52,11 @@ private:
 // one undoable step, in which createItems appends one entry per input item.
 GS::ObjectState ExecuteCreateWithElements (const GS::String& undoTitle, const std::function<void (GS::Array<GS::ObjectState>& results)>& createItems);
 
-// The items of an array field, read in place (a large input is not copied): they live as long as
-// the parameters they come from.
-using ElementItems = std::vector<std::reference_wrapper<const GS::ObjectState>>;
+// The items of a creation command's array field, read in place.
+using ElementItems = ObjectItems;
 
-// The items of an array field of objects; the message for a missing or malformed field.
-GS::Optional<GS::UniString> GetElementArray (const GS::ObjectState& parameters, const char* field, ElementItems& items);
-
-// {"elements": [results]}
-GS::ObjectState CreateElementListResponse (const GS::Array<GS::ObjectState>& results);
+// {"elements": [results]}, the results moved in.
+GS::ObjectState CreateElementListResponse (GS::Array<GS::ObjectState>&& results);
 
 // Makes the named favorite's settings the tool defaults of the type; Archicad's code, or 0.
 GSErrCode ApplyFavoriteToElementDefaults (const GS::UniString& favoriteName, API_ElemTypeID type);

@@ -4,6 +4,7 @@
 #include "Converters/MemoHandles.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <cmath>
 #include <cstring>
@@ -248,7 +249,7 @@ GS::Optional<GS::UniString> CurtainWallApplyCell (const GS::ObjectState& cell, U
 
 }
 
-GS::Optional<GS::UniString> ApplyCurtainWallPatternCells (const GS::Array<GS::ObjectState>& cells, const API_Element& element, API_ElementMemo& memo,
+GS::Optional<GS::UniString> ApplyCurtainWallPatternCells (const ObjectItems& cells, const API_Element& element, API_ElementMemo& memo,
 														  bool patternChanged, GSErrCode* allocationError)
 {
 	const UInt32 columns = memo.cWallSegPrimaryPattern.nSizes;

@@ -2,6 +2,7 @@
 // and the cell assignments, shared by the creation and the modification of curtain walls.
 #pragma once
 
+#include "Framework/ObjectItems.hpp"
 #include "GSRoot/Array.hpp"
 #include "GSRoot/ObjectState.hpp"
 #include "GSRoot/Optional.hpp"
@@ -46,5 +47,5 @@ GS::Optional<GS::UniString> ApplyCurtainWallPattern (const GS::ObjectState& patt
 
 // Rebuilds the memo's cells for its patterns (columns × rows) and applies the cell objects to
 // them; on a message the memo is as it was.
-GS::Optional<GS::UniString> ApplyCurtainWallPatternCells (const GS::Array<GS::ObjectState>& cells, const API_Element& element, API_ElementMemo& memo,
+GS::Optional<GS::UniString> ApplyCurtainWallPatternCells (const ObjectItems& cells, const API_Element& element, API_ElementMemo& memo,
 														  bool patternChanged, GSErrCode* allocationError = nullptr);

@@ -10,6 +10,7 @@
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 #include "Framework/CommandBase.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 
@@ -123,7 +124,7 @@ GS::Optional<GS::UniString> ApplySlabStructure (API_Element& slab, API_Element* 
 	return ApplyShellLikeStructure (item, slab, mask, slab.slab.modelElemStructureType, slab.slab.buildingMaterial, slab.slab.composite, changed);
 }
 
-void AddPolyToMemo (const GS::Array<GS::ObjectState>& coordinates, const GS::Array<GS::ObjectState>& arcs,
+void AddPolyToMemo (const ObjectItems& coordinates, const ObjectItems& arcs,
 					Int32& coordinateCounter, Int32& arcCounter, Int32& contourCounter, API_ElementMemo& memo,
 					const API_EdgeTrimID* edgeTrim, const APIOptional<API_AttributeIndex>* sideMaterial, bool numberVertices)
 {
@@ -176,8 +177,8 @@ void AddPolyToMemo (const GS::Array<GS::ObjectState>& coordinates, const GS::Arr
 	}
 }
 
-GS::Optional<GS::UniString> CollectPolygonContours (GS::Array<GS::ObjectState>& coordinates, const GS::Array<GS::ObjectState>& arcs,
-													const GS::Array<GS::ObjectState>& holes, const char* tooFewMessage,
+GS::Optional<GS::UniString> CollectPolygonContours (ObjectItems& coordinates, const ObjectItems& arcs,
+													const ObjectItems& holes, const char* tooFewMessage,
 													PolygonContours& contours)
 {
 	if (coordinates.GetSize () < 3)
@@ -200,8 +201,8 @@ GS::Optional<GS::UniString> CollectPolygonContours (GS::Array<GS::ObjectState>& 
 	return GS::NoValue;
 }
 
-GS::Optional<GS::UniString> BuildSlabMemoFromGeometry (API_Element& slab, API_ElementMemo& memo, GS::Array<GS::ObjectState>& coordinates,
-													   const GS::Array<GS::ObjectState>& arcs, const GS::Array<GS::ObjectState>& holes,
+GS::Optional<GS::UniString> BuildSlabMemoFromGeometry (API_Element& slab, API_ElementMemo& memo, ObjectItems& coordinates,
+													   const ObjectItems& arcs, const ObjectItems& holes,
 													   GSErrCode* allocationError)
 {
 	PolygonContours contours;
@@ -353,4 +354,13 @@ AutoTextOffScope::~AutoTextOffScope ()
 GS::ObjectState CreateOutOfRangeError (const char* field)
 {
 	return CreateErrorResponse (APIERR_BADPARS, GS::UniString::Printf ("The value of '%s' is out of range.", field));
+}
+
+GS::Optional<GS::UniString> BuildSlabMemoFromGeometry (API_Element& slab, API_ElementMemo& memo, GS::Array<GS::ObjectState>& coordinates,
+													   const ObjectItems& arcs, const ObjectItems& holes, GSErrCode* allocationError)
+{
+	ObjectItems outline (coordinates);
+	GS::Optional<GS::UniString> message = BuildSlabMemoFromGeometry (slab, memo, outline, arcs, holes, allocationError);
+	coordinates.SetSize (outline.GetSize ());
+	return message;
 }

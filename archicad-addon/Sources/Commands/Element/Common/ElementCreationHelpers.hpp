@@ -2,6 +2,7 @@
 // memos, attribute lookups and the switch to the floor plan database.
 #pragma once
 
+#include "Framework/ObjectItems.hpp"
 #include "ACAPI/APIAttributes.hpp"
 #include "ACAPI/APIValueTypes.hpp"
 #include "GSRoot/Array.hpp"
@@ -45,14 +46,14 @@ GS::Optional<GS::UniString> ApplySlabStructure (API_Element& slab, API_Element* 
 
 // Appends one contour (not closed in the input) to a memo whose tables are already large enough,
 // advancing the three counters.
-void AddPolyToMemo (const GS::Array<GS::ObjectState>& coordinates, const GS::Array<GS::ObjectState>& arcs,
+void AddPolyToMemo (const ObjectItems& coordinates, const ObjectItems& arcs,
 					Int32& coordinateCounter, Int32& arcCounter, Int32& contourCounter, API_ElementMemo& memo,
 					const API_EdgeTrimID* edgeTrim, const APIOptional<API_AttributeIndex>* sideMaterial, bool numberVertices);
 
 // One contour of a memo polygon as the input gives it: its points (not closed) and its arcs.
 struct PolygonContour {
-	GS::Array<GS::ObjectState> coordinates;
-	GS::Array<GS::ObjectState> arcs;
+	ObjectItems coordinates;
+	ObjectItems arcs;
 };
 
 // The holes of a polygon as GetHoleGeometry reads them, and the sizes of the memo tables that the
@@ -70,16 +71,20 @@ struct PolygonContours {
 
 // Checks an outline (tooFewMessage below 3 points; a last point that repeats the first is dropped)
 // and its holes (ValidateHoles), and collects the contours with their table sizes.
-GS::Optional<GS::UniString> CollectPolygonContours (GS::Array<GS::ObjectState>& coordinates, const GS::Array<GS::ObjectState>& arcs,
-													const GS::Array<GS::ObjectState>& holes, const char* tooFewMessage,
+GS::Optional<GS::UniString> CollectPolygonContours (ObjectItems& coordinates, const ObjectItems& arcs,
+													const ObjectItems& holes, const char* tooFewMessage,
 													PolygonContours& contours);
 
 // Fills the slab's polygon counts and memo from an outline and its holes; the message for a
 // geometry that cannot stand. The outline may lose a closing coordinate that repeats its first.
 // A table that cannot be allocated also gives a message, with allocationError (when given) set
 // to Archicad's out-of-memory code.
+GS::Optional<GS::UniString> BuildSlabMemoFromGeometry (API_Element& slab, API_ElementMemo& memo, ObjectItems& coordinates,
+													   const ObjectItems& arcs, const ObjectItems& holes,
+													   GSErrCode* allocationError = nullptr);
+// The same for an outline held in an array, which loses the closing coordinate as the view does.
 GS::Optional<GS::UniString> BuildSlabMemoFromGeometry (API_Element& slab, API_ElementMemo& memo, GS::Array<GS::ObjectState>& coordinates,
-													   const GS::Array<GS::ObjectState>& arcs, const GS::Array<GS::ObjectState>& holes,
+													   const ObjectItems& arcs, const ObjectItems& holes,
 													   GSErrCode* allocationError = nullptr);
 
 // True, with index set, when the id object's guid names an attribute of the type.

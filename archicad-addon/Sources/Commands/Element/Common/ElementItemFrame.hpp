@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ACAPI/APIElements.hpp"
+#include "Framework/ObjectItems.hpp"
 #include "GSRoot/ObjectState.hpp"
 #include "GSRoot/Optional.hpp"
 
@@ -17,14 +18,14 @@ GS::Optional<GS::ObjectState> ReadElementItemHeader (const GS::ObjectState& item
 template <typename ItemFunction>
 GS::ObjectState AnswerEachElementItem (const GS::ObjectState& parameters, const char* listName, ItemFunction&& answerItem)
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get ("elements", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elements", items);
 	GS::ObjectState response;
 	const auto add = response.AddList<GS::ObjectState> (listName);
 	for (const GS::ObjectState& item : items) {
 		API_Elem_Head header {};
 		if (GS::Optional<GS::ObjectState> failure = ReadElementItemHeader (item, header); failure.HasValue ())
-			add (*failure);
+			add (std::move (*failure));
 		else
 			add (answerItem (header));
 	}

@@ -8,6 +8,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -21,8 +22,8 @@ bool MeshCountsFit (Int64 count)
 
 }
 
-GS::Optional<GS::UniString> BuildMeshPolyMemoFromGeometry (API_Element& mesh, API_ElementMemo& memo, GS::Array<GS::ObjectState>& coordinates,
-														   const GS::Array<GS::ObjectState>& arcs, const GS::Array<GS::ObjectState>& holes,
+GS::Optional<GS::UniString> BuildMeshPolyMemoFromGeometry (API_Element& mesh, API_ElementMemo& memo, ObjectItems& coordinates,
+														   const ObjectItems& arcs, const ObjectItems& holes,
 														   GSErrCode* allocationError)
 {
 	PolygonContours contours;
@@ -79,13 +80,13 @@ GS::Optional<GS::UniString> BuildMeshPolyMemoFromGeometry (API_Element& mesh, AP
 	return {};
 }
 
-GSErrCode BuildMeshSublinesMemoFromGeometry (API_Element& mesh, API_ElementMemo& memo, const GS::Array<GS::ObjectState>& sublines)
+GSErrCode BuildMeshSublinesMemoFromGeometry (API_Element& mesh, API_ElementMemo& memo, const ObjectItems& sublines)
 {
-	GS::Array<GS::Array<GS::ObjectState>> lines;
+	GS::Array<ObjectItems> lines;
 	Int64 pointCount = 0;
 	for (const GS::ObjectState& subline : sublines) {
-		GS::Array<GS::ObjectState> points;
-		if (!subline.Get ("coordinates", points) || points.IsEmpty ())
+		ObjectItems points;
+		if (!GetObjectItems (subline, "coordinates", points) || points.IsEmpty ())
 			continue;
 		pointCount += static_cast<Int64> (points.GetSize ());
 		lines.Push (std::move (points));
@@ -110,4 +111,13 @@ GSErrCode BuildMeshSublinesMemoFromGeometry (API_Element& mesh, API_ElementMemo&
 	mesh.mesh.levelCoords = written;
 	mesh.mesh.levelLines = static_cast<Int32> (lines.GetSize ());
 	return NoError;
+}
+
+GS::Optional<GS::UniString> BuildMeshPolyMemoFromGeometry (API_Element& mesh, API_ElementMemo& memo, GS::Array<GS::ObjectState>& coordinates,
+														   const ObjectItems& arcs, const ObjectItems& holes, GSErrCode* allocationError)
+{
+	ObjectItems outline (coordinates);
+	GS::Optional<GS::UniString> message = BuildMeshPolyMemoFromGeometry (mesh, memo, outline, arcs, holes, allocationError);
+	coordinates.SetSize (outline.GetSize ());
+	return message;
 }

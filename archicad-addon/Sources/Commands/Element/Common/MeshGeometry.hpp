@@ -2,6 +2,7 @@
 // creation and the modification of meshes.
 #pragma once
 
+#include "Framework/ObjectItems.hpp"
 #include "GSRoot/Array.hpp"
 #include "GSRoot/Definitions.hpp"
 #include "GSRoot/ObjectState.hpp"
@@ -16,14 +17,18 @@ struct API_ElementMemo;
 // and sets the mesh's polygon counts. The message for a geometry that cannot stand; then neither
 // the record nor the memo is touched. A table that cannot be allocated also gives a message, with
 // allocationError (when given) set to Archicad's out-of-memory code.
+GS::Optional<GS::UniString> BuildMeshPolyMemoFromGeometry (API_Element& mesh, API_ElementMemo& memo, ObjectItems& coordinates,
+														   const ObjectItems& arcs, const ObjectItems& holes,
+														   GSErrCode* allocationError = nullptr);
+// The same for an outline held in an array, which loses the closing coordinate as the view does.
 GS::Optional<GS::UniString> BuildMeshPolyMemoFromGeometry (API_Element& mesh, API_ElementMemo& memo, GS::Array<GS::ObjectState>& coordinates,
-														   const GS::Array<GS::ObjectState>& arcs, const GS::Array<GS::ObjectState>& holes,
+														   const ObjectItems& arcs, const ObjectItems& holes,
 														   GSErrCode* allocationError = nullptr);
 
 // Replaces the level lines in the memo and their counts in the record; a line without coordinates
 // is skipped. Archicad's out-of-memory code when a table cannot be allocated, and then nothing is
 // changed; otherwise NoError.
-GSErrCode BuildMeshSublinesMemoFromGeometry (API_Element& mesh, API_ElementMemo& memo, const GS::Array<GS::ObjectState>& sublines);
+GSErrCode BuildMeshSublinesMemoFromGeometry (API_Element& mesh, API_ElementMemo& memo, const ObjectItems& sublines);
 
 // Integers that do not fit their record field (floorIndex, the pens, lineTypeIndex) are refused
 // rather than wrapped onto another story, pen or line type: the out-of-range error item.

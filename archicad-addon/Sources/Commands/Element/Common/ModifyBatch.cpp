@@ -6,11 +6,12 @@
 #include "Converters/AttributeConverters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
-GS::ObjectState CreateExecutionResultResponse (const GS::Array<GS::ObjectState>& results)
+GS::ObjectState CreateExecutionResultResponse (GS::Array<GS::ObjectState>&& results)
 {
 	GS::ObjectState answer;
-	answer.Add ("executionResults", results);
+	answer.Add ("executionResults", std::move (results));
 	return answer;
 }
 
@@ -46,30 +47,13 @@ GS::ObjectState ModifyElementItem (const GS::ObjectState& item, const ModifyKind
 
 GS::ObjectState ExecuteModifyBatch (const GS::ObjectState& parameters, const ModifyKind& kind, const ModifyFieldsApplier& apply)
 {
-	ElementItems items;
+	ObjectItems items;
 	if (GS::Optional<GS::UniString> message = GetElementArray (parameters, kind.arrayField, items); message.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *message);
 	return ExecuteModifyWithResults (kind.title, [&] (GS::Array<GS::ObjectState>& results) {
 		for (const GS::ObjectState& item : items)
 			results.Push (ModifyElementItem (item, kind, apply));
 	});
-}
-
-bool GetObjectArrayMember (const GS::ObjectState& item, const char* field, GS::Array<GS::ObjectState>& out)
-{
-	const GS::ObjectState::Value* value = item.GetValue (field);
-	const GS::ObjectState::List* list = value != nullptr ? value->GetList () : nullptr;
-	if (list == nullptr)
-		return false;
-	GS::Array<GS::ObjectState> read;
-	for (const GS::ObjectState::Value& entry : *list) {
-		const GS::ObjectState* object = entry.GetObject ();
-		if (object == nullptr)
-			return false;
-		read.Push (*object);
-	}
-	out = std::move (read);
-	return true;
 }
 
 void ModifyFieldWriter::Stop (const GS::ObjectState& failure)

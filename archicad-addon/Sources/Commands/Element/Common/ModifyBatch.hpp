@@ -23,7 +23,7 @@ void MarkElementField (const API_Element& element, API_Element& mask, const T& f
 }
 
 // {"executionResults": [the results in order]}.
-GS::ObjectState CreateExecutionResultResponse (const GS::Array<GS::ObjectState>& results);
+GS::ObjectState CreateExecutionResultResponse (GS::Array<GS::ObjectState>&& results);
 
 // Runs the item body once inside one undoable step titled title, with an empty results array that
 // it fills one result per item; the step always reports success, so the items that succeeded stay.
@@ -38,7 +38,7 @@ GS::ObjectState ExecuteModifyWithResults (const GS::String& title, ItemBody&& it
 	});
 	if (notRun.HasValue ())
 		return *notRun;
-	return CreateExecutionResultResponse (results);
+	return CreateExecutionResultResponse (std::move (results));
 }
 
 // What one Modify command puts into the batch and the item pattern.
@@ -78,10 +78,6 @@ GS::ObjectState ModifyElementItem (const GS::ObjectState& item, const ModifyKind
 // whole answer when it is missing or no array), then every item through ModifyElementItem inside
 // one undoable step.
 GS::ObjectState ExecuteModifyBatch (const GS::ObjectState& parameters, const ModifyKind& kind, const ModifyFieldsApplier& apply);
-
-// A member that is an array of objects only; anything else, or a list with another entry in it,
-// counts as absent.
-bool GetObjectArrayMember (const GS::ObjectState& item, const char* field, GS::Array<GS::ObjectState>& out);
 
 // Writes an item's present fields into the record and marks them in the mask; the first value
 // that cannot stand stops the writing with its failed result, before anything is written back.

@@ -9,6 +9,7 @@
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APILibraryParts.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <cstring>
 #include <string>
@@ -381,7 +382,7 @@ API_ObjectType& ObjectLampRecord (API_Element& element)
 
 GS::ObjectState ExecuteModifyObjectOrLamp (const GS::ObjectState& parameters, const char* arrayField, API_ElemTypeID type, const GS::UniString& undoTitle)
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get (arrayField, items);
+	ObjectItems items;
+	GetObjectItems (parameters, arrayField, items);
 	return RunItemsInUndoableStep (undoTitle, items, [type] (const GS::ObjectState& item) { return ObjectLampModifyItem (item, type); });
 }

@@ -8,6 +8,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <limits>
 
@@ -16,7 +17,7 @@ namespace {
 constexpr USize  RoofGeometryLevelCapacity = 16;
 constexpr double RoofGeometryLowestLevelHeight = -1e18;
 
-GS::Optional<GS::UniString> RoofGeometryApplyLevels (API_RoofType& roof, API_Element* mask, const GS::Array<GS::ObjectState>& levels, bool& changed)
+GS::Optional<GS::UniString> RoofGeometryApplyLevels (API_RoofType& roof, API_Element* mask, const ObjectItems& levels, bool& changed)
 {
 	if (levels.IsEmpty () || levels.GetSize () > RoofGeometryLevelCapacity)
 		return GS::UniString ("'levels' must contain between 1 and 16 level definitions.");
@@ -78,14 +79,14 @@ GS::Optional<GS::UniString> ApplyRoofDetails (API_Element& roof, API_Element* ma
 		changed = true;
 	}
 
-	GS::Array<GS::ObjectState> levels;
-	if (item.Get ("levels", levels))
+	ObjectItems levels;
+	if (GetObjectItems (item, "levels", levels))
 		return RoofGeometryApplyLevels (record, mask, levels, changed);
 	return {};
 }
 
-GS::Optional<GS::UniString> BuildRoofFootprintMemo (API_Element& roof, API_ElementMemo& memo, GS::Array<GS::ObjectState>& coordinates,
-													const GS::Array<GS::ObjectState>& arcs, const GS::Array<GS::ObjectState>& holes,
+GS::Optional<GS::UniString> BuildRoofFootprintMemo (API_Element& roof, API_ElementMemo& memo, ObjectItems& coordinates,
+													const ObjectItems& arcs, const ObjectItems& holes,
 													GSErrCode* allocationError)
 {
 	PolygonContours contours;
@@ -125,8 +126,8 @@ GS::Optional<GS::UniString> BuildRoofFootprintMemo (API_Element& roof, API_Eleme
 	return {};
 }
 
-GS::Optional<GS::UniString> BuildRoofMemoFromGeometry (API_Element& roof, API_ElementMemo& memo, GS::Array<GS::ObjectState>& coordinates,
-													   const GS::Array<GS::ObjectState>& arcs, const GS::Array<GS::ObjectState>& holes,
+GS::Optional<GS::UniString> BuildRoofMemoFromGeometry (API_Element& roof, API_ElementMemo& memo, ObjectItems& coordinates,
+													   const ObjectItems& arcs, const ObjectItems& holes,
 													   GSErrCode* allocationError)
 {
 	if (auto message = BuildRoofFootprintMemo (roof, memo, coordinates, arcs, holes, allocationError); message.HasValue ())
@@ -135,9 +136,18 @@ GS::Optional<GS::UniString> BuildRoofMemoFromGeometry (API_Element& roof, API_El
 	return {};
 }
 
-void AddAdditionalPolyToMemo (const GS::Array<GS::ObjectState>& coordinates, const GS::Array<GS::ObjectState>& arcs, Int32& coordinateIndex,
+void AddAdditionalPolyToMemo (const ObjectItems& coordinates, const ObjectItems& arcs, Int32& coordinateIndex,
 							  Int32& arcIndex, Int32& contourIndex, API_ElementMemo& memo)
 {
 	// The same contour as any plane element's, without per-vertex edge data.
 	AddPolyToMemo (coordinates, arcs, coordinateIndex, arcIndex, contourIndex, memo, nullptr, nullptr, false);
+}
+
+GS::Optional<GS::UniString> BuildRoofMemoFromGeometry (API_Element& roof, API_ElementMemo& memo, GS::Array<GS::ObjectState>& coordinates,
+													   const ObjectItems& arcs, const ObjectItems& holes, GSErrCode* allocationError)
+{
+	ObjectItems outline (coordinates);
+	GS::Optional<GS::UniString> message = BuildRoofMemoFromGeometry (roof, memo, outline, arcs, holes, allocationError);
+	coordinates.SetSize (outline.GetSize ());
+	return message;
 }

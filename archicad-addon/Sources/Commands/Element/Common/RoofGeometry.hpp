@@ -1,6 +1,7 @@
 // The roof helpers that creating and modifying roofs share: an item's details and the footprint memo.
 #pragma once
 
+#include "Framework/ObjectItems.hpp"
 #include "ACAPI/APIValueTypes.hpp"
 #include "Converters/Stories.hpp"
 #include "GSRoot/Array.hpp"
@@ -22,16 +23,20 @@ GS::Optional<GS::UniString> ApplyRoofDetails (API_Element& roof, API_Element* ma
 // outline may lose a closing coordinate that repeats its first. A table that cannot be allocated
 // also gives a message, with allocationError (when given) set to Archicad's out-of-memory code,
 // and leaves the memo as it was.
-GS::Optional<GS::UniString> BuildRoofFootprintMemo (API_Element& roof, API_ElementMemo& memo, GS::Array<GS::ObjectState>& coordinates,
-													const GS::Array<GS::ObjectState>& arcs, const GS::Array<GS::ObjectState>& holes,
+GS::Optional<GS::UniString> BuildRoofFootprintMemo (API_Element& roof, API_ElementMemo& memo, ObjectItems& coordinates,
+													const ObjectItems& arcs, const ObjectItems& holes,
 													GSErrCode* allocationError = nullptr);
 
 // The footprint of a multi-plane roof, whose eaves overhang then counts from it.
+GS::Optional<GS::UniString> BuildRoofMemoFromGeometry (API_Element& roof, API_ElementMemo& memo, ObjectItems& coordinates,
+													   const ObjectItems& arcs, const ObjectItems& holes,
+													   GSErrCode* allocationError = nullptr);
+// The same for an outline held in an array, which loses the closing coordinate as the view does.
 GS::Optional<GS::UniString> BuildRoofMemoFromGeometry (API_Element& roof, API_ElementMemo& memo, GS::Array<GS::ObjectState>& coordinates,
-													   const GS::Array<GS::ObjectState>& arcs, const GS::Array<GS::ObjectState>& holes,
+													   const ObjectItems& arcs, const ObjectItems& holes,
 													   GSErrCode* allocationError = nullptr);
 
 // Appends one contour (not closed in the input) to memo tables already large enough, closing it
 // and advancing the three running indices.
-void AddAdditionalPolyToMemo (const GS::Array<GS::ObjectState>& coordinates, const GS::Array<GS::ObjectState>& arcs, Int32& coordinateIndex,
+void AddAdditionalPolyToMemo (const ObjectItems& coordinates, const ObjectItems& arcs, Int32& coordinateIndex,
 							  Int32& arcIndex, Int32& contourIndex, API_ElementMemo& memo);

@@ -11,6 +11,7 @@
 #include "Converters/PolygonConverters.hpp"
 #include "Framework/CommandBase.hpp"
 #include "GSRoot/MemoryHandles.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -637,8 +638,8 @@ GS::Optional<GS::ObjectState> ReadContentForStyleOnlyModify (const API_Guid& ele
 	GS::UniString text;
 	scratch.Get ("text", text);
 	content.Add ("text", text);
-	GS::Array<GS::ObjectState> runs;
-	if (!scratch.Get ("runs", runs) || runs.IsEmpty ())
+	ObjectItems runs;
+	if (!GetObjectItems (scratch, "runs", runs) || runs.IsEmpty ())
 		return GS::NoValue;
 	for (const GS::ObjectState& run : runs) {
 		if (TextRunFlagOr (run, "effectProtected", false))
@@ -678,10 +679,10 @@ GS::Optional<GS::ObjectState> ReadContentForStyleOnlyModify (const API_Guid& ele
 
 GS::Optional<GS::ObjectState> ApplyTextContent (API_ElementMemo& memo, API_TextType& text, const GS::ObjectState& source)
 {
-	GS::Array<GS::ObjectState> runObjects;
+	ObjectItems runObjects;
 	std::vector<ContentRunStyle> runs;
 	GS::UniString content;
-	if (source.Get ("runs", runObjects) && !runObjects.IsEmpty ()) {
+	if (GetObjectItems (source, "runs", runObjects) && !runObjects.IsEmpty ()) {
 		for (const GS::ObjectState& run : runObjects) {
 			GS::UniString runText;
 			if (!run.Get ("text", runText))

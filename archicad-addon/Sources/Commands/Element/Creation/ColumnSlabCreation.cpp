@@ -9,6 +9,7 @@
 #include "Converters/Stories.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
@@ -108,12 +109,12 @@ GS::Optional<GS::ObjectState> CreateSlabsCommand::SetTypeSpecificParameters (API
 	if (item.Get ("referencePlaneLocation", referencePlane))
 		slab.referencePlaneLocation = SlabReferencePlaneLocationFromString (referencePlane, slab.referencePlaneLocation);
 
-	GS::Array<GS::ObjectState> coordinates;
-	GS::Array<GS::ObjectState> arcs;
-	GS::Array<GS::ObjectState> holes;
-	item.Get ("polygonCoordinates", coordinates);
-	item.Get ("polygonArcs", arcs);
-	item.Get ("holes", holes);
+	ObjectItems coordinates;
+	ObjectItems arcs;
+	ObjectItems holes;
+	GetObjectItems (item, "polygonCoordinates", coordinates);
+	GetObjectItems (item, "polygonArcs", arcs);
+	GetObjectItems (item, "holes", holes);
 	GSErrCode allocationError = NoError;
 	if (auto message = BuildSlabMemoFromGeometry (element, memo, coordinates, arcs, holes, &allocationError); message.HasValue ()) {
 		if (allocationError != NoError)

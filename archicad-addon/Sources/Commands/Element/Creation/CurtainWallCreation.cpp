@@ -8,6 +8,7 @@
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/MemoryHandles.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
@@ -34,8 +35,8 @@ GS::ObjectState CurtainWallItemError (const GS::UniString& message, GSErrCode al
 GS::Optional<GS::ObjectState> CreateCurtainWallsCommand::SetTypeSpecificParameters (API_Element& element, API_ElementMemo& memo,
 																					 const StoryMap& stories, const GS::ObjectState& item) const
 {
-	GS::Array<GS::ObjectState> coordinates;
-	item.Get ("coordinates", coordinates);
+	ObjectItems coordinates;
+	GetObjectItems (item, "coordinates", coordinates);
 	if (coordinates.GetSize () < 2)
 		return CreateErrorResponse (APIERR_BADPARS, "coordinates must have at least 2 points.");
 	GS::Array<API_Coord> points;
@@ -79,8 +80,8 @@ GS::Optional<GS::ObjectState> CreateCurtainWallsCommand::SetTypeSpecificParamete
 		patternChanged = true;
 	}
 
-	GS::Array<GS::ObjectState> cells;
-	item.Get ("cells", cells);
+	ObjectItems cells;
+	GetObjectItems (item, "cells", cells);
 	if (auto message = ApplyCurtainWallPatternCells (cells, element, memo, patternChanged, &allocationError); message.HasValue ())
 		return CurtainWallItemError (*message, allocationError);
 	return {};

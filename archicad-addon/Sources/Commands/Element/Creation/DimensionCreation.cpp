@@ -113,7 +113,7 @@ GS::Optional<GS::ObjectState> SetDimensionFloor (const GS::ObjectState& item, co
 
 GS::ObjectState CreateOneAssociativeDimension (const GS::ObjectState& item)
 {
-	ElementItems witnesses;
+	ObjectItems witnesses;
 	if (GS::Optional<GS::UniString> message = GetElementArray (item, "witnessPoints", witnesses); message.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *message);
 	if (!item.Contains ("direction") || !item.Contains ("referencePoint"))
@@ -122,7 +122,7 @@ GS::ObjectState CreateOneAssociativeDimension (const GS::ObjectState& item)
 	if (GS::Optional<GS::ObjectState> refused = ReadDimensionDirection (item, direction); refused.HasValue ())
 		return *refused;
 	GS::Array<AssociativeDimensionPoint> points;
-	points.SetCapacity (static_cast<USize> (witnesses.size ()));
+	points.SetCapacity (static_cast<USize> (witnesses.GetSize ()));
 	for (const GS::ObjectState& witness : witnesses) {
 		AssociativeDimensionPoint point;
 		if (GS::Optional<GS::ObjectState> refused = ReadDimensionPoint (witness, point); refused.HasValue ())
@@ -199,7 +199,7 @@ GS::ObjectState CreateOneWallThicknessDimension (const GS::ObjectState& item)
 GS::ObjectState ExecuteDimensionItems (const GS::ObjectState& parameters, const GS::String& undoTitle,
 									   GS::ObjectState (*createOne) (const GS::ObjectState&))
 {
-	ElementItems items;
+	ObjectItems items;
 	if (GS::Optional<GS::UniString> message = GetElementArray (parameters, "dimensionsData", items); message.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *message);
 	return ExecuteCreateWithElements (undoTitle, [&] (GS::Array<GS::ObjectState>& results) {

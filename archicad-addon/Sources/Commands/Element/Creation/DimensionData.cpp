@@ -6,6 +6,7 @@
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 #include "Framework/CommandBase.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 
@@ -67,7 +68,7 @@ GS::ObjectState DimensionDataOf (const GS::ObjectState& item)
 	witnessPoints.SetCapacity (count);
 	for (USize i = 0; i < count; ++i)
 		witnessPoints.Push (DimensionWitnessPointData ((*memo.dimElems)[i]));
-	data.Add ("witnessPoints", witnessPoints);
+	data.Add ("witnessPoints", std::move (witnessPoints));
 	return data;
 }
 
@@ -75,13 +76,13 @@ GS::ObjectState DimensionDataOf (const GS::ObjectState& item)
 
 GS::ObjectState GetDimensionDataCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get ("elements", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elements", items);
 	GS::Array<GS::ObjectState> dimensionsData;
 	dimensionsData.SetCapacity (items.GetSize ());
 	for (const GS::ObjectState& item : items)
 		dimensionsData.Push (DimensionDataOf (item));
 	GS::ObjectState answer;
-	answer.Add ("dimensionsData", dimensionsData);
+	answer.Add ("dimensionsData", std::move (dimensionsData));
 	return answer;
 }

@@ -9,6 +9,7 @@
 #include "Converters/PolygonConverters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <initializer_list>
 
@@ -69,10 +70,10 @@ GS::Optional<GS::ObjectState> SetLineFamilySettingsParameters (const GS::ObjectS
 // One open contour: coordinates from entry 1, no closing point, the arcs on whole-polygon indices.
 GS::Optional<GS::ObjectState> DraftingBuildPolyLineMemo (const GS::ObjectState& item, API_PolyLineType& polyLine, API_ElementMemo& memo)
 {
-	GS::Array<GS::ObjectState> coordinates;
-	GS::Array<GS::ObjectState> arcObjects;
-	item.Get ("coordinates", coordinates);
-	item.Get ("arcs", arcObjects);
+	ObjectItems coordinates;
+	ObjectItems arcObjects;
+	GetObjectItems (item, "coordinates", coordinates);
+	GetObjectItems (item, "arcs", arcObjects);
 	const GS::Array<API_PolyArc> arcs = GetPolyArcs (arcObjects, 1);
 	const USize n = coordinates.GetSize ();
 
@@ -110,8 +111,8 @@ GS::Optional<GS::ObjectState> DraftingBuildPolyLineMemo (const GS::ObjectState& 
 // the curve through them itself.
 GS::Optional<GS::ObjectState> DraftingBuildSplineMemo (const GS::ObjectState& item, API_ElementMemo& memo)
 {
-	GS::Array<GS::ObjectState> coordinates;
-	item.Get ("coordinates", coordinates);
+	ObjectItems coordinates;
+	GetObjectItems (item, "coordinates", coordinates);
 	API_Coord** coords = AllocateMemoArray<API_Coord> (coordinates.GetSize ());
 	if (coords == nullptr)
 		return CreateErrorResponse (APIERR_MEMFULL, "Failed to allocate the coordinates of the spline.");
@@ -268,12 +269,12 @@ GS::Optional<GS::ObjectState> CreateHatchesCommand::SetTypeSpecificParameters (A
 		return error;
 
 	API_HatchType&             hatch = element.hatch;
-	GS::Array<GS::ObjectState> coordinates;
-	GS::Array<GS::ObjectState> arcs;
-	GS::Array<GS::ObjectState> holes;
-	item.Get ("coordinates", coordinates);
-	item.Get ("arcs", arcs);
-	item.Get ("holes", holes);
+	ObjectItems coordinates;
+	ObjectItems arcs;
+	ObjectItems holes;
+	GetObjectItems (item, "coordinates", coordinates);
+	GetObjectItems (item, "arcs", arcs);
+	GetObjectItems (item, "holes", holes);
 	if (auto message = ValidateHoles (holes); message.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *message);
 	if (!BuildHatchPolygonMemo (coordinates, arcs, holes, hatch.poly, memo))

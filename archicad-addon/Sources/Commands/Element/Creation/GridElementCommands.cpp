@@ -8,6 +8,7 @@
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APILibraryParts.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -350,8 +351,8 @@ GS::ObjectState GridCreateItem (const GS::ObjectState& item, const GS::UniString
 	if (item.Get ("layerIndex", layer) && layer > 0)
 		element.header.layer = API_AttributeIndex (layer);
 
-	GS::Array<GS::ObjectState> parameters;
-	if (item.Get ("parameters", parameters))
+	ObjectItems parameters;
+	if (GetObjectItems (item, "parameters", parameters))
 		for (const GS::ObjectState& entry : parameters)
 			GridSetParameter (memo.params, entry, state);
 	for (const GS::UniString& warning : state.warnings)
@@ -371,8 +372,8 @@ GS::ObjectState GridCreateItem (const GS::ObjectState& item, const GS::UniString
 
 GS::ObjectState CreateGridElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get ("gridElements", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "gridElements", items);
 
 	GS::Array<GS::ObjectState> results;
 	GS::Array<GS::UniString>   warnings;

@@ -6,6 +6,7 @@
 #include "Commands/Element/Common/ModifyBatch.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <optional>
 
@@ -96,14 +97,14 @@ GS::Optional<GS::ObjectState> CreateMeshesCommand::SetTypeSpecificParameters (AP
 		return error;
 	ApplyMeshScalars (element, nullptr, item);
 
-	GS::Array<GS::ObjectState> coordinates;
-	GS::Array<GS::ObjectState> arcs;
-	GS::Array<GS::ObjectState> holes;
-	GS::Array<GS::ObjectState> sublines;
-	item.Get ("polygonCoordinates", coordinates);
-	item.Get ("polygonArcs", arcs);
-	item.Get ("holes", holes);
-	item.Get ("sublines", sublines);
+	ObjectItems coordinates;
+	ObjectItems arcs;
+	ObjectItems holes;
+	ObjectItems sublines;
+	GetObjectItems (item, "polygonCoordinates", coordinates);
+	GetObjectItems (item, "polygonArcs", arcs);
+	GetObjectItems (item, "holes", holes);
+	GetObjectItems (item, "sublines", sublines);
 	GSErrCode allocationError = NoError;
 	if (auto message = BuildMeshPolyMemoFromGeometry (element, memo, coordinates, arcs, holes, &allocationError); message.HasValue ())
 		return CreateErrorResponse (allocationError != NoError ? allocationError : APIERR_BADPARS, *message);

@@ -97,7 +97,7 @@ GS::ObjectState CreateOneMorph (const GS::ObjectState& item, const StoryMap& sto
 
 GS::ObjectState CreateMorphsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	ElementItems items;
+	ObjectItems items;
 	if (GS::Optional<GS::UniString> message = GetElementArray (parameters, "morphsData", items); message.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *message);
 	const StoryMap stories = GetStories ();

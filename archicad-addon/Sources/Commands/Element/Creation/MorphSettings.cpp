@@ -6,6 +6,7 @@
 #include "Converters/EnumerationNames.hpp"
 #include "Converters/PolygonConverters.hpp"
 #include "Framework/CommandBase.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <iterator>
 
@@ -230,8 +231,8 @@ private:
 
 	bool ApplyTextureProjectionCoords ()
 	{
-		GS::Array<GS::ObjectState> coordinates;
-		if (!item.Get ("textureProjectionCoords", coordinates))
+		ObjectItems coordinates;
+		if (!GetObjectItems (item, "textureProjectionCoords", coordinates))
 			return true;
 		if (coordinates.GetSize () != std::size (morph.textureProjectionCoords))
 			return Refuse ("'textureProjectionCoords' needs exactly 4 entries.");

@@ -10,6 +10,7 @@
 #include "Converters/Stories.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
@@ -21,9 +22,9 @@ GS::ObjectState RoofInvalidInput (const GS::UniString& message)
 // Keys that only the other roof class has are refused before anything else is read.
 GS::Optional<GS::ObjectState> CheckRoofClassKeys (const GS::ObjectState& item, bool singlePlane)
 {
-	GS::Array<GS::ObjectState> levels;
+	ObjectItems levels;
 	double                     number = 0.0;
-	if (singlePlane && (item.Get ("levels", levels) || item.Get ("eavesOverhang", number)))
+	if (singlePlane && (GetObjectItems (item, "levels", levels) || item.Get ("eavesOverhang", number)))
 		return RoofInvalidInput ("'levels' and 'eavesOverhang' are only valid for multi-plane roofs (omit 'pivotLine' to create one).");
 	if (!singlePlane && item.Get ("angle", number))
 		return RoofInvalidInput ("'angle' is only valid for single-plane roofs (add 'pivotLine' to create one).");
@@ -84,12 +85,12 @@ GS::ObjectState CreateOneRoof (const GS::ObjectState& item, const StoryMap& stor
 	if (auto message = ApplyRoofDetails (element, nullptr, item, stories, changed); message.HasValue ())
 		return RoofInvalidInput (*message);
 
-	GS::Array<GS::ObjectState> coordinates;
-	GS::Array<GS::ObjectState> arcs;
-	GS::Array<GS::ObjectState> holes;
-	item.Get ("polygonCoordinates", coordinates);
-	item.Get ("polygonArcs", arcs);
-	item.Get ("holes", holes);
+	ObjectItems coordinates;
+	ObjectItems arcs;
+	ObjectItems holes;
+	GetObjectItems (item, "polygonCoordinates", coordinates);
+	GetObjectItems (item, "polygonArcs", arcs);
+	GetObjectItems (item, "holes", holes);
 	API_ElementMemo& memo = itemMemo.memo;
 	GSErrCode        allocationError = NoError;
 	const GS::Optional<GS::UniString> geometryMessage =
@@ -110,7 +111,7 @@ GS::ObjectState CreateOneRoof (const GS::ObjectState& item, const StoryMap& stor
 
 GS::ObjectState CreateRoofsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	ElementItems items;
+	ObjectItems items;
 	if (GS::Optional<GS::UniString> message = GetElementArray (parameters, "roofsData", items); message.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *message);
 	const StoryMap stories = GetStories ();

@@ -9,6 +9,7 @@
 #include "Converters/Stories.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <cmath>
 
@@ -111,7 +112,7 @@ GS::ObjectState CreateOneSection (const GS::ObjectState& item)
 }
 
 // The node points, or the error item when two consecutive ones are too close.
-GS::Optional<GS::ObjectState> InteriorElevationReadNodes (const GS::Array<GS::ObjectState>& coordinates, GS::Array<API_Coord>& nodes)
+GS::Optional<GS::ObjectState> InteriorElevationReadNodes (const ObjectItems& coordinates, GS::Array<API_Coord>& nodes)
 {
 	for (const GS::ObjectState& coordinate : coordinates)
 		nodes.Push (Get2DCoordinateFromObjectState (coordinate));
@@ -123,8 +124,8 @@ GS::Optional<GS::ObjectState> InteriorElevationReadNodes (const GS::Array<GS::Ob
 
 GS::ObjectState CreateOneInteriorElevation (const GS::ObjectState& item)
 {
-	GS::Array<GS::ObjectState> coordinates;
-	item.Get ("nodeCoordinates", coordinates);
+	ObjectItems coordinates;
+	GetObjectItems (item, "nodeCoordinates", coordinates);
 	if (coordinates.GetSize () < 2)
 		return SectionInvalidInput ("'nodeCoordinates' must contain at least 2 coordinates.");
 
@@ -180,7 +181,7 @@ GS::ObjectState CreateOneInteriorElevation (const GS::ObjectState& item)
 
 GS::ObjectState CreateSectionsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	ElementItems items;
+	ObjectItems items;
 	if (GS::Optional<GS::UniString> message = GetElementArray (parameters, "sectionsData", items); message.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *message);
 	return ExecuteCreateWithElements ("Create Sections", [&] (GS::Array<GS::ObjectState>& results) {
@@ -191,7 +192,7 @@ GS::ObjectState CreateSectionsCommand::Execute (const GS::ObjectState& parameter
 
 GS::ObjectState CreateInteriorElevationsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	ElementItems items;
+	ObjectItems items;
 	if (GS::Optional<GS::UniString> message = GetElementArray (parameters, "interiorElevationsData", items); message.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *message);
 	return ExecuteCreateWithElements ("Create Interior Elevations", [&] (GS::Array<GS::ObjectState>& results) {

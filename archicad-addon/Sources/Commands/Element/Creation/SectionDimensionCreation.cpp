@@ -252,7 +252,7 @@ GS::ObjectState CreateSectionDimension (const GS::ObjectState& item)
 
 GS::ObjectState CreateAssociativeDimensionsOnSectionCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	ElementItems items;
+	ObjectItems items;
 	if (GS::Optional<GS::UniString> message = GetElementArray (parameters, "dimensionsData", items); message.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *message);
 	return ExecuteCreateWithElements ("Create Associative Dimensions On Section", [&] (GS::Array<GS::ObjectState>& results) {

@@ -8,6 +8,7 @@
 #include "Converters/Stories.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
@@ -39,7 +40,7 @@ void StairFreeBaseLine (API_ElementMemo& memo)
 
 // The baseline polygon: the points from entry 1, one contour, no arcs. False when a table could
 // not be allocated; the memo then holds no baseline at all.
-bool StairWriteBaseLine (const GS::Array<GS::ObjectState>& points, API_ElementMemo& memo)
+bool StairWriteBaseLine (const ObjectItems& points, API_ElementMemo& memo)
 {
 	StairFreeBaseLine (memo);
 	const USize n = points.GetSize ();
@@ -118,8 +119,8 @@ void StairAddSolvedBaseLine (const API_ElementMemo& memo, GS::ObjectState& solut
 GS::Optional<GS::ObjectState> CreateStairsCommand::SetTypeSpecificParameters (API_Element& element, API_ElementMemo& memo,
 																			   const StoryMap& stories, const GS::ObjectState& item) const
 {
-	GS::Array<GS::ObjectState> points;
-	if (!item.Get ("baseLinePoints", points) || points.GetSize () < 2)
+	ObjectItems points;
+	if (!GetObjectItems (item, "baseLinePoints", points) || points.GetSize () < 2)
 		return CreateErrorResponse (APIERR_BADPARS, "baseLinePoints must have at least 2 points.");
 	// A story index that does not fit the 16-bit header field is refused, not wrapped.
 	if (!IsStoryIndexFieldValid (item, "floorIndex"))
@@ -155,8 +156,8 @@ GS::Optional<GS::ObjectState> CreateStairsCommand::SetTypeSpecificParameters (AP
 
 GS::ObjectState SolveStairBaselineCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get ("stairsData", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "stairsData", items);
 	const StoryMap stories = GetStories ();
 	const CreateStairsCommand reader;
 

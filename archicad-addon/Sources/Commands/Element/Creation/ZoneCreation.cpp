@@ -11,6 +11,7 @@
 #include "Converters/Stories.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
@@ -41,13 +42,13 @@ bool ZoneItemIsAutomatic (const GS::ObjectState& item)
 // The outline and holes of a manual zone into its memo; the error item that refuses them.
 GS::Optional<GS::ObjectState> ZoneCreationPolygon (const GS::ObjectState& geometry, API_ZoneType& zone, API_ElementMemo& memo)
 {
-	GS::Array<GS::ObjectState> coordinates;
-	if (!geometry.Get ("polygonCoordinates", coordinates))
+	ObjectItems coordinates;
+	if (!GetObjectItems (geometry, "polygonCoordinates", coordinates))
 		return ZoneCreationError ("polygonCoordinates parameter is missing in geometry.");
-	GS::Array<GS::ObjectState> arcs;
-	GS::Array<GS::ObjectState> holes;
-	geometry.Get ("polygonArcs", arcs);
-	geometry.Get ("holes", holes);
+	ObjectItems arcs;
+	ObjectItems holes;
+	GetObjectItems (geometry, "polygonArcs", arcs);
+	GetObjectItems (geometry, "holes", holes);
 	PolygonContours contours;
 	if (auto message = CollectPolygonContours (coordinates, arcs, holes, "'polygonCoordinates' must contain at least 3 coordinates.", contours);
 		message.HasValue ())

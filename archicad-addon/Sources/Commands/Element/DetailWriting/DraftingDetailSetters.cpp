@@ -8,6 +8,7 @@
 #include "Converters/PolygonConverters.hpp"
 #include "Framework/CommandBase.hpp"
 #include "GSRoot/MemoryHandles.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <cmath>
 #include <limits>
@@ -97,17 +98,17 @@ GS::Optional<GS::ObjectState> ReadHatchRequest (const GS::ObjectState& details, 
 GS::Optional<GS::ObjectState> PrepareHatchPolygon (const GS::ObjectState& details, API_HatchType& hatch, API_Element& mask,
 												   TypeSpecificChange& change)
 {
-	GS::Array<GS::ObjectState> outline;
-	if (!details.Get ("coordinates", outline))
+	ObjectItems outline;
+	if (!GetObjectItems (details, "coordinates", outline))
 		return {};
 	if (outline.GetSize () >= 2 && IsSame2DCoordinate (outline.GetFirst (), outline.GetLast ()))
 		outline.Pop ();
 	if (outline.GetSize () < 3)
 		return {};
-	GS::Array<GS::ObjectState> arcs;
-	GS::Array<GS::ObjectState> holes;
-	details.Get ("arcs", arcs);
-	details.Get ("holes", holes);
+	ObjectItems arcs;
+	ObjectItems holes;
+	GetObjectItems (details, "arcs", arcs);
+	GetObjectItems (details, "holes", holes);
 	if (GS::Optional<GS::UniString> message = ValidateHoles (holes); message.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *message);
 	if (!BuildHatchPolygonMemo (outline, arcs, holes, hatch.poly, change.memo))
@@ -173,11 +174,11 @@ void ApplyHatchFill (const HatchRequest& request, API_HatchType& hatch, API_Elem
 GS::Optional<GS::ObjectState> PreparePolyLineShape (const GS::ObjectState& details, API_PolyLineType& polyLine, API_Element& mask,
 													TypeSpecificChange& change)
 {
-	GS::Array<GS::ObjectState> coordinates;
-	if (!details.Get ("coordinates", coordinates) || coordinates.GetSize () < 2)
+	ObjectItems coordinates;
+	if (!GetObjectItems (details, "coordinates", coordinates) || coordinates.GetSize () < 2)
 		return {};
-	GS::Array<GS::ObjectState> arcObjects;
-	details.Get ("arcs", arcObjects);
+	ObjectItems arcObjects;
+	GetObjectItems (details, "arcs", arcObjects);
 	const GS::Array<API_PolyArc> arcs = GetPolyArcs (arcObjects, 1);
 	const Int32 n = static_cast<Int32> (coordinates.GetSize ());
 

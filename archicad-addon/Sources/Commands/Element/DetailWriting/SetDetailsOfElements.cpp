@@ -5,6 +5,7 @@
 #include "Commands/Element/DetailWriting/TypeSpecificDetails.hpp"
 #include "Converters/ElementHelpers.hpp"
 #include "GSRoot/HashTable.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -253,7 +254,7 @@ GS::ObjectState SetDetailsOfElement (const GS::ObjectState& item, const OpeningO
 
 // Openings whose draw order is not set outright move with their owner's steps, so they go before
 // the other items (their owner may be among them). Guid → owner, for those Archicad can read.
-void CollectOpenings (const GS::Array<GS::ObjectState>& items, std::set<API_Guid>& openings, OpeningOwners& owners)
+void CollectOpenings (const ObjectItems& items, std::set<API_Guid>& openings, OpeningOwners& owners)
 {
 	for (const GS::ObjectState& item : items) {
 		GS::ObjectState elementId;
@@ -309,8 +310,8 @@ GS::Optional<GS::ObjectState> ApplyTypeSpecificDetails (const GS::ObjectState& d
 
 GS::ObjectState SetDetailsOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get ("elementsWithDetails", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elementsWithDetails", items);
 
 	std::set<API_Guid> openings;
 	OpeningOwners owners;

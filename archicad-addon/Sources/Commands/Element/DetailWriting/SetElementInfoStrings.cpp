@@ -1,5 +1,6 @@
 // SetElementInfoStrings: the Element IDs of elements, through Archicad's info string call.
 #include "Commands/Element/DetailWriting/DetailWritingCommands.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
@@ -21,8 +22,8 @@ GS::ObjectState SetElementInfoString (const GS::ObjectState& item)
 
 GS::ObjectState SetElementInfoStringsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get ("elements", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elements", items);
 
 	return RunItemsInUndoableStep ("SetElementInfoStrings", items, SetElementInfoString);
 }

@@ -8,6 +8,7 @@
 #include "Converters/PolygonConverters.hpp"
 #include "Framework/CommandBase.hpp"
 #include "GSRoot/MemoryHandles.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <cmath>
 #include <limits>
@@ -118,8 +119,8 @@ Int32 DrawingNumberingTypeFromString (const GS::UniString& name)
 // is not a list of at least 3 coordinates.
 GS::Array<API_Coord> ReadClipPolygonCorners (const GS::ObjectState& details)
 {
-	GS::Array<GS::ObjectState> items;
-	if (!details.Get ("clipPolygon", items) || items.GetSize () < 3)
+	ObjectItems items;
+	if (!GetObjectItems (details, "clipPolygon", items) || items.GetSize () < 3)
 		return {};
 	GS::Array<API_Coord> corners;
 	for (const GS::ObjectState& item : items)

@@ -4,6 +4,7 @@
 #include "Commands/Element/Drawing/DrawingCommands.hpp"
 #include "Converters/ElementHelpers.hpp"
 #include "Converters/ElementTypes.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <map>
 
@@ -92,10 +93,10 @@ GS::ObjectState CreateCategoryHead (const API_ElemCategory& category)
 	return head;
 }
 
-GS::Array<GS::ObjectState> ReadCategoryItemList (const GS::ObjectState& parameters, const char* field)
+ObjectItems ReadCategoryItemList (const GS::ObjectState& parameters, const char* field)
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get (field, items);
+	ObjectItems items;
+	GetObjectItems (parameters, field, items);
 	return items;
 }
 
@@ -196,7 +197,7 @@ GS::ObjectState CreateElementCategoryValues (const GS::ObjectState& item, const 
 
 GS::ObjectState GetCategoryValuesOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	const GS::Array<GS::ObjectState> items = ReadCategoryItemList (parameters, "elements");
+	const ObjectItems items = ReadCategoryItemList (parameters, "elements");
 	GS::Array<API_ElemCategory> categories;
 	GS::UniString errorMessage;
 	if (const GSErrCode err = GetRequestedCategories (parameters, categories, errorMessage); err != NoError)
@@ -313,7 +314,7 @@ GS::ObjectState SetCategoryValueOfElement (const GS::ObjectState& item, const GS
 
 GS::ObjectState SetCategoryValuesOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	const GS::Array<GS::ObjectState> items = ReadCategoryItemList (parameters, "elementCategoryValues");
+	const ObjectItems items = ReadCategoryItemList (parameters, "elementCategoryValues");
 	GS::Array<API_ElemCategory> projectCategories;
 	if (const GSErrCode err = ACAPI_Category_GetElementCategories (&projectCategories); err != NoError)
 		return CreateErrorResponse (err, FailedCategoriesMessage);

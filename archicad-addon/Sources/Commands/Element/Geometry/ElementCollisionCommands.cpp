@@ -5,14 +5,15 @@
 #include "Converters/ElementIdItems.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
 // One guid per item in input order; an item without an id takes part as the null guid.
 GS::Array<API_Guid> CollisionGroupGuids (const GS::ObjectState& parameters, const char* field)
 {
-	GS::Array<GS::ObjectState> items;
-	GetObjectArrayMember (parameters, field, items);
+	ObjectItems items;
+	GetObjectItems (parameters, field, items);
 	GS::Array<API_Guid> guids;
 	for (const GS::ObjectState& item : items)
 		guids.Push (GetGuidFromElementsArrayItem (item));

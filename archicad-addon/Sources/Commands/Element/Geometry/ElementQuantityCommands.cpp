@@ -9,6 +9,7 @@
 #include "Converters/ElementTypes.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <cstring>
 #include <type_traits>
@@ -142,8 +143,8 @@ GS::ObjectState SurfaceQuantitiesEntry (const GS::ObjectState& item, const GS::A
 // is absent or not a list of objects.
 GS::Array<API_Guid> CoveringElementsOf (const GS::ObjectState& parameters)
 {
-	GS::Array<GS::ObjectState> items;
-	if (!GetObjectArrayMember (parameters, "coverElements", items))
+	ObjectItems items;
+	if (!GetObjectItems (parameters, "coverElements", items))
 		return GetDefaultCoverElements ();
 	GS::Array<API_Guid> covering;
 	for (const GS::ObjectState& item : items)
@@ -182,8 +183,8 @@ GS::Array<API_Guid> GetDefaultCoverElements ()
 
 GS::ObjectState GetQuantitiesOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	GetObjectArrayMember (parameters, "elements", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elements", items);
 	API_QuantityPar params {};
 	parameters.Get ("minOpeningSize", params.minOpeningSize);
 	bool inOneCall = false;
@@ -218,8 +219,8 @@ GS::ObjectState GetQuantitiesOfElementsCommand::Execute (const GS::ObjectState& 
 
 GS::ObjectState GetSurfaceQuantitiesOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	GetObjectArrayMember (parameters, "elements", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elements", items);
 	const GS::Array<API_Guid> covering = CoveringElementsOf (parameters);
 	GS::ObjectState response;
 	const auto add = response.AddList<GS::ObjectState> ("surfaceQuantitiesOfElements");

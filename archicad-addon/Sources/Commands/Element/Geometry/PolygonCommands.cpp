@@ -6,6 +6,7 @@
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/MemoryHandles.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <vector>
 
@@ -20,8 +21,8 @@ struct InputVertex {
 };
 
 struct InputContour {
-	GS::Array<GS::ObjectState> coordinates;
-	GS::Array<GS::ObjectState> arcs;
+	ObjectItems coordinates;
+	ObjectItems arcs;
 };
 
 template <typename T>
@@ -50,7 +51,7 @@ struct RegularizeInputPoly {
 	}
 };
 
-GS::Optional<GS::UniString> ValidateArcs (const GS::Array<GS::ObjectState>& arcs, Int64 bound, const GS::UniString& name)
+GS::Optional<GS::UniString> ValidateArcs (const ObjectItems& arcs, Int64 bound, const GS::UniString& name)
 {
 	for (UIndex i = 0; i < arcs.GetSize (); ++i) {
 		Int64 begIndex = 0;
@@ -75,16 +76,16 @@ GS::ObjectState RegularizeInvalid (const GS::UniString& message)
 GS::Optional<GS::UniString> ReadPolygonContours (const GS::ObjectState& item, GS::Array<InputContour>& contours)
 {
 	InputContour outline;
-	item.Get ("polygonCoordinates", outline.coordinates);
-	item.Get ("polygonArcs", outline.arcs);
+	GetObjectItems (item, "polygonCoordinates", outline.coordinates);
+	GetObjectItems (item, "polygonArcs", outline.arcs);
 	if (outline.coordinates.GetSize () > 1 && IsSame2DCoordinate (outline.coordinates[0], outline.coordinates.GetLast ()))
 		outline.coordinates.Pop ();
 	if (outline.coordinates.GetSize () < 3)
 		return GS::UniString ("'polygonCoordinates' must contain at least 3 different coordinates.");
 	if (auto message = ValidateArcs (outline.arcs, outline.coordinates.GetSize (), "polygonArcs"); message.HasValue ())
 		return message;
-	GS::Array<GS::ObjectState> holes;
-	item.Get ("holes", holes);
+	ObjectItems holes;
+	GetObjectItems (item, "holes", holes);
 	if (auto message = ValidateHoles (holes); message.HasValue ())
 		return message;
 	contours.Push (std::move (outline));
@@ -254,10 +255,10 @@ Int32 PolylineAncestryValue (Int32** ancestry, UIndex i)
 GS::ObjectState RegularizePolyline (const GS::ObjectState& item, bool withAncestry)
 {
 	RegularizeInputPoly input;
-	GS::Array<GS::ObjectState> coordinates;
-	GS::Array<GS::ObjectState> arcObjects;
-	item.Get ("coordinates", coordinates);
-	item.Get ("arcs", arcObjects);
+	ObjectItems coordinates;
+	ObjectItems arcObjects;
+	GetObjectItems (item, "coordinates", coordinates);
+	GetObjectItems (item, "arcs", arcObjects);
 	if (coordinates.GetSize () < 2)
 		return RegularizeInvalid ("'coordinates' must contain at least 2 coordinates.");
 	if (auto message = ValidateArcs (arcObjects, static_cast<Int64> (coordinates.GetSize ()) - 1, "arcs"); message.HasValue ())
@@ -322,8 +323,8 @@ bool ReadWithAncestry (const GS::ObjectState& parameters)
 GS::ObjectState RegularizePolygonsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
 	const bool withAncestry = ReadWithAncestry (parameters);
-	GS::Array<GS::ObjectState> polygons;
-	parameters.Get ("polygons", polygons);
+	ObjectItems polygons;
+	GetObjectItems (parameters, "polygons", polygons);
 	GS::ObjectState response;
 	const auto addResult = response.AddList<GS::ObjectState> ("results");
 	for (const GS::ObjectState& polygon : polygons)
@@ -334,8 +335,8 @@ GS::ObjectState RegularizePolygonsCommand::Execute (const GS::ObjectState& param
 GS::ObjectState RegularizePolylinesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
 	const bool withAncestry = ReadWithAncestry (parameters);
-	GS::Array<GS::ObjectState> polylines;
-	parameters.Get ("polylines", polylines);
+	ObjectItems polylines;
+	GetObjectItems (parameters, "polylines", polylines);
 	GS::ObjectState response;
 	const auto addResult = response.AddList<GS::ObjectState> ("results");
 	for (const GS::ObjectState& polyline : polylines)

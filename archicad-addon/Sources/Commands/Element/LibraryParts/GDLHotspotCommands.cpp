@@ -7,6 +7,7 @@
 #include "Converters/PolygonConverters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 
@@ -78,8 +79,8 @@ GS::ObjectState RunParameterScriptOfElement (const GS::ObjectState& item)
 
 GS::ObjectState GetHotspotsOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> elements;
-	parameters.Get ("elements", elements);
+	ObjectItems elements;
+	GetObjectItems (parameters, "elements", elements);
 
 	GS::ObjectState answer;
 	const auto      add = answer.AddList<GS::ObjectState> ("hotspotsOfElements");
@@ -90,8 +91,8 @@ GS::ObjectState GetHotspotsOfElementsCommand::Execute (const GS::ObjectState& pa
 
 GS::ObjectState RunParameterScriptOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> elements;
-	parameters.Get ("elements", elements);
+	ObjectItems elements;
+	GetObjectItems (parameters, "elements", elements);
 
 	return RunItemsInUndoableStep ("Run Parameter Script of Elements", elements, RunParameterScriptOfElement);
 }

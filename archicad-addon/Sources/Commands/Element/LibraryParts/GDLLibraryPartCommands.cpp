@@ -11,6 +11,7 @@
 #include "GSRoot/CH.hpp"
 #include "GSRoot/HashTable.hpp"
 #include "InputOutput/Location.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -614,8 +615,8 @@ GSErrCode ChangeLibraryPartOfElement (const GS::ObjectState& item, LibraryPartGu
 
 GS::ObjectState ChangeLibraryPartOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get ("elementsWithLibraryPart", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elementsWithLibraryPart", items);
 	LibraryPartGuidTable guidTable;
 	return RunItemsInUndoableStep ("Change Library Part of Elements", items, [&] (const GS::ObjectState& item) {
 		GS::UniString errorText;

@@ -6,6 +6,7 @@
 #include "Converters/MemoHandles.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -201,8 +202,8 @@ GS::ObjectState SetMarkerParametersOfElement (const GS::ObjectState& item)
 	GS::ObjectState elementId;
 	if (!item.Get ("elementId", elementId))
 		return CreateFailedExecutionResult (APIERR_BADPARS, "elementId is missing");
-	GS::Array<GS::ObjectState> entries;
-	item.Get ("markerParameters", entries);
+	ObjectItems entries;
+	GetObjectItems (item, "markerParameters", entries);
 
 	const API_Guid  guid = GetGuidFromObjectState (elementId);
 	MarkerOfOpening opening;
@@ -228,8 +229,8 @@ GS::ObjectState SetMarkerParametersOfElement (const GS::ObjectState& item)
 
 GS::ObjectState GetMarkerParametersOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> elements;
-	parameters.Get ("elements", elements);
+	ObjectItems elements;
+	GetObjectItems (parameters, "elements", elements);
 
 	GS::ObjectState answer;
 	const auto      add = answer.AddList<GS::ObjectState> ("markerParametersOfElements");
@@ -255,8 +256,8 @@ GS::ObjectState GetMarkerParametersOfElementsCommand::Execute (const GS::ObjectS
 
 GS::ObjectState SetMarkerParametersOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get ("elementsWithMarkerParameters", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elementsWithMarkerParameters", items);
 
 	return RunItemsInUndoableStep ("Set Marker Parameters of Elements", items, SetMarkerParametersOfElement);
 }

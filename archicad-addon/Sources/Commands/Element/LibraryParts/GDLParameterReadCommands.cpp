@@ -7,6 +7,7 @@
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APILibraryParts.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -167,8 +168,8 @@ GS::ObjectState ReadGDLParametersOfElementItem (const GS::ObjectState& item)
 
 GS::ObjectState GetGDLParametersOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> elements;
-	parameters.Get ("elements", elements);
+	ObjectItems elements;
+	GetObjectItems (parameters, "elements", elements);
 	GS::ObjectState response;
 	auto adder = response.AddList<GS::ObjectState> ("gdlParametersOfElements");
 	for (const GS::ObjectState& item : elements)

@@ -8,6 +8,7 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APILibraryParts.hpp"
 #include "GSRoot/CH.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -577,16 +578,17 @@ GSErrCode CheckKeptValues (API_ParamOwnerType& owner, const API_GetParamsType& w
 // The entries of "gdlParameters" flattened: a group's changes in place of the group.
 GS::Array<GS::ObjectState> CollectChanges (const GS::ObjectState& item)
 {
-	GS::Array<GS::ObjectState> entries;
-	item.Get ("gdlParameters", entries);
+	ObjectItems entries;
+	GetObjectItems (item, "gdlParameters", entries);
 	GS::Array<GS::ObjectState> changes;
-	for (GS::ObjectState& entry : entries) {
-		GS::Array<GS::ObjectState> group;
-		if (entry.Get ("parameters", group)) {
-			for (GS::ObjectState& change : group)
-				changes.Push (std::move (change));
+	changes.SetCapacity (entries.GetSize ());
+	for (const GS::ObjectState& entry : entries) {
+		ObjectItems group;
+		if (GetObjectItems (entry, "parameters", group)) {
+			for (const GS::ObjectState& change : group)
+				changes.Push (change);
 		} else {
-			changes.Push (std::move (entry));
+			changes.Push (entry);
 		}
 	}
 	return changes;
@@ -951,7 +953,7 @@ GSErrCode SetGDLParametersOfElementsCommand::ApplyArrayParameterChanges (API_Get
 GS::ObjectState SetGDLParametersOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
 	using namespace GDLParameterSet;
-	GS::Array<GS::ObjectState> items;
-	parameters.Get ("elementsWithGDLParameters", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elementsWithGDLParameters", items);
 	return RunItemsInUndoableStep ("Set GDL Parameters of Elements", items, SetParametersOfElement);
 }

@@ -4,6 +4,7 @@
 #include "Framework/Databases.hpp"
 #include "Commands/Element/Listing/ElementListing.hpp"
 #include "Converters/ElementTypes.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <functional>
 #include <string>
@@ -19,8 +20,8 @@ constexpr const char* DatabaseLoopFailure = "Failed to retrieve the starting dat
 // No value when "databases" is absent, empty or not a list of objects: the current database.
 GS::Optional<GS::Array<API_Guid>> ReadDatabaseIds (const GS::ObjectState& parameters)
 {
-	GS::Array<GS::ObjectState> databases;
-	if (!parameters.Get ("databases", databases) || databases.IsEmpty ())
+	ObjectItems databases;
+	if (!GetObjectItems (parameters, "databases", databases) || databases.IsEmpty ())
 		return GS::NoValue;
 	GS::Array<API_Guid> ids;
 	ids.SetCapacity (databases.GetSize ());

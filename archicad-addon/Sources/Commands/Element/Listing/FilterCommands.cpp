@@ -142,7 +142,7 @@ GS::ObjectState FilterElementsCommand::Execute (const GS::ObjectState& parameter
 			kept.Push (CreateIdObjectState ("elementId", guid.Get ()));
 	}
 	GS::ObjectState response;
-	response.Add ("elements", kept);
+	response.Add ("elements", std::move (kept));
 	return response;
 }
 

@@ -22,7 +22,7 @@ GS::ObjectState GetSelectedElementsCommand::Execute (const GS::ObjectState&, GS:
 			elements.Push (CreateIdObjectState ("elementId", GetParentElemOfSectElem (neig.guid)));
 	}
 	GS::ObjectState response;
-	response.Add ("elements", elements);
+	response.Add ("elements", std::move (elements));
 	return response;
 }
 

@@ -12,6 +12,7 @@
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/MemoryHandles.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <cmath>
 
@@ -158,7 +159,7 @@ bool ApplyColumnSectionToMemo (const API_Guid& column, const SegmentSection& sec
 
 // The beam's new hole list, one record per given hole, numbered from 1; an empty list removes
 // every hole.
-GS::Optional<GS::ObjectState> BuildBeamHoles (const GS::Array<GS::ObjectState>& holes, API_ElementMemo& memo)
+GS::Optional<GS::ObjectState> BuildBeamHoles (const ObjectItems& holes, API_ElementMemo& memo)
 {
 	memo.beamHoles = reinterpret_cast<API_Beam_Hole**> (BMAllocateHandle (static_cast<GSSize> (holes.GetSize () * sizeof (API_Beam_Hole)), ALLOCATE_CLEAR, 0));
 	if (memo.beamHoles == nullptr)
@@ -219,8 +220,8 @@ GS::ObjectState ModifyBeamsCommand::Execute (const GS::ObjectState& parameters, 
 			return fields;
 		}
 		const bool namesSection = NamesSection (item, "height");
-		GS::Array<GS::ObjectState> holes;
-		const bool hasHoles = item.IsList ("holes") && item.Get ("holes", holes);
+		ObjectItems holes;
+		const bool hasHoles = item.IsList ("holes") && GetObjectItems (item, "holes", holes);
 		if (hasHoles) {
 			if (GS::Optional<GS::ObjectState> failed = BuildBeamHoles (holes, holeMemo.memo); failed.HasValue ()) {
 				fields.result = failed;

@@ -11,6 +11,7 @@
 #include "Converters/Stories.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,7 @@ bool CurtainWallNear (double a, double b)
 struct CurtainWallPatternInput {
 	const GS::ObjectState*            primary = nullptr;
 	const GS::ObjectState*            secondary = nullptr;
-	const GS::Array<GS::ObjectState>& cells;
+	const ObjectItems&            cells;
 };
 
 // The flexible indices are left out: Archicad may renumber them.
@@ -198,8 +199,8 @@ GS::ObjectState ModifyCurtainWall (const GS::ObjectState& item, const StoryMap& 
 
 	OwnedElementMemo           line;
 	GS::Array<API_Coord>       points;
-	GS::Array<GS::ObjectState> coordinates;
-	const bool hasCoordinates = GetObjectArrayMember (item, "coordinates", coordinates);
+	ObjectItems coordinates;
+	const bool hasCoordinates = GetObjectItems (item, "coordinates", coordinates);
 	if (hasCoordinates) {
 		const UInt32 segments = curtainWall.nSegments;
 		if (UInt64 (coordinates.GetSize ()) != UInt64 (segments) + 1)
@@ -228,8 +229,8 @@ GS::ObjectState ModifyCurtainWall (const GS::ObjectState& item, const StoryMap& 
 
 	const GS::ObjectState* primary = item.GetObject ("primaryPattern");
 	const GS::ObjectState* secondary = item.GetObject ("secondaryPattern");
-	GS::Array<GS::ObjectState> cells;
-	const bool hasCells = GetObjectArrayMember (item, "cells", cells) && !cells.IsEmpty ();
+	ObjectItems cells;
+	const bool hasCells = GetObjectItems (item, "cells", cells) && !cells.IsEmpty ();
 	if (!hasCells)
 		cells.Clear ();
 	if (!recordChanged && primary == nullptr && secondary == nullptr && !hasCells)
@@ -266,7 +267,7 @@ GS::ObjectState ModifyCurtainWall (const GS::ObjectState& item, const StoryMap& 
 
 GS::ObjectState ModifyCurtainWallsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	ElementItems items;
+	ObjectItems items;
 	if (GS::Optional<GS::UniString> message = GetElementArray (parameters, "curtainWallsWithDetails", items); message.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *message);
 	const StoryMap stories = GetStories ();

@@ -8,6 +8,7 @@
 #include "Converters/PolygonConverters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 
@@ -57,25 +58,26 @@ GS::ObjectState ModifyOneMesh (const GS::ObjectState& item)
 	if (GS::Optional<GS::ObjectState> error = CheckMeshIntegerRanges (*data); error.HasValue ())
 		return CreateFailedExecutionResult (*error);
 
-	GS::Array<GS::ObjectState> coordinates, arcs, holes, sublines;
-	const bool hasCoordinates = GetObjectArrayMember (*data, "polygonCoordinates", coordinates);
-	const bool hasArcs = GetObjectArrayMember (*data, "polygonArcs", arcs);
-	const bool hasHoles = GetObjectArrayMember (*data, "holes", holes);
-	const bool hasSublines = GetObjectArrayMember (*data, "sublines", sublines);
+	ObjectItems coordinates, arcs, holes, sublines;
+	const bool hasCoordinates = GetObjectItems (*data, "polygonCoordinates", coordinates);
+	const bool hasArcs = GetObjectItems (*data, "polygonArcs", arcs);
+	const bool hasHoles = GetObjectItems (*data, "holes", holes);
+	const bool hasSublines = GetObjectItems (*data, "sublines", sublines);
 	const bool rebuildPolygon = hasCoordinates || hasArcs || hasHoles;
 
-	// What the item does not give of the polygon comes from the mesh as it is.
+	// What the item does not give of the polygon comes from the mesh as it is; the lists read from
+	// it point into current, which lives as long as they do.
+	GS::ObjectState current;
 	if (rebuildPolygon && !(hasCoordinates && hasHoles)) {
-		GS::ObjectState current;
 		AddPolygonWithHolesFromMemoCoords (element.header.guid, current, "polygonCoordinates", GS::String ("polygonArcs"), "holes",
 										   "polygonCoordinates", GS::String ("polygonArcs"), true);
 		if (!hasCoordinates) {
-			current.Get ("polygonCoordinates", coordinates);
+			GetObjectItems (current, "polygonCoordinates", coordinates);
 			if (!hasArcs)
-				current.Get ("polygonArcs", arcs);
+				GetObjectItems (current, "polygonArcs", arcs);
 		}
 		if (!hasHoles)
-			current.Get ("holes", holes);
+			GetObjectItems (current, "holes", holes);
 	}
 
 	UInt64 loadMask = 0;
@@ -106,7 +108,8 @@ GS::ObjectState ModifyOneMesh (const GS::ObjectState& item)
 		memoMask |= APIMemoMask_Polygon | APIMemoMask_MeshPolyZ;
 	}
 	if (hasSublines) {
-		const GS::Array<GS::ObjectState> lines = sublines.IsEmpty () ? PlaceholderSublines (element, memo.memo) : sublines;
+		const GS::Array<GS::ObjectState> placeholder = sublines.IsEmpty () ? PlaceholderSublines (element, memo.memo) : GS::Array<GS::ObjectState> ();
+		const ObjectItems lines = sublines.IsEmpty () ? ObjectItems (placeholder) : sublines;
 		if (const GSErrCode err = BuildMeshSublinesMemoFromGeometry (element, memo.memo, lines); err != NoError)
 			return CreateFailedExecutionResult (err, "Failed to allocate memory for the mesh level lines.");
 		MarkElementField (element, mask, element.mesh.levelLines);

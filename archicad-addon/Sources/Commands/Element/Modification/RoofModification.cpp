@@ -8,6 +8,7 @@
 #include "Converters/Stories.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <optional>
 
@@ -16,7 +17,7 @@ namespace {
 constexpr const char* RoofModificationTooFewCoordinates = "'polygonOutline' must contain at least 3 coordinates.";
 
 // The new contour into the roof's memo and record; the item's failed result when it cannot stand.
-GS::Optional<GS::ObjectState> RoofModificationBuildContour (const GS::ObjectState& item, GS::Array<GS::ObjectState>& outline, API_Element& element,
+GS::Optional<GS::ObjectState> RoofModificationBuildContour (const GS::ObjectState& item, ObjectItems& outline, API_Element& element,
 															 API_Element& mask, API_ElementMemo& memo)
 {
 	// Counted without a closing repeat of the first point: three points that close on themselves
@@ -28,10 +29,10 @@ GS::Optional<GS::ObjectState> RoofModificationBuildContour (const GS::ObjectStat
 	if (const GSErrCode err = ACAPI_Element_GetMemo (element.header.guid, &memo, APIMemoMask_Polygon); err != NoError)
 		return CreateFailedExecutionResult (err, "Failed to modify roof geometry.");
 
-	GS::Array<GS::ObjectState> arcs;
-	GS::Array<GS::ObjectState> holes;
-	item.Get ("polygonArcs", arcs);
-	item.Get ("holes", holes);
+	ObjectItems arcs;
+	ObjectItems holes;
+	GetObjectItems (item, "polygonArcs", arcs);
+	GetObjectItems (item, "holes", holes);
 	GSErrCode allocationError = NoError;
 	if (GS::Optional<GS::UniString> message = BuildRoofMemoFromGeometry (element, memo, outline, arcs, holes, &allocationError);
 		message.HasValue ())
@@ -70,8 +71,8 @@ GS::ObjectState ModifyRoofsCommand::Execute (const GS::ObjectState& parameters, 
 			return fields;
 		}
 
-		GS::Array<GS::ObjectState> outline;
-		if (!item.Get ("polygonOutline", outline))
+		ObjectItems outline;
+		if (!GetObjectItems (item, "polygonOutline", outline))
 			return fields;
 		itemMemo.emplace ();
 		if (GS::Optional<GS::ObjectState> failed = RoofModificationBuildContour (item, outline, element, mask, itemMemo->memo); failed.HasValue ()) {

@@ -10,6 +10,7 @@
 #include "Converters/Stories.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <memory>
 
@@ -153,7 +154,7 @@ GSErrCode EnsureSlabMemoList (GSHandle& handle, GSSize size)
 }
 
 // A one-contour memo of a hole: its points, the first again, and its arcs raised to 1-based.
-GS::Optional<GS::ObjectState> BuildSlabHoleMemo (const GS::Array<GS::ObjectState>& outline, const GS::Array<GS::ObjectState>& arcs,
+GS::Optional<GS::ObjectState> BuildSlabHoleMemo (const ObjectItems& outline, const ObjectItems& arcs,
 												 API_ElementMemo& hole)
 {
 	const USize count = outline.GetSize ();
@@ -238,8 +239,8 @@ GS::Optional<GS::ObjectState> ApplySlabPolygonChange (API_ElementMemo& memo, con
 		(*memo.parcs)[i] = outlineArcs[i];
 
 	for (const GS::ObjectState& hole : holes) {
-		GS::Array<GS::ObjectState> holeOutline;
-		GS::Array<GS::ObjectState> holeArcs;
+		ObjectItems holeOutline;
+		ObjectItems holeArcs;
 		GetHoleGeometry (hole, holeOutline, holeArcs);
 		OwnedElementMemo holeMemo;
 		if (GS::Optional<GS::ObjectState> failed = BuildSlabHoleMemo (holeOutline, holeArcs, holeMemo.memo); failed.HasValue ())

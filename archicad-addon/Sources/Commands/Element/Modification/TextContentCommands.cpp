@@ -7,6 +7,7 @@
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APITextEditing.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <cmath>
 #include <string>
@@ -154,15 +155,15 @@ GS::ObjectState MeasureOneText (const GS::ObjectState& item)
 
 GS::ObjectState ChangeTextContentCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get ("contentChanges", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "contentChanges", items);
 	return RunItemsInUndoableStep ("ChangeTextContent", items, ChangeOneTextContent);
 }
 
 GS::ObjectState MeasureTextsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get ("texts", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "texts", items);
 	GS::ObjectState answer;
 	const auto measurements = answer.AddList<GS::ObjectState> ("measurements");
 	for (const GS::ObjectState& item : items)

@@ -9,6 +9,7 @@
 #include "Converters/Stories.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
@@ -18,8 +19,8 @@ constexpr UInt64 TextModifyContentMemoMask = APIMemoMask_TextContent | APIMemoMa
 GS::ObjectState TextModifyItems (const GS::UniString& title, const GS::ObjectState& parameters, const char* listField,
 								 const std::function<GS::ObjectState (const GS::ObjectState&)>& handleItem)
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get (listField, items);
+	ObjectItems items;
+	GetObjectItems (parameters, listField, items);
 	const AutoTextOffScope autoTextOff;
 	return RunItemsInUndoableStep (title, items, handleItem);
 }

@@ -5,11 +5,12 @@
 #include "Commands/Element/Common/ZoneSettings.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 GS::ObjectState ModifyZonesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get ("zonesWithDetails", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "zonesWithDetails", items);
 	return RunItemsInUndoableStep ("ModifyZones", items, [] (const GS::ObjectState& item) {
 		API_Element element {};
 		if (GS::Optional<GS::ObjectState> failed = LoadElementOfItem (item, element); failed.HasValue ())

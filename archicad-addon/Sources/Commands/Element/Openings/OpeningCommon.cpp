@@ -6,6 +6,7 @@
 #include "Framework/CommandBase.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
@@ -42,23 +43,6 @@ bool GetOpeningBool (const GS::ObjectState& object, const char* member, bool& va
 	return object.GetType (member) == GS::ObjectState::Type::Bool && object.Get (member, value);
 }
 
-// Items of "elements"-like arrays up to the first one that is not an object.
-std::vector<const GS::ObjectState*> OpeningObjectItems (const GS::ObjectState& object, const GS::String& name)
-{
-	std::vector<const GS::ObjectState*> items;
-	const GS::ObjectState::Value* value = object.GetValue (name);
-	const GS::ObjectState::List* list = value != nullptr ? value->GetList () : nullptr;
-	if (list == nullptr)
-		return items;
-	for (const GS::ObjectState::Value& entry : *list) {
-		const GS::ObjectState* item = entry.GetObject ();
-		if (item == nullptr)
-			break;
-		items.push_back (item);
-	}
-	return items;
-}
-
 }
 
 // ---- addressing an opening --------------------------------------------------------------------
@@ -89,8 +73,8 @@ GS::ObjectState ExecuteOpeningReadCommand (const GS::ObjectState& parameters, Op
 {
 	GS::ObjectState response;
 	const auto addEntry = response.AddList<GS::ObjectState> ("openings");
-	for (const GS::ObjectState* item : OpeningObjectItems (parameters, "elements")) {
-		const API_Guid guid = GetGuidFromArrayItem ("elementId", *item);
+	for (const GS::ObjectState& item : GetLeadingObjectItems (parameters, "elements")) {
+		const API_Guid guid = GetGuidFromArrayItem ("elementId", item);
 		ACAPI::Result<Opening> opening = LoadOpening (guid);
 		if (opening.IsErr ()) {
 			addEntry (CreateOpeningLoadErrorItem (opening.UnwrapErr ()));
@@ -110,9 +94,9 @@ GS::ObjectState ExecuteOpeningChangeCommand (const GS::ObjectState& parameters, 
 {
 	GS::ObjectState response;
 	const auto addResult = response.AddList<GS::ObjectState> ("executionResults");
-	for (const GS::ObjectState* item : OpeningObjectItems (parameters, kind.arrayField)) {
-		const GS::ObjectState* elementId = item->GetObject ("elementId");
-		if (elementId == nullptr || (kind.requiredObject != nullptr && item->GetObject (kind.requiredObject) == nullptr)) {
+	for (const GS::ObjectState& item : GetLeadingObjectItems (parameters, kind.arrayField)) {
+		const GS::ObjectState* elementId = item.GetObject ("elementId");
+		if (elementId == nullptr || (kind.requiredObject != nullptr && item.GetObject (kind.requiredObject) == nullptr)) {
 			addResult (CreateFailedExecutionResult (APIERR_BADPARS, kind.missingMessage));
 			continue;
 		}
@@ -121,7 +105,7 @@ GS::ObjectState ExecuteOpeningChangeCommand (const GS::ObjectState& parameters, 
 			addResult (CreateOpeningLoadFailedResult (opening.UnwrapErr ()));
 			continue;
 		}
-		addResult (handleItem (opening.Unwrap (), *item));
+		addResult (handleItem (opening.Unwrap (), item));
 	}
 	return response;
 }
@@ -277,7 +261,7 @@ std::optional<GS::UniString> GetSurfaceIndex (const GS::ObjectState& object, con
 std::vector<ACAPI::UniqueID> GetUniqueIDsFromElementsArray (const GS::ObjectState& object, const GS::String& name)
 {
 	std::vector<ACAPI::UniqueID> ids;
-	for (const GS::ObjectState* item : OpeningObjectItems (object, name))
-		ids.push_back (MakeOpeningUniqueID (GetGuidFromArrayItem ("elementId", *item)));
+	for (const GS::ObjectState& item : GetLeadingObjectItems (object, name))
+		ids.push_back (MakeOpeningUniqueID (GetGuidFromArrayItem ("elementId", item)));
 	return ids;
 }

@@ -267,7 +267,7 @@ GS::ObjectState CreateWindowOrDoor (const OpeningCreationKind& kind, const GS::O
 
 GS::ObjectState ExecuteCreateWindowsOrDoors (const OpeningCreationKind& kind, const GS::ObjectState& parameters)
 {
-	ElementItems items;
+	ObjectItems items;
 	if (GS::Optional<GS::UniString> message = GetElementArray (parameters, kind.arrayField, items); message.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *message);
 

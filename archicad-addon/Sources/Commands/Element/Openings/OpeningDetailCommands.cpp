@@ -8,6 +8,7 @@
 #include "Converters/PolygonConverters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <array>
 #include <cmath>
@@ -97,8 +98,8 @@ struct OpeningDetailsChange {
 
 std::optional<GS::UniString> ReadOpeningDetailsPolygon (const GS::ObjectState& item, OpeningDetailsChange& change)
 {
-	GS::Array<GS::ObjectState> points;
-	if (!GetObjectArrayMember (item, "polygon", points))
+	ObjectItems points;
+	if (!GetObjectItems (item, "polygon", points))
 		return std::nullopt;
 	if (points.GetSize () < 3)
 		return GS::UniString ("The 'polygon' must have at least 3 vertices.");
@@ -304,8 +305,8 @@ GS::ObjectState SetOpeningDetailsCommand::Execute (const GS::ObjectState& parame
 
 GS::ObjectState GetOpeningTransformationsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	GetObjectArrayMember (parameters, "elements", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elements", items);
 	GS::ObjectState response;
 	const auto addEntry = response.AddList<GS::ObjectState> ("openingTransformations");
 	for (const GS::ObjectState& item : items)

@@ -153,7 +153,7 @@ GS::ObjectState PlaceOpeningFromItem (const GS::ObjectState& item)
 
 GS::ObjectState CreateOpeningsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	ElementItems items;
+	ObjectItems items;
 	if (GS::Optional<GS::UniString> message = GetElementArray (parameters, "openingsData", items); message.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *message);
 	return ExecuteCreateWithElements ("Create Openings", [&] (GS::Array<GS::ObjectState>& results) {
@@ -165,17 +165,18 @@ GS::ObjectState CreateOpeningsCommand::Execute (const GS::ObjectState& parameter
 GS::ObjectState PlaceOpeningsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
 	// A missing list places nothing; one that is not a list of objects is refused.
-	ElementItems items;
+	ObjectItems items;
 	if (parameters.Contains ("openingsData"))
 		if (GS::Optional<GS::UniString> message = GetElementArray (parameters, "openingsData", items); message.HasValue ())
 			return CreateErrorResponse (APIERR_BADPARS, *message);
 	GS::Array<GS::ObjectState> results;
+	results.SetCapacity (items.GetSize ());
 	{
 		const ElementEventBatch batch;
 		for (const GS::ObjectState& item : items)
 			results.Push (PlaceOpeningFromItem (item));
 	}
-	return CreateElementListResponse (results);
+	return CreateElementListResponse (std::move (results));
 }
 
 GS::ObjectState GetOpeningDefaultCommand::Execute (const GS::ObjectState&, GS::ProcessControl&) const

@@ -6,6 +6,7 @@
 #include "Converters/GDLParameterObjectStates.hpp"
 
 #include "ACAPI/APIErrors.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <optional>
 #include <string>
@@ -28,8 +29,8 @@ void AddSymbolParameters (GS::ObjectState& target, const char* name, const Openi
 std::optional<GS::UniString> GetChangedSymbolParameters (const GS::ObjectState& item, const char* name, const char* symbolWord,
 														 OpeningSymbolParameters& parameters, bool& changed, int& errorCode)
 {
-	GS::Array<GS::ObjectState> changes;
-	if (!item.Get (name, changes))
+	ObjectItems changes;
+	if (!GetObjectItems (item, name, changes))
 		return std::nullopt;
 	if (!parameters.has_value ()) {
 		errorCode = APIERR_BADPARS;

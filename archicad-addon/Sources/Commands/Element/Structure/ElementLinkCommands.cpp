@@ -6,6 +6,7 @@
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIElementRelations.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
@@ -98,22 +99,22 @@ GS::ObjectState LinksOfElementEntry (const GS::ObjectState& item)
 
 GS::ObjectState LinkElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> links;
-	GetObjectArrayMember (parameters, "links", links);
+	ObjectItems links;
+	GetObjectItems (parameters, "links", links);
 	return RunItemsInUndoableStep ("LinkElements", links, LinkOneItem);
 }
 
 GS::ObjectState UnlinkElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> links;
-	GetObjectArrayMember (parameters, "links", links);
+	ObjectItems links;
+	GetObjectItems (parameters, "links", links);
 	return RunItemsInUndoableStep ("UnlinkElements", links, UnlinkOneItem);
 }
 
 GS::ObjectState GetLinksOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	GetObjectArrayMember (parameters, "elements", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elements", items);
 	GS::ObjectState response;
 	const auto add = response.AddList<GS::ObjectState> ("linksOfElements");
 	for (const GS::ObjectState& item : items)

@@ -8,6 +8,7 @@
 #include "Converters/PolygonConverters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <functional>
 
@@ -20,8 +21,8 @@ using PlacementEntry = std::function<GS::ObjectState (const GS::ObjectState& ite
 GS::ObjectState AnswerPlacementItems (const GS::ObjectState& parameters, const char* listField, const char* answerField,
 									  const PlacementEntry& entry, const std::function<GS::Optional<GS::ObjectState> (const GS::ObjectState&)>& precheck = {})
 {
-	GS::Array<GS::ObjectState> items;
-	GetObjectArrayMember (parameters, listField, items);
+	ObjectItems items;
+	GetObjectItems (parameters, listField, items);
 	GS::ObjectState answer;
 	const auto addEntry = answer.AddList<GS::ObjectState> (answerField);
 	for (const GS::ObjectState& item : items) {

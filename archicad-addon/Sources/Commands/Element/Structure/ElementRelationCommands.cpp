@@ -9,6 +9,7 @@
 #include "Converters/MemoHandles.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -262,8 +263,8 @@ GS::ObjectState RelationsEntry (const GS::ObjectState& item, const API_ElemType&
 
 GS::ObjectState GetConnectedElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	GetObjectArrayMember (parameters, "elements", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elements", items);
 	const GS::Optional<API_ElemTypeID> type = ReadRelationTypeParameter (parameters, "connectedElementType");
 	if (!type.HasValue ())
 		return InvalidRelationType ("connectedElementType", parameters);
@@ -276,8 +277,8 @@ GS::ObjectState GetConnectedElementsCommand::Execute (const GS::ObjectState& par
 
 GS::ObjectState GetRelationsOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	GetObjectArrayMember (parameters, "elements", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elements", items);
 	const GS::Optional<API_ElemTypeID> type = ReadRelationTypeParameter (parameters, "otherElementType");
 	if (!type.HasValue ())
 		return InvalidRelationType ("otherElementType", parameters);

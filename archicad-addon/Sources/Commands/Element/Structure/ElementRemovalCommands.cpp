@@ -2,6 +2,7 @@
 #include "Commands/Element/Structure/StructureCommands.hpp"
 
 #include "Converters/ElementHelpers.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
@@ -45,8 +46,8 @@ GSErrCode RemovalDeleteZonesFirst (const GS::Array<API_Guid>& zones, const GS::A
 // not run.
 GS::ObjectState RemovalRunLockTool (const GS::ObjectState& parameters, API_ToolCmdID tool, const GS::UniString& title, const GS::UniString& message)
 {
-	GS::Array<GS::ObjectState> elements;
-	parameters.Get ("elements", elements);
+	ObjectItems elements;
+	GetObjectItems (parameters, "elements", elements);
 	const GSErrCode result = CallUndoableStep (title, [&] () -> GSErrCode {
 		GS::Array<API_Guid> guids;
 		for (const GS::ObjectState& item : elements)
@@ -70,8 +71,8 @@ GS::ObjectState RemovalRefreshElement (const API_Guid& guid, bool force)
 
 GS::ObjectState DeleteElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> elements;
-	parameters.Get ("elements", elements);
+	ObjectItems elements;
+	GetObjectItems (parameters, "elements", elements);
 
 	GS::Array<API_Guid> guids;
 	GS::Array<bool>     existed;
@@ -119,8 +120,8 @@ GS::ObjectState UnlockElementsCommand::Execute (const GS::ObjectState& parameter
 
 GS::ObjectState RefreshElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> elements;
-	parameters.Get ("elements", elements);
+	ObjectItems elements;
+	GetObjectItems (parameters, "elements", elements);
 	bool force = false;
 	parameters.Get ("force", force);
 

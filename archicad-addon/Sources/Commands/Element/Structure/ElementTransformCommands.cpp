@@ -4,6 +4,7 @@
 #include "Commands/Element/Structure/ElementEditability.hpp"
 
 #include "Converters/PolygonConverters.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <vector>
 
@@ -94,8 +95,8 @@ GS::ObjectState TransformItem (const TransformKind& kind, const GS::ObjectState&
 
 GS::ObjectState TransformElements (const TransformKind& kind, const GS::ObjectState& parameters)
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get (kind.itemsField, items);
+	ObjectItems items;
+	GetObjectItems (parameters, kind.itemsField, items);
 	return RunItemsInUndoableStep (kind.title, items, [&kind] (const GS::ObjectState& item) { return TransformItem (kind, item); });
 }
 

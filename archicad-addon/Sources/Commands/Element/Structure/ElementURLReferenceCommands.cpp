@@ -5,6 +5,7 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIURLReferences.hpp"
 #include "GSRoot/CH.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <cstring>
 
@@ -13,9 +14,9 @@ namespace {
 constexpr Int32 URLFieldSize = 512;
 constexpr Int32 URLDescriptionFieldSize = 256;
 
-bool GetURLReferenceList (const GS::ObjectState& parameters, const char* field, GS::Array<GS::ObjectState>& items)
+bool GetURLReferenceList (const GS::ObjectState& parameters, const char* field, ObjectItems& items)
 {
-	return parameters.Contains (field) && parameters.Get (field, items);
+	return parameters.Contains (field) && GetObjectItems (parameters, field, items);
 }
 
 GS::UniString URLReferenceField (const char* buffer, size_t size)
@@ -88,7 +89,7 @@ GS::ObjectState SetOneURLReference (const GS::ObjectState& item)
 
 GS::ObjectState GetURLReferencesOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
+	ObjectItems items;
 	if (!GetURLReferenceList (parameters, "elements", items))
 		return CreateErrorResponse (APIERR_BADPARS, "Invalid or missing 'elements' parameter.");
 	GS::ObjectState response;
@@ -101,7 +102,7 @@ GS::ObjectState GetURLReferencesOfElementsCommand::Execute (const GS::ObjectStat
 // Archicad's refusal to run the step is the whole answer, never an empty list.
 GS::ObjectState SetURLReferencesOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
+	ObjectItems items;
 	if (!GetURLReferenceList (parameters, "elementsWithURLReferences", items))
 		return CreateErrorResponse (APIERR_BADPARS, "Invalid or missing 'elementsWithURLReferences' parameter.");
 	return RunItemsInUndoableStep ("SetURLReferencesOfElements", items, SetOneURLReference);

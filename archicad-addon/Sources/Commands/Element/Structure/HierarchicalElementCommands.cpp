@@ -6,6 +6,7 @@
 #include "Converters/MemoHandles.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <vector>
 
@@ -139,8 +140,8 @@ GS::ObjectState HierarchyOwnerEntry (const GS::ObjectState& item, API_Hierarchic
 
 GS::ObjectState GetSubelementsOfHierarchicalElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get ("elements", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elements", items);
 	GS::ObjectState response;
 	const auto addEntry = response.AddList<GS::ObjectState> ("subelements");
 	for (const GS::ObjectState& item : items)
@@ -150,8 +151,8 @@ GS::ObjectState GetSubelementsOfHierarchicalElementsCommand::Execute (const GS::
 
 GS::ObjectState GetHierarchicalElementOwnersCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	parameters.Get ("elements", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elements", items);
 	API_HierarchicalOwnerType ownerType = API_RootHierarchicalOwner;
 	GS::UniString mode;
 	if (parameters.GetType ("ownerMode") == GS::ObjectState::Type::String && parameters.Get ("ownerMode", mode)) {

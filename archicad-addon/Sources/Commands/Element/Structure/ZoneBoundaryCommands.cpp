@@ -12,6 +12,7 @@
 #include "ACAPI/APIZones.hpp"
 #include "ACAPI/ZoneBoundaryQuery.hpp"
 #include "ACAPI/ZoneLabelingSettings.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <optional>
 
@@ -139,8 +140,8 @@ GS::ObjectState GetZoneBoundariesCommand::Execute (const GS::ObjectState& parame
 	if (zoneElementId != nullptr)
 		return ZoneBoundariesOfZone (query, GetGuidFromObjectState (*zoneElementId));
 
-	GS::Array<GS::ObjectState> zones;
-	parameters.Get ("zones", zones);
+	ObjectItems zones;
+	GetObjectItems (parameters, "zones", zones);
 	GS::ObjectState answer;
 	const auto addEntry = answer.AddList<GS::ObjectState> ("zoneBoundariesOfZones");
 	for (const GS::ObjectState& item : zones) {
@@ -153,8 +154,8 @@ GS::ObjectState GetZoneBoundariesCommand::Execute (const GS::ObjectState& parame
 
 GS::ObjectState GetZoneReductionsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::Array<GS::ObjectState> items;
-	GetObjectArrayMember (parameters, "elements", items);
+	ObjectItems items;
+	GetObjectItems (parameters, "elements", items);
 	GS::ObjectState answer;
 	const auto addEntry = answer.AddList<GS::ObjectState> ("reductionsOfZones");
 	for (const GS::ObjectState& item : items)

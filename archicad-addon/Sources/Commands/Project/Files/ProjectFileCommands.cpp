@@ -7,6 +7,7 @@
 #include "ACAPI/APIProjectOperations.hpp"
 #include "InputOutput/Location.hpp"
 #include "Services/ProjectSteps.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <filesystem>
 
@@ -149,8 +150,8 @@ GS::ObjectState SaveAsModuleFileCommand::Execute (const GS::ObjectState& paramet
 	const GS::UniString path = ReadProjectFileText (parameters, "moduleFilePath");
 	if (path.IsEmpty ())
 		return CreateFailedExecutionResult (APIERR_BADPARS, "moduleFilePath is missing.");
-	GS::Array<GS::ObjectState> elements;
-	const bool elementsGiven = parameters.Contains ("elements") && parameters.Get ("elements", elements);
+	ObjectItems elements;
+	const bool elementsGiven = parameters.Contains ("elements") && GetObjectItems (parameters, "elements", elements);
 	GS::Array<API_Elem_Head> heads;
 	for (const GS::ObjectState& item : elements) {
 		GS::ObjectState elementId;

@@ -183,7 +183,7 @@ GS::ObjectState CreateHotlinkInstancesCommand::Execute (const GS::ObjectState& p
 		return *notRun;
 
 	GS::ObjectState answer;
-	answer.Add ("elements", elements);
+	answer.Add ("elements", std::move (elements));
 	return answer;
 }
 

@@ -95,7 +95,7 @@ GS::ObjectState AnswerEachHotlinkNode (const GS::ObjectState& parameters, GS::Ob
 	for (const GS::ObjectState& item : GetHotlinkItems (parameters, "hotlinkNodes"))
 		results.Push (handleItem (item));
 	GS::ObjectState answer;
-	answer.Add ("executionResults", results);
+	answer.Add ("executionResults", std::move (results));
 	return answer;
 }
 

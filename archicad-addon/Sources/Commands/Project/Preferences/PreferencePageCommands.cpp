@@ -6,6 +6,7 @@
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIPreferences.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <cmath>
 #include <functional>
@@ -228,8 +229,8 @@ PpError ApplyZones (const GS::ObjectState& page, API_ZonePrefs& prefs, bool& cha
 			prefs.activeHeightLimits = static_cast<UInt8> (active);
 			changed = true;
 		}
-		GS::Array<GS::ObjectState> limits;
-		if (reduction.Get ("heightLimits", limits)) {
+		ObjectItems limits;
+		if (GetObjectItems (reduction, "heightLimits", limits)) {
 			if (limits.GetSize () < 1 || limits.GetSize () > 3)
 				return GS::UniString ("heightLimits has to have 1 to 3 items.");
 			for (UIndex i = 0; i < limits.GetSize (); ++i) {

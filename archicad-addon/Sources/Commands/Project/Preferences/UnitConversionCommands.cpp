@@ -4,6 +4,7 @@
 
 #include "ACAPI/APIRenovation.hpp"
 #include "ACAPI/APIUnitConversion.hpp"
+#include "Framework/ObjectItems.hpp"
 
 namespace {
 
@@ -75,8 +76,8 @@ GS::ObjectState ConvertUnitValue (const GS::ObjectState& item)
 GS::ObjectState ConvertUnitValuesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
 	// A missing or unreadable list converts nothing; the schema is what asks for it.
-	GS::Array<GS::ObjectState> values;
-	parameters.Get ("values", values);
+	ObjectItems values;
+	GetObjectItems (parameters, "values", values);
 
 	GS::ObjectState response;
 	const auto& convertedValues = response.AddList<GS::ObjectState> ("convertedValues");

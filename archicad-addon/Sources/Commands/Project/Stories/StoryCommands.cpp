@@ -9,6 +9,7 @@
 #include "ACAPI/APIStories.hpp"
 #include "ACAPI/IFCObjectAccessor.hpp"
 #include "GSRoot/MemoryHandles.hpp"
+#include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -114,7 +115,7 @@ API_StoryCmdType StoryCommand (API_StoryCmdID action, short index)
 
 // Reads the first index the items ask for; an error text when they disagree or leave the range
 // of story indices.
-GS::Optional<GS::ObjectState> RequestedFirstStory (const GS::Array<GS::ObjectState>& items, short presentFirst, Int64& requestedFirst)
+GS::Optional<GS::ObjectState> RequestedFirstStory (const ObjectItems& items, short presentFirst, Int64& requestedFirst)
 {
 	bool fixed = false;
 	for (UIndex p = 0; p < items.GetSize (); ++p) {
@@ -140,7 +141,7 @@ GS::Optional<GS::ObjectState> RequestedFirstStory (const GS::Array<GS::ObjectSta
 
 }
 
-void FillNewStoryCmd (const GS::Array<GS::ObjectState>& items, unsigned int k, API_StoryCmdType& cmd)
+void FillNewStoryCmd (const ObjectItems& items, unsigned int k, API_StoryCmdType& cmd)
 {
 	if (k >= items.GetSize ())
 		return;
@@ -206,8 +207,8 @@ GS::ObjectState GetStoriesCommand::Execute (const GS::ObjectState& /*parameters*
 
 GS::ObjectState SetStoriesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl& /*processControl*/) const
 {
-	GS::Array<GS::ObjectState> items;
-	if (!parameters.Get ("stories", items) || items.IsEmpty ())
+	ObjectItems items;
+	if (!GetObjectItems (parameters, "stories", items) || items.IsEmpty ())
 		return CreateFailedExecutionResult (APIERR_BADPARS, "stories is missing or empty.");
 	const Int64 itemCount = static_cast<Int64> (items.GetSize ());
 

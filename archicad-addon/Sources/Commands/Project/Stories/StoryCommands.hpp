@@ -2,6 +2,7 @@
 // a story it inserts.
 #pragma once
 
+#include "Framework/ObjectItems.hpp"
 #include "ACAPI/APIStories.hpp"
 #include "GSRoot/Array.hpp"
 #include "GSRoot/ObjectState.hpp"
@@ -15,6 +16,6 @@ struct StorySnapshot {
 };
 
 // The new story's fields of an insert command from item k; nothing when there is no item k.
-void FillNewStoryCmd (const GS::Array<GS::ObjectState>& items, unsigned int k, API_StoryCmdType& cmd);
+void FillNewStoryCmd (const ObjectItems& items, unsigned int k, API_StoryCmdType& cmd);
 // One snapshot per story record, bottom story first; never reads past the records' handle.
 void TakeStorySnapshot (const API_StoryInfo& info, GS::Array<StorySnapshot>& snapshots);
