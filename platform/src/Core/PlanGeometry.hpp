@@ -43,4 +43,26 @@ bool PlanPointInside (const std::vector<Point>& loop, const Point& p)
 	return inside;
 }
 
+// The part of a convex polygon where side (p) >= 0, side affine in p: one step of clipping by a
+// half-plane, each crossing of the line put on it.
+template <typename Point, typename Side>
+std::vector<Point> PlanKeepWhere (const std::vector<Point>& polygon, const Side& side)
+{
+	std::vector<Point> kept;
+	for (size_t k = 0; k < polygon.size (); ++k) {
+		const Point& p = polygon[k];
+		const Point& q = polygon[(k + 1) % polygon.size ()];
+		const double dp = side (p);
+		const double dq = side (q);
+		if (dp >= 0.0)
+			kept.push_back (p);
+		if ((dp >= 0.0) != (dq >= 0.0)) {
+			const double t = dp / (dp - dq);
+			kept.push_back ({ p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t });
+		}
+	}
+	return kept;
+}
+
+
 }

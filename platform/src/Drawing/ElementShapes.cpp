@@ -329,20 +329,9 @@ std::vector<ShapeContour> WallPlanAt (const ProjectState& project, const Element
 	const auto straightPiece = [&] (double lo, double hi) {
 		std::vector<API_Coord> corners = shape.contours.front ().corners;
 		for (const auto& [sign, bound] : { std::pair { 1.0, lo }, std::pair { -1.0, hi } }) {
-			std::vector<API_Coord> kept;
-			for (size_t k = 0; k < corners.size (); ++k) {
-				const API_Coord& p = corners[k];
-				const API_Coord& q = corners[(k + 1) % corners.size ()];
-				const double dp = sign * (p.x * direction.x + p.y * direction.y - origin - bound);
-				const double dq = sign * (q.x * direction.x + q.y * direction.y - origin - bound);
-				if (dp >= 0.0)
-					kept.push_back (p);
-				if ((dp >= 0.0) != (dq >= 0.0)) {
-					const double t = dp / (dp - dq);
-					kept.push_back ({ p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t });
-				}
-			}
-			corners = std::move (kept);
+			corners = PlanKeepWhere (corners, [&] (const API_Coord& p) {
+				return sign * (p.x * direction.x + p.y * direction.y - origin - bound);
+			});
 		}
 		ShapeContour contour;
 		if (corners.size () >= 3 && std::abs (PlanSignedArea (corners)) > ShapeTolerance) {

@@ -8,6 +8,7 @@
 // it again. An .ifczip is a zip archive whose one entry is the .ifc.
 #include "Files/ProjectFile.hpp"
 #include "Files/ZipArchive.hpp"
+#include "GSRoot/Utf.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/HotlinkInstances.hpp"
@@ -199,26 +200,6 @@ std::string IfcText (const std::string& text)
 	return out + "'";
 }
 
-// Appends the code point as UTF-8.
-void IfcAppendUtf8 (std::string& out, unsigned point)
-{
-	if (point < 0x80) {
-		out += static_cast<char> (point);
-	} else if (point < 0x800) {
-		out += static_cast<char> (0xC0 | (point >> 6));
-		out += static_cast<char> (0x80 | (point & 0x3F));
-	} else if (point < 0x10000) {
-		out += static_cast<char> (0xE0 | (point >> 12));
-		out += static_cast<char> (0x80 | ((point >> 6) & 0x3F));
-		out += static_cast<char> (0x80 | (point & 0x3F));
-	} else {
-		out += static_cast<char> (0xF0 | (point >> 18));
-		out += static_cast<char> (0x80 | ((point >> 12) & 0x3F));
-		out += static_cast<char> (0x80 | ((point >> 6) & 0x3F));
-		out += static_cast<char> (0x80 | (point & 0x3F));
-	}
-}
-
 // The text of a STEP string's inside (between its quotes, '' already single): \\, \X\HH,
 // \X2\...\X0\ and \X4\...\X0\ decoded to UTF-8; nothing when an escape is malformed.
 std::optional<std::string> IfcDecodeText (const std::string& raw)
@@ -249,7 +230,7 @@ std::optional<std::string> IfcDecodeText (const std::string& raw)
 			unsigned value = 0;
 			if (!hexAt (i + 3, 2, value))
 				return std::nullopt;
-			IfcAppendUtf8 (out, value);
+			GS::Utf::AppendUtf8 (out, value);
 			i += 5;
 		} else if (raw.compare (i, 4, "\\X2\\") == 0 || raw.compare (i, 4, "\\X4\\") == 0) {
 			const size_t digits = raw[i + 2] == '2' ? 4 : 8;
@@ -267,7 +248,7 @@ std::optional<std::string> IfcDecodeText (const std::string& raw)
 				if (value >= 0xDC00 && value < 0xE000 && pending != 0)
 					value = 0x10000 + ((pending - 0xD800) << 10) + (value - 0xDC00);
 				pending = 0;
-				IfcAppendUtf8 (out, value);
+				GS::Utf::AppendUtf8 (out, value);
 			}
 			i += 4;
 		} else {

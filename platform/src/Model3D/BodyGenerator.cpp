@@ -86,19 +86,7 @@ double HipDistance (const HipPlane& plane, const API_Coord& p)
 // The part of a convex polygon where a·p + c >= 0.
 std::vector<API_Coord> KeepWhere (const std::vector<API_Coord>& polygon, double ax, double ay, double c)
 {
-	std::vector<API_Coord> kept;
-	for (size_t k = 0; k < polygon.size (); ++k) {
-		const API_Coord& p = polygon[k];
-		const API_Coord& q = polygon[(k + 1) % polygon.size ()];
-		const double dp = ax * p.x + ay * p.y + c, dq = ax * q.x + ay * q.y + c;
-		if (dp >= 0.0)
-			kept.push_back (p);
-		if ((dp >= 0.0) != (dq >= 0.0)) {
-			const double t = dp / (dp - dq);
-			kept.push_back ({ p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t });
-		}
-	}
-	return kept;
+	return PlanKeepWhere (polygon, [&] (const API_Coord& p) { return ax * p.x + ay * p.y + c; });
 }
 
 bool IsConvexCounterClockwise (const std::vector<API_Coord>& polygon)

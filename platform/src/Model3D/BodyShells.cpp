@@ -163,27 +163,13 @@ public:
 		for (BodyFace& face : body.faces) {
 			if (signedVolume < 0.0)
 				std::reverse (face.vertices.begin (), face.vertices.end ());
-			face.normal = Normal (face.vertices);
+			face.normal = FaceUnitNormal (body, face.vertices);
 			face.polygonId = nextPolygonId++;
 		}
 		return std::move (body);
 	}
 
 private:
-	Vec3 Normal (const std::vector<UInt32>& outline) const
-	{
-		Vec3 n { 0.0, 0.0, 0.0 };
-		for (size_t i = 0; i < outline.size (); ++i) {
-			const Vec3& a = body.vertices[outline[i]];
-			const Vec3& b = body.vertices[outline[(i + 1) % outline.size ()]];
-			n.x += (a.y - b.y) * (a.z + b.z);
-			n.y += (a.z - b.z) * (a.x + b.x);
-			n.z += (a.x - b.x) * (a.y + b.y);
-		}
-		const double length = std::sqrt (n.x * n.x + n.y * n.y + n.z * n.z);
-		return length > 0.0 ? Vec3 { n.x / length, n.y / length, n.z / length } : n;
-	}
-
 	ShellPoint At (UInt32 index) const
 	{
 		const Vec3& v = body.vertices[index];

@@ -15,8 +15,9 @@ namespace {
 
 constexpr double MaxChordAngle = std::numbers::pi / 8.0;
 
+}
 
-Vec3 UnitNormal (const ModelBody& body, const std::vector<UInt32>& outline)
+Vec3 FaceUnitNormal (const ModelBody& body, const std::vector<UInt32>& outline)
 {
 	// Newell's method: exact for planar faces whatever their convexity.
 	Vec3 n { 0.0, 0.0, 0.0 };
@@ -31,6 +32,8 @@ Vec3 UnitNormal (const ModelBody& body, const std::vector<UInt32>& outline)
 	return length > 0.0 ? Vec3 { n.x / length, n.y / length, n.z / length } : n;
 }
 
+namespace {
+
 void AddFace (ModelBody& body, std::vector<std::vector<UInt32>> contours, API_SurfaceTypeID type, Int32& nextPolygonId)
 {
 	BodyFace face {};
@@ -39,7 +42,7 @@ void AddFace (ModelBody& body, std::vector<std::vector<UInt32>> contours, API_Su
 			face.holeStarts.push_back (static_cast<UInt32> (face.vertices.size ()));
 		face.vertices.insert (face.vertices.end (), contour.begin (), contour.end ());
 	}
-	face.normal = UnitNormal (body, contours.front ());
+	face.normal = FaceUnitNormal (body, contours.front ());
 	face.polygonId = nextPolygonId++;
 	face.surfaceType = type;
 	body.faces.push_back (std::move (face));

@@ -73,6 +73,10 @@ struct PrismSpec {
 	API_SurfaceTypeID                           bottomType = APISurfaceType_Bottom;
 };
 
+// The unit normal of a planar outline of the body's vertices, along its winding (Newell's method);
+// zero for a degenerate one.
+Vec3 FaceUnitNormal (const ModelBody& body, const std::vector<UInt32>& outline);
+
 // Polygon ids continue from nextPolygonId, which is advanced past the ones used.
 ModelBody MakePrismBody (const PrismSpec& spec, API_AttributeIndex buildingMaterial, Int32& nextPolygonId);
 

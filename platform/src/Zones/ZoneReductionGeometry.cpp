@@ -40,19 +40,7 @@ std::vector<API_Coord> ZoneReductionClip (std::vector<API_Coord> subject, const 
 	for (size_t i = 0; i < outline.size () && !subject.empty (); ++i) {
 		const API_Coord& a = outline[i];
 		const API_Coord& b = outline[(i + 1) % outline.size ()];
-		std::vector<API_Coord> kept;
-		for (size_t k = 0; k < subject.size (); ++k) {
-			const API_Coord& p = subject[k];
-			const API_Coord& q = subject[(k + 1) % subject.size ()];
-			const double dp = PlanCross (a, b, p), dq = PlanCross (a, b, q);
-			if (dp >= 0.0)
-				kept.push_back (p);
-			if ((dp >= 0.0) != (dq >= 0.0)) {
-				const double t = dp / (dp - dq);
-				kept.push_back ({ p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t });
-			}
-		}
-		subject = std::move (kept);
+		subject = PlanKeepWhere (subject, [&] (const API_Coord& p) { return PlanCross (a, b, p); });
 	}
 	return subject;
 }
@@ -61,20 +49,8 @@ std::vector<API_Coord> ZoneReductionClip (std::vector<API_Coord> subject, const 
 // counter-clockwise polygon of that edge) or its right.
 std::vector<API_Coord> ZoneReductionHalf (const std::vector<API_Coord>& subject, const API_Coord& a, const API_Coord& b, bool left)
 {
-	std::vector<API_Coord> kept;
 	const double sign = left ? 1.0 : -1.0;
-	for (size_t k = 0; k < subject.size (); ++k) {
-		const API_Coord& p = subject[k];
-		const API_Coord& q = subject[(k + 1) % subject.size ()];
-		const double dp = sign * PlanCross (a, b, p), dq = sign * PlanCross (a, b, q);
-		if (dp >= 0.0)
-			kept.push_back (p);
-		if ((dp >= 0.0) != (dq >= 0.0)) {
-			const double t = dp / (dp - dq);
-			kept.push_back ({ p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t });
-		}
-	}
-	return kept;
+	return PlanKeepWhere (subject, [&] (const API_Coord& p) { return sign * PlanCross (a, b, p); });
 }
 
 // Convex pieces less a convex counter-clockwise polygon: each piece gives its part outside each of
