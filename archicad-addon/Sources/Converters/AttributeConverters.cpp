@@ -125,12 +125,22 @@ APIOptional<API_AttributeIndex> GetOverriddenMaterialFromObjectState (const GS::
 	return material;
 }
 
+void ReleaseAttributeRecord (API_Attribute&)
+{
+}
+
+void AttachBuildingMaterialTexts (API_Attribute&, GS::UniString*, GS::UniString*, GS::UniString*)
+{
+}
+
 API_Guid GetAttributeGuidFromIndex (API_AttrTypeID type, API_AttributeIndex index)
 {
 	API_Attribute attribute {};
 	attribute.header.typeID = type;
 	attribute.header.index = index;
-	if (ACAPI_Attribute_Get (&attribute) != NoError)
+	const GSErrCode err = ACAPI_Attribute_Get (&attribute);
+	ReleaseAttributeRecord (attribute);
+	if (err != NoError)
 		return APINULLGuid;
 	return attribute.header.guid;
 }

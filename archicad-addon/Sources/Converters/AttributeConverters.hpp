@@ -29,6 +29,13 @@ APIOptional<API_AttributeIndex> GetOverriddenMaterialFromObjectState (const GS::
 // attribute, so the caller can refuse the input; material is then left without a value.
 bool                            ReadOverriddenMaterial (const GS::ObjectState& object, APIOptional<API_AttributeIndex>& material);
 
+// Releases what a read of the attribute allocated for the caller (the texture file location of a
+// surface); the record may be read again afterwards.
+void ReleaseAttributeRecord (API_Attribute& attribute);
+// Attaches the strings that a read of a building material fills with its ID, manufacturer and
+// description texts.
+void AttachBuildingMaterialTexts (API_Attribute& attribute, GS::UniString* id, GS::UniString* manufacturer, GS::UniString* description);
+
 // The null guid when Archicad knows no such attribute.
 API_Guid           GetAttributeGuidFromIndex (API_AttrTypeID type, API_AttributeIndex index);
 // {"guid"} of the attribute; the all-zero guid when Archicad knows no such attribute.
