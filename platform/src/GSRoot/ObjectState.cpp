@@ -15,6 +15,8 @@ namespace {
 constexpr size_t IndexThreshold = 16;
 // Most objects have a few fields: skip the first regrowths.
 constexpr USize SmallCapacity = 4;
+// Up to this many members, an object or list moved into a value is moved member by member.
+constexpr USize CompactMoveLimit = 8;
 // A position must never read as "not found".
 constexpr USize MaxFieldCount = MaxUIndex - 1;
 
@@ -25,13 +27,13 @@ thread_local ObjectStateLookupProbe* currentLookupProbe = nullptr;
 
 // ---- blocks -----------------------------------------------------------------------------
 
-// Freed blocks up to this size are kept per thread by size class (16-byte steps), up to a few
-// megabytes a thread; larger ones go back at once. Under the sanitizers every block is its own
-// allocation, so that a use after free is still caught.
+// Freed blocks up to this size are kept per thread by size class (16-byte steps), up to 32 MB a
+// thread (the tree of an answer of 100k small objects); larger ones go back at once. Under the
+// sanitizers every block is its own allocation, so that a use after free is still caught.
 constexpr size_t Granule = 16;
 constexpr size_t PooledLimit = 512;
 constexpr size_t ClassCount = PooledLimit / Granule;
-constexpr size_t CachedLimit = size_t (16) << 20;
+constexpr size_t CachedLimit = size_t (32) << 20;
 #if defined (__SANITIZE_ADDRESS__) || defined (__SANITIZE_THREAD__)
 constexpr bool Pooling = false;
 #else
@@ -200,11 +202,13 @@ ObjectState::Value ObjectState::Value::ListWithRoom (USize itemCount)
 	return value;
 }
 
-// An object whose fields have a block of their own hands the block over; one whose fields sit
-// in a value's block (it is itself held by a value) has them moved into the new value's block.
+// A large object hands its fields' block over. A small one, and one whose fields sit in a value's
+// block, has its fields moved (their sub-trees change hands as they are) into a block of just
+// their size: an object built field by field has room to spare, and its block is soon reused.
 void ObjectState::Value::SetObject (ObjectState&& object)
 {
-	Value made = ObjectWithRoom (object.HoldsInlineFields () ? object.count : 0);
+	const bool compact = object.HoldsInlineFields () || object.count <= CompactMoveLimit;
+	Value made = ObjectWithRoom (compact ? object.count : 0);
 	made.data.object->TakeFieldsOf (object);
 	*this = std::move (made);
 }
@@ -218,7 +222,8 @@ void ObjectState::Value::SetObject (const ObjectState& object)
 
 void ObjectState::Value::SetList (List&& list)
 {
-	Value made = ListWithRoom (list.HoldsInlineItems () ? list.count : 0);
+	const bool compact = list.HoldsInlineItems () || list.count <= CompactMoveLimit;
+	Value made = ListWithRoom (compact ? list.count : 0);
 	made.data.list->TakeItemsOf (list);
 	*this = std::move (made);
 }
