@@ -153,32 +153,37 @@ std::vector<FoundElement> ElementsOfMap (const ProjectState& project)
 }
 
 // The elements in creation order: one look-up per element in a flat table of the map's elements,
-// which stays in the cache where the map does not, then their stamps, asking for the records a few
-// elements ahead (each record lies on a page of its own).
+// which stays in the cache where the map does not, then its stamp, read some elements after the
+// look-up asked for its record (each record lies on a page of its own).
 std::vector<StateEntry> CurrentState (API_ElemDifferenceGeneratorTypeID type)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const ProjectState& project = session.project;
+	const std::vector<API_Guid>& order = project.elementOrder;
 	const std::vector<FoundElement> inMap = ElementsOfMap (project);
 	const GuidIndex<FoundElement> index (inMap);
-	std::vector<FoundElement> ordered;
-	ordered.reserve (inMap.size ());
-	for (const API_Guid& guid : project.elementOrder)
-		if (const UInt32 position = index.Find (guid); position != GuidIndex<FoundElement>::Empty)
-			ordered.push_back ({ guid, inMap[position].data });
 
 	constexpr size_t Ahead = 16;
+	std::array<const ElementData*, Ahead> coming {};
 	std::vector<StateEntry> entries;
-	entries.reserve (ordered.size ());
-	for (size_t i = 0; i < ordered.size (); ++i) {
-		if (i + Ahead < ordered.size ())
-			__builtin_prefetch (&ordered[i + Ahead].data->element.header);
-		const ElementData& element = *ordered[i].data;
-		if (type == APIDiffGen_ModificationStamp)
-			entries.push_back ({ ordered[i].guid, element.element.header.modiStamp });
-		else if (IsModelElement (element))
-			entries.push_back ({ ordered[i].guid, GeometryStamp (element) });
+	entries.reserve (inMap.size ());
+	for (size_t i = 0; i < order.size () + Ahead; ++i) {
+		const ElementData*& slot = coming[i % Ahead];
+		if (i >= Ahead && slot != nullptr) {
+			const API_Guid& guid = order[i - Ahead];
+			if (type == APIDiffGen_ModificationStamp)
+				entries.push_back ({ guid, slot->element.header.modiStamp });
+			else if (IsModelElement (*slot))
+				entries.push_back ({ guid, GeometryStamp (*slot) });
+		}
+		slot = nullptr;
+		if (i < order.size ()) {
+			if (const UInt32 position = index.Find (order[i]); position != GuidIndex<FoundElement>::Empty) {
+				slot = inMap[position].data;
+				__builtin_prefetch (&slot->element.header);
+			}
+		}
 	}
 	return entries;
 }
