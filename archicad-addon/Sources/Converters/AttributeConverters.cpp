@@ -4,7 +4,6 @@
 #include "Framework/CommandBase.hpp"
 #include "Converters/EnumerationNames.hpp"
 #include "Converters/PolygonConverters.hpp"
-#include "InputOutput/Location.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -126,25 +125,12 @@ APIOptional<API_AttributeIndex> GetOverriddenMaterialFromObjectState (const GS::
 	return material;
 }
 
-namespace {
-
-// A Surface read hands out a texture file location that the reader owns.
-GSErrCode ReadAttributeRecord (API_Attribute& attribute)
-{
-	const GSErrCode err = ACAPI_Attribute_Get (&attribute);
-	delete attribute.material.texture.fileLoc;
-	attribute.material.texture.fileLoc = nullptr;
-	return err;
-}
-
-}
-
 API_Guid GetAttributeGuidFromIndex (API_AttrTypeID type, API_AttributeIndex index)
 {
 	API_Attribute attribute {};
 	attribute.header.typeID = type;
 	attribute.header.index = index;
-	if (ReadAttributeRecord (attribute) != NoError)
+	if (ACAPI_Attribute_Get (&attribute) != NoError)
 		return APINULLGuid;
 	return attribute.header.guid;
 }
@@ -162,7 +148,7 @@ GS::Optional<API_AttributeIndex> FindAttributeIndex (API_AttrTypeID type, const 
 	API_Attribute attribute {};
 	attribute.header.typeID = type;
 	attribute.header.guid = guid;
-	if (ReadAttributeRecord (attribute) != NoError)
+	if (ACAPI_Attribute_Get (&attribute) != NoError)
 		return GS::NoValue;
 	return attribute.header.index;
 }
