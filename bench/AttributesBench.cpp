@@ -92,6 +92,7 @@ std::string BuildHeadersWithJsonLibrary (const std::vector<HeaderValues>& header
 	return answer.dump ();
 }
 
+}
 
 int main ()
 {
