@@ -24,8 +24,12 @@ class AttributeListingsTest(SavedSampleTestCase):
         layers = self.headers("Layer")
         self.assertIn("Structural - Bearing", names(layers))
         self.assertEqual([layer["index"] for layer in layers], sorted(layer["index"] for layer in layers))
+        methods = {layer["name"]: layer.get("creationInfo", {}).get("method") for layer in layers}
         if ac_version() < 30:
-            self.assertFalse([layer for layer in layers if "creationInfo" in layer])
+            self.assertEqual(set(methods.values()), {None})
+        else:
+            self.assertEqual((methods["Archicad Layer"], methods["Structural - Bearing"], methods["Roof - Structure"]),
+                             (None, "New", "Import"))
 
         lines = self.headers("Line")
         dashed = next(line for line in lines if line["name"] == "Dashed Line")
