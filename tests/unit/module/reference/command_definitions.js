@@ -15846,7 +15846,280 @@ var gCommands = [{
             "commands": []
         },{
             "name": "Attribute Commands",
-            "commands": []
+            "commands": [{
+                "name": "GetAttributesByType",
+                "version": "1.1.3",
+                "description": "Returns the details of every attribute of the given type. From Archicad 30 an attribute that Archicad keeps a creation record of also carries creationInfo: how (method), from where (source), by whom and when it was created.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeType": {
+            "$ref": "#/AttributeType"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeType"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/AttributeHeadersOrError"
+}
+            },{
+                "name": "GetAttributesFromProject",
+                "version": "1.7.3",
+                "description": "Reads the attributes of the given types from another project or template file without opening it, for example to compare them with the attributes of the open project. Each requested type answers the identifier, index, name and modification time of its attributes, or an error of its own. Layers, Surfaces, MEP Systems and Building Materials cannot be read from a file that is not open: open the file and use GetAttributesByType for them. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "projectFilePath": {
+            "type": "string",
+            "description": "The absolute path of the project or template file (for example a .pln or .tpl file).",
+            "minLength": 1
+        },
+        "attributeTypes": {
+            "type": "array",
+            "description": "The attribute types to read.",
+            "items": {
+                "$ref": "#/AttributeType"
+            },
+            "minItems": 1
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "projectFilePath",
+        "attributeTypes"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "attributesByType": {
+                    "type": "array",
+                    "description": "One item per requested type, in the order of attributeTypes.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "attributeType": {
+                                        "$ref": "#/AttributeType"
+                                    },
+                                    "attributes": {
+                                        "$ref": "#/AttributeHeaders"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "attributeType",
+                                    "attributes"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "attributesByType"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetBuildingMaterialPhysicalProperties",
+                "version": "0.1.3",
+                "description": "Retrieves the physical properties of the given Building Materials.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "properties": {
+            "$ref": "#/BuildingMaterialPhysicalPropertiesList"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "properties"
+    ]
+}
+            },{
+                "name": "GetLines",
+                "version": "1.5.4",
+                "description": "Returns the details of the given Line attributes.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds"
+        },
+        "fields": {
+            "type": "array",
+            "description": "The fields to return; when omitted, every field is returned. The dash items and symbol line items are fetched from Archicad only when they are asked for: leaving them out avoids reading data that can be large.",
+            "items": {
+                "$ref": "#/LineAttributeField"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "lines": {
+            "type": "array",
+            "description": "One Line attribute or error per input item, in the order of the input.",
+            "items": {
+                "$ref": "#/LineAttributeOrError"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "lines"
+    ]
+}
+            },{
+                "name": "GetFills",
+                "version": "1.5.4",
+                "description": "Returns the details of the given Fill attributes.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds"
+        },
+        "fields": {
+            "type": "array",
+            "description": "The fields to return; when omitted, every field is returned. The hatch lines and the symbol lines, arcs and hotspots are fetched from Archicad only when they are asked for: leaving them out avoids reading data that can be large.",
+            "items": {
+                "$ref": "#/FillAttributeField"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "fills": {
+            "type": "array",
+            "description": "One Fill attribute or error per input item, in the order of the input.",
+            "items": {
+                "$ref": "#/FillAttributeOrError"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "fills"
+    ]
+}
+            },{
+                "name": "GetZoneCategories",
+                "version": "1.5.4",
+                "description": "Returns the details of the given Zone Category attributes.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds"
+        },
+        "fields": {
+            "type": "array",
+            "description": "The fields to return; when omitted, every field is returned.",
+            "items": {
+                "$ref": "#/ZoneCategoryAttributeField"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "zoneCategories": {
+            "type": "array",
+            "description": "One Zone Category attribute or error per input item, in the order of the input.",
+            "items": {
+                "$ref": "#/ZoneCategoryAttributeOrError"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "zoneCategories"
+    ]
+}
+            },{
+                "name": "GetMEPSystems",
+                "version": "1.5.4",
+                "description": "Returns the details of the given MEP System attributes (domain, pens, fill, center line type, surface and insulation surface).",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds"
+        },
+        "fields": {
+            "type": "array",
+            "description": "The fields to return; when omitted, every field is returned.",
+            "items": {
+                "$ref": "#/MEPSystemAttributeField"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "mepSystems": {
+            "type": "array",
+            "description": "One MEP System attribute or error per input item, in the order of the input.",
+            "items": {
+                "$ref": "#/MEPSystemAttributeOrError"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "mepSystems"
+    ]
+}
+            }]
         },{
             "name": "IFC Commands",
             "commands": [{

@@ -5975,6 +5975,765 @@ var gSchemaDefinitions = {
             "userId",
             "userName"
         ]
+    },
+    "AttributeType": {
+        "type": "string",
+        "description": "The type of an attribute.",
+        "enum": [
+            "Layer",
+            "Line",
+            "Fill",
+            "Composite",
+            "Surface",
+            "LayerCombination",
+            "ZoneCategory",
+            "Profile",
+            "PenTable",
+            "MEPSystem",
+            "OperationProfile",
+            "BuildingMaterial"
+        ]
+    },
+    "AttributeHeaders": {
+        "type": "array",
+        "description": "The headers of attributes: identifier, index, name, modification time and, where Archicad keeps one, the creation record.",
+        "items": {
+            "type": "object",
+            "properties": {
+                "attributeId": {
+                    "$ref": "#/AttributeId"
+                },
+                "index": {
+                    "type": "integer",
+                    "description": "The index of the attribute in its type."
+                },
+                "name": {
+                    "type": "string",
+                    "description": "The name of the attribute."
+                },
+                "modificationTime": {
+                    "type": "integer",
+                    "description": "Archicad's time stamp of the attribute's last modification."
+                },
+                "creationInfo": {
+                    "type": "object",
+                    "description": "How, from where, by whom and when the attribute was created; present only when Archicad keeps a creation record of it.",
+                    "properties": {
+                        "method": {
+                            "type": "string",
+                            "description": "How the attribute was created.",
+                            "enum": [
+                                "AddOn",
+                                "Merge",
+                                "Paste",
+                                "New",
+                                "Import",
+                                "Explode",
+                                "Duplicate",
+                                "Hotlink",
+                                "XRef",
+                                "Library",
+                                "LibraryMaster",
+                                "Unspecified"
+                            ]
+                        },
+                        "methodDescription": {
+                            "type": "string",
+                            "description": "Archicad's description of the creation method."
+                        },
+                        "source": {
+                            "type": "string",
+                            "description": "Where the attribute came from."
+                        },
+                        "creatorUserName": {
+                            "type": "string",
+                            "description": "The user who created the attribute."
+                        },
+                        "creationTime": {
+                            "type": "integer",
+                            "description": "Archicad's time stamp of the creation."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "method",
+                        "methodDescription",
+                        "source",
+                        "creatorUserName",
+                        "creationTime"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "attributeId",
+                "index",
+                "name",
+                "modificationTime"
+            ]
+        }
+    },
+    "AttributeHeadersOrError": {
+        "description": "The headers of the attributes of a type, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "attributes": {
+                        "$ref": "#/AttributeHeaders"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributes"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "LineAttributeField": {
+        "type": "string",
+        "description": "A field of a Line attribute that can be requested. The definition lists (dashItems, lineItems) are fetched from Archicad only when they are requested.",
+        "enum": [
+            "scaleWithPlan",
+            "defineScale",
+            "lineType",
+            "period",
+            "height",
+            "dashItems",
+            "lineItems"
+        ]
+    },
+    "LineDashItem": {
+        "type": "object",
+        "description": "One dash of a dashed line type.",
+        "properties": {
+            "dash": {
+                "type": "number",
+                "description": "The length of the dash."
+            },
+            "gap": {
+                "type": "number",
+                "description": "The length of the gap after the dash."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "dash",
+            "gap"
+        ]
+    },
+    "LineSymbolItemData": {
+        "type": "object",
+        "description": "One item of a symbol line type.",
+        "properties": {
+            "itemType": {
+                "type": "string",
+                "description": "The kind of the item.",
+                "enum": [
+                    "Separator",
+                    "CenterDot",
+                    "CenterLine",
+                    "Dot",
+                    "RightAngle",
+                    "Parallel",
+                    "Line",
+                    "Circle",
+                    "Arc"
+                ]
+            },
+            "centerOffset": {
+                "type": "number",
+                "description": "The offset of the item's center."
+            },
+            "length": {
+                "type": "number",
+                "description": "The length of the item."
+            },
+            "begPos": {
+                "$ref": "#/Coordinate2D",
+                "description": "The begin position of the item."
+            },
+            "endPos": {
+                "$ref": "#/Coordinate2D",
+                "description": "The end position of the item."
+            },
+            "radius": {
+                "type": "number",
+                "description": "The radius of a circle or arc item."
+            },
+            "beginAngle": {
+                "type": "number",
+                "description": "The begin angle of an arc item."
+            },
+            "endAngle": {
+                "type": "number",
+                "description": "The end angle of an arc item."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "itemType",
+            "centerOffset",
+            "length",
+            "begPos",
+            "endPos",
+            "radius",
+            "beginAngle",
+            "endAngle"
+        ]
+    },
+    "LineAttributeOrError": {
+        "description": "A Line attribute, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "description": "The details of a Line attribute.",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId"
+                    },
+                    "index": {
+                        "type": "integer",
+                        "description": "The index of the attribute."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the attribute."
+                    },
+                    "scaleWithPlan": {
+                        "type": "boolean",
+                        "description": "Whether the line type scales with the plan."
+                    },
+                    "defineScale": {
+                        "type": "number",
+                        "description": "The scale the line type is defined at."
+                    },
+                    "lineType": {
+                        "type": "string",
+                        "description": "The kind of the line type.",
+                        "enum": [
+                            "Solid",
+                            "Dashed",
+                            "Symbol"
+                        ]
+                    },
+                    "period": {
+                        "type": "number",
+                        "description": "The period of a dashed or symbol line type."
+                    },
+                    "height": {
+                        "type": "number",
+                        "description": "The height of a symbol line type."
+                    },
+                    "dashItems": {
+                        "type": "array",
+                        "description": "The dashes of a dashed line type.",
+                        "items": {
+                            "$ref": "#/LineDashItem"
+                        }
+                    },
+                    "lineItems": {
+                        "type": "array",
+                        "description": "The items of a symbol line type.",
+                        "items": {
+                            "$ref": "#/LineSymbolItemData"
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributeId",
+                    "index",
+                    "name"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "FillAttributeField": {
+        "type": "string",
+        "description": "A field of a Fill attribute that can be requested. The definition lists (lineItems, symbolLines, symbolArcs, symbolHotspots) are fetched from Archicad only when they are requested.",
+        "enum": [
+            "subType",
+            "scaleWithPlan",
+            "useForWalls",
+            "useForDraft",
+            "useForCover",
+            "horizontalSpacing",
+            "verticalSpacing",
+            "angle",
+            "bitPattern",
+            "gradientStart",
+            "gradientEnd",
+            "symbolOffset1",
+            "symbolOffset2",
+            "percent",
+            "texture",
+            "lineItems",
+            "symbolLines",
+            "symbolArcs",
+            "symbolHotspots"
+        ]
+    },
+    "FillLineItem": {
+        "type": "object",
+        "description": "One hatch line of a vector fill.",
+        "properties": {
+            "frequency": {
+                "type": "number",
+                "description": "The distance of the parallel lines."
+            },
+            "direction": {
+                "type": "number",
+                "description": "The direction of the lines."
+            },
+            "offsetLine": {
+                "type": "number",
+                "description": "The offset of the line along its direction."
+            },
+            "offset": {
+                "$ref": "#/Coordinate2D",
+                "description": "The offset of the line's origin."
+            },
+            "lineLengths": {
+                "type": "array",
+                "description": "The lengths of the line's dash parts.",
+                "items": {
+                    "type": "number"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "frequency",
+            "direction",
+            "offsetLine",
+            "offset"
+        ]
+    },
+    "FillSymbolLine": {
+        "type": "object",
+        "description": "One line of a symbol fill.",
+        "properties": {
+            "begin": {
+                "$ref": "#/Coordinate2D",
+                "description": "The begin point of the line."
+            },
+            "end": {
+                "$ref": "#/Coordinate2D",
+                "description": "The end point of the line."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "begin",
+            "end"
+        ]
+    },
+    "FillSymbolArc": {
+        "type": "object",
+        "description": "One arc of a symbol fill.",
+        "properties": {
+            "begin": {
+                "$ref": "#/Coordinate2D",
+                "description": "The begin point of the arc."
+            },
+            "origin": {
+                "$ref": "#/Coordinate2D",
+                "description": "The center of the arc."
+            },
+            "angle": {
+                "type": "number",
+                "description": "The angle of the arc."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "begin",
+            "origin",
+            "angle"
+        ]
+    },
+    "FillAttributeOrError": {
+        "description": "A Fill attribute, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "description": "The details of a Fill attribute.",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId"
+                    },
+                    "index": {
+                        "type": "integer",
+                        "description": "The index of the attribute."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the attribute."
+                    },
+                    "subType": {
+                        "type": "string",
+                        "description": "The kind of the fill.",
+                        "enum": [
+                            "Vector",
+                            "Symbol",
+                            "Solid",
+                            "Empty",
+                            "LinearGradient",
+                            "RadialGradient",
+                            "Image"
+                        ]
+                    },
+                    "scaleWithPlan": {
+                        "type": "boolean",
+                        "description": "Whether the fill scales with the plan."
+                    },
+                    "useForWalls": {
+                        "type": "boolean",
+                        "description": "Whether the fill is offered as a cut fill."
+                    },
+                    "useForDraft": {
+                        "type": "boolean",
+                        "description": "Whether the fill is offered as a drafting fill."
+                    },
+                    "useForCover": {
+                        "type": "boolean",
+                        "description": "Whether the fill is offered as a cover fill."
+                    },
+                    "horizontalSpacing": {
+                        "type": "number",
+                        "description": "The hatch spacing in x."
+                    },
+                    "verticalSpacing": {
+                        "type": "number",
+                        "description": "The hatch spacing in y."
+                    },
+                    "angle": {
+                        "type": "number",
+                        "description": "The hatch angle."
+                    },
+                    "bitPattern": {
+                        "type": "string",
+                        "description": "The 8-byte bit pattern of a vector fill, two upper-case hexadecimal digits per byte.",
+                        "pattern": "^[0-9A-F]{16}$"
+                    },
+                    "gradientStart": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "The first control point of a gradient fill."
+                    },
+                    "gradientEnd": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "The second control point of a gradient fill."
+                    },
+                    "symbolOffset1": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "The first offset of a symbol fill."
+                    },
+                    "symbolOffset2": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "The second offset of a symbol fill."
+                    },
+                    "percent": {
+                        "type": "number",
+                        "description": "The percent value of the fill."
+                    },
+                    "texture": {
+                        "type": "object",
+                        "description": "The texture of the fill.",
+                        "properties": {
+                            "name": {
+                                "type": "string",
+                                "description": "The name of the texture."
+                            },
+                            "rotationAngle": {
+                                "type": "number",
+                                "description": "The rotation angle of the texture."
+                            },
+                            "xSize": {
+                                "type": "number",
+                                "description": "The width of the texture."
+                            },
+                            "ySize": {
+                                "type": "number",
+                                "description": "The height of the texture."
+                            },
+                            "mirrorX": {
+                                "type": "boolean",
+                                "description": "Whether the texture is mirrored in x."
+                            },
+                            "mirrorY": {
+                                "type": "boolean",
+                                "description": "Whether the texture is mirrored in y."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "name",
+                            "rotationAngle",
+                            "xSize",
+                            "ySize",
+                            "mirrorX",
+                            "mirrorY"
+                        ]
+                    },
+                    "lineItems": {
+                        "type": "array",
+                        "description": "The hatch lines of a vector fill.",
+                        "items": {
+                            "$ref": "#/FillLineItem"
+                        }
+                    },
+                    "symbolLines": {
+                        "type": "array",
+                        "description": "The lines of a symbol fill.",
+                        "items": {
+                            "$ref": "#/FillSymbolLine"
+                        }
+                    },
+                    "symbolArcs": {
+                        "type": "array",
+                        "description": "The arcs of a symbol fill.",
+                        "items": {
+                            "$ref": "#/FillSymbolArc"
+                        }
+                    },
+                    "symbolHotspots": {
+                        "type": "array",
+                        "description": "The hotspots of a symbol fill.",
+                        "items": {
+                            "$ref": "#/Coordinate2D"
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributeId",
+                    "index",
+                    "name"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "ZoneCategoryAttributeField": {
+        "type": "string",
+        "description": "A field of a Zone Category attribute that can be requested.",
+        "enum": [
+            "categoryCode",
+            "color",
+            "stampName",
+            "stampMainGuid",
+            "stampRevGuid"
+        ]
+    },
+    "ZoneCategoryAttributeOrError": {
+        "description": "A Zone Category attribute, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "description": "The details of a Zone Category attribute.",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId"
+                    },
+                    "index": {
+                        "type": "integer",
+                        "description": "The index of the attribute."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the attribute."
+                    },
+                    "categoryCode": {
+                        "type": "string",
+                        "description": "The category code."
+                    },
+                    "color": {
+                        "$ref": "#/ColorRGB",
+                        "description": "The color of the category."
+                    },
+                    "stampName": {
+                        "type": "string",
+                        "description": "The name of the zone stamp."
+                    },
+                    "stampMainGuid": {
+                        "$ref": "#/Guid",
+                        "description": "The main guid of the zone stamp library part."
+                    },
+                    "stampRevGuid": {
+                        "$ref": "#/Guid",
+                        "description": "The revision guid of the zone stamp library part."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributeId",
+                    "index",
+                    "name"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "MEPDomain": {
+        "type": "string",
+        "description": "The domain of an MEP System.",
+        "enum": [
+            "Ventilation",
+            "Piping",
+            "CableCarrier"
+        ]
+    },
+    "MEPSystemAttributeField": {
+        "type": "string",
+        "description": "A field of an MEP System attribute that can be requested.",
+        "enum": [
+            "domain",
+            "contourPen",
+            "fillPen",
+            "fillBackgroundPen",
+            "centerLinePen",
+            "fillId",
+            "centerLineTypeId",
+            "materialId",
+            "insulationMaterialId"
+        ]
+    },
+    "MEPSystemAttributeOrError": {
+        "description": "An MEP System attribute, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "description": "The details of an MEP System attribute.",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId"
+                    },
+                    "index": {
+                        "type": "integer",
+                        "description": "The index of the attribute."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the attribute."
+                    },
+                    "domain": {
+                        "type": "array",
+                        "description": "The domain of the system.",
+                        "items": {
+                            "$ref": "#/MEPDomain"
+                        },
+                        "minItems": 1,
+                        "maxItems": 1
+                    },
+                    "contourPen": {
+                        "type": "integer",
+                        "description": "The contour pen."
+                    },
+                    "fillPen": {
+                        "type": "integer",
+                        "description": "The fill pen."
+                    },
+                    "fillBackgroundPen": {
+                        "type": "integer",
+                        "description": "The fill background pen."
+                    },
+                    "centerLinePen": {
+                        "type": "integer",
+                        "description": "The center line pen."
+                    },
+                    "fillId": {
+                        "$ref": "#/AttributeIdArrayItem",
+                        "description": "The fill of the system."
+                    },
+                    "centerLineTypeId": {
+                        "$ref": "#/AttributeIdArrayItem",
+                        "description": "The line type of the center line."
+                    },
+                    "materialId": {
+                        "$ref": "#/AttributeIdArrayItem",
+                        "description": "The surface of the system."
+                    },
+                    "insulationMaterialId": {
+                        "$ref": "#/AttributeIdArrayItem",
+                        "description": "The surface of the insulation."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributeId",
+                    "index",
+                    "name"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "BuildingMaterialPhysicalPropertiesList": {
+        "type": "array",
+        "description": "The physical properties of Building Materials, or errors, in the order of the input.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "properties": {
+                        "properties": {
+                            "type": "object",
+                            "description": "The physical properties of a Building Material.",
+                            "properties": {
+                                "thermalConductivity": {
+                                    "type": "number",
+                                    "description": "Thermal conductivity."
+                                },
+                                "density": {
+                                    "type": "number",
+                                    "description": "Density."
+                                },
+                                "heatCapacity": {
+                                    "type": "number",
+                                    "description": "Heat capacity."
+                                },
+                                "embodiedEnergy": {
+                                    "type": "number",
+                                    "description": "Embodied energy."
+                                },
+                                "embodiedCarbon": {
+                                    "type": "number",
+                                    "description": "Embodied carbon."
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "thermalConductivity",
+                                "density",
+                                "heatCapacity",
+                                "embodiedEnergy",
+                                "embodiedCarbon"
+                            ]
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "properties"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
     }
 }
 ;

@@ -1,0 +1,140 @@
+// GetAttributesByType of every layer of generated projects (1k and 10k layers) in-process through
+// the JSON interface, against building the same answer text with the JSON library alone from the
+// values the command reads (read once, untimed); prints the ratio (goal: at most 2) and how the cost per attribute
+// grows from 1k to 10k (goal: at most 1.2).
+#include "BenchRuns.hpp"
+#include "StandIn/Calls.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/JsonInterface.hpp"
+#include "StandIn/Project.hpp"
+
+#include "ACAPI/APIAttributes.hpp"
+#include "GSRoot/Array.hpp"
+#include "GSRoot/Optional.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+void MakeLayerProject (size_t layerCount)
+{
+	acstub::ClearProject ();
+	acstub::SetStory (0, 0.0, "Ground Floor");
+	for (size_t i = 0; i < layerCount; ++i)
+		acstub::AddAttribute (API_LayerID, GS::UniString (("Layer " + std::to_string (i)).c_str ()));
+}
+
+const char* MethodName (Int32 method)
+{
+	static constexpr const char* Names[] = { "AddOn", "Merge", "Paste", "New", "Import", "Explode", "Duplicate", "Hotlink", "XRef", "Library", "LibraryMaster" };
+	return method >= 0 && method < Int32 (std::size (Names)) ? Names[method] : "Unspecified";
+}
+
+struct HeaderValues {
+	API_Guid      guid;
+	Int32         index;
+	std::string   name;
+	GSTime        modificationTime;
+	GS::Optional<API_AttributeCreationInfo> creation;
+};
+
+// What the command reads of Archicad: the list, then per attribute its Unicode name and its
+// creation record.
+std::vector<HeaderValues> ReadHeaders ()
+{
+	GS::Array<API_Attribute> layers;
+	if (ACAPI_Attribute_GetAttributesByType (API_LayerID, layers) != NoError)
+		std::abort ();
+	std::vector<HeaderValues> headers;
+	headers.reserve (layers.GetSize ());
+	for (const API_Attribute& layer : layers) {
+		API_Attribute named {};
+		named.header = layer.header;
+		GS::UniString name;
+		named.header.uniStringNamePtr = &name;
+		if (ACAPI_Attribute_Get (&named) != NoError)
+			std::abort ();
+		HeaderValues values { layer.header.guid, layer.header.index.ToInt32_Deprecated (), name.ToUTF8 (), layer.header.modiTime, {} };
+		ACAPI_Attribute_GetCreationInfo (API_LayerID, layer.header.index, values.creation);
+		headers.push_back (std::move (values));
+	}
+	return headers;
+}
+
+// The same answer text built from those values with the JSON library alone.
+std::string BuildHeadersWithJsonLibrary (const std::vector<HeaderValues>& headers)
+{
+	nlohmann::ordered_json attributes = nlohmann::ordered_json::array ();
+	for (const HeaderValues& values : headers) {
+		nlohmann::ordered_json header = {
+			{ "attributeId", { { "guid", APIGuidToString (values.guid).ToUTF8 () } } },
+			{ "index", values.index },
+			{ "name", values.name },
+			{ "modificationTime", values.modificationTime },
+		};
+		if (values.creation.HasValue ()) {
+			const API_AttributeCreationInfo& info = *values.creation;
+			header["creationInfo"] = { { "method", MethodName (info.method) },
+									   { "methodDescription", info.methodDescription.ToUTF8 () },
+									   { "source", info.source.ToUTF8 () },
+									   { "creatorUserName", info.creatorUserName.ToUTF8 () },
+									   { "creationTime", Int64 (info.creationTime) } };
+		}
+		attributes.push_back (std::move (header));
+	}
+	const nlohmann::ordered_json answer = { { "attributes", std::move (attributes) } };
+	return answer.dump ();
+}
+
+}
+
+int main ()
+{
+	acstub::ResetStandIn ();
+	acstub::SetCallRecording (false);
+	acstub::SetDataFolder ((std::filesystem::temp_directory_path () / "orvak-attributes-bench-data").string ());
+	setenv ("ORVAK_GITHUB_API_URL", "http://127.0.0.1:9", 1);
+	acstub::AddOnEntryPoints module = acstub::LoadAddOnModule (ORVAK_ADDON_MODULE);
+	acstub::StartAddOn (module);
+
+	std::printf ("GetAttributesByType of every layer vs building the same headers with the JSON library alone\n");
+	const nlohmann::json parameters = { { "attributeType", "Layer" } };
+	double perAttributeFirst = 0;
+	for (size_t count : { size_t (1000), size_t (10000) }) {
+		MakeLayerProject (count);
+		const nlohmann::json answer = nlohmann::json::parse (ExecuteRequest ("GetAttributesByType", parameters));
+		const size_t listed = answer["result"]["addOnCommandResponse"]["attributes"].size ();
+		if (listed < count) {
+			std::fprintf (stderr, "GetAttributesByType listed %zu of %zu layers\n", listed, count);
+			return 1;
+		}
+		const int runs = count < 10000 ? 31 : 11;
+		const std::vector<HeaderValues> headers = ReadHeaders ();
+		const double baseline = MedianSeconds (runs, [&] {
+			if (BuildHeadersWithJsonLibrary (headers).empty ())
+				std::abort ();
+		});
+		const double reads = MedianSeconds (runs, [] { ReadHeaders (); });
+		const double command = MedianSeconds (runs, [&] { ExecuteRequest ("GetAttributesByType", parameters); });
+		const double ratio = command / baseline;
+		std::printf ("  %zu layers: baseline %.3f ms, command %.3f ms, ratio %.2f (goal <= 2.0)%s; the stand-in's reads alone %.3f ms\n",
+					 listed, baseline * 1e3, command * 1e3, ratio, ratio <= 2.0 ? "" : "  OVER", reads * 1e3);
+		const double perAttribute = command / double (listed);
+		if (perAttributeFirst == 0) {
+			perAttributeFirst = perAttribute;
+		} else {
+			const double growth = perAttribute / perAttributeFirst;
+			std::printf ("  cost per attribute, 10k over 1k: %.2f (goal <= 1.2)%s\n", growth, growth <= 1.2 ? "" : "  OVER");
+		}
+	}
+
+	acstub::StopAddOn ();
+	acstub::UnloadAddOnModule (module);
+	return 0;
+}
