@@ -38,6 +38,7 @@ constexpr FieldKind LeafKindOf ()
 	else if constexpr (std::is_same_v<T, APIOptional<API_AttributeIndex>>) return K::OptAttrIndex;
 	else if constexpr (std::is_same_v<T, API_RGBColor>) return K::RGB;
 	else if constexpr (std::is_same_v<T, API_Tranmat>) return K::Tranmat;
+	else if constexpr (std::is_pointer_v<T>) return K::Pointer;
 	else return K::Struct;
 }
 

@@ -264,29 +264,41 @@ TABLE (Record, API_LayerType,
 		F (conClassId),)
 
 TABLE (Record, API_LinetypeType,
-		F (type), F (period), F (height), F (nItems),)
+		F (type), F (period), F (height), F (nItems), F (defineScale),)
+
+// fileLoc is handed out by reads, never stored.
+TABLE (Record, API_Texture,
+		F (texName), F (status), F (xSize), F (ySize), F (rotAng), F (fileLoc),)
 
 TABLE (Record, API_FilltypeType,
-		F (subType), F (isTranslucent), F (hXSpac), F (hYSpac), F (hAngle),)
+		F (subType), F (isTranslucent), F (hXSpac), F (hYSpac), F (hAngle), F (bitPattern), F (linNumb), F (arcNumb),
+		F (hotNumb), F (c1), F (c2), F (percent), F (texture),)
 
 TABLE (Record, API_CompWallType,
-		F (nComps), F (nLines), F (totalThick), F (useFlags),)
+		F (nComps), F (nLines), F (totalThick),)
 
 TABLE (Record, API_MaterialType,
-		F (surfaceRGB), F (transpPc), F (shine), F (fillInd),)
+		F (surfaceRGB), F (transpPc), F (shine), F (fillInd), F (mtype), F (ambientPc), F (diffusePc), F (specularPc),
+		F (transpAtt), F (emissionAtt), F (specularRGB), F (emissionRGB), F (texture),)
 
 TABLE (Record, API_ZoneCatType,
-		F (catCode), F (rgb),)
+		F (catCode), F (rgb), F (stampName), F (stampMainGuid), F (stampRevGuid),)
 
 TABLE (Record, API_ProfileAttrType,
 		F (wallType), F (beamType), F (coluType), F (handrailType), F (otherGDLObjectType), F (width), F (height),)
 
 TABLE (Record, API_PenTableType,
-		F (nPens),)
+		F (nPens), F (isActiveForModel), F (isActiveForLayout),)
 
+// The three texts live beside the record (the pointers are the caller's).
 TABLE (Record, API_BuildingMaterialType,
 		F (cutFill), F (cutFillPen), F (cutFillBackgroundPen), F (cutMaterial), F (connPriority), F (density),
-		F (showUncutLines),)
+		F (showUncutLines), F (cutFillOrientation), F (thermalConductivity), F (heatCapacity), F (embodiedEnergy),
+		F (embodiedCarbon), F (doNotParticipateInCollisionDetection), F (id), F (manufacturer), F (description),)
+
+TABLE (Record, API_MEPSystemType,
+		F (domain), F (contourPen), F (fillPen), F (fillBackgroundPen), F (centerLinePen), F (fillInd),
+		F (centerLTypeInd), F (materialInd), F (insulationMatInd),)
 
 TABLE (Record, API_LayerCombType,
 		F (lNumb),)
@@ -335,6 +347,7 @@ const FieldTable& AttributeRecordFields (API_AttrTypeID type)
 		case API_ProfileID:				return TableFor<API_ProfileAttrType> ();
 		case API_PenTableID:			return TableFor<API_PenTableType> ();
 		case API_BuildingMaterialID:	return TableFor<API_BuildingMaterialType> ();
+		case API_MEPSystemID:			return TableFor<API_MEPSystemType> ();
 		default:						return none;
 	}
 }
@@ -352,6 +365,7 @@ size_t AttributeRecordOffset (API_AttrTypeID type)
 		case API_ProfileID:				return offsetof (API_Attribute, profile);
 		case API_PenTableID:			return offsetof (API_Attribute, penTable);
 		case API_BuildingMaterialID:	return offsetof (API_Attribute, buildingMaterial);
+		case API_MEPSystemID:			return offsetof (API_Attribute, mepSystem);
 		default:						return offsetof (API_Attribute, penTable);
 	}
 }

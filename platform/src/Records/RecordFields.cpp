@@ -147,6 +147,7 @@ Json EntryToJson (const FieldDesc& field, const char* at)
 		case FieldKind::UniText:
 		case FieldKind::Utf8Text:		return TextToJson (field, at);
 		case FieldKind::Struct:			return FieldsToJson (*field.sub, at);
+		case FieldKind::Pointer:		return nullptr;
 	}
 	return nullptr;
 }
@@ -244,6 +245,7 @@ void EntryFromJson (const FieldDesc& field, const Json& json, const std::string&
 			return;
 		}
 		case FieldKind::AttrIndex:		Store (at, API_AttributeIndex (ReadInteger<Int32> (json, where))); return;
+		case FieldKind::Pointer:		Refuse (where, "no value (the field is set by the caller)");
 		case FieldKind::OptShort:		Store (at, APIOptional<short> (ReadInteger<short> (json, where))); return;
 		case FieldKind::OptAttrIndex:
 			Store (at, APIOptional<API_AttributeIndex> (API_AttributeIndex (ReadInteger<Int32> (json, where))));

@@ -19,7 +19,8 @@ enum class FieldKind : UInt8 {
 	Bool, Int8, UInt8, Int16, UInt16, Int32, UInt32, UInt64, Double,
 	Coord, Coord3D, Guid, AttrIndex, OptShort, OptAttrIndex, RGB, Tranmat,
 	UniText, Utf8Text,		// fixed arrays of UTF-16 units / bytes, zero terminated
-	Struct					// a nested record with its own table
+	Struct,					// a nested record with its own table
+	Pointer					// the caller's pointer (a read's output): never stored, null in the project
 };
 
 struct FieldTable;
