@@ -125,12 +125,19 @@ APIOptional<API_AttributeIndex> GetOverriddenMaterialFromObjectState (const GS::
 	return material;
 }
 
-void ReleaseAttributeRecord (API_Attribute&)
+void ReleaseAttributeRecord (API_Attribute& attribute)
 {
+	if (attribute.header.typeID != API_MaterialID)
+		return;
+	delete attribute.material.texture.fileLoc;
+	attribute.material.texture.fileLoc = nullptr;
 }
 
-void AttachBuildingMaterialTexts (API_Attribute&, GS::UniString*, GS::UniString*, GS::UniString*)
+void AttachBuildingMaterialTexts (API_Attribute& attribute, GS::UniString* id, GS::UniString* manufacturer, GS::UniString* description)
 {
+	attribute.buildingMaterial.id = id;
+	attribute.buildingMaterial.manufacturer = manufacturer;
+	attribute.buildingMaterial.description = description;
 }
 
 API_Guid GetAttributeGuidFromIndex (API_AttrTypeID type, API_AttributeIndex index)
@@ -158,7 +165,9 @@ GS::Optional<API_AttributeIndex> FindAttributeIndex (API_AttrTypeID type, const 
 	API_Attribute attribute {};
 	attribute.header.typeID = type;
 	attribute.header.guid = guid;
-	if (ACAPI_Attribute_Get (&attribute) != NoError)
+	const GSErrCode err = ACAPI_Attribute_Get (&attribute);
+	ReleaseAttributeRecord (attribute);
+	if (err != NoError)
 		return GS::NoValue;
 	return attribute.header.index;
 }
