@@ -440,6 +440,8 @@ void BuildSample ()
 	AddSampleFinishedSlab ();
 	// After the finished slab, so that everything before keeps its guid.
 	AddSampleSecondMorph ();
+	// After everything else: the new attributes' guids come last.
+	AddSampleAttributeDefinitions ();
 	SetActiveStory (0);
 }
 

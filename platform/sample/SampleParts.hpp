@@ -44,3 +44,9 @@ void AddSampleSkylight ();
 void AddSampleFinishedSlab ();
 // A second 1 m box morph overlapping the first one by half a metre on each axis.
 void AddSampleSecondMorph ();
+// Attribute details: dash items of "Dashed Line", the symbol line "Fence Line"; hatch lines of "Brick"
+// and "Concrete", the fills "Gravel" (symbol), "Linear Gradient" and "Grass Image"; the composites'
+// separators; surface settings; the zone categories' "Zone Stamp 30"; the states of "All Visible" and
+// "Working Layers"; "Layout Pens"; the MEP systems "Supply Air", "Return Air", "Domestic Cold Water";
+// building material properties; creation records and modification stamps.
+void AddSampleAttributeDefinitions ();

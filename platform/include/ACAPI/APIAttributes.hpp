@@ -293,7 +293,7 @@ struct API_Attribute {
 //      (APIERR_BADID when there is none of that type);
 //   2. else header.index > 0: the attribute of that type and index (APIERR_BADINDEX);
 //   3. else by name, ignoring letter case: *header.uniStringNamePtr when one is attached, else the
-//      8-bit (UTF-8) header.name (APIERR_BADNAME).
+//      8-bit (UTF-8) header.name (APIERR_BADNAME); APIERR_BADINDEX when that name is empty.
 // A hit fills the whole record; the caller's pointers stay (uniStringNamePtr receives the name,
 // buildingMaterial.id/manufacturer/description receive their texts when attached), and a Surface
 // read allocates material.texture.fileLoc, which the caller deletes.

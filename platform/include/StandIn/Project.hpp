@@ -168,12 +168,55 @@ struct CompositeSkin {
 	API_AttributeIndex buildingMaterial;
 	bool               core;
 	bool               finish = false;	// a finish skin: hidden when finishes are left out
+	short              framePen = 1;
+};
+// The line between two skins or on a face of a composite (skins + 1 of them, from the reference side).
+struct CompositeSeparator {
+	API_AttributeIndex lineType = 1;
+	short              linePen = 1;
 };
 // Replaces the skins of the composite; false when there is no such composite.
 bool  SetCompositeSkins (API_AttributeIndex composite, const std::vector<CompositeSkin>& skins);
 short AddFont (const GS::UniString& name, double capitalFactor = 0.7);
 void  ClearFonts ();
+// Sets a pen of the pen table in effect for model windows.
 void  SetPen (short index, const API_RGBColor& color, double width);
+// Replaces the separators of the composite; false when there is no such composite.
+bool  SetCompositeSeparators (API_AttributeIndex composite, const std::vector<CompositeSeparator>& separators);
+
+struct AttributeCreationData {
+	Int32         method = 3;	// 3 New, 4 Import ... as ACAPI_Attribute_GetCreationInfo answers it
+	GS::UniString methodDescription;
+	GS::UniString source;
+	GS::UniString creatorUserName;
+	Int32         creationTime = 0;
+};
+
+// An attribute's definition lists and the data its record points at. The record's counts (nItems,
+// linNumb, nComps, lNumb ...) are kept as stored: a list may hold fewer entries than its count, and
+// the handles that reads hand out are exactly as large as the list.
+struct AttributeDefinitionData {
+	std::vector<CompositeSkin>      skins;		// composites
+	std::vector<CompositeSeparator> separators;
+	std::vector<API_DashItems>      dashItems;	// line types
+	std::vector<API_LineItems>      lineItems;
+	std::vector<API_FillLine>       hatchLines;	// fills
+	std::vector<double>             lineLengths;
+	std::vector<API_SFill_Line>     symbolLines;
+	std::vector<API_SFill_Arc>      symbolArcs;
+	std::vector<API_Coord>          hotspots;
+	std::vector<std::pair<API_AttributeIndex, API_LayerStat>> layerStats;	// layer combinations, stored order
+	std::vector<API_Pen>            pens;		// pen tables
+	GS::UniString                   bmId, bmManufacturer, bmDescription;	// building materials
+	GS::UniString                   textureFile;	// surfaces: the texture's file path, empty for none
+	std::optional<AttributeCreationData> creation;
+};
+
+// Changes the definition data of an attribute (building projects: the sample, tests); false when
+// there is no such attribute. The record's counts are left as they are.
+bool  ChangeAttributeDefinition (API_AttrTypeID type, API_AttributeIndex index, const std::function<void (AttributeDefinitionData&)>& change);
+// Changes the record (not the header's type, index or guid); false when there is no such attribute.
+bool  ChangeAttributeRecord (API_AttrTypeID type, API_AttributeIndex index, const std::function<void (API_Attribute&)>& change);
 
 // One GDL parameter with a number (or, for APIParT_CString, text) value.
 API_AddParType MakeAddPar (const char* name, API_AddParID type, double value, const GS::UniString& text = {});

@@ -3,6 +3,8 @@
 
 #include "StandIn/Calls.hpp"
 
+#include "InputOutput/Location.hpp"
+
 #include <cstring>
 
 using namespace acstub::model;
@@ -21,15 +23,40 @@ void FillHeader (const AttributeData& attribute, API_Attr_Head& head)
 	GS::UniString* namePtr = head.uniStringNamePtr;
 	head = attribute.attribute.header;
 	head.uniStringNamePtr = namePtr;
-	GS::UniString name = attribute.name;
-	std::string utf8 = name.ToUTF8 ();
-	size_t length = std::min<size_t> (utf8.size (), API_NameLen - 1);
-	while (length > 0 && length < utf8.size () && (static_cast<unsigned char> (utf8[length]) & 0xC0) == 0x80)
-		--length;
-	std::memset (head.name, 0, sizeof (head.name));
-	std::memcpy (head.name, utf8.data (), length);
+	CopyUtf8Cut (attribute.name.ToUTF8 (), head.name, sizeof (head.name));
 	if (namePtr != nullptr)
 		*namePtr = attribute.name;
+}
+
+GS::UniString RequestedName (const API_Attr_Head& head)
+{
+	return head.uniStringNamePtr != nullptr ? *head.uniStringNamePtr : GS::UniString (std::string (head.name, strnlen (head.name, API_NameLen)));
+}
+
+}
+
+namespace acstub::model {
+
+// The whole record over the caller's; the caller's name and text buffers receive their texts, and a
+// Surface gets a texture location of its own (the caller deletes it).
+void FillRecord (const AttributeData& found, API_Attribute& attribute)
+{
+	const API_Attr_Head head = attribute.header;
+	const API_BuildingMaterialType texts = attribute.buildingMaterial;
+	attribute = found.attribute;
+	attribute.header = head;
+	FillHeader (found, attribute.header);
+	if (found.attribute.header.typeID == API_BuildingMaterialID) {
+		const auto give = [] (GS::UniString* target, const GS::UniString& text) {
+			if (target != nullptr)
+				*target = text;
+		};
+		give (attribute.buildingMaterial.id = texts.id, found.bmId);
+		give (attribute.buildingMaterial.manufacturer = texts.manufacturer, found.bmManufacturer);
+		give (attribute.buildingMaterial.description = texts.description, found.bmDescription);
+	}
+	if (found.attribute.header.typeID == API_MaterialID)
+		attribute.material.texture.fileLoc = new IO::Location (found.textureFile);
 }
 
 }
@@ -45,15 +72,24 @@ GSErrCode ACAPI_Attribute_Get (API_Attribute* attribute)
 	const API_AttrTypeID type = attribute->header.typeID;
 	if (type <= API_ZombieAttrID || type > API_LastAttributeID)
 		return APIERR_BADPARS;
-	const bool byGuid = !IsNullGuid (attribute->header.guid);
-	const AttributeData* found = byGuid ? FindAttributeByGuid (session.project, type, attribute->header.guid)
-										: FindAttribute (session.project, type, attribute->header.index);
-	if (found == nullptr)
-		return byGuid ? APIERR_BADID : APIERR_BADINDEX;
-	API_Attr_Head head = attribute->header;
-	*attribute = found->attribute;
-	attribute->header = head;
-	FillHeader (*found, attribute->header);
+	const AttributeData* found = nullptr;
+	if (!IsNullGuid (attribute->header.guid)) {
+		found = FindAttributeByGuid (session.project, type, attribute->header.guid);
+		if (found == nullptr)
+			return APIERR_BADID;
+	} else if (attribute->header.index.IsPositive ()) {
+		found = FindAttribute (session.project, type, attribute->header.index);
+		if (found == nullptr)
+			return APIERR_BADINDEX;
+	} else {
+		const GS::UniString name = RequestedName (attribute->header);
+		if (name.IsEmpty ())
+			return APIERR_BADINDEX;	// nothing names an attribute
+		found = FindAttributeByName (session.project, type, name);
+		if (found == nullptr)
+			return APIERR_BADNAME;
+	}
+	FillRecord (*found, *attribute);
 	return NoError;
 }
 
@@ -71,9 +107,7 @@ GSErrCode ACAPI_Attribute_Search (API_Attr_Head* attrHead)
 		if (found == nullptr)
 			return APIERR_BADID;
 	} else {
-		const GS::UniString name = attrHead->uniStringNamePtr != nullptr ? *attrHead->uniStringNamePtr
-																		 : GS::UniString (std::string (attrHead->name, strnlen (attrHead->name, API_NameLen)));
-		found = FindAttributeByName (session.project, attrHead->typeID, name);
+		found = FindAttributeByName (session.project, attrHead->typeID, RequestedName (*attrHead));
 		if (found == nullptr)
 			return APIERR_BADNAME;
 	}
@@ -90,23 +124,6 @@ GSErrCode ACAPI_Attribute_GetNum (API_AttrTypeID typeID, UInt32& count)
 	auto it = session.project.attributes.find (typeID);
 	count = it != session.project.attributes.end () ? static_cast<UInt32> (it->second.size ()) : 0;
 	return NoError;
-}
-
-GSErrCode ACAPI_Attribute_GetPen (API_PenType* pen)
-{
-	if (GSErrCode err = acstub::Call ("ACAPI_Attribute_GetPen", pen != nullptr ? std::to_string (pen->index) : ""))
-		return err;
-	if (pen == nullptr)
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	for (const API_PenType& stored : session.project.pens) {
-		if (stored.index == pen->index) {
-			*pen = stored;
-			return NoError;
-		}
-	}
-	return APIERR_BADINDEX;
 }
 
 GSErrCode ACAPI_Font_GetFontNum (Int32* count)

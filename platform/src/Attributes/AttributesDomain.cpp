@@ -9,6 +9,34 @@ namespace acstub {
 
 using namespace model;
 
+namespace {
+
+bool ByIndex (const AttributeData& a, const AttributeData& b) { return a.attribute.header.index < b.attribute.header.index; }
+
+// Appending keeps the indexes in step; only a replaced or out-of-order index re-indexes the type.
+void InsertInIndexOrder (AttributeList& list, AttributeData&& data)
+{
+	if (list.empty () || list.back ().attribute.header.index < data.attribute.header.index) {
+		list.push_back (std::move (data));
+		return;
+	}
+	const auto at = std::lower_bound (list.begin (), list.end (), data, ByIndex);
+	if (at != list.end () && at->attribute.header.index == data.attribute.header.index)
+		list.erase (at);
+	list.insert (std::lower_bound (list.begin (), list.end (), data, ByIndex), data);
+}
+
+AttributeData* FindStored (API_AttrTypeID type, API_AttributeIndex index)
+{
+	return const_cast<AttributeData*> (FindAttribute (TheSession ().project, type, index));
+}
+
+}
+
+// Attributes the builders add carry this stamp unless their record gives one: a fixed time keeps
+// the files they write reproducible.
+constexpr GSTime BuiltAttributeTime = 1767225600;	// 2026-01-01 00:00 UTC
+
 API_AttributeIndex AddAttribute (API_AttrTypeID type, const GS::UniString& name, const API_Attribute* record, API_AttributeIndex index,
 								 const API_Guid& guid)
 {
@@ -17,7 +45,6 @@ API_AttributeIndex AddAttribute (API_AttrTypeID type, const GS::UniString& name,
 	AttributeList& attributes = session.project.attributes[type];
 	if (index == 0)
 		index = attributes.empty () ? 1 : attributes.back ().attribute.header.index.ToInt32_Deprecated () + 1;
-	erase_if (attributes, [&] (const AttributeData& attribute) { return attribute.attribute.header.index == index; });
 	AttributeData data {};
 	if (record != nullptr)
 		data.attribute = *record;
@@ -25,11 +52,11 @@ API_AttributeIndex AddAttribute (API_AttrTypeID type, const GS::UniString& name,
 	data.attribute.header.typeID = type;
 	data.attribute.header.index = index;
 	data.attribute.header.flags = record != nullptr ? record->header.flags : 0;
+	data.attribute.header.modiTime = record != nullptr && record->header.modiTime != 0 ? record->header.modiTime : BuiltAttributeTime;
 	data.attribute.header.guid = IsNullGuid (guid) ? NewGuid () : guid;
+	ClearRecordPointers (data.attribute);
 	data.name = name;
-	attributes.insert (std::upper_bound (attributes.begin (), attributes.end (), data,
-										 [] (const AttributeData& a, const AttributeData& b) { return a.attribute.header.index < b.attribute.header.index; }),
-					   data);
+	InsertInIndexOrder (attributes, std::move (data));
 	return index;
 }
 
@@ -37,21 +64,46 @@ void SetAttributeFlags (API_AttrTypeID type, API_AttributeIndex index, GSFlags f
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	for (AttributeData& attribute : session.project.attributes[type])
-		if (attribute.attribute.header.index == index)
-			attribute.attribute.header.flags = flags;
+	if (AttributeData* attribute = FindStored (type, index))
+		attribute->attribute.header.flags = flags;
 }
 
 bool SetCompositeSkins (API_AttributeIndex composite, const std::vector<CompositeSkin>& skins)
 {
+	return ChangeAttributeDefinition (API_CompWallID, composite, [&] (AttributeDefinitionData& data) { data.skins = skins; });
+}
+
+bool SetCompositeSeparators (API_AttributeIndex composite, const std::vector<CompositeSeparator>& separators)
+{
+	return ChangeAttributeDefinition (API_CompWallID, composite, [&] (AttributeDefinitionData& data) { data.separators = separators; });
+}
+
+bool ChangeAttributeDefinition (API_AttrTypeID type, API_AttributeIndex index, const std::function<void (AttributeDefinitionData&)>& change)
+{
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	for (AttributeData& attribute : session.project.attributes[API_CompWallID])
-		if (attribute.attribute.header.index == composite) {
-			attribute.skins = skins;
-			return true;
-		}
-	return false;
+	AttributeData* attribute = FindStored (type, index);
+	if (attribute == nullptr)
+		return false;
+	change (*attribute);
+	return true;
+}
+
+bool ChangeAttributeRecord (API_AttrTypeID type, API_AttributeIndex index, const std::function<void (API_Attribute&)>& change)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	AttributeData* attribute = FindStored (type, index);
+	if (attribute == nullptr)
+		return false;
+	const API_Attr_Head head = attribute->attribute.header;
+	change (attribute->attribute);
+	attribute->attribute.header.typeID = head.typeID;
+	attribute->attribute.header.index = head.index;
+	attribute->attribute.header.guid = head.guid;
+	attribute->attribute.header.uniStringNamePtr = nullptr;
+	ClearRecordPointers (attribute->attribute);
+	return true;
 }
 
 short AddFont (const GS::UniString& name, double capitalFactor)
@@ -73,10 +125,21 @@ void SetPen (short index, const API_RGBColor& color, double width)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	std::vector<API_PenType>& pens = session.project.pens;
-	std::erase_if (pens, [&] (const API_PenType& pen) { return pen.index == index; });
-	pens.push_back ({ index, color, width });
-	std::sort (pens.begin (), pens.end (), [] (const API_PenType& a, const API_PenType& b) { return a.index < b.index; });
+	AttributeData* table = const_cast<AttributeData*> (PenTableInEffect (session.project, false));
+	if (table == nullptr)
+		return;
+	std::vector<API_Pen>& pens = table->pens;
+	API_Pen pen {};
+	pen.index = index;
+	pen.rgb = color;
+	pen.width = width;
+	const auto at = std::lower_bound (pens.begin (), pens.end (), pen, [] (const API_Pen& a, const API_Pen& b) { return a.index < b.index; });
+	if (at != pens.end () && at->index == index) {
+		std::memcpy (pen.description, at->description, sizeof (pen.description));
+		*at = pen;
+	} else {
+		pens.insert (at, pen);
+	}
 }
 
 }
@@ -139,7 +202,9 @@ API_Attribute Record (API_AttrTypeID type, const char* name)
 		record.buildingMaterial.connPriority = text.starts_with ("Insulation") ? 100 : 800;
 	}
 	if (type == API_CompWallID) {
+		record.header.flags = APICWall_ForWall;
 		record.compWall.nComps = 3;
+		record.compWall.nLines = 4;
 		record.compWall.totalThick = 0.3;
 	}
 	if (type == API_ProfileID) {
@@ -147,8 +212,10 @@ API_Attribute Record (API_AttrTypeID type, const char* name)
 		record.profile.width = 0.1;
 		record.profile.height = 0.2;
 	}
-	if (type == API_PenTableID)
+	if (type == API_PenTableID) {
 		record.penTable.nPens = 255;
+		record.penTable.isActiveForModel = record.penTable.isActiveForLayout = true;
+	}
 	return record;
 }
 
@@ -178,6 +245,8 @@ Json SkinsToJson (const std::vector<CompositeSkin>& skins)
 		json.push_back ({ { "thickness", skin.thickness }, { "buildingMaterial", skin.buildingMaterial.ToInt32_Deprecated () }, { "core", skin.core } });
 		if (skin.finish)
 			json.back ()["finish"] = true;
+		if (skin.framePen != 1)
+			json.back ()["framePen"] = skin.framePen;
 	}
 	return json;
 }
@@ -194,11 +263,158 @@ std::vector<CompositeSkin> SkinsFromJson (const Json& json, const std::string& w
 		skin.buildingMaterial = ReadIntegerValue<Int32> (Member (json[i], "buildingMaterial", at), at + ".buildingMaterial");
 		skin.core = json[i].contains ("core") && json[i]["core"].is_boolean () && json[i]["core"].get<bool> ();
 		skin.finish = json[i].contains ("finish") && json[i]["finish"].is_boolean () && json[i]["finish"].get<bool> ();
+		if (json[i].contains ("framePen"))
+			skin.framePen = ReadIntegerValue<short> (json[i]["framePen"], at + ".framePen");
 		if (!(skin.thickness >= 0.0))
 			throw std::runtime_error (at + ".thickness: expected a thickness of 0 or more");
 		skins.push_back (skin);
 	}
 	return skins;
+}
+
+// ---- the definition lists in the file: one key per list, written when the list is not empty ----
+
+template <typename T>
+Json ListToJson (const FieldTable& table, const std::vector<T>& list)
+{
+	Json json = Json::array ();
+	for (const T& entry : list)
+		json.push_back (FieldsToJson (table, &entry));
+	return json;
+}
+
+template <typename T>
+void ListFromJson (const FieldTable& table, const Json& json, const std::string& where, std::vector<T>& list)
+{
+	if (!json.is_array ())
+		throw std::runtime_error (where + ": expected a list");
+	for (size_t i = 0; i < json.size (); ++i) {
+		T entry {};
+		FieldsFromJson (table, &entry, json[i], where + "[" + std::to_string (i) + "]");
+		list.push_back (entry);
+	}
+}
+
+Json TextOf (const GS::UniString& text) { return text.ToUTF8 (); }
+
+void DefinitionToJson (const AttributeData& data, Json& json)
+{
+	const auto put = [&] (const char* key, const FieldTable& table, const auto& list) {
+		if (!list.empty ())
+			json[key] = ListToJson (table, list);
+	};
+	put ("dashItems", DashItemFields (), data.dashItems);
+	put ("lineItems", LineItemFields (), data.lineItems);
+	put ("hatchLines", FillLineFields (), data.hatchLines);
+	if (!data.lineLengths.empty ())
+		json["lineLengths"] = data.lineLengths;
+	put ("symbolLines", SymbolFillLineFields (), data.symbolLines);
+	put ("symbolArcs", SymbolFillArcFields (), data.symbolArcs);
+	if (!data.hotspots.empty ()) {
+		Json& hotspots = json["hotspots"] = Json::array ();
+		for (const API_Coord& c : data.hotspots)
+			hotspots.push_back (Json::array ({ c.x, c.y }));
+	}
+	if (!data.separators.empty ()) {
+		Json& separators = json["separators"] = Json::array ();
+		for (const CompositeSeparator& separator : data.separators)
+			separators.push_back ({ { "lineType", separator.lineType.ToInt32_Deprecated () }, { "linePen", separator.linePen } });
+	}
+	if (!data.layerStats.empty ()) {
+		Json& stats = json["layerStats"] = Json::array ();
+		for (const auto& [layer, stat] : data.layerStats)
+			stats.push_back ({ { "layer", layer.ToInt32_Deprecated () }, { "flags", stat.lFlags }, { "intersectionGroup", stat.conClassId } });
+	}
+	if (!data.pens.empty ()) {
+		Json& pens = json["pens"] = Json::array ();
+		for (const API_Pen& pen : data.pens) {
+			pens.push_back (Json::array ({ pen.index, pen.rgb.f_red, pen.rgb.f_green, pen.rgb.f_blue, pen.width }));
+			if (pen.description[0] != '\0')
+				pens.back ().push_back (std::string (pen.description, strnlen (pen.description, sizeof (pen.description))));
+		}
+	}
+	if (!data.bmId.IsEmpty () || !data.bmManufacturer.IsEmpty () || !data.bmDescription.IsEmpty ())
+		json["texts"] = { { "id", TextOf (data.bmId) }, { "manufacturer", TextOf (data.bmManufacturer) }, { "description", TextOf (data.bmDescription) } };
+	if (!data.textureFile.IsEmpty ())
+		json["textureFile"] = TextOf (data.textureFile);
+	if (data.creation.has_value ()) {
+		const AttributeCreationData& c = *data.creation;
+		json["creation"] = { { "method", c.method }, { "methodDescription", TextOf (c.methodDescription) }, { "source", TextOf (c.source) },
+							 { "creatorUserName", TextOf (c.creatorUserName) }, { "creationTime", c.creationTime } };
+	}
+}
+
+API_Pen PenFromJson (const Json& item, const std::string& where)
+{
+	if (!item.is_array () || (item.size () != 5 && item.size () != 6))
+		throw std::runtime_error (where + ": expected [index, red, green, blue, width(, description)]");
+	API_Pen pen {};
+	pen.index = ReadIntegerValue<short> (item[0], where);
+	pen.rgb = { ReadNumber (item[1], where), ReadNumber (item[2], where), ReadNumber (item[3], where) };
+	pen.width = ReadNumber (item[4], where);
+	if (item.size () == 6)
+		CopyUtf8Cut (ReadText (item[5], where), pen.description, sizeof (pen.description));
+	return pen;
+}
+
+GS::UniString TextMember (const Json& json, const char* key, const std::string& where)
+{
+	return json.contains (key) ? GS::UniString (ReadText (json[key], where + "." + key)) : GS::UniString ();
+}
+
+void DefinitionFromJson (const Json& json, const std::string& where, AttributeData& data)
+{
+	const auto get = [&] (const char* key, const FieldTable& table, auto& list) {
+		if (json.contains (key))
+			ListFromJson (table, json[key], where + "." + key, list);
+	};
+	get ("dashItems", DashItemFields (), data.dashItems);
+	get ("lineItems", LineItemFields (), data.lineItems);
+	get ("hatchLines", FillLineFields (), data.hatchLines);
+	get ("symbolLines", SymbolFillLineFields (), data.symbolLines);
+	get ("symbolArcs", SymbolFillArcFields (), data.symbolArcs);
+	ForEachListed (json, "lineLengths", [&] (const Json& item, const std::string& at) { data.lineLengths.push_back (ReadNumber (item, at)); });
+	ForEachListed (json, "hotspots", [&] (const Json& item, const std::string& at) {
+		if (!item.is_array () || item.size () != 2)
+			throw std::runtime_error (at + ": expected [x, y]");
+		data.hotspots.push_back ({ ReadNumber (item[0], at), ReadNumber (item[1], at) });
+	});
+	ForEachListed (json, "separators", [&] (const Json& item, const std::string& at) {
+		CompositeSeparator separator;
+		separator.lineType = ReadIntegerValue<Int32> (Member (item, "lineType", at), at + ".lineType");
+		separator.linePen = ReadIntegerValue<short> (Member (item, "linePen", at), at + ".linePen");
+		data.separators.push_back (separator);
+	});
+	ForEachListed (json, "layerStats", [&] (const Json& item, const std::string& at) {
+		const API_AttributeIndex layer = ReadIntegerValue<Int32> (Member (item, "layer", at), at + ".layer");
+		for (const auto& [known, stat] : data.layerStats)
+			if (known == layer)
+				throw std::runtime_error (at + ": a second state of this layer");
+		API_LayerStat stat {};
+		stat.lFlags = ReadIntegerValue<UInt32> (Member (item, "flags", at), at + ".flags");
+		stat.conClassId = ReadIntegerValue<Int32> (Member (item, "intersectionGroup", at), at + ".intersectionGroup");
+		data.layerStats.emplace_back (layer, stat);
+	});
+	ForEachListed (json, "pens", [&] (const Json& item, const std::string& at) { data.pens.push_back (PenFromJson (item, at)); });
+	if (json.contains ("texts")) {
+		const Json& texts = json["texts"];
+		data.bmId = TextMember (texts, "id", where + ".texts");
+		data.bmManufacturer = TextMember (texts, "manufacturer", where + ".texts");
+		data.bmDescription = TextMember (texts, "description", where + ".texts");
+	}
+	data.textureFile = TextMember (json, "textureFile", where);
+	if (json.contains ("creation")) {
+		const Json& c = json["creation"];
+		const std::string at = where + ".creation";
+		AttributeCreationData creation;
+		creation.method = ReadIntegerValue<Int32> (Member (c, "method", at), at + ".method");
+		creation.methodDescription = TextMember (c, "methodDescription", at);
+		creation.source = TextMember (c, "source", at);
+		creation.creatorUserName = TextMember (c, "creatorUserName", at);
+		if (c.contains ("creationTime"))
+			creation.creationTime = ReadIntegerValue<Int32> (c["creationTime"], at + ".creationTime");
+		data.creation = creation;
+	}
 }
 
 Json AttributeToJson (const AttributeData& data)
@@ -211,8 +427,11 @@ Json AttributeToJson (const AttributeData& data)
 	Json record = FieldsToJson (table, reinterpret_cast<const char*> (&data.attribute) + offset);
 	if (!record.empty ())
 		json["record"] = std::move (record);
+	if (head.modiTime != 0)
+		json["modificationTime"] = head.modiTime;
 	if (!data.skins.empty ())
 		json["skins"] = SkinsToJson (data.skins);
+	DefinitionToJson (data, json);
 	return json;
 }
 
@@ -229,8 +448,11 @@ AttributeData AttributeFromJson (const Json& json, const std::string& where)
 	if (json.contains ("record"))
 		FieldsFromJson (AttributeRecordFields (head.typeID), reinterpret_cast<char*> (&data.attribute) + AttributeRecordOffset (head.typeID),
 						json["record"], where + ".record");
+	if (json.contains ("modificationTime"))
+		head.modiTime = ReadIntegerValue<UInt64> (json["modificationTime"], where + ".modificationTime");
 	if (json.contains ("skins"))
 		data.skins = SkinsFromJson (json["skins"], where + ".skins");
+	DefinitionFromJson (json, where, data);
 	return data;
 }
 
@@ -255,6 +477,32 @@ void AddDefaultCompositeSkins (ProjectState& project)
 								{ 0.12, DefaultBuildingMaterial (project, "Concrete - Structural"), true } };
 }
 
+// Pen tables without pens of their own take the file's top-level pens; a project whose tables
+// name no table for a window kind has its first table in effect for it.
+void AdoptTopLevelPens (ProjectState& project, std::vector<API_Pen> pens)
+{
+	std::sort (pens.begin (), pens.end (), [] (const API_Pen& a, const API_Pen& b) { return a.index < b.index; });
+	const auto found = project.attributes.find (API_PenTableID);
+	if (found == project.attributes.end () || found->second.empty ())
+		return;
+	bool model = false, layout = false;
+	for (AttributeData& table : found->second) {
+		if (table.pens.empty ())
+			table.pens = pens;
+		model = model || table.attribute.penTable.isActiveForModel;
+		layout = layout || table.attribute.penTable.isActiveForLayout;
+	}
+	found->second.front ().attribute.penTable.isActiveForModel |= !model;
+	found->second.front ().attribute.penTable.isActiveForLayout |= !layout;
+}
+
+// A solid line of pen 1 on every skin face, as a new composite has.
+void AddDefaultSeparators (AttributeData& composite)
+{
+	if (composite.separators.empty ())
+		composite.separators.assign (composite.skins.size () + 1, CompositeSeparator {});
+}
+
 void AddDefaultAttributes (Session& session)
 {
 	for (const NamedAttribute& attribute : DefaultAttributes) {
@@ -267,6 +515,11 @@ void AddDefaultAttributes (Session& session)
 	}
 	for (short index = 1; index <= 255; ++index)
 		SetPen (index, PenColor (index), index % 10 == 0 ? 0.5 : 0.18);
+	{
+		Lock lock (session.mutex);
+		for (AttributeData& composite : session.project.attributes[API_CompWallID])
+			AddDefaultSeparators (composite);
+	}
 	for (const char* font : DefaultFonts)
 		AddFont (font);
 }
@@ -277,9 +530,6 @@ void SaveAttributes (const ProjectState& project, short, Json& file)
 	for (const auto& [type, list] : project.attributes)
 		for (const AttributeData& attribute : list)
 			attributes.push_back (AttributeToJson (attribute));
-	Json& pens = file["pens"] = Json::array ();
-	for (const API_PenType& pen : project.pens)
-		pens.push_back (Json::array ({ pen.index, pen.rgb.f_red, pen.rgb.f_green, pen.rgb.f_blue, pen.width }));
 	Json& fonts = file["fonts"] = Json::array ();
 	for (const FontData& font : project.fonts)
 		fonts.push_back ({ { "name", font.name.ToUTF8 () }, { "capitalFactor", font.capitalFactor } });
@@ -297,15 +547,10 @@ void LoadAttributes (const Json& file, ProjectState& project, short&)
 									   [] (const AttributeData& a, const AttributeData& b) { return a.attribute.header.index < b.attribute.header.index; }),
 					 attribute);
 	});
-	ForEachListed (file, "pens", [&] (const Json& item, const std::string& where) {
-		if (!item.is_array () || item.size () != 5)
-			throw std::runtime_error (where + ": expected [index, red, green, blue, width]");
-		API_PenType pen {};
-		pen.index = ReadIntegerValue<short> (item[0], where);
-		pen.rgb = { ReadNumber (item[1], where), ReadNumber (item[2], where), ReadNumber (item[3], where) };
-		pen.width = ReadNumber (item[4], where);
-		project.pens.push_back (pen);
-	});
+	// Files from before pen tables held their pens: one list at the top, in effect everywhere.
+	std::vector<API_Pen> pens;
+	ForEachListed (file, "pens", [&] (const Json& item, const std::string& where) { pens.push_back (PenFromJson (item, where)); });
+	AdoptTopLevelPens (project, std::move (pens));
 	ForEachListed (file, "fonts", [&] (const Json& item, const std::string& where) {
 		const double factor = item.contains ("capitalFactor") ? ReadNumber (item["capitalFactor"], where + ".capitalFactor") : 0.7;
 		project.fonts.push_back ({ GS::UniString (ReadText (Member (item, "name", where), where + ".name")), factor });

@@ -3,6 +3,7 @@
 #include "Core/DomainHooks.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 
@@ -65,15 +66,42 @@ const AttributeData* FindAttribute (const ProjectState& project, API_AttrTypeID 
 	auto it = project.attributes.find (type);
 	if (it == project.attributes.end ())
 		return nullptr;
-	// Indices mostly run 1, 2, 3 ... in list order: the attribute is looked for at its place first.
+	// Indices mostly run 1, 2, 3 ... in list order: the attribute is looked for at its place first,
+	// else found by halving (the list ascends by index).
 	const AttributeList& list = it->second;
 	const Int32 place = index.ToInt32_Deprecated () - 1;
 	if (place >= 0 && static_cast<size_t> (place) < list.size () && list[static_cast<size_t> (place)].attribute.header.index == index)
 		return &list[static_cast<size_t> (place)];
-	for (const AttributeData& attribute : list)
-		if (attribute.attribute.header.index == index)
-			return &attribute;
+	const auto found = std::lower_bound (list.begin (), list.end (), index,
+										 [] (const AttributeData& attribute, API_AttributeIndex wanted) { return attribute.attribute.header.index < wanted; });
+	return found != list.end () && found->attribute.header.index == index ? &*found : nullptr;
+}
+
+const AttributeData* PenTableInEffect (const ProjectState& project, bool layout)
+{
+	const auto found = project.attributes.find (API_PenTableID);
+	if (found == project.attributes.end ())
+		return nullptr;
+	for (const AttributeData& table : found->second)
+		if (layout ? table.attribute.penTable.isActiveForLayout : table.attribute.penTable.isActiveForModel)
+			return &table;
 	return nullptr;
+}
+
+void ClearRecordPointers (API_Attribute& attribute)
+{
+	attribute.material.texture.fileLoc = nullptr;
+	attribute.filltype.texture.fileLoc = nullptr;
+	attribute.buildingMaterial.id = attribute.buildingMaterial.manufacturer = attribute.buildingMaterial.description = nullptr;
+}
+
+void CopyUtf8Cut (const std::string& text, char* target, size_t capacity)
+{
+	size_t length = std::min<size_t> (text.size (), capacity - 1);
+	while (length > 0 && length < text.size () && (static_cast<unsigned char> (text[length]) & 0xC0) == 0x80)
+		--length;
+	std::memset (target, 0, capacity);
+	std::memcpy (target, text.data (), length);
 }
 
 const AttributeData* FindAttributeByGuid (const ProjectState& project, API_AttrTypeID type, const API_Guid& guid)

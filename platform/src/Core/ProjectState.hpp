@@ -39,10 +39,10 @@ struct ElementData {
 
 using ElementPtr = std::shared_ptr<const ElementData>;
 
-struct AttributeData {
-	API_Attribute              attribute;	// header.uniStringNamePtr stays null
-	GS::UniString              name;
-	std::vector<CompositeSkin> skins;		// composites only
+// An attribute's record, its name and (AttributeDefinitionData) its lists and extra data.
+struct AttributeData : AttributeDefinitionData {
+	API_Attribute attribute;	// header.uniStringNamePtr and the record's other pointers stay null
+	GS::UniString name;
 };
 
 // Attribute names are found regardless of letter case, as Archicad finds them.
@@ -309,7 +309,6 @@ struct ProjectState {
 	IndexedList<API_NavigatorItem, NavigatorItemKeys> navigator;
 	std::map<API_AttrTypeID, AttributeList> attributes;	// ascending index per type
 	std::vector<FontData>          fonts;		// index = position + 1
-	std::vector<API_PenType>       pens;
 	std::vector<API_Guid>          elementOrder;	// creation order
 	SharedBucketMap<ElementPtr>    elements;	// shared with the undo history bucket by bucket
 	UInt64                         stamp = 0;		// the last modification stamp handed out
@@ -422,6 +421,17 @@ const API_DatabaseInfo& CurrentDatabase (const Session& session);
 bool IsModelView (API_WindowTypeID type);
 const AttributeData* FindAttribute (const ProjectState& project, API_AttrTypeID type, API_AttributeIndex index);
 const AttributeData* FindAttributeByGuid (const ProjectState& project, API_AttrTypeID type, const API_Guid& guid);
+// The pen table in effect for layouts (layout) or for model windows; null when the project has none.
+const AttributeData* PenTableInEffect (const ProjectState& project, bool layout);
+// Nulls the pointers a record carries for its reader (texture location, building material texts).
+void ClearRecordPointers (API_Attribute& attribute);
+// Copies UTF-8 text into a fixed zero-terminated field, cut on a character boundary.
+void CopyUtf8Cut (const std::string& text, char* target, size_t capacity);
+// What ACAPI_Attribute_Get hands out: the whole record, the caller's name and text buffers filled,
+// a Surface's texture location allocated for the caller (the Attributes domain).
+void FillRecord (const AttributeData& found, API_Attribute& attribute);
+// The extended definition of the attribute, its lists in handles exactly as large as they are.
+GSErrCode MakeDefinitionExt (const AttributeData& data, API_AttributeDefExt& defs);
 // Letter case ignored; where two share a name, the first in index order.
 const AttributeData* FindAttributeByName (const ProjectState& project, API_AttrTypeID type, const GS::UniString& name);
 const API_StoryType* FindStory (const ProjectState& project, short index);

@@ -30,9 +30,11 @@ constexpr API_RGBColor RoomImageDefaultFill { 0.85, 0.85, 0.85 };
 
 UInt32 ImagePenColor (const ProjectState& project, short pen)
 {
-	for (const API_PenType& stored : project.pens)
-		if (stored.index == pen)
-			return OpaqueColor (stored.rgb);
+	// The room image is a model view: the pens of the model pen table.
+	if (const AttributeData* table = PenTableInEffect (project, false))
+		for (const API_Pen& stored : table->pens)
+			if (stored.index == pen)
+				return OpaqueColor (stored.rgb);
 	return ImageBlack;
 }
 

@@ -303,6 +303,28 @@ TABLE (Record, API_MEPSystemType,
 TABLE (Record, API_LayerCombType,
 		F (lNumb),)
 
+TABLE (ValueRecord, API_DashItems,
+		F (dash), F (gap),)
+
+TABLE (ValueRecord, API_LineItems,
+		F (itemType), F (itemCenterOffs), F (itemLength), F (itemBegPos), F (itemEndPos), F (itemRadius), F (itemBegAngle),
+		F (itemEndAngle),)
+
+TABLE (ValueRecord, API_FillLine,
+		F (lFreq), F (lDir), F (lOffsetLine), F (lOffset), F (lPartNumb), F (lPartOffs),)
+
+TABLE (ValueRecord, API_SFill_Line,
+		F (begPoint), F (endPoint),)
+
+TABLE (ValueRecord, API_SFill_Arc,
+		F (begPoint), F (origo), F (angle),)
+
+const FieldTable& DashItemFields () { return TableFor<API_DashItems> (); }
+const FieldTable& LineItemFields () { return TableFor<API_LineItems> (); }
+const FieldTable& FillLineFields () { return TableFor<API_FillLine> (); }
+const FieldTable& SymbolFillLineFields () { return TableFor<API_SFill_Line> (); }
+const FieldTable& SymbolFillArcFields () { return TableFor<API_SFill_Arc> (); }
+
 // The header fields that ACAPI_Element_Change may set.
 template <>
 const FieldTable& TableFor<API_Elem_Head> ()

@@ -45,6 +45,12 @@ struct FieldTable {
 };
 
 const FieldTable& ElemHeadFields ();			// the changeable header fields: floorInd, layer, drwIndex
+// The entries of attribute definition lists, as the project file keeps them.
+const FieldTable& DashItemFields ();
+const FieldTable& LineItemFields ();
+const FieldTable& FillLineFields ();
+const FieldTable& SymbolFillLineFields ();
+const FieldTable& SymbolFillArcFields ();			// the changeable header fields: floorInd, layer, drwIndex
 const FieldTable& BeamHoleFields ();
 const FieldTable& ColumnSegmentFields ();
 const FieldTable& BeamSegmentFields ();

@@ -1,0 +1,361 @@
+// The stand-in's attribute model: the look-up rule, definition handles, pens in effect, the current
+// layer combination, creation records, other project files and the file round trip.
+#include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APIAttributes.hpp"
+#include "GSRoot/Array.hpp"
+#include "GSRoot/HashTable.hpp"
+#include "GSRoot/MemoryHandles.hpp"
+#include "GSRoot/Optional.hpp"
+#include "GSRoot/Pair.hpp"
+#include "InputOutput/Location.hpp"
+#include "StandIn/Calls.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/Project.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AttributeModelStandInTest : public ::testing::Test {
+protected:
+	void SetUp () override
+	{
+		acstub::ResetStandIn ();
+		ASSERT_EQ (acstub::OpenSampleProject (), "");
+		folder = fs::temp_directory_path () / ("attribute-model-" + std::to_string (::getpid ()) + "-" +
+											  ::testing::UnitTest::GetInstance ()->current_test_info ()->name ());
+		fs::create_directories (folder);
+	}
+	void TearDown () override
+	{
+		acstub::ResetStandIn ();
+		std::error_code error;
+		fs::remove_all (folder, error);
+	}
+
+	fs::path folder;
+};
+
+struct ReadAttribute {
+	API_Attribute attribute {};
+	GS::UniString name;
+	GSErrCode     err = NoError;
+};
+
+ReadAttribute Get (API_AttrTypeID type, API_AttributeIndex index, const API_Guid& guid = APINULLGuid, const char* name = nullptr,
+				   const GS::UniString* uniName = nullptr)
+{
+	ReadAttribute read;
+	read.attribute.header.typeID = type;
+	read.attribute.header.index = index;
+	read.attribute.header.guid = guid;
+	if (name != nullptr)
+		std::strncpy (read.attribute.header.name, name, sizeof (read.attribute.header.name) - 1);
+	if (uniName != nullptr)
+		read.name = *uniName;
+	read.attribute.header.uniStringNamePtr = uniName != nullptr || name == nullptr ? &read.name : nullptr;
+	read.err = ACAPI_Attribute_Get (&read.attribute);
+	delete read.attribute.material.texture.fileLoc;
+	read.attribute.material.texture.fileLoc = nullptr;
+	return read;
+}
+
+API_Guid GuidOf (API_AttrTypeID type, API_AttributeIndex index)
+{
+	return Get (type, index).attribute.header.guid;
+}
+
+template <typename T>
+size_t Records (T** handle)
+{
+	return handle == nullptr ? 0 : static_cast<size_t> (BMGetHandleSize (reinterpret_cast<GSConstHandle> (handle))) / sizeof (T);
+}
+
+TEST_F (AttributeModelStandInTest, LooksUpByGuidThenIndexThenName)
+{
+	const API_Guid dashed = GuidOf (API_LinetypeID, 2);
+	const API_Guid layer2 = GuidOf (API_LayerID, 2);
+	const GS::UniString uniName ("dashed LINE");
+	const struct {
+		const char*        what;
+		API_AttrTypeID     type;
+		Int32              index;
+		API_Guid           guid;
+		const char*        name;
+		const GS::UniString* uniName;
+		GSErrCode          err;
+		Int32              foundIndex;
+	} cases[] = {
+		{ "guid wins over index", API_LinetypeID, 1, dashed, nullptr, nullptr, NoError, 2 },
+		{ "guid of another type", API_LinetypeID, 0, layer2, nullptr, nullptr, APIERR_BADID, 0 },
+		{ "index when no guid", API_LayerID, 3, APINULLGuid, "Structural - Bearing", nullptr, NoError, 3 },
+		{ "missing index", API_LayerID, 99, APINULLGuid, nullptr, nullptr, APIERR_BADINDEX, 0 },
+		{ "8-bit name, any case", API_LinetypeID, 0, APINULLGuid, "DASHED line", nullptr, NoError, 2 },
+		{ "Unicode name before the 8-bit one", API_LinetypeID, 0, APINULLGuid, "Solid Line", &uniName, NoError, 2 },
+		{ "unknown name", API_LinetypeID, -1, APINULLGuid, "No Such Line", nullptr, APIERR_BADNAME, 0 },
+	};
+	for (const auto& c : cases) {
+		const ReadAttribute read = Get (c.type, c.index, c.guid, c.name, c.uniName);
+		EXPECT_EQ (read.err, c.err) << c.what;
+		if (c.err == NoError) {
+			EXPECT_EQ (read.attribute.header.index.ToInt32_Deprecated (), c.foundIndex) << c.what;
+			if (read.attribute.header.uniStringNamePtr != nullptr) {
+				EXPECT_EQ (read.name, GS::UniString (read.attribute.header.name)) << c.what;
+			}
+		}
+	}
+}
+
+TEST_F (AttributeModelStandInTest, ReadsFillTheCallersTextsAndHandOutTextureLocations)
+{
+	GS::UniString id, manufacturer, description;
+	API_Attribute material {};
+	material.header.typeID = API_BuildingMaterialID;
+	material.header.index = 2;
+	material.buildingMaterial.id = &id;
+	material.buildingMaterial.description = &description;
+	ASSERT_EQ (ACAPI_Attribute_Get (&material), NoError);
+	EXPECT_EQ (id, GS::UniString ("BM-02"));
+	EXPECT_EQ (description, GS::UniString ("Solid clay brick"));
+	EXPECT_TRUE (manufacturer.IsEmpty ());	// not attached: left alone
+	EXPECT_EQ (material.buildingMaterial.id, &id);
+	EXPECT_EQ (material.buildingMaterial.manufacturer, nullptr);
+
+	API_Attribute surface {};
+	surface.header.typeID = API_MaterialID;
+	surface.header.index = 3;
+	ASSERT_EQ (ACAPI_Attribute_Get (&surface), NoError);
+	std::unique_ptr<IO::Location> location (surface.material.texture.fileLoc);
+	ASSERT_NE (location, nullptr);
+	GS::UniString path;
+	location->ToPath (&path);
+	EXPECT_EQ (path, GS::UniString ("/Library/Textures/Brick Texture.jpg"));
+}
+
+TEST_F (AttributeModelStandInTest, DefinitionHandlesAreAsLargeAsTheirLists)
+{
+	API_AttributeDef def {};
+	ASSERT_EQ (ACAPI_Attribute_GetDef (API_LinetypeID, 2, &def), NoError);
+	ASSERT_EQ (Records (def.ltype_dashItems), 2u);
+	EXPECT_DOUBLE_EQ ((*def.ltype_dashItems)[0].dash, 0.003);
+	EXPECT_EQ (def.ltype_lineItems, nullptr);
+	ASSERT_EQ (ACAPI_DisposeAttrDefsHdls (&def), NoError);
+
+	API_AttributeDefExt ext {};
+	ASSERT_EQ (ACAPI_Attribute_GetDefExt (API_CompWallID, 1, &ext), NoError);
+	EXPECT_EQ (Records (ext.cwall_compItems), 3u);
+	EXPECT_EQ (Records (ext.cwall_compLItems), 4u);
+	EXPECT_EQ ((*ext.cwall_compItems)[2].flagBits, APICWallComp_Core);
+	ACAPI_DisposeAttrDefsHdlsExt (&ext);
+	EXPECT_EQ (ext.cwall_compItems, nullptr);
+
+	// A file whose records count more than their lists hold: the handles hold the lists.
+	std::string text = acstub::SaveProjectText ();
+	const std::string from = "\"name\": \"Dashed Line\"";
+	ASSERT_NE (text.find (from), std::string::npos);
+	const Int64 handlesBefore = acstub::LiveHandleCount ();
+	ASSERT_TRUE (acstub::ChangeAttributeRecord (API_LinetypeID, 2, [] (API_Attribute& a) { a.linetype.nItems = 40; }));
+	ASSERT_TRUE (acstub::ChangeAttributeRecord (API_CompWallID, 1, [] (API_Attribute& a) { a.compWall.nComps = 9; }));
+	ASSERT_EQ (acstub::OpenProjectText (acstub::SaveProjectText ()), "");
+	EXPECT_EQ (Get (API_LinetypeID, 2).attribute.linetype.nItems, 40);
+	ASSERT_EQ (ACAPI_Attribute_GetDef (API_LinetypeID, 2, &def), NoError);
+	EXPECT_EQ (Records (def.ltype_dashItems), 2u);
+	ACAPI_DisposeAttrDefsHdls (&def);
+	ASSERT_EQ (ACAPI_Attribute_GetDefExt (API_CompWallID, 1, &ext), NoError);
+	EXPECT_EQ (Records (ext.cwall_compItems), 3u);
+	ACAPI_DisposeAttrDefsHdlsExt (&ext);
+	EXPECT_EQ (acstub::LiveHandleCount (), handlesBefore);
+
+	// A failed allocation is reported and leaves nothing behind.
+	acstub::InjectFault ("BMAllocateHandle", APIERR_MEMFULL, acstub::FaultMode::Next, 2);
+	EXPECT_EQ (ACAPI_Attribute_GetDefExt (API_FilltypeID, 4, &ext), APIERR_MEMFULL);
+	EXPECT_EQ (ext.fill_lineItems, nullptr);
+	EXPECT_EQ (acstub::LiveHandleCount (), handlesBefore);
+}
+
+TEST_F (AttributeModelStandInTest, FillDefinitionsFollowTheirKind)
+{
+	API_AttributeDefExt ext {};
+	ASSERT_EQ (ACAPI_Attribute_GetDefExt (API_FilltypeID, 4, &ext), NoError);	// Brick
+	ASSERT_EQ (Records (ext.fill_lineItems), 2u);
+	EXPECT_EQ ((*ext.fill_lineItems)[1].lPartNumb, 2);
+	EXPECT_EQ (Records (ext.fill_lineLength), 2u);
+	EXPECT_EQ (ext.sfill_Lines, nullptr);
+	ACAPI_DisposeAttrDefsHdlsExt (&ext);
+	ASSERT_EQ (ACAPI_Attribute_GetDefExt (API_FilltypeID, 6, &ext), NoError);	// Gravel
+	EXPECT_EQ (Records (ext.sfill_Lines), 2u);
+	EXPECT_EQ (Records (ext.sfill_Arcs), 1u);
+	EXPECT_EQ (Records (ext.sfill_HotSpots), 1u);
+	EXPECT_EQ (ext.fill_lineItems, nullptr);
+	ACAPI_DisposeAttrDefsHdlsExt (&ext);
+}
+
+TEST_F (AttributeModelStandInTest, CurrentLayerCombinationFollowsTheLayers)
+{
+	const auto current = [] {
+		API_AttributeIndex index = -1;
+		EXPECT_EQ (ACAPI_Navigator_GetCurrLayerComb (&index), NoError);
+		return index.ToInt32_Deprecated ();
+	};
+	EXPECT_EQ (current (), 2);	// "Working Layers": "Hidden - Notes" hidden
+	EXPECT_EQ (Get (API_LayerCombID, 2).name, GS::UniString ("Working Layers"));
+	ASSERT_TRUE (acstub::SetLayerHidden (2, true));
+	EXPECT_EQ (current (), 0);
+	ASSERT_TRUE (acstub::SetLayerHidden (2, false));
+	ASSERT_TRUE (acstub::SetLayerHidden (8, false));
+	EXPECT_EQ (current (), 1);	// "All Visible"
+
+	API_AttributeDef def {};
+	ASSERT_EQ (ACAPI_Attribute_GetDef (API_LayerCombID, 2, &def), NoError);
+	ASSERT_NE (def.layer_statItems, nullptr);
+	EXPECT_EQ (def.layer_statItems->GetSize (), 8u);
+	ACAPI_DisposeAttrDefsHdls (&def);
+}
+
+TEST_F (AttributeModelStandInTest, PensInEffectFollowTheWindowKind)
+{
+	const auto penSet = [] {
+		API_AttributeIndex index = 0;
+		EXPECT_EQ (ACAPI_Attribute_GetCurrPenSet (&index), NoError);
+		return index.ToInt32_Deprecated ();
+	};
+	const auto pen = [] (short index) {
+		API_Pen record {};
+		record.index = index;
+		EXPECT_EQ (ACAPI_Attribute_GetPen (&record), NoError);
+		return record;
+	};
+	EXPECT_EQ (penSet (), 1);
+	EXPECT_DOUBLE_EQ (pen (2).rgb.f_red, 1.0);	// the model pens' red
+
+	GS::Array<API_DatabaseInfo> databases;
+	ASSERT_EQ (ACAPI_Database_GetDatabaseInfos (&databases), NoError);
+	API_Guid layout = APINULLGuid;
+	for (const API_DatabaseInfo& database : databases)
+		if (database.typeID == APIWind_LayoutID)
+			layout = database.databaseUnId.elemSetId;
+	ASSERT_TRUE (acstub::OpenDatabaseWindow (APIWind_LayoutID, layout));
+	EXPECT_EQ (penSet (), 2);
+	EXPECT_EQ (Get (API_PenTableID, 2).name, GS::UniString ("Layout Pens"));
+	Int32 count = 0;
+	ASSERT_EQ (ACAPI_Attribute_GetPenNum (&count), NoError);
+	EXPECT_EQ (count, 255);
+	EXPECT_DOUBLE_EQ (pen (2).rgb.f_red, 0.0);
+	EXPECT_STREQ (pen (10).description, "Grey 0.35 mm");
+	API_Pen missing {};
+	missing.index = 256;
+	EXPECT_EQ (ACAPI_Attribute_GetPen (&missing), APIERR_BADINDEX);
+
+	API_AttributeDefExt ext {};
+	ASSERT_EQ (ACAPI_Attribute_GetDefExt (API_PenTableID, 2, &ext), NoError);
+	ASSERT_NE (ext.penTable_Items, nullptr);
+	EXPECT_EQ (ext.penTable_Items->GetSize (), 255u);
+	ACAPI_DisposeAttrDefsHdlsExt (&ext);
+}
+
+TEST_F (AttributeModelStandInTest, ListsCreationRecordsAndPriorities)
+{
+	GS::Array<API_Attribute> layers;
+	ASSERT_EQ (ACAPI_Attribute_GetAttributesByType (API_LayerID, layers), NoError);
+	ASSERT_EQ (layers.GetSize (), 8u);
+	for (UIndex i = 0; i < layers.GetSize (); ++i)
+		EXPECT_EQ (layers[i].header.index.ToInt32_Deprecated (), static_cast<Int32> (i + 1));
+	EXPECT_NE (layers[0].header.modiTime, 0u);
+
+	GS::Optional<API_AttributeCreationInfo> info;
+	ASSERT_EQ (ACAPI_Attribute_GetCreationInfo (API_LayerID, 1, info), NoError);
+	EXPECT_FALSE (info.HasValue ());
+	ASSERT_EQ (ACAPI_Attribute_GetCreationInfo (API_LayerID, 2, info), NoError);
+	ASSERT_TRUE (info.HasValue ());
+	EXPECT_EQ (info.Get ().method, 3);
+	ASSERT_EQ (ACAPI_Attribute_GetCreationInfo (API_MaterialID, 6, info), NoError);	// "Roof Tile - Clay"
+	ASSERT_TRUE (info.HasValue ());
+	EXPECT_EQ (info.Get ().method, 4);
+	EXPECT_EQ (ACAPI_Attribute_GetCreationInfo (API_LayerID, 99, info), APIERR_BADINDEX);
+
+	for (Int32 ui : { 0, 1, 400, 999 }) {
+		Int32 stored = -1, back = -1;
+		ASSERT_EQ (ACAPI_Element_UI2ElemPriority (ui, &stored), NoError);
+		ASSERT_EQ (ACAPI_Element_Elem2UIPriority (stored, &back), NoError);
+		EXPECT_EQ (back, ui);
+	}
+	Int32 out = 0;
+	for (Int32 bad : { -1, 1000 })
+		EXPECT_EQ (ACAPI_Element_UI2ElemPriority (bad, &out), APIERR_BADPARS) << bad;
+	for (Int32 bad : { -2, 1, 2000 })
+		EXPECT_EQ (ACAPI_Element_Elem2UIPriority (bad, &out), APIERR_BADPARS) << bad;
+}
+
+TEST_F (AttributeModelStandInTest, ReadsTheAttributesOfASavedFile)
+{
+	const std::string path = (folder / "saved.pln").string ();
+	ASSERT_EQ (acstub::SaveProjectFile (path), "");
+	acstub::NewProject ();
+	const IO::Location location (GS::UniString (path.c_str ()));
+	GS::Array<GS::Pair<API_Attribute, API_AttributeDefExt>> composites;
+	ASSERT_EQ (ACAPI_Attribute_GetAttributesFromProject (location, API_CompWallID, composites), NoError);
+	ASSERT_EQ (composites.GetSize (), 3u);
+	EXPECT_STREQ (composites[1].first.header.name, "Partition 150");
+	EXPECT_EQ (Records (composites[1].second.cwall_compItems), 3u);
+	for (auto& pair : composites)
+		ACAPI_DisposeAttrDefsHdlsExt (&pair.second);
+	GS::Array<API_Attribute> open;
+	ACAPI_Attribute_GetAttributesByType (API_CompWallID, open);
+	EXPECT_EQ (open.GetSize (), 1u);	// nothing came into the open project
+
+	for (API_AttrTypeID type : { API_LayerID, API_MaterialID, API_MEPSystemID, API_BuildingMaterialID }) {
+		GS::Array<GS::Pair<API_Attribute, API_AttributeDefExt>> none;
+		EXPECT_EQ (ACAPI_Attribute_GetAttributesFromProject (location, type, none), NoError) << type;
+		EXPECT_EQ (none.GetSize (), 0u) << type;
+	}
+	std::ofstream (folder / "notes.txt") << "not a project";
+	GS::Array<GS::Pair<API_Attribute, API_AttributeDefExt>> pairs;
+	for (const fs::path& wrong : { folder / "notes.txt", folder / "missing.pln", folder })
+		EXPECT_EQ (ACAPI_Attribute_GetAttributesFromProject (IO::Location (GS::UniString (wrong.string ().c_str ())), API_CompWallID, pairs),
+				   APIERR_BADPARS)
+			<< wrong;
+}
+
+TEST_F (AttributeModelStandInTest, TheFileKeepsEveryAttributeDetail)
+{
+	const std::string saved = acstub::SaveProjectText ();
+	ASSERT_EQ (acstub::OpenProjectText (saved), "");
+	EXPECT_EQ (acstub::SaveProjectText (), saved);
+	// Files from before pen tables: the top-level pens fill the tables, and the one table serves both kinds.
+	ASSERT_EQ (acstub::OpenProjectText (
+				   R"({"format": "archicad-standin-project", "version": 1, "attributes": [{"type": "PenTable", "index": 1, "guid": "6F2A0C1E-8D3B-4E5F-9A7B-1C2D3E4F5A6B", "name": "Old Pens", "record": {"nPens": 2}}], "pens": [[1, 0, 0, 0, 0.18], [2, 1, 0, 0, 0.5]]})"),
+			   "");
+	API_AttributeIndex table = 0;
+	ASSERT_EQ (ACAPI_Attribute_GetCurrPenSet (&table), NoError);
+	EXPECT_EQ (table.ToInt32_Deprecated (), 1);
+	API_Pen pen {};
+	pen.index = 2;
+	ASSERT_EQ (ACAPI_Attribute_GetPen (&pen), NoError);
+	EXPECT_DOUBLE_EQ (pen.width, 0.5);
+}
+
+TEST_F (AttributeModelStandInTest, ManyAttributesAreAddedAndFoundWithoutWalks)
+{
+	for (int i = 0; i < 10000; ++i)
+		acstub::AddAttribute (API_LayerID, GS::UniString (("Generated " + std::to_string (i)).c_str ()));
+	const GS::UniString last ("generated 9999");
+	const ReadAttribute byName = Get (API_LayerID, 0, APINULLGuid, nullptr, &last);
+	ASSERT_EQ (byName.err, NoError);
+	EXPECT_EQ (byName.attribute.header.index.ToInt32_Deprecated (), 10008);
+	EXPECT_EQ (Get (API_LayerID, 0, byName.attribute.header.guid).attribute.header.index.ToInt32_Deprecated (), 10008);
+	GS::Array<API_Attribute> layers;
+	ASSERT_EQ (ACAPI_Attribute_GetAttributesByType (API_LayerID, layers), NoError);
+	EXPECT_EQ (layers.GetSize (), 10008u);
+}
+
+}
