@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <signal.h>
@@ -37,6 +39,14 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+
+// ORVAK_BENCH_SECTIONS names the sections to run ("3", or "24" for two); all of them when unset.
+bool RunsSection (int section)
+{
+	const char* sections = std::getenv ("ORVAK_BENCH_SECTIONS");
+	return sections == nullptr || std::strchr (sections, char ('0' + section)) != nullptr;
+}
 
 
 void PrintRow (const char* what, double seconds, double baseline, double goal)
@@ -198,19 +208,8 @@ void BenchDetails ()
 	}
 }
 
-void BenchListingAndStates ()
+void BenchListing ()
 {
-	acstub::AddOnEntryPoints module = acstub::LoadAddOnModule (ORVAK_ADDON_MODULE);
-	acstub::StartAddOn (module);
-
-	// ORVAK_BENCH_PROFILE_LISTING=N repeats GetAllElements on 100k elements N times and stops (for a profiler).
-	if (const char* repeats = std::getenv ("ORVAK_BENCH_PROFILE_LISTING")) {
-		MakeProject (100000);
-		for (int i = 0; i < std::atoi (repeats); ++i)
-			ExecuteRequest ("GetAllElements", nlohmann::json::object ());
-		return;
-	}
-
 	std::printf ("2. GetAllElements vs serializing the same ids with the JSON library alone\n");
 	double perElement10k = 0;
 	for (size_t count : { size_t (10000), size_t (100000) }) {
@@ -225,26 +224,43 @@ void BenchListingAndStates ()
 		else
 			std::printf ("  %-58s %10.2f (1.0 is linear)\n", "cost per element, 100k over 10k", (listing / double (count)) / perElement10k);
 	}
+}
+
+// One state cycle: capture, change every hundredth element, ask for the changes, release.
+void CaptureChangeAndCompare (const std::vector<API_Guid>& guids)
+{
+	nlohmann::json captured = nlohmann::json::parse (ExecuteRequest ("CaptureElementState", nlohmann::json::object ()));
+	nlohmann::json stateId = captured["result"]["addOnCommandResponse"]["stateId"];
+	for (size_t i = 0; i < guids.size (); i += 100) {
+		API_Element element;
+		acstub::ElementMemoData memo;
+		acstub::GetStoredElement (guids[i], element, &memo);
+		element.wall.height += 0.01;
+		element.header.modiStamp += 1;
+		acstub::SetStoredElement (element, memo);
+	}
+	ExecuteRequest ("GetElementChangesSince", { { "stateId", stateId } });
+	ExecuteRequest ("ReleaseElementState", { { "stateId", stateId } });
+}
+
+void BenchStates ()
+{
+	// ORVAK_BENCH_PROFILE_STATES=N runs the state cycle on N elements for about a million element
+	// visits and stops (for a profiler).
+	if (const char* count = std::getenv ("ORVAK_BENCH_PROFILE_STATES")) {
+		const size_t elements = std::max (1, std::atoi (count));
+		const std::vector<API_Guid> guids = MakeProject (elements);
+		for (size_t visited = 0; visited < 1000000; visited += elements)
+			CaptureChangeAndCompare (guids);
+		return;
+	}
 
 	std::printf ("3. CaptureElementState + GetElementChangesSince, 1%% of the elements changed\n");
 	double perElementStates10k = 0;
 	for (size_t count : { size_t (10000), size_t (100000) }) {
 		std::vector<API_Guid> guids = MakeProject (count);
 		const double baseline = SerializeIdsBaseline (guids);
-		const double states = MedianSeconds (3, [&] {
-			nlohmann::json captured = nlohmann::json::parse (ExecuteRequest ("CaptureElementState", nlohmann::json::object ()));
-			nlohmann::json stateId = captured["result"]["addOnCommandResponse"]["stateId"];
-			for (size_t i = 0; i < count; i += 100) {
-				API_Element element;
-				acstub::ElementMemoData memo;
-				acstub::GetStoredElement (guids[i], element, &memo);
-				element.wall.height += 0.01;
-				element.header.modiStamp += 1;
-				acstub::SetStoredElement (element, memo);
-			}
-			ExecuteRequest ("GetElementChangesSince", { { "stateId", stateId } });
-			ExecuteRequest ("ReleaseElementState", { { "stateId", stateId } });
-		});
+		const double states = MedianSeconds (9, [&] { CaptureChangeAndCompare (guids); });
 		char label[96];
 		std::snprintf (label, sizeof (label), "capture + changes, %zu elements (baseline %.3f ms)", count, baseline * 1e3);
 		PrintRow (label, states, baseline, 3.0);
@@ -253,8 +269,28 @@ void BenchListingAndStates ()
 		else
 			std::printf ("  %-58s %10.2f (1.0 is linear)\n", "cost per element, 100k over 10k", (states / double (count)) / perElementStates10k);
 	}
+}
 
-	BenchDetails ();
+void BenchInProcess ()
+{
+	acstub::AddOnEntryPoints module = acstub::LoadAddOnModule (ORVAK_ADDON_MODULE);
+	acstub::StartAddOn (module);
+
+	// ORVAK_BENCH_PROFILE_LISTING=N repeats GetAllElements on 100k elements N times and stops (for a profiler).
+	if (const char* repeats = std::getenv ("ORVAK_BENCH_PROFILE_LISTING")) {
+		MakeProject (100000);
+		for (int i = 0; i < std::atoi (repeats); ++i)
+			ExecuteRequest ("GetAllElements", nlohmann::json::object ());
+	} else if (std::getenv ("ORVAK_BENCH_PROFILE_STATES") != nullptr) {
+		BenchStates ();
+	} else {
+		if (RunsSection (2))
+			BenchListing ();
+		if (RunsSection (3))
+			BenchStates ();
+		if (RunsSection (4))
+			BenchDetails ();
+	}
 
 	acstub::StopAddOn ();
 	acstub::UnloadAddOnModule (module);
@@ -269,8 +305,8 @@ int main ()
 	acstub::SetDataFolder ((std::filesystem::temp_directory_path () / "orvak-bench-data").string ());
 	setenv ("ORVAK_GITHUB_API_URL", "http://127.0.0.1:9", 1);
 	// ORVAK_BENCH_SKIP_ROUND_TRIP=1 runs only the in-process figures (for profiling them).
-	if (std::getenv ("ORVAK_BENCH_SKIP_ROUND_TRIP") == nullptr)
+	if (std::getenv ("ORVAK_BENCH_SKIP_ROUND_TRIP") == nullptr && RunsSection (1))
 		BenchRoundTrip ();
-	BenchListingAndStates ();
+	BenchInProcess ();
 	return 0;
 }

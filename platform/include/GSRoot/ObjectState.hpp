@@ -9,35 +9,24 @@
 #include "GSRoot/UniString.hpp"
 
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <limits>
-#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace GS {
 
 namespace Impl {
 
-// An owning pointer that copies its object, so nested objects and lists keep value semantics
-// while their addresses stay put when the containing vector grows.
-template <typename T>
-class DeepPtr {
-public:
-	explicit DeepPtr (T* object) : object (object) {}
-	DeepPtr (const DeepPtr& other) : object (other.object ? new T (*other.object) : nullptr) {}
-	DeepPtr (DeepPtr&&) noexcept = default;
-	DeepPtr& operator= (const DeepPtr& other) { object.reset (other.object ? new T (*other.object) : nullptr); return *this; }
-	DeepPtr& operator= (DeepPtr&&) noexcept = default;
-
-	T* Get () const { return object.get (); }
-
-private:
-	std::unique_ptr<T> object;
-};
+// Blocks of the value store. Small ones are kept, once freed, for the next tree the thread builds,
+// so building and freeing many small objects does not go through the general allocator each time.
+void* AllocateBlock (size_t bytes);
+void  FreeBlock (void* block, size_t bytes) noexcept;
 
 template <typename T> struct IsGSArray : std::false_type {};
 template <typename T> struct IsGSArray<Array<T>> : std::true_type {};
@@ -49,9 +38,9 @@ public:
 	enum class Type { Undefined, Null, Bool, Integer, Real, String, Object, List };
 
 	class Value;
-	using List = std::vector<Value>;
+	class List;
 
-	// Appends to a list field; valid while its ObjectState lives, is not moved, and keeps the field.
+	// Appends to a list field; valid while its ObjectState lives (moved or not) and keeps the field.
 	template <typename T>
 	class ListAdder {
 	public:
@@ -74,7 +63,7 @@ public:
 	bool Add (const String& name, V&& value);
 	bool AddNull (const String& name);
 	Value& AddValue (const String& name, Value value);
-	// The returned object stays valid while this object lives and keeps the field.
+	// The returned object stays valid while this object lives (moved or not) and keeps the field.
 	ObjectState& AddObject (const String& name);
 	// The field exists as [] at once.
 	template <typename T>
@@ -110,47 +99,71 @@ public:
 
 	// For readers that know an object's size before its fields come: room for that many at once.
 	friend void ReserveFields (ObjectState& state, USize count);
+	// For readers: adds a field, taking the name's text (a present name is replaced in place).
+	friend Value& AddReadField (ObjectState& state, std::string&& name, Value&& value);
 
 private:
+	friend class Value;
 	struct Field;
 	struct NameIndex;
 
 	static constexpr UIndex NotFound = MaxUIndex;
 
+	// An object held by a value lives in one block with room for its first fields just behind it.
+	explicit ObjectState (Field* inlineFields, USize inlineCapacity) noexcept;
+
 	UIndex Find (const std::string& name) const;
 	Value& Set (const String& name, Value&& value);
+	Value& Set (std::string&& name, Value&& value);
+	Value& Append (std::string&& name, Value&& value);
+	void   Reserve (USize size);
+	void   CopyFieldsOf (const ObjectState& other);
+	void   TakeFieldsOf (ObjectState& other) noexcept;
+	void   Release () noexcept;
+	Field* InlineFields () const;
+	bool   HoldsInlineFields () const { return blockRoom > 0 && fields == InlineFields (); }
 	void   NoteLookup (const String& name) const;
 
-	std::vector<Field> fields;
-	std::unique_ptr<NameIndex> index;	// built once an object has many fields
+	Field*     fields = nullptr;
+	NameIndex* index = nullptr;		// built once an object has many fields
+	USize      count = 0;
+	USize      capacity = 0;
+	USize      blockRoom = 0;		// fields that fit in the block behind an object held by a value
 };
 
+// A value is 16 bytes: scalars inline, a text, object or list in a block of its own (an object or
+// list with its first members in the same block).
 class ObjectState::Value {
 public:
-	Value () = default;
+	Value () noexcept = default;
 	// Integers go in as integers (an unsigned one above the Int64 range as a real), floating
 	// point as reals, text as UTF-8, GS::Array as a list.
 	template <typename V> requires (!std::is_same_v<std::remove_cvref_t<V>, Value>)
 	Value (V&& value) { Assign (std::forward<V> (value)); }
 
-	Value (const Value& other) = default;
-	Value (Value&& other) noexcept : data (std::move (other.data)) { other.data = std::monostate {}; }
-	Value& operator= (const Value& other) = default;
+	Value (const Value& other);
+	Value (Value&& other) noexcept : data (other.data), type (other.type) { other.type = Type::Null; }
+	Value& operator= (const Value& other);
 	Value& operator= (Value&& other) noexcept;
-	~Value ();
+	~Value () { if (type >= Type::String) Release (); }
 
-	Type GetType () const { return static_cast<Type> (data.index () + 1); }
-	bool IsNull () const { return data.index () == 0; }
+	// For readers that know a container's size before its members come: an empty object or list
+	// with room for that many.
+	static Value ObjectWithRoom (USize fieldCount);
+	static Value ListWithRoom (USize itemCount);
+
+	Type GetType () const { return type; }
+	bool IsNull () const { return type == Type::Null; }
 
 	// Each answers nullptr when the value is of another kind.
-	const bool*        GetBool () const { return std::get_if<bool> (&data); }
-	const Int64*       GetInteger () const { return std::get_if<Int64> (&data); }
-	const double*      GetReal () const { return std::get_if<double> (&data); }
-	const std::string* GetString () const { return std::get_if<std::string> (&data); }
-	const ObjectState* GetObject () const;
-	ObjectState*       GetObject ();
-	const List*        GetList () const;
-	List*              GetList ();
+	const bool*        GetBool () const { return type == Type::Bool ? &data.boolean : nullptr; }
+	const Int64*       GetInteger () const { return type == Type::Integer ? &data.integer : nullptr; }
+	const double*      GetReal () const { return type == Type::Real ? &data.real : nullptr; }
+	const std::string* GetString () const { return type == Type::String ? data.text : nullptr; }
+	const ObjectState* GetObject () const { return type == Type::Object ? data.object : nullptr; }
+	ObjectState*       GetObject () { return type == Type::Object ? data.object : nullptr; }
+	const List*        GetList () const { return type == Type::List ? data.list : nullptr; }
+	List*              GetList () { return type == Type::List ? data.list : nullptr; }
 
 	// The conversions of ObjectState::Get.
 	template <typename T>
@@ -161,10 +174,94 @@ public:
 private:
 	template <typename V>
 	void Assign (V&& value);
+	void SetText (std::string&& text);
+	void SetObject (ObjectState&& object);
+	void SetObject (const ObjectState& object);
+	void SetList (List&& list);
+	void SetList (const List& list);
+	void Release () noexcept;
 	bool GetSigned (Int64 min, Int64 max, Int64& out) const;
 	bool GetUnsigned (UInt64 max, UInt64& out) const;
 
-	std::variant<std::monostate, bool, Int64, double, std::string, Impl::DeepPtr<ObjectState>, Impl::DeepPtr<List>> data;
+	union Data {
+		bool         boolean;
+		Int64        integer;
+		double       real;
+		std::string* text;
+		ObjectState* object;
+		List*        list;
+	};
+	Data data { .integer = 0 };
+	Type type = Type::Null;
+};
+
+// The members of a list, in one block; reads like a std::vector<Value>. A list held by a value
+// lives in one block with room for its first members just behind it, and stays where it is
+// while the value lives.
+class ObjectState::List {
+public:
+	using value_type = Value;
+	using size_type = size_t;
+	using difference_type = std::ptrdiff_t;
+	using reference = Value&;
+	using const_reference = const Value&;
+	using iterator = Value*;
+	using const_iterator = const Value*;
+
+	List () noexcept = default;
+	List (std::initializer_list<Value> values);
+	List (const List& other);
+	List (List&& other) noexcept;
+	List& operator= (const List& other);
+	List& operator= (List&& other) noexcept;
+	~List () { Release (); }
+
+	size_t size () const { return count; }
+	bool   empty () const { return count == 0; }
+	size_t capacity () const { return room; }
+	void   reserve (size_t size) { if (size > room) Grow (size); }
+	void   clear () noexcept;
+
+	Value*       data () { return items; }
+	const Value* data () const { return items; }
+	Value&       operator[] (size_t index) { return items[index]; }
+	const Value& operator[] (size_t index) const { return items[index]; }
+	Value&       at (size_t index);
+	const Value& at (size_t index) const;
+	Value&       front () { return items[0]; }
+	const Value& front () const { return items[0]; }
+	Value&       back () { return items[count - 1]; }
+	const Value& back () const { return items[count - 1]; }
+	Value*       begin () { return items; }
+	Value*       end () { return items + count; }
+	const Value* begin () const { return items; }
+	const Value* end () const { return items + count; }
+
+	void push_back (const Value& value) { emplace_back (value); }
+	void push_back (Value&& value) { emplace_back (std::move (value)); }
+	template <typename... A>
+	Value& emplace_back (A&&... arguments);
+	void pop_back () noexcept;
+
+	friend bool operator== (const List& a, const List& b);
+
+private:
+	friend class Value;
+
+	explicit List (Value* inlineItems, size_t inlineCapacity) noexcept;
+	static List* NewNode (size_t room);
+	static void  FreeNode (List* list) noexcept;
+
+	void   Grow (size_t size);
+	void   Release () noexcept;
+	void   TakeItemsOf (List& other) noexcept;
+	Value* InlineItems () const;
+	bool   HoldsInlineItems () const { return blockRoom > 0 && items == InlineItems (); }
+
+	Value*   items = nullptr;
+	uint32_t count = 0;
+	uint32_t room = 0;
+	uint32_t blockRoom = 0;		// members that fit in the block behind a list held by a value
 };
 
 // What ObjectState::Enumerate reports, value by value. Integers come as IntFound (they are held
@@ -210,10 +307,6 @@ struct ObjectState::Field {
 	Value       value;
 };
 
-// Under the sanitizers GCC loses track of which alternative the variant holds when it is replaced,
-// and warns that an uninitialised one may be destroyed: a variant always holds a constructed one.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 template <typename V>
 void ObjectState::Value::Assign (V&& value)
 {
@@ -221,32 +314,39 @@ void ObjectState::Value::Assign (V&& value)
 	using Decayed = std::decay_t<V>;
 	if constexpr (std::is_same_v<D, std::nullptr_t>) {
 	} else if constexpr (std::is_same_v<D, bool>) {
-		data = value;
+		data.boolean = value;
+		type = Type::Bool;
 	} else if constexpr (std::is_enum_v<D>) {
-		*this = Value (static_cast<std::underlying_type_t<D>> (value));
+		Assign (static_cast<std::underlying_type_t<D>> (value));
 	} else if constexpr (std::is_integral_v<D> && std::is_signed_v<D>) {
-		data = static_cast<Int64> (value);
+		data.integer = static_cast<Int64> (value);
+		type = Type::Integer;
 	} else if constexpr (std::is_integral_v<D>) {
-		if (static_cast<UInt64> (value) <= static_cast<UInt64> (std::numeric_limits<Int64>::max ()))
-			data = static_cast<Int64> (value);
-		else
-			data = static_cast<double> (value);
+		if (static_cast<UInt64> (value) <= static_cast<UInt64> (std::numeric_limits<Int64>::max ())) {
+			data.integer = static_cast<Int64> (value);
+			type = Type::Integer;
+		} else {
+			data.real = static_cast<double> (value);
+			type = Type::Real;
+		}
 	} else if constexpr (std::is_floating_point_v<D>) {
-		data = static_cast<double> (value);
+		data.real = static_cast<double> (value);
+		type = Type::Real;
 	} else if constexpr (std::is_same_v<Decayed, const char*> || std::is_same_v<Decayed, char*>) {
-		data = String (value).ToStd ();
+		SetText (std::string (String (value).ToStd ()));
 	} else if constexpr (std::is_same_v<D, std::string>) {
-		data = std::string (std::forward<V> (value));
+		SetText (std::string (std::forward<V> (value)));
 	} else if constexpr (std::is_same_v<D, std::string_view>) {
-		data = std::string (value);
+		SetText (std::string (value));
 	} else if constexpr (std::is_same_v<D, String>) {
-		data = value.ToStd ();
+		SetText (std::string (value.ToStd ()));
 	} else if constexpr (std::is_same_v<D, UniString>) {
-		data = value.ToUTF8 ();
-	} else if constexpr (std::is_same_v<D, ObjectState>) {
-		data = Impl::DeepPtr<ObjectState> (new ObjectState (std::forward<V> (value)));
-	} else if constexpr (std::is_same_v<D, List>) {
-		data = Impl::DeepPtr<List> (new List (std::forward<V> (value)));
+		SetText (value.ToUTF8 ());
+	} else if constexpr (std::is_same_v<D, ObjectState> || std::is_same_v<D, List>) {
+		if constexpr (std::is_lvalue_reference_v<V>)
+			if constexpr (std::is_same_v<D, List>) SetList (static_cast<const D&> (value)); else SetObject (static_cast<const D&> (value));
+		else
+			if constexpr (std::is_same_v<D, List>) SetList (std::move (value)); else SetObject (std::move (value));
 	} else if constexpr (Impl::IsGSArray<D>::value) {
 		List list;
 		list.reserve (value.GetSize ());
@@ -256,12 +356,11 @@ void ObjectState::Value::Assign (V&& value)
 			else
 				list.emplace_back (std::move (item));
 		}
-		data = Impl::DeepPtr<List> (new List (std::move (list)));
+		SetList (std::move (list));
 	} else {
 		static_assert (sizeof (D) == 0, "GS::ObjectState cannot hold this type");
 	}
 }
-#pragma GCC diagnostic pop
 
 template <typename T>
 bool ObjectState::Value::Get (T& out) const
@@ -324,6 +423,22 @@ bool ObjectState::Value::Get (T& out) const
 	} else {
 		static_assert (sizeof (T) == 0, "GS::ObjectState cannot read into this type");
 	}
+}
+
+template <typename... A>
+ObjectState::Value& ObjectState::List::emplace_back (A&&... arguments)
+{
+	Value* slot = nullptr;
+	if (count < room) {
+		slot = new (items + count) Value (std::forward<A> (arguments)...);
+	} else {
+		// The arguments may be members of this list: make the value before the members move.
+		Value value (std::forward<A> (arguments)...);
+		Grow (size_t (count) + 1);
+		slot = new (items + count) Value (std::move (value));
+	}
+	++count;
+	return *slot;
 }
 
 template <typename T>

@@ -7,11 +7,13 @@
 #include "Changes/GeometryStamp.hpp"
 #include "StandIn/Calls.hpp"
 
+#include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 using namespace acstub::model;
 
@@ -61,22 +63,127 @@ bool IsModelElement (const ElementData& element)
 	return info != nullptr && info->model;
 }
 
+// Entries (anything with a guid) by guid: an open-addressing table of positions, so a look-up
+// allocates nothing and the table of a whole project stays small enough for the cache. A guid
+// listed twice names its first entry.
+template <typename Entry>
+class GuidIndex {
+public:
+	static constexpr UInt32 Empty = UInt32 (-1);
+
+	explicit GuidIndex (const std::vector<Entry>& entries) : entries (entries)
+	{
+		size_t capacity = 16;
+		while (capacity < entries.size () * 2)
+			capacity *= 2;
+		slots.assign (capacity, Empty);
+		shift = 64 - UInt32 (std::countr_zero (capacity));
+		for (UInt32 position = 0; position < entries.size (); ++position) {
+			UInt32& slot = slots[SlotOf (entries[position].guid)];
+			if (slot == Empty)
+				slot = position;
+			else
+				repeated = true;
+		}
+	}
+
+	// The position of the first entry of the guid, or Empty.
+	UInt32 Find (const API_Guid& guid) const { return slots[SlotOf (guid)]; }
+	UInt32 FirstOf (UInt32 position) const { return repeated ? Find (entries[position].guid) : position; }
+
+private:
+	size_t SlotOf (const API_Guid& guid) const
+	{
+		const size_t mask = slots.size () - 1;
+		size_t slot = (std::hash<API_Guid> () (guid) * 0x9E3779B97F4A7C15ull) >> shift;
+		while (slots[slot] != Empty && entries[slots[slot]].guid != guid)
+			slot = (slot + 1) & mask;
+		return slot;
+	}
+
+	const std::vector<Entry>& entries;
+	std::vector<UInt32>       slots;
+	UInt32                    shift = 0;
+	bool                      repeated = false;
+};
+
+struct FoundElement {
+	API_Guid           guid;
+	const ElementData* data;
+};
+
+// Every element of the element map, in the map's own order. Its buckets are walked many at a time
+// in step: the nodes lie far apart in memory, and the reads along several chains overlap where one
+// chain would wait for each of its nodes in turn.
+std::vector<FoundElement> ElementsOfMap (const ProjectState& project)
+{
+	using Map = SharedBucketMap<ElementPtr>;
+	constexpr size_t Lanes = 16;
+	std::vector<FoundElement> found;
+	found.reserve (project.elements.size ());
+	std::array<Map::Bucket::const_iterator, Lanes> at, end;
+	size_t nextBucket = 0;
+	const auto startLane = [&] (size_t lane) {
+		while (nextBucket < Map::BucketCount) {
+			const Map::Bucket* bucket = project.elements.BucketAt (nextBucket++);
+			if (bucket != nullptr && !bucket->empty ()) {
+				at[lane] = bucket->begin ();
+				end[lane] = bucket->end ();
+				return true;
+			}
+		}
+		return false;
+	};
+	size_t lanes = 0;
+	while (lanes < Lanes && startLane (lanes))
+		++lanes;
+	while (lanes > 0) {
+		for (size_t lane = 0; lane < lanes;) {
+			found.push_back ({ at[lane]->first, at[lane]->second.get () });
+			if (++at[lane] != end[lane] || startLane (lane)) {
+				++lane;
+				continue;
+			}
+			--lanes;	// the last lane takes this one's place
+			at[lane] = at[lanes];
+			end[lane] = end[lanes];
+		}
+	}
+	return found;
+}
+
+// The elements in creation order: one look-up per element in a flat table of the map's elements,
+// which stays in the cache where the map does not, then its stamp, read some elements after the
+// look-up asked for its record (each record lies on a page of its own).
 std::vector<StateEntry> CurrentState (API_ElemDifferenceGeneratorTypeID type)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const ProjectState& project = session.project;
+	const std::vector<API_Guid>& order = project.elementOrder;
+	const std::vector<FoundElement> inMap = ElementsOfMap (project);
+	const GuidIndex<FoundElement> index (inMap);
+
+	constexpr size_t Ahead = 16;
+	std::array<const ElementData*, Ahead> coming {};
 	std::vector<StateEntry> entries;
-	entries.reserve (project.elementOrder.size ());
-	for (const API_Guid& guid : project.elementOrder) {
-		const auto found = project.elements.find (guid);
-		if (found == project.elements.end ())
-			continue;
-		const ElementData& element = *found->second;
-		if (type == APIDiffGen_ModificationStamp)
-			entries.push_back ({ guid, element.element.header.modiStamp });
-		else if (IsModelElement (element))
-			entries.push_back ({ guid, GeometryStamp (element) });
+	entries.reserve (inMap.size ());
+	for (size_t i = 0; i < order.size () + Ahead; ++i) {
+		const ElementData*& slot = coming[i % Ahead];
+		if (i >= Ahead && slot != nullptr) {
+			const API_Guid& guid = order[i - Ahead];
+			if (type == APIDiffGen_ModificationStamp)
+				entries.push_back ({ guid, slot->element.header.modiStamp });
+			else if (IsModelElement (*slot))
+				entries.push_back ({ guid, GeometryStamp (*slot) });
+		}
+		slot = nullptr;
+		if (i < order.size ()) {
+			if (const UInt32 position = index.Find (order[i]); position != GuidIndex<FoundElement>::Empty) {
+				slot = inMap[position].data;
+				__builtin_prefetch (&slot->element.header);
+			}
+		}
 	}
 	return entries;
 }
@@ -135,25 +242,27 @@ GSErrCode LoadState (API_ElemDifferenceGeneratorTypeID type, const API_ElemDiffe
 	}
 }
 
+// An element of both states is modified when its stamps differ; the later state's elements missing
+// from the earlier one are new, the earlier state's missing from the later one deleted. Each guid
+// of the earlier state is matched once: a second entry of it in the later state counts as new.
 void Compare (const std::vector<StateEntry>& earlier, const std::vector<StateEntry>& later, API_ElemDifference& difference)
 {
-	std::unordered_map<API_Guid, UInt64> unmatched;
-	unmatched.reserve (earlier.size ());
-	for (const StateEntry& entry : earlier)
-		unmatched.emplace (entry.guid, entry.stamp);
+	const GuidIndex<StateEntry> index (earlier);
+	std::vector<bool> matched (earlier.size (), false);
 	for (const StateEntry& entry : later) {
-		const auto found = unmatched.find (entry.guid);
-		if (found == unmatched.end ()) {
+		const UInt32 position = index.Find (entry.guid);
+		if (position == GuidIndex<StateEntry>::Empty || matched[position]) {
 			difference.newElements.Add (entry.guid);
 			continue;
 		}
-		if (found->second != entry.stamp)
+		if (earlier[position].stamp != entry.stamp)
 			difference.modifiedElements.Add (entry.guid);
-		unmatched.erase (found);
+		matched[position] = true;
 	}
-	for (const StateEntry& entry : earlier)
-		if (unmatched.contains (entry.guid))
-			difference.deletedElements.Add (entry.guid);
+	for (UInt32 position = 0; position < earlier.size (); ++position) {
+		if (!matched[index.FirstOf (position)])
+			difference.deletedElements.Add (earlier[position].guid);
+	}
 }
 
 }

@@ -1,7 +1,10 @@
 // GS::ObjectState: ordered fields of typed values.
 #include "GSRoot/ObjectState.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace GS {
@@ -11,12 +14,106 @@ namespace {
 // Below this many fields a linear scan beats hashing.
 constexpr size_t IndexThreshold = 16;
 // Most objects have a few fields: skip the first regrowths.
-constexpr size_t SmallCapacity = 4;
+constexpr USize SmallCapacity = 4;
+// Up to this many members, an object or list moved into a value is moved member by member.
+constexpr USize CompactMoveLimit = 8;
+// A position must never read as "not found".
+constexpr USize MaxFieldCount = MaxUIndex - 1;
 
 constexpr double TwoPow63 = 9223372036854775808.0;
 constexpr double TwoPow64 = 18446744073709551616.0;
 
 thread_local ObjectStateLookupProbe* currentLookupProbe = nullptr;
+
+// ---- blocks -----------------------------------------------------------------------------
+
+// Freed blocks up to this size are kept per thread by size class (16-byte steps), up to 32 MB a
+// thread (the tree of an answer of 100k small objects); larger ones go back at once. Under the
+// sanitizers every block is its own allocation, so that a use after free is still caught.
+constexpr size_t Granule = 16;
+constexpr size_t PooledLimit = 512;
+constexpr size_t ClassCount = PooledLimit / Granule;
+constexpr size_t CachedLimit = size_t (32) << 20;
+#if defined (__SANITIZE_ADDRESS__) || defined (__SANITIZE_THREAD__)
+constexpr bool Pooling = false;
+#else
+constexpr bool Pooling = true;
+#endif
+
+struct FreeNode {
+	FreeNode* next;
+};
+
+// Plain data, so that reaching it costs no guard; the first block kept registers the clean-up at
+// the thread's end. The library is loaded with the program, so its few bytes take the quick model.
+struct BlockCache {
+	enum State : unsigned char { Unused, Open, Closed };
+
+	FreeNode* heads[ClassCount];
+	size_t    cachedBytes;
+	State     state;	// Closed: the thread is ending, blocks freed from now on go back at once
+};
+
+__attribute__ ((tls_model ("initial-exec"))) thread_local BlockCache blockCache {};
+
+struct BlockCacheCloser {
+	~BlockCacheCloser ()
+	{
+		blockCache.state = BlockCache::Closed;
+		for (FreeNode*& head : blockCache.heads) {
+			while (head != nullptr) {
+				FreeNode* next = head->next;
+				::operator delete (head);
+				head = next;
+			}
+		}
+		blockCache.cachedBytes = 0;
+	}
+};
+
+void OpenBlockCache ()
+{
+	static thread_local BlockCacheCloser closer;
+	(void) closer;
+	blockCache.state = BlockCache::Open;
+}
+
+}
+
+namespace Impl {
+
+void* AllocateBlock (size_t bytes)
+{
+	if (Pooling && bytes <= PooledLimit) {
+		const size_t sizeClass = (bytes + Granule - 1) / Granule;
+		BlockCache& cache = blockCache;
+		if (FreeNode* node = cache.heads[sizeClass - 1]) {
+			cache.heads[sizeClass - 1] = node->next;
+			cache.cachedBytes -= sizeClass * Granule;
+			return node;
+		}
+		return ::operator new (sizeClass * Granule);
+	}
+	return ::operator new (bytes);
+}
+
+void FreeBlock (void* block, size_t bytes) noexcept
+{
+	if (Pooling && bytes <= PooledLimit) {
+		const size_t sizeClass = (bytes + Granule - 1) / Granule;
+		BlockCache& cache = blockCache;
+		if (cache.state == BlockCache::Unused)
+			OpenBlockCache ();
+		if (cache.state == BlockCache::Open && cache.cachedBytes + sizeClass * Granule <= CachedLimit) {
+			FreeNode* node = static_cast<FreeNode*> (block);
+			node->next = cache.heads[sizeClass - 1];
+			cache.heads[sizeClass - 1] = node;
+			cache.cachedBytes += sizeClass * Granule;
+			return;
+		}
+	}
+	::operator delete (block);
+}
 
 }
 
@@ -26,39 +123,117 @@ struct ObjectState::NameIndex {
 
 // ---- Value ------------------------------------------------------------------------------
 
+ObjectState::Value::Value (const Value& other)
+{
+	switch (other.type) {
+		case Type::String:	SetText (std::string (*other.data.text)); break;
+		case Type::Object:	SetObject (*other.data.object); break;
+		case Type::List:	SetList (*other.data.list); break;
+		default:			data = other.data; type = other.type; break;
+	}
+}
+
+ObjectState::Value& ObjectState::Value::operator= (const Value& other)
+{
+	if (this != &other)
+		*this = Value (other);
+	return *this;
+}
+
+// The other value may live inside this one: take it before letting go of what this one holds.
 ObjectState::Value& ObjectState::Value::operator= (Value&& other) noexcept
 {
 	if (this != &other) {
-		data = std::move (other.data);
-		other.data = std::monostate {};
+		const Data taken = other.data;
+		const Type takenType = other.type;
+		other.type = Type::Null;
+		if (type >= Type::String)
+			Release ();
+		data = taken;
+		type = takenType;
 	}
 	return *this;
 }
 
-ObjectState::Value::~Value () = default;
-
-const ObjectState* ObjectState::Value::GetObject () const
+void ObjectState::Value::Release () noexcept
 {
-	const auto* object = std::get_if<Impl::DeepPtr<ObjectState>> (&data);
-	return object != nullptr ? object->Get () : nullptr;
+	switch (type) {
+		case Type::String:
+			data.text->~basic_string ();
+			Impl::FreeBlock (data.text, sizeof (std::string));
+			break;
+		case Type::Object: {
+			const size_t bytes = sizeof (ObjectState) + size_t (data.object->blockRoom) * sizeof (Field);
+			data.object->~ObjectState ();
+			Impl::FreeBlock (data.object, bytes);
+			break;
+		}
+		case Type::List:
+			List::FreeNode (data.list);
+			break;
+		default:
+			break;
+	}
+	type = Type::Null;
 }
 
-ObjectState* ObjectState::Value::GetObject ()
+void ObjectState::Value::SetText (std::string&& text)
 {
-	auto* object = std::get_if<Impl::DeepPtr<ObjectState>> (&data);
-	return object != nullptr ? object->Get () : nullptr;
+	void* block = Impl::AllocateBlock (sizeof (std::string));
+	data.text = new (block) std::string (std::move (text));
+	type = Type::String;
 }
 
-const ObjectState::List* ObjectState::Value::GetList () const
+ObjectState::Value ObjectState::Value::ObjectWithRoom (USize fieldCount)
 {
-	const auto* list = std::get_if<Impl::DeepPtr<List>> (&data);
-	return list != nullptr ? list->Get () : nullptr;
+	void* block = Impl::AllocateBlock (sizeof (ObjectState) + size_t (fieldCount) * sizeof (Field));
+	ObjectState* object = static_cast<ObjectState*> (block);
+	Value value;
+	value.data.object = new (block) ObjectState (fieldCount > 0 ? reinterpret_cast<Field*> (object + 1) : nullptr, fieldCount);
+	value.type = Type::Object;
+	return value;
 }
 
-ObjectState::List* ObjectState::Value::GetList ()
+ObjectState::Value ObjectState::Value::ListWithRoom (USize itemCount)
 {
-	auto* list = std::get_if<Impl::DeepPtr<List>> (&data);
-	return list != nullptr ? list->Get () : nullptr;
+	Value value;
+	value.data.list = List::NewNode (itemCount);
+	value.type = Type::List;
+	return value;
+}
+
+// A large object hands its fields' block over. A small one, and one whose fields sit in a value's
+// block, has its fields moved (their sub-trees change hands as they are) into a block of just
+// their size: an object built field by field has room to spare, and its block is soon reused.
+void ObjectState::Value::SetObject (ObjectState&& object)
+{
+	const bool compact = object.HoldsInlineFields () || object.count <= CompactMoveLimit;
+	Value made = ObjectWithRoom (compact ? object.count : 0);
+	made.data.object->TakeFieldsOf (object);
+	*this = std::move (made);
+}
+
+void ObjectState::Value::SetObject (const ObjectState& object)
+{
+	Value made = ObjectWithRoom (object.count);
+	made.data.object->CopyFieldsOf (object);
+	*this = std::move (made);
+}
+
+void ObjectState::Value::SetList (List&& list)
+{
+	const bool compact = list.HoldsInlineItems () || list.count <= CompactMoveLimit;
+	Value made = ListWithRoom (compact ? list.count : 0);
+	made.data.list->TakeItemsOf (list);
+	*this = std::move (made);
+}
+
+void ObjectState::Value::SetList (const List& list)
+{
+	Value made = ListWithRoom (static_cast<USize> (list.size ()));
+	for (const Value& item : list)
+		made.data.list->emplace_back (item);
+	*this = std::move (made);
 }
 
 // A real counts as an integer only when it is whole and in range; NaN and infinities never are.
@@ -115,17 +290,183 @@ bool operator== (const ObjectState::Value& a, const ObjectState::Value& b)
 	}
 }
 
+// ---- List -------------------------------------------------------------------------------
+
+ObjectState::List* ObjectState::List::NewNode (size_t room)
+{
+	if (room > std::numeric_limits<uint32_t>::max ())
+		throw std::length_error ("GS::ObjectState list too long");
+	void* block = Impl::AllocateBlock (sizeof (ObjectState::List) + room * sizeof (ObjectState::Value));
+	return ::new (block) List (reinterpret_cast<Value*> (static_cast<List*> (block) + 1), room);
+}
+
+void ObjectState::List::FreeNode (List* list) noexcept
+{
+	const size_t bytes = sizeof (ObjectState::List) + size_t (list->blockRoom) * sizeof (ObjectState::Value);
+	list->~List ();
+	Impl::FreeBlock (list, bytes);
+}
+
+namespace {
+
+// Values are moved by their bits: a value is a kind and a scalar or a pointer to its own block.
+void RelocateValues (ObjectState::Value* to, ObjectState::Value* from, size_t count) noexcept
+{
+	if (count > 0)
+		std::memcpy (static_cast<void*> (to), static_cast<const void*> (from), count * sizeof (ObjectState::Value));
+}
+
+}
+
+ObjectState::List::List (Value* inlineItems, size_t inlineCapacity) noexcept :
+	items (inlineCapacity > 0 ? inlineItems : nullptr),
+	room (static_cast<uint32_t> (inlineCapacity)),
+	blockRoom (static_cast<uint32_t> (inlineCapacity))
+{
+}
+
+ObjectState::List::List (std::initializer_list<Value> values)
+{
+	reserve (values.size ());
+	for (const Value& value : values)
+		emplace_back (value);
+}
+
+ObjectState::List::List (const List& other)
+{
+	reserve (other.count);
+	for (const Value& value : other)
+		emplace_back (value);
+}
+
+ObjectState::List::List (List&& other) noexcept
+{
+	TakeItemsOf (other);
+}
+
+ObjectState::List& ObjectState::List::operator= (const List& other)
+{
+	if (this != &other)
+		*this = List (other);
+	return *this;
+}
+
+ObjectState::List& ObjectState::List::operator= (List&& other) noexcept
+{
+	if (this != &other) {
+		List taken (std::move (other));
+		Release ();
+		TakeItemsOf (taken);
+	}
+	return *this;
+}
+
+ObjectState::Value* ObjectState::List::InlineItems () const
+{
+	return reinterpret_cast<Value*> (const_cast<List*> (this) + 1);
+}
+
+void ObjectState::List::TakeItemsOf (List& other) noexcept
+{
+	// This list is empty here.
+	if (other.HoldsInlineItems () || (blockRoom >= other.count && other.count > 0)) {
+		if (room < other.count)
+			Grow (other.count);	// cannot fail for a list held by a value: it has the room
+		RelocateValues (items, other.items, other.count);
+		count = other.count;
+		other.count = 0;
+		return;
+	}
+	if (other.items == nullptr)
+		return;
+	items = other.items;
+	count = other.count;
+	room = other.room;
+	other.items = other.blockRoom > 0 ? other.InlineItems () : nullptr;
+	other.count = 0;
+	other.room = other.blockRoom;
+}
+
+void ObjectState::List::Grow (size_t size)
+{
+	size_t newRoom = std::max<size_t> ({ size, size_t (room) * 2, size_t (SmallCapacity) });
+	newRoom = std::min<size_t> (newRoom, std::numeric_limits<uint32_t>::max ());
+	if (newRoom < size)
+		throw std::length_error ("GS::ObjectState list too long");
+	Value* grown = static_cast<Value*> (Impl::AllocateBlock (newRoom * sizeof (Value)));
+	RelocateValues (grown, items, count);
+	if (items != nullptr && !HoldsInlineItems ())
+		Impl::FreeBlock (items, size_t (room) * sizeof (Value));
+	items = grown;
+	room = static_cast<uint32_t> (newRoom);
+}
+
+void ObjectState::List::clear () noexcept
+{
+	for (uint32_t i = 0; i < count; ++i)
+		items[i].~Value ();
+	count = 0;
+}
+
+void ObjectState::List::pop_back () noexcept
+{
+	items[--count].~Value ();
+}
+
+void ObjectState::List::Release () noexcept
+{
+	clear ();
+	if (items != nullptr && !HoldsInlineItems ())
+		Impl::FreeBlock (items, size_t (room) * sizeof (Value));
+	items = blockRoom > 0 ? InlineItems () : nullptr;
+	room = blockRoom;
+}
+
+ObjectState::Value& ObjectState::List::at (size_t index)
+{
+	if (index >= count)
+		throw std::out_of_range ("GS::ObjectState list index");
+	return items[index];
+}
+
+const ObjectState::Value& ObjectState::List::at (size_t index) const
+{
+	if (index >= count)
+		throw std::out_of_range ("GS::ObjectState list index");
+	return items[index];
+}
+
+bool operator== (const ObjectState::List& a, const ObjectState::List& b)
+{
+	if (a.count != b.count)
+		return false;
+	for (uint32_t i = 0; i < a.count; ++i) {
+		if (!(a.items[i] == b.items[i]))
+			return false;
+	}
+	return true;
+}
+
 // ---- ObjectState ------------------------------------------------------------------------
 
 ObjectState::ObjectState () = default;
 
-ObjectState::ObjectState (const ObjectState& other) :
-	fields (other.fields),
-	index (other.index ? std::make_unique<NameIndex> (*other.index) : nullptr)
+ObjectState::ObjectState (Field* inlineFields, USize inlineCapacity) noexcept :
+	fields (inlineFields),
+	capacity (inlineCapacity),
+	blockRoom (inlineCapacity)
 {
 }
 
-ObjectState::ObjectState (ObjectState&& other) noexcept = default;
+ObjectState::ObjectState (const ObjectState& other)
+{
+	CopyFieldsOf (other);
+}
+
+ObjectState::ObjectState (ObjectState&& other) noexcept
+{
+	TakeFieldsOf (other);
+}
 
 ObjectState& ObjectState::operator= (const ObjectState& other)
 {
@@ -136,19 +477,104 @@ ObjectState& ObjectState::operator= (const ObjectState& other)
 	return *this;
 }
 
-ObjectState& ObjectState::operator= (ObjectState&& other) noexcept = default;
+// The other object may live inside this one: take it before letting go of what this one holds.
+ObjectState& ObjectState::operator= (ObjectState&& other) noexcept
+{
+	if (this != &other) {
+		ObjectState taken (std::move (other));
+		Release ();
+		TakeFieldsOf (taken);
+	}
+	return *this;
+}
 
-ObjectState::~ObjectState () = default;
+ObjectState::~ObjectState ()
+{
+	Release ();
+}
+
+ObjectState::Field* ObjectState::InlineFields () const
+{
+	return reinterpret_cast<Field*> (const_cast<ObjectState*> (this) + 1);
+}
+
+void ObjectState::Release () noexcept
+{
+	for (USize i = 0; i < count; ++i)
+		fields[i].~Field ();
+	count = 0;
+	if (fields != nullptr && !HoldsInlineFields ())
+		Impl::FreeBlock (fields, size_t (capacity) * sizeof (Field));
+	fields = blockRoom > 0 ? InlineFields () : nullptr;
+	capacity = blockRoom;
+	delete index;
+	index = nullptr;
+}
+
+// This object is empty here.
+void ObjectState::CopyFieldsOf (const ObjectState& other)
+{
+	Reserve (other.count);
+	for (USize i = 0; i < other.count; ++i) {
+		new (fields + count) Field { other.fields[i].name, other.fields[i].value };
+		++count;
+	}
+	if (other.index != nullptr)
+		index = new NameIndex (*other.index);
+}
+
+// This object is empty here. Fields in a block of their own change hands with it; fields that sit
+// in a value's block are moved one by one, into this object's own block where they fit.
+void ObjectState::TakeFieldsOf (ObjectState& other) noexcept
+{
+	if (other.HoldsInlineFields () || (blockRoom >= other.count && other.count > 0)) {
+		// Moving a field moves its name and the value's bits; the room is there or is made.
+		Reserve (other.count);
+		for (USize i = 0; i < other.count; ++i) {
+			new (fields + i) Field { std::move (other.fields[i].name), std::move (other.fields[i].value) };
+			other.fields[i].~Field ();
+		}
+		count = other.count;
+		other.count = 0;
+	} else if (other.fields != nullptr) {
+		fields = other.fields;
+		count = other.count;
+		capacity = other.capacity;
+		other.fields = other.blockRoom > 0 ? other.InlineFields () : nullptr;
+		other.count = 0;
+		other.capacity = other.blockRoom;
+	}
+	index = other.index;
+	other.index = nullptr;
+}
+
+void ObjectState::Reserve (USize size)
+{
+	if (size <= capacity)
+		return;
+	Field* grown = static_cast<Field*> (Impl::AllocateBlock (size_t (size) * sizeof (Field)));
+	for (USize i = 0; i < count; ++i) {
+		new (grown + i) Field { std::move (fields[i].name), std::move (fields[i].value) };
+		fields[i].~Field ();
+	}
+	if (fields != nullptr && !HoldsInlineFields ())
+		Impl::FreeBlock (fields, size_t (capacity) * sizeof (Field));
+	fields = grown;
+	capacity = size;
+}
 
 UIndex ObjectState::Find (const std::string& name) const
 {
-	if (index) {
+	if (index != nullptr) {
 		const auto it = index->positions.find (name);
 		return it == index->positions.end () ? NotFound : it->second;
 	}
-	for (size_t i = 0; i < fields.size (); ++i) {
-		if (fields[i].name == name)
-			return static_cast<UIndex> (i);
+	// Names differ mostly in their length or first letter: look at those before the rest.
+	const size_t length = name.size ();
+	for (USize i = 0; i < count; ++i) {
+		const std::string& present = fields[i].name;
+		if (present.size () == length && (length == 0 || (present[0] == name[0] && std::memcmp (present.data (), name.data (), length) == 0)))
+			return i;
 	}
 	return NotFound;
 }
@@ -160,23 +586,47 @@ ObjectState::Value& ObjectState::Set (const String& name, Value&& value)
 		fields[present].value = std::move (value);
 		return fields[present].value;
 	}
-	if (fields.capacity () == 0)
-		fields.reserve (SmallCapacity);
-	fields.push_back ({ name.ToStd (), std::move (value) });
-	if (index) {
-		index->positions.emplace (name.ToStd (), static_cast<UIndex> (fields.size () - 1));
-	} else if (fields.size () >= IndexThreshold) {
-		index = std::make_unique<NameIndex> ();
-		index->positions.reserve (fields.size () * 2);
-		for (size_t i = 0; i < fields.size (); ++i)
-			index->positions.emplace (fields[i].name, static_cast<UIndex> (i));
+	return Append (std::string (name.ToStd ()), std::move (value));
+}
+
+ObjectState::Value& ObjectState::Set (std::string&& name, Value&& value)
+{
+	const UIndex present = Find (name);
+	if (present != NotFound) {
+		fields[present].value = std::move (value);
+		return fields[present].value;
 	}
-	return fields.back ().value;
+	return Append (std::move (name), std::move (value));
+}
+
+ObjectState::Value& ObjectState::Append (std::string&& name, Value&& value)
+{
+	if (count == capacity) {
+		if (capacity >= MaxFieldCount)
+			throw std::length_error ("GS::ObjectState has too many fields");
+		Reserve (capacity < SmallCapacity ? SmallCapacity : (capacity > MaxFieldCount / 2 ? MaxFieldCount : capacity * 2));
+	}
+	Field* field = new (fields + count) Field { std::move (name), std::move (value) };
+	++count;
+	if (index != nullptr) {
+		index->positions.emplace (field->name, count - 1);
+	} else if (count >= IndexThreshold) {
+		index = new NameIndex ();
+		index->positions.reserve (size_t (count) * 2);
+		for (USize i = 0; i < count; ++i)
+			index->positions.emplace (fields[i].name, i);
+	}
+	return field->value;
 }
 
 void ReserveFields (ObjectState& state, USize count)
 {
-	state.fields.reserve (count);
+	state.Reserve (count);
+}
+
+ObjectState::Value& AddReadField (ObjectState& state, std::string&& name, ObjectState::Value&& value)
+{
+	return state.Set (std::move (name), std::move (value));
 }
 
 bool ObjectState::AddNull (const String& name)
@@ -192,7 +642,7 @@ ObjectState::Value& ObjectState::AddValue (const String& name, Value value)
 
 ObjectState& ObjectState::AddObject (const String& name)
 {
-	return *Set (name, Value (ObjectState ())).GetObject ();
+	return *Set (name, Value::ObjectWithRoom (SmallCapacity)).GetObject ();
 }
 
 // ---- the look-up probe ------------------------------------------------------------------
@@ -302,8 +752,10 @@ bool ObjectState::Remove (const String& name)
 	const UIndex position = Find (name.ToStd ());
 	if (position == NotFound)
 		return false;
-	fields.erase (fields.begin () + position);
-	if (index) {
+	for (USize i = position; i + 1 < count; ++i)
+		fields[i] = std::move (fields[i + 1]);
+	fields[--count].~Field ();
+	if (index != nullptr) {
 		index->positions.erase (name.ToStd ());
 		for (auto& entry : index->positions) {
 			if (entry.second > position)
@@ -315,37 +767,41 @@ bool ObjectState::Remove (const String& name)
 
 bool ObjectState::IsEmpty () const
 {
-	return fields.empty ();
+	return count == 0;
 }
 
 USize ObjectState::GetFieldCount () const
 {
-	return static_cast<USize> (fields.size ());
+	return count;
 }
 
 void ObjectState::GetFieldNames (Array<String>& names) const
 {
 	names.Clear ();
 	names.SetCapacity (GetFieldCount ());
-	for (const Field& field : fields)
-		names.Push (String (field.name));
+	for (USize i = 0; i < count; ++i)
+		names.Push (String (fields[i].name));
 }
 
 const std::string& ObjectState::GetFieldName (UIndex position) const
 {
-	return fields.at (position).name;
+	if (position >= count)
+		throw std::out_of_range ("GS::ObjectState field position");
+	return fields[position].name;
 }
 
 const ObjectState::Value& ObjectState::GetFieldValue (UIndex position) const
 {
-	return fields.at (position).value;
+	if (position >= count)
+		throw std::out_of_range ("GS::ObjectState field position");
+	return fields[position].value;
 }
 
 bool operator== (const ObjectState& a, const ObjectState& b)
 {
-	if (a.fields.size () != b.fields.size ())
+	if (a.count != b.count)
 		return false;
-	for (size_t i = 0; i < a.fields.size (); ++i) {
+	for (USize i = 0; i < a.count; ++i) {
 		if (a.fields[i].name != b.fields[i].name || !(a.fields[i].value == b.fields[i].value))
 			return false;
 	}

@@ -4,7 +4,9 @@
 
 #include "Utf.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -33,7 +35,7 @@ public:
 	bool string (string_t& value) override { return Put (ObjectState::Value (std::move (value))); }
 	bool binary (binary_t&) override { return Fail ("binary values are not JSON"); }
 
-	bool start_object (std::size_t) override
+	bool start_object (std::size_t size) override
 	{
 		if (stack.empty ()) {
 			if (started)
@@ -42,15 +44,15 @@ public:
 			stack.push_back ({ &root, nullptr, {} });
 			return true;
 		}
-		ObjectState::Value* slot = NewSlot (ObjectState::Value (ObjectState ()));
+		ObjectState::Value* slot = NewSlot (ObjectState::Value::ObjectWithRoom (RoomFor (size, 4)));
 		return slot != nullptr && Push ({ slot->GetObject (), nullptr, {} });
 	}
 
-	bool start_array (std::size_t) override
+	bool start_array (std::size_t size) override
 	{
 		if (stack.empty ())
 			return Fail ("the root is not an object");
-		ObjectState::Value* slot = NewSlot (ObjectState::Value (ObjectState::List ()));
+		ObjectState::Value* slot = NewSlot (ObjectState::Value::ListWithRoom (RoomFor (size, 0)));
 		return slot != nullptr && Push ({ nullptr, slot->GetList (), {} });
 	}
 
@@ -74,6 +76,14 @@ private:
 		ObjectState::List* list;
 		std::string        key;
 	};
+
+	// The size the reader tells (none from the library's own parser), or a start.
+	static USize RoomFor (std::size_t size, USize unknown)
+	{
+		if (size == std::size_t (-1))
+			return unknown;
+		return USize (std::min<std::size_t> (size, std::numeric_limits<USize>::max () - 1));
+	}
 
 	bool Fail (const std::string& message)
 	{
@@ -99,7 +109,7 @@ private:
 		}
 		Frame& top = stack.back ();
 		if (top.object != nullptr)
-			return &top.object->AddValue (String (top.key), std::move (value));
+			return &AddReadField (*top.object, std::move (top.key), std::move (value));
 		top.list->push_back (std::move (value));
 		return &top.list->back ();
 	}

@@ -76,9 +76,8 @@ public:
 	bool start_object (std::size_t size) override
 	{
 		count.Enter (open.size ());
-		GS::ObjectState* object = Place (GS::ObjectState ()).GetObject ();
-		if (size != std::size_t (-1))
-			ReserveFields (*object, USize (std::min<std::size_t> (size, std::numeric_limits<USize>::max ())));
+		const USize room = size != std::size_t (-1) ? USize (std::min<std::size_t> (size, MaxRoom)) : SmallRoom;
+		GS::ObjectState* object = Place (GS::ObjectState::Value::ObjectWithRoom (room)).GetObject ();
 		open.push_back ({ object, nullptr, {} });
 		return true;
 	}
@@ -95,9 +94,8 @@ public:
 	bool start_array (std::size_t size) override
 	{
 		count.Enter (open.size ());
-		GS::ObjectState::List* list = Place (GS::ObjectState::List ()).GetList ();
-		if (size != std::size_t (-1))
-			list->reserve (size);
+		const USize room = size != std::size_t (-1) ? USize (std::min<std::size_t> (size, MaxRoom)) : 0;
+		GS::ObjectState::List* list = Place (GS::ObjectState::Value::ListWithRoom (room)).GetList ();
 		open.push_back ({ nullptr, list, {} });
 		return true;
 	}
@@ -113,8 +111,12 @@ public:
 	}
 
 private:
-	// A container being read. Objects and lists live on the heap, so its address stays put while
-	// the container that holds it grows.
+	// Objects and lists whose size the reader tells are made with room for all their members; the
+	// rest start small. Either way a container stays where it is while the one holding it grows.
+	static constexpr USize SmallRoom = 4;
+	static constexpr std::size_t MaxRoom = std::numeric_limits<USize>::max () - 1;
+
+	// A container being read.
 	struct Open {
 		GS::ObjectState*       object;
 		GS::ObjectState::List* list;
@@ -132,7 +134,7 @@ private:
 			parent.list->push_back (std::move (value));
 			return parent.list->back ();
 		}
-		return parent.object->AddValue (GS::String (std::move (parent.key)), std::move (value));
+		return AddReadField (*parent.object, std::move (parent.key), std::move (value));
 	}
 
 	size_t            bodySize;

@@ -161,6 +161,63 @@ TEST_F (DifferenceGeneratorTest, ThreeDModelStateSeesOnlyGeometryOfModelElements
 	EXPECT_TRUE (Compare (APIDiffGen_3DModel, before).modifiedElements.IsEmpty ());
 }
 
+// Enough elements that every bucket of the element map holds several: the lists still come in
+// creation order, with deletions spread through the project and new elements after the rest.
+TEST_F (DifferenceGeneratorTest, LargeProjectsAnswerInCreationOrder)
+{
+	std::vector<API_Guid> walls;
+	for (int i = 0; i < 3000; ++i)
+		walls.push_back (acstub::AddWall ({ double (i % 100), double (i / 100) }, { double (i % 100) + 0.9, double (i / 100) }, 0.3, 3.0));
+	const API_ElemDifferenceGeneratorState before = Capture (APIDiffGen_ModificationStamp, "before.pln");
+
+	std::vector<API_Guid> deleted, modified, created;
+	GS::Array<API_Guid> toDelete;
+	for (size_t i = 0; i < walls.size (); ++i) {
+		if (i % 7 == 3) {
+			deleted.push_back (walls[i]);
+			toDelete.Push (walls[i]);
+		} else if (i % 5 == 1) {
+			modified.push_back (walls[i]);
+		}
+	}
+	ASSERT_EQ (InUserEditStep ([&] {
+		for (const API_Guid& wall : modified) {
+			API_Element element {};
+			element.header.guid = wall;
+			API_Element mask;
+			ACAPI_ELEMENT_MASK_CLEAR (mask);
+			ACAPI_ELEMENT_MASK_SET (mask, API_WallType, height);
+			if (GSErrCode err = ACAPI_Element_Get (&element); err != NoError)
+				return err;
+			element.wall.height += 0.5;
+			if (GSErrCode err = ACAPI_Element_Change (&element, &mask, nullptr, 0, true); err != NoError)
+				return err;
+		}
+		if (GSErrCode err = ACAPI_Element_Delete (toDelete); err != NoError)
+			return err;
+		for (int i = 0; i < 40; ++i) {
+			API_Element element = acstub::MakeElement (API_LineID);
+			element.line.endC = { 1.0, double (i) };
+			if (GSErrCode err = ACAPI_Element_Create (&element, nullptr); err != NoError)
+				return err;
+			created.push_back (element.header.guid);
+		}
+		return NoError;
+	}), NoError);
+
+	const API_ElemDifferenceGeneratorState after = Capture (APIDiffGen_ModificationStamp, "after.pln");
+	for (const API_ElemDifferenceGeneratorState& later : { API_ElemDifferenceGeneratorState {}, after }) {
+		const API_ElemDifference difference = Compare (APIDiffGen_ModificationStamp, before, later);
+		EXPECT_EQ (Items (difference.newElements), created);
+		EXPECT_EQ (Items (difference.modifiedElements), modified);
+		EXPECT_EQ (Items (difference.deletedElements), deleted);
+	}
+	const API_ElemDifference backwards = Compare (APIDiffGen_ModificationStamp, after, before);
+	EXPECT_EQ (Items (backwards.newElements), deleted);
+	EXPECT_EQ (Items (backwards.modifiedElements), modified);
+	EXPECT_EQ (Items (backwards.deletedElements), created);
+}
+
 TEST_F (DifferenceGeneratorTest, RefusesStatesItCannotUse)
 {
 	acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);

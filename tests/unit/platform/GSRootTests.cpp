@@ -318,6 +318,57 @@ TEST_F (GSRootTest, ObjectStateCopiesAreDeep)
 	EXPECT_TRUE (copy == original);
 }
 
+// Objects and lists held by values live in blocks of their own, with their first members inline:
+// references handed out stay put while the tree grows or its root moves, a sub-tree moved into a
+// parent is the same sub-tree there, and a value may be replaced by one of its own members.
+TEST_F (GSRootTest, ObjectStateMembersStayPutAndMovesNeverCopy)
+{
+	GS::ObjectState root;
+	GS::ObjectState& first = root.AddObject ("first");
+	auto numbers = root.AddList<int> ("numbers");
+	for (int i = 0; i < 40; ++i)				// past the inline room and the name index
+		root.Add (GS::String ("f" + std::to_string (i)), i);
+	for (int i = 0; i < 6; ++i) {
+		first.Add (GS::String ("g" + std::to_string (i)), i);
+		numbers (i);
+	}
+	GS::ObjectState moved = std::move (root);
+	first.Add ("after", true);
+	numbers (6);
+	EXPECT_TRUE (root.IsEmpty ());
+	EXPECT_EQ (moved.GetObject ("first"), &first);
+	EXPECT_EQ (GS::ObjectStateToJSON (*moved.GetObject ("first")), R"({"g0":0,"g1":1,"g2":2,"g3":3,"g4":4,"g5":5,"after":true})");
+	GS::Array<int> read;
+	EXPECT_TRUE (moved.Get ("numbers", read));
+	EXPECT_EQ (read, (GS::Array<int> { 0, 1, 2, 3, 4, 5, 6 }));
+
+	GS::ObjectState child;
+	child.AddObject ("deep").Add ("v", 1);
+	const GS::ObjectState* deep = child.GetObject ("deep");
+	GS::ObjectState parent;
+	parent.Add ("child", std::move (child));
+	EXPECT_EQ (parent.GetObject ("child")->GetObject ("deep"), deep);
+
+	// A tree read from text has its members inline; moving and copying it out keeps every value.
+	GS::ObjectState readTree;
+	ASSERT_TRUE (GS::ObjectStateFromJSON (R"({"a":{"b":[1,{"c":"a text longer than the small buffer"}],"d":{}},"e":[[],[2]]})", readTree));
+	GS::ObjectState inner = *readTree.GetObject ("a");
+	GS::ObjectState taken = std::move (*const_cast<GS::ObjectState*> (readTree.GetObject ("a")));
+	EXPECT_TRUE (inner == taken);
+	EXPECT_TRUE (readTree.GetObject ("a")->IsEmpty ());
+	taken.Add ("more", 3);
+	EXPECT_EQ (GS::ObjectStateToJSON (taken), R"({"b":[1,{"c":"a text longer than the small buffer"}],"d":{},"more":3})");
+
+	GS::ObjectState::Value nested = GS::ObjectState::List { GS::ObjectState::Value (1), GS::ObjectState::List { GS::ObjectState::Value ("x") } };
+	nested = std::move ((*nested.GetList ())[1]);
+	ASSERT_NE (nested.GetList (), nullptr);
+	GS::ObjectState::List& list = *nested.GetList ();
+	for (int i = 0; i < 10; ++i)				// each time from a member, while the list regrows
+		list.push_back (list[0]);
+	EXPECT_EQ (list.size (), 11u);
+	EXPECT_EQ (*list.back ().GetString (), "x");
+}
+
 TEST_F (GSRootTest, AddListExistsAsEmptyListAtOnce)
 {
 	GS::ObjectState os;
