@@ -250,6 +250,15 @@ API_RGBColor GetColorFromObjectState (const GS::ObjectState& object)
 	return color;
 }
 
+GS::ObjectState CreateColorObjectState (const API_RGBColor& color)
+{
+	GS::ObjectState object;
+	object.Add ("red", color.f_red);
+	object.Add ("green", color.f_green);
+	object.Add ("blue", color.f_blue);
+	return object;
+}
+
 bool GetColor (const GS::ObjectState& parameters, const GS::String& field, API_RGBColor& color)
 {
 	const GS::ObjectState* colorObject = parameters.GetObject (field);

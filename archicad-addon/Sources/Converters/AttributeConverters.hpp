@@ -58,6 +58,8 @@ API_HatchOrientation GetHatchOrientationFromObjectState (const GS::ObjectState& 
 
 // Components are taken as they come: no range check, no clamping.
 API_RGBColor GetColorFromObjectState (const GS::ObjectState& object);
+// {"red", "green", "blue"} of the color's components as stored.
+GS::ObjectState CreateColorObjectState (const API_RGBColor& color);
 // Leaves color alone and answers false when parameters hold no object under field.
 bool         GetColor (const GS::ObjectState& parameters, const GS::String& field, API_RGBColor& color);
 

@@ -22,3 +22,8 @@ bool CopyStringFieldToChars (const GS::ObjectState& object, const GS::String& fi
 	buffer[length] = '\0';
 	return true;
 }
+
+GS::UniString FixedFieldText (const GS::uchar_t* text, USize capacity)
+{
+	return GS::UniString (std::u16string (text, std::find (text, text + capacity, GS::uchar_t (0))));
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GSRoot/Definitions.hpp"
+#include "GSRoot/UniString.hpp"
 
 namespace GS { class ObjectState; class String; }
 
@@ -15,4 +16,14 @@ bool SetCharProperty (const GS::ObjectState& object, const GS::String& field, ch
 {
 	static_assert (N > 0);
 	return CopyStringFieldToChars (object, field, buffer, N);
+}
+
+// The text of a fixed-size UTF-16 field of a record: up to its first zero, or the whole field when
+// it fills the field without one.
+GS::UniString FixedFieldText (const GS::uchar_t* text, USize capacity);
+
+template <USize N>
+GS::UniString FixedFieldText (const GS::uchar_t (&text)[N])
+{
+	return FixedFieldText (text, N);
 }

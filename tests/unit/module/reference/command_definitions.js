@@ -15964,6 +15964,63 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "GetLayerCombinations",
+                "version": "1.2.4",
+                "description": "Returns the details of layer combination attributes.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributes": {
+            "$ref": "#/AttributeIds"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributes"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "layerCombinations": {
+            "type": "array",
+            "description": "A list of layer combinations.",
+            "items": {
+                "$ref": "#/LayerCombinationAttributeOrError"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "layerCombinations"
+    ]
+}
+            },{
+                "name": "GetCurrentLayerCombination",
+                "version": "1.7.3",
+                "description": "Returns the layer combination in effect in the current window. When the current state of the layers (their visibility, lock, wireframe display and intersection groups) matches no layer combination, the answer is an empty object.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "layerCombinationId": {
+                    "$ref": "#/AttributeId"
+                },
+                "name": {
+                    "type": "string",
+                    "description": "The name of the layer combination."
+                }
+            },
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "GetLines",
                 "version": "1.5.4",
                 "description": "Returns the details of the given Line attributes.",
@@ -16117,6 +16174,290 @@ var gCommands = [{
     "additionalProperties": false,
     "required": [
         "mepSystems"
+    ]
+}
+            },{
+                "name": "GetPenTables",
+                "version": "1.5.4",
+                "description": "Returns the details of the given Pen Table attributes.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds"
+        },
+        "fields": {
+            "type": "array",
+            "description": "The names of the fields to return for each Pen Table; the identifier, index and name are always returned. Every field is returned when this is omitted. Asking only for the fields needed avoids fetching the 255-element pens array.",
+            "items": {
+                "$ref": "#/PenTableAttributeField"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "penTables": {
+            "type": "array",
+            "description": "A list of pen tables or errors.",
+            "items": {
+                "$ref": "#/PenTableAttributeOrError"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "penTables"
+    ]
+}
+            },{
+                "name": "GetCurrentPenTable",
+                "version": "1.7.3",
+                "description": "Returns the current Pen Table (its index, attribute identifier and name) and its number of pens. The current Pen Table is the one in effect in the current window: the model's in model windows, the layouts' in layouts.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "index": {
+                    "type": "integer",
+                    "description": "The attribute index of the current Pen Table, as returned by Archicad."
+                },
+                "isPenTableAttribute": {
+                    "type": "boolean",
+                    "description": "True if the index refers to an existing Pen Table attribute. When false, attributeId and name are omitted and the pens in effect cannot be read with GetPenTables."
+                },
+                "attributeId": {
+                    "$ref": "#/AttributeId"
+                },
+                "name": {
+                    "type": "string",
+                    "description": "The name of the current Pen Table attribute."
+                },
+                "penCount": {
+                    "type": "integer",
+                    "description": "The number of pens in the current Pen Table; omitted when it cannot be read."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "index",
+                "isPenTableAttribute"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetPens",
+                "version": "1.8.0",
+                "description": "Returns the given pens, or all of them, in effect in the current window: index, color, width and description. A pen index that does not exist is answered with an error in its place, and the other pens are still returned. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "indices": {
+            "type": "array",
+            "description": "The indices of the pens to return, from 1 to the number of pens (GetCurrentPenTable returns it as penCount). Every pen is returned when this is omitted.",
+            "items": {
+                "type": "integer"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": []
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "pens": {
+                    "type": "array",
+                    "description": "The pens in effect in the current window, or errors. The order is that of the given indices.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "$ref": "#/PenTablePen"
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "pens"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetComposites",
+                "version": "1.5.4",
+                "description": "Returns the details of the given Composite attributes.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds"
+        },
+        "fields": {
+            "type": "array",
+            "description": "The names of the fields to return for each Composite; the identifier, index and name are always returned. Every field is returned when this is omitted.",
+            "items": {
+                "$ref": "#/CompositeAttributeField"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "composites": {
+            "type": "array",
+            "description": "A list of composites or errors.",
+            "items": {
+                "$ref": "#/CompositeAttributeOrError"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "composites"
+    ]
+}
+            },{
+                "name": "GetSurfaces",
+                "version": "1.5.4",
+                "description": "Returns the details of the given Surface attributes.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds"
+        },
+        "fields": {
+            "type": "array",
+            "description": "The names of the fields to return for each Surface; the identifier, index and name are always returned. Every field is returned when this is omitted.",
+            "items": {
+                "$ref": "#/SurfaceAttributeField"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "surfaces": {
+            "type": "array",
+            "description": "A list of surfaces or errors.",
+            "items": {
+                "$ref": "#/SurfaceAttributeOrError"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "surfaces"
+    ]
+}
+            },{
+                "name": "GetLayers",
+                "version": "1.5.4",
+                "description": "Returns the details of the given Layer attributes.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds"
+        },
+        "fields": {
+            "type": "array",
+            "description": "The names of the fields to return for each Layer; the identifier, index and name are always returned. Every field is returned when this is omitted.",
+            "items": {
+                "$ref": "#/LayerAttributeField"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "layers": {
+            "type": "array",
+            "description": "A list of layers or errors.",
+            "items": {
+                "$ref": "#/LayerAttributeOrError"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "layers"
+    ]
+}
+            },{
+                "name": "GetBuildingMaterials",
+                "version": "1.5.4",
+                "description": "Returns the details of the given Building Material attributes.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds"
+        },
+        "fields": {
+            "type": "array",
+            "description": "The names of the fields to return for each Building Material; the identifier, index and name are always returned. Every field is returned when this is omitted.",
+            "items": {
+                "$ref": "#/BuildingMaterialAttributeField"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "buildingMaterials": {
+            "type": "array",
+            "description": "A list of building materials or errors.",
+            "items": {
+                "$ref": "#/BuildingMaterialAttributeOrError"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "buildingMaterials"
     ]
 }
             }]

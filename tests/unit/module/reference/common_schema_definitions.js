@@ -501,6 +501,648 @@ var gSchemaDefinitions = {
             ]
         }
     },
+    "LayerAttributeField": {
+        "type": "string",
+        "description": "A field of a Layer that GetLayers can return.",
+        "enum": [
+            "isHidden",
+            "isLocked",
+            "isWireframe",
+            "intersectionGroupNr"
+        ]
+    },
+    "LayerAttributeOrError": {
+        "description": "A Layer attribute or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "description": "The details of a Layer attribute.",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId"
+                    },
+                    "index": {
+                        "type": "integer",
+                        "description": "The index of the attribute."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the attribute."
+                    },
+                    "isHidden": {
+                        "type": "boolean",
+                        "description": "The layer is hidden."
+                    },
+                    "isLocked": {
+                        "type": "boolean",
+                        "description": "The layer is locked."
+                    },
+                    "isWireframe": {
+                        "type": "boolean",
+                        "description": "The layer forces wireframe display."
+                    },
+                    "intersectionGroupNr": {
+                        "type": "integer",
+                        "description": "The intersection group number of the layer."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributeId",
+                    "index",
+                    "name"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "LayersOfLayerCombination": {
+        "type": "array",
+        "description": "The status of the layers in a layer combination.",
+        "items": {
+            "type": "object",
+            "description": "The status of one layer in a layer combination.",
+            "properties": {
+                "attributeId": {
+                    "$ref": "#/AttributeId"
+                },
+                "isHidden": {
+                    "type": "boolean",
+                    "description": "The layer is hidden."
+                },
+                "isLocked": {
+                    "type": "boolean",
+                    "description": "The layer is locked."
+                },
+                "isWireframe": {
+                    "type": "boolean",
+                    "description": "The layer forces wireframe display."
+                },
+                "intersectionGroupNr": {
+                    "type": "integer",
+                    "description": "The intersection group number of the layer."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "attributeId",
+                "isHidden",
+                "isLocked",
+                "isWireframe",
+                "intersectionGroupNr"
+            ]
+        }
+    },
+    "LayerCombinationAttributeOrError": {
+        "description": "A layer combination or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "layerCombination": {
+                        "type": "object",
+                        "description": "The details of a layer combination.",
+                        "properties": {
+                            "attributeId": {
+                                "$ref": "#/AttributeId"
+                            },
+                            "attributeIndex": {
+                                "type": "integer",
+                                "description": "The index of the layer combination."
+                            },
+                            "name": {
+                                "type": "string",
+                                "description": "The name of the layer combination."
+                            },
+                            "layers": {
+                                "$ref": "#/LayersOfLayerCombination"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "attributeId",
+                            "attributeIndex",
+                            "name",
+                            "layers"
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "layerCombination"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "PenTablePen": {
+        "type": "object",
+        "description": "A pen of a pen table.",
+        "properties": {
+            "index": {
+                "type": "integer",
+                "description": "The index of the pen."
+            },
+            "color": {
+                "$ref": "#/ColorRGB"
+            },
+            "width": {
+                "type": "number",
+                "description": "The width of the pen."
+            },
+            "description": {
+                "type": "string",
+                "description": "The description of the pen."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "index",
+            "color",
+            "width",
+            "description"
+        ]
+    },
+    "PenTableAttributeField": {
+        "type": "string",
+        "description": "A field of a Pen Table that GetPenTables can return.",
+        "enum": [
+            "isActiveForModel",
+            "isActiveForLayout",
+            "pens"
+        ]
+    },
+    "PenTableAttributeOrError": {
+        "description": "A Pen Table attribute or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "description": "The details of a Pen Table attribute.",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId"
+                    },
+                    "index": {
+                        "type": "integer",
+                        "description": "The index of the attribute."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the attribute."
+                    },
+                    "isActiveForModel": {
+                        "type": "boolean",
+                        "description": "The pen table is in effect for model views."
+                    },
+                    "isActiveForLayout": {
+                        "type": "boolean",
+                        "description": "The pen table is in effect for layouts."
+                    },
+                    "pens": {
+                        "type": "array",
+                        "description": "Every pen of the pen table, in the table's order.",
+                        "items": {
+                            "$ref": "#/PenTablePen"
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributeId",
+                    "index",
+                    "name"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "CompositeAttributeField": {
+        "type": "string",
+        "description": "A field of a Composite that GetComposites can return.",
+        "enum": [
+            "useWith",
+            "skins",
+            "separators"
+        ]
+    },
+    "CompositeAttributeOrError": {
+        "description": "A Composite attribute or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "description": "The details of a Composite attribute.",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId"
+                    },
+                    "index": {
+                        "type": "integer",
+                        "description": "The index of the attribute."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the attribute."
+                    },
+                    "useWith": {
+                        "type": "array",
+                        "description": "The element kinds that can use the composite.",
+                        "items": {
+                            "type": "string",
+                            "enum": [
+                                "Wall",
+                                "Slab",
+                                "Roof",
+                                "Shell"
+                            ]
+                        }
+                    },
+                    "skins": {
+                        "type": "array",
+                        "description": "The skins of the composite, in stored order.",
+                        "items": {
+                            "type": "object",
+                            "description": "A skin of a composite.",
+                            "properties": {
+                                "type": {
+                                    "type": "string",
+                                    "description": "The kind of the skin; a skin marked both core and finish is a core skin.",
+                                    "enum": [
+                                        "Core",
+                                        "Finish",
+                                        "Other"
+                                    ]
+                                },
+                                "framePen": {
+                                    "type": "integer",
+                                    "description": "The pen of the skin's contour."
+                                },
+                                "thickness": {
+                                    "type": "number",
+                                    "description": "The thickness of the skin in meters."
+                                },
+                                "buildingMaterialId": {
+                                    "$ref": "#/AttributeIdArrayItem"
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "type",
+                                "framePen",
+                                "thickness"
+                            ]
+                        }
+                    },
+                    "separators": {
+                        "type": "array",
+                        "description": "The lines between and around the skins, in stored order.",
+                        "items": {
+                            "type": "object",
+                            "description": "A line between or around the skins of a composite.",
+                            "properties": {
+                                "linePen": {
+                                    "type": "integer",
+                                    "description": "The pen of the line."
+                                },
+                                "lineTypeId": {
+                                    "$ref": "#/AttributeIdArrayItem"
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "linePen"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributeId",
+                    "index",
+                    "name"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "SurfaceType": {
+        "type": "string",
+        "description": "The material type of a Surface.",
+        "enum": [
+            "General",
+            "Simple",
+            "Matte",
+            "Metal",
+            "Plastic",
+            "Glass",
+            "Glowing",
+            "Constant"
+        ]
+    },
+    "Texture": {
+        "type": "object",
+        "description": "The texture of a Surface.",
+        "properties": {
+            "name": {
+                "type": "string",
+                "description": "The name of the texture."
+            },
+            "rotationAngle": {
+                "type": "number",
+                "description": "The rotation angle of the texture."
+            },
+            "xSize": {
+                "type": "number",
+                "description": "The horizontal size of the texture."
+            },
+            "ySize": {
+                "type": "number",
+                "description": "The vertical size of the texture."
+            },
+            "useAlphaChannel": {
+                "type": "boolean",
+                "description": "The texture's alpha channel is used."
+            },
+            "FitPicture": {
+                "type": "boolean",
+                "description": "The picture is fitted to the texture's size."
+            },
+            "FillRectangle": {
+                "type": "boolean",
+                "description": "The texture fills its rectangle with the picture's natural proportions."
+            },
+            "alphaChannelChangesTransparency": {
+                "type": "boolean",
+                "description": "The alpha channel changes the transparency."
+            },
+            "alphaChannelChangesDiffuseColor": {
+                "type": "boolean",
+                "description": "The alpha channel changes the diffuse color."
+            },
+            "alphaChannelChangesSpecularColor": {
+                "type": "boolean",
+                "description": "The alpha channel changes the specular color."
+            },
+            "alphaChannelChangesAmbientColor": {
+                "type": "boolean",
+                "description": "The alpha channel changes the ambient color."
+            },
+            "alphaChannelChangesSurfaceColor": {
+                "type": "boolean",
+                "description": "The alpha channel changes the surface color."
+            },
+            "mirrorX": {
+                "type": "boolean",
+                "description": "The texture is mirrored horizontally."
+            },
+            "mirrorY": {
+                "type": "boolean",
+                "description": "The texture is mirrored vertically."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "name",
+            "rotationAngle",
+            "xSize",
+            "ySize",
+            "useAlphaChannel",
+            "FitPicture",
+            "FillRectangle",
+            "alphaChannelChangesTransparency",
+            "alphaChannelChangesDiffuseColor",
+            "alphaChannelChangesSpecularColor",
+            "alphaChannelChangesAmbientColor",
+            "alphaChannelChangesSurfaceColor",
+            "mirrorX",
+            "mirrorY"
+        ]
+    },
+    "SurfaceAttributeField": {
+        "type": "string",
+        "description": "A field of a Surface that GetSurfaces can return.",
+        "enum": [
+            "materialType",
+            "ambientReflection",
+            "diffuseReflection",
+            "specularReflection",
+            "transparency",
+            "shine",
+            "transparencyAttenuation",
+            "emissionAttenuation",
+            "surfaceColor",
+            "specularColor",
+            "emissionColor",
+            "fillId",
+            "texture"
+        ]
+    },
+    "SurfaceAttributeOrError": {
+        "description": "A Surface attribute or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "description": "The details of a Surface attribute.",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId"
+                    },
+                    "index": {
+                        "type": "integer",
+                        "description": "The index of the attribute."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the attribute."
+                    },
+                    "materialType": {
+                        "$ref": "#/SurfaceType"
+                    },
+                    "ambientReflection": {
+                        "type": "number",
+                        "description": "The ambient reflection value."
+                    },
+                    "diffuseReflection": {
+                        "type": "number",
+                        "description": "The diffuse reflection value."
+                    },
+                    "specularReflection": {
+                        "type": "number",
+                        "description": "The specular reflection value."
+                    },
+                    "transparency": {
+                        "type": "number",
+                        "description": "The transparency value."
+                    },
+                    "shine": {
+                        "type": "number",
+                        "description": "The shininess value."
+                    },
+                    "transparencyAttenuation": {
+                        "type": "number",
+                        "description": "The transparency attenuation value."
+                    },
+                    "emissionAttenuation": {
+                        "type": "number",
+                        "description": "The emission attenuation value."
+                    },
+                    "surfaceColor": {
+                        "$ref": "#/ColorRGB"
+                    },
+                    "specularColor": {
+                        "$ref": "#/ColorRGB"
+                    },
+                    "emissionColor": {
+                        "$ref": "#/ColorRGB"
+                    },
+                    "fillId": {
+                        "$ref": "#/AttributeIdArrayItem"
+                    },
+                    "texture": {
+                        "$ref": "#/Texture"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributeId",
+                    "index",
+                    "name"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "BuildingMaterialAttributeField": {
+        "type": "string",
+        "description": "A field of a Building Material that GetBuildingMaterials can return.",
+        "enum": [
+            "id",
+            "manufacturer",
+            "description",
+            "connPriority",
+            "cutFillIndex",
+            "cutFillPen",
+            "cutFillBackgroundPen",
+            "cutSurfaceIndex",
+            "cutFillOrientation",
+            "thermalConductivity",
+            "density",
+            "heatCapacity",
+            "embodiedEnergy",
+            "embodiedCarbon",
+            "showUncutLines",
+            "collisionDetection"
+        ]
+    },
+    "BuildingMaterialAttributeOrError": {
+        "description": "A Building Material attribute or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "description": "The details of a Building Material attribute.",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId"
+                    },
+                    "index": {
+                        "type": "integer",
+                        "description": "The index of the attribute."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the attribute."
+                    },
+                    "id": {
+                        "type": "string",
+                        "description": "The ID text of the building material."
+                    },
+                    "manufacturer": {
+                        "type": "string",
+                        "description": "The manufacturer of the building material."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description of the building material."
+                    },
+                    "connPriority": {
+                        "type": "integer",
+                        "description": "The intersection priority as the user interface shows it."
+                    },
+                    "cutFillIndex": {
+                        "type": "integer",
+                        "description": "The attribute index of the cut fill."
+                    },
+                    "cutFillPen": {
+                        "type": "integer",
+                        "description": "The foreground pen of the cut fill."
+                    },
+                    "cutFillBackgroundPen": {
+                        "type": "integer",
+                        "description": "The background pen of the cut fill."
+                    },
+                    "cutSurfaceIndex": {
+                        "type": "integer",
+                        "description": "The attribute index of the cut surface."
+                    },
+                    "cutFillOrientation": {
+                        "type": "string",
+                        "description": "How the cut fill is oriented.",
+                        "enum": [
+                            "ProjectOrigin",
+                            "ElementOrigin",
+                            "FitToSkin"
+                        ]
+                    },
+                    "thermalConductivity": {
+                        "type": "number",
+                        "description": "The thermal conductivity."
+                    },
+                    "density": {
+                        "type": "number",
+                        "description": "The density."
+                    },
+                    "heatCapacity": {
+                        "type": "number",
+                        "description": "The heat capacity."
+                    },
+                    "embodiedEnergy": {
+                        "type": "number",
+                        "description": "The embodied energy."
+                    },
+                    "embodiedCarbon": {
+                        "type": "number",
+                        "description": "The embodied carbon."
+                    },
+                    "showUncutLines": {
+                        "type": "boolean",
+                        "description": "Uncut lines are shown."
+                    },
+                    "collisionDetection": {
+                        "type": "boolean",
+                        "description": "The building material takes part in collision detection."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributeId",
+                    "index",
+                    "name"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
     "ElementType": {
         "type": "string",
         "description": "The type of an element.",

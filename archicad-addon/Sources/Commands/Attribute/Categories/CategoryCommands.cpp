@@ -1,6 +1,7 @@
 // Zone category and MEP system readers, and the physical properties of building materials.
 // None of them reads definition data.
 #include "Commands/Attribute/Categories/CategoriesCommands.hpp"
+#include "Converters/CharFields.hpp"
 
 #include "Commands/Attribute/Common/AttributeReading.hpp"
 #include "Converters/AttributeConverters.hpp"
@@ -13,32 +14,15 @@
 
 namespace {
 
-template <size_t N>
-GS::UniString FieldText (const GS::uchar_t (&field)[N])
-{
-	// A text that fills its field without a terminating zero ends at the field.
-	const GS::uchar_t* end = std::find (std::begin (field), std::end (field), GS::uchar_t (0));
-	return GS::UniString (std::u16string (std::begin (field), end));
-}
-
-GS::ObjectState ColorObject (const API_RGBColor& color)
-{
-	GS::ObjectState object;
-	object.Add ("red", color.f_red);
-	object.Add ("green", color.f_green);
-	object.Add ("blue", color.f_blue);
-	return object;
-}
-
 void WriteZoneCategoryFields (const AttributeRecord& record, const GetFieldsFilter& filter, GS::ObjectState& object)
 {
 	const API_ZoneCatType& category = record.Get ().zoneCat;
 	if (filter.Allows ("categoryCode"))
-		object.Add ("categoryCode", FieldText (category.catCode));
+		object.Add ("categoryCode", FixedFieldText (category.catCode));
 	if (filter.Allows ("color"))
-		object.Add ("color", ColorObject (category.rgb));
+		object.Add ("color", CreateColorObjectState (category.rgb));
 	if (filter.Allows ("stampName"))
-		object.Add ("stampName", FieldText (category.stampName));
+		object.Add ("stampName", FixedFieldText (category.stampName));
 	// The stamp's guids travel as plain texts, not as id objects.
 	if (filter.Allows ("stampMainGuid"))
 		object.Add ("stampMainGuid", APIGuidToString (category.stampMainGuid));

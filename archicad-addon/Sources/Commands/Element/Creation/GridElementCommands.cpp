@@ -1,5 +1,6 @@
 // Grid elements, the 'GREL' objects of the Grid Tool: their defaults, their list and their creation.
 #include "Commands/Element/Creation/GridElementCommands.hpp"
+#include "Converters/CharFields.hpp"
 
 #include "Commands/Element/Creation/CreationCommands.hpp"
 
@@ -76,13 +77,6 @@ std::string_view GridParameterName (const API_AddParType& parameter)
 	return std::string_view (parameter.name, static_cast<size_t> (end - parameter.name));
 }
 
-template <size_t N>
-GS::UniString GridFixedText (const GS::uchar_t (&text)[N])
-{
-	const GS::uchar_t* end = std::find (std::begin (text), std::end (text), u'\0');
-	return GS::UniString (std::u16string (text, end));
-}
-
 // The parameters as far as the handle really goes, whatever a record counts.
 std::span<API_AddParType> GridParameters (API_AddParType** pars)
 {
@@ -138,7 +132,7 @@ GS::UniString GridLibraryPartName (Int32 libInd)
 		return {};
 	if (part.location != nullptr)
 		delete part.location;
-	return GridFixedText (part.docu_UName);
+	return FixedFieldText (part.docu_UName);
 }
 
 GS::Array<GS::ObjectState> GridParameterList (API_AddParType** pars)
@@ -149,7 +143,7 @@ GS::Array<GS::ObjectState> GridParameterList (API_AddParType** pars)
 			continue;
 		GS::ObjectState entry;
 		entry.Add ("name", GS::UniString (std::string (GridParameterName (parameter))));
-		entry.Add ("displayName", GridFixedText (parameter.uDescname));
+		entry.Add ("displayName", FixedFieldText (parameter.uDescname));
 		entry.Add ("type", GS::UniString (GridParameterTypeName (parameter.typeID)));
 		if (GridIsArray (parameter)) {
 			entry.Add ("dimension1", parameter.dim1);
@@ -157,7 +151,7 @@ GS::Array<GS::ObjectState> GridParameterList (API_AddParType** pars)
 		} else if (GridIsNumericType (parameter.typeID)) {
 			entry.Add ("value", parameter.value.real);
 		} else if (GridIsTextType (parameter.typeID)) {
-			entry.Add ("value", GridFixedText (parameter.value.uStr));
+			entry.Add ("value", FixedFieldText (parameter.value.uStr));
 		}
 		list.Push (std::move (entry));
 	}

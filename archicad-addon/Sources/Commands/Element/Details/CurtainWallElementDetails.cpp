@@ -1,5 +1,6 @@
 // The "details" of curtain walls and of their segments, frames and panels.
 #include "Commands/Element/Details/ElementDetailWriters.hpp"
+#include "Converters/CharFields.hpp"
 
 #include "ACAPI/APICurtainWallMesh.hpp"
 #include "Converters/MemoHandles.hpp"
@@ -12,12 +13,6 @@
 namespace {
 
 // A fixed-size UTF-16 field up to its terminator, never past the field when the terminator is missing.
-template <size_t Capacity>
-GS::UniString CurtainWallFixedText (const GS::uchar_t (&text)[Capacity])
-{
-	return GS::UniString (std::u16string (text, std::find (text, text + Capacity, u'\0')));
-}
-
 const char* CurtainWallFrameKindName (Int32 kind)
 {
 	switch (kind) {
@@ -224,7 +219,7 @@ void AddCurtainWallFrameDetails (const API_Element& element, const StoryMap&, GS
 	contour.Add ("b2", frame.b2);
 	details.Add ("frameContour", std::move (contour));
 	details.Add ("segmentIndex", frame.segmentID);
-	details.Add ("className", CurtainWallFixedText (frame.className));
+	details.Add ("className", FixedFieldText (frame.className));
 	details.Add ("type", CurtainWallFrameKindName (frame.objectType));
 }
 
@@ -245,5 +240,5 @@ void AddCurtainWallPanelDetails (const API_Element& element, const StoryMap&, GS
 	if (ACAPI_CurtainWall_IsCWPanelDegenerate (element.header.guid, &isDegenerate) == NoError)
 		details.Add ("isDegenerate", isDegenerate);
 	details.Add ("segmentIndex", panel.segmentID);
-	details.Add ("className", CurtainWallFixedText (panel.className));
+	details.Add ("className", FixedFieldText (panel.className));
 }

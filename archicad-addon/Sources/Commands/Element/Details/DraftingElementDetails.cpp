@@ -1,5 +1,6 @@
 // The "details" of zones, hatches, lines, polylines, arcs, circles and splines.
 #include "Commands/Element/Details/ElementDetailWriters.hpp"
+#include "Converters/CharFields.hpp"
 #include "Commands/Element/Common/HatchRecord.hpp"
 
 #include "Converters/AttributeConverters.hpp"
@@ -13,12 +14,6 @@
 namespace {
 
 // A fixed-size UTF-16 field up to its terminator, never past the field when the terminator is missing.
-template <size_t Capacity>
-GS::UniString ZoneFixedText (const GS::uchar_t (&text)[Capacity])
-{
-	return GS::UniString (std::u16string (text, std::find (text, text + Capacity, u'\0')));
-}
-
 void AddDraftingStoryLevel (const API_Element& element, const StoryMap& stories, GS::ObjectState& details)
 {
 	details.Add ("zCoordinate", GetZPos (element.header.floorInd, 0.0, stories));
@@ -65,8 +60,8 @@ void AddZoneContourAndCoverFill (const API_ZoneType& zone, GS::ObjectState& deta
 void AddZoneDetails (const API_Element& element, const StoryMap& stories, GS::ObjectState& details)
 {
 	const API_ZoneType& zone = element.zone;
-	details.Add ("name", ZoneFixedText (zone.roomName));
-	details.Add ("numberStr", ZoneFixedText (zone.roomNoStr));
+	details.Add ("name", FixedFieldText (zone.roomName));
+	details.Add ("numberStr", FixedFieldText (zone.roomNoStr));
 	details.Add ("categoryAttributeId", CreateAttributeIdObjectState (API_ZoneCatID, zone.catInd));
 	details.Add ("stampPosition", Create2DCoordinateObjectState (zone.pos));
 	details.Add ("stampAngle", zone.stampAngle);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ACAPI/ACAPinc.hpp"
+#include "Converters/AttributeConverters.hpp"
 #include "Converters/Stories.hpp"
 #include "GSRoot/ObjectState.hpp"
 
@@ -50,8 +51,6 @@ API_Guid ParseLibPartUnIDMainGuid (const char* text, size_t capacity);
 void AddEdgeSideMaterialsFromMemo (const API_Guid& element, GS::ObjectState& details);
 // A section's main and depth lines, read no further than both the record's counts and the memo's buffers go.
 void AddSectionLinesFromMemo (const API_Guid& guid, int mainCount, int depthCount, GS::ObjectState& details);
-
-GS::ObjectState CreateColorObjectState (const API_RGBColor& color);
 
 // The line settings block that every line-like element's details carry: zone boundary flag,
 // pen index and line type id.

@@ -162,15 +162,6 @@ GS::ObjectState DescribeElementDetails (const API_Guid& guid, const DetailFieldS
 
 }
 
-GS::ObjectState CreateColorObjectState (const API_RGBColor& color)
-{
-	GS::ObjectState object;
-	object.Add ("red", color.f_red);
-	object.Add ("green", color.f_green);
-	object.Add ("blue", color.f_blue);
-	return object;
-}
-
 GS::ObjectState GetDetailsOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
 	const GS::Array<GS::Optional<API_Guid>> items = ReadElementIdItems (parameters, "elements");
