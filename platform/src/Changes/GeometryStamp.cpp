@@ -89,7 +89,7 @@ UInt64 GeometryStamp (const ElementData& element)
 	Hasher hasher;
 	hasher.AddValue (element.element.header.floorInd);
 	if (const RecordBinding* binding = FindRecordBinding (element.element.header.type.typeID))
-		AddGeometryFields (hasher, *binding->table, reinterpret_cast<const std::byte*> (&element.element) + binding->offset);
+		AddGeometryFields (hasher, *binding->table, static_cast<const std::byte*> (element.element.Record ()));
 	const ElementMemoData& memo = element.memo;
 	AddPlainPart (hasher, memo.coords);
 	AddPlainPart (hasher, memo.pends);

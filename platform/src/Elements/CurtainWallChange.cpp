@@ -303,8 +303,8 @@ void KeepOverriddenField (ElementData& changed, const ElementData& before)
 	}
 	if (field.empty ())
 		return;
-	API_Element& element = changed.element;
-	const API_Element& was = before.element;
+	StoredRecord& element = changed.element;
+	const StoredRecord& was = before.element;
 	if (field == "floorIndex") {
 		element.header.floorInd = was.header.floorInd;
 	} else if (field == "referenceLine") {

@@ -42,7 +42,7 @@ bool IsListedInCurrentDatabase (const Session& session, const ElementData& eleme
 
 namespace {
 
-API_Polygon* PolygonOf (API_Element& element)
+API_Polygon* PolygonOf (StoredRecord& element)
 {
 	switch (element.header.type.typeID) {
 		case API_WallID:		return &element.wall.poly;
@@ -151,7 +151,7 @@ API_Guid OpeningOwner (const ElementData& element)
 
 void UpdateDerivedFields (ElementData& data)
 {
-	API_Element& element = data.element;
+	StoredRecord& element = data.element;
 	if (API_Polygon* poly = PolygonOf (element); poly != nullptr && data.memo.coords.has_value ()) {
 		poly->nCoords = CountOf (data.memo.coords, 1);
 		poly->nSubPolys = CountOf (data.memo.pends, 1);
