@@ -115,8 +115,8 @@ bool IsPositiveBodySize (double size)
 	return std::isfinite (size) && size > 0.0;
 }
 
-bool HasPositiveSegments (const std::optional<std::vector<API_ColumnSegmentType>>& columns,
-						  const std::optional<std::vector<API_BeamSegmentType>>& beams)
+bool HasPositiveSegments (const acstub::MemoPart<std::vector<API_ColumnSegmentType>>& columns,
+						  const acstub::MemoPart<std::vector<API_BeamSegmentType>>& beams)
 {
 	auto positive = [] (const API_AssemblySegmentData& segment) {
 		return IsPositiveBodySize (segment.nominalWidth) && IsPositiveBodySize (segment.nominalHeight);

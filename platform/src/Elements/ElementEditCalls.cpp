@@ -108,7 +108,7 @@ GSErrCode MakeEditPlanMap (const API_EditPars& pars, EditPlanMap& map)
 }
 
 // Memo polygons count from 1 (index 0 is unused) when they come with contour ends.
-void EditMapCoords (std::optional<std::vector<API_Coord>>& coords, bool fromOne, const EditPlanMap& map)
+void EditMapCoords (acstub::MemoPart<std::vector<API_Coord>>& coords, bool fromOne, const EditPlanMap& map)
 {
 	if (!coords.has_value ())
 		return;

@@ -60,7 +60,7 @@ API_Polygon* PolygonOf (StoredRecord& element)
 }
 
 template <typename T>
-Int32 CountOf (const std::optional<std::vector<T>>& part, Int32 skipped = 0)
+Int32 CountOf (const MemoPart<std::vector<T>>& part, Int32 skipped = 0)
 {
 	return part.has_value () ? std::max<Int32> (static_cast<Int32> (part->size ()) - skipped, 0) : 0;
 }

@@ -324,7 +324,7 @@ void DisposeSubelementParts (API_ElementMemo& memo)
 }
 
 template <typename Record>
-void HierarchyClearHeads (std::optional<std::vector<Record>>& records)
+void HierarchyClearHeads (MemoPart<std::vector<Record>>& records)
 {
 	if (records.has_value ())
 		for (Record& record : *records)
