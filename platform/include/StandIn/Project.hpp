@@ -11,6 +11,7 @@
 #include "ACAPI/APIElements.hpp"
 #include "ACAPI/APILibraryParts.hpp"
 #include "GSRoot/UniString.hpp"
+#include "StandIn/MemoPart.hpp"
 #include "StandIn/StoredAddPar.hpp"
 #include "Modeler/MeshBody.hpp"
 
@@ -41,50 +42,50 @@ struct CurtainWallPatternData {
 	Int32               lastSizeIndex = 0;
 };
 
-// The memo parts of an element as the project keeps them; an empty optional is a part the
-// element does not have (GetMemo hands out a null handle for it).
+// The memo parts of an element as the project keeps them; an empty part is one the element does
+// not have (GetMemo hands out a null handle for it), and costs no more than a null pointer.
 struct ElementMemoData {
-	std::optional<std::vector<API_Coord>>             coords;
-	std::optional<std::vector<Int32>>                 pends;
-	std::optional<std::vector<API_PolyArc>>           parcs;
-	std::optional<std::vector<UInt32>>                vertexIDs;
-	std::optional<std::vector<UInt32>>                edgeIDs;
-	std::optional<std::vector<UInt32>>                contourIDs;
-	std::optional<std::vector<double>>                meshPolyZ;
-	std::optional<std::vector<API_Coord3D>>           meshLevelCoords;
-	std::optional<std::vector<Int32>>                 meshLevelEnds;
-	std::optional<std::vector<StoredAddPar>>          params;	// owns its array items and descriptions
-	std::optional<GS::UniString>                      textContent;	// autotexts as their placeholders
-	std::optional<std::vector<API_Beam_Hole>>         beamHoles;
-	std::optional<std::vector<API_AttributeIndex>>    sideMaterials;
-	std::optional<std::vector<API_Coord>>             pivotPolyCoords;
-	std::optional<std::vector<Int32>>                 pivotPolyEnds;
-	std::optional<std::vector<API_ColumnSegmentType>> columnSegments;
-	std::optional<std::vector<API_BeamSegmentType>>   beamSegments;
-	std::optional<GS::UniString>                      elemInfoString;
-	std::optional<std::vector<ParagraphData>>         paragraphs;
-	std::optional<std::vector<Int32>>                 textLineStarts;
-	std::optional<std::vector<API_CWSegmentType>>     cWallSegments;
-	std::optional<std::vector<API_CWFrameType>>       cWallFrames;
-	std::optional<std::vector<API_CWPanelType>>       cWallPanels;
-	std::optional<API_GridMesh>                       cWSegGridMesh;
-	std::optional<API_PanelGridIDTable>               cWSegPanelGridIDTable;
-	std::optional<std::vector<API_Coord>>             sectionSegmentMainCoords;
-	std::optional<std::vector<API_Coord>>             sectionSegmentDepthCoords;
-	std::optional<std::vector<API_RailingSegmentType>> railingSegments;
-	std::optional<Modeler::MeshBody>                  morphBody;
-	std::optional<std::vector<APIOptional<API_AttributeIndex>>> morphMaterialMapTable;
-	std::optional<std::vector<API_EdgeTrim>>          edgeTrims;
-	std::optional<CurtainWallPatternData>             cWallSegPrimaryPattern;
-	std::optional<CurtainWallPatternData>             cWallSegSecondaryPattern;
-	std::optional<std::vector<API_CWSegmentPatternCellData>> cWallSegPatternCells;
-	std::optional<std::vector<API_CWPanelClassData>>  cWallPanelClasses;
-	std::optional<std::vector<API_CWFrameClassData>>  cWallFrameClasses;
-	std::optional<std::vector<API_SectionSegment>>    intElevSegments;
-	std::optional<std::vector<API_DimElem>>           dimElems;
-	std::optional<std::vector<API_Coord>>             shellProfileCoords;
-	std::optional<std::vector<Int32>>                 shellProfileEnds;
-	std::optional<std::vector<API_PolyArc>>           shellProfileArcs;
+	MemoPart<std::vector<API_Coord>>                   coords;
+	MemoPart<std::vector<Int32>>                       pends;
+	MemoPart<std::vector<API_PolyArc>>                 parcs;
+	MemoPart<std::vector<UInt32>>                      vertexIDs;
+	MemoPart<std::vector<UInt32>>                      edgeIDs;
+	MemoPart<std::vector<UInt32>>                      contourIDs;
+	MemoPart<std::vector<double>>                      meshPolyZ;
+	MemoPart<std::vector<API_Coord3D>>                 meshLevelCoords;
+	MemoPart<std::vector<Int32>>                       meshLevelEnds;
+	MemoPart<std::vector<StoredAddPar>>                params;	// owns its array items and descriptions
+	MemoPart<GS::UniString>                            textContent;	// autotexts as their placeholders
+	MemoPart<std::vector<API_Beam_Hole>>               beamHoles;
+	MemoPart<std::vector<API_AttributeIndex>>          sideMaterials;
+	MemoPart<std::vector<API_Coord>>                   pivotPolyCoords;
+	MemoPart<std::vector<Int32>>                       pivotPolyEnds;
+	MemoPart<std::vector<API_ColumnSegmentType>>       columnSegments;
+	MemoPart<std::vector<API_BeamSegmentType>>         beamSegments;
+	MemoPart<GS::UniString>                            elemInfoString;
+	MemoPart<std::vector<ParagraphData>>               paragraphs;
+	MemoPart<std::vector<Int32>>                       textLineStarts;
+	MemoPart<std::vector<API_CWSegmentType>>           cWallSegments;
+	MemoPart<std::vector<API_CWFrameType>>             cWallFrames;
+	MemoPart<std::vector<API_CWPanelType>>             cWallPanels;
+	MemoPart<API_GridMesh>                             cWSegGridMesh;
+	MemoPart<API_PanelGridIDTable>                     cWSegPanelGridIDTable;
+	MemoPart<std::vector<API_Coord>>                   sectionSegmentMainCoords;
+	MemoPart<std::vector<API_Coord>>                   sectionSegmentDepthCoords;
+	MemoPart<std::vector<API_RailingSegmentType>>      railingSegments;
+	MemoPart<Modeler::MeshBody>                        morphBody;
+	MemoPart<std::vector<APIOptional<API_AttributeIndex>>> morphMaterialMapTable;
+	MemoPart<std::vector<API_EdgeTrim>>                edgeTrims;
+	MemoPart<CurtainWallPatternData>                   cWallSegPrimaryPattern;
+	MemoPart<CurtainWallPatternData>                   cWallSegSecondaryPattern;
+	MemoPart<std::vector<API_CWSegmentPatternCellData>> cWallSegPatternCells;
+	MemoPart<std::vector<API_CWPanelClassData>>        cWallPanelClasses;
+	MemoPart<std::vector<API_CWFrameClassData>>        cWallFrameClasses;
+	MemoPart<std::vector<API_SectionSegment>>          intElevSegments;
+	MemoPart<std::vector<API_DimElem>>                 dimElems;
+	MemoPart<std::vector<API_Coord>>                   shellProfileCoords;
+	MemoPart<std::vector<Int32>>                       shellProfileEnds;
+	MemoPart<std::vector<API_PolyArc>>                 shellProfileArcs;
 	// The part lists of stairs, railings and curtain walls beyond segments, frames and panels, by
 	// the memo's field name ("stairTreads" ...): the parts' guids in memo order.
 	std::map<std::string, std::vector<API_Guid>>      subelementLists;

@@ -48,7 +48,7 @@ void AddGeometryFields (Hasher& hasher, const FieldTable& table, const std::byte
 }
 
 template <typename T>
-void AddEntries (Hasher& hasher, const FieldTable& table, const std::optional<std::vector<T>>& part)
+void AddEntries (Hasher& hasher, const FieldTable& table, const MemoPart<std::vector<T>>& part)
 {
 	if (!part.has_value ())
 		return;
@@ -59,7 +59,7 @@ void AddEntries (Hasher& hasher, const FieldTable& table, const std::optional<st
 
 // Parts made of numbers only, without padding.
 template <typename T>
-void AddPlainPart (Hasher& hasher, const std::optional<std::vector<T>>& part)
+void AddPlainPart (Hasher& hasher, const MemoPart<std::vector<T>>& part)
 {
 	if (!part.has_value ())
 		return;
@@ -67,7 +67,7 @@ void AddPlainPart (Hasher& hasher, const std::optional<std::vector<T>>& part)
 	hasher.Add (part->data (), part->size () * sizeof (T));
 }
 
-void AddShapeParameters (Hasher& hasher, const std::optional<std::vector<StoredAddPar>>& params)
+void AddShapeParameters (Hasher& hasher, const MemoPart<std::vector<StoredAddPar>>& params)
 {
 	if (!params.has_value ())
 		return;
@@ -89,7 +89,7 @@ UInt64 GeometryStamp (const ElementData& element)
 	Hasher hasher;
 	hasher.AddValue (element.element.header.floorInd);
 	if (const RecordBinding* binding = FindRecordBinding (element.element.header.type.typeID))
-		AddGeometryFields (hasher, *binding->table, reinterpret_cast<const std::byte*> (&element.element) + binding->offset);
+		AddGeometryFields (hasher, *binding->table, static_cast<const std::byte*> (element.element.Record ()));
 	const ElementMemoData& memo = element.memo;
 	AddPlainPart (hasher, memo.coords);
 	AddPlainPart (hasher, memo.pends);

@@ -16,6 +16,7 @@
 #include "StandIn/ViewAndRendering.hpp"
 #include "Core/ElementMap.hpp"
 #include "Core/IndexedList.hpp"
+#include "Core/StoredRecord.hpp"
 
 #include <map>
 #include <memory>
@@ -30,7 +31,7 @@ struct OpeningState;
 namespace acstub::model {
 
 struct ElementData {
-	API_Element     element;	// header + the type's own record; other members stay zero
+	StoredRecord    element;	// header + the type's own record
 	ElementMemoData memo;
 	API_Guid        database;	// null: the floor plan
 	bool            locked = false;	// locked with Edit > Locking: changes are refused

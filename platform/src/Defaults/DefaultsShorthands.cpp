@@ -108,7 +108,7 @@ std::string ElementRecordText (const API_Guid& guid)
 	json["layer"] = head.layer.ToInt32_Deprecated ();
 	json["drwIndex"] = head.drwIndex;
 	if (const RecordBinding* binding = FindRecordBinding (head.type.typeID))
-		json["record"] = FieldsToJson (*binding->table, reinterpret_cast<const char*> (&data->element) + binding->offset);
+		json["record"] = FieldsToJson (*binding->table, static_cast<const char*> (data->element.Record ()));
 	json["memo"] = MemoToJson (data->memo);
 	json["locked"] = data->locked;
 	return json.dump ();

@@ -107,7 +107,7 @@ void DrawPlacedDrawing (const ElementData& data, PrimitiveList& list)
 
 bool DrawDraftingElement (const ProjectState& project, const ElementData& element, PrimitiveList& list)
 {
-	const API_Element& record = element.element;
+	const StoredRecord& record = element.element;
 	switch (record.header.type.typeID) {
 		case API_LineID:		list.Line (record.line.begC, record.line.endC, record.line.linePen.penIndex, record.line.ltypeInd); return true;
 		case API_ArcID:			DrawArcElement (record.arc, false, list); return true;

@@ -56,7 +56,7 @@ std::optional<API_Box3D> ElementBoundsOf (const ProjectState& project, const Ele
 				builder.Add (corner);
 		return builder.Finish (shape->bottom, shape->top);
 	}
-	const API_Element& element = data.element;
+	const StoredRecord& element = data.element;
 	const double level = ElementBoundsStoryLevel (project, element.header.floorInd);
 	for (const ShapeContour& contour : ContoursOfMemo (data.memo))
 		for (const API_Coord& corner : contour.corners)

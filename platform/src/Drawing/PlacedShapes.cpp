@@ -153,7 +153,7 @@ void DrawRailingLine (const ElementData& data, PrimitiveList& list)
 
 bool DrawPlacedElement (const ProjectState& project, const ElementData& element, PrimitiveList& list)
 {
-	const API_Element& record = element.element;
+	const StoredRecord& record = element.element;
 	switch (record.header.type.typeID) {
 		case API_ObjectID:		DrawObjectFootprint (project, record.object, list); return true;
 		case API_LampID:		DrawObjectFootprint (project, record.lamp, list); return true;

@@ -408,7 +408,7 @@ CurtainWallParts AddCurtainWall (const CurtainWallSpec& spec)
 		return {};
 	AddElement (build.wall, build.wallMemo);
 	for (const ElementData& part : build.parts)
-		AddElement (part.element, part.memo, part.database);
+		AddElement (part.element.Full (), part.memo, part.database);
 	return build.ids;
 }
 

@@ -107,7 +107,7 @@ bool CWRebuildSegment (const ElementData& wall, const std::vector<API_Coord>& pa
 		return false;
 	const API_CWSegmentType& built = build.wallMemo.cWallSegments->front ();
 	out.segment = built;
-	out.mesh = build.parts.front ().memo.cWSegGridMesh;
+	out.mesh = build.parts.front ().memo.cWSegGridMesh.ToOptional ();
 	const API_Coord beg = path[k];
 	const API_Coord end = path[k + 1];
 	const auto at = [] (const API_Coord3D& c, const API_Coord& p) { return std::hypot (c.x - p.x, c.y - p.y) < CWChangeMinSegment; };
@@ -184,7 +184,7 @@ GSErrCode CWRelayout (Session& session, ElementData& wall, bool lineGiven, std::
 	const UInt32 count = static_cast<UInt32> (segments.size ());
 	std::vector<API_Coord>   path;
 	std::vector<API_PolyArc> arcs;
-	const std::optional<std::vector<API_Coord>>& coords = wall.memo.coords;
+	const MemoPart<std::vector<API_Coord>>& coords = wall.memo.coords;
 	if (coords.has_value () && coords->size () == size_t (count) + 2) {
 		path.assign (coords->begin () + 1, coords->end ());
 		arcs = wall.memo.parcs.value_or (std::vector<API_PolyArc> {});
@@ -303,8 +303,8 @@ void KeepOverriddenField (ElementData& changed, const ElementData& before)
 	}
 	if (field.empty ())
 		return;
-	API_Element& element = changed.element;
-	const API_Element& was = before.element;
+	StoredRecord& element = changed.element;
+	const StoredRecord& was = before.element;
 	if (field == "floorIndex") {
 		element.header.floorInd = was.header.floorInd;
 	} else if (field == "referenceLine") {

@@ -41,7 +41,7 @@ void CWPatternKill (T*& ptr)
 	ptr = nullptr;
 }
 
-bool GiveCWPattern (const std::optional<CurtainWallPatternData>& data, API_CWSegmentPatternData& pattern)
+bool GiveCWPattern (const MemoPart<CurtainWallPatternData>& data, API_CWSegmentPatternData& pattern)
 {
 	pattern = {};
 	if (!data.has_value ())
@@ -79,7 +79,7 @@ void DisposeCWPattern (API_CWSegmentPatternData& pattern)
 }
 
 template <typename T>
-void TakeCWList (const T* ptr, std::optional<std::vector<T>>& part)
+void TakeCWList (const T* ptr, MemoPart<std::vector<T>>& part)
 {
 	if (ptr == nullptr)
 		part.reset ();

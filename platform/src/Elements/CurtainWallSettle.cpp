@@ -13,7 +13,7 @@ namespace {
 
 constexpr double CWSettleMinSegment = 0.001;
 
-bool IsSoundCWPattern (const std::optional<CurtainWallPatternData>& pattern)
+bool IsSoundCWPattern (const MemoPart<CurtainWallPatternData>& pattern)
 {
 	if (!pattern.has_value ())
 		return true;
@@ -29,7 +29,7 @@ bool IsSoundCWPattern (const std::optional<CurtainWallPatternData>& pattern)
 }
 
 // A pattern's sizes and logic for the layout; without a pattern, one even division.
-void CWSettleDirection (const std::optional<CurtainWallPatternData>& pattern, std::vector<double>& sizes, Int32& logic, UInt32& evenCount)
+void CWSettleDirection (const MemoPart<CurtainWallPatternData>& pattern, std::vector<double>& sizes, Int32& logic, UInt32& evenCount)
 {
 	evenCount = 1;
 	if (!pattern.has_value ())
@@ -46,7 +46,7 @@ GSErrCode SettleNewCurtainWall (ElementData& data, std::vector<ElementData>& par
 	ElementMemoData& memo = data.memo;
 	// The reference line is 1-based: entry 0 is empty, entries 1..n the points, a segment between
 	// each two of them.
-	const std::optional<std::vector<API_Coord>>& coords = memo.coords;
+	const MemoPart<std::vector<API_Coord>>& coords = memo.coords;
 	if (!coords.has_value () || coords->size () < 3 || size_t (curtainWall.nSegments) + 2 != coords->size ())
 		return APIERR_BADPARS;
 	for (size_t i = 1; i + 1 < coords->size (); ++i)

@@ -135,7 +135,7 @@ API_Box DimensionObjectBox (const API_ObjectType& object)
 
 std::optional<API_Coord3D> ResolveDimensionReference (const ProjectState& project, const ElementData& target, const API_Base& base)
 {
-	const API_Element& element = target.element;
+	const StoredRecord& element = target.element;
 	const double z = DimensionStoryLevel (project, element.header.floorInd);
 	std::optional<API_Coord> point;
 	switch (element.header.type.typeID) {

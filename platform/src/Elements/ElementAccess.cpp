@@ -37,23 +37,18 @@ bool IsIndependent (const ElementData& element)
 
 void CopyOut (const ElementData& data, API_Element& element)
 {
-	std::memset (static_cast<void*> (&element), 0, sizeof (element));
-	element.header = data.element.header;
-	const RecordBinding* binding = FindRecordBinding (data.element.header.type.typeID);
-	if (binding == nullptr)
-		return;
-	std::memcpy (MemberAt (element, binding->offset), MemberAt (data.element, binding->offset), binding->table->size);
-	if (binding->maskOffset != binding->offset)
-		std::memcpy (MemberAt (element, binding->maskOffset), MemberAt (data.element, binding->offset), binding->table->size);
+	data.element.CopyTo (element);
 }
 
-void CopyMaskedRecord (const API_Element& source, const API_Element& mask, API_Element& target)
+namespace {
+
+// The masked fields of source into a header and the record of the header's type.
+void CopyMaskedFieldsInto (const API_Element& source, const API_Element& mask, API_Elem_Head& header, char* record)
 {
-	CopyMaskedFields (ElemHeadFields (), &target.header, &source.header, &mask.header);
-	const RecordBinding* binding = FindRecordBinding (target.header.type.typeID);
+	CopyMaskedFields (ElemHeadFields (), &header, &source.header, &mask.header);
+	const RecordBinding* binding = FindRecordBinding (header.type.typeID);
 	if (binding == nullptr)
 		return;
-	char* record = MemberAt (target, binding->offset);
 	const FieldTable& table = *binding->table;
 	const char* ownMask = MemberAt (mask, binding->offset);
 	if (binding->maskOffset == binding->offset) {
@@ -65,6 +60,19 @@ void CopyMaskedRecord (const API_Element& source, const API_Element& mask, API_E
 	const std::vector<char> stored (record, record + table.size);
 	CopyMaskedFields (table, record, MemberAt (source, binding->maskOffset), ownMask, aliasMask, stored.data ());
 	CopyMaskedFields (table, record, MemberAt (source, binding->offset), ownMask, aliasMask, stored.data ());
+}
+
+}
+
+void CopyMaskedRecord (const API_Element& source, const API_Element& mask, API_Element& target)
+{
+	const RecordBinding* binding = FindRecordBinding (target.header.type.typeID);
+	CopyMaskedFieldsInto (source, mask, target.header, binding != nullptr ? MemberAt (target, binding->offset) : nullptr);
+}
+
+void CopyMaskedRecord (const API_Element& source, const API_Element& mask, StoredRecord& target)
+{
+	CopyMaskedFieldsInto (source, mask, target.header, static_cast<char*> (target.Record ()));
 }
 
 std::string ElementKey (const API_Guid& guid)
@@ -112,7 +120,7 @@ bool PassesFilter (const Session& session, const ElementData& element, API_ElemF
 
 API_Guid HostElementOf (const ElementData& data)
 {
-	const API_Element& e = data.element;
+	const StoredRecord& e = data.element;
 	switch (e.header.type.typeID) {
 		case API_WindowID:					return e.window.owner;
 		case API_DoorID:					return e.door.owner;

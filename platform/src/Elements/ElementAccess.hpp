@@ -11,6 +11,7 @@ void CopyOut (const ElementData& data, API_Element& element);
 
 // The record fields that the mask marks (and the header's floor, layer and draw index).
 void CopyMaskedRecord (const API_Element& source, const API_Element& mask, API_Element& target);
+void CopyMaskedRecord (const API_Element& source, const API_Element& mask, StoredRecord& target);
 
 // The key of a call that concerns one element: its guid as text.
 std::string ElementKey (const API_Guid& guid);

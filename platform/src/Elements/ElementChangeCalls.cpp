@@ -74,7 +74,7 @@ GSErrCode CheckPolygonOf (const ElemTypeInfo& info, const ElementData& data)
 	return NoError;
 }
 
-GSErrCode CheckOwner (const ProjectState& project, const API_Element& element)
+GSErrCode CheckOwner (const ProjectState& project, const StoredRecord& element)
 {
 	const API_ElemTypeID type = element.header.type.typeID;
 	if (type != API_WindowID && type != API_DoorID && type != API_SkylightID)
@@ -115,8 +115,8 @@ bool IsPositiveBodySize (double size)
 	return std::isfinite (size) && size > 0.0;
 }
 
-bool HasPositiveSegments (const std::optional<std::vector<API_ColumnSegmentType>>& columns,
-						  const std::optional<std::vector<API_BeamSegmentType>>& beams)
+bool HasPositiveSegments (const acstub::MemoPart<std::vector<API_ColumnSegmentType>>& columns,
+						  const acstub::MemoPart<std::vector<API_BeamSegmentType>>& beams)
 {
 	auto positive = [] (const API_AssemblySegmentData& segment) {
 		return IsPositiveBodySize (segment.nominalWidth) && IsPositiveBodySize (segment.nominalHeight);
@@ -133,7 +133,7 @@ bool HasPositiveSegments (const std::optional<std::vector<API_ColumnSegmentType>
 // A wall, slab, column or beam needs a body: a positive thickness and height.
 GSErrCode CheckNewElementSizes (const ElementData& data)
 {
-	const API_Element& element = data.element;
+	const StoredRecord& element = data.element;
 	bool sound = true;
 	switch (element.header.type.typeID) {
 		case API_WallID:
@@ -188,7 +188,7 @@ private:
 
 GSErrCode CheckNewElementAttributes (const ProjectState& project, const ElementData& data)
 {
-	const API_Element& element = data.element;
+	const StoredRecord& element = data.element;
 	AttributeReferenceCheck check (project);
 	switch (element.header.type.typeID) {
 		case API_WallID:
@@ -294,7 +294,7 @@ void CompleteSegments (ElementData& data)
 // drawing scale kept to a whole 1:N.
 void SettleDerivedFields (ElementData& data, const ElementData& before, UInt64 memoMask)
 {
-	API_Element& element = data.element;
+	StoredRecord& element = data.element;
 	const API_ElemTypeID type = element.header.type.typeID;
 	if ((memoMask & APIMemoMask_TextContent) != 0 && data.memo.textContent.has_value ()) {
 		const std::u16string& content = data.memo.textContent->ToUtf16 ();
@@ -314,7 +314,7 @@ void StartParametersFromPartDefaults (ElementData& data)
 {
 	if (data.memo.params.has_value ())
 		return;
-	const API_Element& element = data.element;
+	const StoredRecord& element = data.element;
 	Int32 libInd = 0;
 	switch (element.header.type.typeID) {
 		case API_WindowID: libInd = element.window.openingBase.libInd; break;
@@ -352,7 +352,7 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 	ElementData data {};
 	if (GSErrCode err = ChooseDatabase (session, *info, data.database); err != NoError)
 		return err;
-	CopyOut (ElementData { element, {}, data.database }, data.element);
+	data.element = element;
 	API_Elem_Head& header = data.element.header;
 	header.guid = NewGuid ();
 	if (header.layer == 0)
@@ -417,9 +417,9 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 	PutElement (session.project, data);
 	SettleSegmentElements (session.project, header.guid);
 	for (const ElementData& part : curtainWallParts)
-		acstub::AddElement (part.element, part.memo, part.database);
+		acstub::AddElement (part.element.Full (), part.memo, part.database);
 	for (const ElementData& shown : sectionElements)
-		acstub::AddElement (shown.element, shown.memo, shown.database);
+		acstub::AddElement (shown.element.Full (), shown.memo, shown.database);
 	TakeCategoryDefaults (session.project, header);
 	TouchOpeningOwner (session, *FindElement (session.project, header.guid));
 	SettleHotlinkInstance (session, header);

@@ -16,7 +16,7 @@ namespace {
 // The element this one lives in; null for an element of its own.
 API_Guid DeletionOwnerOf (const ElementData& data)
 {
-	const API_Element& element = data.element;
+	const StoredRecord& element = data.element;
 	if (!IsNullGuid (element.header.hotlinkGuid))
 		return element.header.hotlinkGuid;	// what a hotlink instance brought in
 	if (element.header.type.typeID == API_SectElemID)

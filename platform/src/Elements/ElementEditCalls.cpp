@@ -108,7 +108,7 @@ GSErrCode MakeEditPlanMap (const API_EditPars& pars, EditPlanMap& map)
 }
 
 // Memo polygons count from 1 (index 0 is unused) when they come with contour ends.
-void EditMapCoords (std::optional<std::vector<API_Coord>>& coords, bool fromOne, const EditPlanMap& map)
+void EditMapCoords (acstub::MemoPart<std::vector<API_Coord>>& coords, bool fromOne, const EditPlanMap& map)
 {
 	if (!coords.has_value ())
 		return;
@@ -201,7 +201,7 @@ void EditMapOpeningState (ElementData& data, const EditPlanMap& map)
 // wall (a mirrored wall shows them reflected); a curtain wall panel's contour is in its own plane.
 void EditMapElement (ElementData& data, const EditPlanMap& map)
 {
-	API_Element& e = data.element;
+	StoredRecord& e = data.element;
 	switch (e.header.type.typeID) {
 		case API_WallID:
 			e.wall.begC = map.Point (e.wall.begC);
@@ -369,7 +369,7 @@ void EditRemap (API_Guid& guid, const EditGuidMap& renamed)
 // A copy refers to the copies of its companions, never to the originals.
 void EditRemapReferences (ElementData& data, const EditGuidMap& renamed)
 {
-	API_Element& e = data.element;
+	StoredRecord& e = data.element;
 	EditRemap (e.header.guid, renamed);
 	for (API_WindowType* opening : { &e.window, &e.door, &e.skylight }) {
 		EditRemap (opening->owner, renamed);

@@ -20,7 +20,7 @@ struct PartOwner {
 	API_ElemTypeID type = API_ZombieElemID;
 };
 
-std::optional<PartOwner> PartOwnerOf (const API_Element& e)
+std::optional<PartOwner> PartOwnerOf (const StoredRecord& e)
 {
 	switch (e.header.type.typeID) {
 		case API_ObjectID:					return PartOwner { e.object.owner };
@@ -76,7 +76,7 @@ void CheckLabelsAndDimensions (const ProjectState& project, std::vector<std::str
 		if (found == nullptr)
 			continue;	// the core's check names it
 		const ElementData& data = *found;
-		const API_Element& element = data.element;
+		const StoredRecord& element = data.element;
 		if (element.header.type.typeID == API_LabelID && !IsNullGuid (element.label.parent) && FindElement (project, element.label.parent) == nullptr)
 			broken.push_back ("label " + GuidText (guid) + ": its parent " + GuidText (element.label.parent) + " is not a live element");
 		if (element.header.type.typeID != API_DimensionID)

@@ -135,7 +135,7 @@ bool RelationCrossing (const RelationLine& a, const RelationLine& b)
 
 std::optional<RelationLine> RelationLineOf (const ElementData& data)
 {
-	const API_Element& e = data.element;
+	const StoredRecord& e = data.element;
 	switch (e.header.type.typeID) {
 		case API_WallID: return RelationLine { e.header.guid, API_WallID, e.wall.begC, e.wall.endC };
 		case API_BeamID: return RelationLine { e.header.guid, API_BeamID, e.beam.begC, e.beam.endC };
@@ -226,7 +226,7 @@ GSErrCode FillWallRelation (const ProjectState& project, const ElementData& data
 // Where an element stands on the plan, for the zone it stands in; none for elements without one.
 std::optional<API_Coord> RelationStandingPoint (const ElementData& data)
 {
-	const API_Element& e = data.element;
+	const StoredRecord& e = data.element;
 	switch (e.header.type.typeID) {
 		case API_ColumnID:	return e.column.origoPos;
 		case API_ObjectID:	return e.object.owner == APINULLGuid ? std::optional<API_Coord> (e.object.pos) : std::nullopt;

@@ -42,7 +42,7 @@ bool IsListedInCurrentDatabase (const Session& session, const ElementData& eleme
 
 namespace {
 
-API_Polygon* PolygonOf (API_Element& element)
+API_Polygon* PolygonOf (StoredRecord& element)
 {
 	switch (element.header.type.typeID) {
 		case API_WallID:		return &element.wall.poly;
@@ -60,7 +60,7 @@ API_Polygon* PolygonOf (API_Element& element)
 }
 
 template <typename T>
-Int32 CountOf (const std::optional<std::vector<T>>& part, Int32 skipped = 0)
+Int32 CountOf (const MemoPart<std::vector<T>>& part, Int32 skipped = 0)
 {
 	return part.has_value () ? std::max<Int32> (static_cast<Int32> (part->size ()) - skipped, 0) : 0;
 }
@@ -151,7 +151,7 @@ API_Guid OpeningOwner (const ElementData& element)
 
 void UpdateDerivedFields (ElementData& data)
 {
-	API_Element& element = data.element;
+	StoredRecord& element = data.element;
 	if (API_Polygon* poly = PolygonOf (element); poly != nullptr && data.memo.coords.has_value ()) {
 		poly->nCoords = CountOf (data.memo.coords, 1);
 		poly->nSubPolys = CountOf (data.memo.pends, 1);

@@ -72,7 +72,7 @@ bool GetStoredElement (const API_Guid& guid, API_Element& element, ElementMemoDa
 	const ElementData* data = FindElement (session.project, guid);
 	if (data == nullptr)
 		return false;
-	element = data->element;
+	data->element.CopyTo (element, false);
 	if (memo != nullptr)
 		*memo = data->memo;
 	return true;
@@ -134,7 +134,7 @@ Json ElementToJson (const ElementData& data)
 	if (!IsNullGuid (head.hotlinkGuid))
 		json["hotlinkGuid"] = GuidText (head.hotlinkGuid);
 	if (const RecordBinding* binding = FindRecordBinding (head.type.typeID)) {
-		Json record = FieldsToJson (*binding->table, reinterpret_cast<const char*> (&data.element) + binding->offset);
+		Json record = FieldsToJson (*binding->table, static_cast<const char*> (data.element.Record ()));
 		if (!record.empty ())
 			json["record"] = std::move (record);
 	}
@@ -169,7 +169,7 @@ ElementData ElementFromJson (const Json& json, const std::string& where)
 		const RecordBinding* binding = FindRecordBinding (*type);
 		if (binding == nullptr)
 			throw std::runtime_error (where + ".record: a " + typeName + " has no record");
-		FieldsFromJson (*binding->table, reinterpret_cast<char*> (&data.element) + binding->offset, json["record"], where + ".record");
+		FieldsFromJson (*binding->table, static_cast<char*> (data.element.Record ()), json["record"], where + ".record");
 	}
 	if (json.contains ("memo"))
 		data.memo = MemoFromJson (json["memo"], where + ".memo");

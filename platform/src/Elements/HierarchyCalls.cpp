@@ -52,7 +52,7 @@ void HierarchyHeadsByGuid (const ProjectState& project, const ElementData& owner
 // the order they were made. A record without an element keeps a null guid.
 template <typename Record>
 void HierarchyHeadsBySegment (const ProjectState& project, const ElementData& owner, Record* records, API_ElemTypeID type,
-							  Record API_Element::* segmentRecord)
+							  Record StoredRecord::* segmentRecord)
 {
 	const size_t count = HierarchyRecordCount (records);
 	if (count == 0)
@@ -200,7 +200,7 @@ GSErrCode HierarchyParentOf (const ProjectState& project, const API_Guid& guid, 
 {
 	parent.reset ();
 	if (const ElementData* element = FindElement (project, guid); element != nullptr) {
-		const API_Element& e = element->element;
+		const StoredRecord& e = element->element;
 		switch (e.header.type.typeID) {
 			case API_CurtainWallSegmentID: parent = e.cwSegment.owner; break;
 			case API_CurtainWallFrameID: parent = e.cwFrame.owner; break;
@@ -300,8 +300,8 @@ GSErrCode GiveSubelementParts (const ProjectState& project, const ElementData& e
 	HierarchyHeadsByGuid (project, element, memo.cWallFrames, API_CurtainWallFrameID);
 	HierarchyHeadsByGuid (project, element, memo.cWallPanels, API_CurtainWallPanelID);
 	HierarchyHeadsByGuid (project, element, memo.railingSegments, API_RailingSegmentID);
-	HierarchyHeadsBySegment (project, element, memo.beamSegments, API_BeamSegmentID, &API_Element::beamSegment);
-	HierarchyHeadsBySegment (project, element, memo.columnSegments, API_ColumnSegmentID, &API_Element::columnSegment);
+	HierarchyHeadsBySegment (project, element, memo.beamSegments, API_BeamSegmentID, &StoredRecord::beamSegment);
+	HierarchyHeadsBySegment (project, element, memo.columnSegments, API_ColumnSegmentID, &StoredRecord::columnSegment);
 	for (const auto& [name, guids] : element.memo.subelementLists) {
 		const HierarchyList* list = FindHierarchyList (name);
 		if (list == nullptr || (list->mask & mask) == 0)
@@ -324,7 +324,7 @@ void DisposeSubelementParts (API_ElementMemo& memo)
 }
 
 template <typename Record>
-void HierarchyClearHeads (std::optional<std::vector<Record>>& records)
+void HierarchyClearHeads (MemoPart<std::vector<Record>>& records)
 {
 	if (records.has_value ())
 		for (Record& record : *records)

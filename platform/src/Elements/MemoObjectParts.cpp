@@ -80,7 +80,7 @@ std::vector<ParagraphData> TakeParagraphs (API_ParagraphType** list)
 }
 
 template <typename T>
-void RenewObjectPart (T*& slot, const std::optional<T>& part)
+void RenewObjectPart (T*& slot, const MemoPart<T>& part)
 {
 	delete slot;
 	slot = part.has_value () ? new T (*part) : nullptr;

@@ -15,7 +15,7 @@ namespace acstub::model {
 namespace {
 
 template <typename T>
-using PartOf = std::optional<std::vector<T>> ElementMemoData::*;
+using PartOf = MemoPart<std::vector<T>> ElementMemoData::*;
 
 // One memo part kept as a handle (T**) or a pointer (T*) in API_ElementMemo.
 template <typename T, typename Slot>
@@ -153,7 +153,7 @@ const MemoPartRow MemoPartRows[] = {
 };
 
 // Ids restart at 1 in every contour; entry 0 holds the largest id.
-std::vector<UInt32> NumberVertices (const std::vector<API_Coord>& coords, const std::optional<std::vector<Int32>>& pends)
+std::vector<UInt32> NumberVertices (const std::vector<API_Coord>& coords, const MemoPart<std::vector<Int32>>& pends)
 {
 	std::vector<UInt32> ids (coords.size (), 0);
 	if (coords.empty ())

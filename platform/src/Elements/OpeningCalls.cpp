@@ -54,7 +54,7 @@ void TouchOpeningOwner (Session& session, const ElementData& opening)
 {
 	if (!IsWallOpening (opening.element.header.type.typeID))
 		return;
-	const API_Element& element = opening.element;
+	const StoredRecord& element = opening.element;
 	const ElementData* wall = FindElement (session.project, element.header.type.typeID == API_DoorID ? element.door.owner : element.window.owner);
 	if (wall == nullptr)
 		return;

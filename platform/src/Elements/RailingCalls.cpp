@@ -13,7 +13,7 @@ GSErrCode SettleNewRailing (const Session& session, ElementData& data)
 {
 	API_RailingType& railing = data.element.railing;
 	data.element.header.floorInd = session.activeStory;
-	const std::optional<std::vector<API_Coord>>& coords = data.memo.coords;
+	const MemoPart<std::vector<API_Coord>>& coords = data.memo.coords;
 	// The reference line is 1-based: entry 0 is empty, entries 1..n are the points.
 	if (railing.nVertices < 2 || !coords.has_value () || coords->size () != size_t (railing.nVertices) + 1)
 		return APIERR_BADPARS;

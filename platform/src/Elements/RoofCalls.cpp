@@ -104,13 +104,13 @@ namespace {
 
 bool RoofSameContour (const ElementMemoData& a, const ElementMemoData& b)
 {
-	const auto sameCoords = [] (const std::optional<std::vector<API_Coord>>& x, const std::optional<std::vector<API_Coord>>& y) {
+	const auto sameCoords = [] (const MemoPart<std::vector<API_Coord>>& x, const MemoPart<std::vector<API_Coord>>& y) {
 		return x.has_value () == y.has_value () &&
 			   (!x.has_value () || std::equal (x->begin (), x->end (), y->begin (), y->end (), [] (const API_Coord& p, const API_Coord& q) {
 				   return p.x == q.x && p.y == q.y;
 			   }));
 	};
-	const auto sameArcs = [] (const std::optional<std::vector<API_PolyArc>>& x, const std::optional<std::vector<API_PolyArc>>& y) {
+	const auto sameArcs = [] (const MemoPart<std::vector<API_PolyArc>>& x, const MemoPart<std::vector<API_PolyArc>>& y) {
 		const std::vector<API_PolyArc> none;
 		const std::vector<API_PolyArc>& p = x.has_value () ? *x : none;
 		const std::vector<API_PolyArc>& q = y.has_value () ? *y : none;

@@ -14,17 +14,17 @@ namespace acstub::model {
 namespace {
 
 template <typename Record>
-const std::optional<std::vector<Record>>& SegmentRecordsOf (const ElementMemoData& memo);
+const MemoPart<std::vector<Record>>& SegmentRecordsOf (const ElementMemoData& memo);
 
 template <>
-const std::optional<std::vector<API_BeamSegmentType>>& SegmentRecordsOf (const ElementMemoData& memo) { return memo.beamSegments; }
+const MemoPart<std::vector<API_BeamSegmentType>>& SegmentRecordsOf (const ElementMemoData& memo) { return memo.beamSegments; }
 template <>
-const std::optional<std::vector<API_ColumnSegmentType>>& SegmentRecordsOf (const ElementMemoData& memo) { return memo.columnSegments; }
+const MemoPart<std::vector<API_ColumnSegmentType>>& SegmentRecordsOf (const ElementMemoData& memo) { return memo.columnSegments; }
 
-API_BeamSegmentType& SegmentRecordIn (API_Element& element, const API_BeamSegmentType*) { return element.beamSegment; }
-API_ColumnSegmentType& SegmentRecordIn (API_Element& element, const API_ColumnSegmentType*) { return element.columnSegment; }
-const API_BeamSegmentType& SegmentRecordIn (const API_Element& element, const API_BeamSegmentType*) { return element.beamSegment; }
-const API_ColumnSegmentType& SegmentRecordIn (const API_Element& element, const API_ColumnSegmentType*) { return element.columnSegment; }
+API_BeamSegmentType& SegmentRecordIn (StoredRecord& element, const API_BeamSegmentType*) { return element.beamSegment; }
+API_ColumnSegmentType& SegmentRecordIn (StoredRecord& element, const API_ColumnSegmentType*) { return element.columnSegment; }
+const API_BeamSegmentType& SegmentRecordIn (const StoredRecord& element, const API_BeamSegmentType*) { return element.beamSegment; }
+const API_ColumnSegmentType& SegmentRecordIn (const StoredRecord& element, const API_ColumnSegmentType*) { return element.columnSegment; }
 
 // The owner's segment elements in creation order.
 template <typename Record>

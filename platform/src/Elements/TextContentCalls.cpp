@@ -31,7 +31,7 @@ double TextContentScaleOf (const Session& session)
 	return found != session.project.drawingScales.end () ? found->second : TextContentDefaultScale;
 }
 
-bool IsTextContentHolder (const API_Element& element)
+bool IsTextContentHolder (const StoredRecord& element)
 {
 	const API_ElemTypeID type = element.header.type.typeID;
 	return type == API_TextID || (type == API_LabelID && element.label.labelClass == APILblClass_Text);

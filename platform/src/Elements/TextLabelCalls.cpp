@@ -17,7 +17,7 @@ constexpr API_Coord TextLabelDefaultMidOffset { 0.5, 0.5 };
 constexpr API_Coord TextLabelDefaultEndOffset { 1.5, 0.5 };
 
 // The text settings a text carries: its own, or those of a text label.
-API_TextType* TextSettingsOf (API_Element& element)
+API_TextType* TextSettingsOf (StoredRecord& element)
 {
 	if (element.header.type.typeID == API_TextID)
 		return &element.text;

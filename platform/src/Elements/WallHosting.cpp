@@ -20,7 +20,7 @@ constexpr double OpeningFitTolerance = 1e-6;
 // Heights and thicknesses that the model check takes as equal.
 constexpr double AgreeTolerance = 1e-9;
 
-const API_StoryType* LinkedTopStory (const ProjectState& project, const API_Element& element)
+const API_StoryType* LinkedTopStory (const ProjectState& project, const StoredRecord& element)
 {
 	const int target = element.header.floorInd + element.wall.relativeTopStory;
 	if (target < std::numeric_limits<short>::min () || target > std::numeric_limits<short>::max ())
@@ -30,7 +30,7 @@ const API_StoryType* LinkedTopStory (const ProjectState& project, const API_Elem
 
 // The height that puts the wall's top at its linked story's level plus the top offset; none when
 // either story is missing.
-std::optional<double> LinkedTopHeight (const ProjectState& project, const API_Element& element)
+std::optional<double> LinkedTopHeight (const ProjectState& project, const StoredRecord& element)
 {
 	const API_StoryType* home = FindStory (project, element.header.floorInd);
 	const API_StoryType* top = LinkedTopStory (project, element);
@@ -91,6 +91,16 @@ API_WindowType& WallOpeningRecord (API_Element& element)
 	return element.header.type.typeID == API_DoorID ? element.door : element.window;
 }
 
+const API_WindowType& WallOpeningRecord (const StoredRecord& element)
+{
+	return element.header.type.typeID == API_DoorID ? element.door : element.window;
+}
+
+API_WindowType& WallOpeningRecord (StoredRecord& element)
+{
+	return element.header.type.typeID == API_DoorID ? element.door : element.window;
+}
+
 double WallReferenceLength (const API_WallType& wall)
 {
 	const double chord = std::hypot (wall.endC.x - wall.begC.x, wall.endC.y - wall.begC.y);
@@ -127,7 +137,7 @@ GSErrCode SettleChangedOpening (const ProjectState& project, ElementData& change
 	return OpeningFitsWall (opening, wall->element.wall) ? NoError : APIERR_BADPARS;
 }
 
-GSErrCode SettleWallRecord (const ProjectState& project, API_Element& element)
+GSErrCode SettleWallRecord (const ProjectState& project, StoredRecord& element)
 {
 	if (element.header.type.typeID != API_WallID)
 		return NoError;

@@ -13,6 +13,8 @@ namespace acstub::model {
 bool IsWallOpening (API_ElemTypeID type);
 const API_WindowType& WallOpeningRecord (const API_Element& element);
 API_WindowType& WallOpeningRecord (API_Element& element);
+const API_WindowType& WallOpeningRecord (const StoredRecord& element);
+API_WindowType& WallOpeningRecord (StoredRecord& element);
 // The windows and doors the wall hosts, in creation order.
 std::vector<const ElementData*> OpeningsOfWall (const ProjectState& project, const API_Guid& wall);
 
@@ -27,7 +29,7 @@ GSErrCode SettleChangedOpening (const ProjectState& project, ElementData& change
 
 // A new or changed wall: a linked top resolved to a height (APIERR_BADINDEX for a story that does
 // not exist). The store itself keeps a straight wall to one thickness.
-GSErrCode SettleWallRecord (const ProjectState& project, API_Element& element);
+GSErrCode SettleWallRecord (const ProjectState& project, StoredRecord& element);
 
 // After a wall changed: its windows and doors that no longer lie in it are deleted with the change.
 void DropOpeningsOutside (Session& session, const API_Guid& wall);

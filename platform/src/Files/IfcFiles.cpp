@@ -378,7 +378,7 @@ IfcPlace IfcDirected (double x, double y, double z, double angle)
 
 IfcPlace IfcPlaceOf (const ElementData& data)
 {
-	const API_Element& e = data.element;
+	const StoredRecord& e = data.element;
 	switch (e.header.type.typeID) {
 		case API_WallID: {
 			const double length = std::hypot (e.wall.endC.x - e.wall.begC.x, e.wall.endC.y - e.wall.begC.y);
@@ -423,7 +423,7 @@ std::map<API_Guid, std::vector<const ElementData*>> IfcCarriedParts (const Proje
 		const ElementPtr& element = project.elements.at (guid);
 		if (!IsNullGuid (element->database) || IfcKindOf (element->element.header.type.typeID) != nullptr || IsOpeningMarker (*element))
 			continue;
-		const API_Element& e = element->element;
+		const StoredRecord& e = element->element;
 		API_Guid owner = APINULLGuid;
 		switch (e.header.type.typeID) {
 			case API_CurtainWallSegmentID: owner = e.cwSegment.owner; break;

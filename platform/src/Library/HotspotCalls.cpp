@@ -87,7 +87,7 @@ HotspotPlacement OpeningPlacement (const ProjectState& project, const ElementDat
 
 HotspotPlacement PlacementOf (const ProjectState& project, const ElementData& element, const LibraryPartData& part)
 {
-	const API_Element& record = element.element;
+	const StoredRecord& record = element.element;
 	switch (record.header.type.typeID) {
 		case API_ObjectID:	return ObjectPlacement (record.object, part);
 		case API_LampID:	return ObjectPlacement (record.lamp, part);

@@ -88,7 +88,7 @@ const LibraryPartData* FindPartData (const ProjectState& project, Int32 libInd)
 	return &project.libraryParts[static_cast<size_t> (libInd) - 1];
 }
 
-Int32 LibraryPartOfElement (const API_Element& element)
+Int32 LibraryPartOfElement (const StoredRecord& element)
 {
 	switch (element.header.type.typeID) {
 		case API_WindowID:   return element.window.openingBase.libInd;
@@ -118,7 +118,7 @@ const ParameterValueList* FindValueList (const LibraryPartData& part, const char
 
 std::vector<StoredAddPar> ElementParameterList (const ProjectState& project, const ElementData& data, double& a, double& b)
 {
-	const API_Element& element = data.element;
+	const StoredRecord& element = data.element;
 	const Int32 libInd = LibraryPartOfElement (element);
 	const LibraryPartData* part = FindPartData (project, libInd);
 	std::vector<StoredAddPar> list = data.memo.params.has_value () ? *data.memo.params : acstub::LibraryPartDefaults (libInd);
@@ -172,7 +172,7 @@ void RunPartScript (const LibraryPartData& part, std::vector<StoredAddPar>& list
 
 void SettleLabelTextSize (ElementData& data)
 {
-	const API_Element& element = data.element;
+	const StoredRecord& element = data.element;
 	if (element.header.type.typeID != API_LabelID || element.label.labelClass != APILblClass_Symbol || !data.memo.params.has_value ())
 		return;
 	if (StoredAddPar* size = FindStoredPar (*data.memo.params, LabelTextSizeParameter); size != nullptr && IsScriptNumber (*size))

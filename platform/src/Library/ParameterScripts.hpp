@@ -9,7 +9,7 @@ namespace acstub::model {
 const LibraryPartData* FindPartData (const ProjectState& project, Int32 libInd);
 // The part an element places: windows, doors, skylights, objects, lamps, symbol labels and zones;
 // 0 for any other element (a wall, a text label).
-Int32 LibraryPartOfElement (const API_Element& element);
+Int32 LibraryPartOfElement (const StoredRecord& element);
 
 // The element's own list: its stored parameters (its part's defaults when it has none), with A
 // and B as the element's sizes and a symbol label's text size from its text settings; a and b are

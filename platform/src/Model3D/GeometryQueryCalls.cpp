@@ -26,7 +26,7 @@ namespace {
 
 // The skins of the element's structure, listed as the composite lists them; no value for a type
 // without one.
-std::optional<std::vector<CompositeSkin>> GeometryQuerySkinsOf (const ProjectState& project, const API_Element& element)
+std::optional<std::vector<CompositeSkin>> GeometryQuerySkinsOf (const ProjectState& project, const StoredRecord& element)
 {
 	API_ModelElemStructureType structure = API_BasicStructure;
 	API_AttributeIndex composite = 0;

@@ -121,7 +121,7 @@ bool HasModelType (API_ElemTypeID type)
 // The surface a face shows: the element's override for that side, else its building material's.
 API_AttributeIndex SurfaceOfFace (const ProjectState& project, const ElementData& data, const ModelBody& body, const BodyFace& face)
 {
-	const API_Element& e = data.element;
+	const StoredRecord& e = data.element;
 	const APIOptional<API_AttributeIndex>* chosen = nullptr;
 	const auto plate = [&] (const auto& record) {
 		return face.surfaceType == APISurfaceType_Top ? &record.topMat : face.surfaceType == APISurfaceType_Bottom ? &record.botMat : &record.sideMat;

@@ -253,7 +253,7 @@ GSErrCode ACAPI_Element_GetSyTran (const API_Elem_Head* header, API_SyTran* syTr
 	if (data == nullptr)
 		return APIERR_BADID;
 	API_SyTran result {};
-	const API_Element& element = data->element;
+	const StoredRecord& element = data->element;
 	GSErrCode err = NoError;
 	switch (element.header.type.typeID) {
 		case API_ObjectID:	err = ObjectSyTran (session.project, element.object, result); break;

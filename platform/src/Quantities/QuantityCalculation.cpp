@@ -678,7 +678,7 @@ void QtyMorph (const ElementData& element, API_MorphQuantity& q)
 // The surface of a face: the element's override for its side, else its body's building material's.
 API_AttributeIndex QtyFaceSurface (const ProjectState& project, const ElementData& element, const ModelBody& body, const BodyFace& face)
 {
-	const API_Element& e = element.element;
+	const StoredRecord& e = element.element;
 	const APIOptional<API_AttributeIndex>* side = nullptr;
 	switch (e.header.type.typeID) {
 		case API_WallID:

@@ -181,7 +181,11 @@ TEST_F (WallHostingTest, TheModelCheckNamesEachBrokenRuleOfWallsAndOpenings)
 		SCOPED_TRACE (fault.rule);
 		const std::string sound = acstub::SaveProjectText ();
 		const API_Guid broken = fault.onWall ? wall : near;
-		Break (broken, [&] (ElementData& data) { fault.breakIt (data.element); });
+		Break (broken, [&] (ElementData& data) {
+			API_Element record = data.element.Full ();
+			fault.breakIt (record);
+			data.element = record;
+		});
 		EXPECT_EQ (CheckDomains (TheSession ().project), std::vector<std::string> { std::string (fault.rule) + ": " + GuidText (broken) });
 		ASSERT_EQ (acstub::OpenProjectText (sound), "");
 	}
