@@ -312,6 +312,7 @@ struct ProjectState {
 	std::vector<FontData>          fonts;		// index = position + 1
 	std::vector<API_Guid>          elementOrder;	// creation order
 	SharedBucketMap<ElementPtr>    elements;	// shared with the undo history bucket by bucket
+	SharedBucketMap<std::vector<API_Guid>> wallOpenings;	// each wall's windows and doors, in the order they came (kept by PutElement and EraseElement)
 	UInt64                         stamp = 0;		// the last modification stamp handed out
 	std::vector<LibraryPartData>   libraryParts;	// index = position + 1
 	double                         floorPlanCutPlaneHeight = 1.10;	// above each story's level (the Drawing domain)

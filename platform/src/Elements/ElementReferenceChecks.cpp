@@ -5,6 +5,7 @@
 // windows and doors are checked with the rest of what a wall keeps true of its openings.
 #include "Core/DomainHooks.hpp"
 #include "Elements/OpeningMarkers.hpp"
+#include "Elements/WallHosting.hpp"
 
 #include <optional>
 #include <string>
@@ -92,6 +93,33 @@ void CheckLabelsAndDimensions (const ProjectState& project, std::vector<std::str
 	}
 }
 
+
+// The list of each wall's openings names exactly the windows and doors that sit in it.
+void CheckWallOpeningLists (const ProjectState& project, std::vector<std::string>& broken)
+{
+	size_t listed = 0;
+	for (const auto& [wall, openings] : project.wallOpenings) {
+		for (const API_Guid& guid : openings) {
+			const ElementData* opening = FindElement (project, guid);
+			bool sits = opening != nullptr && IsWallOpening (opening->element.header.type.typeID);
+			// An opening whose host is no live wall is named by the check of hosts.
+			if (sits && WallOpeningRecord (opening->element).owner != wall) {
+				const ElementData* host = FindElement (project, WallOpeningRecord (opening->element).owner);
+				sits = host == nullptr || host->element.header.type.typeID != API_WallID;
+			}
+			if (!sits)
+				broken.push_back ("the openings of the wall " + GuidText (wall) + " list " + GuidText (guid) + ", which does not sit in it");
+		}
+		listed += openings.size ();
+	}
+	size_t sitting = 0;
+	for (const auto& [guid, element] : project.elements)
+		if (element != nullptr && IsWallOpening (element->element.header.type.typeID) && !IsNullGuid (WallOpeningRecord (element->element).owner))
+			++sitting;
+	if (sitting != listed)
+		broken.push_back ("the walls list " + std::to_string (listed) + " openings, the project holds " + std::to_string (sitting));
+}
+
 void CheckElementReferences (const ProjectState& project, std::vector<std::string>& broken)
 {
 	ReferenceCheck check (project, broken);
@@ -114,6 +142,7 @@ void CheckElementReferences (const ProjectState& project, std::vector<std::strin
 			broken.push_back (element + " lives in the database " + GuidText (data->database) + ", which the project lacks");
 	}
 	CheckLabelsAndDimensions (project, broken);
+	CheckWallOpeningLists (project, broken);
 	for (const GroupData& group : project.groups.list)
 		for (const API_Guid& member : group.members)
 			check.Member (member, "a member of the group " + GuidText (group.guid));

@@ -102,7 +102,7 @@ bool IsOpening (API_ElemTypeID type)
 	return type == API_WindowID || type == API_DoorID;
 }
 
-// A wall knows whether windows and doors sit in it.
+// A wall knows whether windows and doors sit in it; its openings are listed in wallOpenings.
 void RefreshWallOpenings (ProjectState& project, const API_Guid& wall)
 {
 	auto it = project.elements.find (wall);
@@ -110,19 +110,41 @@ void RefreshWallOpenings (ProjectState& project, const API_Guid& wall)
 		return;
 	bool hasWindow = false;
 	bool hasDoor = false;
-	for (const auto& [guid, element] : project.elements) {
-		const API_ElemTypeID type = element->element.header.type.typeID;
-		if (IsOpening (type) && element->element.window.owner == wall && type == API_WindowID)
-			hasWindow = true;
-		if (IsOpening (type) && element->element.door.owner == wall && type == API_DoorID)
-			hasDoor = true;
+	if (const auto listed = std::as_const (project.wallOpenings).find (wall); listed != project.wallOpenings.end ()) {
+		for (const API_Guid& guid : listed->second) {
+			const ElementData* opening = FindElement (project, guid);
+			const API_ElemTypeID type = opening != nullptr ? opening->element.header.type.typeID : API_ZombieElemID;
+			hasWindow = hasWindow || type == API_WindowID;
+			hasDoor = hasDoor || type == API_DoorID;
+		}
 	}
 	if (it->second->element.wall.hasWindow == hasWindow && it->second->element.wall.hasDoor == hasDoor)
 		return;
+	// The wall's body loses or keeps a hole: a change of the wall like any other.
 	auto changed = std::make_shared<ElementData> (*it->second);
 	changed->element.wall.hasWindow = hasWindow;
 	changed->element.wall.hasDoor = hasDoor;
+	changed->element.header.modiStamp = NextStamp (project);
 	it->second = std::move (changed);
+}
+
+void ListWallOpening (ProjectState& project, const API_Guid& wall, const API_Guid& opening)
+{
+	if (IsNullGuid (wall))
+		return;
+	std::vector<API_Guid>& openings = project.wallOpenings[wall];
+	if (std::find (openings.begin (), openings.end (), opening) == openings.end ())
+		openings.push_back (opening);
+}
+
+void UnlistWallOpening (ProjectState& project, const API_Guid& wall, const API_Guid& opening)
+{
+	if (IsNullGuid (wall) || !project.wallOpenings.contains (wall))
+		return;
+	std::vector<API_Guid>& openings = project.wallOpenings[wall];
+	std::erase (openings, opening);
+	if (openings.empty ())
+		project.wallOpenings.erase (wall);
 }
 
 void MarkWallOpening (ProjectState& project, const API_Guid& wall, API_ElemTypeID type)
@@ -235,6 +257,10 @@ void PutElement (ProjectState& project, ElementData element)
 	const API_ElemTypeID type = element.element.header.type.typeID;
 	project.elements[guid] = std::make_shared<const ElementData> (std::move (element));
 	// An opening now in the wall sets its flag at once: no walk over the project per opening.
+	if (previousOwner != owner) {
+		UnlistWallOpening (project, previousOwner, guid);
+		ListWallOpening (project, owner, guid);
+	}
 	MarkWallOpening (project, owner, type);
 	if (previousOwner != owner)
 		RefreshWallOpenings (project, previousOwner);
@@ -264,6 +290,7 @@ void EraseElement (ProjectState& project, const API_Guid& guid)
 		ForgetGroupMembership (project, marker);
 	}
 	project.elementOrder.erase (std::remove (project.elementOrder.begin (), project.elementOrder.end (), guid), project.elementOrder.end ());
+	UnlistWallOpening (project, owner, guid);
 	RefreshWallOpenings (project, owner);
 }
 

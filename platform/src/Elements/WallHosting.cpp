@@ -158,7 +158,10 @@ GSErrCode SettleWallRecord (const ProjectState& project, StoredRecord& element)
 std::vector<const ElementData*> OpeningsOfWall (const ProjectState& project, const API_Guid& wall)
 {
 	std::vector<const ElementData*> openings;
-	for (const API_Guid& guid : project.elementOrder) {
+	const auto listed = project.wallOpenings.find (wall);
+	if (listed == project.wallOpenings.end ())
+		return openings;
+	for (const API_Guid& guid : listed->second) {
 		const ElementData* data = FindElement (project, guid);
 		if (data != nullptr && IsWallOpening (data->element.header.type.typeID) && WallOpeningRecord (data->element).owner == wall)
 			openings.push_back (data);

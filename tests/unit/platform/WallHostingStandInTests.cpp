@@ -3,6 +3,7 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Core/ProjectState.hpp"
+#include "Elements/WallHosting.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
@@ -199,4 +200,46 @@ TEST_F (WallHostingTest, TheModelCheckNamesEachBrokenRuleOfWallsAndOpenings)
 	EXPECT_EQ (CheckDomains (TheSession ().project), std::vector<std::string> {});
 }
 
+}
+
+namespace {
+
+std::vector<API_Guid> OpeningGuidsOf (const API_Guid& wall)
+{
+	std::vector<API_Guid> guids;
+	for (const ElementData* opening : OpeningsOfWall (TheSession ().project, wall))
+		guids.push_back (opening->element.header.guid);
+	return guids;
+}
+
+}
+
+// Each wall knows its own openings without a walk over the project: through deletion, an undo,
+// a second wall's openings, and a project opened from its text.
+TEST_F (WallHostingTest, EachWallListsTheOpeningsThatSitInIt)
+{
+	const API_Guid other = acstub::AddWall ({ 0, 5 }, { 4, 5 }, 0.3, 3.0);
+	const API_Guid otherWindow = acstub::AddWallOpening (API_WindowID, other, 2.0, 1.0, 1.2, 0.9);
+	EXPECT_EQ (OpeningGuidsOf (wall), (std::vector<API_Guid> { near, far }));
+	EXPECT_EQ (OpeningGuidsOf (other), std::vector<API_Guid> { otherWindow });
+
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Delete Window", [&] { return ACAPI_Element_Delete ({ near }); }), NoError);
+	EXPECT_EQ (OpeningGuidsOf (wall), std::vector<API_Guid> { far });
+	API_Element stored {};
+	ASSERT_TRUE (acstub::GetStoredElement (wall, stored));
+	EXPECT_FALSE (stored.wall.hasWindow);
+	EXPECT_TRUE (stored.wall.hasDoor);
+
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_EQ (title, "Delete Window");
+	EXPECT_EQ (OpeningGuidsOf (wall), (std::vector<API_Guid> { near, far }));
+	ASSERT_TRUE (acstub::GetStoredElement (wall, stored));
+	EXPECT_TRUE (stored.wall.hasWindow);
+
+	const std::string text = acstub::SaveProjectText ();
+	ASSERT_EQ (acstub::OpenProjectText (text), "");
+	EXPECT_EQ (OpeningGuidsOf (wall), (std::vector<API_Guid> { near, far }));
+	EXPECT_EQ (OpeningGuidsOf (other), std::vector<API_Guid> { otherWindow });
+	EXPECT_EQ (CheckDomains (TheSession ().project), std::vector<std::string> {});
 }
