@@ -97,7 +97,8 @@ void WriteLineFields (const AttributeRecord& record, const GetFieldsFilter& filt
 		object.Add ("defineScale", line.defineScale);
 	if (filter.Allows ("lineType"))
 		object.Add ("lineType", LineTypeName (kind));
-	if ((dashed || symbol) && filter.Allows ("period"))
+	// Every kind but the solid one has a period, as the record keeps it.
+	if (kind != APILine_SolidLine && filter.Allows ("period"))
 		object.Add ("period", line.period);
 	if (symbol && filter.Allows ("height"))
 		object.Add ("height", line.height);
