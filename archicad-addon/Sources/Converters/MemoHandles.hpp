@@ -5,6 +5,8 @@
 #include "ACAPI/APIGuid.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 
+#include <algorithm>
+
 // An element memo fetched for reading, released when the guard goes, on every path.
 class FetchedElementMemo {
 public:
@@ -29,6 +31,16 @@ USize MemoHandleCount (T** handle)
 	if (handle == nullptr)
 		return 0;
 	return static_cast<USize> (BMGetHandleSize (reinterpret_cast<GSConstHandle> (handle)) / static_cast<GSSize> (sizeof (T)));
+}
+
+// The records to read of a handle: as many as a record names, never more than the handle holds,
+// none for a count of 0 or below.
+template <typename T>
+USize BoundedHandleCount (T** handle, Int64 named)
+{
+	if (named <= 0)
+		return 0;
+	return static_cast<USize> (std::min<Int64> (named, static_cast<Int64> (MemoHandleCount (handle))));
 }
 
 template <typename T>

@@ -3,12 +3,25 @@
 #include "Core/StoredRecord.hpp"
 #include "Records/RecordFields.hpp"
 
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
 namespace acstub::model {
 
 namespace {
 
 char* MemberAt (API_Element& element, size_t offset) { return reinterpret_cast<char*> (&element) + offset; }
 const char* MemberAt (const API_Element& element, size_t offset) { return reinterpret_cast<const char*> (&element) + offset; }
+
+// A type whose record the union lacks would not fit its slot: say so rather than write past it.
+const RecordBinding* BindingOf (API_ElemTypeID type)
+{
+	const RecordBinding* binding = FindRecordBinding (type);
+	if (binding != nullptr && binding->table->size > sizeof (StoredRecord) - offsetof (StoredRecord, wall))
+		throw std::logic_error ("the stored record has no room for the record of element type " + std::to_string (type));
+	return binding;
+}
 
 }
 
@@ -18,7 +31,7 @@ void StoredRecord::Assign (const API_Element& element)
 {
 	std::memset (static_cast<void*> (this), 0, sizeof (*this));
 	header = element.header;
-	const RecordBinding* binding = FindRecordBinding (element.header.type.typeID);
+	const RecordBinding* binding = BindingOf (element.header.type.typeID);
 	if (binding != nullptr)
 		std::memcpy (Record (), MemberAt (element, binding->offset), binding->table->size);
 }
@@ -27,7 +40,7 @@ void StoredRecord::CopyTo (API_Element& element, bool alsoInAlias) const
 {
 	std::memset (static_cast<void*> (&element), 0, sizeof (element));
 	element.header = header;
-	const RecordBinding* binding = FindRecordBinding (header.type.typeID);
+	const RecordBinding* binding = BindingOf (header.type.typeID);
 	if (binding == nullptr)
 		return;
 	std::memcpy (MemberAt (element, binding->offset), Record (), binding->table->size);

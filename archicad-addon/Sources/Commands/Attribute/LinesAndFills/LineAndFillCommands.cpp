@@ -4,6 +4,7 @@
 #include "Commands/Attribute/LinesAndFills/LinesAndFillsCommands.hpp"
 
 #include "Commands/Attribute/Common/AttributeReading.hpp"
+#include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 
 #include "ACAPI/APIAttributes.hpp"
@@ -14,24 +15,6 @@
 #include <string>
 
 namespace {
-
-// The whole records of type T that the handle holds, never more than the count named for them.
-template <typename T>
-Int64 WholeRecords (T** handle, Int64 named)
-{
-	if (handle == nullptr || named <= 0)
-		return 0;
-	const Int64 held = static_cast<Int64> (BMGetHandleSize (reinterpret_cast<GSConstHandle> (handle))) / static_cast<Int64> (sizeof (T));
-	return std::min (named, held);
-}
-
-template <typename T>
-Int64 WholeRecords (T** handle)
-{
-	if (handle == nullptr)
-		return 0;
-	return static_cast<Int64> (BMGetHandleSize (reinterpret_cast<GSConstHandle> (handle))) / static_cast<Int64> (sizeof (T));
-}
 
 // The definition of one line type, released on every way out.
 struct LineDefinition {
@@ -112,7 +95,7 @@ void WriteLineFields (const AttributeRecord& record, const GetFieldsFilter& filt
 		return;
 	if (needDashes && definition.def.ltype_dashItems != nullptr) {
 		const auto add = object.AddList<GS::ObjectState> ("dashItems");
-		const Int64 count = WholeRecords (definition.def.ltype_dashItems, line.nItems);
+		const Int64 count = BoundedHandleCount (definition.def.ltype_dashItems, line.nItems);
 		for (Int64 i = 0; i < count; ++i) {
 			const API_DashItems& item = (*definition.def.ltype_dashItems)[i];
 			GS::ObjectState dash;
@@ -123,7 +106,7 @@ void WriteLineFields (const AttributeRecord& record, const GetFieldsFilter& filt
 	}
 	if (needItems && definition.def.ltype_lineItems != nullptr) {
 		const auto add = object.AddList<GS::ObjectState> ("lineItems");
-		const Int64 count = WholeRecords (definition.def.ltype_lineItems, line.nItems);
+		const Int64 count = BoundedHandleCount (definition.def.ltype_lineItems, line.nItems);
 		for (Int64 i = 0; i < count; ++i)
 			add (LineItemObject ((*definition.def.ltype_lineItems)[i]));
 	}
@@ -194,8 +177,8 @@ void WriteFillLists (const API_Attribute& attribute, const GetFieldsFilter& filt
 	if (fill.subType == APIFill_Vector) {
 		if (filter.Allows ("lineItems") && def.fill_lineItems != nullptr) {
 			const auto add = object.AddList<GS::ObjectState> ("lineItems");
-			const Int64 count = WholeRecords (def.fill_lineItems, fill.linNumb);
-			const Int64 lengthCount = WholeRecords (def.fill_lineLength);
+			const Int64 count = BoundedHandleCount (def.fill_lineItems, fill.linNumb);
+			const Int64 lengthCount = MemoHandleCount (def.fill_lineLength);
 			for (Int64 i = 0; i < count; ++i)
 				add (HatchLineObject ((*def.fill_lineItems)[i], def.fill_lineLength, lengthCount));
 		}
@@ -203,7 +186,7 @@ void WriteFillLists (const API_Attribute& attribute, const GetFieldsFilter& filt
 	}
 	if (filter.Allows ("symbolLines") && def.sfill_Lines != nullptr) {
 		const auto add = object.AddList<GS::ObjectState> ("symbolLines");
-		const Int64 count = WholeRecords (def.sfill_Lines, fill.linNumb);
+		const Int64 count = BoundedHandleCount (def.sfill_Lines, fill.linNumb);
 		for (Int64 i = 0; i < count; ++i) {
 			GS::ObjectState line;
 			line.Add ("begin", Create2DCoordinateObjectState ((*def.sfill_Lines)[i].begPoint));
@@ -213,7 +196,7 @@ void WriteFillLists (const API_Attribute& attribute, const GetFieldsFilter& filt
 	}
 	if (filter.Allows ("symbolArcs") && def.sfill_Arcs != nullptr) {
 		const auto add = object.AddList<GS::ObjectState> ("symbolArcs");
-		const Int64 count = WholeRecords (def.sfill_Arcs, fill.arcNumb);
+		const Int64 count = BoundedHandleCount (def.sfill_Arcs, fill.arcNumb);
 		for (Int64 i = 0; i < count; ++i) {
 			GS::ObjectState arc;
 			arc.Add ("begin", Create2DCoordinateObjectState ((*def.sfill_Arcs)[i].begPoint));
@@ -224,7 +207,7 @@ void WriteFillLists (const API_Attribute& attribute, const GetFieldsFilter& filt
 	}
 	if (filter.Allows ("symbolHotspots") && def.sfill_HotSpots != nullptr) {
 		const auto add = object.AddList<GS::ObjectState> ("symbolHotspots");
-		const Int64 count = WholeRecords (def.sfill_HotSpots, fill.hotNumb);
+		const Int64 count = BoundedHandleCount (def.sfill_HotSpots, fill.hotNumb);
 		for (Int64 i = 0; i < count; ++i)
 			add (Create2DCoordinateObjectState ((*def.sfill_HotSpots)[i]));
 	}

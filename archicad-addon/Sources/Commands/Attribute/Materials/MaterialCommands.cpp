@@ -2,6 +2,7 @@
 #include "Commands/Attribute/Materials/MaterialsCommands.hpp"
 
 #include "Commands/Attribute/Common/AttributeReading.hpp"
+#include "Converters/MemoHandles.hpp"
 #include "Converters/AttributeConverters.hpp"
 
 #include "ACAPI/APIAttributes.hpp"
@@ -53,14 +54,6 @@ public:
 	API_AttributeDefExt definition;
 };
 
-// The records to read of a handle: as many as named, but never more than the handle holds.
-template <typename T>
-Int32 RecordsToRead (T** handle, Int32 named)
-{
-	const GSSize held = BMGetHandleSize (reinterpret_cast<GSConstHandle> (handle)) / static_cast<GSSize> (sizeof (T));
-	return static_cast<Int32> (std::clamp<GSSize> (named, 0, held));
-}
-
 GS::ObjectState CreateSkinObjectState (const API_CWallComponent& skin)
 {
 	GS::ObjectState object;
@@ -93,13 +86,13 @@ void AddCompositeLayers (const AttributeRecord& record, const GetFieldsFilter& f
 	const Int32 skinCount = record.Get ().compWall.nComps;
 	if (skins && definition.cwall_compItems != nullptr) {
 		const auto add = object.AddList<GS::ObjectState> ("skins");
-		const Int32 count = RecordsToRead (definition.cwall_compItems, skinCount);
+		const Int32 count = BoundedHandleCount (definition.cwall_compItems, skinCount);
 		for (Int32 i = 0; i < count; ++i)
 			add (CreateSkinObjectState ((*definition.cwall_compItems)[i]));
 	}
 	if (separators && definition.cwall_compLItems != nullptr) {
 		const auto add = object.AddList<GS::ObjectState> ("separators");
-		const Int32 count = RecordsToRead (definition.cwall_compLItems, skinCount + 1);
+		const Int32 count = BoundedHandleCount (definition.cwall_compLItems, skinCount + 1);
 		for (Int32 i = 0; i < count; ++i)
 			add (CreateSeparatorObjectState ((*definition.cwall_compLItems)[i]));
 	}
