@@ -18,6 +18,18 @@ bool SetCharProperty (const GS::ObjectState& object, const GS::String& field, ch
 	return CopyStringFieldToChars (object, field, buffer, N);
 }
 
+// Copies the string field into a UTF-16 field of units code units, terminator included, cut on a
+// character boundary (a dangling high surrogate is dropped). False, and the field left alone, when
+// the field holds no string.
+bool SetUCharProperty (const GS::ObjectState& object, const GS::String& field, GS::uchar_t* target, USize units);
+
+template <USize N>
+bool SetUCharProperty (const GS::ObjectState& object, const GS::String& field, GS::uchar_t (&target)[N])
+{
+	static_assert (N > 0);
+	return SetUCharProperty (object, field, target, N);
+}
+
 // The text of a fixed-size UTF-16 field of a record: up to its first zero, or the whole field when
 // it fills the field without one.
 GS::UniString FixedFieldText (const GS::uchar_t* text, USize capacity);

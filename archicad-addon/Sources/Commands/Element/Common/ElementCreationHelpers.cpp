@@ -351,11 +351,6 @@ AutoTextOffScope::~AutoTextOffScope ()
 		ACAPI_AutoText_ChangeAutoTextFlag (&flag);
 }
 
-GS::ObjectState CreateOutOfRangeError (const char* field)
-{
-	return CreateErrorResponse (APIERR_BADPARS, GS::UniString::Printf ("The value of '%s' is out of range.", field));
-}
-
 GS::Optional<GS::UniString> BuildSlabMemoFromGeometry (API_Element& slab, API_ElementMemo& memo, GS::Array<GS::ObjectState>& coordinates,
 													   const ObjectItems& arcs, const ObjectItems& holes, GSErrCode* allocationError)
 {

@@ -2,6 +2,7 @@
 // memos, attribute lookups and the switch to the floor plan database.
 #pragma once
 
+#include "Converters/FieldRanges.hpp"
 #include "Framework/ObjectItems.hpp"
 #include "ACAPI/APIAttributes.hpp"
 #include "ACAPI/APIValueTypes.hpp"
@@ -107,22 +108,6 @@ private:
 	bool saved = false;
 	bool flag = false;
 };
-
-// 0x81060068 "The value of '<field>' is out of range.": a number that does not fit its field.
-GS::ObjectState CreateOutOfRangeError (const char* field);
-
-// The out-of-range error of the first present field whose number does not fit T (a 16-bit pen or
-// story, say), so that no value is cut to its low bits.
-template <typename T>
-GS::Optional<GS::ObjectState> CheckFieldRanges (const GS::ObjectState& item, std::initializer_list<const char*> fields)
-{
-	for (const char* field : fields) {
-		T value {};
-		if (item.Contains (field) && !item.Get (field, value))
-			return CreateOutOfRangeError (field);
-	}
-	return GS::NoValue;
-}
 
 struct API_Element;
 // The element that a modification item's "elementId" names, read whole into element; otherwise the

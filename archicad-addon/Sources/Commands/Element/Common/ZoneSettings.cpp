@@ -81,18 +81,6 @@ GS::ObjectState ZoneFieldError (const GS::UniString& message)
 
 }
 
-bool SetUCharProperty (const GS::ObjectState& parameters, const GS::String& key, GS::uchar_t* target, USize units)
-{
-	GS::UniString text;
-	if (units == 0 || !parameters.Get (key, text))
-		return false;
-	text.TruncateToUtf16Units (units - 1);
-	const std::u16string& utf16 = text.ToUtf16 ();
-	std::copy (utf16.begin (), utf16.end (), target);
-	std::fill (target + utf16.size (), target + units, u'\0');
-	return true;
-}
-
 GS::Optional<GS::UniString> ApplyZoneContourAndCoverFill (const GS::ObjectState& parameters, API_ZoneType& zone, API_Element* mask)
 {
 	ZoneContourAndFillInput input;

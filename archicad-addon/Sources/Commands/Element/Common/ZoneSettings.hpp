@@ -3,14 +3,12 @@
 #pragma once
 
 #include "ACAPI/APIElementRecords.hpp"
+#include "Converters/CharFields.hpp"
 #include "GSRoot/ObjectState.hpp"
 #include "GSRoot/Optional.hpp"
 #include "GSRoot/String.hpp"
 #include "GSRoot/UniString.hpp"
 
-// Copies the string under key into a UTF-16 field of units code units, terminator included, cut
-// on a character boundary. False, and the field left alone, when key holds no string.
-bool SetUCharProperty (const GS::ObjectState& parameters, const GS::String& key, GS::uchar_t* target, USize units);
 
 // "contourLine" and "coverFill". Everything is checked before anything is written: a message
 // names the first refused field and the zone is then as it was. Marks mask when one is given.
