@@ -11,8 +11,10 @@
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "VectorImage/ProfileVectorImage.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstring>
 #include <filesystem>
@@ -342,6 +344,61 @@ TEST_F (AttributeModelStandInTest, TheFileKeepsEveryAttributeDetail)
 	pen.index = 2;
 	ASSERT_EQ (ACAPI_Attribute_GetPen (&pen), NoError);
 	EXPECT_DOUBLE_EQ (pen.width, 0.5);
+}
+
+TEST_F (AttributeModelStandInTest, ProfilesHandCopiesOfTheirImageAndKeepItInTheFile)
+{
+	const auto read = [] (API_AttributeDefExt& defs) { return ACAPI_Attribute_GetDefExt (API_ProfileID, 1, &defs); };
+	API_AttributeDefExt defs {};
+	ASSERT_EQ (read (defs), NoError);
+	ASSERT_NE (defs.profile_vectorImageItems, nullptr);
+	ASSERT_NE (defs.profile_vectorImageParameterNames, nullptr);
+	const Geometry::Box2DData bounds = defs.profile_vectorImageItems->GetBuildingBounds ();
+	EXPECT_NEAR (bounds.xMax - bounds.xMin, 0.1, 1e-12);
+	EXPECT_NEAR (bounds.yMax - bounds.yMin, 0.2, 1e-12);
+	EXPECT_EQ (defs.profile_vectorImageItems->GetConstHatchObjects ().GetSize (), 3u);
+	ASSERT_EQ (defs.profile_vectorImageItems->GetModifiers ().GetSize (), 1u);
+	const GS::Guid modifier = defs.profile_vectorImageItems->GetModifiers ().begin ()->first;
+	EXPECT_EQ (defs.profile_vectorImageParameterNames->Get (modifier), GS::UniString ("Web Thickness"));
+	// The copy is the caller's: changing it leaves the stored profile as it was.
+	defs.profile_vectorImageItems->AddHatch (*defs.profile_vectorImageItems->GetHatchObject (defs.profile_vectorImageItems->GetRecords ()[0]), {});
+	ASSERT_EQ (ACAPI_DisposeAttrDefsHdlsExt (&defs), NoError);
+	EXPECT_EQ (defs.profile_vectorImageItems, nullptr);
+	EXPECT_EQ (defs.profile_vectorImageParameterNames, nullptr);
+	ASSERT_EQ (read (defs), NoError);
+	EXPECT_EQ (defs.profile_vectorImageItems->GetConstHatchObjects ().GetSize (), 3u);
+	const ProfileVectorImage stored = *defs.profile_vectorImageItems;
+	ACAPI_DisposeAttrDefsHdlsExt (&defs);
+
+	// The file round trip keeps every part of the image.
+	const std::string saved = acstub::SaveProjectText ();
+	ASSERT_EQ (acstub::OpenProjectText (saved), "");
+	ASSERT_EQ (read (defs), NoError);
+	const ProfileVectorImage& reopened = *defs.profile_vectorImageItems;
+	ASSERT_EQ (reopened.GetConstHatchObjects ().GetSize (), 3u);
+	auto hatch = stored.GetConstHatchObjects ().begin ();
+	for (const auto& [id, again] : reopened.GetConstHatchObjects ()) {
+		EXPECT_EQ (id, hatch->first);
+		EXPECT_EQ (again.GetCoords (), hatch->second.GetCoords ());
+		EXPECT_EQ (again.GetBuildMatIdx (), hatch->second.GetBuildMatIdx ());
+		ASSERT_NE (again.GetProfileSkinData (), nullptr);
+		EXPECT_TRUE (*again.GetProfileSkinData () == *hatch->second.GetProfileSkinData ());
+		++hatch;
+	}
+	EXPECT_EQ (reopened.GetAnchors ().GetSize (), stored.GetAnchors ().GetSize ());
+	EXPECT_EQ (reopened.GetDimensionControlTools ().GetSize (), 1u);
+	EXPECT_EQ (reopened.GetParameterDefs ().GetSize (), 1u);
+	EXPECT_NEAR (reopened.GetStretchData ().GetStretchZoneHeight (), stored.GetStretchData ().GetStretchZoneHeight (), 1e-15);
+	EXPECT_EQ (defs.profile_vectorImageParameterNames->GetSize (), 1u);
+	ACAPI_DisposeAttrDefsHdlsExt (&defs);
+
+	// A file whose profile polygon is not closed is refused, naming the place.
+	nlohmann::ordered_json file = nlohmann::ordered_json::parse (saved);
+	for (auto& entry : file["attributes"])
+		if (entry["type"] == "Profile")
+			entry["profileImage"]["hatches"][0]["coords"][5] = { -0.04, 0.0 };
+	const std::string broken = file.dump ();
+	EXPECT_NE (acstub::OpenProjectText (broken).find ("profileImage.hatches[0]"), std::string::npos);
 }
 
 TEST_F (AttributeModelStandInTest, ManyAttributesAreAddedAndFoundWithoutWalks)
