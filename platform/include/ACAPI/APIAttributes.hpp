@@ -370,12 +370,31 @@ struct API_Pen {
 };
 using API_PenType = API_Pen;
 
+// One filled area of a symbol fill's motif: its contours are coordCount points of
+// sfill_SolidFillCoords from coordOffset (each contour closed by a copy of its first point), the
+// contour ends endCount entries of sfill_SolidFillEnds from endOffset (indices into the area's own
+// points, the last one coordCount - 1), its arcs arcCount entries of sfill_SolidFillArcs.
+struct API_SFill_SolidFill {
+	Int32 coordOffset;
+	Int32 coordCount;
+	Int32 endOffset;
+	Int32 endCount;
+	Int32 arcOffset;
+	Int32 arcCount;
+};
+
+class ProfileVectorImage;
+
 struct API_AttributeDefExt {
 	API_FillLine**           fill_lineItems;	// vector fills: hatch lines
 	double**                 fill_lineLength;	// the dash part lengths of the hatch lines
 	API_SFill_Line**         sfill_Lines;		// symbol fills
 	API_SFill_Arc**          sfill_Arcs;
 	API_Coord**              sfill_HotSpots;
+	API_SFill_SolidFill**    sfill_SolidFills;	// symbol fills: the motif's filled areas ...
+	API_Coord**              sfill_SolidFillCoords;
+	Int32**                  sfill_SolidFillEnds;
+	API_PolyArc**            sfill_SolidFillArcs;
 	API_CWallComponent**     cwall_compItems;	// composites: skins
 	API_CWallLineComponent** cwall_compLItems;	// composites: separators
 	GS::Array<API_Pen>*      penTable_Items;	// pen tables
@@ -387,6 +406,29 @@ struct API_AttributeDefExt {
 
 GSErrCode ACAPI_Attribute_GetDefExt (API_AttrTypeID typeID, API_AttributeIndex index, API_AttributeDefExt* defs);
 GSErrCode ACAPI_DisposeAttrDefsHdlsExt (API_AttributeDefExt* defs);
+
+// ---- creating and changing attributes ------------------------------------------------------
+// Attribute calls are made outside undoable steps; Undo does not take them back.
+//
+// Create: a new attribute of header.typeID named *header.uniStringNamePtr (else header.name), with
+// the record and the definition's lists as handed (copied; the caller keeps and disposes them).
+// Header index and guid are not read: the new attribute gets the next index of its type and a new
+// guid, both written back into the header. The creation method and its description become the
+// creation record that ACAPI_Attribute_GetCreationInfo reads; the short form leaves none.
+// Refused: an empty name (APIERR_BADNAME), a name the type has (APIERR_ATTREXIST), a second solid
+// or empty fill, a composite without skins or without skins + 1 separators, a pen table that is not
+// 255 pens, a record count beyond the list it describes (APIERR_BADPARS); in a Teamwork project a
+// pen table without the "PenTables" set reserved (APIERR_NOACCESSRIGHT).
+// Modify: the attribute found as ACAPI_Attribute_Get finds it gets the record and lists as handed
+// (its index and guid stay; a list handed as null is empty, except the building material texts and
+// zone stamp parameters, which stay when not given). A non-zero index that names no attribute of
+// the type: APIERR_BADINDEX. The refusals of Create hold; the name may stay the attribute's own.
+GSErrCode ACAPI_Attribute_Create (API_Attribute* attribute, API_AttributeDef* defs, Int32 creationMethod, const GS::UniString& methodDescription);
+GSErrCode ACAPI_Attribute_Create (API_Attribute* attribute, API_AttributeDef* defs);
+GSErrCode ACAPI_Attribute_CreateExt (API_Attribute* attribute, API_AttributeDefExt* defs, Int32 creationMethod, const GS::UniString& methodDescription);
+GSErrCode ACAPI_Attribute_CreateExt (API_Attribute* attribute, API_AttributeDefExt* defs);
+GSErrCode ACAPI_Attribute_Modify (API_Attribute* attribute, API_AttributeDef* defs);
+GSErrCode ACAPI_Attribute_ModifyExt (API_Attribute* attribute, API_AttributeDefExt* defs);
 
 // ---- creation records, other project files -----------------------------------------------------
 

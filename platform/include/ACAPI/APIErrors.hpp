@@ -13,6 +13,7 @@ constexpr GSErrCode APIERR_BADPARS          = static_cast<GSErrCode> (0x81060068
 constexpr GSErrCode APIERR_BADDATABASE      = static_cast<GSErrCode> (0x8106006A);
 constexpr GSErrCode APIERR_BADVALUE         = static_cast<GSErrCode> (0x81060070);
 constexpr GSErrCode APIERR_NAMEALREADYUSED  = static_cast<GSErrCode> (0x810600E4);
+constexpr GSErrCode APIERR_ATTREXIST        = static_cast<GSErrCode> (0x8106012D);
 constexpr GSErrCode APIERR_LAYERLOCKED      = static_cast<GSErrCode> (0x8106012F);
 constexpr GSErrCode APIERR_HIDDENLAYER      = static_cast<GSErrCode> (0x81060130);
 constexpr GSErrCode APIERR_NOACCESSRIGHT    = static_cast<GSErrCode> (0x81060133);

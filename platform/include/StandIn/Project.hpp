@@ -207,6 +207,10 @@ struct AttributeDefinitionData {
 	std::vector<API_SFill_Line>     symbolLines;
 	std::vector<API_SFill_Arc>      symbolArcs;
 	std::vector<API_Coord>          hotspots;
+	std::vector<API_SFill_SolidFill> solidFills;	// symbol fills: the motif's filled areas
+	std::vector<API_Coord>          solidFillCoords;
+	std::vector<Int32>              solidFillEnds;
+	std::vector<API_PolyArc>        solidFillArcs;
 	std::vector<std::pair<API_AttributeIndex, API_LayerStat>> layerStats;	// layer combinations, stored order
 	std::vector<API_Pen>            pens;		// pen tables
 	GS::UniString                   bmId, bmManufacturer, bmDescription;	// building materials
@@ -215,6 +219,9 @@ struct AttributeDefinitionData {
 	std::shared_ptr<const ProfileVectorImage>                     profileImage;
 	std::shared_ptr<const GS::HashTable<GS::Guid, GS::UniString>> profileParameterNames;
 	std::optional<AttributeCreationData> creation;
+	// Zone categories: the values of their stamp's parameters; none for a category that was given
+	// none, which shows its stamp part's defaults.
+	std::optional<StoredAddPars>    zoneParams;
 };
 
 // Changes the definition data of an attribute (building projects: the sample, tests); false when

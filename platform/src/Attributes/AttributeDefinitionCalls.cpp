@@ -124,7 +124,9 @@ GSErrCode MakeDefinitionExt (const AttributeData& data, API_AttributeDefExt& def
 		case API_FilltypeID:
 			allocated = ListHandle (data.hatchLines, defs.fill_lineItems) && ListHandle (data.lineLengths, defs.fill_lineLength) &&
 						ListHandle (data.symbolLines, defs.sfill_Lines) && ListHandle (data.symbolArcs, defs.sfill_Arcs) &&
-						ListHandle (data.hotspots, defs.sfill_HotSpots);
+						ListHandle (data.hotspots, defs.sfill_HotSpots) && ListHandle (data.solidFills, defs.sfill_SolidFills) &&
+						ListHandle (data.solidFillCoords, defs.sfill_SolidFillCoords) && ListHandle (data.solidFillEnds, defs.sfill_SolidFillEnds) &&
+						ListHandle (data.solidFillArcs, defs.sfill_SolidFillArcs);
 			break;
 		case API_CompWallID:
 			allocated = ListHandle (SkinRecords (data.skins), defs.cwall_compItems) && ListHandle (SeparatorRecords (data.separators), defs.cwall_compLItems);
@@ -196,7 +198,8 @@ GSErrCode ACAPI_Attribute_GetDef (API_AttrTypeID typeID, API_AttributeIndex inde
 			defs->layer_statItems->Put (layer, stat);
 	}
 	if (typeID == API_ZoneCatID)
-		allocated = ZoneStampParameters (session.project, data->attribute.zoneCat, defs->zone_addParItems);
+		allocated = data->zoneParams.has_value () ? acstub::StoredParsToHandle (*data->zoneParams, &defs->zone_addParItems) == NoError
+												  : ZoneStampParameters (session.project, data->attribute.zoneCat, defs->zone_addParItems);
 	if (!allocated) {
 		ACAPI_DisposeAttrDefsHdls (defs);
 		return APIERR_MEMFULL;
@@ -240,6 +243,10 @@ GSErrCode ACAPI_DisposeAttrDefsHdlsExt (API_AttributeDefExt* defs)
 	KillHandle (defs->sfill_Lines);
 	KillHandle (defs->sfill_Arcs);
 	KillHandle (defs->sfill_HotSpots);
+	KillHandle (defs->sfill_SolidFills);
+	KillHandle (defs->sfill_SolidFillCoords);
+	KillHandle (defs->sfill_SolidFillEnds);
+	KillHandle (defs->sfill_SolidFillArcs);
 	KillHandle (defs->cwall_compItems);
 	KillHandle (defs->cwall_compLItems);
 	delete defs->penTable_Items;

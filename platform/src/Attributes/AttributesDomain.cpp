@@ -1,7 +1,9 @@
 // The attributes domain: attributes, pens and fonts built in code, the fresh project's share of
-// them, and the "attributes", "pens" and "fonts" keys of the project file.
+// them, and the "attributes", "pens" and "fonts" keys of the project file. Uses Library for the
+// stored form of zone stamp parameters.
 #include "Attributes/ProfileImageFile.hpp"
 #include "Core/DomainHooks.hpp"
+#include "Library/StoredAddParFile.hpp"
 #include "Records/RecordFields.hpp"
 #include "VectorImage/ProfileVectorImage.hpp"
 
@@ -317,6 +319,20 @@ void DefinitionToJson (const AttributeData& data, Json& json)
 		for (const API_Coord& c : data.hotspots)
 			hotspots.push_back (Json::array ({ c.x, c.y }));
 	}
+	put ("solidFills", SolidFillFields (), data.solidFills);
+	if (!data.solidFillCoords.empty ()) {
+		Json& coords = json["solidFillCoords"] = Json::array ();
+		for (const API_Coord& c : data.solidFillCoords)
+			coords.push_back (Json::array ({ c.x, c.y }));
+	}
+	if (!data.solidFillEnds.empty ())
+		json["solidFillEnds"] = data.solidFillEnds;
+	put ("solidFillArcs", PolyArcFields (), data.solidFillArcs);
+	if (data.zoneParams.has_value ()) {
+		Json& params = json["zoneParams"] = Json::array ();
+		for (const StoredAddPar& par : *data.zoneParams)
+			params.push_back (LibraryParToJson (par));
+	}
 	if (!data.separators.empty ()) {
 		Json& separators = json["separators"] = Json::array ();
 		for (const CompositeSeparator& separator : data.separators)
@@ -377,11 +393,22 @@ void DefinitionFromJson (const Json& json, const std::string& where, AttributeDa
 	get ("symbolLines", SymbolFillLineFields (), data.symbolLines);
 	get ("symbolArcs", SymbolFillArcFields (), data.symbolArcs);
 	ForEachListed (json, "lineLengths", [&] (const Json& item, const std::string& at) { data.lineLengths.push_back (ReadNumber (item, at)); });
-	ForEachListed (json, "hotspots", [&] (const Json& item, const std::string& at) {
-		if (!item.is_array () || item.size () != 2)
-			throw std::runtime_error (at + ": expected [x, y]");
-		data.hotspots.push_back ({ ReadNumber (item[0], at), ReadNumber (item[1], at) });
-	});
+	const auto readPoints = [&] (const char* key, std::vector<API_Coord>& points) {
+		ForEachListed (json, key, [&] (const Json& item, const std::string& at) {
+			if (!item.is_array () || item.size () != 2)
+				throw std::runtime_error (at + ": expected [x, y]");
+			points.push_back ({ ReadNumber (item[0], at), ReadNumber (item[1], at) });
+		});
+	};
+	readPoints ("hotspots", data.hotspots);
+	get ("solidFills", SolidFillFields (), data.solidFills);
+	readPoints ("solidFillCoords", data.solidFillCoords);
+	ForEachListed (json, "solidFillEnds", [&] (const Json& item, const std::string& at) { data.solidFillEnds.push_back (ReadIntegerValue<Int32> (item, at)); });
+	get ("solidFillArcs", PolyArcFields (), data.solidFillArcs);
+	if (json.contains ("zoneParams")) {
+		data.zoneParams.emplace ();
+		ForEachListed (json, "zoneParams", [&] (const Json& item, const std::string& at) { data.zoneParams->push_back (LibraryParFromJson (item, at)); });
+	}
 	ForEachListed (json, "separators", [&] (const Json& item, const std::string& at) {
 		CompositeSeparator separator;
 		separator.lineType = ReadIntegerValue<Int32> (Member (item, "lineType", at), at + ".lineType");
@@ -459,6 +486,30 @@ AttributeData AttributeFromJson (const Json& json, const std::string& where)
 	DefinitionFromJson (json, where, data);
 	return data;
 }
+
+}
+
+std::string DescribeAttributeChange (const API_Attribute& record, const void* handed, bool extended)
+{
+	AttributeData data {};
+	data.attribute = record;
+	data.name = record.header.uniStringNamePtr != nullptr ? *record.header.uniStringNamePtr
+														  : GS::UniString (std::string (record.header.name, strnlen (record.header.name, API_NameLen)));
+	data.attribute.header.uniStringNamePtr = nullptr;
+	ClearRecordPointers (data.attribute);
+	if (record.header.typeID == API_BuildingMaterialID) {
+		const API_BuildingMaterialType& texts = record.buildingMaterial;
+		data.bmId = texts.id != nullptr ? *texts.id : GS::UniString ();
+		data.bmManufacturer = texts.manufacturer != nullptr ? *texts.manufacturer : GS::UniString ();
+		data.bmDescription = texts.description != nullptr ? *texts.description : GS::UniString ();
+	}
+	ReadHandedLists (record, handed, extended, data);
+	Json json = AttributeToJson (data);
+	json.erase ("modificationTime");
+	return json.dump ();
+}
+
+namespace {
 
 API_AttributeIndex DefaultBuildingMaterial (const ProjectState& project, const char* name)
 {

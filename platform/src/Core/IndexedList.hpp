@@ -148,6 +148,16 @@ public:
 		byGuid.clear ();
 		byName.clear ();
 	}
+	// Puts item in the place of the one at position; the indexes are made anew only when its keys differ.
+	void Replace (size_t position, T item)
+	{
+		bool sameKeys = Keys::GuidOf (items[position]) == Keys::GuidOf (item);
+		if constexpr (NamedKeys<Keys, T>)
+			sameKeys = sameKeys && Keys::NameOf (items[position]) == Keys::NameOf (item);
+		items[position] = std::move (item);
+		if (!sameKeys)
+			Reindex ();
+	}
 	// Replaces the whole list (a sort or a rearrangement made on a copy).
 	void Assign (std::vector<T> replacement)
 	{

@@ -308,7 +308,10 @@ struct ProjectState {
 	std::vector<API_StoryType>     stories;		// ascending index
 	IndexedList<API_DatabaseInfo, DatabaseKeys> databases;	// the floor plan and the 3D model first
 	IndexedList<API_NavigatorItem, NavigatorItemKeys> navigator;
+	// Attributes change outside undoable steps, and undo and redo leave them as they are (with
+	// attributeRevision, which counts their changes, so that what is made of them is made anew).
 	std::map<API_AttrTypeID, AttributeList> attributes;	// ascending index per type
+	UInt64                         attributeRevision = 0;
 	std::vector<FontData>          fonts;		// index = position + 1
 	std::vector<API_Guid>          elementOrder;	// creation order
 	SharedBucketMap<ElementPtr>    elements;	// shared with the undo history bucket by bucket
@@ -439,6 +442,17 @@ const AttributeData* FindAttributeByName (const ProjectState& project, API_AttrT
 const API_StoryType* FindStory (const ProjectState& project, short index);
 
 // ---- changing ---------------------------------------------------------------------------
+
+// Attributes (the Attributes domain): the lists a caller hands with a record (an API_AttributeDef,
+// or with extended an API_AttributeDefExt; null hands none) read into data as far as their handles
+// go; the record and lists as text for the call log; a change of an attribute noted, so that the
+// 3D model and whatever else shows attributes is made again.
+void ReadHandedLists (const API_Attribute& record, const void* handed, bool extended, AttributeDefinitionData& data);
+std::string DescribeAttributeChange (const API_Attribute& record, const void* handed, bool extended);
+void NoteAttributeChange (Session& session);
+// A profile's image and parameter names handed with an extended definition, checked and copied
+// into data (the VectorImage domain).
+GSErrCode TakeProfileDefinition (const API_AttributeDefExt& defs, AttributeDefinitionData& data);
 
 // A guid that no object of the project holds.
 API_Guid NewGuid ();

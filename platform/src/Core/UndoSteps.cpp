@@ -16,9 +16,12 @@ namespace {
 // The undo depth: steps older than this can no longer be undone, so the kept copies stay bounded.
 constexpr size_t MaxUndoSteps = 20;
 
-// Puts a copy of the project back; a current database or window that the copy lacks gives way to the floor plan.
+// Puts a copy of the project back; a current database or window that the copy lacks gives way to
+// the floor plan. Attributes stay as they are: Archicad keeps no undo record of their changes.
 void RestoreProject (Session& session, ProjectState&& project)
 {
+	project.attributes = std::move (session.project.attributes);
+	project.attributeRevision = session.project.attributeRevision;
 	session.project = std::move (project);
 	if (!IsNullGuid (session.currentDatabase) && FindDatabase (session.project, session.currentDatabase) == nullptr) {
 		session.currentDatabase = APINULLGuid;

@@ -59,7 +59,7 @@ struct AccessElement {
 struct ProjectSignature {
 	UInt64 stamp = 0;
 	size_t elements = 0;
-	size_t attributes = 0;
+	UInt64 attributes = 0;		// the attributes' revision: surfaces, composites and materials show in the model
 	size_t stories = 0;
 	size_t libraryParts = 0;
 
@@ -96,8 +96,7 @@ ProjectSignature SignatureOf (const ProjectState& project)
 	ProjectSignature signature;
 	signature.stamp = project.stamp;
 	signature.elements = project.elementOrder.size ();
-	for (const auto& [type, list] : project.attributes)
-		signature.attributes += list.size ();
+	signature.attributes = project.attributeRevision;
 	signature.stories = project.stories.size ();
 	signature.libraryParts = project.libraryParts.size ();
 	return signature;

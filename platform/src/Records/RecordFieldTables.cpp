@@ -319,11 +319,19 @@ TABLE (ValueRecord, API_SFill_Line,
 TABLE (ValueRecord, API_SFill_Arc,
 		F (begPoint), F (origo), F (angle),)
 
+TABLE (ValueRecord, API_SFill_SolidFill,
+		F (coordOffset), F (coordCount), F (endOffset), F (endCount), F (arcOffset), F (arcCount),)
+
+TABLE (ValueRecord, API_PolyArc,
+		F (begIndex), F (endIndex), F (arcAngle),)
+
 const FieldTable& DashItemFields () { return TableFor<API_DashItems> (); }
 const FieldTable& LineItemFields () { return TableFor<API_LineItems> (); }
 const FieldTable& FillLineFields () { return TableFor<API_FillLine> (); }
 const FieldTable& SymbolFillLineFields () { return TableFor<API_SFill_Line> (); }
 const FieldTable& SymbolFillArcFields () { return TableFor<API_SFill_Arc> (); }
+const FieldTable& SolidFillFields () { return TableFor<API_SFill_SolidFill> (); }
+const FieldTable& PolyArcFields () { return TableFor<API_PolyArc> (); }
 
 // The header fields that ACAPI_Element_Change may set.
 template <>

@@ -50,7 +50,9 @@ const FieldTable& DashItemFields ();
 const FieldTable& LineItemFields ();
 const FieldTable& FillLineFields ();
 const FieldTable& SymbolFillLineFields ();
-const FieldTable& SymbolFillArcFields ();			// the changeable header fields: floorInd, layer, drwIndex
+const FieldTable& SymbolFillArcFields ();
+const FieldTable& SolidFillFields ();
+const FieldTable& PolyArcFields ();
 const FieldTable& BeamHoleFields ();
 const FieldTable& ColumnSegmentFields ();
 const FieldTable& BeamSegmentFields ();

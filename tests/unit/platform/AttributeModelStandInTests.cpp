@@ -401,6 +401,46 @@ TEST_F (AttributeModelStandInTest, ProfilesHandCopiesOfTheirImageAndKeepItInTheF
 	EXPECT_NE (acstub::OpenProjectText (broken).find ("profileImage.hatches[0]"), std::string::npos);
 }
 
+TEST_F (AttributeModelStandInTest, ProfileCreationAndChangeTakeCopiesOfWhatTheyAreHanded)
+{
+	API_AttributeDefExt source {};
+	ASSERT_EQ (ACAPI_Attribute_GetDefExt (API_ProfileID, 1, &source), NoError);
+	GS::UniString name ("Copied Beam");
+	API_Attribute profile {};
+	profile.header.typeID = API_ProfileID;
+	profile.header.uniStringNamePtr = &name;
+	profile.profile.beamType = true;
+	ASSERT_EQ (ACAPI_Attribute_CreateExt (&profile, &source), NoError);
+	// What was handed stays the caller's: changing it now changes nothing stored.
+	source.profile_vectorImageParameterNames->Clear ();
+	ACAPI_DisposeAttrDefsHdlsExt (&source);
+
+	const auto hatchCount = [] (API_AttributeIndex index, USize& names) {
+		API_AttributeDefExt defs {};
+		EXPECT_EQ (ACAPI_Attribute_GetDefExt (API_ProfileID, index, &defs), NoError);
+		const USize count = defs.profile_vectorImageItems != nullptr ? defs.profile_vectorImageItems->GetConstHatchObjects ().GetSize () : 0;
+		names = defs.profile_vectorImageParameterNames != nullptr ? defs.profile_vectorImageParameterNames->GetSize () : 0;
+		ACAPI_DisposeAttrDefsHdlsExt (&defs);
+		return count;
+	};
+	USize names = 0;
+	EXPECT_EQ (hatchCount (profile.header.index, names), 3u);
+	EXPECT_EQ (names, 1u);
+
+	// A change that hands only names keeps the image; one that hands an image replaces it.
+	GS::HashTable<GS::Guid, GS::UniString> renamed;
+	API_AttributeDefExt change {};
+	change.profile_vectorImageParameterNames = &renamed;
+	ASSERT_EQ (ACAPI_Attribute_ModifyExt (&profile, &change), NoError);
+	EXPECT_EQ (hatchCount (profile.header.index, names), 3u);
+	EXPECT_EQ (names, 0u);
+	ProfileVectorImage empty;
+	change.profile_vectorImageItems = &empty;
+	ASSERT_EQ (ACAPI_Attribute_ModifyExt (&profile, &change), NoError);
+	EXPECT_EQ (hatchCount (profile.header.index, names), 0u);
+	EXPECT_EQ (hatchCount (1, names), 3u);	// the source as it was
+}
+
 TEST_F (AttributeModelStandInTest, ManyAttributesAreAddedAndFoundWithoutWalks)
 {
 	for (int i = 0; i < 10000; ++i)

@@ -1,0 +1,100 @@
+#include "Commands/Attribute/Common/AttributeCreation.hpp"
+
+#include "ApiLevel/ApiLevel.hpp"
+#include "Commands/Attribute/Common/AttributeReading.hpp"
+#include "Converters/AttributeConverters.hpp"
+#include "Framework/CommandBase.hpp"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// The creation method that marks attributes an add-on made.
+constexpr Int32 CreatedByAddOn = 0;
+constexpr GSErrCode AttributeExistsCode = static_cast<GSErrCode> (0x8106012D);
+
+}
+
+bool GetIndexToOverwrite (const GS::ObjectState& item, int& index)
+{
+	GS::UniString text;
+	if (!item.Get ("index", text))
+		return false;
+	const GS::UniString::CStr bytes = text.ToCStr ();
+	const char* begin = bytes.Get ();
+	char* end = nullptr;
+	errno = 0;
+	const long value = std::strtol (begin, &end, 10);
+	const bool digits = end != begin;
+	if (!digits || *end != '\0' || errno == ERANGE || value < 0 || value > INT_MAX)
+		return false;
+	index = static_cast<int> (value);
+	return true;
+}
+
+AttributeToWrite::AttributeToWrite (API_AttrTypeID type, const GS::ObjectState& item, bool overwriteExisting) : item (item), attribute {}
+{
+	attribute.header.typeID = type;
+	AttachItemName ();
+	if (overwriteExisting) {
+		attribute.header.guid = GetGuidFromArrayItem ("attributeId", item);
+		int index = -1;
+		if (GetIndexToOverwrite (item, index))
+			attribute.header.index = index;
+	}
+	exists = ACAPI_Attribute_Get (&attribute) == NoError;
+}
+
+AttributeToWrite::~AttributeToWrite ()
+{
+	ReleaseAttributeRecord (attribute);
+}
+
+void AttributeToWrite::AttachItemName ()
+{
+	if (item.Get ("name", name))
+		attribute.header.uniStringNamePtr = &name;
+}
+
+GSErrCode AttributeToWrite::Write (API_AttributeDef* definition)
+{
+	if (exists)
+		return ACAPI_Attribute_Modify (&attribute, definition);
+	if (BuildArchicadVersion () >= 30)
+		return ACAPI_Attribute_Create (&attribute, definition, CreatedByAddOn, GS::UniString ());
+	return ACAPI_Attribute_Create (&attribute, definition);
+}
+
+GSErrCode AttributeToWrite::WriteExt (API_AttributeDefExt* definition)
+{
+	if (exists)
+		return ACAPI_Attribute_ModifyExt (&attribute, definition);
+	if (BuildArchicadVersion () >= 30)
+		return ACAPI_Attribute_CreateExt (&attribute, definition, CreatedByAddOn, GS::UniString ());
+	return ACAPI_Attribute_CreateExt (&attribute, definition);
+}
+
+GS::ObjectState AttributeToWrite::Answer (GSErrCode err, const char* createFailed, const char* modifyFailed) const
+{
+	if (err != NoError)
+		return CreateErrorResponse (err, exists ? modifyFailed : createFailed);
+	return CreateIdObjectState ("attributeId", attribute.header.guid);
+}
+
+GS::ObjectState AttributeExistsError ()
+{
+	return CreateErrorResponse (AttributeExistsCode, "Already exists.");
+}
+
+GS::Optional<API_AttributeIndex> FindReferencedAttribute (const GS::ObjectState& item, const char* field, API_AttrTypeID type)
+{
+	GS::ObjectState reference;
+	if (!item.Get (field, reference))
+		return GS::NoValue;
+	AttributeRecord record;
+	if (record.ReadByGuid (type, GetGuidFromArrayItem ("attributeId", reference)) != NoError)
+		return GS::NoValue;
+	return record.Index ();
+}
