@@ -7,6 +7,7 @@
 #include "GSRoot/GSTime.hpp"
 #include "GSRoot/UniString.hpp"
 
+class ProfileVectorImage;
 namespace GS {
 class Guid;
 template <typename T> class Array;
@@ -397,8 +398,10 @@ struct API_AttributeDefExt {
 	API_CWallComponent**     cwall_compItems;	// composites: skins
 	API_CWallLineComponent** cwall_compLItems;	// composites: separators
 	GS::Array<API_Pen>*      penTable_Items;	// pen tables
-	ProfileVectorImage*      profile_vectorImageItems;	// profiles: the cross-section
-	GS::HashTable<GS::Guid, GS::UniString>* profile_vectorImageParameterNames;	// profiles: modifier names by guid
+	// Profiles: the cross-section and its modifiers' names by modifier guid. A read hands copies,
+	// which ACAPI_DisposeAttrDefsHdlsExt deletes; a write takes copies of what it is handed.
+	ProfileVectorImage*                          profile_vectorImageItems;
+	GS::HashTable<GS::Guid, GS::UniString>*      profile_vectorImageParameterNames;
 };
 
 GSErrCode ACAPI_Attribute_GetDefExt (API_AttrTypeID typeID, API_AttributeIndex index, API_AttributeDefExt* defs);
