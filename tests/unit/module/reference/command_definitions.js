@@ -16463,7 +16463,7 @@ var gCommands = [{
             },{
                 "name": "GetProfiles",
                 "version": "1.5.4",
-                "description": "Returns the details of the given Profile attributes: usage, the measures the Profile Editor shows, modifiers and skins.",
+                "description": "Returns the details of the given Profile attributes.",
                 "inputScheme": {
     "type": "object",
     "properties": {
