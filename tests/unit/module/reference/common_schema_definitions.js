@@ -7376,6 +7376,152 @@ var gSchemaDefinitions = {
                 }
             ]
         }
+    },
+    "LayerStatesToWrite": {
+        "type": "array",
+        "description": "The states of layers to write into a layer combination; each listed layer takes its state from its own fields alone.",
+        "items": {
+            "type": "object",
+            "description": "The state of one layer, found by its attributeId; the flags default to false and the intersection group to 1.",
+            "properties": {
+                "attributeId": {
+                    "$ref": "#/AttributeId"
+                },
+                "isHidden": {
+                    "type": "boolean",
+                    "description": "The layer is hidden."
+                },
+                "isLocked": {
+                    "type": "boolean",
+                    "description": "The layer is locked."
+                },
+                "isWireframe": {
+                    "type": "boolean",
+                    "description": "The layer forces wireframe display."
+                },
+                "intersectionGroupNr": {
+                    "type": "integer",
+                    "description": "The intersection group number of the layer."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "attributeId"
+            ]
+        }
+    },
+    "LineSymbolItemToWrite": {
+        "type": "object",
+        "description": "One item of a symbol line type to write; a missing field reads 0, a missing itemType a line segment.",
+        "properties": {
+            "itemType": {
+                "type": "string",
+                "description": "The kind of the item.",
+                "enum": [
+                    "Separator",
+                    "CenterDot",
+                    "CenterLine",
+                    "Dot",
+                    "RightAngle",
+                    "Parallel",
+                    "Line",
+                    "Circle",
+                    "Arc"
+                ]
+            },
+            "centerOffset": {
+                "type": "number",
+                "description": "The offset of the item's center."
+            },
+            "length": {
+                "type": "number",
+                "description": "The length of the item."
+            },
+            "begPos": {
+                "$ref": "#/Coordinate2D",
+                "description": "The begin position of the item."
+            },
+            "endPos": {
+                "$ref": "#/Coordinate2D",
+                "description": "The end position of the item."
+            },
+            "radius": {
+                "type": "number",
+                "description": "The radius of a circle or arc item."
+            },
+            "beginAngle": {
+                "type": "number",
+                "description": "The begin angle of an arc item."
+            },
+            "endAngle": {
+                "type": "number",
+                "description": "The end angle of an arc item."
+            }
+        },
+        "additionalProperties": false
+    },
+    "TextureToWrite": {
+        "type": "object",
+        "description": "The texture of a Surface to write: the name and sizes given are set, and each flag that is true is set (a false or missing flag leaves the surface's own).",
+        "properties": {
+            "name": {
+                "type": "string",
+                "description": "The name of the texture."
+            },
+            "rotationAngle": {
+                "type": "number",
+                "description": "The rotation angle of the texture."
+            },
+            "xSize": {
+                "type": "number",
+                "description": "The horizontal size of the texture."
+            },
+            "ySize": {
+                "type": "number",
+                "description": "The vertical size of the texture."
+            },
+            "useAlphaChannel": {
+                "type": "boolean",
+                "description": "The texture's alpha channel is used."
+            },
+            "FitPicture": {
+                "type": "boolean",
+                "description": "The picture is fitted to the texture's size."
+            },
+            "FillRectangle": {
+                "type": "boolean",
+                "description": "The texture fills its rectangle with the picture's natural proportions."
+            },
+            "alphaChannelChangesTransparency": {
+                "type": "boolean",
+                "description": "The alpha channel changes the transparency."
+            },
+            "alphaChannelChangesDiffuseColor": {
+                "type": "boolean",
+                "description": "The alpha channel changes the diffuse color."
+            },
+            "alphaChannelChangesSpecularColor": {
+                "type": "boolean",
+                "description": "The alpha channel changes the specular color."
+            },
+            "alphaChannelChangesAmbientColor": {
+                "type": "boolean",
+                "description": "The alpha channel changes the ambient color."
+            },
+            "alphaChannelChangesSurfaceColor": {
+                "type": "boolean",
+                "description": "The alpha channel changes the surface color."
+            },
+            "mirrorX": {
+                "type": "boolean",
+                "description": "The texture is mirrored horizontally."
+            },
+            "mirrorY": {
+                "type": "boolean",
+                "description": "The texture is mirrored vertically."
+            }
+        },
+        "additionalProperties": false
     }
 }
 ;
