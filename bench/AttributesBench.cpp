@@ -1,7 +1,9 @@
 // GetAttributesByType of every layer of generated projects (1k and 10k layers) in-process through
 // the JSON interface, against building the same answer text with the JSON library alone from the
 // values the command reads (read once, untimed); prints the ratio (goal: at most 2) and how the cost per attribute
-// grows from 1k to 10k (goal: at most 1.2).
+// grows from 1k to 10k (goal: at most 1.2). Then CreateLayers of 1k and 10k new layers in one
+// request against the same ACAPI_Attribute_Create loop without the command (goals: a ratio of at
+// most 2, cost per layer 10k over 1k at most 1.2).
 #include "BenchRuns.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +95,54 @@ std::string BuildHeadersWithJsonLibrary (const std::vector<HeaderValues>& header
 	return answer.dump ();
 }
 
+// What CreateLayers asks of Archicad per new layer, without the command: a look-up by name that
+// finds none, then the creation.
+void CreateLayersDirectly (size_t count)
+{
+	for (size_t i = 0; i < count; ++i) {
+		GS::UniString name (("New Layer " + std::to_string (i)).c_str ());
+		API_Attribute layer {};
+		layer.header.typeID = API_LayerID;
+		layer.header.uniStringNamePtr = &name;
+		if (ACAPI_Attribute_Get (&layer) == NoError || ACAPI_Attribute_Create (&layer, nullptr, 0, GS::UniString ()) != NoError)
+			std::abort ();
+	}
+}
+
+void BenchCreateLayers ()
+{
+	std::printf ("CreateLayers of new layers in one request vs the same ACAPI_Attribute_Create loop without the command\n");
+	double perLayerFirst = 0;
+	for (size_t count : { size_t (1000), size_t (10000) }) {
+		nlohmann::json items = nlohmann::json::array ();
+		for (size_t i = 0; i < count; ++i)
+			items.push_back ({ { "name", "New Layer " + std::to_string (i) }, { "isHidden", i % 2 == 0 } });
+		const nlohmann::json parameters = { { "layerDataArray", std::move (items) } };
+		const std::function<void ()> reset = [] { MakeLayerProject (10); };
+		reset ();
+		const nlohmann::json answer = nlohmann::json::parse (ExecuteRequest ("CreateLayers", parameters));
+		const nlohmann::json& created = answer["result"]["addOnCommandResponse"]["attributeIds"];
+		if (created.size () != count || !created.back ().contains ("attributeId")) {
+			std::fprintf (stderr, "CreateLayers answered %s\n", created.back ().dump ().c_str ());
+			std::exit (1);
+		}
+		const int runs = count < 10000 ? 21 : 7;
+		reset ();
+		const double baseline = MedianSecondsWithReset (runs, [&] { CreateLayersDirectly (count); }, reset);
+		const double command = MedianSecondsWithReset (runs, [&] { ExecuteRequest ("CreateLayers", parameters); }, reset);
+		const double ratio = command / baseline;
+		std::printf ("  %zu layers: baseline %.3f ms, command %.3f ms, ratio %.2f (goal <= 2.0)%s\n", count, baseline * 1e3, command * 1e3, ratio,
+					 ratio <= 2.0 ? "" : "  OVER");
+		const double perLayer = command / double (count);
+		if (perLayerFirst == 0) {
+			perLayerFirst = perLayer;
+		} else {
+			const double growth = perLayer / perLayerFirst;
+			std::printf ("  cost per layer, 10k over 1k: %.2f (goal <= 1.2)%s\n", growth, growth <= 1.2 ? "" : "  OVER");
+		}
+	}
+}
+
 }
 
 int main ()
@@ -133,6 +184,8 @@ int main ()
 			std::printf ("  cost per attribute, 10k over 1k: %.2f (goal <= 1.2)%s\n", growth, growth <= 1.2 ? "" : "  OVER");
 		}
 	}
+
+	BenchCreateLayers ();
 
 	acstub::StopAddOn ();
 	acstub::UnloadAddOnModule (module);

@@ -43,7 +43,7 @@ GSErrCode ACAPI_LibraryPart_Get (API_LibPart* libPart);
 GSErrCode ACAPI_LibraryPart_GetParams (Int32 libInd, double* a, double* b, Int32* addParNum, API_AddParType*** addPars);
 GSErrCode ACAPI_DisposeAddParHdl (API_AddParType*** addPars);
 // Finds a loaded part: by its document name (exact, with the kind when typeID is not zero), else
-// by ownUnID. Fills the record (index, kind, names, unique ids) and gives it a new location that
+// (no name given, or no part of that name) by ownUnID. Fills the record (index, kind, names, unique ids) and gives it a new location that
 // the caller deletes. APIERR_BADNAME when no part matches; createIfMissing is not supported here
 // (APIERR_NOTSUPPORTED); every loaded part is placeable, so onlyPlaceable changes nothing.
 GSErrCode ACAPI_LibraryPart_Search (API_LibPart* ancestor, bool createIfMissing, bool onlyPlaceable = false);

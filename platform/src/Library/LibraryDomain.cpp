@@ -175,16 +175,16 @@ bool SameUnits (const GS::uchar_t* a, const GS::uchar_t* b, size_t length)
 
 const LibraryPartData* SearchLibraryPart (const ProjectState& project, const API_LibPart& wanted)
 {
-	const bool byName = wanted.docu_UName[0] != 0;
-	for (const LibraryPartData& data : project.libraryParts) {
-		if (byName) {
+	if (wanted.docu_UName[0] != 0)
+		for (const LibraryPartData& data : project.libraryParts)
 			if ((wanted.typeID == API_ZombieLibID || wanted.typeID == data.part.typeID) &&
 				SameUnits (wanted.docu_UName, data.part.docu_UName, API_UniLibPartNameLen))
 				return &data;
-		} else if (wanted.ownUnID[0] != 0 && strncmp (wanted.ownUnID, data.part.ownUnID, API_UnIDLen) == 0) {
-			return &data;
-		}
-	}
+	// A part renamed in its library is still the part of its unique id.
+	if (wanted.ownUnID[0] != 0)
+		for (const LibraryPartData& data : project.libraryParts)
+			if (strncmp (wanted.ownUnID, data.part.ownUnID, API_UnIDLen) == 0)
+				return &data;
 	return nullptr;
 }
 

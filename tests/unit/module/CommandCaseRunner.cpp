@@ -24,7 +24,9 @@
 //                                                 listed key matches, an array by length and element by element
 //       "calls": [ { "function": "ACAPI_Element_GetElemList", "key": "...", "count": 0 } ]
 //                                                 optional: calls the request made (with that key, when given):
-//                                                 exactly count of them, or at least one without count
+//                                                 exactly count of them, or at least one without count;
+//                                                 "keyMatches": {...} in place of "key" takes the calls whose
+//                                                 key is JSON holding those fields, as "matches" compares
 //     } ] }
 // The answer is the command's own response, or the JSON interface's whole envelope
 // ({"succeeded": false, "error": ...}) when the request was refused before Execute.
@@ -159,6 +161,11 @@ private:
 		std::vector<acstub::CallRecord> calls = acstub::GetCalls (function);
 		if (expected.contains ("key"))
 			std::erase_if (calls, [&] (const acstub::CallRecord& call) { return call.key != expected["key"].get<std::string> (); });
+		if (expected.contains ("keyMatches"))
+			std::erase_if (calls, [&] (const acstub::CallRecord& call) {
+				const json key = json::parse (call.key, nullptr, false);
+				return key.is_discarded () || !FindPartialMismatch (expected["keyMatches"], key, "").empty ();
+			});
 		if (expected.contains ("count"))
 			EXPECT_EQ (calls.size (), expected["count"].get<size_t> ()) << "calls of " << expected.dump ();
 		else

@@ -177,6 +177,22 @@ TEST_F (LibraryPartCallTest, ASearchFindsAPartByItsExactNameAndKindAndGivesALoca
 	}
 }
 
+TEST_F (LibraryPartCallTest, ASearchFallsBackToTheUniqueIdWhenNoPartHasTheName)
+{
+	for (const char16_t* name : { u"", u"Renamed Cabinet" }) {
+		API_LibPart part {};
+		SetName (part, name);
+		std::strncpy (part.ownUnID, CabinetUnID, sizeof (part.ownUnID) - 1);
+		ASSERT_EQ (ACAPI_LibraryPart_Search (&part, false, false), NoError);
+		EXPECT_EQ (part.index, cabinet);
+		delete part.location;
+	}
+	API_LibPart unknown {};
+	SetName (unknown, u"Renamed Cabinet");
+	std::strncpy (unknown.ownUnID, "{00000000-0000-4000-8000-000000000001}-{00000000-0000-4000-8000-000000000002}", sizeof (unknown.ownUnID) - 1);
+	EXPECT_EQ (ACAPI_LibraryPart_Search (&unknown, false, false), APIERR_BADNAME);
+}
+
 TEST_F (LibraryPartCallTest, TheMarkerParentIsThePartTheToolsMarkerDerivesFrom)
 {
 	const Int32 parent = acstub::AddLibraryPart (APILib_DoorMarkerID, "Parent Marker", 0, 0, { acstub::MakeAddPar ("size", APIParT_Length, 1) },

@@ -15936,6 +15936,620 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "CreateLayers",
+                "version": "1.0.3",
+                "description": "Creates or overwrites Layer attributes based on the given parameters.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "layerDataArray": {
+            "type": "array",
+            "description": "The layers to create or overwrite, one answer entry each, in this order.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the layer. When overwriting, an existing layer of this name is the one overwritten."
+                    },
+                    "attributeId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The layer to overwrite; read only when overwriteExisting is true."
+                    },
+                    "index": {
+                        "type": "string",
+                        "description": "The index of the layer to overwrite, as a decimal number in a string; read only when overwriteExisting is true."
+                    },
+                    "isHidden": {
+                        "type": "boolean",
+                        "description": "Whether the layer is hidden."
+                    },
+                    "isLocked": {
+                        "type": "boolean",
+                        "description": "Whether the layer is locked."
+                    },
+                    "isWireframe": {
+                        "type": "boolean",
+                        "description": "Whether the model of the layer's elements is shown as wireframe."
+                    },
+                    "intersectionGroupNr": {
+                        "type": "integer",
+                        "description": "The intersection group of the layer: elements of layers with the same group number intersect."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        },
+        "overwriteExisting": {
+            "type": "boolean",
+            "description": "Whether an item may overwrite an existing layer (found by attributeId, index or name). Defaults to false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "layerDataArray"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIdsOrErrors"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+}
+            },{
+                "name": "CreateLayerCombinations",
+                "version": "1.2.4",
+                "description": "Creates or overwrites Layer Combination attributes based on the given parameters.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "layerCombinationDataArray": {
+            "type": "array",
+            "description": "The layer combinations to create or overwrite, one answer entry each, in this order.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the layer combination. When overwriting, an existing layer combination of this name is the one overwritten."
+                    },
+                    "attributeId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The layer combination to overwrite; read only when overwriteExisting is true."
+                    },
+                    "index": {
+                        "type": "string",
+                        "description": "The index of the layer combination to overwrite, as a decimal number in a string; read only when overwriteExisting is true."
+                    },
+                    "layers": {
+                        "$ref": "#/LayerStatesToWrite",
+                        "description": "The states of the listed layers; a layer not listed keeps its state in an overwritten combination, and is visible, unlocked, not wireframe and in intersection group 1 in a new one."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        },
+        "overwriteExisting": {
+            "type": "boolean",
+            "description": "Whether an item may overwrite an existing layer combination (found by attributeId, index or name). Defaults to false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "layerCombinationDataArray"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIdsOrErrors"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+}
+            },{
+                "name": "CreateLines",
+                "version": "1.5.4",
+                "description": "Creates or overwrites Line attributes based on the given parameters.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "lineDataArray": {
+            "type": "array",
+            "description": "The line types to create or overwrite, one answer entry each, in this order.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the line type. When overwriting, an existing line type of this name is the one overwritten."
+                    },
+                    "attributeId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The line type to overwrite; read only when overwriteExisting is true."
+                    },
+                    "index": {
+                        "type": "string",
+                        "description": "The index of the line type to overwrite, as a decimal number in a string; read only when overwriteExisting is true."
+                    },
+                    "scaleWithPlan": {
+                        "type": "boolean",
+                        "description": "Whether the line scales with the plan: its values are then meters at the scale defineScale; otherwise (the default) they are millimeters as printed."
+                    },
+                    "defineScale": {
+                        "type": "number",
+                        "description": "The plan scale at which the line is defined; meaningful only when scaleWithPlan is true."
+                    },
+                    "lineType": {
+                        "type": "string",
+                        "description": "The kind of the line; defaults to Solid. Without it, an overwritten line keeps its kind, period, height and items.",
+                        "enum": [
+                            "Solid",
+                            "Dashed",
+                            "Symbol"
+                        ]
+                    },
+                    "period": {
+                        "type": "number",
+                        "description": "The length of one period (dashed and symbol lines)."
+                    },
+                    "height": {
+                        "type": "number",
+                        "description": "The height of a symbol line."
+                    },
+                    "dashItems": {
+                        "type": "array",
+                        "description": "The dashes of one period of a dashed line.",
+                        "items": {
+                            "$ref": "#/LineDashItem"
+                        }
+                    },
+                    "lineItems": {
+                        "type": "array",
+                        "description": "The items of one period of a symbol line.",
+                        "items": {
+                            "$ref": "#/LineSymbolItemToWrite"
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        },
+        "overwriteExisting": {
+            "type": "boolean",
+            "description": "Whether an item may overwrite an existing line type (found by attributeId, index or name). Defaults to false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "lineDataArray"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIdsOrErrors"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+}
+            },{
+                "name": "CreateZoneCategories",
+                "version": "1.5.4",
+                "description": "Creates or overwrites Zone Category attributes based on the given parameters.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "zoneCategoryDataArray": {
+            "type": "array",
+            "description": "The zone categorys to create or overwrite, one answer entry each, in this order.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the zone category. When overwriting, an existing zone category of this name is the one overwritten."
+                    },
+                    "attributeId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The zone category to overwrite; read only when overwriteExisting is true."
+                    },
+                    "index": {
+                        "type": "string",
+                        "description": "The index of the zone category to overwrite, as a decimal number in a string; read only when overwriteExisting is true."
+                    },
+                    "categoryCode": {
+                        "type": "string",
+                        "description": "The code of the zone category (at most 255 UTF-16 units are kept)."
+                    },
+                    "color": {
+                        "$ref": "#/ColorRGB",
+                        "description": "The color of the zone category."
+                    },
+                    "stampName": {
+                        "type": "string",
+                        "description": "The document name of the zone stamp library part; used only together with stampMainGuid and stampRevGuid."
+                    },
+                    "stampMainGuid": {
+                        "type": "string",
+                        "description": "The main guid of the zone stamp library part. Without it the stamp and its parameter values are copied from the zone category being overwritten, or from a zone category of the project for a new one."
+                    },
+                    "stampRevGuid": {
+                        "type": "string",
+                        "description": "The revision guid of the zone stamp library part; required together with stampMainGuid."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        },
+        "overwriteExisting": {
+            "type": "boolean",
+            "description": "Whether an item may overwrite an existing zone category (found by attributeId, index or name). Defaults to false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "zoneCategoryDataArray"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIdsOrErrors"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+}
+            },{
+                "name": "CreateMEPSystems",
+                "version": "1.5.4",
+                "description": "Creates or overwrites MEP System attributes (domain, pens, fill, center line type, surface and insulation surface) based on the given parameters.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "mepSystemDataArray": {
+            "type": "array",
+            "description": "The MEP systems to create or overwrite, one answer entry each, in this order.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the MEP system. When overwriting, an existing MEP system of this name is the one overwritten."
+                    },
+                    "attributeId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The MEP system to overwrite; read only when overwriteExisting is true."
+                    },
+                    "index": {
+                        "type": "string",
+                        "description": "The index of the MEP system to overwrite, as a decimal number in a string; read only when overwriteExisting is true."
+                    },
+                    "domain": {
+                        "$ref": "#/MEPDomain",
+                        "description": "The domain of the system."
+                    },
+                    "contourPen": {
+                        "type": "integer",
+                        "description": "The contour pen (1..255)."
+                    },
+                    "fillPen": {
+                        "type": "integer",
+                        "description": "The fill foreground pen (1..255)."
+                    },
+                    "fillBackgroundPen": {
+                        "type": "integer",
+                        "description": "The fill background pen (0..255, 0 is transparent)."
+                    },
+                    "centerLinePen": {
+                        "type": "integer",
+                        "description": "The center line pen (1..255)."
+                    },
+                    "fillId": {
+                        "$ref": "#/AttributeIdArrayItem",
+                        "description": "The fill of the system."
+                    },
+                    "centerLineTypeId": {
+                        "$ref": "#/AttributeIdArrayItem",
+                        "description": "The line type of the center line."
+                    },
+                    "materialId": {
+                        "$ref": "#/AttributeIdArrayItem",
+                        "description": "The surface of the elements' 3D model."
+                    },
+                    "insulationMaterialId": {
+                        "$ref": "#/AttributeIdArrayItem",
+                        "description": "The surface of the insulation."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        },
+        "overwriteExisting": {
+            "type": "boolean",
+            "description": "Whether an item may overwrite an existing MEP system (found by attributeId, index or name). Defaults to false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "mepSystemDataArray"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIdsOrErrors"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+}
+            },{
+                "name": "CreateBuildingMaterials",
+                "version": "1.0.1",
+                "description": "Creates or overwrites Building Material attributes based on the given parameters.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "buildingMaterialDataArray": {
+            "type": "array",
+            "description": "The building materials to create or overwrite, one answer entry each, in this order.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the building material. When overwriting, an existing building material of this name is the one overwritten."
+                    },
+                    "attributeId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The building material to overwrite; read only when overwriteExisting is true."
+                    },
+                    "index": {
+                        "type": "string",
+                        "description": "The index of the building material to overwrite, as a decimal number in a string; read only when overwriteExisting is true."
+                    },
+                    "id": {
+                        "type": "string",
+                        "description": "The identifier of the building material."
+                    },
+                    "manufacturer": {
+                        "type": "string",
+                        "description": "The manufacturer of the building material."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description of the building material."
+                    },
+                    "connPriority": {
+                        "type": "integer",
+                        "description": "The intersection priority as Archicad's dialogs show it (0..999)."
+                    },
+                    "cutFillIndex": {
+                        "type": "integer",
+                        "description": "The index of the cut fill."
+                    },
+                    "cutFillPen": {
+                        "type": "integer",
+                        "description": "The foreground pen of the cut fill."
+                    },
+                    "cutFillBackgroundPen": {
+                        "type": "integer",
+                        "description": "The background pen of the cut fill."
+                    },
+                    "cutSurfaceIndex": {
+                        "type": "integer",
+                        "description": "The index of the cut surface."
+                    },
+                    "thermalConductivity": {
+                        "type": "number",
+                        "description": "The thermal conductivity."
+                    },
+                    "density": {
+                        "type": "number",
+                        "description": "The density."
+                    },
+                    "heatCapacity": {
+                        "type": "number",
+                        "description": "The heat capacity."
+                    },
+                    "embodiedEnergy": {
+                        "type": "number",
+                        "description": "The embodied energy."
+                    },
+                    "embodiedCarbon": {
+                        "type": "number",
+                        "description": "The embodied carbon."
+                    },
+                    "showUncutLines": {
+                        "type": "boolean",
+                        "description": "Whether the contours show in model views."
+                    },
+                    "collisionDetection": {
+                        "type": "boolean",
+                        "description": "Whether the material takes part in collision detection."
+                    },
+                    "cutFillOrientation": {
+                        "type": "string",
+                        "description": "The orientation of the cut fill.",
+                        "enum": [
+                            "ProjectOrigin",
+                            "ElementOrigin",
+                            "FitToSkin"
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        },
+        "overwriteExisting": {
+            "type": "boolean",
+            "description": "Whether an item may overwrite an existing building material (found by attributeId, index or name). Defaults to false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "buildingMaterialDataArray"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIdsOrErrors"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+}
+            },{
+                "name": "CreateSurfaces",
+                "version": "1.2.2",
+                "description": "Creates or overwrites Surface attributes based on the given parameters.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "surfaceDataArray": {
+            "type": "array",
+            "description": "The surfaces to create or overwrite, one answer entry each, in this order.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the surface. When overwriting, an existing surface of this name is the one overwritten."
+                    },
+                    "attributeId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The surface to overwrite; read only when overwriteExisting is true."
+                    },
+                    "index": {
+                        "type": "string",
+                        "description": "The index of the surface to overwrite, as a decimal number in a string; read only when overwriteExisting is true."
+                    },
+                    "materialType": {
+                        "$ref": "#/SurfaceType",
+                        "description": "The type of the surface."
+                    },
+                    "ambientReflection": {
+                        "type": "number",
+                        "description": "The ambient reflection percentage (0..100)."
+                    },
+                    "diffuseReflection": {
+                        "type": "number",
+                        "description": "The diffuse reflection percentage (0..100)."
+                    },
+                    "specularReflection": {
+                        "type": "number",
+                        "description": "The specular reflection percentage (0..100)."
+                    },
+                    "transparency": {
+                        "type": "number",
+                        "description": "The transparency percentage (0..100)."
+                    },
+                    "shine": {
+                        "type": "number",
+                        "description": "The shininess times 100 (0..10000)."
+                    },
+                    "transparencyAttenuation": {
+                        "type": "number",
+                        "description": "The transparency attenuation times 100 (0..10000)."
+                    },
+                    "emissionAttenuation": {
+                        "type": "number",
+                        "description": "The emission attenuation times 100 (0..10000)."
+                    },
+                    "surfaceColor": {
+                        "$ref": "#/ColorRGB",
+                        "description": "The surface color."
+                    },
+                    "specularColor": {
+                        "$ref": "#/ColorRGB",
+                        "description": "The specular color."
+                    },
+                    "emissionColor": {
+                        "$ref": "#/ColorRGB",
+                        "description": "The emission color."
+                    },
+                    "fillId": {
+                        "$ref": "#/AttributeIdArrayItem",
+                        "description": "The fill (vectorial hatching) of the surface."
+                    },
+                    "texture": {
+                        "$ref": "#/TextureToWrite",
+                        "description": "The texture of the surface."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        },
+        "overwriteExisting": {
+            "type": "boolean",
+            "description": "Whether an item may overwrite an existing surface (found by attributeId, index or name). Defaults to false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "surfaceDataArray"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIdsOrErrors"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+}
+            },{
                 "name": "GetBuildingMaterialPhysicalProperties",
                 "version": "0.1.3",
                 "description": "Retrieves the physical properties of the given Building Materials.",

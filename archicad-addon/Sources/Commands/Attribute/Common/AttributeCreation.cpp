@@ -38,6 +38,8 @@ AttributeToWrite::AttributeToWrite (API_AttrTypeID type, const GS::ObjectState& 
 {
 	attribute.header.typeID = type;
 	AttachItemName ();
+	if (type == API_BuildingMaterialID)
+		AttachBuildingMaterialTexts (attribute, &materialTexts[0], &materialTexts[1], &materialTexts[2]);
 	if (overwriteExisting) {
 		attribute.header.guid = GetGuidFromArrayItem ("attributeId", item);
 		int index = -1;

@@ -16,7 +16,8 @@ bool GetIndexToOverwrite (const GS::ObjectState& item, int& index);
 // the item's "name" attached; with "overwriteExisting" the item's "attributeId" guid and "index"
 // go into the header. Archicad's read then tells whether the attribute exists (the record holds
 // its values) or is to be created. What Archicad's read allocated in the record is released with
-// the object.
+// the object. A building material's three text pointers point at buffers of the object (filled by
+// the read when the material exists), so texts put there live until the write has returned.
 class AttributeToWrite {
 public:
 	AttributeToWrite (API_AttrTypeID type, const GS::ObjectState& item, bool overwriteExisting);
@@ -42,6 +43,7 @@ private:
 	const GS::ObjectState& item;
 	API_Attribute          attribute;
 	GS::UniString          name;
+	GS::UniString          materialTexts[3];	// a building material's id, manufacturer and description
 	bool                   exists = false;
 };
 

@@ -66,6 +66,19 @@ private:
 	GS::UniString description;
 };
 
+// An attribute definition whose handles are released with it.
+class AttributeDefinition {
+public:
+	AttributeDefinition () : definition {} {}
+	~AttributeDefinition () { ACAPI_DisposeAttrDefsHdls (&definition); }
+	AttributeDefinition (const AttributeDefinition&) = delete;
+	AttributeDefinition& operator= (const AttributeDefinition&) = delete;
+
+	GSErrCode Read (API_AttrTypeID type, API_AttributeIndex index) { return ACAPI_Attribute_GetDef (type, index, &definition); }
+
+	API_AttributeDef definition;
+};
+
 // The attribute's Unicode name, read again from its type, index and guid; the header's own name
 // when that read fails.
 GS::UniString GetAttributeName (const API_Attr_Head& header);

@@ -23,19 +23,6 @@ void AddLayerStatus (GS::ObjectState& object, GSFlags flags, Int32 intersectionG
 		object.Add ("intersectionGroupNr", intersectionGroup);
 }
 
-// A layer combination's definition, released on every way out.
-class LayerCombinationDefinition {
-public:
-	LayerCombinationDefinition () : definition {} {}
-	~LayerCombinationDefinition () { ACAPI_DisposeAttrDefsHdls (&definition); }
-	LayerCombinationDefinition (const LayerCombinationDefinition&) = delete;
-	LayerCombinationDefinition& operator= (const LayerCombinationDefinition&) = delete;
-
-	GSErrCode Read (API_AttributeIndex index) { return ACAPI_Attribute_GetDef (API_LayerCombID, index, &definition); }
-
-	API_AttributeDef definition;
-};
-
 GS::Array<GS::ObjectState> LayersOfCombination (const API_AttributeDef& definition)
 {
 	GS::Array<GS::ObjectState> layers;
@@ -76,8 +63,8 @@ GS::ObjectState GetLayerCombinationsCommand::Execute (const GS::ObjectState& par
 			add (CreateErrorResponse (err, "Failed to retrieve layer combination attribute."));
 			continue;
 		}
-		LayerCombinationDefinition definition;
-		if (const GSErrCode err = definition.Read (record.Index ()); err != NoError) {
+		AttributeDefinition definition;
+		if (const GSErrCode err = definition.Read (API_LayerCombID, record.Index ()); err != NoError) {
 			add (CreateErrorResponse (err, "Failed to retrieve details of layer combination attribute."));
 			continue;
 		}

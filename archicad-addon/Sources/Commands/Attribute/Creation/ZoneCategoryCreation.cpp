@@ -1,0 +1,167 @@
+// Zone categories: code and color, and the zone stamp with its parameter values, copied from a
+// zone category of the project or, for a stamp none of them uses, from the library part.
+#include "Commands/Attribute/Creation/CreationCommands.hpp"
+
+#include "Commands/Attribute/Common/AttributeReading.hpp"
+#include "Converters/AttributeConverters.hpp"
+#include "Converters/CharFields.hpp"
+
+#include "ACAPI/APILibraryParts.hpp"
+#include "GSRoot/Guid.hpp"
+#include "InputOutput/Location.hpp"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Present only when the item names both guids of the stamp.
+struct RequestedStamp {
+	API_Guid      mainGuid {};
+	GS::UniString revisionText;
+};
+
+GS::Optional<RequestedStamp> ReadRequestedStamp (const GS::ObjectState& item)
+{
+	GS::UniString mainText;
+	RequestedStamp stamp;
+	if (!item.Get ("stampMainGuid", mainText) || !item.Get ("stampRevGuid", stamp.revisionText))
+		return GS::NoValue;
+	stamp.mainGuid = GSGuid2APIGuid (GS::Guid (mainText));
+	return stamp;
+}
+
+// The zone category whose stamp and parameter values a new or overwritten one starts from.
+struct StampTemplate {
+	API_AttributeIndex index;
+	API_ZoneCatType    category;
+	GS::UniString      name;
+};
+
+GS::Optional<StampTemplate> ReadTemplateByIndex (API_AttributeIndex index)
+{
+	if (!index.IsPositive ())
+		return GS::NoValue;
+	AttributeRecord record;
+	if (record.ReadByIndex (API_ZoneCatID, index) != NoError)
+		return GS::NoValue;
+	return StampTemplate { record.Index (), record.Get ().zoneCat, record.Name () };
+}
+
+// The first zone category with the requested stamp, else the first of all.
+GS::Optional<StampTemplate> FindTemplate (const GS::Optional<RequestedStamp>& stamp)
+{
+	GS::Array<API_Attribute> categories;
+	ACAPI_Attribute_GetAttributesByType (API_ZoneCatID, categories);
+	if (categories.IsEmpty ())
+		return GS::NoValue;
+	const API_Attribute* chosen = &categories[0];
+	if (stamp.HasValue ())
+		for (const API_Attribute& category : categories)
+			if (category.zoneCat.stampMainGuid == stamp->mainGuid) {
+				chosen = &category;
+				break;
+			}
+	return StampTemplate { chosen->header.index, chosen->zoneCat, GetAttributeName (chosen->header) };
+}
+
+GS::ObjectState StampParametersError (GSErrCode code, const StampTemplate& stampTemplate)
+{
+	return CreateErrorResponse (code, "Failed to get the zone stamp parameters of Zone Category '" + stampTemplate.name +
+										  "' to copy them (is its zone stamp in the loaded libraries?).");
+}
+
+std::string UniqueIdOf (const API_Guid& mainGuid, const API_Guid& revisionGuid)
+{
+	return "{" + APIGuidToString (mainGuid).ToUTF8 () + "}-{" + APIGuidToString (revisionGuid).ToUTF8 () + "}";
+}
+
+// One "{guid}" of at most 59 characters between the braces, from at; the guid, null when the text
+// does not match or does not convert.
+GS::Guid ReadBracedGuid (const char*& at)
+{
+	if (*at != '{')
+		return {};
+	const char* close = std::strchr (at + 1, '}');
+	if (close == nullptr || close - (at + 1) > 59)
+		return {};
+	const GS::Guid guid (std::string (at + 1, close).c_str ());
+	at = close + 1;
+	return guid;
+}
+
+// The main guid of a unique id "{main}-{revision}"; the null guid when it has another form.
+API_Guid MainGuidOfUniqueId (const char* uniqueId)
+{
+	const char* at = uniqueId;
+	while (*at == ' ' || *at == '\t')
+		++at;
+	const GS::Guid main = ReadBracedGuid (at);
+	if (main.IsNull () || *at != '-')
+		return {};
+	++at;
+	if (ReadBracedGuid (at).IsNull ())
+		return {};
+	return GSGuid2APIGuid (main);
+}
+
+// The default parameter values of the zone stamp the category names, in place of the template's;
+// the template's stay when the library has no such part or cannot give its parameters.
+void TakeLibraryPartParameters (const API_ZoneCatType& category, bool named, API_AttributeDef& definition)
+{
+	API_LibPart part {};
+	part.typeID = APILib_ZoneID;
+	const std::string uniqueId = UniqueIdOf (category.stampMainGuid, category.stampRevGuid);
+	std::strncpy (part.ownUnID, uniqueId.c_str (), sizeof (part.ownUnID) - 1);
+	if (named)
+		std::memcpy (part.docu_UName, category.stampName, sizeof (part.docu_UName));
+	const GSErrCode found = ACAPI_LibraryPart_Search (&part, false, false);
+	delete part.location;
+	if (found != NoError || MainGuidOfUniqueId (part.ownUnID) != category.stampMainGuid)
+		return;
+	double a = 0.0, b = 0.0;
+	Int32 count = 0;
+	API_AddParType** parameters = nullptr;
+	if (ACAPI_LibraryPart_GetParams (part.index, &a, &b, &count, &parameters) != NoError) {
+		if (parameters != nullptr)
+			ACAPI_DisposeAddParHdl (&parameters);
+		return;
+	}
+	if (parameters == nullptr)
+		return;
+	ACAPI_DisposeAttrDefsHdls (&definition);
+	definition.zone_addParItems = parameters;
+}
+
+}
+
+GS::Optional<GS::ObjectState> CreateZoneCategoriesCommand::SetTypeSpecificParameters (const GS::ObjectState& item, API_Attribute& attribute,
+																					   API_AttributeDef& definition) const
+{
+	const GS::Optional<RequestedStamp> stamp = ReadRequestedStamp (item);
+	GS::Optional<StampTemplate> stampTemplate = ReadTemplateByIndex (attribute.header.index);
+	if (!stampTemplate.HasValue ())
+		stampTemplate = FindTemplate (stamp);
+	if (!stampTemplate.HasValue ())
+		return CreateErrorResponse (APIERR_BADPARS, "The project has no Zone Category to copy the zone stamp and its parameters from.");
+
+	API_ZoneCatType& category = attribute.zoneCat;
+	std::memcpy (category.stampName, stampTemplate->category.stampName, sizeof (category.stampName));
+	category.stampMainGuid = stampTemplate->category.stampMainGuid;
+	category.stampRevGuid = stampTemplate->category.stampRevGuid;
+	if (const GSErrCode err = ACAPI_Attribute_GetDef (API_ZoneCatID, stampTemplate->index, &definition); err != NoError)
+		return StampParametersError (err, *stampTemplate);
+	if (definition.zone_addParItems == nullptr)
+		return StampParametersError (APIERR_GENERAL, *stampTemplate);
+
+	if (stamp.HasValue ()) {
+		category.stampMainGuid = stamp->mainGuid;
+		category.stampRevGuid = GSGuid2APIGuid (GS::Guid (stamp->revisionText));
+		const bool named = SetUCharProperty (item, "stampName", category.stampName);
+		if (stamp->mainGuid != stampTemplate->category.stampMainGuid)
+			TakeLibraryPartParameters (category, named, definition);
+	}
+	SetUCharProperty (item, "categoryCode", category.catCode);
+	GetColor (item, "color", category.rgb);
+	return GS::NoValue;
+}
