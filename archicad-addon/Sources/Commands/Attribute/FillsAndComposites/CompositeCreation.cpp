@@ -52,14 +52,23 @@ void ReadUseWith (const GS::ObjectState& item, GSFlags& flags)
 				flags |= entry.flag;
 }
 
+// A cleared record per item, once every item's 16-bit pen fits; the error item otherwise.
+template <typename T>
+GS::Optional<GS::ObjectState> AllocateRecords (const ObjectItems& items, const char* penField, T**& list)
+{
+	for (const GS::ObjectState& item : items)
+		if (GS::Optional<GS::ObjectState> error = CheckFieldRanges<short> (item, { penField }); error.HasValue ())
+			return error;
+	list = AllocateMemoArray<T> (items.GetSize ());
+	if (list == nullptr)
+		return CreateErrorResponse (APIERR_MEMFULL, "Failed to allocate the Composite's structure.");
+	return GS::NoValue;
+}
+
 GS::Optional<GS::ObjectState> ReadSkins (const ObjectItems& skins, API_CompWallType& composite, API_AttributeDefExt& definition)
 {
-	for (const GS::ObjectState& skin : skins)
-		if (GS::Optional<GS::ObjectState> error = CheckFieldRanges<short> (skin, { "framePen" }); error.HasValue ())
-			return error;
-	definition.cwall_compItems = AllocateMemoArray<API_CWallComponent> (skins.GetSize ());
-	if (definition.cwall_compItems == nullptr)
-		return CreateErrorResponse (APIERR_MEMFULL, "Failed to allocate the skins.");
+	if (GS::Optional<GS::ObjectState> error = AllocateRecords (skins, "framePen", definition.cwall_compItems); error.HasValue ())
+		return error;
 	double total = 0.0;
 	for (UIndex i = 0; i < skins.GetSize (); ++i) {
 		const GS::ObjectState& skin = skins[i];
@@ -82,12 +91,8 @@ GS::Optional<GS::ObjectState> ReadSkins (const ObjectItems& skins, API_CompWallT
 
 GS::Optional<GS::ObjectState> ReadSeparators (const ObjectItems& separators, API_AttributeDefExt& definition)
 {
-	for (const GS::ObjectState& separator : separators)
-		if (GS::Optional<GS::ObjectState> error = CheckFieldRanges<short> (separator, { "linePen" }); error.HasValue ())
-			return error;
-	definition.cwall_compLItems = AllocateMemoArray<API_CWallLineComponent> (separators.GetSize ());
-	if (definition.cwall_compLItems == nullptr)
-		return CreateErrorResponse (APIERR_MEMFULL, "Failed to allocate the separators.");
+	if (GS::Optional<GS::ObjectState> error = AllocateRecords (separators, "linePen", definition.cwall_compLItems); error.HasValue ())
+		return error;
 	for (UIndex i = 0; i < separators.GetSize (); ++i) {
 		API_CWallLineComponent& record = (*definition.cwall_compLItems)[i];
 		record.ltypeInd = ReferencedIndex (separators[i], "lineTypeId", API_LinetypeID);
