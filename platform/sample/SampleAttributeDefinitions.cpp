@@ -7,6 +7,7 @@
 #include "GSRoot/Array.hpp"
 #include "InputOutput/Location.hpp"
 #include "StandIn/Project.hpp"
+#include "VectorImage/ProfileVectorImage.hpp"
 
 #include <cstdio>
 #include <functional>
@@ -339,6 +340,51 @@ void CreationRecords ()
 	}
 }
 
+// The I-beam's section, 0.1 wide and 0.2 high about x = 0: two flanges as finish skins and the web
+// as the core, a vertical stretch zone in the web, and one modifier, the web thickness, measured
+// from the web's lower left vertex to its right edge. Fixed ids keep the generated guids as they were.
+void Profiles ()
+{
+	using Point = Geometry::Point2<double>;
+	const auto skin = [] (const char* id, double x0, double y0, double x1, double y1, API_AttributeIndex material, bool core) {
+		HatchObject hatch { GS::Guid (id) };
+		const GS::Array<Point> coords { {}, { x0, y0 }, { x1, y0 }, { x1, y1 }, { x0, y1 }, { x0, y0 } };
+		hatch.SetPolygonGeometry (coords, {}, { 0, 5 });
+		hatch.SetBuildMatIdx (material);
+		hatch.SetHatchFlags (HatchFlag_FromBuildingMaterial);
+		ProfileSkinData data;
+		data.flags = ProfileSkin_VisibleCutEndLines | (core ? ProfileSkin_Core : ProfileSkin_Finish);
+		data.edges.SetSize (coords.GetSize ());
+		hatch.SetProfileSkinData (data);
+		return hatch;
+	};
+	const API_AttributeIndex steel = IndexOf (API_BuildingMaterialID, "Concrete - Structural");
+	const API_AttributeIndex finish = IndexOf (API_BuildingMaterialID, "Timber - Structural");
+	const char* web = "5F1C2A10-3B4D-4E5F-8A6B-7C8D9E0F1A21";
+	auto image = std::make_shared<ProfileVectorImage> ();
+	image->AddHatch (skin ("5F1C2A10-3B4D-4E5F-8A6B-7C8D9E0F1A20", -0.05, 0.0, 0.05, 0.015, finish, false), {});
+	image->AddHatch (skin (web, -0.0035, 0.015, 0.0035, 0.185, steel, true), {});
+	image->AddHatch (skin ("5F1C2A10-3B4D-4E5F-8A6B-7C8D9E0F1A22", -0.05, 0.185, 0.05, 0.2, finish, false), {});
+	PVI::StretchData stretch;
+	stretch.SetVerticalZone (PVI::StretchData::Zone { 0.05, 0.15 });
+	image->SetStretchData (stretch);
+	const PVI::AnchorID vertex (GS::Guid ("5F1C2A10-3B4D-4E5F-8A6B-7C8D9E0F1A30")), edge (GS::Guid ("5F1C2A10-3B4D-4E5F-8A6B-7C8D9E0F1A31"));
+	image->AddAnchor (vertex, PVI::Anchor::AtVertex ({ GS::Guid (web), 1 }));
+	image->AddAnchor (edge, PVI::Anchor::AtEdge ({ GS::Guid (web), 2 }));
+	const PVI::DimensionControlToolID tool (GS::Guid ("5F1C2A10-3B4D-4E5F-8A6B-7C8D9E0F1A40"));
+	image->AddDimensionControlTool (tool, PVI::DimensionControlTool (vertex, edge));
+	const PVI::ProfileParameterSetupID setup (GS::Guid ("5F1C2A10-3B4D-4E5F-8A6B-7C8D9E0F1A50"));
+	image->AddParameterDef (setup, PVI::ProfileVectorImageParameter (PVI::EdgeOffsetParameter (tool)));
+	const GS::Guid modifier ("5F1C2A10-3B4D-4E5F-8A6B-7C8D9E0F1A60");
+	image->AddModifier (modifier, { setup });
+	auto names = std::make_shared<GS::HashTable<GS::Guid, GS::UniString>> ();
+	names->Add (modifier, "Web Thickness");
+	Definition (API_ProfileID, "Steel I-Beam 200", [&] (AttributeDefinitionData& d) {
+		d.profileImage = image;
+		d.profileParameterNames = names;
+	});
+}
+
 // A symbol fill whose motif also has a filled area: a paving slab with one rounded edge, outlined
 // by a line, with a hotspot at its centre. Made after the creation records, so that every
 // attribute before it keeps its guid; it gets its record and stamp the same way.
@@ -387,5 +433,6 @@ void AddSampleAttributeDefinitions ()
 	MEPSystems ();
 	BuildingMaterials ();
 	CreationRecords ();
+	Profiles ();
 	PavingFill ();
 }

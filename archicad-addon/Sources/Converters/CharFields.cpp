@@ -1,25 +1,17 @@
 #include "Converters/CharFields.hpp"
 
+#include "GSRoot/CH.hpp"
 #include "GSRoot/ObjectState.hpp"
 #include "GSRoot/UniString.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 bool CopyStringFieldToChars (const GS::ObjectState& object, const GS::String& field, char* buffer, USize bufferSize)
 {
 	GS::UniString value;
 	if (!object.Get (field, value))
 		return false;
-	const GS::UniString::CStr text = value.ToCStr ();
-	USize length = std::min<USize> (text.GetLength (), bufferSize - 1);
-	// Never end inside a multi-byte sequence: back off over its continuation bytes and its lead.
-	if (length < text.GetLength ()) {
-		while (length > 0 && (static_cast<unsigned char> (text.Get ()[length]) & 0xC0) == 0x80)
-			--length;
-	}
-	std::memcpy (buffer, text.Get (), length);
-	buffer[length] = '\0';
+	CHTruncate (value.ToCStr ().Get (), buffer, static_cast<Int32> (bufferSize));
 	return true;
 }
 

@@ -7,6 +7,7 @@
 #include "GSRoot/GSTime.hpp"
 #include "GSRoot/UniString.hpp"
 
+class ProfileVectorImage;
 namespace GS {
 class Guid;
 template <typename T> class Array;
@@ -397,8 +398,10 @@ struct API_AttributeDefExt {
 	API_CWallComponent**     cwall_compItems;	// composites: skins
 	API_CWallLineComponent** cwall_compLItems;	// composites: separators
 	GS::Array<API_Pen>*      penTable_Items;	// pen tables
-	ProfileVectorImage*      profile_vectorImageItems;	// profiles: the cross-section
-	GS::HashTable<GS::Guid, GS::UniString>* profile_vectorImageParameterNames;	// profiles: modifier names by guid
+	// Profiles: the cross-section and its modifiers' names by modifier guid. A read hands copies,
+	// which ACAPI_DisposeAttrDefsHdlsExt deletes; a write takes copies of what it is handed.
+	ProfileVectorImage*                          profile_vectorImageItems;
+	GS::HashTable<GS::Guid, GS::UniString>*      profile_vectorImageParameterNames;
 };
 
 GSErrCode ACAPI_Attribute_GetDefExt (API_AttrTypeID typeID, API_AttributeIndex index, API_AttributeDefExt* defs);
@@ -426,6 +429,37 @@ GSErrCode ACAPI_Attribute_CreateExt (API_Attribute* attribute, API_AttributeDefE
 GSErrCode ACAPI_Attribute_CreateExt (API_Attribute* attribute, API_AttributeDefExt* defs);
 GSErrCode ACAPI_Attribute_Modify (API_Attribute* attribute, API_AttributeDef* defs);
 GSErrCode ACAPI_Attribute_ModifyExt (API_Attribute* attribute, API_AttributeDefExt* defs);
+
+// ---- deleting --------------------------------------------------------------------------
+// Archicad keeps the attributes a project cannot do without (the first layer, the solid line type,
+// and attributes the project marks so): Delete refuses them with APIERR_REFUSEDCMD, DeleteMore
+// passes over them. What referred to a deleted attribute (elements, tool defaults, favorites,
+// other attributes) falls back to the first attribute of its type.
+GSErrCode ACAPI_Attribute_Delete (const API_Attr_Head& attrHead);
+GSErrCode ACAPI_Attribute_DeleteMore (API_AttrTypeID typeID, const GS::Array<API_AttributeIndex>& attrIndexList);
+
+// ---- folders ----------------------------------------------------------------------------
+// A tree of folders per attribute type under its root (the empty path). New attributes go to the
+// root.
+struct API_AttributeFolder {
+	API_AttrTypeID            typeID;
+	GS::Array<GS::UniString>* path;		// the names from the root down; the caller's array
+	API_Guid                  guid;		// filled by GetFolder and CreateFolder
+};
+
+// The folder of the type and path: its guid. APIERR_BADNAME when there is no such folder.
+GSErrCode ACAPI_Attribute_GetFolder (API_AttributeFolder& folder);
+// Creates the folder and the parents it lacks; an existing folder counts as created. The guid is filled.
+GSErrCode ACAPI_Attribute_CreateFolder (API_AttributeFolder& folder);
+// The folder with its subfolders and the attributes in them that may be deleted; a folder that
+// holds an attribute that may not be deleted stays (with its parents).
+GSErrCode ACAPI_Attribute_DeleteFolder (const API_AttributeFolder& folder);
+// APIERR_NAMEALREADYUSED when a sibling has the name; APIERR_BADNAME for an empty name.
+GSErrCode ACAPI_Attribute_RenameFolder (const API_AttributeFolder& folder, const GS::UniString& newName);
+// Folders (with their contents) and attributes (by guid) into the target folder of their type; a
+// folder into itself or one of its subfolders: APIERR_BADPARS.
+GSErrCode ACAPI_Attribute_Move (const GS::Array<API_AttributeFolder>& folders, const GS::Array<API_Guid>& attributes,
+								const API_AttributeFolder& target);
 
 // ---- creation records, other project files -----------------------------------------------------
 
@@ -477,3 +511,6 @@ struct API_FontType {
 
 GSErrCode ACAPI_Font_GetFontNum (Int32* count);
 GSErrCode ACAPI_Font_GetFont (API_FontType* font);
+// The font named *font->head.uniStringNamePtr: an exact match first, else the first whose name
+// differs only in letter case; head.index receives its index. APIERR_BADNAME when none.
+GSErrCode ACAPI_Font_SearchFont (API_FontType& font);

@@ -5,6 +5,7 @@
 #include "ACAPI/APIGuid.hpp"
 #include "ACAPI/APIValueTypes.hpp"
 #include "GSRoot/Array.hpp"
+#include "GSRoot/UniString.hpp"
 
 enum API_WindowTypeID : Int32 {
 	APIWind_NoneID = 0,
@@ -154,3 +155,9 @@ struct API_NavigatorItem {
 // the item's own guid, the database guid), in the order of the map. APIERR_BADPARS without a map.
 GSErrCode ACAPI_Navigator_SearchNavigatorItem (API_NavigatorItem* item, GS::Array<API_NavigatorItem>* items);
 GSErrCode ACAPI_Navigator_GetNavigatorItem (const API_Guid* guid, API_NavigatorItem* item);
+
+// Archicad's named JSON queries, each answering a text: "usedAttributes" (a JSON object: per
+// attribute type the attributes that elements and other attributes refer to), "lineConsolidation"
+// and "fillNormalization" (merge line types or fills with equal definitions into the first of
+// them, move the references, answer a JSON list of the merges). APIERR_BADPARS for another query.
+GSErrCode ACAPI_Database_JsonQuery (const GS::UniString& query, GS::UniString& answer);

@@ -15,3 +15,12 @@ struct API_UserData {
 
 // The platform sign of the machines Archicad runs on here.
 constexpr UInt16 GS_ACTUAL_PLATFORM_SIGN = 0x6D6D;
+
+struct API_Attr_Head;
+
+// The user data record of an attribute, found by the header's type and guid (else its index).
+// Get: APIERR_NOUSERDATA when the attribute holds none; the handle handed out is the caller's.
+// Set: stores a copy of the record; dataVersion 0 with no handle removes it. Attribute calls are
+// made outside undoable steps. APIERR_BADID / APIERR_BADINDEX when no attribute is found.
+GSErrCode ACAPI_UserData_GetUserData (const API_Attr_Head* attrHead, API_UserData* userData);
+GSErrCode ACAPI_UserData_SetUserData (const API_Attr_Head* attrHead, const API_UserData* userData);

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -214,6 +215,9 @@ struct AttributeDefinitionData {
 	std::vector<API_Pen>            pens;		// pen tables
 	GS::UniString                   bmId, bmManufacturer, bmDescription;	// building materials
 	GS::UniString                   textureFile;	// surfaces: the texture's file path, empty for none
+	// Profiles: shared, never changed in place, so the undo history's copies of the project stay cheap.
+	std::shared_ptr<const ProfileVectorImage>                     profileImage;
+	std::shared_ptr<const GS::HashTable<GS::Guid, GS::UniString>> profileParameterNames;
 	std::optional<AttributeCreationData> creation;
 	// Zone categories: the values of their stamp's parameters; none for a category that was given
 	// none, which shows its stamp part's defaults.

@@ -9,6 +9,7 @@
 #include "GSRoot/Optional.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/StoredAddPar.hpp"
+#include "VectorImage/ProfileVectorImage.hpp"
 
 #include <cstring>
 
@@ -135,6 +136,15 @@ GSErrCode MakeDefinitionExt (const AttributeData& data, API_AttributeDefExt& def
 			for (const API_Pen& pen : data.pens)
 				defs.penTable_Items->Push (pen);
 			break;
+		case API_ProfileID:
+			// A profile without an image hands none; one with an image always hands a name table.
+			if (data.profileImage != nullptr) {
+				defs.profile_vectorImageItems = new ProfileVectorImage (*data.profileImage);
+				defs.profile_vectorImageParameterNames = data.profileParameterNames != nullptr
+															 ? new GS::HashTable<GS::Guid, GS::UniString> (*data.profileParameterNames)
+															 : new GS::HashTable<GS::Guid, GS::UniString> ();
+			}
+			break;
 		default:
 			break;
 	}
@@ -241,6 +251,10 @@ GSErrCode ACAPI_DisposeAttrDefsHdlsExt (API_AttributeDefExt* defs)
 	KillHandle (defs->cwall_compLItems);
 	delete defs->penTable_Items;
 	defs->penTable_Items = nullptr;
+	delete defs->profile_vectorImageItems;
+	defs->profile_vectorImageItems = nullptr;
+	delete defs->profile_vectorImageParameterNames;
+	defs->profile_vectorImageParameterNames = nullptr;
 	return NoError;
 }
 

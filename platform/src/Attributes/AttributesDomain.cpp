@@ -1,9 +1,11 @@
 // The attributes domain: attributes, pens and fonts built in code, the fresh project's share of
 // them, and the "attributes", "pens" and "fonts" keys of the project file. Uses Library for the
 // stored form of zone stamp parameters.
+#include "Attributes/ProfileImageFile.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Library/StoredAddParFile.hpp"
 #include "Records/RecordFields.hpp"
+#include "VectorImage/ProfileVectorImage.hpp"
 
 #include <algorithm>
 
@@ -353,6 +355,7 @@ void DefinitionToJson (const AttributeData& data, Json& json)
 		json["texts"] = { { "id", TextOf (data.bmId) }, { "manufacturer", TextOf (data.bmManufacturer) }, { "description", TextOf (data.bmDescription) } };
 	if (!data.textureFile.IsEmpty ())
 		json["textureFile"] = TextOf (data.textureFile);
+	ProfileToJson (data, json);
 	if (data.creation.has_value ()) {
 		const AttributeCreationData& c = *data.creation;
 		json["creation"] = { { "method", c.method }, { "methodDescription", TextOf (c.methodDescription) }, { "source", TextOf (c.source) },
@@ -430,6 +433,7 @@ void DefinitionFromJson (const Json& json, const std::string& where, AttributeDa
 		data.bmDescription = TextMember (texts, "description", where + ".texts");
 	}
 	data.textureFile = TextMember (json, "textureFile", where);
+	ProfileFromJson (json, where, data);
 	if (json.contains ("creation")) {
 		const Json& c = json["creation"];
 		const std::string at = where + ".creation";
@@ -613,7 +617,20 @@ bool HoldsAttributeGuid (const ProjectState& project, const API_Guid& guid)
 	return FindAttributeByGuid (project, API_ZombieAttrID, guid) != nullptr;
 }
 
-const DomainRegistration AttributesDomain ({ "attributes", 300, AddDefaultAttributes, nullptr, SaveAttributes, LoadAttributes, HoldsAttributeGuid });
+// Every stored profile image is one the vector image library would hold.
+void CheckProfileImages (const ProjectState& project, std::vector<std::string>& broken)
+{
+	const auto profiles = project.attributes.find (API_ProfileID);
+	if (profiles == project.attributes.end ())
+		return;
+	for (const AttributeData& profile : profiles->second)
+		if (profile.profileImage != nullptr)
+			if (const std::string problem = profile.profileImage->Check (); !problem.empty ())
+				broken.push_back ("profile " + std::to_string (profile.attribute.header.index.ToInt32_Deprecated ()) + ": " + problem);
+}
+
+const DomainRegistration AttributesDomain ({ "attributes", 300, AddDefaultAttributes, nullptr, SaveAttributes, LoadAttributes, HoldsAttributeGuid,
+											 nullptr, CheckProfileImages });
 
 }
 

@@ -30,6 +30,16 @@ void RestoreProject (Session& session, ProjectState&& project)
 	DropWindowsOfMissingDatabases (session);
 }
 
+// A copy of the project for the undo journal, without the attributes, which no undo puts back.
+ProjectState SnapshotOf (ProjectState& project)
+{
+	std::map<API_AttrTypeID, AttributeList> attributes = std::move (project.attributes);
+	project.attributes.clear ();
+	ProjectState snapshot = project;
+	project.attributes = std::move (attributes);
+	return snapshot;
+}
+
 void KeepStep (std::vector<UndoableStep>& steps, UndoableStep&& step)
 {
 	steps.push_back (std::move (step));
@@ -43,7 +53,7 @@ public:
 	explicit StepScope (Session& session) : session (session)
 	{
 		Lock lock (session.mutex);
-		before = session.project;
+		before = SnapshotOf (session.project);
 		++session.undoDepth;
 	}
 
@@ -155,7 +165,7 @@ GSErrCode Travel (std::vector<UndoableStep>& from, std::vector<UndoableStep>& to
 			return APIERR_NOTDONE;
 		UndoableStep step = std::move (from.back ());
 		from.pop_back ();
-		ProjectState left = session.project;
+		ProjectState left = SnapshotOf (session.project);
 		RestoreProject (session, ProjectState (step.before));
 		// A fresh stamp: what was made at an earlier one (the 3D model, drawings, quantities) is
 		// made again, since elements that depend on others may have changed with them.

@@ -477,12 +477,14 @@ TEST_F (TextDrawingDetailSetterTest, CharPropertiesAreCutOnACharacterBoundary)
 	};
 	const std::string e = "\xC3\xA9";			// two bytes
 	const std::string euro = "\xE2\x82\xAC";	// three bytes
+	const std::string clef = "\xF0\x9D\x84\x9E";	// four bytes, a surrogate pair in UTF-16
 	const Case cases[] = {
 		{ std::string (300, 'a'), 255 },
 		{ std::string (254, 'a') + e, 254 },
 		{ std::string (253, 'a') + e, 255 },
 		{ std::string (253, 'a') + euro, 253 },
 		{ std::string (252, 'a') + euro, 255 },
+		{ std::string (253, 'a') + clef, 253 },
 		{ "Plan", 4 },
 	};
 	for (const Case& c : cases) {

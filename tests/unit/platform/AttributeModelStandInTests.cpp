@@ -11,8 +11,10 @@
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "VectorImage/ProfileVectorImage.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstring>
 #include <filesystem>
@@ -342,6 +344,101 @@ TEST_F (AttributeModelStandInTest, TheFileKeepsEveryAttributeDetail)
 	pen.index = 2;
 	ASSERT_EQ (ACAPI_Attribute_GetPen (&pen), NoError);
 	EXPECT_DOUBLE_EQ (pen.width, 0.5);
+}
+
+TEST_F (AttributeModelStandInTest, ProfilesHandCopiesOfTheirImageAndKeepItInTheFile)
+{
+	const auto read = [] (API_AttributeDefExt& defs) { return ACAPI_Attribute_GetDefExt (API_ProfileID, 1, &defs); };
+	API_AttributeDefExt defs {};
+	ASSERT_EQ (read (defs), NoError);
+	ASSERT_NE (defs.profile_vectorImageItems, nullptr);
+	ASSERT_NE (defs.profile_vectorImageParameterNames, nullptr);
+	const Geometry::Box2DData bounds = defs.profile_vectorImageItems->GetBuildingBounds ();
+	EXPECT_NEAR (bounds.xMax - bounds.xMin, 0.1, 1e-12);
+	EXPECT_NEAR (bounds.yMax - bounds.yMin, 0.2, 1e-12);
+	EXPECT_EQ (defs.profile_vectorImageItems->GetConstHatchObjects ().GetSize (), 3u);
+	ASSERT_EQ (defs.profile_vectorImageItems->GetModifiers ().GetSize (), 1u);
+	const GS::Guid modifier = defs.profile_vectorImageItems->GetModifiers ().begin ()->first;
+	EXPECT_EQ (defs.profile_vectorImageParameterNames->Get (modifier), GS::UniString ("Web Thickness"));
+	// The copy is the caller's: changing it leaves the stored profile as it was.
+	defs.profile_vectorImageItems->AddHatch (*defs.profile_vectorImageItems->GetHatchObject (defs.profile_vectorImageItems->GetRecords ()[0]), {});
+	ASSERT_EQ (ACAPI_DisposeAttrDefsHdlsExt (&defs), NoError);
+	EXPECT_EQ (defs.profile_vectorImageItems, nullptr);
+	EXPECT_EQ (defs.profile_vectorImageParameterNames, nullptr);
+	ASSERT_EQ (read (defs), NoError);
+	EXPECT_EQ (defs.profile_vectorImageItems->GetConstHatchObjects ().GetSize (), 3u);
+	const ProfileVectorImage stored = *defs.profile_vectorImageItems;
+	ACAPI_DisposeAttrDefsHdlsExt (&defs);
+
+	// The file round trip keeps every part of the image.
+	const std::string saved = acstub::SaveProjectText ();
+	ASSERT_EQ (acstub::OpenProjectText (saved), "");
+	ASSERT_EQ (read (defs), NoError);
+	const ProfileVectorImage& reopened = *defs.profile_vectorImageItems;
+	ASSERT_EQ (reopened.GetConstHatchObjects ().GetSize (), 3u);
+	auto hatch = stored.GetConstHatchObjects ().begin ();
+	for (const auto& [id, again] : reopened.GetConstHatchObjects ()) {
+		EXPECT_EQ (id, hatch->first);
+		EXPECT_EQ (again.GetCoords (), hatch->second.GetCoords ());
+		EXPECT_EQ (again.GetBuildMatIdx (), hatch->second.GetBuildMatIdx ());
+		ASSERT_NE (again.GetProfileSkinData (), nullptr);
+		EXPECT_TRUE (*again.GetProfileSkinData () == *hatch->second.GetProfileSkinData ());
+		++hatch;
+	}
+	EXPECT_EQ (reopened.GetAnchors ().GetSize (), stored.GetAnchors ().GetSize ());
+	EXPECT_EQ (reopened.GetDimensionControlTools ().GetSize (), 1u);
+	EXPECT_EQ (reopened.GetParameterDefs ().GetSize (), 1u);
+	EXPECT_NEAR (reopened.GetStretchData ().GetStretchZoneHeight (), stored.GetStretchData ().GetStretchZoneHeight (), 1e-15);
+	EXPECT_EQ (defs.profile_vectorImageParameterNames->GetSize (), 1u);
+	ACAPI_DisposeAttrDefsHdlsExt (&defs);
+
+	// A file whose profile polygon is not closed is refused, naming the place.
+	nlohmann::ordered_json file = nlohmann::ordered_json::parse (saved);
+	for (auto& entry : file["attributes"])
+		if (entry["type"] == "Profile")
+			entry["profileImage"]["hatches"][0]["coords"][5] = { -0.04, 0.0 };
+	const std::string broken = file.dump ();
+	EXPECT_NE (acstub::OpenProjectText (broken).find ("profileImage.hatches[0]"), std::string::npos);
+}
+
+TEST_F (AttributeModelStandInTest, ProfileCreationAndChangeTakeCopiesOfWhatTheyAreHanded)
+{
+	API_AttributeDefExt source {};
+	ASSERT_EQ (ACAPI_Attribute_GetDefExt (API_ProfileID, 1, &source), NoError);
+	GS::UniString name ("Copied Beam");
+	API_Attribute profile {};
+	profile.header.typeID = API_ProfileID;
+	profile.header.uniStringNamePtr = &name;
+	profile.profile.beamType = true;
+	ASSERT_EQ (ACAPI_Attribute_CreateExt (&profile, &source), NoError);
+	// What was handed stays the caller's: changing it now changes nothing stored.
+	source.profile_vectorImageParameterNames->Clear ();
+	ACAPI_DisposeAttrDefsHdlsExt (&source);
+
+	const auto hatchCount = [] (API_AttributeIndex index, USize& names) {
+		API_AttributeDefExt defs {};
+		EXPECT_EQ (ACAPI_Attribute_GetDefExt (API_ProfileID, index, &defs), NoError);
+		const USize count = defs.profile_vectorImageItems != nullptr ? defs.profile_vectorImageItems->GetConstHatchObjects ().GetSize () : 0;
+		names = defs.profile_vectorImageParameterNames != nullptr ? defs.profile_vectorImageParameterNames->GetSize () : 0;
+		ACAPI_DisposeAttrDefsHdlsExt (&defs);
+		return count;
+	};
+	USize names = 0;
+	EXPECT_EQ (hatchCount (profile.header.index, names), 3u);
+	EXPECT_EQ (names, 1u);
+
+	// A change that hands only names keeps the image; one that hands an image replaces it.
+	GS::HashTable<GS::Guid, GS::UniString> renamed;
+	API_AttributeDefExt change {};
+	change.profile_vectorImageParameterNames = &renamed;
+	ASSERT_EQ (ACAPI_Attribute_ModifyExt (&profile, &change), NoError);
+	EXPECT_EQ (hatchCount (profile.header.index, names), 3u);
+	EXPECT_EQ (names, 0u);
+	ProfileVectorImage empty;
+	change.profile_vectorImageItems = &empty;
+	ASSERT_EQ (ACAPI_Attribute_ModifyExt (&profile, &change), NoError);
+	EXPECT_EQ (hatchCount (profile.header.index, names), 0u);
+	EXPECT_EQ (hatchCount (1, names), 3u);	// the source as it was
 }
 
 TEST_F (AttributeModelStandInTest, ManyAttributesAreAddedAndFoundWithoutWalks)

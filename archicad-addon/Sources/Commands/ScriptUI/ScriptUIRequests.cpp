@@ -2,6 +2,7 @@
 // polls for the page's answer until the user has answered or closed the palette.
 #include "Commands/ScriptUI/ScriptUICommands.hpp"
 
+#include "Converters/FieldRanges.hpp"
 #include "UI/ScriptUIPalette.hpp"
 
 #include <limits>
@@ -23,7 +24,7 @@ bool ReadScriptUISize (const GS::ObjectState& parameters, const char* field, Int
 
 GS::ObjectState ScriptUISizeOutOfRange (const char* field)
 {
-	return CreateFailedExecutionResult (APIERR_BADPARS, GS::UniString::Printf ("The value of '%s' is out of range.", field));
+	return CreateFailedExecutionResult (CreateOutOfRangeError (field));
 }
 
 void ReadScriptUIFlag (const GS::ObjectState& parameters, const char* field, bool& flag)

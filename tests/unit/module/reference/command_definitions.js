@@ -16837,6 +16837,182 @@ var gCommands = [{
         "buildingMaterials"
     ]
 }
+            },{
+                "name": "GetProfiles",
+                "version": "1.5.4",
+                "description": "Returns the details of the given Profile attributes: usage, the measures the Profile Editor shows, modifiers and skins.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds"
+        },
+        "fields": {
+            "type": "array",
+            "description": "The field names to return for each Profile; every field is returned when this is omitted. \"width\", \"height\", \"minimumWidth\", \"minimumHeight\", \"widthStretchable\", \"heightStretchable\", \"hasCoreSkin\" and \"profileModifiers\" are derived measurements that match what the Profile Editor shows, computed from the profile's stretch and parameter data.",
+            "items": {
+                "$ref": "#/ProfileAttributeField"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "profiles": {
+            "type": "array",
+            "description": "A list of profiles or errors.",
+            "items": {
+                "$ref": "#/ProfileAttributeOrError"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "profiles"
+    ]
+}
+            },{
+                "name": "CreateProfiles",
+                "version": "1.5.4",
+                "description": "Creates or overwrites Profile attributes as a copy of an existing Profile's geometry, based on the given parameters.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "profileDataArray": {
+            "type": "array",
+            "description": "One Profile to create or overwrite per item.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId"
+                    },
+                    "index": {
+                        "type": "string",
+                        "description": "The decimal index of the Profile to overwrite; read only when overwriteExisting is true."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The Profile's name; with overwriteExisting the Profile of this name is overwritten."
+                    },
+                    "sourceAttributeId": {
+                        "$ref": "#/AttributeIdArrayItem"
+                    },
+                    "wallType": {
+                        "type": "boolean"
+                    },
+                    "beamType": {
+                        "type": "boolean"
+                    },
+                    "coluType": {
+                        "type": "boolean"
+                    },
+                    "handrailType": {
+                        "type": "boolean"
+                    },
+                    "otherGDLObjectType": {
+                        "type": "boolean"
+                    },
+                    "skinOverrides": {
+                        "type": "array",
+                        "description": "Changes to skins of the starting geometry.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "skinId": {
+                                    "type": "string",
+                                    "description": "The skin's identifier, as GetProfiles reports it."
+                                },
+                                "buildingMaterialId": {
+                                    "$ref": "#/AttributeIdArrayItem"
+                                },
+                                "surfaceId": {
+                                    "$ref": "#/AttributeIdArrayItem"
+                                },
+                                "fillId": {
+                                    "$ref": "#/AttributeIdArrayItem"
+                                },
+                                "contourPen": {
+                                    "type": "integer"
+                                },
+                                "contourLineTypeId": {
+                                    "$ref": "#/AttributeIdArrayItem"
+                                },
+                                "isCore": {
+                                    "type": "boolean"
+                                },
+                                "isFinish": {
+                                    "type": "boolean"
+                                },
+                                "visibleCutEndLines": {
+                                    "type": "boolean"
+                                },
+                                "cutEndLinePen": {
+                                    "type": "integer"
+                                },
+                                "cutEndLineTypeId": {
+                                    "$ref": "#/AttributeIdArrayItem"
+                                },
+                                "edgeOverrides": {
+                                    "type": "array",
+                                    "items": {
+                                        "$ref": "#/ProfileEdgeOverride"
+                                    }
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "skinId"
+                            ]
+                        }
+                    },
+                    "newSkins": {
+                        "type": "array",
+                        "description": "Skins built from polygons, added to the starting geometry.",
+                        "items": {
+                            "$ref": "#/ProfileSkinData"
+                        }
+                    },
+                    "replaceSkins": {
+                        "type": "boolean",
+                        "description": "Start from an empty geometry and empty parameter names.",
+                        "default": false
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        },
+        "overwriteExisting": {
+            "type": "boolean",
+            "description": "Overwrite the Profile that matches the item's attributeId, index or name.",
+            "default": false
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "profileDataArray"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIdsOrErrors"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+}
             }]
         },{
             "name": "IFC Commands",

@@ -7383,6 +7383,374 @@ var gSchemaDefinitions = {
                 }
             ]
         }
+    },
+    "ProfileAttributeField": {
+        "type": "string",
+        "description": "A field of a Profile that GetProfiles can return; skinOutlines adds the skins' outlines.",
+        "enum": [
+            "wallType",
+            "beamType",
+            "coluType",
+            "handrailType",
+            "otherGDLObjectType",
+            "useWith",
+            "width",
+            "height",
+            "minimumWidth",
+            "minimumHeight",
+            "widthStretchable",
+            "heightStretchable",
+            "hasCoreSkin",
+            "profileModifiers",
+            "skins",
+            "skinOutlines"
+        ]
+    },
+    "ProfileAttributeOrError": {
+        "description": "A Profile attribute or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "description": "The details of a Profile attribute.",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId"
+                    },
+                    "index": {
+                        "type": "integer",
+                        "description": "The index of the attribute."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the attribute."
+                    },
+                    "wallType": {
+                        "type": "boolean",
+                        "description": "Available for walls."
+                    },
+                    "beamType": {
+                        "type": "boolean",
+                        "description": "Available for beams."
+                    },
+                    "coluType": {
+                        "type": "boolean",
+                        "description": "Available for columns."
+                    },
+                    "handrailType": {
+                        "type": "boolean",
+                        "description": "Available for handrails."
+                    },
+                    "otherGDLObjectType": {
+                        "type": "boolean",
+                        "description": "Available for other GDL based objects."
+                    },
+                    "useWith": {
+                        "type": "array",
+                        "description": "The element kinds the profile is available for.",
+                        "items": {
+                            "type": "string",
+                            "enum": [
+                                "Wall",
+                                "Beam",
+                                "Column",
+                                "Handrail",
+                                "Other"
+                            ]
+                        }
+                    },
+                    "width": {
+                        "type": "number",
+                        "description": "The width of the profile's bounds, in meters."
+                    },
+                    "height": {
+                        "type": "number",
+                        "description": "The height of the profile's bounds, in meters."
+                    },
+                    "minimumWidth": {
+                        "type": "number",
+                        "description": "The width less the stretch zone's width."
+                    },
+                    "minimumHeight": {
+                        "type": "number",
+                        "description": "The height less the stretch zone's height."
+                    },
+                    "widthStretchable": {
+                        "type": "boolean",
+                        "description": "The profile has a horizontal stretch zone."
+                    },
+                    "heightStretchable": {
+                        "type": "boolean",
+                        "description": "The profile has a vertical stretch zone."
+                    },
+                    "hasCoreSkin": {
+                        "type": "boolean",
+                        "description": "At least one skin is a core skin."
+                    },
+                    "profileModifiers": {
+                        "type": "array",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "name": {
+                                    "type": "string"
+                                },
+                                "value": {
+                                    "type": "number",
+                                    "description": "The modifier's present length, in meters."
+                                }
+                            },
+                            "additionalProperties": false
+                        }
+                    },
+                    "skins": {
+                        "type": "array",
+                        "items": {
+                            "type": "object",
+                            "description": "One skin of the profile's cross-section.",
+                            "properties": {
+                                "skinId": {
+                                    "type": "string",
+                                    "description": "The skin's identifier; CreateProfiles addresses skins by it."
+                                },
+                                "buildingMaterialId": {
+                                    "$ref": "#/AttributeIdArrayItem"
+                                },
+                                "surfaceId": {
+                                    "$ref": "#/AttributeIdArrayItem"
+                                },
+                                "fillId": {
+                                    "$ref": "#/AttributeIdArrayItem"
+                                },
+                                "contourPen": {
+                                    "type": "integer",
+                                    "description": "The pen of the skin's contour."
+                                },
+                                "contourLineTypeId": {
+                                    "$ref": "#/AttributeIdArrayItem"
+                                },
+                                "outlineCoords": {
+                                    "type": "array",
+                                    "description": "The skin's outline as stored: placeholder vertex first, each contour closed by a copy of its first vertex.",
+                                    "items": {
+                                        "$ref": "#/Coordinate2D"
+                                    }
+                                },
+                                "outlineSubPolyEnds": {
+                                    "type": "array",
+                                    "description": "The end index of each contour, after a leading 0.",
+                                    "items": {
+                                        "type": "integer"
+                                    }
+                                },
+                                "outlineArcs": {
+                                    "type": "array",
+                                    "items": {
+                                        "type": "object",
+                                        "properties": {
+                                            "begIndex": {
+                                                "type": "integer"
+                                            },
+                                            "endIndex": {
+                                                "type": "integer"
+                                            },
+                                            "arcAngle": {
+                                                "type": "number"
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "begIndex",
+                                            "endIndex",
+                                            "arcAngle"
+                                        ]
+                                    }
+                                },
+                                "isCore": {
+                                    "type": "boolean",
+                                    "description": "A core skin."
+                                },
+                                "isFinish": {
+                                    "type": "boolean",
+                                    "description": "A finish skin."
+                                },
+                                "visibleCutEndLines": {
+                                    "type": "boolean",
+                                    "description": "The cut end lines are visible."
+                                },
+                                "cutEndLinePen": {
+                                    "type": "integer",
+                                    "description": "The pen of the cut end lines."
+                                },
+                                "cutEndLineTypeId": {
+                                    "$ref": "#/AttributeIdArrayItem"
+                                },
+                                "edges": {
+                                    "type": "array",
+                                    "description": "One entry per vertex of the outline; an edge's position here is its index.",
+                                    "items": {
+                                        "type": "object",
+                                        "properties": {
+                                            "buildingMaterialId": {
+                                                "$ref": "#/AttributeIdArrayItem"
+                                            },
+                                            "pen": {
+                                                "type": "integer",
+                                                "description": "The pen of the edge."
+                                            },
+                                            "lineTypeId": {
+                                                "$ref": "#/AttributeIdArrayItem"
+                                            },
+                                            "isVisibleLine": {
+                                                "type": "boolean",
+                                                "description": "The edge line is visible."
+                                            },
+                                            "isCutEndLine": {
+                                                "type": "boolean",
+                                                "description": "The edge is a cut end line."
+                                            },
+                                            "isInnerLine": {
+                                                "type": "boolean",
+                                                "description": "The edge is an inner line."
+                                            }
+                                        },
+                                        "additionalProperties": false
+                                    }
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "skinId"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributeId",
+                    "index",
+                    "name"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "ProfileSkinData": {
+        "type": "object",
+        "description": "A new skin of a profile, built from polygons.",
+        "properties": {
+            "contours": {
+                "type": "array",
+                "description": "The polygon: the first contour is the outline, further ones are holes.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "polygonCoordinates": {
+                            "type": "array",
+                            "items": {
+                                "$ref": "#/Coordinate2D"
+                            }
+                        },
+                        "polygonArcs": {
+                            "type": "array",
+                            "description": "Arcs with indices within the contour, from 0.",
+                            "items": {
+                                "type": "object",
+                                "properties": {
+                                    "begIndex": {
+                                        "type": "integer"
+                                    },
+                                    "endIndex": {
+                                        "type": "integer"
+                                    },
+                                    "arcAngle": {
+                                        "type": "number"
+                                    }
+                                },
+                                "additionalProperties": false
+                            }
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "polygonCoordinates"
+                    ]
+                }
+            },
+            "buildingMaterialId": {
+                "$ref": "#/AttributeIdArrayItem"
+            },
+            "surfaceId": {
+                "$ref": "#/AttributeIdArrayItem"
+            },
+            "fillId": {
+                "$ref": "#/AttributeIdArrayItem"
+            },
+            "contourPen": {
+                "type": "integer",
+                "description": "The pen of the contour.",
+                "default": 1
+            },
+            "contourLineTypeId": {
+                "$ref": "#/AttributeIdArrayItem"
+            },
+            "isCore": {
+                "type": "boolean",
+                "default": false
+            },
+            "isFinish": {
+                "type": "boolean",
+                "description": "Defaults to the opposite of isCore."
+            },
+            "visibleCutEndLines": {
+                "type": "boolean",
+                "default": true
+            },
+            "cutEndLinePen": {
+                "type": "integer",
+                "default": 1
+            },
+            "cutEndLineTypeId": {
+                "$ref": "#/AttributeIdArrayItem"
+            },
+            "edgeOverrides": {
+                "type": "array",
+                "items": {
+                    "$ref": "#/ProfileEdgeOverride"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "contours"
+        ]
+    },
+    "ProfileEdgeOverride": {
+        "type": "object",
+        "description": "A change to one edge of a skin.",
+        "properties": {
+            "edgeIndex": {
+                "type": "integer",
+                "description": "The position of the edge in the skin's edges."
+            },
+            "pen": {
+                "type": "integer"
+            },
+            "isVisibleLine": {
+                "type": "boolean"
+            },
+            "lineTypeId": {
+                "$ref": "#/AttributeIdArrayItem"
+            },
+            "buildingMaterialId": {
+                "$ref": "#/AttributeIdArrayItem"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "edgeIndex"
+        ]
     }
 }
 ;

@@ -6,6 +6,7 @@
 #include "ACAPI/APIElementMemo.hpp"
 #include "ACAPI/APIElementRecords.hpp"
 #include "ACAPI/APIErrors.hpp"
+#include "Converters/FieldRanges.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 #include "Framework/ObjectItems.hpp"
@@ -57,7 +58,7 @@ GS::Optional<GS::UniString> ApplyRoofDetails (API_Element& roof, API_Element* ma
 
 	// A story index past the 16-bit field is refused, never cut to its low bits.
 	if (!IsStoryIndexFieldValid (item, "floorIndex"))
-		return GS::UniString ("The value of 'floorIndex' is out of range.");
+		return OutOfRangeMessage ("floorIndex");
 	double level = 0.0;
 	if (item.Get ("level", level)) {
 		const auto [floorIndex, offset] = ResolveFloorIndexAndOffset (item, "floorIndex", level, stories);

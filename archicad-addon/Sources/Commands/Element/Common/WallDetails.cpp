@@ -5,6 +5,7 @@
 #include "Commands/Element/Common/ModifyBatch.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/EnumerationNames.hpp"
+#include "Converters/FieldRanges.hpp"
 #include "Converters/PolygonConverters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
@@ -194,7 +195,7 @@ public:
 	WallDetailsResult Result () const { return result; }
 
 private:
-	void OutOfRange (const char* name) { result.invalidInput = GS::UniString::Printf ("The value of '%s' is out of range.", name); }
+	void OutOfRange (const char* name) { result.invalidInput = OutOfRangeMessage (name); }
 	void InvalidReference (const char* name) { result.invalidInput = GS::UniString::Printf ("Invalid attribute reference in '%s'.", name); }
 
 	API_Element&           wall;

@@ -4,6 +4,7 @@
 #include "Commands/Element/Common/ElementCreationHelpers.hpp"
 #include "Converters/ElementHelpers.hpp"
 #include "Converters/EnumerationNames.hpp"
+#include "Converters/FieldRanges.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 #include "Converters/Stories.hpp"
@@ -18,7 +19,7 @@ GS::Optional<GS::ObjectState> ColumnSlabCheckStoryField (const GS::ObjectState& 
 {
 	if (IsStoryIndexFieldValid (item, "floorIndex"))
 		return {};
-	return CreateErrorResponse (APIERR_BADPARS, "The value of 'floorIndex' is out of range.");
+	return CreateOutOfRangeError ("floorIndex");
 }
 
 GS::ObjectState ColumnSlabAttributeError (const char* field)

@@ -2,6 +2,7 @@
 #include "Commands/Element/Creation/CreationCommands.hpp"
 
 #include "Commands/Element/Common/CurtainWallPatterns.hpp"
+#include "Converters/FieldRanges.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 #include "Converters/Stories.hpp"
@@ -48,7 +49,7 @@ GS::Optional<GS::ObjectState> CreateCurtainWallsCommand::SetTypeSpecificParamete
 										GS::UniString::Printf ("Zero-length segment: coordinates[%u] and coordinates[%u] are identical.", i, i + 1));
 	// A story index that does not fit the 16-bit header field is refused, not wrapped.
 	if (!IsStoryIndexFieldValid (item, "floorIndex"))
-		return CreateErrorResponse (APIERR_BADPARS, "The value of 'floorIndex' is out of range.");
+		return CreateOutOfRangeError ("floorIndex");
 
 	API_CurtainWallType& curtainWall = element.curtainWall;
 	double               z = 0.0;

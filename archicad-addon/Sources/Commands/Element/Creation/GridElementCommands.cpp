@@ -1,6 +1,7 @@
 // Grid elements, the 'GREL' objects of the Grid Tool: their defaults, their list and their creation.
 #include "Commands/Element/Creation/GridElementCommands.hpp"
 #include "Converters/CharFields.hpp"
+#include "Converters/FieldRanges.hpp"
 
 #include "Commands/Element/Creation/CreationCommands.hpp"
 
@@ -332,7 +333,7 @@ GS::ObjectState GridCreateItem (const GS::ObjectState& item, const GS::UniString
 	// A story that does not fit 16 bits is refused rather than wrapped onto another one.
 	short floorIndex = 0;
 	if (item.Contains ("floorIndex") && !item.Get ("floorIndex", floorIndex))
-		return CreateErrorResponse (APIERR_BADPARS, prefix + "The value of 'floorIndex' is out of range.");
+		return CreateErrorResponse (APIERR_BADPARS, prefix + OutOfRangeMessage ("floorIndex"));
 
 	API_ObjectType& object = element.object;
 	object.pos = beg;

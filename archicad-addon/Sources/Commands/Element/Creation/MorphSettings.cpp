@@ -4,6 +4,7 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "Commands/Element/Common/ElementCreationHelpers.hpp"
 #include "Converters/EnumerationNames.hpp"
+#include "Converters/FieldRanges.hpp"
 #include "Converters/PolygonConverters.hpp"
 #include "Framework/CommandBase.hpp"
 #include "Framework/ObjectItems.hpp"
@@ -76,7 +77,7 @@ private:
 		return false;
 	}
 
-	bool RefuseOutOfRange (const char* field) { return Refuse (GS::UniString::Printf ("The value of '%s' is out of range.", field)); }
+	bool RefuseOutOfRange (const char* field) { return Refuse (OutOfRangeMessage (field)); }
 
 	bool ApplyAxes ()
 	{

@@ -2,6 +2,7 @@
 #include "Commands/Element/Creation/CreationCommands.hpp"
 
 #include "Commands/Element/Creation/StoryGrouping.hpp"
+#include "Converters/FieldRanges.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 #include "Converters/Stories.hpp"
@@ -62,7 +63,7 @@ GS::Optional<GS::ObjectState> CreateRailingsCommand::SetTypeSpecificParameters (
 
 	// A story index out of the 16-bit range would land the railing on another story.
 	if (!IsStoryIndexFieldValid (item, "floorIndex"))
-		return CreateErrorResponse (APIERR_BADPARS, "The value of 'floorIndex' is out of range.");
+		return CreateOutOfRangeError ("floorIndex");
 	API_RailingType& railing = element.railing;
 	item.Get ("floorIndex", element.header.floorInd);
 	item.Get ("bottomOffset", railing.bottomOffset);

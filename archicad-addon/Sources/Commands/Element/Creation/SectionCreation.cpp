@@ -4,6 +4,7 @@
 
 #include "Commands/Element/Common/CreateElementsCommandBase.hpp"
 #include "Commands/Element/Common/ZoneSettings.hpp"
+#include "Converters/FieldRanges.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 #include "Converters/Stories.hpp"
@@ -55,7 +56,7 @@ GS::ObjectState SectionInvalidInput (const char* message)
 GS::Optional<GS::ObjectState> SectionApplyFloorIndex (const GS::ObjectState& item, API_Elem_Head& header)
 {
 	if (!IsStoryIndexFieldValid (item, "floorIndex"))
-		return SectionInvalidInput ("The value of 'floorIndex' is out of range.");
+		return CreateOutOfRangeError ("floorIndex");
 	short floorIndex = 0;
 	if (item.Get ("floorIndex", floorIndex))
 		header.floorInd = floorIndex;

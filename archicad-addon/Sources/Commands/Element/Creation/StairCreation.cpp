@@ -3,6 +3,7 @@
 #include "Commands/Element/Creation/CreationCommands.hpp"
 
 #include "Converters/ElementHelpers.hpp"
+#include "Converters/FieldRanges.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 #include "Converters/Stories.hpp"
@@ -124,7 +125,7 @@ GS::Optional<GS::ObjectState> CreateStairsCommand::SetTypeSpecificParameters (AP
 		return CreateErrorResponse (APIERR_BADPARS, "baseLinePoints must have at least 2 points.");
 	// A story index that does not fit the 16-bit header field is refused, not wrapped.
 	if (!IsStoryIndexFieldValid (item, "floorIndex"))
-		return CreateErrorResponse (APIERR_BADPARS, "The value of 'floorIndex' is out of range.");
+		return CreateOutOfRangeError ("floorIndex");
 
 	API_StairType& stair = element.stair;
 	double z = 0.0;
@@ -143,7 +144,7 @@ GS::Optional<GS::ObjectState> CreateStairsCommand::SetTypeSpecificParameters (AP
 	item.Get ("totalHeight", stair.totalHeight);
 	item.Get ("flightWidth", stair.flightWidth);
 	if (item.Contains ("stepNum") && !item.Get ("stepNum", stair.stepNum))
-		return CreateErrorResponse (APIERR_BADPARS, "The value of 'stepNum' is out of range.");
+		return CreateOutOfRangeError ("stepNum");
 	item.Get ("riserHeight", stair.riserHeight);
 	item.Get ("treadDepth", stair.treadDepth);
 

@@ -4,6 +4,7 @@
 
 #include "Commands/Element/Common/TextLabelDetails.hpp"
 #include "Converters/EnumerationNames.hpp"
+#include "Converters/FieldRanges.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 #include "Converters/Stories.hpp"
@@ -25,7 +26,7 @@ GS::Optional<GS::ObjectState> TextLabelCreationCheckStory (const GS::ObjectState
 {
 	if (IsStoryIndexFieldValid (item, field))
 		return GS::NoValue;
-	return TextLabelCreationInvalid (GS::UniString::Printf ("The value of '%s' is out of range.", field));
+	return CreateOutOfRangeError (field);
 }
 
 // The plan box of the parent's geometry, its centre the label's begin point. A parent without

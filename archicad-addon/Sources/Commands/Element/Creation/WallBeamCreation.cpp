@@ -6,6 +6,7 @@
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/ElementHelpers.hpp"
 #include "Converters/EnumerationNames.hpp"
+#include "Converters/FieldRanges.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 
@@ -36,7 +37,7 @@ GS::Optional<GS::ObjectState> WallBeamReadEnds (const GS::ObjectState& item, API
 GS::Optional<GS::ObjectState> WallBeamCheckFloorIndex (const GS::ObjectState& item)
 {
 	if (!IsStoryIndexFieldValid (item, "floorIndex"))
-		return WallBeamInvalidInput ("The value of 'floorIndex' is out of range.");
+		return CreateOutOfRangeError ("floorIndex");
 	return {};
 }
 

@@ -6,6 +6,7 @@
 #include "Commands/Element/Creation/StoryGrouping.hpp"
 #include "Commands/Element/Common/ZoneSettings.hpp"
 #include "Converters/AttributeConverters.hpp"
+#include "Converters/FieldRanges.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 #include "Converters/Stories.hpp"
@@ -107,7 +108,7 @@ GS::Optional<GS::ObjectState> CreateZonesCommand::SetTypeSpecificParameters (API
 {
 	// A story index out of the 16-bit range would put the zone on another story.
 	if (!IsStoryIndexFieldValid (item, "floorIndex"))
-		return ZoneCreationError ("The value of 'floorIndex' is out of range.");
+		return CreateOutOfRangeError ("floorIndex");
 	item.Get ("floorIndex", element.header.floorInd);
 
 	API_ZoneType& zone = element.zone;

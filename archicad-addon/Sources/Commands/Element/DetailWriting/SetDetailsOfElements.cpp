@@ -4,6 +4,7 @@
 #include "Converters/MemoHandles.hpp"
 #include "Commands/Element/DetailWriting/TypeSpecificDetails.hpp"
 #include "Converters/ElementHelpers.hpp"
+#include "Converters/FieldRanges.hpp"
 #include "GSRoot/HashTable.hpp"
 #include "Framework/ObjectItems.hpp"
 
@@ -40,7 +41,7 @@ IndexValue GetIndexValue (const GS::ObjectState& object, const char* field, T& v
 
 GS::ObjectState IndexOutOfRangeResult (const char* field)
 {
-	return CreateFailedExecutionResult (APIERR_BADPARS, GS::UniString::Printf ("The value of '%s' is out of range.", field));
+	return CreateFailedExecutionResult (CreateOutOfRangeError (field));
 }
 
 short GetDefaultDrwIndex (const API_Elem_Head& header)

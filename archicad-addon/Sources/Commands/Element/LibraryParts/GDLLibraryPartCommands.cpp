@@ -2,6 +2,7 @@
 // their kind, carrying matching parameter values and the size over.
 #include "Commands/Element/LibraryParts/LibraryPartsCommands.hpp"
 
+#include "Converters/FieldRanges.hpp"
 #include "Converters/GDLParameterLists.hpp"
 #include "Converters/GDLParameters.hpp"
 #include "Converters/MemoHandles.hpp"
@@ -439,7 +440,7 @@ LibSwapOutcome LibSwapResolveTarget (const GS::ObjectState& libraryPart, Library
 	if (libraryPart.Contains ("index")) {
 		// A number outside 32 bits names no part: it is refused, never wrapped.
 		if (!libraryPart.Get ("index", target.index))
-			return LibSwapFailure { APIERR_BADPARS, "The value of 'index' is out of range." };
+			return LibSwapFailure { APIERR_BADPARS, OutOfRangeMessage ("index") };
 		API_LibPart part {};
 		if (const GSErrCode err = LibSwapReadPart (target.index, part); err != NoError)
 			return LibSwapFailure { err, GS::UniString::Printf ("Not found library part with index %d", target.index) };

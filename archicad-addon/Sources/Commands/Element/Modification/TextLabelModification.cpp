@@ -1,6 +1,7 @@
 // ModifyTexts and ModifyLabels: the position, style, content and leader of existing texts and
 // labels, changed field by field; a content is rebuilt only when a run-level field changes.
 #include "Commands/Element/Modification/ModificationCommands.hpp"
+#include "Converters/FieldRanges.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Commands/Element/Common/ElementCreationHelpers.hpp"
 
@@ -92,7 +93,7 @@ GS::ObjectState ModifyOneText (const GS::ObjectState& item, const StoryMap& stor
 	if (GS::Optional<GS::ObjectState> refused = TextModifyLoad (item, API_TextID, "Text", element); refused.HasValue ())
 		return *refused;
 	if (!IsStoryIndexFieldValid (item, "floorIndex"))
-		return CreateFailedExecutionResult (APIERR_BADPARS, "The value of 'floorIndex' is out of range.");
+		return CreateFailedExecutionResult (CreateOutOfRangeError ("floorIndex"));
 	API_Element mask {};
 	ACAPI_ELEMENT_MASK_CLEAR (mask);
 	short floorIndex = 0;

@@ -6,6 +6,7 @@
 #include "Commands/Element/Openings/OpeningCommon.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/EnumerationNames.hpp"
+#include "Converters/FieldRanges.hpp"
 #include "Framework/CommandBase.hpp"
 
 #include "ACAPI/Opening.hpp"
@@ -44,7 +45,7 @@ std::optional<GS::UniString> OpeningFloorPlanReadPen (const GS::ObjectState& par
 		return std::nullopt;
 	short read = 0;
 	if (!value->Get (read))
-		return GS::UniString::Printf ("The value of '%s' is out of range.", member);
+		return OutOfRangeMessage (member);
 	pen = read;
 	return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "Commands/Element/Structure/StructureCommands.hpp"
 
 #include "Commands/Element/Common/ModifyBatch.hpp"
+#include "Converters/FieldRanges.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIElementRelations.hpp"
@@ -52,7 +53,7 @@ GS::ObjectState LinkOneItem (const GS::ObjectState& item)
 	// A number outside the signed 32-bit range is refused, never cut to its low bits.
 	Int32 flags = 0;
 	if (item.Contains ("flags") && !item.Get ("flags", flags))
-		return CreateFailedExecutionResult (APIERR_BADPARS, "The value of 'flags' is out of range.");
+		return CreateFailedExecutionResult (CreateOutOfRangeError ("flags"));
 	if (const GSErrCode err = ACAPI_ElementLink_Link (from, to, static_cast<UInt32> (flags)); err != NoError)
 		return CreateFailedExecutionResult (err, "Failed to link the elements.");
 	return CreateSuccessfulExecutionResult ();

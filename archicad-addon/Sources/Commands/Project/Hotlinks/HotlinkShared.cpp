@@ -1,5 +1,6 @@
 #include "Commands/Project/Hotlinks/HotlinkShared.hpp"
 
+#include "Converters/FieldRanges.hpp"
 #include "Framework/CommandBase.hpp"
 
 #include "ACAPI/APIErrors.hpp"
@@ -96,7 +97,7 @@ std::optional<GS::ObjectState> GetHotlinkShortField (const GS::ObjectState& item
 		return std::nullopt;
 	short read = 0;
 	if (!present->Get (read))
-		return CreateErrorResponse (APIERR_BADPARS, GS::UniString::Printf ("The value of '%s' is out of range.", field));
+		return CreateOutOfRangeError (field);
 	value = read;
 	return std::nullopt;
 }
