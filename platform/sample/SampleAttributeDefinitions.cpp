@@ -310,11 +310,12 @@ void BuildingMaterials ()
 	}
 }
 
+constexpr Int32 CreatedStamp = 1767225600;	// 2026-01-01 00:00 UTC
+
 // The attributes the template brings carry no record; those made for the house are "New", the
 // roofing ones came in with an imported roofing library. Later changes give later stamps.
 void CreationRecords ()
 {
-	constexpr Int32 Created = 1767225600;	// 2026-01-01 00:00 UTC
 	for (Int32 type = API_LayerID; type <= API_LastAttributeID; ++type) {
 		GS::Array<API_Attribute> attributes;
 		ACAPI_Attribute_GetAttributesByType (static_cast<API_AttrTypeID> (type), attributes);
@@ -329,11 +330,11 @@ void CreationRecords ()
 				creation.method = imported ? 4 : 3;
 				creation.creatorUserName = GS::UniString ("Orvak Sample");
 				creation.source = imported ? GS::UniString ("Roofing Library.pla") : GS::UniString ();
-				creation.creationTime = Created + 3600 * type + 60 * index.ToInt32_Deprecated ();
+				creation.creationTime = CreatedStamp + 3600 * type + 60 * index.ToInt32_Deprecated ();
 				d.creation = creation;
 			});
 			ChangeAttributeRecord (static_cast<API_AttrTypeID> (type), index, [&] (API_Attribute& a) {
-				a.header.modiTime = static_cast<GSTime> (Created) + 86400 + 3600 * type + 60 * index.ToInt32_Deprecated ();
+				a.header.modiTime = static_cast<GSTime> (CreatedStamp) + 86400 + 3600 * type + 60 * index.ToInt32_Deprecated ();
 			});
 		}
 	}
@@ -384,6 +385,40 @@ void Profiles ()
 	});
 }
 
+// A symbol fill whose motif also has a filled area: a paving slab with one rounded edge, outlined
+// by a line, with a hotspot at its centre. Made after the creation records, so that every
+// attribute before it keeps its guid; it gets its record and stamp the same way.
+void PavingFill ()
+{
+	API_Attribute paving {};
+	paving.header.flags = APIFill_ForDraft | APIFill_ForPoly | APIFill_ScaleWithPlan;
+	paving.filltype.subType = APIFill_Symbol;
+	paving.filltype.hXSpac = paving.filltype.hYSpac = 1.0;
+	paving.filltype.linNumb = 1;
+	paving.filltype.arcNumb = 1;
+	paving.filltype.hotNumb = 1;
+	paving.filltype.c1 = { 0.5, 0.0 };
+	paving.filltype.c2 = { 0.0, 0.5 };
+	SetPattern (paving.filltype, { 0xFF, 0x81, 0x81, 0x81, 0x81, 0x81, 0x81, 0xFF });
+	const API_AttributeIndex index = AddAttribute (API_FilltypeID, "Paving Slabs", &paving);
+	const Int32 stamp = CreatedStamp + 3600 * API_FilltypeID + 60 * index.ToInt32_Deprecated ();
+	ChangeAttributeDefinition (API_FilltypeID, index, [&] (AttributeDefinitionData& d) {
+		d.symbolLines = { { { 0.0, 0.0 }, { 0.45, 0.0 } } };
+		d.symbolArcs = { { { 0.45, 0.45 }, { 0.45, 0.225 }, 3.141592653589793 } };
+		d.hotspots = { { 0.225, 0.225 } };
+		d.solidFills = { { 0, 5, 0, 1, 0, 1 } };
+		d.solidFillCoords = { { 0.0, 0.0 }, { 0.45, 0.0 }, { 0.45, 0.45 }, { 0.0, 0.45 }, { 0.0, 0.0 } };
+		d.solidFillEnds = { 4 };
+		d.solidFillArcs = { { 1, 2, 0.5 } };
+		AttributeCreationData creation;
+		creation.method = 3;
+		creation.creatorUserName = GS::UniString ("Orvak Sample");
+		creation.creationTime = stamp;
+		d.creation = creation;
+	});
+	ChangeAttributeRecord (API_FilltypeID, index, [&] (API_Attribute& a) { a.header.modiTime = static_cast<GSTime> (stamp) + 86400; });
+}
+
 }
 
 void AddSampleAttributeDefinitions ()
@@ -399,4 +434,5 @@ void AddSampleAttributeDefinitions ()
 	BuildingMaterials ();
 	CreationRecords ();
 	Profiles ();
+	PavingFill ();
 }

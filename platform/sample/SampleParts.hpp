@@ -48,5 +48,6 @@ void AddSampleSecondMorph ();
 // and "Concrete", the fills "Gravel" (symbol), "Linear Gradient" and "Grass Image"; the composites'
 // separators; surface settings; the zone categories' "Zone Stamp 30"; the states of "All Visible" and
 // "Working Layers"; "Layout Pens"; the MEP systems "Supply Air", "Return Air", "Domestic Cold Water";
-// building material properties; creation records and modification stamps.
+// building material properties; creation records and modification stamps; the symbol fill "Paving
+// Slabs" with a filled area in its motif.
 void AddSampleAttributeDefinitions ();

@@ -188,8 +188,11 @@ GSErrCode TakeDefinitionExt (const ProjectState& project, const AttributeData* e
 	switch (record.header.typeID) {
 		case API_FilltypeID: {
 			const API_FillSubtypeID kind = record.filltype.subType;
-			if ((kind == APIFill_Solid || kind == APIFill_Empty) && HasFillOfKind (project, kind, existing))
-				return APIERR_BADPARS;	// a project has one solid and one empty fill
+			// A project has one solid and one empty fill: a fill may not become a second one, but
+			// one that already is of its kind stays changeable.
+			const bool keepsKind = existing != nullptr && existing->attribute.filltype.subType == kind;
+			if ((kind == APIFill_Solid || kind == APIFill_Empty) && !keepsKind && HasFillOfKind (project, kind, existing))
+				return APIERR_BADPARS;
 			if (!FillListsAgree (record, data))
 				return APIERR_BADPARS;
 			break;

@@ -16157,6 +16157,148 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "CreateFills",
+                "version": "1.5.4",
+                "description": "Creates or overwrites Fill attributes based on the given parameters.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "fillDataArray": {
+            "type": "array",
+            "description": "The Fills to create or overwrite.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The Fill to overwrite; read only when overwriteExisting is true."
+                    },
+                    "index": {
+                        "type": "string",
+                        "description": "The decimal index of the Fill to overwrite; read only when overwriteExisting is true."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the Fill; with overwriteExisting, the Fill of this name is overwritten."
+                    },
+                    "subType": {
+                        "type": "string",
+                        "description": "The kind of the fill: Vector (the default), Symbol, Solid, Empty, LinearGradient, RadialGradient or Image. A project has only one Solid and one Empty fill."
+                    },
+                    "scaleWithPlan": {
+                        "type": "boolean",
+                        "description": "The fill scales with the plan."
+                    },
+                    "useForWalls": {
+                        "type": "boolean",
+                        "description": "The fill can be used as a cut fill."
+                    },
+                    "useForDraft": {
+                        "type": "boolean",
+                        "description": "The fill can be used as a drafting fill."
+                    },
+                    "useForCover": {
+                        "type": "boolean",
+                        "description": "The fill can be used as a cover fill."
+                    },
+                    "horizontalSpacing": {
+                        "type": "number",
+                        "description": "The spacing factor in x (vector fills)."
+                    },
+                    "verticalSpacing": {
+                        "type": "number",
+                        "description": "The spacing factor in y (vector fills)."
+                    },
+                    "angle": {
+                        "type": "number",
+                        "description": "The angle of the fill in radians (vector, symbol and gradient fills)."
+                    },
+                    "bitPattern": {
+                        "type": "string",
+                        "description": "16 hexadecimal characters, one byte per line of the 8x8 bitmap pattern, first line first, as in the Pattern field of the attribute manager's export."
+                    },
+                    "gradientStart": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "The start point of a gradient fill."
+                    },
+                    "gradientEnd": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "The end point of a gradient fill."
+                    },
+                    "symbolOffset1": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "The first offset vector of a symbol fill's repeated motif (X1 and Y1 of the fill type dialog). It takes the place of gradientStart."
+                    },
+                    "symbolOffset2": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "The second offset vector of a symbol fill's repeated motif (X2 and Y2 of the fill type dialog). It takes the place of gradientEnd."
+                    },
+                    "percent": {
+                        "type": "number",
+                        "description": "The translucency, from 0 to 1 (gradient and some solid fills)."
+                    },
+                    "texture": {
+                        "$ref": "#/Texture",
+                        "description": "The image of an image fill or the texture of a gradient fill; only its name, rotationAngle, xSize, ySize, mirrorX and mirrorY are read."
+                    },
+                    "lineItems": {
+                        "type": "array",
+                        "description": "The hatch lines of a vector fill; when left out, an overwritten fill keeps its own.",
+                        "items": {
+                            "$ref": "#/FillLineItem"
+                        }
+                    },
+                    "symbolLines": {
+                        "type": "array",
+                        "description": "The lines of a symbol fill's motif; when left out, an overwritten fill keeps its own.",
+                        "items": {
+                            "$ref": "#/FillSymbolLine"
+                        }
+                    },
+                    "symbolArcs": {
+                        "type": "array",
+                        "description": "The arcs of a symbol fill's motif; when left out, an overwritten fill keeps its own.",
+                        "items": {
+                            "$ref": "#/FillSymbolArc"
+                        }
+                    },
+                    "symbolHotspots": {
+                        "type": "array",
+                        "description": "The hotspots of a symbol fill's motif; when left out, an overwritten fill keeps its own.",
+                        "items": {
+                            "$ref": "#/Coordinate2D"
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        },
+        "overwriteExisting": {
+            "type": "boolean",
+            "description": "Whether an item may overwrite the existing Fill that its attributeId, index or name matches. Default: false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "fillDataArray"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIdsOrErrors"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+}
+            },{
                 "name": "CreateZoneCategories",
                 "version": "1.5.4",
                 "description": "Creates or overwrites Zone Category attributes based on the given parameters.",
@@ -16318,6 +16460,126 @@ var gCommands = [{
     "additionalProperties": false,
     "required": [
         "attributeIds"
+    ]
+}
+            },{
+                "name": "CreatePenTables",
+                "version": "1.5.4",
+                "description": "Creates or overwrites Pen Table attributes based on the given parameters.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "penTableDataArray": {
+            "type": "array",
+            "description": "The Pen Tables to create or overwrite.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The Pen Table to overwrite; read only when overwriteExisting is true."
+                    },
+                    "index": {
+                        "type": "string",
+                        "description": "The decimal index of the Pen Table to overwrite; read only when overwriteExisting is true."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the Pen Table; with overwriteExisting, the Pen Table of this name is overwritten."
+                    },
+                    "isActiveForModel": {
+                        "type": "boolean",
+                        "description": "Make it the Pen Table in effect for the model views. Default: false for a new table, the current setting when overwriting."
+                    },
+                    "isActiveForLayout": {
+                        "type": "boolean",
+                        "description": "Make it the Pen Table in effect for the layouts. Default: false for a new table, the current setting when overwriting."
+                    },
+                    "sourceAttributeId": {
+                        "$ref": "#/AttributeIdArrayItem",
+                        "description": "The Pen Table whose pens are the starting point. Default: the first Pen Table of the project for a new table, the table itself when overwriting."
+                    },
+                    "pens": {
+                        "type": "array",
+                        "description": "The pens to change on top of the starting pens; an index outside 1 to 255 is ignored.",
+                        "items": {
+                            "$ref": "#/PenData"
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        },
+        "overwriteExisting": {
+            "type": "boolean",
+            "description": "Whether an item may overwrite the existing Pen Table that its attributeId, index or name matches. Default: false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "penTableDataArray"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIdsOrErrors"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+}
+            },{
+                "name": "ModifyPens",
+                "version": "1.7.2",
+                "description": "Changes the color, width and description of single pens of the Pen Table in effect for the model views (the default) or the layouts, keeping every other pen as it is. Only the given fields of a listed pen are changed. In a Teamwork project the PenTables lockable object set must be reserved first (see ReserveLockableObjectSet).",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "pens": {
+            "type": "array",
+            "description": "The pens to change; only the given fields of a listed pen change, and every other pen stays as it is.",
+            "items": {
+                "$ref": "#/PenData"
+            }
+        },
+        "target": {
+            "type": "string",
+            "enum": [
+                "model",
+                "layout"
+            ],
+            "description": "Which Pen Table in effect to change: the one for the model views (the default) or the one for the layouts, which may be the same table."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "pens"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
     ]
 }
             },{
@@ -16566,6 +16828,121 @@ var gCommands = [{
     "additionalProperties": false,
     "required": [
         "buildingMaterialDataArray"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIdsOrErrors"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+}
+            },{
+                "name": "CreateComposites",
+                "version": "1.0.2",
+                "description": "Creates or overwrites Composite attributes based on the given parameters.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "compositeDataArray": {
+            "type": "array",
+            "description": "The Composites to create or overwrite.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The Composite to overwrite; read only when overwriteExisting is true."
+                    },
+                    "index": {
+                        "type": "string",
+                        "description": "The decimal index of the Composite to overwrite; read only when overwriteExisting is true."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the Composite; with overwriteExisting, the Composite of this name is overwritten."
+                    },
+                    "useWith": {
+                        "type": "array",
+                        "description": "The element types that can use the Composite: Wall, Slab, Roof and Shell; other names are ignored. When left out while overwriting, the current setting stays.",
+                        "items": {
+                            "type": "string"
+                        }
+                    },
+                    "skins": {
+                        "type": "array",
+                        "description": "The skins from the reference side on. Required when creating; when left out while overwriting, the current skins stay.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "type": {
+                                    "type": "string",
+                                    "description": "The kind of the skin: Core, Finish or Other."
+                                },
+                                "buildingMaterialId": {
+                                    "$ref": "#/AttributeIdArrayItem",
+                                    "description": "The Building Material of the skin."
+                                },
+                                "framePen": {
+                                    "type": "integer",
+                                    "description": "The pen index of the skin's frame."
+                                },
+                                "thickness": {
+                                    "type": "number",
+                                    "description": "The thickness of the skin in meters."
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "type",
+                                "buildingMaterialId",
+                                "framePen",
+                                "thickness"
+                            ]
+                        }
+                    },
+                    "separators": {
+                        "type": "array",
+                        "description": "The skin separator lines, one more than the skins, from the reference side on. Required when creating; when left out while overwriting, the current separators stay, which is possible only when the number of skins does not change.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "lineTypeId": {
+                                    "$ref": "#/AttributeIdArrayItem",
+                                    "description": "The line type of the separator line."
+                                },
+                                "linePen": {
+                                    "type": "integer",
+                                    "description": "The pen index of the separator line."
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "lineTypeId",
+                                "linePen"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        },
+        "overwriteExisting": {
+            "type": "boolean",
+            "description": "Whether an item may overwrite the existing Composite that its attributeId, index or name matches. Default: false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "compositeDataArray"
     ]
 },
                 "outputScheme": {

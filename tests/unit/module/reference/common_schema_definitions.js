@@ -639,6 +639,29 @@ var gSchemaDefinitions = {
             }
         ]
     },
+    "PenData": {
+        "type": "object",
+        "description": "A pen to change: its number and the fields to change; the fields left out stay as they are.",
+        "properties": {
+            "index": {
+                "type": "integer",
+                "description": "The pen number, from 1 to 255."
+            },
+            "color": {
+                "$ref": "#/ColorRGB",
+                "description": "The new color of the pen."
+            },
+            "width": {
+                "type": "number",
+                "description": "The new width of the pen in millimetres."
+            },
+            "description": {
+                "type": "string",
+                "description": "The new description of the pen, cut to fit 127 bytes."
+            }
+        },
+        "additionalProperties": false
+    },
     "PenTablePen": {
         "type": "object",
         "description": "A pen of a pen table.",
@@ -907,23 +930,7 @@ var gSchemaDefinitions = {
                 "description": "The texture is mirrored vertically."
             }
         },
-        "additionalProperties": false,
-        "required": [
-            "name",
-            "rotationAngle",
-            "xSize",
-            "ySize",
-            "useAlphaChannel",
-            "FitPicture",
-            "FillRectangle",
-            "alphaChannelChangesTransparency",
-            "alphaChannelChangesDiffuseColor",
-            "alphaChannelChangesSpecularColor",
-            "alphaChannelChangesAmbientColor",
-            "alphaChannelChangesSurfaceColor",
-            "mirrorX",
-            "mirrorY"
-        ]
+        "additionalProperties": false
     },
     "SurfaceAttributeField": {
         "type": "string",

@@ -67,7 +67,7 @@ struct TextureFlag {
 	UInt16      bit;
 };
 
-constexpr TextureFlag TextureFlags[] = {
+constexpr TextureFlag SurfaceTextureFlags[] = {
 	{ "FillRectangle", APITxtr_FillRectNatur },
 	{ "FitPicture", APITxtr_FitPict },
 	{ "mirrorX", APITxtr_MirrorX },
@@ -81,14 +81,14 @@ constexpr TextureFlag TextureFlags[] = {
 };
 
 // Status bits are only ever set: a false flag leaves what the surface had.
-void ReadTexture (const GS::ObjectState& texture, API_Texture& target)
+void ReadSurfaceTexture (const GS::ObjectState& texture, API_Texture& target)
 {
 	target.status |= APITxtr_LinkMat;
 	SetUCharProperty (texture, "name", target.texName);
 	texture.Get ("rotationAngle", target.rotAng);
 	texture.Get ("xSize", target.xSize);
 	texture.Get ("ySize", target.ySize);
-	for (const TextureFlag& flag : TextureFlags) {
+	for (const TextureFlag& flag : SurfaceTextureFlags) {
 		bool on = false;
 		if (texture.Get (flag.field, on) && on)
 			target.status |= flag.bit;
@@ -141,6 +141,6 @@ GS::Optional<GS::ObjectState> CreateSurfacesCommand::SetTypeSpecificParameters (
 	if (const GS::Optional<API_AttributeIndex> fill = FindReferencedAttribute (item, "fillId", API_FilltypeID); fill.HasValue ())
 		surface.fillInd = *fill;
 	if (const GS::ObjectState* texture = item.GetObject ("texture"); texture != nullptr)
-		ReadTexture (*texture, surface.texture);
+		ReadSurfaceTexture (*texture, surface.texture);
 	return GS::NoValue;
 }
