@@ -31,6 +31,19 @@ constexpr AttributeTypeName AttributeTypeNames[] = {
 
 }
 
+const TextureStatusFlag TextureStatusFlags[10] = {
+	{ APITxtr_UseAlpha, "useAlphaChannel" },
+	{ APITxtr_FitPict, "FitPicture" },
+	{ APITxtr_FillRectNatur, "FillRectangle" },
+	{ APITxtr_TransPattern, "alphaChannelChangesTransparency" },
+	{ APITxtr_DiffusePattern, "alphaChannelChangesDiffuseColor" },
+	{ APITxtr_SpecularPattern, "alphaChannelChangesSpecularColor" },
+	{ APITxtr_AmbientPattern, "alphaChannelChangesAmbientColor" },
+	{ APITxtr_SurfacePattern, "alphaChannelChangesSurfaceColor" },
+	{ APITxtr_MirrorX, "mirrorX" },
+	{ APITxtr_MirrorY, "mirrorY" },
+};
+
 API_AttrTypeID ConvertAttributeTypeStringToID (const GS::UniString& typeName)
 {
 	for (const AttributeTypeName& entry : AttributeTypeNames)

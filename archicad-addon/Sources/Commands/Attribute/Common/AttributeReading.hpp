@@ -79,6 +79,29 @@ public:
 	API_AttributeDef definition;
 };
 
+// The same for an extended definition: whatever lists it holds when it goes are released.
+class DefinitionExt {
+public:
+	DefinitionExt () : definition {} {}
+	~DefinitionExt () { ACAPI_DisposeAttrDefsHdlsExt (&definition); }
+	DefinitionExt (const DefinitionExt&) = delete;
+	DefinitionExt& operator= (const DefinitionExt&) = delete;
+
+	GSErrCode Read (API_AttrTypeID type, API_AttributeIndex index) { return ACAPI_Attribute_GetDefExt (type, index, &definition); }
+
+	API_AttributeDefExt* operator-> () { return &definition; }
+	API_AttributeDefExt* Get () { return &definition; }
+
+	API_AttributeDefExt definition;
+};
+
+// The status bits of a texture and their JSON fields, in the order the readers write them.
+struct TextureStatusFlag {
+	UInt16      bit;
+	const char* field;
+};
+extern const TextureStatusFlag TextureStatusFlags[10];
+
 // The attribute's Unicode name, read again from its type, index and guid; the header's own name
 // when that read fails.
 GS::UniString GetAttributeName (const API_Attr_Head& header);

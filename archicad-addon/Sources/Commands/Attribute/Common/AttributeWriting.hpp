@@ -1,28 +1,12 @@
-// What the creation commands with extended definitions share: the definition they hand over,
-// released on every way out, and the loop that answers one entry per input item.
+// What the creation commands with extended definitions share: taking lists over from a read
+// definition, and the loop that answers one entry per input item.
 #pragma once
 
 #include "ACAPI/APIAttributes.hpp"
+#include "Commands/Attribute/Common/AttributeReading.hpp"
 #include "GSRoot/ObjectState.hpp"
 
 #include <functional>
-
-// An extended definition owned by the command: whatever lists it holds when it goes are released.
-class DefinitionExt {
-public:
-	DefinitionExt () : definition {} {}
-	~DefinitionExt () { ACAPI_DisposeAttrDefsHdlsExt (&definition); }
-	DefinitionExt (const DefinitionExt&) = delete;
-	DefinitionExt& operator= (const DefinitionExt&) = delete;
-
-	GSErrCode Read (API_AttrTypeID type, API_AttributeIndex index) { return ACAPI_Attribute_GetDefExt (type, index, &definition); }
-
-	API_AttributeDefExt* operator-> () { return &definition; }
-	API_AttributeDefExt* Get () { return &definition; }
-
-private:
-	API_AttributeDefExt definition;
-};
 
 // Moves a list from one definition into another, so that it is released once, with its new owner.
 template <typename T>

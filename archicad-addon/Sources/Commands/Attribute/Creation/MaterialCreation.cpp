@@ -2,6 +2,7 @@
 #include "Commands/Attribute/Creation/CreationCommands.hpp"
 
 #include "Commands/Attribute/Common/AttributeCreation.hpp"
+#include "Commands/Attribute/Common/AttributeReading.hpp"
 #include "Commands/Attribute/Creation/CreationFields.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/CharFields.hpp"
@@ -62,24 +63,6 @@ GS::Optional<GS::ObjectState> ReadReflections (const GS::ObjectState& item, API_
 	return GS::NoValue;
 }
 
-struct TextureFlag {
-	const char* field;
-	UInt16      bit;
-};
-
-constexpr TextureFlag SurfaceTextureFlags[] = {
-	{ "FillRectangle", APITxtr_FillRectNatur },
-	{ "FitPicture", APITxtr_FitPict },
-	{ "mirrorX", APITxtr_MirrorX },
-	{ "mirrorY", APITxtr_MirrorY },
-	{ "useAlphaChannel", APITxtr_UseAlpha },
-	{ "alphaChannelChangesTransparency", APITxtr_TransPattern },
-	{ "alphaChannelChangesSurfaceColor", APITxtr_SurfacePattern },
-	{ "alphaChannelChangesAmbientColor", APITxtr_AmbientPattern },
-	{ "alphaChannelChangesSpecularColor", APITxtr_SpecularPattern },
-	{ "alphaChannelChangesDiffuseColor", APITxtr_DiffusePattern },
-};
-
 // Status bits are only ever set: a false flag leaves what the surface had.
 void ReadSurfaceTexture (const GS::ObjectState& texture, API_Texture& target)
 {
@@ -88,7 +71,7 @@ void ReadSurfaceTexture (const GS::ObjectState& texture, API_Texture& target)
 	texture.Get ("rotationAngle", target.rotAng);
 	texture.Get ("xSize", target.xSize);
 	texture.Get ("ySize", target.ySize);
-	for (const TextureFlag& flag : SurfaceTextureFlags) {
+	for (const TextureStatusFlag& flag : TextureStatusFlags) {
 		bool on = false;
 		if (texture.Get (flag.field, on) && on)
 			target.status |= flag.bit;

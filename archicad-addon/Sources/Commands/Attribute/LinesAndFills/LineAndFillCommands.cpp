@@ -16,25 +16,6 @@
 
 namespace {
 
-// The definition of one line type, released on every way out.
-struct LineDefinition {
-	LineDefinition () = default;
-	~LineDefinition () { ACAPI_DisposeAttrDefsHdls (&def); }
-	LineDefinition (const LineDefinition&) = delete;
-	LineDefinition& operator= (const LineDefinition&) = delete;
-
-	API_AttributeDef def {};
-};
-
-struct FillDefinition {
-	FillDefinition () = default;
-	~FillDefinition () { ACAPI_DisposeAttrDefsHdlsExt (&def); }
-	FillDefinition (const FillDefinition&) = delete;
-	FillDefinition& operator= (const FillDefinition&) = delete;
-
-	API_AttributeDefExt def {};
-};
-
 const char* LineTypeName (Int32 kind)
 {
 	switch (kind) {
@@ -90,25 +71,25 @@ void WriteLineFields (const AttributeRecord& record, const GetFieldsFilter& filt
 	const bool needItems = symbol && filter.Allows ("lineItems");
 	if (!needDashes && !needItems)
 		return;
-	LineDefinition definition;
-	if (ACAPI_Attribute_GetDef (API_LinetypeID, attribute.header.index, &definition.def) != NoError)
+	AttributeDefinition definition;
+	if (definition.Read (API_LinetypeID, attribute.header.index) != NoError)
 		return;
-	if (needDashes && definition.def.ltype_dashItems != nullptr) {
+	if (needDashes && definition.definition.ltype_dashItems != nullptr) {
 		const auto add = object.AddList<GS::ObjectState> ("dashItems");
-		const Int64 count = BoundedHandleCount (definition.def.ltype_dashItems, line.nItems);
+		const Int64 count = BoundedHandleCount (definition.definition.ltype_dashItems, line.nItems);
 		for (Int64 i = 0; i < count; ++i) {
-			const API_DashItems& item = (*definition.def.ltype_dashItems)[i];
+			const API_DashItems& item = (*definition.definition.ltype_dashItems)[i];
 			GS::ObjectState dash;
 			dash.Add ("dash", item.dash);
 			dash.Add ("gap", item.gap);
 			add (std::move (dash));
 		}
 	}
-	if (needItems && definition.def.ltype_lineItems != nullptr) {
+	if (needItems && definition.definition.ltype_lineItems != nullptr) {
 		const auto add = object.AddList<GS::ObjectState> ("lineItems");
-		const Int64 count = BoundedHandleCount (definition.def.ltype_lineItems, line.nItems);
+		const Int64 count = BoundedHandleCount (definition.definition.ltype_lineItems, line.nItems);
 		for (Int64 i = 0; i < count; ++i)
-			add (LineItemObject ((*definition.def.ltype_lineItems)[i]));
+			add (LineItemObject ((*definition.definition.ltype_lineItems)[i]));
 	}
 }
 
@@ -170,10 +151,10 @@ GS::ObjectState HatchLineObject (const API_FillLine& line, double* const* length
 void WriteFillLists (const API_Attribute& attribute, const GetFieldsFilter& filter, GS::ObjectState& object)
 {
 	const API_FilltypeType& fill = attribute.filltype;
-	FillDefinition definition;
-	if (ACAPI_Attribute_GetDefExt (API_FilltypeID, attribute.header.index, &definition.def) != NoError)
+	DefinitionExt definition;
+	if (definition.Read (API_FilltypeID, attribute.header.index) != NoError)
 		return;
-	const API_AttributeDefExt& def = definition.def;
+	const API_AttributeDefExt& def = definition.definition;
 	if (fill.subType == APIFill_Vector) {
 		if (filter.Allows ("lineItems") && def.fill_lineItems != nullptr) {
 			const auto add = object.AddList<GS::ObjectState> ("lineItems");

@@ -25,34 +25,8 @@ constexpr FlagName CompositeUses[] = {
 	{ APICWall_ForShell, "Shell" },
 };
 
-constexpr FlagName TextureFlags[] = {
-	{ APITxtr_UseAlpha, "useAlphaChannel" },
-	{ APITxtr_FitPict, "FitPicture" },
-	{ APITxtr_FillRectNatur, "FillRectangle" },
-	{ APITxtr_TransPattern, "alphaChannelChangesTransparency" },
-	{ APITxtr_DiffusePattern, "alphaChannelChangesDiffuseColor" },
-	{ APITxtr_SpecularPattern, "alphaChannelChangesSpecularColor" },
-	{ APITxtr_AmbientPattern, "alphaChannelChangesAmbientColor" },
-	{ APITxtr_SurfacePattern, "alphaChannelChangesSurfaceColor" },
-	{ APITxtr_MirrorX, "mirrorX" },
-	{ APITxtr_MirrorY, "mirrorY" },
-};
-
 // Material type codes 1 to 7; every other code reads "General".
 constexpr const char* SurfaceTypeNames[] = { "General", "Simple", "Matte", "Metal", "Plastic", "Glass", "Glowing", "Constant" };
-
-// A composite's definition, released on every way out.
-class CompositeDefinition {
-public:
-	CompositeDefinition () : definition {} {}
-	~CompositeDefinition () { ACAPI_DisposeAttrDefsHdlsExt (&definition); }
-	CompositeDefinition (const CompositeDefinition&) = delete;
-	CompositeDefinition& operator= (const CompositeDefinition&) = delete;
-
-	GSErrCode Read (API_AttributeIndex index) { return ACAPI_Attribute_GetDefExt (API_CompWallID, index, &definition); }
-
-	API_AttributeDefExt definition;
-};
 
 GS::ObjectState CreateSkinObjectState (const API_CWallComponent& skin)
 {
@@ -79,8 +53,8 @@ void AddCompositeLayers (const AttributeRecord& record, const GetFieldsFilter& f
 	const bool separators = filter.Allows ("separators");
 	if (!skins && !separators)
 		return;
-	CompositeDefinition read;
-	if (read.Read (record.Index ()) != NoError)
+	DefinitionExt read;
+	if (read.Read (API_CompWallID, record.Index ()) != NoError)
 		return;
 	const API_AttributeDefExt& definition = read.definition;
 	const Int32 skinCount = record.Get ().compWall.nComps;
@@ -107,8 +81,8 @@ GS::ObjectState CreateTextureObjectState (const API_Texture& texture)
 	object.Add ("rotationAngle", texture.rotAng);
 	object.Add ("xSize", texture.xSize);
 	object.Add ("ySize", texture.ySize);
-	for (const FlagName& flag : TextureFlags)
-		object.Add (flag.name, (texture.status & flag.bit) != 0);
+	for (const TextureStatusFlag& flag : TextureStatusFlags)
+		object.Add (flag.field, (texture.status & flag.bit) != 0);
 	return object;
 }
 

@@ -26,19 +26,6 @@ GS::ObjectState CreatePenObjectState (const API_Pen& pen)
 	return object;
 }
 
-// A pen table's definition, released on every way out.
-class PenTableDefinition {
-public:
-	PenTableDefinition () : definition {} {}
-	~PenTableDefinition () { ACAPI_DisposeAttrDefsHdlsExt (&definition); }
-	PenTableDefinition (const PenTableDefinition&) = delete;
-	PenTableDefinition& operator= (const PenTableDefinition&) = delete;
-
-	GSErrCode Read (API_AttributeIndex index) { return ACAPI_Attribute_GetDefExt (API_PenTableID, index, &definition); }
-
-	API_AttributeDefExt definition;
-};
-
 // One asked-for pen index as sent. A value beyond the pen index's range stays out of range with
 // its text as sent, so that it is answered as the invalid index it is instead of wrapping onto
 // another pen.
@@ -93,8 +80,8 @@ GS::ObjectState GetPenTablesCommand::Execute (const GS::ObjectState& parameters,
 			object.Add ("isActiveForLayout", table.isActiveForLayout);
 		if (!filter.Allows ("pens"))
 			return;
-		PenTableDefinition definition;
-		if (definition.Read (record.Index ()) != NoError || definition.definition.penTable_Items == nullptr)
+		DefinitionExt definition;
+		if (definition.Read (API_PenTableID, record.Index ()) != NoError || definition.definition.penTable_Items == nullptr)
 			return;
 		const auto addPen = object.AddList<GS::ObjectState> ("pens");
 		for (const API_Pen& pen : *definition.definition.penTable_Items)
