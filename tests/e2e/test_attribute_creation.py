@@ -77,6 +77,17 @@ class AttributeCreationTest(SavedSampleTestCase):
         self.assertEqual((zone["stampName"], zone["stampMainGuid"], zone["stampRevGuid"]),
                          ("Zone Stamp 30", "A0B1C2D3-E4F5-4061-8728-394A5B6C7D8E", "B1C2D3E4-F5A6-4172-9839-4A5B6C7D8E9F"))
 
+    def test_a_composite_of_two_new_building_materials(self):
+        brick, wool = ids(self.create("CreateBuildingMaterials", "buildingMaterialDataArray", [{"name": "Clay Brick"}, {"name": "Wood Fibre"}]))
+        solid_line = self.headers("Line")["Solid Line"]["attributeId"]
+        skins = [{"type": "Finish", "buildingMaterialId": {"attributeId": brick}, "framePen": 1, "thickness": 0.115},
+                 {"type": "Core", "buildingMaterialId": {"attributeId": wool}, "framePen": 2, "thickness": 0.16}]
+        separators = [{"lineTypeId": {"attributeId": solid_line}, "linePen": 1}] * 3
+        [composite_id] = ids(self.host.execute_ok("CreateComposites", {"compositeDataArray": [
+            {"name": "Brick And Fibre", "useWith": ["Wall"], "skins": skins, "separators": separators}]}))
+        [composite] = self.host.execute_ok("GetComposites", {"attributeIds": [{"attributeId": composite_id}]})["composites"]
+        self.assertEqual(composite["skins"], skins)
+
     def test_new_attributes_carry_the_add_ons_creation_record_in_archicad_30(self):
         self.create("CreateLayers", "layerDataArray", [{"name": "Marked Layer"}])
         self.create("CreateZoneCategories", "zoneCategoryDataArray", [{"name": "Marked Category"}])
