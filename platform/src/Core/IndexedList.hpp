@@ -13,6 +13,7 @@
 #include "ACAPI/APIGuid.hpp"
 
 #include <algorithm>
+#include <deque>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -27,12 +28,14 @@ concept NamedKeys = requires (const T& item) {
 	{ Keys::NameOf (item) } -> std::convertible_to<std::string>;
 };
 
-template <typename T, typename Keys>
+// Container is std::vector by default; a store of large items that grows one item at a time (the
+// attributes) takes a std::deque, so that growing never moves the items it holds.
+template <typename T, typename Keys, typename Container = std::vector<T>>
 class IndexedList {
 public:
 	using value_type = T;
-	using iterator = typename std::vector<T>::iterator;
-	using const_iterator = typename std::vector<T>::const_iterator;
+	using iterator = typename Container::iterator;
+	using const_iterator = typename Container::const_iterator;
 	using size_type = size_t;
 
 	IndexedList () = default;
@@ -49,7 +52,7 @@ public:
 	const T& at (size_t position) const { return items.at (position); }
 	const T& front () const { return items.front (); }
 	const T& back () const { return items.back (); }
-	const std::vector<T>& Items () const { return items; }
+	const Container& Items () const { return items; }
 
 	const T* Find (const API_Guid& guid) const
 	{
@@ -86,7 +89,8 @@ public:
 	// ---- changing the list ----
 	void reserve (size_t count)
 	{
-		items.reserve (count);
+		if constexpr (requires { items.reserve (count); })
+			items.reserve (count);
 		byGuid.reserve (count);
 		if constexpr (NamedKeys<Keys, T>)
 			byName.reserve (count);
@@ -159,7 +163,7 @@ public:
 			Reindex ();
 	}
 	// Replaces the whole list (a sort or a rearrangement made on a copy).
-	void Assign (std::vector<T> replacement)
+	void Assign (Container replacement)
 	{
 		items = std::move (replacement);
 		Reindex ();
@@ -226,7 +230,7 @@ private:
 		}
 	}
 
-	std::vector<T>                          items;
+	Container                               items;
 	std::unordered_map<API_Guid, size_t>    byGuid;
 	std::unordered_map<std::string, size_t> byName;	// empty for a store without names
 };

@@ -52,7 +52,7 @@ struct AttributeKeys {
 	static std::string NameOf (const AttributeData& attribute) { return AttributeNameKey (attribute.name); }
 	static std::string AttributeNameKey (GS::UniString name) { return name.ToLowerCase ().ToUTF8 (); }
 };
-using AttributeList = IndexedList<AttributeData, AttributeKeys>;	// ascending index
+using AttributeList = IndexedList<AttributeData, AttributeKeys, std::deque<AttributeData>>;	// ascending index
 
 struct DatabaseKeys {
 	static API_Guid GuidOf (const API_DatabaseInfo& database) { return database.databaseUnId.elemSetId; }
