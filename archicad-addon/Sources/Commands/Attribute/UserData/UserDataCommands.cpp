@@ -40,6 +40,17 @@ ObjectItems AttributeItems (const GS::ObjectState& parameters)
 	return items;
 }
 
+// One answer entry per item of "attributeIds", in input order.
+GS::ObjectState AnswerPerAttribute (const ObjectItems& items, const char* listName,
+									const std::function<GS::ObjectState (const GS::ObjectState&)>& handleItem)
+{
+	GS::ObjectState response;
+	const auto add = response.AddList<GS::ObjectState> (listName);
+	for (const GS::ObjectState& item : items)
+		add (handleItem (item));
+	return response;
+}
+
 GS::ObjectState UserDataOfAttribute (const GS::ObjectState& item)
 {
 	API_Attr_Head header {};
@@ -84,11 +95,7 @@ GS::ObjectState DeleteUserDataOfAttribute (const GS::ObjectState& item)
 
 GS::ObjectState GetUserDataOfAttributesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::ObjectState response;
-	const auto add = response.AddList<GS::ObjectState> ("userDataOfAttributes");
-	for (const GS::ObjectState& item : AttributeItems (parameters))
-		add (UserDataOfAttribute (item));
-	return response;
+	return AnswerPerAttribute (AttributeItems (parameters), "userDataOfAttributes", UserDataOfAttribute);
 }
 
 GS::ObjectState SetUserDataOfAttributesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
@@ -99,18 +106,12 @@ GS::ObjectState SetUserDataOfAttributesCommand::Execute (const GS::ObjectState& 
 	GS::UniString message;
 	if (!GetUserDataPairChanges (parameters, pairsToSet, keysToDelete, message))
 		return CreateErrorResponse (APIERR_BADPARS, message);
-	GS::ObjectState response;
-	const auto add = response.AddList<GS::ObjectState> ("executionResults");
-	for (const GS::ObjectState& item : items)
-		add (SetUserDataOfAttribute (item, pairsToSet, keysToDelete));
-	return response;
+	return AnswerPerAttribute (items, "executionResults", [&] (const GS::ObjectState& item) {
+		return SetUserDataOfAttribute (item, pairsToSet, keysToDelete);
+	});
 }
 
 GS::ObjectState DeleteUserDataOfAttributesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	GS::ObjectState response;
-	const auto add = response.AddList<GS::ObjectState> ("executionResults");
-	for (const GS::ObjectState& item : AttributeItems (parameters))
-		add (DeleteUserDataOfAttribute (item));
-	return response;
+	return AnswerPerAttribute (AttributeItems (parameters), "executionResults", DeleteUserDataOfAttribute);
 }
