@@ -6,18 +6,35 @@
 
 namespace {
 
-bool ReadUserDataPairItem (const GS::ObjectState::Value& entry, UserDataPair& pair)
+// The stored layout cannot hold U+0000: a cut key could overwrite another one, so such input is
+// refused as a whole rather than stored in part.
+const char* const ZeroCharacterMessage = "Invalid input: keys and values must not contain the character U+0000.";
+
+bool HoldsZeroCharacter (const std::string& text)
+{
+	return text.find ('\0') != std::string::npos;
+}
+
+// A zero byte ends a string in the stored layout, so the text goes only up to it.
+void AppendUpToZeroByte (std::string& bytes, const GS::UniString& text)
+{
+	const std::string utf8 = text.ToUTF8 ();
+	bytes.append (utf8.c_str (), std::strlen (utf8.c_str ()));
+}
+
+// Nothing when the item is a usable pair, else the message that refuses the input.
+const char* ReadUserDataPairItem (const GS::ObjectState::Value& entry, UserDataPair& pair)
 {
 	const GS::ObjectState* item = entry.GetObject ();
-	if (item == nullptr)
-		return false;
-	const GS::ObjectState::Value* key = item->GetValue ("key");
-	const GS::ObjectState::Value* value = item->GetValue ("value");
+	const GS::ObjectState::Value* key = item != nullptr ? item->GetValue ("key") : nullptr;
+	const GS::ObjectState::Value* value = item != nullptr ? item->GetValue ("value") : nullptr;
 	if (key == nullptr || value == nullptr || key->GetString () == nullptr || value->GetString () == nullptr || key->GetString ()->empty ())
-		return false;
+		return "Invalid input: every item of pairs needs a non-empty key and a value.";
+	if (HoldsZeroCharacter (*key->GetString ()) || HoldsZeroCharacter (*value->GetString ()))
+		return ZeroCharacterMessage;
 	pair.key = GS::UniString (*key->GetString ());
 	pair.value = GS::UniString (*value->GetString ());
-	return true;
+	return nullptr;
 }
 
 }
@@ -38,18 +55,28 @@ bool GetUserDataPairChanges (const GS::ObjectState& parameters, UserDataPairList
 	if (pairList != nullptr) {
 		for (const GS::ObjectState::Value& entry : *pairList) {
 			UserDataPair pair;
-			if (!ReadUserDataPairItem (entry, pair)) {
+			if (const char* refusal = ReadUserDataPairItem (entry, pair)) {
 				pairsToSet.Clear ();
-				message = "Invalid input: every item of pairs needs a non-empty key and a value.";
+				message = refusal;
 				return false;
 			}
 			SetUserDataPair (pairsToSet, pair.key, pair.value);
 		}
 	}
-	if (keyList != nullptr)
-		for (const GS::ObjectState::Value& entry : *keyList)
-			if (const std::string* key = entry.GetString ())
-				keysToDelete.Push (GS::UniString (*key));
+	if (keyList != nullptr) {
+		for (const GS::ObjectState::Value& entry : *keyList) {
+			const std::string* key = entry.GetString ();
+			if (key == nullptr)
+				continue;
+			if (HoldsZeroCharacter (*key)) {
+				pairsToSet.Clear ();
+				keysToDelete.Clear ();
+				message = ZeroCharacterMessage;
+				return false;
+			}
+			keysToDelete.Push (GS::UniString (*key));
+		}
+	}
 	return true;
 }
 
@@ -87,9 +114,9 @@ GSHandle SerializeUserDataPairs (const UserDataPairList& pairs)
 {
 	std::string bytes;
 	for (const UserDataPair& pair : pairs) {
-		bytes += pair.key.ToUTF8 ();
+		AppendUpToZeroByte (bytes, pair.key);
 		bytes += '\0';
-		bytes += pair.value.ToUTF8 ();
+		AppendUpToZeroByte (bytes, pair.value);
 		bytes += '\0';
 	}
 	if (bytes.empty ())

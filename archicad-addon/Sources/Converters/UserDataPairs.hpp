@@ -13,8 +13,8 @@ struct UserDataPair {
 using UserDataPairList = GS::Array<UserDataPair>;
 
 // Reads "pairs" and "keysToDelete" of the parameters. False, with the message set, when neither
-// is there or a pair lacks a non-empty "key" or a string "value"; a key given twice keeps the
-// place of its first occurrence and the value of its last.
+// is there, a pair lacks a non-empty "key" or a string "value", or a key or value holds U+0000;
+// a key given twice keeps the place of its first occurrence and the value of its last.
 bool GetUserDataPairChanges (const GS::ObjectState& parameters, UserDataPairList& pairsToSet,
 							 GS::Array<GS::UniString>& keysToDelete, GS::UniString& message);
 // Sets the given pairs in order, then removes the listed keys.
@@ -24,8 +24,8 @@ void ApplyUserDataPairChanges (UserDataPairList& pairs, const UserDataPairList& 
 void SetUserDataPair (UserDataPairList& pairs, const GS::UniString& key, const GS::UniString& value);
 // Removes the first pair with the key; the others keep their order.
 void DeleteUserDataPair (UserDataPairList& pairs, const GS::UniString& key);
-// A new handle that the caller frees; an empty list gives a single 0 byte; nullptr when the handle
-// cannot be allocated.
+// A new handle that the caller frees; each text goes up to its first zero byte; an empty list
+// gives a single 0 byte; nullptr when the handle cannot be allocated.
 GSHandle SerializeUserDataPairs (const UserDataPairList& pairs);
 // The pairs of the handle (none for no handle), read only as far as the handle goes; pairs with an
 // empty key are dropped. The handle stays the caller's.

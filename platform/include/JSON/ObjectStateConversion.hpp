@@ -13,6 +13,8 @@ GS::UniString CreateFromObjectState (const GS::ObjectState& state, bool pretty =
 // Reads the rest of a file opened for reading; the root must be an object. Any read or parse
 // failure is an error and leaves result unchanged.
 GSErrCode ConvertToObjectState (IO::File& input, GS::ObjectState& result);
+// The same for a text held in memory.
+GSErrCode ConvertToObjectState (const GS::UniString& text, GS::ObjectState& result);
 // Writes the state, indented, into a file opened for writing.
 GSErrCode CreateFromObjectState (const GS::ObjectState& state, IO::File& output);
 

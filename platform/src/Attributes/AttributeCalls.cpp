@@ -5,7 +5,10 @@
 
 #include "InputOutput/Location.hpp"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 using namespace acstub::model;
 
@@ -153,5 +156,31 @@ GSErrCode ACAPI_Font_GetFont (API_FontType* font)
 	font->capitalFactor = stored.capitalFactor;
 	if (font->head.uniStringNamePtr != nullptr)
 		*font->head.uniStringNamePtr = stored.name;
+	return NoError;
+}
+
+GSErrCode ACAPI_Font_SearchFont (API_FontType& font)
+{
+	const GS::UniString name = RequestedName (font.head);
+	if (GSErrCode err = acstub::Call ("ACAPI_Font_SearchFont", name.ToUTF8 ()))
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	// Font indices are 16-bit: fonts beyond them cannot be named by index.
+	const size_t count = std::min<size_t> (session.project.fonts.size (), std::numeric_limits<short>::max ());
+	std::optional<size_t> sameButCase;
+	for (size_t i = 0; i < count && !name.IsEmpty (); ++i) {
+		const GS::UniString& stored = session.project.fonts[i].name;
+		if (stored == name) {
+			sameButCase = i;
+			break;
+		}
+		if (!sameButCase.has_value () && stored.IsEqual (name, GS::CaseInsensitive))
+			sameButCase = i;
+	}
+	if (!sameButCase.has_value ())
+		return APIERR_BADNAME;
+	font.head.index = static_cast<Int32> (*sameButCase + 1);
+	font.capitalFactor = session.project.fonts[*sameButCase].capitalFactor;
 	return NoError;
 }

@@ -1,8 +1,10 @@
 // The attributes domain: attributes, pens and fonts built in code, the fresh project's share of
-// them, and the "attributes", "pens" and "fonts" keys of the project file. Uses Library for the
-// stored form of zone stamp parameters.
+// them, and the "attributes", "attributeFolders", "pens" and "fonts" keys of the project file.
+// Uses Library for the stored form of zone stamp parameters.
+#include "Attributes/AttributeStore.hpp"
 #include "Attributes/ProfileImageFile.hpp"
 #include "Core/DomainHooks.hpp"
+#include "Core/StoredUserData.hpp"
 #include "Library/StoredAddParFile.hpp"
 #include "Records/RecordFields.hpp"
 #include "VectorImage/ProfileVectorImage.hpp"
@@ -151,6 +153,8 @@ void SetPen (short index, const API_RGBColor& color, double width)
 namespace acstub::model {
 
 namespace {
+
+bool HoldsAttributeGuid (const ProjectState& project, const API_Guid& guid);
 
 struct NamedAttribute {
 	API_AttrTypeID type;
@@ -463,6 +467,12 @@ Json AttributeToJson (const AttributeData& data)
 	if (!data.skins.empty ())
 		json["skins"] = SkinsToJson (data.skins);
 	DefinitionToJson (data, json);
+	if (data.userData.has_value ())
+		json["userData"] = UserDataBlockToJson (*data.userData);
+	if (!IsNullGuid (data.folder))
+		json["folder"] = GuidText (data.folder);
+	if (data.undeletable)
+		json["undeletable"] = true;
 	return json;
 }
 
@@ -484,9 +494,66 @@ AttributeData AttributeFromJson (const Json& json, const std::string& where)
 	if (json.contains ("skins"))
 		data.skins = SkinsFromJson (json["skins"], where + ".skins");
 	DefinitionFromJson (json, where, data);
+	if (json.contains ("userData"))
+		data.userData = UserDataBlockFromJson (json["userData"], where + ".userData");
+	data.folder = ReadOptionalGuid (json, "folder", where);
+	if (json.contains ("undeletable")) {
+		if (!json["undeletable"].is_boolean ())
+			throw std::runtime_error (where + ".undeletable: expected true or false");
+		data.undeletable = json["undeletable"].get<bool> ();
+	}
 	return data;
 }
 
+// Parents before their children, so that the file reads in one pass.
+void SaveFolders (const ProjectState& project, Json& file)
+{
+	Json folders = Json::array ();
+	for (const auto& [type, tree] : project.attributeFolders) {
+		std::vector<API_Guid> parents { APINULLGuid };
+		for (size_t next = 0; next < parents.size (); ++next)
+			for (const AttributeFolderData& folder : tree)
+				if (folder.parent == parents[next]) {
+					folders.push_back ({ { "type", FileNameOf (AttributeTypeNames, type) }, { "guid", GuidText (folder.guid) },
+										 { "parent", OptionalGuid (folder.parent) }, { "name", folder.name.ToUTF8 () } });
+					parents.push_back (folder.guid);
+				}
+	}
+	if (!folders.empty ())
+		file["attributeFolders"] = std::move (folders);
+}
+
+void LoadFolders (const Json& file, ProjectState& project)
+{
+	ForEachListed (file, "attributeFolders", [&] (const Json& item, const std::string& where) {
+		const API_AttrTypeID type = FileIdOf (AttributeTypeNames, Member (item, "type", where), where + ".type");
+		AttributeFolderData folder { ReadGuid (Member (item, "guid", where), where + ".guid"), ReadOptionalGuid (item, "parent", where),
+									 GS::UniString (ReadText (Member (item, "name", where), where + ".name")) };
+		AttributeFolderList& tree = project.attributeFolders[type];
+		if (IsNullGuid (folder.guid) || HoldsAttributeGuid (project, folder.guid))
+			throw std::runtime_error (where + ".guid: the guid is already used");
+		if (folder.name.IsEmpty ())
+			throw std::runtime_error (where + ".name: a folder needs a name");
+		if (!IsNullGuid (folder.parent) && !tree.Contains (folder.parent))
+			throw std::runtime_error (where + ".parent: names no earlier folder of the type");
+		if (tree.FindByName (AttributeFolderKeys::NameOf (folder)) != nullptr)
+			throw std::runtime_error (where + ".name: a sibling has the name");
+		tree.push_back (std::move (folder));
+	});
+}
+
+}
+
+std::string DefinitionText (const AttributeData& attribute)
+{
+	AttributeData definition = attribute;
+	definition.userData.reset ();
+	definition.folder = APINULLGuid;
+	definition.creation.reset ();
+	Json json = AttributeToJson (definition);
+	for (const char* key : { "index", "guid", "name", "modificationTime", "undeletable" })
+		json.erase (key);
+	return json.dump ();
 }
 
 std::string DescribeAttributeChange (const API_Attribute& record, const void* handed, bool extended)
@@ -581,6 +648,7 @@ void AddDefaultAttributes (Session& session)
 
 void SaveAttributes (const ProjectState& project, short, Json& file)
 {
+	SaveFolders (project, file);
 	Json& attributes = file["attributes"] = Json::array ();
 	for (const auto& [type, list] : project.attributes)
 		for (const AttributeData& attribute : list)
@@ -592,11 +660,14 @@ void SaveAttributes (const ProjectState& project, short, Json& file)
 
 void LoadAttributes (const Json& file, ProjectState& project, short&)
 {
+	LoadFolders (file, project);
 	ForEachListed (file, "attributes", [&] (const Json& item, const std::string& where) {
 		AttributeData attribute = AttributeFromJson (item, where);
 		const API_Attr_Head& head = attribute.attribute.header;
-		if (FindAttribute (project, head.typeID, head.index) != nullptr || FindAttributeByGuid (project, API_ZombieAttrID, head.guid) != nullptr)
+		if (FindAttribute (project, head.typeID, head.index) != nullptr || HoldsAttributeGuid (project, head.guid))
 			throw std::runtime_error (where + ": a second attribute with this index or guid");
+		if (!IsNullGuid (attribute.folder) && !project.attributeFolders[head.typeID].Contains (attribute.folder))
+			throw std::runtime_error (where + ".folder: names no folder of the attribute's type");
 		AttributeList& list = project.attributes[head.typeID];
 		list.insert (std::upper_bound (list.begin (), list.end (), attribute,
 									   [] (const AttributeData& a, const AttributeData& b) { return a.attribute.header.index < b.attribute.header.index; }),
@@ -612,9 +683,18 @@ void LoadAttributes (const Json& file, ProjectState& project, short&)
 	});
 }
 
+// Folders and the root folders' fixed guids share the guid space with the attributes.
 bool HoldsAttributeGuid (const ProjectState& project, const API_Guid& guid)
 {
-	return FindAttributeByGuid (project, API_ZombieAttrID, guid) != nullptr;
+	if (FindAttributeByGuid (project, API_ZombieAttrID, guid) != nullptr)
+		return true;
+	for (const auto& [type, tree] : project.attributeFolders)
+		if (tree.Contains (guid))
+			return true;
+	for (Int32 type = API_LayerID; type <= API_LastAttributeID; ++type)
+		if (guid == RootFolderGuid (static_cast<API_AttrTypeID> (type)))
+			return true;
+	return false;
 }
 
 // Every stored profile image is one the vector image library would hold.
@@ -629,8 +709,35 @@ void CheckProfileImages (const ProjectState& project, std::vector<std::string>& 
 				broken.push_back ("profile " + std::to_string (profile.attribute.header.index.ToInt32_Deprecated ()) + ": " + problem);
 }
 
+// Stored profile images are sound, the folder trees hang together, each attribute lies in a folder
+// of its type, and no element stands on a layer that is gone.
+void CheckAttributes (const ProjectState& project, std::vector<std::string>& broken)
+{
+	CheckProfileImages (project, broken);
+	for (const auto& [type, tree] : project.attributeFolders) {
+		if (!tree.IndexAgrees ())
+			broken.push_back ("the index of the folders of attribute type " + std::to_string (type) + " does not agree with the store");
+		for (const AttributeFolderData& folder : tree)
+			if (!IsNullGuid (folder.parent) && !tree.Contains (folder.parent))
+				broken.push_back ("the attribute folder " + GuidText (folder.guid) + " lies in the missing folder " + GuidText (folder.parent));
+	}
+	for (const auto& [type, list] : project.attributes)
+		for (const AttributeData& attribute : list) {
+			const auto tree = project.attributeFolders.find (type);
+			if (!IsNullGuid (attribute.folder) && (tree == project.attributeFolders.end () || !tree->second.Contains (attribute.folder)))
+				broken.push_back ("the attribute " + GuidText (attribute.attribute.header.guid) + " lies in the missing folder " + GuidText (attribute.folder));
+		}
+	for (const auto& [guid, element] : project.elements) {
+		if (element == nullptr)
+			continue;
+		const API_AttributeIndex layer = element->element.header.layer;
+		if (layer.IsPositive () && FindAttribute (project, API_LayerID, layer) == nullptr)
+			broken.push_back ("the element " + GuidText (guid) + " stands on the missing layer " + std::to_string (layer.ToInt32_Deprecated ()));
+	}
+}
+
 const DomainRegistration AttributesDomain ({ "attributes", 300, AddDefaultAttributes, nullptr, SaveAttributes, LoadAttributes, HoldsAttributeGuid,
-											 nullptr, CheckProfileImages });
+											 nullptr, CheckAttributes });
 
 }
 

@@ -40,10 +40,45 @@ struct ElementData {
 
 using ElementPtr = std::shared_ptr<const ElementData>;
 
-// An attribute's record, its name and (AttributeDefinitionData) its lists and extra data.
+// The user data block an add-on attaches to a group or an attribute, as Archicad keeps it.
+struct StoredUserData {
+	Int16             dataVersion  = 0;
+	UInt16            platformSign = 0;
+	UInt32            flags        = 0;
+	bool              hasData      = false;	// false: the block has no data handle
+	std::vector<char> data;
+};
+
+// An attribute's record, its name and (AttributeDefinitionData) its lists and extra data, with
+// what the attribute carries beside its definition: user data and its folder.
 struct AttributeData : AttributeDefinitionData {
 	API_Attribute attribute;	// header.uniStringNamePtr and the record's other pointers stay null
 	GS::UniString name;
+	std::optional<StoredUserData> userData;	// none: the attribute holds no user data
+	API_Guid      folder = APINULLGuid;		// null: the root folder of its type
+	bool          undeletable = false;		// the project file marks it as one the project cannot do without
+};
+
+// A folder of an attribute type's tree; the root folder of each type is no entry of its own.
+struct AttributeFolderData {
+	API_Guid      guid;
+	API_Guid      parent = APINULLGuid;	// null: the root folder
+	GS::UniString name;
+};
+
+// Folders are found by guid and, as a name, by their parent and own name: siblings never share one.
+struct AttributeFolderKeys {
+	static API_Guid GuidOf (const AttributeFolderData& folder) { return folder.guid; }
+	static std::string NameOf (const AttributeFolderData& folder) { return ChildKey (folder.parent, folder.name); }
+	static std::string ChildKey (const API_Guid& parent, const GS::UniString& name);
+};
+using AttributeFolderList = IndexedList<AttributeFolderData, AttributeFolderKeys>;	// creation order
+
+// A deleted attribute and the one that took its place in whatever referred to it.
+struct AttributeFallback {
+	API_AttrTypeID     type;
+	API_AttributeIndex deleted;
+	API_AttributeIndex replacement;
 };
 
 // Attribute names are found regardless of letter case, as Archicad finds them.
@@ -169,18 +204,10 @@ struct ZoneLabelingData {
 
 // An element group (the Elements domain): its direct members (elements or groups) in group order
 // and the one user data block an add-on may attach to it.
-struct GroupUserData {
-	Int16             dataVersion  = 0;
-	UInt16            platformSign = 0;
-	UInt32            flags        = 0;
-	bool              hasData      = false;	// false: the block has no data handle
-	std::vector<char> data;
-};
-
 struct GroupData {
-	API_Guid                     guid;
-	std::vector<API_Guid>        members;
-	std::optional<GroupUserData> userData;	// none: no block attached
+	API_Guid                      guid;
+	std::vector<API_Guid>         members;
+	std::optional<StoredUserData> userData;	// none: no block attached
 };
 
 struct GroupKeys {
@@ -312,6 +339,10 @@ struct ProjectState {
 	// attributeRevision, which counts their changes, so that what is made of them is made anew).
 	std::map<API_AttrTypeID, AttributeList> attributes;	// ascending index per type
 	UInt64                         attributeRevision = 0;
+	std::map<API_AttrTypeID, AttributeFolderList> attributeFolders;	// with the attributes, out of undo
+	// Every deletion of an attribute since the project opened, in order: a project put back from
+	// the undo journal moves what the deletions since its copy left dangling.
+	std::vector<AttributeFallback> attributeFallbacks;
 	std::vector<FontData>          fonts;		// index = position + 1
 	std::vector<API_Guid>          elementOrder;	// creation order
 	SharedBucketMap<ElementPtr>    elements;	// shared with the undo history bucket by bucket
@@ -450,6 +481,9 @@ const API_StoryType* FindStory (const ProjectState& project, short index);
 void ReadHandedLists (const API_Attribute& record, const void* handed, bool extended, AttributeDefinitionData& data);
 std::string DescribeAttributeChange (const API_Attribute& record, const void* handed, bool extended);
 void NoteAttributeChange (Session& session);
+// Points whatever in the project's elements, tool defaults and favorites refers to a deleted
+// attribute at its replacement, fallback by fallback in order (the Attributes domain).
+void ApplyAttributeFallbacks (ProjectState& project, const AttributeFallback* first, const AttributeFallback* last);
 // A profile's image and parameter names handed with an extended definition, checked and copied
 // into data (the VectorImage domain).
 GSErrCode TakeProfileDefinition (const API_AttributeDefExt& defs, AttributeDefinitionData& data);

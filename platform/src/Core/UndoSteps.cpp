@@ -17,11 +17,18 @@ namespace {
 constexpr size_t MaxUndoSteps = 20;
 
 // Puts a copy of the project back; a current database or window that the copy lacks gives way to
-// the floor plan. Attributes stay as they are: Archicad keeps no undo record of their changes.
+// the floor plan. Attributes (with their folders) stay as they are: Archicad keeps no undo record
+// of their changes, so what the copy still refers to among attributes deleted since falls back.
 void RestoreProject (Session& session, ProjectState&& project)
 {
 	project.attributes = std::move (session.project.attributes);
 	project.attributeRevision = session.project.attributeRevision;
+	project.attributeFolders = std::move (session.project.attributeFolders);
+	const size_t known = std::min (project.attributeFallbacks.size (), session.project.attributeFallbacks.size ());
+	project.attributeFallbacks = std::move (session.project.attributeFallbacks);
+	if (known < project.attributeFallbacks.size ())
+		ApplyAttributeFallbacks (project, project.attributeFallbacks.data () + known,
+								 project.attributeFallbacks.data () + project.attributeFallbacks.size ());
 	session.project = std::move (project);
 	if (!IsNullGuid (session.currentDatabase) && FindDatabase (session.project, session.currentDatabase) == nullptr) {
 		session.currentDatabase = APINULLGuid;
@@ -30,13 +37,17 @@ void RestoreProject (Session& session, ProjectState&& project)
 	DropWindowsOfMissingDatabases (session);
 }
 
-// A copy of the project for the undo journal, without the attributes, which no undo puts back.
+// A copy of the project for the undo journal, without the attributes and their folders, which no
+// undo puts back.
 ProjectState SnapshotOf (ProjectState& project)
 {
 	std::map<API_AttrTypeID, AttributeList> attributes = std::move (project.attributes);
+	std::map<API_AttrTypeID, AttributeFolderList> folders = std::move (project.attributeFolders);
 	project.attributes.clear ();
+	project.attributeFolders.clear ();
 	ProjectState snapshot = project;
 	project.attributes = std::move (attributes);
+	project.attributeFolders = std::move (folders);
 	return snapshot;
 }
 

@@ -2,6 +2,7 @@
 // their members, with one user data block each; and the user's Auto Group and Suspend Groups modes.
 #include "ACAPI/APIGroups.hpp"
 #include "Core/DomainHooks.hpp"
+#include "Core/StoredUserData.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/Groups.hpp"
 
@@ -10,7 +11,6 @@
 #include "StandIn/Groups.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 namespace acstub::model {
 
@@ -101,62 +101,6 @@ std::string GuidListKey (const GS::Array<API_Guid>& guids)
 	return key;
 }
 
-GroupUserData CopyIn (const API_UserData& block)
-{
-	GroupUserData stored;
-	stored.dataVersion = block.dataVersion;
-	stored.platformSign = block.platformSign;
-	stored.flags = block.flags;
-	stored.hasData = block.dataHdl != nullptr;
-	if (stored.hasData) {
-		const GSSize size = BMGetHandleSize (block.dataHdl);
-		if (size > 0)
-			stored.data.assign (*block.dataHdl, *block.dataHdl + size);
-	}
-	return stored;
-}
-
-GSErrCode CopyOut (const GroupUserData& stored, API_UserData& block)
-{
-	block = API_UserData {};
-	block.dataVersion = stored.dataVersion;
-	block.platformSign = stored.platformSign;
-	block.flags = stored.flags;
-	if (!stored.hasData)
-		return NoError;
-	block.dataHdl = BMAllocateHandle (static_cast<GSSize> (stored.data.size ()), ALLOCATE_CLEAR, 0);
-	if (block.dataHdl == nullptr)
-		return APIERR_MEMFULL;
-	if (!stored.data.empty ())
-		std::memcpy (*block.dataHdl, stored.data.data (), stored.data.size ());
-	return NoError;
-}
-
-std::string HexOf (const std::vector<char>& bytes)
-{
-	static const char digits[] = "0123456789abcdef";
-	std::string hex;
-	for (char byte : bytes) {
-		hex += digits[(static_cast<unsigned char> (byte) >> 4) & 0xF];
-		hex += digits[static_cast<unsigned char> (byte) & 0xF];
-	}
-	return hex;
-}
-
-std::vector<char> BytesOfHex (const std::string& hex, const std::string& where)
-{
-	if (hex.size () % 2 != 0)
-		throw std::runtime_error (where + ": expected an even number of hex digits");
-	std::vector<char> bytes;
-	for (size_t i = 0; i < hex.size (); i += 2) {
-		const std::string pair = hex.substr (i, 2);
-		if (pair.find_first_not_of ("0123456789abcdefABCDEF") != std::string::npos)
-			throw std::runtime_error (where + ": expected hex digits");
-		bytes.push_back (static_cast<char> (std::stoi (pair, nullptr, 16)));
-	}
-	return bytes;
-}
-
 // "groups": [{"guid", "members": [...], "userData": {"dataVersion", "platformSign", "flags",
 // "dataHex" | "data" (text, read as its UTF-8 bytes)}}]; nested groups follow their members.
 void SaveGroups (const ProjectState& project, short, Json& file)
@@ -169,12 +113,8 @@ void SaveGroups (const ProjectState& project, short, Json& file)
 		for (const API_Guid& member : group.members)
 			members.push_back (GuidText (member));
 		Json json = { { "guid", GuidText (group.guid) }, { "members", std::move (members) } };
-		if (group.userData.has_value ()) {
-			Json block = { { "dataVersion", group.userData->dataVersion }, { "platformSign", group.userData->platformSign }, { "flags", group.userData->flags } };
-			if (group.userData->hasData)
-				block["dataHex"] = HexOf (group.userData->data);
-			json["userData"] = std::move (block);
-		}
+		if (group.userData.has_value ())
+			json["userData"] = UserDataBlockToJson (*group.userData);
 		groups.push_back (std::move (json));
 	}
 	file["groups"] = std::move (groups);
@@ -197,23 +137,8 @@ void LoadGroups (const Json& file, ProjectState& project, short&)
 		});
 		if (group.members.empty ())
 			throw std::runtime_error (where + ".members: a group needs members");
-		if (json.contains ("userData")) {
-			const Json& block = json["userData"];
-			const std::string at = where + ".userData";
-			GroupUserData stored;
-			stored.dataVersion = block.contains ("dataVersion") ? ReadIntegerValue<Int16> (block["dataVersion"], at + ".dataVersion") : 0;
-			stored.platformSign = block.contains ("platformSign") ? ReadIntegerValue<UInt16> (block["platformSign"], at + ".platformSign") : 0;
-			stored.flags = block.contains ("flags") ? ReadIntegerValue<UInt32> (block["flags"], at + ".flags") : 0;
-			if (block.contains ("dataHex")) {
-				stored.hasData = true;
-				stored.data = BytesOfHex (ReadText (block["dataHex"], at + ".dataHex"), at + ".dataHex");
-			} else if (block.contains ("data")) {
-				stored.hasData = true;
-				const std::string text = ReadText (block["data"], at + ".data");
-				stored.data.assign (text.begin (), text.end ());
-			}
-			group.userData = std::move (stored);
-		}
+		if (json.contains ("userData"))
+			group.userData = UserDataBlockFromJson (json["userData"], where + ".userData");
 		AddGroup (project, std::move (group));
 	});
 }
@@ -321,7 +246,7 @@ bool SetGroupUserDataAsAddOn (const API_Guid& group, short dataVersion, unsigned
 	GroupData* stored = FindGroup (session.project, group);
 	if (stored == nullptr)
 		return false;
-	GroupUserData block;
+	StoredUserData block;
 	block.dataVersion = dataVersion;
 	block.platformSign = platformSign;
 	block.flags = flags;
@@ -472,7 +397,7 @@ GSErrCode ACAPI_Grouping_GetUserData (const API_Guid& group, API_UserData* userD
 		return APIERR_BADID;
 	if (!stored->userData.has_value ())
 		return APIERR_NOUSERDATA;
-	return CopyOut (*stored->userData, *userData);
+	return HandOutUserDataBlock (*stored->userData, *userData);
 }
 
 GSErrCode ACAPI_Grouping_SetUserData (const API_Guid& group, const API_UserData* userData)
@@ -494,7 +419,7 @@ GSErrCode ACAPI_Grouping_SetUserData (const API_Guid& group, const API_UserData*
 	GroupData* stored = FindGroup (session.project, group);
 	if (stored == nullptr)
 		return APIERR_BADID;
-	stored->userData = CopyIn (*userData);
+	stored->userData = TakeUserDataBlock (*userData);
 	return NoError;
 }
 

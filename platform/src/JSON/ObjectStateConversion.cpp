@@ -44,6 +44,17 @@ GSErrCode ConvertToObjectState (IO::File& input, GS::ObjectState& result)
 	return NoError;
 }
 
+GSErrCode ConvertToObjectState (const GS::UniString& text, GS::ObjectState& result)
+{
+	if (GSErrCode err = acstub::Call ("JSON::ConvertToObjectState"))
+		return err;
+	GS::ObjectState parsed;
+	if (!GS::ObjectStateFromJSON (text.ToUTF8 (), parsed))
+		return APIERR_GENERAL;
+	result = std::move (parsed);
+	return NoError;
+}
+
 GSErrCode CreateFromObjectState (const GS::ObjectState& state, IO::File& output)
 {
 	if (GSErrCode err = acstub::Call ("JSON::CreateFromObjectState"))

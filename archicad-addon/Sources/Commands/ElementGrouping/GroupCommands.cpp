@@ -124,46 +124,16 @@ GS::ObjectState UserDataOfGroupEntry (const API_Guid& group)
 	return entry;
 }
 
-constexpr Int16 PairsLayoutVersion = 1;
-
-// The pairs the group holds now, or the failed result that leaves the group as it is.
-bool ReadStoredPairs (const API_Guid& group, UserDataPairList& pairs, GS::ObjectState& failure)
+// The group's record through the grouping calls; the texts its failures carry.
+UserDataHolder GroupUserDataHolder (const API_Guid& group)
 {
-	API_UserData block {};
-	UserDataHandleGuard freeData (block);
-	const GSErrCode err = ACAPI_Grouping_GetUserData (group, &block);
-	if (err == APIERR_NOUSERDATA)
-		return true;
-	if (err != NoError) {
-		failure = CreateFailedExecutionResult (err, "Failed to get the user data of the group.");
-		return false;
-	}
-	if (block.dataHdl == nullptr)
-		return true;
-	if (block.dataVersion != PairsLayoutVersion) {
-		failure = CreateFailedExecutionResult (APIERR_BADPARS,
-			GS::UniString::Printf ("The group holds user data in another layout (version %d); it is left unchanged.", static_cast<int> (block.dataVersion)));
-		return false;
-	}
-	pairs = ParseUserDataPairs (block.dataHdl);
-	return true;
-}
-
-GS::ObjectState StorePairs (const API_Guid& group, const UserDataPairList& pairs, GSErrCode& err)
-{
-	API_UserData block {};
-	block.dataVersion = PairsLayoutVersion;
-	block.platformSign = GS_ACTUAL_PLATFORM_SIGN;
-	block.dataHdl = SerializeUserDataPairs (pairs);
-	UserDataHandleGuard freeData (block);
-	if (block.dataHdl == nullptr) {
-		err = APIERR_MEMFULL;
-		return CreateFailedExecutionResult (err, "Failed to store the user data of the group.");
-	}
-	err = ACAPI_Grouping_SetUserData (group, &block);
-	if (err != NoError)
-		return CreateFailedExecutionResult (err, "Failed to store the user data of the group.");
-	return CreateSuccessfulExecutionResult ();
+	return {
+		[group] (API_UserData& block) { return ACAPI_Grouping_GetUserData (group, &block); },
+		[group] (const API_UserData& block) { return ACAPI_Grouping_SetUserData (group, &block); },
+		"Failed to get the user data of the group.",
+		"The group holds user data in another layout (version %d); it is left unchanged.",
+		"Failed to store the user data of the group."
+	};
 }
 
 GS::ObjectState SetUserDataOfOneGroup (const GS::ObjectState& item, const UserDataPairList& pairsToSet,
@@ -174,17 +144,11 @@ GS::ObjectState SetUserDataOfOneGroup (const GS::ObjectState& item, const UserDa
 		err = APIERR_BADPARS;
 		return CreateFailedExecutionResult (err, "groupId is missing");
 	}
-	const API_Guid group = GetGuidFromArrayItem ("groupId", item);
-	UserDataPairList pairs;
-	GS::ObjectState failure;
-	if (!ReadStoredPairs (group, pairs, failure)) {
-		const GS::ObjectState* error = failure.GetObject ("error");
-		if (error == nullptr || !error->Get ("code", err) || err == NoError)
-			err = APIERR_GENERAL;
-		return failure;
-	}
-	ApplyUserDataPairChanges (pairs, pairsToSet, keysToDelete);
-	return StorePairs (group, pairs, err);
+	GS::UniString message;
+	err = ChangeUserDataPairsOf (GroupUserDataHolder (GetGuidFromArrayItem ("groupId", item)), pairsToSet, keysToDelete, message);
+	if (err != NoError)
+		return CreateFailedExecutionResult (err, message);
+	return CreateSuccessfulExecutionResult ();
 }
 
 }

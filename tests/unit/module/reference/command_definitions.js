@@ -15936,6 +15936,305 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "DeleteAttributes",
+                "version": "1.5.4",
+                "description": "Deletes the given attributes.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributesToDelete": {
+            "type": "array",
+            "description": "The attributes to delete, each by type and identifier.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "attributeType": {
+                        "$ref": "#/AttributeType"
+                    },
+                    "attributeId": {
+                        "$ref": "#/AttributeIdArrayItem"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributeType",
+                    "attributeId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributesToDelete"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResults": {
+            "$ref": "#/ExecutionResults"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResults"
+    ]
+}
+            },{
+                "name": "GetUsedAttributes",
+                "version": "1.8.0",
+                "description": "Gets the attributes in use, as Archicad reports them for the usedAttributes JSON query: parsed into usedAttributes when the report is a JSON object, otherwise as text in raw. Use it to find the attributes that DeleteAttributes can remove. Available from Archicad 27.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "usedAttributes": {
+                    "type": "object",
+                    "description": "Archicad's report, parsed."
+                },
+                "raw": {
+                    "type": "string",
+                    "description": "Archicad's report as text, when it is not a JSON object."
+                }
+            },
+            "additionalProperties": false
+        },
+        {
+            "type": "object",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "Archicad's error code."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "What failed."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "ConsolidateLines",
+                "version": "1.8.0",
+                "description": "Runs the Line Consolidation menu command of Archicad on the current window, as the menu does, and reports whether it ran together with what Archicad answered. Available from Archicad 27.",
+                "inputScheme": null,
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResult": {
+            "$ref": "#/ExecutionResult"
+        },
+        "result": {
+            "type": "string",
+            "description": "Archicad's answer text as it came, present when the command ran; it may itself report that the menu command failed."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResult"
+    ]
+}
+            },{
+                "name": "ConsolidateFills",
+                "version": "1.8.0",
+                "description": "Runs the Fill Consolidation menu command of Archicad on the current window, as the menu does, and reports whether it ran together with what Archicad answered. Available from Archicad 27.",
+                "inputScheme": null,
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResult": {
+            "$ref": "#/ExecutionResult"
+        },
+        "result": {
+            "type": "string",
+            "description": "Archicad's answer text as it came, present when the command ran; it may itself report that the menu command failed."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResult"
+    ]
+}
+            },{
+                "name": "CreateAttributeFolders",
+                "version": "1.7.3",
+                "description": "Creates attribute folders, each given by attribute type and path (the folder names from the root folder down). Missing parent folders are created along the path, and a folder that already exists counts as created. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeFolders": {
+            "$ref": "#/AttributeFolders",
+            "description": "The folders to create."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeFolders"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResults": {
+            "$ref": "#/ExecutionResults"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResults"
+    ]
+}
+            },{
+                "name": "DeleteAttributeFolders",
+                "version": "1.7.3",
+                "description": "Deletes attribute folders, each given by attribute type and path, together with all the subfolders and deletable attributes they contain (a folder holding an attribute that cannot be deleted is kept). The root folder cannot be deleted. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeFolders": {
+            "$ref": "#/AttributeFolders",
+            "description": "The folders to delete."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeFolders"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResults": {
+            "$ref": "#/ExecutionResults"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResults"
+    ]
+}
+            },{
+                "name": "RenameAttributeFolders",
+                "version": "1.7.3",
+                "description": "Renames attribute folders, each given by attribute type and path, to the given new names. The root folder cannot be renamed. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeFolders": {
+            "type": "array",
+            "description": "The folders to rename, each with its new name.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "attributeType": {
+                        "$ref": "#/AttributeType"
+                    },
+                    "path": {
+                        "type": "array",
+                        "description": "The folder names from the root folder down to the folder to rename.",
+                        "items": {
+                            "type": "string"
+                        }
+                    },
+                    "newName": {
+                        "type": "string",
+                        "description": "The folder's new name; not empty."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributeType",
+                    "path",
+                    "newName"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeFolders"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResults": {
+            "$ref": "#/ExecutionResults"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResults"
+    ]
+}
+            },{
+                "name": "MoveAttributesAndFolders",
+                "version": "1.7.3",
+                "description": "Moves attributes and attribute folders (with their contents) into the target folder, which must be of the same attribute type; an empty target path is the root folder. A folder cannot be moved into itself or one of its subfolders. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "targetFolder": {
+            "$ref": "#/AttributeFolder",
+            "description": "The folder to move into."
+        },
+        "attributeIds": {
+            "$ref": "#/AttributeIds",
+            "description": "The attributes to move, of the target folder's type."
+        },
+        "attributeFolders": {
+            "$ref": "#/AttributeFolders",
+            "description": "The folders to move, of the target folder's type."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "targetFolder"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "attributeExecutionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per item of attributeIds, in input order."
+                },
+                "folderExecutionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per item of attributeFolders, in input order."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "attributeExecutionResults",
+                "folderExecutionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "CreateLayers",
                 "version": "1.0.3",
                 "description": "Creates or overwrites Layer attributes based on the given parameters.",
@@ -17625,6 +17924,187 @@ var gCommands = [{
     "additionalProperties": false,
     "required": [
         "buildingMaterials"
+    ]
+}
+            },{
+                "name": "GetFontsByName",
+                "version": "1.7.3",
+                "description": "Finds loaded fonts by name through Archicad's font search and returns their index (as Text and Label fields reference fonts in fontIndex) and name, or an error for a name no loaded font has.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "fontNames": {
+            "type": "array",
+            "description": "The font names to find.",
+            "items": {
+                "type": "string"
+            },
+            "minItems": 1
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "fontNames"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "fonts": {
+            "type": "array",
+            "description": "One item per name, in the order given.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "fontIndex": {
+                                "type": "integer",
+                                "description": "The font's index, as fontIndex of text fields takes it."
+                            },
+                            "fontName": {
+                                "type": "string",
+                                "description": "The font's name as Archicad stores it."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "fontIndex",
+                            "fontName"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "fonts"
+    ]
+}
+            },{
+                "name": "GetUserDataOfAttributes",
+                "version": "1.8.0",
+                "description": "Reads the key-value pairs stored on attributes by SetUserDataOfAttributes. Each attribute answers its pairs in stored order (none when it holds no user data) or an error of its own, for example when its user data has another layout.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds",
+            "description": "The attributes to read, by identifier."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "userDataOfAttributes": {
+            "type": "array",
+            "description": "One item per input attribute, in input order.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "pairs": {
+                                "$ref": "#/UserDataPairs"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "pairs"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "userDataOfAttributes"
+    ]
+}
+            },{
+                "name": "SetUserDataOfAttributes",
+                "version": "1.8.0",
+                "description": "Stores string values under keys in the user data of attributes, for scripts to keep their own state on an attribute. The given pairs are set first (an existing key takes the new value, a new key is appended), then the listed keys are removed; other keys stay as they are. User data of another layout is left unchanged. Archicad keeps no undo record of the change.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds",
+            "description": "The attributes to change, by identifier."
+        },
+        "pairs": {
+            "$ref": "#/UserDataPairs",
+            "description": "The pairs to set: an existing key takes the new value, a new key is appended."
+        },
+        "keysToDelete": {
+            "$ref": "#/UserDataKeysToDelete",
+            "description": "The keys to remove after the pairs are set."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteUserDataOfAttributes",
+                "version": "1.8.0",
+                "description": "Removes the user data of attributes, every key at once. User data of any layout is removed. Archicad keeps no undo record of the change.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds",
+            "description": "The attributes whose user data is removed, by identifier."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResults": {
+            "$ref": "#/ExecutionResults"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResults"
     ]
 }
             }]

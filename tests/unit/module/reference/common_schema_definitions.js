@@ -336,6 +336,33 @@ var gSchemaDefinitions = {
             "$ref": "#/AttributeIdArrayItem"
         }
     },
+    "AttributeFolder": {
+        "type": "object",
+        "description": "An attribute folder, by attribute type and path.",
+        "properties": {
+            "attributeType": {
+                "$ref": "#/AttributeType"
+            },
+            "path": {
+                "type": "array",
+                "description": "The folder names from the root folder down to the folder, the root folder itself not included; empty or absent for the root folder.",
+                "items": {
+                    "type": "string"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "attributeType"
+        ]
+    },
+    "AttributeFolders": {
+        "type": "array",
+        "description": "A list of attribute folders.",
+        "items": {
+            "$ref": "#/AttributeFolder"
+        }
+    },
     "Databases": {
         "type": "array",
         "description": "A list of databases.",

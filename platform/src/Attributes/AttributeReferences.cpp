@@ -1,0 +1,188 @@
+// Attribute indices in records are typed by their field names (buildingMaterial, composite,
+// profileAttr, ...LineType, ...Fill..., ...Mat...), so every record that a field table describes
+// is covered without a list per element type. Uses Elements (the element store) and Defaults
+// (tool defaults and favorites).
+#include "Attributes/AttributeReferences.hpp"
+
+#include "Defaults/ToolDefaults.hpp"
+#include "Elements/ElementStore.hpp"
+#include "Records/RecordFields.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace acstub::model {
+
+namespace {
+
+API_AttrTypeID TypeOfField (const char* field)
+{
+	std::string name = field;
+	std::transform (name.begin (), name.end (), name.begin (), [] (unsigned char c) { return static_cast<char> (std::tolower (c)); });
+	const auto has = [&] (const char* part) { return name.find (part) != std::string::npos; };
+	if (name == "layer")
+		return API_LayerID;
+	if (has ("buildingmaterial") || has ("buildmat"))
+		return API_BuildingMaterialID;
+	if (has ("composite"))
+		return API_CompWallID;
+	if (has ("profile"))
+		return API_ProfileID;
+	if (has ("linetype") || has ("ltype"))
+		return API_LinetypeID;
+	if (has ("fill"))
+		return API_FilltypeID;
+	if (name == "catind")
+		return API_ZoneCatID;
+	if (has ("mat") || has ("surface"))
+		return API_MaterialID;
+	return API_ZombieAttrID;
+}
+
+void Visit (API_AttrTypeID type, API_AttributeIndex& index, const AttributeReferenceVisitor& visit)
+{
+	if (type != API_ZombieAttrID && index.IsPositive ())
+		visit (type, index);
+}
+
+void WalkTable (const FieldTable& table, char* record, const AttributeReferenceVisitor& visit)
+{
+	for (const FieldDesc& field : table.fields) {
+		if (field.kind != FieldKind::AttrIndex && field.kind != FieldKind::OptAttrIndex && field.kind != FieldKind::Struct)
+			continue;
+		const API_AttrTypeID type = field.kind == FieldKind::Struct ? API_ZombieAttrID : TypeOfField (field.name);
+		for (size_t i = 0; i < field.count; ++i) {
+			char* at = record + field.offset + i * field.stride;
+			if (field.kind == FieldKind::Struct) {
+				WalkTable (*field.sub, at, visit);
+			} else if (field.kind == FieldKind::AttrIndex) {
+				Visit (type, *reinterpret_cast<API_AttributeIndex*> (at), visit);
+			} else {
+				auto& optional = *reinterpret_cast<APIOptional<API_AttributeIndex>*> (at);
+				if (optional.HasValue ())
+					Visit (type, optional.Get (), visit);
+			}
+		}
+	}
+}
+
+template <typename T>
+void WalkList (MemoPart<std::vector<T>>& list, const FieldTable& table, const AttributeReferenceVisitor& visit)
+{
+	if (list.has_value ())
+		for (T& entry : *list)
+			WalkTable (table, reinterpret_cast<char*> (&entry), visit);
+}
+
+void WalkMemo (ElementMemoData& memo, const AttributeReferenceVisitor& visit)
+{
+	if (memo.sideMaterials.has_value ())
+		for (API_AttributeIndex& index : *memo.sideMaterials)
+			Visit (API_MaterialID, index, visit);
+	if (memo.morphMaterialMapTable.has_value ())
+		for (APIOptional<API_AttributeIndex>& index : *memo.morphMaterialMapTable)
+			if (index.HasValue ())
+				Visit (API_MaterialID, index.Get (), visit);
+	WalkList (memo.columnSegments, ColumnSegmentFields (), visit);
+	WalkList (memo.beamSegments, BeamSegmentFields (), visit);
+	WalkList (memo.cWallSegments, CWSegmentFields (), visit);
+	WalkList (memo.cWallFrames, CWFrameFields (), visit);
+	WalkList (memo.cWallPanels, CWPanelFields (), visit);
+	WalkList (memo.railingSegments, RailingSegmentFields (), visit);
+}
+
+void WalkElement (API_Element& element, ElementMemoData& memo, const AttributeReferenceVisitor& visit)
+{
+	Visit (API_LayerID, element.header.layer, visit);
+	if (const RecordBinding* binding = FindRecordBinding (element.header.type.typeID))
+		WalkTable (*binding->table, reinterpret_cast<char*> (&element) + binding->offset, visit);
+	WalkMemo (memo, visit);
+}
+
+// Runs the fallbacks over the references; answers whether any moved.
+struct FallbackRun {
+	const AttributeFallback* first;
+	const AttributeFallback* last;
+	bool                     moved = false;
+
+	void operator() (API_AttrTypeID type, API_AttributeIndex& index)
+	{
+		for (const AttributeFallback* fallback = first; fallback != last; ++fallback)
+			if (fallback->type == type && fallback->deleted == index) {
+				index = fallback->replacement;
+				moved = true;
+			}
+	}
+};
+
+template <typename Data>
+std::shared_ptr<const Data> MovedDefault (const std::shared_ptr<const Data>& data, const AttributeFallback* first, const AttributeFallback* last)
+{
+	if (data == nullptr)
+		return nullptr;
+	Data copy = *data;
+	FallbackRun run { first, last };
+	const AttributeReferenceVisitor visit = std::ref (run);
+	WalkElement (copy.element, copy.memo, visit);
+	if (copy.marker.has_value ())
+		WalkElement (copy.marker->element, copy.marker->memo, visit);
+	return run.moved ? std::make_shared<const Data> (std::move (copy)) : nullptr;
+}
+
+}
+
+void ForEachElementReference (StoredRecord& record, ElementMemoData& memo, const AttributeReferenceVisitor& visit)
+{
+	Visit (API_LayerID, record.header.layer, visit);
+	if (const RecordBinding* binding = FindRecordBinding (record.header.type.typeID))
+		WalkTable (*binding->table, static_cast<char*> (record.Record ()), visit);
+	WalkMemo (memo, visit);
+}
+
+void ForEachAttributeReference (AttributeData& attribute, const AttributeReferenceVisitor& visit)
+{
+	const API_AttrTypeID type = attribute.attribute.header.typeID;
+	if (type == API_LayerCombID)
+		return;
+	WalkTable (AttributeRecordFields (type), reinterpret_cast<char*> (&attribute.attribute) + AttributeRecordOffset (type), visit);
+	for (CompositeSkin& skin : attribute.skins)
+		Visit (API_BuildingMaterialID, skin.buildingMaterial, visit);
+	for (CompositeSeparator& separator : attribute.separators)
+		Visit (API_LinetypeID, separator.lineType, visit);
+}
+
+void ApplyAttributeFallbacks (ProjectState& project, const AttributeFallback* first, const AttributeFallback* last)
+{
+	if (first == last)
+		return;
+	// Looked at in place (the visitor changes nothing that it does not find), copied only when hit.
+	const auto refersToDeleted = [&] (const ElementData& element) {
+		bool hit = false;
+		ElementData& seen = const_cast<ElementData&> (element);
+		ForEachElementReference (seen.element, seen.memo, [&] (API_AttrTypeID type, API_AttributeIndex& index) {
+			hit = hit || std::any_of (first, last, [&] (const AttributeFallback& f) { return f.type == type && f.deleted == index; });
+		});
+		return hit;
+	};
+	std::vector<ElementData> moved;
+	for (const auto& [guid, element] : project.elements) {
+		if (element == nullptr || !refersToDeleted (*element))
+			continue;
+		ElementData copy = *element;
+		FallbackRun run { first, last };
+		ForEachElementReference (copy.element, copy.memo, std::ref (run));
+		moved.push_back (std::move (copy));
+	}
+	for (ElementData& element : moved) {
+		element.element.header.modiStamp = NextStamp (project);
+		PutElement (project, std::move (element));
+	}
+	for (auto& [key, data] : project.toolDefaults)
+		if (ToolDefaultPtr changed = MovedDefault (data, first, last))
+			data = std::move (changed);
+	for (FavoritePtr& favorite : project.favorites)
+		if (FavoritePtr changed = MovedDefault (favorite, first, last))
+			favorite = std::move (changed);
+}
+
+}

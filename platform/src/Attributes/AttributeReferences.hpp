@@ -1,0 +1,20 @@
+// What refers to attributes: the attribute indices that elements (header, record, memo lists),
+// tool defaults, favorites and other attributes hold, each with the type of attribute it names.
+// Deletion moves them, the used-attributes query reads them. Internal to acplatform.
+#pragma once
+
+#include "Core/ProjectState.hpp"
+
+#include <functional>
+
+namespace acstub::model {
+
+// Called for every positive index held; the visitor may change it.
+using AttributeReferenceVisitor = std::function<void (API_AttrTypeID type, API_AttributeIndex& index)>;
+
+void ForEachElementReference (StoredRecord& record, ElementMemoData& memo, const AttributeReferenceVisitor& visit);
+// The references of an attribute to others: its record, composite skins and separators. Layer
+// combinations are left out: they hold states of layers, not uses.
+void ForEachAttributeReference (AttributeData& attribute, const AttributeReferenceVisitor& visit);
+
+}

@@ -1,0 +1,114 @@
+#include "Attributes/AttributeStore.hpp"
+
+#include "Attributes/AttributeReferences.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace acstub::model {
+
+bool IsAttributeType (API_AttrTypeID type)
+{
+	return type > API_ZombieAttrID && type <= API_LastAttributeID;
+}
+
+std::string AttributeHeadKey (const API_Attr_Head& head)
+{
+	const std::string which = IsNullGuid (head.guid) ? std::to_string (head.index.ToInt32_Deprecated ()) : GuidText (head.guid);
+	return std::to_string (head.typeID) + ":" + which;
+}
+
+GSErrCode FindAttributeToChange (ProjectState& project, const API_Attr_Head& head, AttributeData*& found)
+{
+	found = nullptr;
+	const bool byGuid = !IsNullGuid (head.guid);
+	if (!IsAttributeType (head.typeID) && !(byGuid && head.typeID == API_ZombieAttrID))
+		return APIERR_BADPARS;
+	const AttributeData* attribute = byGuid ? FindAttributeByGuid (project, head.typeID, head.guid) : FindAttribute (project, head.typeID, head.index);
+	if (attribute == nullptr)
+		return byGuid ? APIERR_BADID : APIERR_BADINDEX;
+	// Changed in place: user data, folder and the like are no keys of the attribute lists.
+	found = const_cast<AttributeData*> (attribute);
+	return NoError;
+}
+
+bool IsKeptAttribute (const ProjectState& project, const AttributeData& attribute)
+{
+	const API_Attr_Head& head = attribute.attribute.header;
+	if (attribute.undeletable)
+		return true;
+	if ((head.typeID == API_LayerID || head.typeID == API_LinetypeID) && head.index == API_AttributeIndex (1))
+		return true;
+	const auto list = project.attributes.find (head.typeID);
+	return list == project.attributes.end () || list->second.size () <= 1;
+}
+
+namespace {
+
+// The same run as over elements, over the definitions of the attributes that remain.
+void MoveAttributeReferences (ProjectState& project, const std::vector<AttributeFallback>& fallbacks)
+{
+	for (auto& [type, list] : project.attributes)
+		for (AttributeData& attribute : list)
+			ForEachAttributeReference (attribute, [&] (API_AttrTypeID referred, API_AttributeIndex& index) {
+				for (const AttributeFallback& fallback : fallbacks)
+					if (fallback.type == referred && fallback.deleted == index)
+						index = fallback.replacement;
+			});
+}
+
+void DropLayerStates (ProjectState& project, const std::vector<AttributeFallback>& fallbacks)
+{
+	for (AttributeData& combination : project.attributes[API_LayerCombID]) {
+		const size_t before = combination.layerStats.size ();
+		std::erase_if (combination.layerStats, [&] (const auto& state) {
+			return std::any_of (fallbacks.begin (), fallbacks.end (), [&] (const AttributeFallback& f) { return f.deleted == state.first; });
+		});
+		if (combination.layerStats.size () != before)
+			combination.attribute.layerComb.lNumb = static_cast<Int32> (combination.layerStats.size ());
+	}
+}
+
+void KeepPenTablesInEffect (ProjectState& project)
+{
+	AttributeList& tables = project.attributes[API_PenTableID];
+	if (tables.empty ())
+		return;
+	const auto inEffect = [&] (auto member) {
+		return std::any_of (tables.begin (), tables.end (), [&] (const AttributeData& table) { return table.attribute.penTable.*member; });
+	};
+	if (!inEffect (&API_PenTableType::isActiveForModel))
+		tables.front ().attribute.penTable.isActiveForModel = true;
+	if (!inEffect (&API_PenTableType::isActiveForLayout))
+		tables.front ().attribute.penTable.isActiveForLayout = true;
+}
+
+}
+
+void RemoveAttributes (Session& session, API_AttrTypeID type, const std::vector<AttributeFallback>& fallbacks)
+{
+	if (fallbacks.empty ())
+		return;
+	ProjectState& project = session.project;
+	erase_if (project.attributes[type], [&] (const AttributeData& attribute) {
+		return std::any_of (fallbacks.begin (), fallbacks.end (), [&] (const AttributeFallback& f) { return f.deleted == attribute.attribute.header.index; });
+	});
+	const size_t first = project.attributeFallbacks.size ();
+	project.attributeFallbacks.insert (project.attributeFallbacks.end (), fallbacks.begin (), fallbacks.end ());
+	ApplyAttributeFallbacks (project, project.attributeFallbacks.data () + first, project.attributeFallbacks.data () + project.attributeFallbacks.size ());
+	MoveAttributeReferences (project, fallbacks);
+	if (type == API_LayerID)
+		DropLayerStates (project, fallbacks);
+	if (type == API_PenTableID)
+		KeepPenTablesInEffect (project);
+	NoteAttributeChange (session);
+}
+
+API_Guid RootFolderGuid (API_AttrTypeID type)
+{
+	char text[40];
+	std::snprintf (text, sizeof (text), "5ea1f01d-0000-4000-8000-%012x", static_cast<unsigned> (type));
+	return APIGuidFromString (text);
+}
+
+}

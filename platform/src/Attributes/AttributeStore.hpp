@@ -1,0 +1,37 @@
+// What the attribute calls share: finding an attribute to change, the call-log key of a header,
+// deleting attributes with the fallback of what referred to them, and the definition text that
+// tells equal definitions apart. Internal to acplatform.
+#pragma once
+
+#include "Core/ProjectState.hpp"
+
+#include <vector>
+
+namespace acstub::model {
+
+bool IsAttributeType (API_AttrTypeID type);
+// "type:guid", or "type:index" for a header without a guid.
+std::string AttributeHeadKey (const API_Attr_Head& head);
+// By the header's guid (any type when the header's type is 0), else by its index;
+// APIERR_BADPARS / APIERR_BADID / APIERR_BADINDEX when there is none to find.
+GSErrCode FindAttributeToChange (ProjectState& project, const API_Attr_Head& head, AttributeData*& found);
+
+// What a project cannot do without: the first layer, the solid line type of index 1, what the
+// project file marks, and the last attribute of a type (what refers to the type needs one left).
+bool IsKeptAttribute (const ProjectState& project, const AttributeData& attribute);
+// Removes the attributes that fallbacks name (all of one type) and points what referred to each at
+// its replacement: elements, tool defaults, favorites, other attributes. Layer combinations drop
+// the states of deleted layers; a deleted pen table in effect hands that over to the first one.
+void RemoveAttributes (Session& session, API_AttrTypeID type, const std::vector<AttributeFallback>& fallbacks);
+// Deletes those of the attributes that may go, with the first remaining one of the type as their
+// fallback; the others stay without a word.
+void DeleteAttributesOf (Session& session, API_AttrTypeID type, const std::vector<API_AttributeIndex>& indices);
+
+// The definition as the project file holds it, without index, guid, name, times, user data and
+// folder: equal texts, equal definitions.
+std::string DefinitionText (const AttributeData& attribute);
+
+// The guid the root folder of the type answers: fixed per type, never handed out by NewGuid.
+API_Guid RootFolderGuid (API_AttrTypeID type);
+
+}
