@@ -66,7 +66,7 @@ void FillRecord (const AttributeData& found, API_Attribute& attribute)
 
 GSErrCode ACAPI_Attribute_Get (API_Attribute* attribute)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Attribute_Get", attribute != nullptr ? AttributeKey (attribute->header) : ""))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Attribute_Get", [&] { return std::string (attribute != nullptr ? AttributeKey (attribute->header) : ""); }))
 		return err;
 	if (attribute == nullptr)
 		return APIERR_BADPARS;
@@ -98,7 +98,7 @@ GSErrCode ACAPI_Attribute_Get (API_Attribute* attribute)
 
 GSErrCode ACAPI_Attribute_Search (API_Attr_Head* attrHead)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Attribute_Search", attrHead != nullptr ? AttributeKey (*attrHead) : ""))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Attribute_Search", [&] { return std::string (attrHead != nullptr ? AttributeKey (*attrHead) : ""); }))
 		return err;
 	if (attrHead == nullptr)
 		return APIERR_BADPARS;
@@ -120,7 +120,7 @@ GSErrCode ACAPI_Attribute_Search (API_Attr_Head* attrHead)
 
 GSErrCode ACAPI_Attribute_GetNum (API_AttrTypeID typeID, UInt32& count)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Attribute_GetNum", std::to_string (typeID)))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Attribute_GetNum", [&] { return std::to_string (typeID); }))
 		return err;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
@@ -143,7 +143,7 @@ GSErrCode ACAPI_Font_GetFontNum (Int32* count)
 
 GSErrCode ACAPI_Font_GetFont (API_FontType* font)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Font_GetFont", font != nullptr ? std::to_string (font->head.index.ToInt32_Deprecated ()) : ""))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Font_GetFont", [&] { return std::string (font != nullptr ? std::to_string (font->head.index.ToInt32_Deprecated ()) : ""); }))
 		return err;
 	if (font == nullptr)
 		return APIERR_BADPARS;
@@ -162,7 +162,7 @@ GSErrCode ACAPI_Font_GetFont (API_FontType* font)
 GSErrCode ACAPI_Font_SearchFont (API_FontType& font)
 {
 	const GS::UniString name = RequestedName (font.head);
-	if (GSErrCode err = acstub::Call ("ACAPI_Font_SearchFont", name.ToUTF8 ()))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Font_SearchFont", [&] { return name.ToUTF8 (); }))
 		return err;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);

@@ -159,7 +159,7 @@ GSErrCode MakeDefinitionExt (const AttributeData& data, API_AttributeDefExt& def
 
 GSErrCode ACAPI_Attribute_GetAttributesByType (API_AttrTypeID typeID, GS::Array<API_Attribute>& attributes)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Attribute_GetAttributesByType", std::to_string (typeID)))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Attribute_GetAttributesByType", [&] { return std::to_string (typeID); }))
 		return err;
 	if (typeID <= API_ZombieAttrID || typeID > API_LastAttributeID)
 		return APIERR_BADPARS;
@@ -179,7 +179,7 @@ GSErrCode ACAPI_Attribute_GetAttributesByType (API_AttrTypeID typeID, GS::Array<
 
 GSErrCode ACAPI_Attribute_GetDef (API_AttrTypeID typeID, API_AttributeIndex index, API_AttributeDef* defs)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Attribute_GetDef", TypeIndexKey (typeID, index)))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Attribute_GetDef", [&] { return TypeIndexKey (typeID, index); }))
 		return err;
 	if (defs == nullptr)
 		return APIERR_BADPARS;
@@ -221,7 +221,7 @@ GSErrCode ACAPI_DisposeAttrDefsHdls (API_AttributeDef* defs)
 
 GSErrCode ACAPI_Attribute_GetDefExt (API_AttrTypeID typeID, API_AttributeIndex index, API_AttributeDefExt* defs)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Attribute_GetDefExt", TypeIndexKey (typeID, index)))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Attribute_GetDefExt", [&] { return TypeIndexKey (typeID, index); }))
 		return err;
 	if (defs == nullptr)
 		return APIERR_BADPARS;
@@ -260,7 +260,7 @@ GSErrCode ACAPI_DisposeAttrDefsHdlsExt (API_AttributeDefExt* defs)
 
 GSErrCode ACAPI_Attribute_GetCreationInfo (API_AttrTypeID typeID, API_AttributeIndex index, GS::Optional<API_AttributeCreationInfo>& info)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Attribute_GetCreationInfo", TypeIndexKey (typeID, index)))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Attribute_GetCreationInfo", [&] { return TypeIndexKey (typeID, index); }))
 		return err;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
@@ -303,7 +303,7 @@ GSErrCode ACAPI_Attribute_GetPenNum (Int32* count)
 
 GSErrCode ACAPI_Attribute_GetPen (API_Pen* pen)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Attribute_GetPen", pen != nullptr ? std::to_string (pen->index) : ""))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Attribute_GetPen", [&] { return std::string (pen != nullptr ? std::to_string (pen->index) : ""); }))
 		return err;
 	if (pen == nullptr)
 		return APIERR_BADPARS;
@@ -345,7 +345,7 @@ GSErrCode ACAPI_Navigator_GetCurrLayerComb (API_AttributeIndex* layerComb)
 
 GSErrCode ACAPI_Element_Elem2UIPriority (Int32 elemPriority, Int32* uiPriority)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Element_Elem2UIPriority", std::to_string (elemPriority)))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_Elem2UIPriority", [&] { return std::to_string (elemPriority); }))
 		return err;
 	if (uiPriority == nullptr || elemPriority < 0 || elemPriority > 2 * UIPriorityMax || elemPriority % 2 != 0)
 		return APIERR_BADPARS;
@@ -355,7 +355,7 @@ GSErrCode ACAPI_Element_Elem2UIPriority (Int32 elemPriority, Int32* uiPriority)
 
 GSErrCode ACAPI_Element_UI2ElemPriority (Int32 uiPriority, Int32* elemPriority)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Element_UI2ElemPriority", std::to_string (uiPriority)))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_UI2ElemPriority", [&] { return std::to_string (uiPriority); }))
 		return err;
 	if (elemPriority == nullptr || uiPriority < 0 || uiPriority > UIPriorityMax)
 		return APIERR_BADPARS;

@@ -2,6 +2,7 @@
 
 #include "Attributes/AttributeReferences.hpp"
 
+#include <array>
 #include <algorithm>
 #include <cstdio>
 
@@ -106,9 +107,18 @@ void RemoveAttributes (Session& session, API_AttrTypeID type, const std::vector<
 
 API_Guid RootFolderGuid (API_AttrTypeID type)
 {
-	char text[40];
-	std::snprintf (text, sizeof (text), "5ea1f01d-0000-4000-8000-%012x", static_cast<unsigned> (type));
-	return APIGuidFromString (text);
+	// Asked for every new guid of the project: made once.
+	static const auto guids = [] {
+		std::array<API_Guid, API_LastAttributeID + 1> made {};
+		for (size_t t = 0; t < made.size (); ++t) {
+			char text[40];
+			std::snprintf (text, sizeof (text), "5ea1f01d-0000-4000-8000-%012x", static_cast<unsigned> (t));
+			made[t] = APIGuidFromString (text);
+		}
+		return made;
+	} ();
+	const size_t at = static_cast<size_t> (type);
+	return at < guids.size () ? guids[at] : APINULLGuid;
 }
 
 }
