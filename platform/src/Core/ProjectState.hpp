@@ -502,6 +502,10 @@ void DeliverPendingEvents ();
 // What belongs to the open project; the add-on's handlers stay installed. Walks the domain hooks.
 void ResetSession (Session& session);
 
+// Puts an earlier copy of the project back (an undo, a rolled-back step, a cancelled edit mode),
+// leaving the attributes as they are now.
+void RestoreProject (Session& session, ProjectState&& project);
+
 // After the project was put back (an undo): the windows of databases that are gone close (the
 // Stories domain keeps the windows).
 void DropWindowsOfMissingDatabases (Session& session);

@@ -451,6 +451,23 @@ TEST_F (AttributeOrganisationTest, UndoOfAnEarlierElementStepKeepsDeletionsUserD
 	EXPECT_EQ (FolderGuid (folder), folder.record.guid);
 }
 
+TEST_F (AttributeOrganisationTest, CancellingAnEditingModeTakesBackItsStepsButNoAttributeChange)
+{
+	const API_Guid column = acstub::AddColumn ({ 0, 0 }, 0.3, 0.3, 3.0);
+	API_Element onFurniture = Stored (column);
+	const API_Attr_Head furniture = Find (API_LayerID, "Interior - Furniture");
+	onFurniture.header.layer = furniture.index;
+	ASSERT_TRUE (acstub::SetStoredElement (onFurniture, {}));
+	ASSERT_EQ (ACAPI_HierarchicalEditing_EditHierarchicalElem (&column), NoError);
+	ASSERT_EQ (ACAPI_Attribute_Delete (furniture), NoError);
+	Folder folder (API_LayerID, { "Made in the mode" });
+	ASSERT_EQ (ACAPI_Attribute_CreateFolder (folder.record), NoError);
+	ASSERT_EQ (ACAPI_HierarchicalEditing_CancelHierarchicalElem (), NoError);
+	EXPECT_EQ (Find (API_LayerID, "Interior - Furniture").typeID, API_ZombieAttrID);
+	EXPECT_EQ (FolderGuid (folder), folder.record.guid);
+	EXPECT_EQ (Stored (column).header.layer, API_AttributeIndex (1));
+}
+
 TEST_F (AttributeOrganisationTest, UserDataOfAnotherLayoutVersionAndFoldersMakeTheRoundTripThroughTheFile)
 {
 	const API_Attr_Head layer = Find (API_LayerID, "Structural - Bearing");
