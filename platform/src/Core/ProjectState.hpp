@@ -481,8 +481,9 @@ const API_StoryType* FindStory (const ProjectState& project, short index);
 void ReadHandedLists (const API_Attribute& record, const void* handed, bool extended, AttributeDefinitionData& data);
 std::string DescribeAttributeChange (const API_Attribute& record, const void* handed, bool extended);
 void NoteAttributeChange (Session& session);
-// Points whatever in the project's elements, tool defaults and favorites refers to a deleted
-// attribute at its replacement, fallback by fallback in order (the Attributes domain).
+// Points whatever in the project's elements, tool defaults (the fresh ones too, which then are
+// kept) and favorites refers to a deleted attribute at its replacement, fallback by fallback in
+// order (the Attributes domain).
 void ApplyAttributeFallbacks (ProjectState& project, const AttributeFallback* first, const AttributeFallback* last);
 // A profile's image and parameter names handed with an extended definition, checked and copied
 // into data (the VectorImage domain).

@@ -414,6 +414,13 @@ TEST_F (AttributeOrganisationTest, WhatReferredToADeletedAttributeFallsBackToThe
 	ASSERT_NE (before.layer_statItems, nullptr);
 	EXPECT_EQ (before.layer_statItems->GetSize (), 1u) << "the combination drops the state of the deleted layer";
 	ACAPI_DisposeAttrDefsHdls (&before);
+
+	// A tool never set falls back as well: a fresh column covers its cut with the first fill left.
+	ASSERT_EQ (ACAPI_Attribute_Delete (Find (API_FilltypeID, "Empty Fill")), NoError);
+	API_Element column {};
+	column.header.type = API_ElemType (API_ColumnID);
+	ASSERT_EQ (ACAPI_Element_GetDefaults (&column, nullptr), NoError);
+	EXPECT_EQ (column.column.coverFillType, Find (API_FilltypeID, "Background").index);
 }
 
 TEST_F (AttributeOrganisationTest, UndoOfAnEarlierElementStepKeepsDeletionsUserDataAndFoldersMadeSince)
