@@ -60,6 +60,15 @@ FolderLookup Resolve (const ProjectState& project, const API_AttributeFolder& fo
 	return found;
 }
 
+// A folder below the root: the root cannot be deleted, renamed or moved (APIERR_BADPARS).
+FolderLookup ResolveBelowRoot (const ProjectState& project, const API_AttributeFolder& folder)
+{
+	FolderLookup found = Resolve (project, folder);
+	if (found.err == NoError && IsNullGuid (found.guid))
+		found.err = APIERR_BADPARS;
+	return found;
+}
+
 API_Guid AnsweredGuid (API_AttrTypeID type, const API_Guid& folder)
 {
 	return IsNullGuid (folder) ? RootFolderGuid (type) : folder;
@@ -126,11 +135,9 @@ GSErrCode ACAPI_Attribute_DeleteFolder (const API_AttributeFolder& folder)
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	ProjectState& project = session.project;
-	const FolderLookup found = Resolve (project, folder);
+	const FolderLookup found = ResolveBelowRoot (project, folder);
 	if (found.err != NoError)
 		return found.err;
-	if (IsNullGuid (found.guid))
-		return APIERR_BADPARS;	// the root folder always exists
 	AttributeFolderList& tree = project.attributeFolders[folder.typeID];
 	const std::unordered_set<API_Guid> subtree = Subtree (tree, found.guid);
 	std::vector<API_AttributeIndex> contents;
@@ -153,11 +160,9 @@ GSErrCode ACAPI_Attribute_RenameFolder (const API_AttributeFolder& folder, const
 		return err;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	const FolderLookup found = Resolve (session.project, folder);
+	const FolderLookup found = ResolveBelowRoot (session.project, folder);
 	if (found.err != NoError)
 		return found.err;
-	if (IsNullGuid (found.guid))
-		return APIERR_BADPARS;
 	if (newName.IsEmpty ())
 		return APIERR_BADNAME;
 	AttributeFolderList& tree = session.project.attributeFolders[folder.typeID];
@@ -191,11 +196,11 @@ GSErrCode ACAPI_Attribute_Move (const GS::Array<API_AttributeFolder>& folders, c
 	for (UIndex i = 0; i < folders.GetSize (); ++i) {
 		if (folders[i].typeID != target.typeID)
 			return APIERR_BADPARS;
-		const FolderLookup moved = Resolve (project, folders[i]);
+		const FolderLookup moved = ResolveBelowRoot (project, folders[i]);
 		if (moved.err != NoError)
 			return moved.err;
-		if (IsNullGuid (moved.guid) || Subtree (tree, moved.guid).contains (into.guid))
-			return APIERR_BADPARS;	// the root, or a folder into itself or one of its subfolders
+		if (Subtree (tree, moved.guid).contains (into.guid))
+			return APIERR_BADPARS;	// a folder into itself or one of its subfolders
 		AttributeFolderData entry = *tree.Find (moved.guid);
 		if (entry.parent == into.guid)
 			continue;

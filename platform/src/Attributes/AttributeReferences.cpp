@@ -28,10 +28,11 @@ API_AttrTypeID TypeOfField (const char* field)
 		return API_CompWallID;
 	if (has ("profile"))
 		return API_ProfileID;
-	if (has ("linetype") || has ("ltype"))
-		return API_LinetypeID;
+	// Before the line types: "coverFillType" holds "ltype".
 	if (has ("fill"))
 		return API_FilltypeID;
+	if (has ("linetype") || has ("ltype"))
+		return API_LinetypeID;
 	if (name == "catind")
 		return API_ZoneCatID;
 	if (has ("mat") || has ("surface"))
@@ -180,6 +181,16 @@ void ApplyAttributeFallbacks (ProjectState& project, const AttributeFallback* fi
 	for (auto& [key, data] : project.toolDefaults)
 		if (ToolDefaultPtr changed = MovedDefault (data, first, last))
 			data = std::move (changed);
+	// A tool never set holds a new project's defaults, made with the first indices: where one of
+	// them is gone, the tool keeps defaults of its own from now on.
+	for (Int32 type = API_ZombieElemID + 1; type <= API_LastElemType; ++type) {
+		const API_ElemType tool (static_cast<API_ElemTypeID> (type));
+		if (project.toolDefaults.contains ({ type, 0 }))
+			continue;
+		const auto fresh = std::make_shared<const ToolDefaultData> (ToolDefaultOf (project, tool));
+		if (ToolDefaultPtr changed = MovedDefault (fresh, first, last))
+			PutToolDefault (project, tool, *changed);
+	}
 	for (FavoritePtr& favorite : project.favorites)
 		if (FavoritePtr changed = MovedDefault (favorite, first, last))
 			favorite = std::move (changed);

@@ -8,16 +8,25 @@
 
 using namespace acstub::model;
 
+namespace {
+
+// Both calls find the attribute the same way, under the session lock the caller holds.
+GSErrCode FindHolder (const API_Attr_Head* attrHead, const void* userData, AttributeData*& attribute)
+{
+	if (attrHead == nullptr || userData == nullptr)
+		return APIERR_BADPARS;
+	return FindAttributeToChange (TheSession ().project, *attrHead, attribute);
+}
+
+}
+
 GSErrCode ACAPI_UserData_GetUserData (const API_Attr_Head* attrHead, API_UserData* userData)
 {
 	if (GSErrCode err = acstub::CallWithKey ("ACAPI_UserData_GetUserData", [&] { return attrHead != nullptr ? AttributeHeadKey (*attrHead) : ""; }))
 		return err;
-	if (attrHead == nullptr || userData == nullptr)
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
+	Lock lock (TheSession ().mutex);
 	AttributeData* attribute = nullptr;
-	if (GSErrCode err = FindAttributeToChange (session.project, *attrHead, attribute))
+	if (GSErrCode err = FindHolder (attrHead, userData, attribute))
 		return err;
 	if (!attribute->userData.has_value ())
 		return APIERR_NOUSERDATA;
@@ -34,12 +43,9 @@ GSErrCode ACAPI_UserData_SetUserData (const API_Attr_Head* attrHead, const API_U
 			}
 			return key; }))
 		return err;
-	if (attrHead == nullptr || userData == nullptr)
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
+	Lock lock (TheSession ().mutex);
 	AttributeData* attribute = nullptr;
-	if (GSErrCode err = FindAttributeToChange (session.project, *attrHead, attribute))
+	if (GSErrCode err = FindHolder (attrHead, userData, attribute))
 		return err;
 	if (userData->dataVersion == 0 && userData->dataHdl == nullptr)
 		attribute->userData.reset ();

@@ -481,8 +481,9 @@ const API_StoryType* FindStory (const ProjectState& project, short index);
 void ReadHandedLists (const API_Attribute& record, const void* handed, bool extended, AttributeDefinitionData& data);
 std::string DescribeAttributeChange (const API_Attribute& record, const void* handed, bool extended);
 void NoteAttributeChange (Session& session);
-// Points whatever in the project's elements, tool defaults and favorites refers to a deleted
-// attribute at its replacement, fallback by fallback in order (the Attributes domain).
+// Points whatever in the project's elements, tool defaults (the fresh ones too, which then are
+// kept) and favorites refers to a deleted attribute at its replacement, fallback by fallback in
+// order (the Attributes domain).
 void ApplyAttributeFallbacks (ProjectState& project, const AttributeFallback* first, const AttributeFallback* last);
 // A profile's image and parameter names handed with an extended definition, checked and copied
 // into data (the VectorImage domain).
@@ -501,6 +502,10 @@ void DeliverPendingEvents ();
 
 // What belongs to the open project; the add-on's handlers stay installed. Walks the domain hooks.
 void ResetSession (Session& session);
+
+// Puts an earlier copy of the project back (an undo, a rolled-back step, a cancelled edit mode),
+// leaving the attributes as they are now.
+void RestoreProject (Session& session, ProjectState&& project);
 
 // After the project was put back (an undo): the windows of databases that are gone close (the
 // Stories domain keeps the windows).

@@ -16,10 +16,12 @@ namespace {
 // The undo depth: steps older than this can no longer be undone, so the kept copies stay bounded.
 constexpr size_t MaxUndoSteps = 20;
 
+}
+
 // Puts a copy of the project back; a current database or window that the copy lacks gives way to
 // the floor plan. Attributes (with their folders) stay as they are: Archicad keeps no undo record
 // of their changes, so what the copy still refers to among attributes deleted since falls back.
-void RestoreProject (Session& session, ProjectState&& project)
+void acstub::model::RestoreProject (Session& session, ProjectState&& project)
 {
 	project.attributes = std::move (session.project.attributes);
 	project.attributeRevision = session.project.attributeRevision;
@@ -36,6 +38,8 @@ void RestoreProject (Session& session, ProjectState&& project)
 	}
 	DropWindowsOfMissingDatabases (session);
 }
+
+namespace {
 
 // A copy of the project for the undo journal, without the attributes and their folders, which no
 // undo puts back.

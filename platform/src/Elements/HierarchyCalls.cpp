@@ -613,8 +613,8 @@ GSErrCode ACAPI_HierarchicalEditing_CancelHierarchicalElem ()
 	Lock lock (session.mutex);
 	if (!session.editMode.has_value () || InUndoScope (session))
 		return APIERR_REFUSEDCMD;
-	// The steps made in the mode go with what they changed.
-	session.project = std::move (session.editMode->before);
+	// The steps made in the mode go with what they changed; attributes stay, as an undo leaves them.
+	RestoreProject (session, std::move (session.editMode->before));
 	if (session.undoHistory.size () > session.editMode->undoHistoryBefore)
 		session.undoHistory.resize (session.editMode->undoHistoryBefore);
 	session.redoHistory.clear ();

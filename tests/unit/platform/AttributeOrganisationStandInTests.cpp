@@ -414,6 +414,13 @@ TEST_F (AttributeOrganisationTest, WhatReferredToADeletedAttributeFallsBackToThe
 	ASSERT_NE (before.layer_statItems, nullptr);
 	EXPECT_EQ (before.layer_statItems->GetSize (), 1u) << "the combination drops the state of the deleted layer";
 	ACAPI_DisposeAttrDefsHdls (&before);
+
+	// A tool never set falls back as well: a fresh column covers its cut with the first fill left.
+	ASSERT_EQ (ACAPI_Attribute_Delete (Find (API_FilltypeID, "Empty Fill")), NoError);
+	API_Element column {};
+	column.header.type = API_ElemType (API_ColumnID);
+	ASSERT_EQ (ACAPI_Element_GetDefaults (&column, nullptr), NoError);
+	EXPECT_EQ (column.column.coverFillType, Find (API_FilltypeID, "Background").index);
 }
 
 TEST_F (AttributeOrganisationTest, UndoOfAnEarlierElementStepKeepsDeletionsUserDataAndFoldersMadeSince)
@@ -449,6 +456,23 @@ TEST_F (AttributeOrganisationTest, UndoOfAnEarlierElementStepKeepsDeletionsUserD
 	ASSERT_EQ (acstub::RedoLastStep (title), NoError);
 	EXPECT_EQ (Stored (second).header.layer, API_AttributeIndex (1));
 	EXPECT_EQ (FolderGuid (folder), folder.record.guid);
+}
+
+TEST_F (AttributeOrganisationTest, CancellingAnEditingModeTakesBackItsStepsButNoAttributeChange)
+{
+	const API_Guid column = acstub::AddColumn ({ 0, 0 }, 0.3, 0.3, 3.0);
+	API_Element onFurniture = Stored (column);
+	const API_Attr_Head furniture = Find (API_LayerID, "Interior - Furniture");
+	onFurniture.header.layer = furniture.index;
+	ASSERT_TRUE (acstub::SetStoredElement (onFurniture, {}));
+	ASSERT_EQ (ACAPI_HierarchicalEditing_EditHierarchicalElem (&column), NoError);
+	ASSERT_EQ (ACAPI_Attribute_Delete (furniture), NoError);
+	Folder folder (API_LayerID, { "Made in the mode" });
+	ASSERT_EQ (ACAPI_Attribute_CreateFolder (folder.record), NoError);
+	ASSERT_EQ (ACAPI_HierarchicalEditing_CancelHierarchicalElem (), NoError);
+	EXPECT_EQ (Find (API_LayerID, "Interior - Furniture").typeID, API_ZombieAttrID);
+	EXPECT_EQ (FolderGuid (folder), folder.record.guid);
+	EXPECT_EQ (Stored (column).header.layer, API_AttributeIndex (1));
 }
 
 TEST_F (AttributeOrganisationTest, UserDataOfAnotherLayoutVersionAndFoldersMakeTheRoundTripThroughTheFile)
