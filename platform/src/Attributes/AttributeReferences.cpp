@@ -7,6 +7,7 @@
 #include "Defaults/ToolDefaults.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Records/RecordFields.hpp"
+#include "VectorImage/ProfileVectorImage.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -140,6 +141,45 @@ void ForEachElementReference (StoredRecord& record, ElementMemoData& memo, const
 	WalkMemo (memo, visit);
 }
 
+// A profile's skins name building materials, surfaces, fills and line types, their edges building
+// materials and line types. The image is shared with the undo journal: a changed one is a copy.
+static void WalkProfileImage (AttributeData& profile, const AttributeReferenceVisitor& visit)
+{
+	if (profile.profileImage == nullptr)
+		return;
+	auto image = std::make_shared<ProfileVectorImage> (*profile.profileImage);
+	bool changed = false;
+	const auto visitIndex = [&] (API_AttrTypeID type, API_AttributeIndex index, const auto& set) {
+		API_AttributeIndex seen = index;
+		Visit (type, seen, visit);
+		if (seen != index) {
+			set (seen);
+			changed = true;
+		}
+	};
+	VectorImageAccessGuard guard (*image);
+	for (VectorImageIterator record (guard); !record.IsEOI (); ++record) {
+		HatchObject* hatch = image->GetHatchObject (*record);
+		if (hatch == nullptr)
+			continue;
+		visitIndex (API_BuildingMaterialID, hatch->GetBuildMatIdx (), [&] (API_AttributeIndex i) { hatch->SetBuildMatIdx (i); });
+		visitIndex (API_MaterialID, hatch->GetSurfaceIdx (), [&] (API_AttributeIndex i) { hatch->SetSurfaceIdx (i); });
+		visitIndex (API_FilltypeID, hatch->GetFillIdx (), [&] (API_AttributeIndex i) { hatch->SetFillIdx (i); });
+		visitIndex (API_LinetypeID, hatch->GetContLType (), [&] (API_AttributeIndex i) { hatch->SetContLType (i); });
+		const ProfileSkinData* skin = hatch->GetProfileSkinData ();
+		if (skin == nullptr)
+			continue;
+		visitIndex (API_LinetypeID, skin->cutEndLineType, [&] (API_AttributeIndex i) { hatch->SetCutEndLineType (i); });
+		for (UIndex e = 0; e < skin->edges.GetSize (); ++e) {
+			ProfileEdgeData* edge = hatch->GetProfileEdgeData (e);
+			visitIndex (API_BuildingMaterialID, edge->buildingMaterial, [&] (API_AttributeIndex i) { edge->buildingMaterial = i; });
+			visitIndex (API_LinetypeID, edge->lineType, [&] (API_AttributeIndex i) { edge->lineType = i; });
+		}
+	}
+	if (changed)
+		profile.profileImage = std::move (image);
+}
+
 void ForEachAttributeReference (AttributeData& attribute, const AttributeReferenceVisitor& visit)
 {
 	const API_AttrTypeID type = attribute.attribute.header.typeID;
@@ -150,6 +190,7 @@ void ForEachAttributeReference (AttributeData& attribute, const AttributeReferen
 		Visit (API_BuildingMaterialID, skin.buildingMaterial, visit);
 	for (CompositeSeparator& separator : attribute.separators)
 		Visit (API_LinetypeID, separator.lineType, visit);
+	WalkProfileImage (attribute, visit);
 }
 
 void ApplyAttributeFallbacks (ProjectState& project, const AttributeFallback* first, const AttributeFallback* last)

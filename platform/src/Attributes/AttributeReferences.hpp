@@ -13,8 +13,8 @@ namespace acstub::model {
 using AttributeReferenceVisitor = std::function<void (API_AttrTypeID type, API_AttributeIndex& index)>;
 
 void ForEachElementReference (StoredRecord& record, ElementMemoData& memo, const AttributeReferenceVisitor& visit);
-// The references of an attribute to others: its record, composite skins and separators. Layer
-// combinations are left out: they hold states of layers, not uses.
+// The references of an attribute to others: its record, composite skins and separators, a
+// profile's skins and edges. Layer combinations are left out: they hold states of layers, not uses.
 void ForEachAttributeReference (AttributeData& attribute, const AttributeReferenceVisitor& visit);
 
 }

@@ -10,6 +10,7 @@
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "VectorImage/ProfileVectorImage.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -421,6 +422,30 @@ TEST_F (AttributeOrganisationTest, WhatReferredToADeletedAttributeFallsBackToThe
 	column.header.type = API_ElemType (API_ColumnID);
 	ASSERT_EQ (ACAPI_Element_GetDefaults (&column, nullptr), NoError);
 	EXPECT_EQ (column.column.coverFillType, Find (API_FilltypeID, "Background").index);
+}
+
+TEST_F (AttributeOrganisationTest, AProfilesSkinsFallBackWithTheRest)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	const API_Attr_Head firstMaterial = Find (API_BuildingMaterialID, "Concrete - Structural");
+	const API_Attr_Head timber = Find (API_BuildingMaterialID, "Timber - Structural");
+	const API_Attr_Head profile = Find (API_ProfileID, "Steel I-Beam 200");
+	const auto skinMaterials = [&] {
+		std::vector<Int32> materials;
+		API_AttributeDefExt definition {};
+		EXPECT_EQ (ACAPI_Attribute_GetDefExt (API_ProfileID, profile.index, &definition), NoError);
+		if (definition.profile_vectorImageItems != nullptr)
+			for (const auto& [id, hatch] : definition.profile_vectorImageItems->GetConstHatchObjects ())
+				materials.push_back (hatch.GetBuildMatIdx ().ToInt32_Deprecated ());
+		ACAPI_DisposeAttrDefsHdlsExt (&definition);
+		return materials;
+	};
+	const std::vector<Int32> materialsBefore = skinMaterials ();
+	ASSERT_NE (std::count (materialsBefore.begin (), materialsBefore.end (), timber.index.ToInt32_Deprecated ()), 0);
+	ASSERT_EQ (ACAPI_Attribute_Delete (timber), NoError);
+	for (Int32 material : skinMaterials ())
+		EXPECT_EQ (material, firstMaterial.index.ToInt32_Deprecated ());
+
 }
 
 TEST_F (AttributeOrganisationTest, UndoOfAnEarlierElementStepKeepsDeletionsUserDataAndFoldersMadeSince)
