@@ -3,7 +3,7 @@
 
 #include "Commands/Attribute/Common/AttributeCreation.hpp"
 #include "Commands/Attribute/Common/AttributeReading.hpp"
-#include "Framework/ObjectItems.hpp"
+#include "Commands/Attribute/Common/AttributeWriting.hpp"
 
 CreateAttributesCommandBase::CreateAttributesCommandBase (const GS::String& commandName, API_AttrTypeID attributeType, const GS::String& arrayFieldName) :
 	CommandBase (CommonSchema::Used),
@@ -36,14 +36,8 @@ GS::Optional<GS::UniString> CreateAttributesCommandBase::GetRawResponseSchema ()
 
 GS::ObjectState CreateAttributesCommandBase::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	const ObjectItems items = GetLeadingObjectItems (parameters, arrayFieldName);
-	bool overwriteExisting = false;
-	parameters.Get ("overwriteExisting", overwriteExisting);
-	GS::ObjectState answer;
-	const auto add = answer.AddList<GS::ObjectState> ("attributeIds");
-	for (const GS::ObjectState& item : items)
-		add (WriteItem (item, overwriteExisting));
-	return answer;
+	return AnswerEachAttributeItem (parameters, arrayFieldName.ToCStr (),
+									[&] (const GS::ObjectState& item, bool overwriteExisting) { return WriteItem (item, overwriteExisting); });
 }
 
 GS::ObjectState CreateAttributesCommandBase::WriteItem (const GS::ObjectState& item, bool overwriteExisting) const
