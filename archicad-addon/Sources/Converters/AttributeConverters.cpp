@@ -298,3 +298,8 @@ GS::Optional<short> GetFontIndexFromName (const GS::UniString& name)
 	}
 	return caseInsensitiveMatch;
 }
+
+GS::UniString InvalidAttributeReferenceMessage (const char* field)
+{
+	return GS::UniString::Printf ("Invalid attribute reference in '%s'.", field);
+}

@@ -12,6 +12,10 @@
 #include "GSRoot/String.hpp"
 #include "GSRoot/UniString.hpp"
 
+// "Invalid attribute reference in '<field>'.": the text of the 0x81060068 error for an attribute id
+// that names no attribute of its kind.
+GS::UniString InvalidAttributeReferenceMessage (const char* field);
+
 GS::ObjectState     CreateStoryVisibilityObjectState (const API_StoryVisibility& visibility);
 API_StoryVisibility GetStoryVisibilityFromObjectState (const GS::ObjectState& object);
 

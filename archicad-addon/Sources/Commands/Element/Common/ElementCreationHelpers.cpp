@@ -38,7 +38,7 @@ GS::Optional<GS::UniString> TryResolveAttributeField (const GS::ObjectState& ite
 	if (!present)
 		return {};
 	if (!ResolveAttributeIndex (*idObject, type, index))
-		return GS::UniString::Printf ("Invalid attribute reference in '%s'.", field);
+		return InvalidAttributeReferenceMessage (field);
 	return {};
 }
 

@@ -81,7 +81,7 @@ void ModifyFieldWriter::Material (const char* name, APIOptional<API_AttributeInd
 		return;
 	APIOptional<API_AttributeIndex> material;
 	if (!ReadOverriddenMaterial (*object, material))
-		return Stop (CreateFailedExecutionResult (APIERR_BADPARS, GS::UniString::Printf ("Invalid attribute reference in '%s'.", name)));
+		return Stop (CreateFailedExecutionResult (APIERR_BADPARS, InvalidAttributeReferenceMessage (name)));
 	field = material;
 	Given (field);
 }

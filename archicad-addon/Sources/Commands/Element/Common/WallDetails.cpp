@@ -196,7 +196,7 @@ public:
 
 private:
 	void OutOfRange (const char* name) { result.invalidInput = OutOfRangeMessage (name); }
-	void InvalidReference (const char* name) { result.invalidInput = GS::UniString::Printf ("Invalid attribute reference in '%s'.", name); }
+	void InvalidReference (const char* name) { result.invalidInput = InvalidAttributeReferenceMessage (name); }
 
 	API_Element&           wall;
 	API_Element&           mask;

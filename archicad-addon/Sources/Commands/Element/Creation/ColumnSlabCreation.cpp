@@ -1,5 +1,6 @@
 // CreateColumns and CreateSlabs: the fields of one column or slab item on the creation pipeline.
 #include "Commands/Element/Creation/CreationCommands.hpp"
+#include "Converters/AttributeConverters.hpp"
 
 #include "Commands/Element/Common/ElementCreationHelpers.hpp"
 #include "Converters/ElementHelpers.hpp"
@@ -24,7 +25,7 @@ GS::Optional<GS::ObjectState> ColumnSlabCheckStoryField (const GS::ObjectState& 
 
 GS::ObjectState ColumnSlabAttributeError (const char* field)
 {
-	return CreateErrorResponse (APIERR_BADPARS, GS::UniString::Printf ("Invalid attribute reference in '%s'.", field));
+	return CreateErrorResponse (APIERR_BADPARS, InvalidAttributeReferenceMessage (field));
 }
 
 }

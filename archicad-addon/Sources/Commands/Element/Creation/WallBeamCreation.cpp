@@ -47,7 +47,7 @@ GS::Optional<GS::ObjectState> BeamResolveSegmentAttribute (const GS::ObjectState
 														   API_AttributeIndex& index)
 {
 	if (!ResolveAttributeIndex (*item.GetObject (field), type, index))
-		return WallBeamInvalidInput (GS::UniString::Printf ("Invalid attribute reference in '%s'.", field));
+		return WallBeamInvalidInput (InvalidAttributeReferenceMessage (field));
 	return {};
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 GS::ObjectState InvalidAttributeItem (const char* field)
 {
-	return CreateErrorResponse (APIERR_BADPARS, GS::UniString::Printf ("Invalid attribute reference in '%s'.", field));
+	return CreateErrorResponse (APIERR_BADPARS, InvalidAttributeReferenceMessage (field));
 }
 
 bool GetDraftCoordinate (const GS::ObjectState& details, const char* field, API_Coord& coord)
@@ -225,7 +225,7 @@ bool SetLineFamilySettingsFields (const GS::ObjectState& details, API_ExtendedPe
 	penRead = lineTypeRead = separatorRead = false;
 	GS::Optional<API_AttributeIndex> lineTypeIndex;
 	if (LookUpDraftAttribute (details, "lineTypeId", API_LinetypeID, lineTypeIndex) && !lineTypeIndex.HasValue ()) {
-		refusal = GS::UniString ("Invalid attribute reference in 'lineTypeId'.");
+		refusal = InvalidAttributeReferenceMessage ("lineTypeId");
 		return false;
 	}
 	short pen = 0;

@@ -76,7 +76,7 @@ public:
 			return;
 		API_AttributeIndex fillType = record.coverFillType;
 		if (const GS::ObjectState* fillId = fill->GetObject ("fillId"); fillId != nullptr && !ResolveAttributeIndex (*fillId, API_FilltypeID, fillType))
-			return Stop (BeamColumnInvalid ("Invalid attribute reference in 'coverFill.fillId'."));
+			return Stop (BeamColumnInvalid (InvalidAttributeReferenceMessage ("coverFill.fillId")));
 		short foreground = record.coverFillForegroundPen;
 		short background = record.coverFillBackgroundPen;
 		if (fill->Contains ("foregroundPen") && !fill->Get ("foregroundPen", foreground))
@@ -113,11 +113,11 @@ GS::Optional<GS::ObjectState> ReadModifiedSection (const GS::ObjectState& item, 
 	API_AttributeIndex index;
 	if (const GS::ObjectState* profile = item.GetObject ("profileId"); profile != nullptr) {
 		if (!ResolveAttributeIndex (*profile, API_ProfileID, index))
-			return BeamColumnInvalid ("Invalid attribute reference in 'profileId'.");
+			return BeamColumnInvalid (InvalidAttributeReferenceMessage ("profileId"));
 		section.profile = index;
 	} else if (const GS::ObjectState* material = item.GetObject ("buildingMaterialId"); material != nullptr) {
 		if (!ResolveAttributeIndex (*material, API_BuildingMaterialID, index))
-			return BeamColumnInvalid ("Invalid attribute reference in 'buildingMaterialId'.");
+			return BeamColumnInvalid (InvalidAttributeReferenceMessage ("buildingMaterialId"));
 		section.material = index;
 	}
 	return {};

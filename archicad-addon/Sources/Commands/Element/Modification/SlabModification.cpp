@@ -25,7 +25,7 @@ GS::ObjectState SlabInvalid (const GS::UniString& message)
 
 GS::ObjectState SlabInvalidReference (const char* field)
 {
-	return SlabInvalid (GS::UniString::Printf ("Invalid attribute reference in '%s'.", field));
+	return SlabInvalid (InvalidAttributeReferenceMessage (field));
 }
 
 // A polygon edit that ran out of memory keeps Archicad's code; other refusals are bad input.
