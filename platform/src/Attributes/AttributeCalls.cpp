@@ -1,4 +1,5 @@
 // Attributes by index or guid, pens and fonts.
+#include "Attributes/AttributeStore.hpp"
 #include "Core/ProjectState.hpp"
 
 #include "StandIn/Calls.hpp"
@@ -14,12 +15,6 @@ using namespace acstub::model;
 
 namespace {
 
-std::string AttributeKey (const API_Attr_Head& head)
-{
-	const std::string which = IsNullGuid (head.guid) ? std::to_string (head.index.ToInt32_Deprecated ()) : GuidText (head.guid);
-	return std::to_string (head.typeID) + ":" + which;
-}
-
 // The caller's name string survives; the rest of the header is the attribute's.
 void FillHeader (const AttributeData& attribute, API_Attr_Head& head)
 {
@@ -31,10 +26,6 @@ void FillHeader (const AttributeData& attribute, API_Attr_Head& head)
 		*namePtr = attribute.name;
 }
 
-GS::UniString RequestedName (const API_Attr_Head& head)
-{
-	return head.uniStringNamePtr != nullptr ? *head.uniStringNamePtr : GS::UniString (std::string (head.name, strnlen (head.name, API_NameLen)));
-}
 
 }
 
@@ -66,7 +57,7 @@ void FillRecord (const AttributeData& found, API_Attribute& attribute)
 
 GSErrCode ACAPI_Attribute_Get (API_Attribute* attribute)
 {
-	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Attribute_Get", [&] { return std::string (attribute != nullptr ? AttributeKey (attribute->header) : ""); }))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Attribute_Get", [&] { return std::string (attribute != nullptr ? AttributeHeadKey (attribute->header) : ""); }))
 		return err;
 	if (attribute == nullptr)
 		return APIERR_BADPARS;
@@ -76,29 +67,15 @@ GSErrCode ACAPI_Attribute_Get (API_Attribute* attribute)
 	if (type <= API_ZombieAttrID || type > API_LastAttributeID)
 		return APIERR_BADPARS;
 	const AttributeData* found = nullptr;
-	if (!IsNullGuid (attribute->header.guid)) {
-		found = FindAttributeByGuid (session.project, type, attribute->header.guid);
-		if (found == nullptr)
-			return APIERR_BADID;
-	} else if (attribute->header.index.IsPositive ()) {
-		found = FindAttribute (session.project, type, attribute->header.index);
-		if (found == nullptr)
-			return APIERR_BADINDEX;
-	} else {
-		const GS::UniString name = RequestedName (attribute->header);
-		if (name.IsEmpty ())
-			return APIERR_BADINDEX;	// nothing names an attribute
-		found = FindAttributeByName (session.project, type, name);
-		if (found == nullptr)
-			return APIERR_BADNAME;
-	}
+	if (GSErrCode err = FindAttributeOfHeader (session.project, attribute->header, found))
+		return err;
 	FillRecord (*found, *attribute);
 	return NoError;
 }
 
 GSErrCode ACAPI_Attribute_Search (API_Attr_Head* attrHead)
 {
-	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Attribute_Search", [&] { return std::string (attrHead != nullptr ? AttributeKey (*attrHead) : ""); }))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Attribute_Search", [&] { return std::string (attrHead != nullptr ? AttributeHeadKey (*attrHead) : ""); }))
 		return err;
 	if (attrHead == nullptr)
 		return APIERR_BADPARS;

@@ -1,5 +1,6 @@
 // Creating and changing attributes: the record and the definition's lists as the caller hands
 // them, checked the way Archicad checks them, into the project's attribute lists.
+#include "Attributes/AttributeStore.hpp"
 #include "Core/ProjectState.hpp"
 
 #include "GSRoot/Array.hpp"
@@ -39,11 +40,6 @@ bool FitsList (Int32 count, size_t size)
 bool FitsRange (Int32 offset, Int32 count, size_t size)
 {
 	return offset >= 0 && count >= 0 && static_cast<size_t> (offset) + static_cast<size_t> (count) <= size;
-}
-
-GS::UniString NameOf (const API_Attr_Head& head)
-{
-	return head.uniStringNamePtr != nullptr ? *head.uniStringNamePtr : GS::UniString (std::string (head.name, strnlen (head.name, API_NameLen)));
 }
 
 bool HasFillOfKind (const ProjectState& project, API_FillSubtypeID kind, const AttributeData* other)
@@ -259,7 +255,7 @@ GSErrCode Create (API_Attribute* attribute, const TakeLists& take, const std::op
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const API_AttrTypeID type = attribute->header.typeID;
-	const GS::UniString name = NameOf (attribute->header);
+	const GS::UniString name = RequestedName (attribute->header);
 	if (name.IsEmpty ())
 		return APIERR_BADNAME;
 	if (FindAttributeByName (session.project, type, name) != nullptr)
@@ -280,12 +276,8 @@ GSErrCode Create (API_Attribute* attribute, const TakeLists& take, const std::op
 	data.creation = creation;
 	if (data.creation.has_value ())
 		data.creation->creationTime = Now ();
-	if (type == API_BuildingMaterialID) {
-		const API_BuildingMaterialType& texts = attribute->buildingMaterial;
-		data.bmId = texts.id != nullptr ? *texts.id : GS::UniString ();
-		data.bmManufacturer = texts.manufacturer != nullptr ? *texts.manufacturer : GS::UniString ();
-		data.bmDescription = texts.description != nullptr ? *texts.description : GS::UniString ();
-	}
+	if (type == API_BuildingMaterialID)
+		TakeMaterialTexts (attribute->buildingMaterial, data, false);
 	list.push_back (std::move (data));
 	const AttributeData& stored = list.back ();
 	if (type == API_PenTableID)
@@ -307,20 +299,9 @@ GSErrCode Modify (API_Attribute* attribute, const TakeLists& take)
 	Lock lock (session.mutex);
 	const API_AttrTypeID type = attribute->header.typeID;
 	const AttributeData* found = nullptr;
-	if (!IsNullGuid (attribute->header.guid)) {
-		found = FindAttributeByGuid (session.project, type, attribute->header.guid);
-		if (found == nullptr)
-			return APIERR_BADID;
-	} else if (attribute->header.index.ToInt32_Deprecated () != 0) {
-		found = FindAttribute (session.project, type, attribute->header.index);
-		if (found == nullptr)
-			return APIERR_BADINDEX;
-	} else {
-		found = FindAttributeByName (session.project, type, NameOf (attribute->header));
-		if (found == nullptr)
-			return APIERR_BADNAME;
-	}
-	GS::UniString name = NameOf (attribute->header);
+	if (GSErrCode err = FindAttributeOfHeader (session.project, attribute->header, found))
+		return err;
+	GS::UniString name = RequestedName (attribute->header);
 	if (name.IsEmpty ())
 		name = found->name;
 	if (const AttributeData* named = FindAttributeByName (session.project, type, name); named != nullptr && named != found)
@@ -336,15 +317,8 @@ GSErrCode Modify (API_Attribute* attribute, const TakeLists& take)
 	head.modiTime = static_cast<GSTime> (Now ());
 	CopyUtf8Cut (name.ToUTF8 (), head.name, sizeof (head.name));
 	ClearRecordPointers (data.attribute);
-	if (type == API_BuildingMaterialID) {
-		const API_BuildingMaterialType& texts = attribute->buildingMaterial;
-		if (texts.id != nullptr)
-			data.bmId = *texts.id;
-		if (texts.manufacturer != nullptr)
-			data.bmManufacturer = *texts.manufacturer;
-		if (texts.description != nullptr)
-			data.bmDescription = *texts.description;
-	}
+	if (type == API_BuildingMaterialID)
+		TakeMaterialTexts (attribute->buildingMaterial, data, true);
 	AttributeList& list = session.project.attributes[type];
 	const API_Guid guid = head.guid;
 	list.Replace (list.PositionOf (guid), std::move (data));

@@ -5,6 +5,7 @@
 #include <array>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace acstub::model {
 
@@ -17,6 +18,41 @@ std::string AttributeHeadKey (const API_Attr_Head& head)
 {
 	const std::string which = IsNullGuid (head.guid) ? std::to_string (head.index.ToInt32_Deprecated ()) : GuidText (head.guid);
 	return std::to_string (head.typeID) + ":" + which;
+}
+
+GS::UniString RequestedName (const API_Attr_Head& head)
+{
+	return head.uniStringNamePtr != nullptr ? *head.uniStringNamePtr : GS::UniString (std::string (head.name, strnlen (head.name, API_NameLen)));
+}
+
+GSErrCode FindAttributeOfHeader (const ProjectState& project, const API_Attr_Head& head, const AttributeData*& found)
+{
+	if (!IsNullGuid (head.guid)) {
+		found = FindAttributeByGuid (project, head.typeID, head.guid);
+		return found != nullptr ? NoError : APIERR_BADID;
+	}
+	if (head.index.IsPositive ()) {
+		found = FindAttribute (project, head.typeID, head.index);
+		return found != nullptr ? NoError : APIERR_BADINDEX;
+	}
+	const GS::UniString name = RequestedName (head);
+	if (name.IsEmpty ())
+		return APIERR_BADINDEX;	// nothing names an attribute
+	found = FindAttributeByName (project, head.typeID, name);
+	return found != nullptr ? NoError : APIERR_BADNAME;
+}
+
+void TakeMaterialTexts (const API_BuildingMaterialType& record, AttributeDefinitionData& data, bool keepMissing)
+{
+	const auto take = [&] (const GS::UniString* text, GS::UniString& target) {
+		if (text != nullptr)
+			target = *text;
+		else if (!keepMissing)
+			target.Clear ();
+	};
+	take (record.id, data.bmId);
+	take (record.manufacturer, data.bmManufacturer);
+	take (record.description, data.bmDescription);
 }
 
 GSErrCode FindAttributeToChange (ProjectState& project, const API_Attr_Head& head, AttributeData*& found)

@@ -12,6 +12,15 @@ namespace acstub::model {
 bool IsAttributeType (API_AttrTypeID type);
 // "type:guid", or "type:index" for a header without a guid.
 std::string AttributeHeadKey (const API_Attr_Head& head);
+// The name a header asks for: *uniStringNamePtr when one is attached, else the 8-bit name.
+GS::UniString RequestedName (const API_Attr_Head& head);
+// The attribute of the header's type that ACAPI_Attribute_Get reads: by guid (APIERR_BADID), else
+// by a positive index (APIERR_BADINDEX), else by the requested name (APIERR_BADNAME; APIERR_BADINDEX
+// when the name is empty).
+GSErrCode FindAttributeOfHeader (const ProjectState& project, const API_Attr_Head& head, const AttributeData*& found);
+// A building material's texts from the record's pointers; a null pointer gives an empty text, or
+// with keepMissing leaves the text as it is.
+void TakeMaterialTexts (const API_BuildingMaterialType& record, AttributeDefinitionData& data, bool keepMissing);
 // By the header's guid (any type when the header's type is 0), else by its index;
 // APIERR_BADPARS / APIERR_BADID / APIERR_BADINDEX when there is none to find.
 GSErrCode FindAttributeToChange (ProjectState& project, const API_Attr_Head& head, AttributeData*& found);

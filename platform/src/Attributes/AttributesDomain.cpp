@@ -560,16 +560,11 @@ std::string DescribeAttributeChange (const API_Attribute& record, const void* ha
 {
 	AttributeData data {};
 	data.attribute = record;
-	data.name = record.header.uniStringNamePtr != nullptr ? *record.header.uniStringNamePtr
-														  : GS::UniString (std::string (record.header.name, strnlen (record.header.name, API_NameLen)));
+	data.name = RequestedName (record.header);
 	data.attribute.header.uniStringNamePtr = nullptr;
 	ClearRecordPointers (data.attribute);
-	if (record.header.typeID == API_BuildingMaterialID) {
-		const API_BuildingMaterialType& texts = record.buildingMaterial;
-		data.bmId = texts.id != nullptr ? *texts.id : GS::UniString ();
-		data.bmManufacturer = texts.manufacturer != nullptr ? *texts.manufacturer : GS::UniString ();
-		data.bmDescription = texts.description != nullptr ? *texts.description : GS::UniString ();
-	}
+	if (record.header.typeID == API_BuildingMaterialID)
+		TakeMaterialTexts (record.buildingMaterial, data, false);
 	ReadHandedLists (record, handed, extended, data);
 	Json json = AttributeToJson (data);
 	json.erase ("modificationTime");

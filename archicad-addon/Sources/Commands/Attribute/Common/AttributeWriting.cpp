@@ -1,6 +1,15 @@
 #include "Commands/Attribute/Common/AttributeWriting.hpp"
 
+#include "Converters/CharFields.hpp"
 #include "Framework/ObjectItems.hpp"
+
+void ReadTexturePlacement (const GS::ObjectState& texture, API_Texture& target)
+{
+	SetUCharProperty (texture, "name", target.texName);
+	texture.Get ("rotationAngle", target.rotAng);
+	texture.Get ("xSize", target.xSize);
+	texture.Get ("ySize", target.ySize);
+}
 
 GS::ObjectState AnswerEachAttributeItem (const GS::ObjectState& parameters, const char* arrayField,
 										 const std::function<GS::ObjectState (const GS::ObjectState& item, bool overwriteExisting)>& writeItem)

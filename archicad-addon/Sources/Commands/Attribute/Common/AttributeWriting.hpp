@@ -16,6 +16,10 @@ void TakeOverList (T**& to, T**& from)
 	from = nullptr;
 }
 
+// The texture's "name" (cut to its field on a character boundary), "rotationAngle", "xSize" and
+// "ySize", each when present; its status bits are the caller's.
+void ReadTexturePlacement (const GS::ObjectState& texture, API_Texture& target);
+
 // {"attributeIds": [...]}: one entry per object of the array field (up to its first entry that is
 // not an object; none when it is missing), each the answer of writeItem for the item and the
 // "overwriteExisting" flag (false when missing).

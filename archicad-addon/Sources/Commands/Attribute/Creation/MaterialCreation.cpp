@@ -3,6 +3,7 @@
 
 #include "Commands/Attribute/Common/AttributeCreation.hpp"
 #include "Commands/Attribute/Common/AttributeReading.hpp"
+#include "Commands/Attribute/Common/AttributeWriting.hpp"
 #include "Commands/Attribute/Creation/CreationFields.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/CharFields.hpp"
@@ -67,10 +68,7 @@ GS::Optional<GS::ObjectState> ReadReflections (const GS::ObjectState& item, API_
 void ReadSurfaceTexture (const GS::ObjectState& texture, API_Texture& target)
 {
 	target.status |= APITxtr_LinkMat;
-	SetUCharProperty (texture, "name", target.texName);
-	texture.Get ("rotationAngle", target.rotAng);
-	texture.Get ("xSize", target.xSize);
-	texture.Get ("ySize", target.ySize);
+	ReadTexturePlacement (texture, target);
 	for (const TextureStatusFlag& flag : TextureStatusFlags) {
 		bool on = false;
 		if (texture.Get (flag.field, on) && on)

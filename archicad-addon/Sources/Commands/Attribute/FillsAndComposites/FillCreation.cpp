@@ -70,10 +70,7 @@ void ReadCoordinate (const GS::ObjectState& object, const char* field, API_Coord
 
 void ReadFillTexture (const GS::ObjectState& texture, API_Texture& target)
 {
-	SetUCharProperty (texture, "name", target.texName);
-	texture.Get ("rotationAngle", target.rotAng);
-	texture.Get ("xSize", target.xSize);
-	texture.Get ("ySize", target.ySize);
+	ReadTexturePlacement (texture, target);
 	SetFlagBit (texture, "mirrorX", APITxtr_MirrorX, target.status);
 	SetFlagBit (texture, "mirrorY", APITxtr_MirrorY, target.status);
 }
