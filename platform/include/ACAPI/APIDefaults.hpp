@@ -22,13 +22,6 @@ struct API_SubElement {
 	API_Element     subElemMask;	// ACAPI_Element_ChangeExt: the marker's fields to change
 };
 
-// A property value of the default element or of a favorite: the definition and the value as text.
-struct API_Property {
-	API_PropertyDefinition definition;
-	bool                   isDefault;	// the definition's default value, not one of its own
-	GS::UniString          value;
-};
-
 // Reads the defaults of element->header.type (type and variation) into element and, when given,
 // memo (every part the defaults hold). The header's home story is the active story.
 GSErrCode ACAPI_Element_GetDefaults (API_Element* element, API_ElementMemo* memo);

@@ -373,6 +373,42 @@ std::string GetLanguageVersion ();
 bool ChooseElementCategoryValue (const API_Guid& element, API_ElemCategoryID category, size_t valueIndex);
 bool ChooseCategoryDefault (API_ElemTypeID type, API_ElemCategoryID category, std::optional<size_t> valueIndex);
 
+// ---- classifications -------------------------------------------------------------------------
+// Systems hold ordered trees of items; an element, attribute or tool default has at most one item
+// per system. Outside any undoable step, like the other builders; a null guid asks for a new one.
+
+struct ClassificationSystemSpec {
+	API_Guid      guid {};
+	GS::UniString name;
+	GS::UniString description;
+	GS::UniString source;
+	GS::UniString editionVersion;
+	Int16         year = 0;	// the edition date; 0: none
+	UInt8         month = 0;
+	UInt8         day = 0;
+};
+API_Guid AddClassificationSystem (const ClassificationSystemSpec& system);
+// Appends the item to the children of parent (null: to the system's top level).
+API_Guid AddClassificationItem (const API_Guid& system, const API_Guid& parent, const GS::UniString& id, const GS::UniString& name,
+								const GS::UniString& description = GS::UniString (), const API_Guid& guid = API_Guid {});
+// Gives the element, attribute or tool default the item, in place of the one it had in the item's
+// system; false when the item or the target does not exist.
+bool ClassifyElement (const API_Guid& element, const API_Guid& item);
+bool ClassifyAttribute (const API_Guid& attribute, const API_Guid& item);
+bool ClassifyToolDefault (API_ElemType type, const API_Guid& item);
+
+// ---- properties --------------------------------------------------------------------------------
+// The built-in groups and definitions every project has; the project's own groups and definitions
+// are added here. Outside any undoable step; a null guid asks for a new one.
+
+API_Guid AddPropertyGroup (const GS::UniString& name, const GS::UniString& description = GS::UniString (), const API_Guid& guid = API_Guid {});
+// A custom definition as given (its guid set when null; its group must exist).
+API_Guid AddPropertyDefinition (API_PropertyDefinition definition);
+// The element's or attribute's own value of the definition (a custom or writable built-in one);
+// false when either does not exist.
+bool SetElementPropertyValue (const API_Guid& element, const API_Guid& definition, const API_PropertyValue& value);
+bool SetAttributePropertyValue (const API_Guid& attribute, const API_Guid& definition, const API_PropertyValue& value);
+
 // ---- tool defaults and favorites -------------------------------------------------------------
 // Tool defaults are kept with the project; a fresh project's tools start from a basic wall 0.3 m
 // thick and 3 m high, a column and a beam of one 0.3 m wide basic segment, a 0.2 m slab, and

@@ -40,6 +40,19 @@ struct ElementData {
 
 using ElementPtr = std::shared_ptr<const ElementData>;
 
+// The value an element or attribute holds of its own for a definition; a definition without one
+// reads as its default (or, for a built-in, as worked out from the model).
+struct StoredPropertyValue {
+	API_Guid          definition;
+	API_PropertyValue value;
+};
+
+// The classification item a target has in one system.
+struct ClassificationChoice {
+	API_Guid system;
+	API_Guid item;
+};
+
 // The user data block an add-on attaches to a group or an attribute, as Archicad keeps it.
 struct StoredUserData {
 	Int16             dataVersion  = 0;
@@ -55,6 +68,8 @@ struct AttributeData : AttributeDefinitionData {
 	API_Attribute attribute;	// header.uniStringNamePtr and the record's other pointers stay null
 	GS::UniString name;
 	std::optional<StoredUserData> userData;	// none: the attribute holds no user data
+	std::vector<StoredPropertyValue> propertyValues;	// set values only (the Properties domain)
+	std::vector<ClassificationChoice> classifications;	// one item per system (the Classifications domain)
 	API_Guid      folder = APINULLGuid;		// null: the root folder of its type
 	bool          undeletable = false;		// the project file marks it as one the project cannot do without
 };
@@ -262,14 +277,59 @@ struct AutoTextData {
 	GS::UniString value;
 };
 
-// A property definition of the project's own (built-in ones are a fixed table); no element types:
-// available for every type.
+// A property group of the project's own (the built-in groups are a fixed table of the Properties
+// domain).
+struct PropertyGroupKeys {
+	static API_Guid GuidOf (const API_PropertyGroup& group) { return group.guid; }
+};
+
+// A property definition of the project's own (the built-in ones are a fixed table). Besides its
+// availability (classification items), a definition read from an older project file may name the
+// element types it applies to whatever their classification ("elementTypes").
 struct PropertyDefinitionData {
-	API_Guid                    guid;
-	API_Guid                    groupGuid;
-	GS::UniString               name;
-	GS::UniString               description;
+	API_PropertyDefinition      definition;
 	std::vector<API_ElemTypeID> elementTypes;
+};
+
+struct PropertyDefinitionKeys {
+	static API_Guid GuidOf (const PropertyDefinitionData& data) { return data.definition.guid; }
+};
+
+// A classification system and its top-level items in order (the Classifications domain).
+struct ClassificationSystemData {
+	API_Guid              guid;
+	GS::UniString         name;
+	GS::UniString         description;
+	GS::UniString         source;
+	GS::UniString         editionVersion;
+	Int16                 year = 0;		// the edition date; 0: none
+	UInt8                 month = 0;
+	UInt8                 day = 0;
+	std::vector<API_Guid> rootItems;
+};
+
+// A classification item: its id (the code shown, such as "21.1"), its place in its system's tree
+// and its children in order.
+struct ClassificationItemData {
+	API_Guid              guid;
+	API_Guid              system;
+	API_Guid              parent;	// null: a top-level item
+	GS::UniString         id;
+	GS::UniString         name;
+	GS::UniString         description;
+	std::vector<API_Guid> children;
+};
+
+struct ClassificationSystemKeys {
+	static API_Guid GuidOf (const ClassificationSystemData& system) { return system.guid; }
+};
+struct ClassificationItemKeys {
+	static API_Guid GuidOf (const ClassificationItemData& item) { return item.guid; }
+};
+
+struct ClassificationStore {
+	IndexedList<ClassificationSystemData, ClassificationSystemKeys> systems;	// creation order
+	IndexedList<ClassificationItemData, ClassificationItemKeys>     items;	// creation order; trees by the lists
 };
 
 // A field of a Project Info group (the Project domain): a built-in one shows the Project Info
@@ -370,7 +430,11 @@ struct ProjectState {
 	std::map<std::string, API_GhostRecord> traceReferences;	// by the showing database guid text ("" the floor plan)
 	std::vector<ProjectInfoGroupData> projectInfoGroups;	// in the Project Info dialog's order (the Project domain)
 	std::vector<AutoTextData>      autoTexts;		// set Project Info values, then customs in creation order
-	std::vector<PropertyDefinitionData> propertyDefinitions;	// the project's own, in creation order
+	IndexedList<API_PropertyGroup, PropertyGroupKeys> propertyGroups;	// the project's own, in creation order
+	IndexedList<PropertyDefinitionData, PropertyDefinitionKeys> propertyDefinitions;	// the project's own, in creation order
+	SharedBucketMap<std::vector<StoredPropertyValue>> elementPropertyValues;	// set values only, by element (the Properties domain)
+	ClassificationStore            classifications;	// the Classifications domain
+	SharedBucketMap<std::vector<ClassificationChoice>> elementClassifications;	// by element, one item per system
 	std::shared_ptr<const ProjectSettingsData> settings;	// replaced, never changed in place; null: the defaults
 	PlaceAndSunData                placeAndSun;
 	ProjectPreferencesData         preferences;

@@ -283,7 +283,7 @@ Json PropertiesToJson (const std::vector<API_Property>& properties)
 	Json list = Json::array ();
 	for (const API_Property& property : properties)
 		list.push_back ({ { "definition", GuidText (property.definition.guid) }, { "name", property.definition.name.ToUTF8 () },
-						  { "isDefault", property.isDefault }, { "value", property.value.ToUTF8 () } });
+						  { "isDefault", property.isDefault }, { "value", property.value.singleVariant.variant.uniStringValue.ToUTF8 () } });
 	return list;
 }
 
@@ -296,8 +296,13 @@ std::vector<API_Property> PropertiesFromJson (const Json& json, const std::strin
 		if (item.contains ("name"))
 			property.definition.name = GS::UniString (ReadText (item["name"], place + ".name"));
 		property.isDefault = item.value ("isDefault", false);
-		if (item.contains ("value"))
-			property.value = GS::UniString (ReadText (item["value"], place + ".value"));
+		if (item.contains ("value")) {
+			// Until the typed values land: a text value.
+			property.status = API_Property_HasValue;
+			property.value.variantStatus = API_VariantStatusNormal;
+			property.value.singleVariant.variant.type = API_PropertyStringValueType;
+			property.value.singleVariant.variant.uniStringValue = GS::UniString (ReadText (item["value"], place + ".value"));
+		}
 		properties.push_back (property);
 	});
 	(void) where;

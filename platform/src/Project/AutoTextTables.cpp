@@ -66,7 +66,7 @@ GSErrCode ACAPI_AutoText_GetPropertyAutoTextKeyTable (API_Guid* elemGuid, GS::Ha
 		const bool listed = type.has_value () ? IsAvailableFor (definition, *type) : definition.elementTypes.empty ();
 		// Two definitions of one name: the first keeps it, as the name is the table's key.
 		if (listed)
-			table->Add (definition.name, GS::UniString ("PROPERTY-") + APIGuidToString (definition.guid));
+			table->Add (definition.definition.name, GS::UniString ("PROPERTY-") + APIGuidToString (definition.definition.guid));
 	}
 	return NoError;
 }

@@ -38,8 +38,16 @@ const std::vector<BuiltInPropertyRow>& BuiltInPropertyRows ()
 std::vector<PropertyDefinitionData> BuiltInPropertyDefinitions ()
 {
 	std::vector<PropertyDefinitionData> definitions;
-	for (const BuiltInPropertyRow& row : BuiltInPropertyRows ())
-		definitions.push_back ({ APIGuidFromString (row.guid), APIGuidFromString (BuiltInPropertyGroup), row.name, row.description, row.types });
+	for (const BuiltInPropertyRow& row : BuiltInPropertyRows ()) {
+		PropertyDefinitionData data;
+		data.definition.guid = APIGuidFromString (row.guid);
+		data.definition.groupGuid = APIGuidFromString (BuiltInPropertyGroup);
+		data.definition.definitionType = API_PropertyStaticBuiltInDefinitionType;
+		data.definition.name = row.name;
+		data.definition.description = row.description;
+		data.elementTypes = row.types;
+		definitions.push_back (std::move (data));
+	}
 	return definitions;
 }
 
@@ -54,9 +62,10 @@ void SavePropertyDefinitions (const ProjectState& project, short, Json& file)
 	if (project.propertyDefinitions.empty ())
 		return;
 	Json list = Json::array ();
-	for (const PropertyDefinitionData& definition : project.propertyDefinitions) {
+	for (const PropertyDefinitionData& data : project.propertyDefinitions) {
+		const API_PropertyDefinition& definition = data.definition;
 		Json types = Json::array ();
-		for (API_ElemTypeID type : definition.elementTypes)
+		for (API_ElemTypeID type : data.elementTypes)
 			types.push_back (FindElemTypeInfo (type)->name);
 		list.push_back ({ { "guid", GuidText (definition.guid) }, { "groupGuid", OptionalGuid (definition.groupGuid) },
 						  { "name", definition.name.ToUTF8 () }, { "description", definition.description.ToUTF8 () },
@@ -68,11 +77,11 @@ void SavePropertyDefinitions (const ProjectState& project, short, Json& file)
 void LoadPropertyDefinitions (const Json& file, ProjectState& project, short&)
 {
 	ForEachListed (file, "propertyDefinitions", [&] (const Json& json, const std::string& where) {
-		PropertyDefinitionData definition;
+		PropertyDefinitionData data;
+		API_PropertyDefinition& definition = data.definition;
 		definition.guid = ReadGuid (Member (json, "guid", where), where + ".guid");
 		const bool taken = IsNullGuid (definition.guid) || IsBuiltInPropertyGuid (definition.guid) ||
-						   std::any_of (project.propertyDefinitions.begin (), project.propertyDefinitions.end (),
-										[&] (const PropertyDefinitionData& other) { return other.guid == definition.guid; });
+						   project.propertyDefinitions.Contains (definition.guid);
 		if (taken)
 			throw std::runtime_error (where + ".guid: null or used by another property definition");
 		definition.groupGuid = ReadOptionalGuid (json, "groupGuid", where);
@@ -86,9 +95,9 @@ void LoadPropertyDefinitions (const Json& file, ProjectState& project, short&)
 			const std::optional<API_ElemTypeID> id = ElemTypeFromName (name);
 			if (!id.has_value ())
 				throw std::runtime_error (where + "." + at + ": unknown element type \"" + name + "\"");
-			definition.elementTypes.push_back (*id);
+			data.elementTypes.push_back (*id);
 		});
-		project.propertyDefinitions.push_back (std::move (definition));
+		project.propertyDefinitions.push_back (std::move (data));
 	});
 }
 
@@ -103,9 +112,9 @@ std::vector<PropertyDefinitionData> AllPropertyDefinitions (const ProjectState& 
 	return definitions;
 }
 
-bool IsAvailableFor (const PropertyDefinitionData& definition, API_ElemTypeID type)
+bool IsAvailableFor (const PropertyDefinitionData& data, API_ElemTypeID type)
 {
-	return definition.elementTypes.empty () || std::find (definition.elementTypes.begin (), definition.elementTypes.end (), type) != definition.elementTypes.end ();
+	return data.elementTypes.empty () || std::find (data.elementTypes.begin (), data.elementTypes.end (), type) != data.elementTypes.end ();
 }
 
 }
@@ -121,10 +130,8 @@ GSErrCode ACAPI_Property_GetPropertyDefinition (API_PropertyDefinition& definiti
 	if (!session.projectOpen)
 		return APIERR_NOPLAN;
 	for (const PropertyDefinitionData& known : AllPropertyDefinitions (session.project)) {
-		if (known.guid == definition.guid) {
-			definition.groupGuid = known.groupGuid;
-			definition.name = known.name;
-			definition.description = known.description;
+		if (known.definition.guid == definition.guid) {
+			definition = known.definition;
 			return NoError;
 		}
 	}

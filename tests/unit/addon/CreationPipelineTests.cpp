@@ -123,7 +123,7 @@ protected:
 		EXPECT_FALSE (favorite.categoryValues.empty ());
 		API_Property property {};
 		property.definition.guid = GSGuid2APIGuid (GS::Guid::Generate ());
-		property.value = "from the favorite";
+		property.value.variantStatus = API_VariantStatusNormal; property.value.singleVariant.variant.type = API_PropertyStringValueType; property.value.singleVariant.variant.uniStringValue = "from the favorite";
 		favorite.properties.push_back (property);
 		return favorite;
 	}

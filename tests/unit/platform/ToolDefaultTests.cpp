@@ -184,14 +184,14 @@ TEST_F (ToolDefaultTest, DefaultListsAreKeptPerToolAndNewElementsKeepTheCategory
 
 	API_Property property {};
 	property.definition.guid = item;
-	property.value = "fire rated";
+	property.value.variantStatus = API_VariantStatusNormal; property.value.singleVariant.variant.type = API_PropertyStringValueType; property.value.singleVariant.variant.uniStringValue = "fire rated";
 	ASSERT_EQ (ACAPI_Element_SetPropertiesOfDefaultElem (wallType, { property }), NoError);
-	property.value = "EI 60";
+	property.value.variantStatus = API_VariantStatusNormal; property.value.singleVariant.variant.type = API_PropertyStringValueType; property.value.singleVariant.variant.uniStringValue = "EI 60";
 	ASSERT_EQ (ACAPI_Element_SetPropertiesOfDefaultElem (wallType, { property }), NoError);
 	GS::Array<API_Property> properties;
 	ASSERT_EQ (ACAPI_Element_GetPropertyValuesOfDefaultElem (wallType, {}, properties), NoError);
 	ASSERT_EQ (properties.GetSize (), 1u);
-	EXPECT_EQ (properties[0].value, GS::UniString ("EI 60"));
+	EXPECT_EQ (properties[0].value.singleVariant.variant.uniStringValue, GS::UniString ("EI 60"));
 
 	const API_ElemCategoryValue exterior = Value (API_ElemCategory_Position, 0);
 	const API_ElemCategoryValue interior = Value (API_ElemCategory_Position, 1);

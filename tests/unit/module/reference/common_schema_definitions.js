@@ -108,6 +108,377 @@ var gSchemaDefinitions = {
             "guid"
         ]
     },
+    "PropertyValue": {
+        "type": "object",
+        "description": "A property value as text, whatever the property's type: numbers, lengths, lists and enumeration choices are one text, read and written by Archicad's own conversion (a point as the decimal mark, metric base units).",
+        "properties": {
+            "value": {
+                "type": "string",
+                "description": "The value as text."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "value"
+        ]
+    },
+    "PropertyIdArrayItem": {
+        "type": "object",
+        "description": "A property identifier in a list.",
+        "properties": {
+            "propertyId": {
+                "$ref": "#/PropertyId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "propertyId"
+        ]
+    },
+    "PropertyIds": {
+        "type": "array",
+        "description": "A list of properties.",
+        "items": {
+            "$ref": "#/PropertyIdArrayItem"
+        }
+    },
+    "PropertyValueArrayItem": {
+        "type": "object",
+        "description": "The value of one property in a list.",
+        "properties": {
+            "propertyValue": {
+                "$ref": "#/PropertyValue"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "propertyValue"
+        ]
+    },
+    "PropertyValueOrErrorItem": {
+        "type": "object",
+        "description": "The value of one property, or an error in its place; isAvailable only when availability was asked for.",
+        "properties": {
+            "propertyValue": {
+                "$ref": "#/PropertyValue"
+            },
+            "error": {
+                "$ref": "#/Error"
+            },
+            "isAvailable": {
+                "type": "boolean",
+                "description": "Whether the property is available for the element (for example by its classification)."
+            }
+        },
+        "additionalProperties": false,
+        "oneOf": [
+            {
+                "required": [
+                    "propertyValue"
+                ]
+            },
+            {
+                "required": [
+                    "error"
+                ]
+            }
+        ]
+    },
+    "PropertyValuesOrError": {
+        "type": "object",
+        "description": "The values of the requested properties of one element, in the order of the properties, or an error for the element as a whole.",
+        "properties": {
+            "propertyValues": {
+                "type": "array",
+                "items": {
+                    "$ref": "#/PropertyValueOrErrorItem"
+                }
+            },
+            "error": {
+                "$ref": "#/Error"
+            }
+        },
+        "additionalProperties": false,
+        "oneOf": [
+            {
+                "required": [
+                    "propertyValues"
+                ]
+            },
+            {
+                "required": [
+                    "error"
+                ]
+            }
+        ]
+    },
+    "PropertyValuesOrErrorArray": {
+        "type": "array",
+        "description": "A list of property values or errors, one item per element.",
+        "items": {
+            "$ref": "#/PropertyValuesOrError"
+        }
+    },
+    "ElementPropertyValue": {
+        "type": "object",
+        "description": "A property value of an element.",
+        "properties": {
+            "elementId": {
+                "$ref": "#/ElementId"
+            },
+            "propertyId": {
+                "$ref": "#/PropertyId"
+            },
+            "propertyValue": {
+                "$ref": "#/PropertyValue"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "elementId",
+            "propertyId",
+            "propertyValue"
+        ]
+    },
+    "ElementPropertyValues": {
+        "type": "array",
+        "description": "A list of element property values.",
+        "items": {
+            "$ref": "#/ElementPropertyValue"
+        }
+    },
+    "AttributePropertyValue": {
+        "type": "object",
+        "description": "A property value of an attribute.",
+        "properties": {
+            "attributeId": {
+                "$ref": "#/AttributeId"
+            },
+            "propertyId": {
+                "$ref": "#/PropertyId"
+            },
+            "propertyValue": {
+                "$ref": "#/PropertyValue"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "attributeId",
+            "propertyId",
+            "propertyValue"
+        ]
+    },
+    "AttributePropertyValues": {
+        "type": "array",
+        "description": "A list of attribute property values.",
+        "items": {
+            "$ref": "#/AttributePropertyValue"
+        }
+    },
+    "PropertyGroupDetails": {
+        "type": "object",
+        "description": "A property group.",
+        "properties": {
+            "propertyGroupId": {
+                "$ref": "#/PropertyGroupId"
+            },
+            "name": {
+                "type": "string"
+            },
+            "description": {
+                "type": "string"
+            },
+            "isCustom": {
+                "type": "boolean",
+                "description": "Whether the group is a custom (user defined) one."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "propertyGroupId",
+            "name",
+            "description",
+            "isCustom"
+        ]
+    },
+    "PropertyEnumValue": {
+        "type": "object",
+        "description": "An option of an enumeration property.",
+        "properties": {
+            "displayValue": {
+                "type": "string",
+                "description": "The text the user sees."
+            },
+            "nonLocalizedValue": {
+                "type": "string",
+                "description": "The option's non-localized text, when it has one."
+            },
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "displayValue",
+            "guid"
+        ]
+    },
+    "PropertyDetails": {
+        "type": "object",
+        "description": "A property definition with its type, value and measure kinds, editability, default value, availability and enumeration options.",
+        "properties": {
+            "propertyId": {
+                "$ref": "#/PropertyId"
+            },
+            "propertyType": {
+                "type": "string",
+                "enum": [
+                    "StaticBuiltIn",
+                    "DynamicBuiltIn",
+                    "Custom",
+                    ""
+                ]
+            },
+            "propertyGroupName": {
+                "type": "string"
+            },
+            "propertyName": {
+                "type": "string"
+            },
+            "propertyCollectionType": {
+                "type": "string",
+                "enum": [
+                    "Undefined",
+                    "Single",
+                    "List",
+                    "SingleChoiceEnumeration",
+                    "MultipleChoiceEnumeration",
+                    ""
+                ]
+            },
+            "propertyValueType": {
+                "type": "string",
+                "enum": [
+                    "Undefined",
+                    "Integer",
+                    "Real",
+                    "String",
+                    "Boolean",
+                    "Guid",
+                    ""
+                ]
+            },
+            "propertyMeasureType": {
+                "type": "string",
+                "enum": [
+                    "Undefined",
+                    "Default",
+                    "Length",
+                    "Area",
+                    "Volume",
+                    "Angle",
+                    ""
+                ]
+            },
+            "propertyIsEditable": {
+                "type": "boolean"
+            },
+            "isExpressionBased": {
+                "type": "boolean",
+                "description": "Whether the default value is expression based."
+            },
+            "propertyGroupId": {
+                "$ref": "#/PropertyGroupId"
+            },
+            "propertyDescription": {
+                "type": "string"
+            },
+            "defaultValueDisplay": {
+                "type": "string",
+                "description": "The default value as display text (custom properties with a normal default that is not expression based)."
+            },
+            "availability": {
+                "type": "array",
+                "description": "The classification items the custom property is available for.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "classificationItemId": {
+                            "type": "object",
+                            "description": "The identifier of a classification item.",
+                            "properties": {
+                                "guid": {
+                                    "$ref": "#/Guid"
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "guid"
+                            ]
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "classificationItemId"
+                    ]
+                }
+            },
+            "defaultEnumValueIds": {
+                "type": "array",
+                "description": "The options of the default value (custom enumeration properties).",
+                "items": {
+                    "type": "object",
+                    "description": "The identifier of an enumeration option.",
+                    "properties": {
+                        "guid": {
+                            "$ref": "#/Guid"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "guid"
+                    ]
+                }
+            },
+            "possibleEnumValues": {
+                "type": "array",
+                "description": "The options of an enumeration property, in order.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "enumValue": {
+                            "$ref": "#/PropertyEnumValue"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "enumValue"
+                    ]
+                }
+            },
+            "expressions": {
+                "type": "array",
+                "description": "The expressions of an expression-based default value.",
+                "items": {
+                    "type": "string"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "propertyId",
+            "propertyType",
+            "propertyGroupName",
+            "propertyName",
+            "propertyCollectionType",
+            "propertyValueType",
+            "propertyMeasureType",
+            "propertyIsEditable",
+            "isExpressionBased",
+            "propertyGroupId",
+            "propertyDescription"
+        ]
+    },
     "ClassificationItemId": {
         "type": "object",
         "description": "The identifier of a classification item.",

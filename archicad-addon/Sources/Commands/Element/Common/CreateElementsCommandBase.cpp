@@ -135,7 +135,7 @@ private:
 				if (!saved) {
 					API_Property cleared = property;
 					cleared.isDefault = true;
-					cleared.value = GS::UniString ();
+					cleared.value = API_PropertyValue ();
 					restored.Push (cleared);
 				}
 			}
