@@ -173,8 +173,8 @@ GSErrCode ACAPI_Element_GetClassificationItemsDefault (const API_ElemType& type,
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	items.Clear ();
-	for (const API_Guid& item : ToolDefaultOf (session.project, type).classificationItems)
-		items.Push ({ APINULLGuid, item });
+	for (const ClassificationChoice& choice : ToolDefaultOf (session.project, type).classificationItems)
+		items.Push ({ choice.system, choice.item });
 	return NoError;
 }
 
@@ -185,8 +185,10 @@ GSErrCode ACAPI_Element_AddClassificationItemDefault (const API_ElemType& type, 
 	return ChangeToolDefault (type, [&] (ToolDefaultData& data) {
 		if (IsNullGuid (itemGuid))
 			return APIERR_BADID;
-		if (std::find (data.classificationItems.begin (), data.classificationItems.end (), itemGuid) == data.classificationItems.end ())
-			data.classificationItems.push_back (itemGuid);
+		const bool held = std::any_of (data.classificationItems.begin (), data.classificationItems.end (),
+									   [&] (const ClassificationChoice& choice) { return choice.item == itemGuid; });
+		if (!held)
+			data.classificationItems.push_back ({ APINULLGuid, itemGuid });
 		return NoError;
 	});
 }
@@ -196,7 +198,7 @@ GSErrCode ACAPI_Element_RemoveClassificationItemDefault (const API_ElemType& typ
 	if (GSErrCode err = acstub::Call ("ACAPI_Element_RemoveClassificationItemDefault", DefaultsKey (type) + " " + GuidText (itemGuid)))
 		return err;
 	return ChangeToolDefault (type, [&] (ToolDefaultData& data) {
-		return std::erase (data.classificationItems, itemGuid) > 0 ? NoError : APIERR_BADID;
+		return std::erase_if (data.classificationItems, [&] (const ClassificationChoice& choice) { return choice.item == itemGuid; }) > 0 ? NoError : APIERR_BADID;
 	});
 }
 

@@ -315,7 +315,7 @@ ToolDefaultData ToolDefaultFromJson (const Json& json, const std::string& where)
 	ElementPartFromJson (json, data.element, data.memo, where);
 	data.marker = MarkerFromJson (json, where);
 	ForEachListed (json, "classificationItems", [&] (const Json& item, const std::string& place) {
-		data.classificationItems.push_back (ReadGuid (item, place));
+		data.classificationItems.push_back ({ APINULLGuid, ReadGuid (item, place) });
 	});
 	data.properties = PropertiesFromJson (json, where);
 	return data;
@@ -416,7 +416,7 @@ Json ToolDefaultToJson (const ToolDefaultData& data)
 	if (data.marker.has_value ())
 		json["marker"] = MarkerToJson (data.marker);
 	Json items = Json::array ();
-	for (const API_Guid& item : data.classificationItems)
+	for (const auto& [system, item] : data.classificationItems)
 		items.push_back (GuidText (item));
 	json["classificationItems"] = std::move (items);
 	json["properties"] = PropertiesToJson (data.properties);

@@ -45,7 +45,10 @@ std::vector<API_Guid> GetToolDefaultClassificationItems (API_ElemType type)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	return ToolDefaultOf (session.project, type).classificationItems;
+	std::vector<API_Guid> items;
+	for (const ClassificationChoice& choice : ToolDefaultOf (session.project, type).classificationItems)
+		items.push_back (choice.item);
+	return items;
 }
 
 void AddFavorite (const FavoriteSpec& spec)

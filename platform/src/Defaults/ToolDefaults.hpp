@@ -21,7 +21,7 @@ struct ToolDefaultData {
 	API_Element                   element {};	// header: type, layer, draw index; floorInd unused
 	ElementMemoData               memo;
 	std::optional<SubElementData> marker;		// windows and doors
-	std::vector<API_Guid>         classificationItems;
+	std::vector<ClassificationChoice> classificationItems;	// one item per system
 	std::vector<API_Property>     properties;
 };
 

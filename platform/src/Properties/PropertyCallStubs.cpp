@@ -32,9 +32,4 @@ API_Guid AddPropertyGroup (const GS::UniString&, const GS::UniString&, const API
 API_Guid AddPropertyDefinition (API_PropertyDefinition) { return {}; }
 bool SetElementPropertyValue (const API_Guid&, const API_Guid&, const API_PropertyValue&) { return false; }
 bool SetAttributePropertyValue (const API_Guid&, const API_Guid&, const API_PropertyValue&) { return false; }
-API_Guid AddClassificationSystem (const ClassificationSystemSpec&) { return {}; }
-API_Guid AddClassificationItem (const API_Guid&, const API_Guid&, const GS::UniString&, const GS::UniString&, const GS::UniString&, const API_Guid&) { return {}; }
-bool ClassifyElement (const API_Guid&, const API_Guid&) { return false; }
-bool ClassifyAttribute (const API_Guid&, const API_Guid&) { return false; }
-bool ClassifyToolDefault (API_ElemType, const API_Guid&) { return false; }
 }
