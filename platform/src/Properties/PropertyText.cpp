@@ -113,6 +113,9 @@ std::optional<std::u16string> FormatReal (double value, API_PropertyMeasureType 
 {
 	if (!std::isfinite (value))
 		return std::nullopt;
+	// A negative zero is written as the zero it equals, never as "-0".
+	if (value == 0.0)
+		value = 0.0;
 	switch (measure) {
 		case API_PropertyUndefinedMeasureType:
 		case API_PropertyDefaultMeasureType:	return Ascii16 (ShortestDecimal (value));
