@@ -267,7 +267,7 @@ TEST_F (PropertyTextStandInTest, ATextThatDoesNotReadIsRefusedAndTheRecordKept)
 	const std::vector<std::pair<Form, GS::UniString>> cases {
 		{ Form::Int, "1.5" }, { Form::Int, "2147483648" }, { Form::Int, "-2147483649" }, { Form::Int, "12a" }, { Form::Int, "" },
 		{ Form::Int, "1 23" }, { Form::Int, "1234 567" }, { Form::Int, "1e3" }, { Form::Int, "- 3" },
-		{ Form::Real, "1,5" }, { Form::Real, "abc" }, { Form::Real, "1e400" }, { Form::Real, "1." }, { Form::Real, "1.5 m" }, { Form::Real, "nan" },
+		{ Form::Real, "1,5" }, { Form::Real, "abc" }, { Form::Real, "1e400" }, { Form::Length, "1e4000 mm" }, { Form::Angle, "1e4000" }, { Form::Angle, "1e4000G" }, { Form::Real, "1." }, { Form::Real, "1.5 m" }, { Form::Real, "nan" },
 		{ Form::Length, "2 km" }, { Form::Length, "2 M" }, { Form::Length, "2 m m" }, { Form::Length, "m" },
 		{ Form::Area, "3 m\u00B3" }, { Form::Volume, "3 m" },
 		{ Form::Angle, "N 30\u00B0 W" }, { Form::Angle, "n 30\u00B0 E" }, { Form::Angle, "N 95\u00B0 E" }, { Form::Angle, "N -30\u00B0 E" },
