@@ -41,3 +41,5 @@ constexpr GSErrCode APIERR_NOTMINE          = static_cast<GSErrCode> (0x81060132
 constexpr GSErrCode APIERR_NOPLAN           = static_cast<GSErrCode> (0x810600CB);
 // The database has no trace reference.
 constexpr GSErrCode APIERR_NOTRACE          = static_cast<GSErrCode> (0x810600E1);
+// The owner has no such property, the property has no value there, or it may not be written there.
+constexpr GSErrCode APIERR_BADPROPERTY      = static_cast<GSErrCode> (0x81060134);

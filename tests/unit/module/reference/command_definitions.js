@@ -15840,7 +15840,161 @@ var gCommands = [{
             "commands": []
         },{
             "name": "Property Commands",
-            "commands": []
+            "commands": [{
+                "name": "GetAllProperties",
+                "version": "1.1.3",
+                "description": "Returns all user defined and built-in properties. Optionally only the given properties or property types, and without the availability lists.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "properties": {
+            "$ref": "#/PropertyIds",
+            "description": "Returns only the definitions of these properties. Identifiers not found in the project are left out of the response. All properties are returned when omitted."
+        },
+        "propertyTypes": {
+            "type": "array",
+            "description": "Returns only the properties of these types. All types are returned when omitted.",
+            "items": {
+                "type": "string",
+                "enum": [
+                    "StaticBuiltIn",
+                    "DynamicBuiltIn",
+                    "Custom"
+                ]
+            }
+        },
+        "includeAvailability": {
+            "type": "boolean",
+            "description": "Adds the availability list (the classification items a custom property is available for) to each custom property. Default is true."
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "properties": {
+                    "type": "array",
+                    "description": "The definitions that pass the filters, grouped by property group in the order of the groups.",
+                    "items": {
+                        "$ref": "#/PropertyDetails"
+                    }
+                },
+                "propertyGroups": {
+                    "type": "array",
+                    "description": "Every property group, including empty ones.",
+                    "items": {
+                        "$ref": "#/PropertyGroupDetails"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "properties"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetPropertiesOfToolDefaults",
+                "version": "1.8.0",
+                "description": "Returns the property definitions of the tool defaults (the settings new elements get) of the given element types, filtered by kind (all by default), and optionally the value of each property in the tool default.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementTypes": {
+            "type": "array",
+            "description": "The element types whose tool defaults (the settings new elements get) are read.",
+            "items": {
+                "$ref": "#/ElementType"
+            }
+        },
+        "filter": {
+            "type": "string",
+            "description": "Which property definitions to return: the user defined (custom) ones, the fundamental built-in ones, the user level built-in ones, or all of them. The default is All. From Archicad 28 the API no longer separates the two kinds of built-in properties, so there FundamentalBuiltIn and UserLevelBuiltIn both return every built-in property.",
+            "enum": [
+                "UserDefined",
+                "FundamentalBuiltIn",
+                "UserLevelBuiltIn",
+                "All"
+            ]
+        },
+        "includeValues": {
+            "type": "boolean",
+            "description": "Adds the value of each property in the tool default (propertyValue), or an error in its place when it has none. Default is false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementTypes"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "propertiesOfToolDefaults": {
+            "type": "array",
+            "description": "The properties of the tool defaults of each element type, in the order of the given element types. Invalid element types are represented by error objects.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "properties": {
+                                "type": "array",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "propertyId": {
+                                            "$ref": "#/PropertyId"
+                                        },
+                                        "propertyName": {
+                                            "type": "string"
+                                        },
+                                        "propertyGroupId": {
+                                            "$ref": "#/PropertyGroupId"
+                                        },
+                                        "propertyValue": {
+                                            "$ref": "#/PropertyValue",
+                                            "description": "The value in the tool default, in the format of GetPropertyValuesOfElements. Only returned when includeValues is true."
+                                        },
+                                        "error": {
+                                            "$ref": "#/Error",
+                                            "description": "Why the value could not be read. Only returned when includeValues is true."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "propertyId",
+                                        "propertyName",
+                                        "propertyGroupId"
+                                    ]
+                                }
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "properties"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "propertiesOfToolDefaults"
+    ]
+}
+            }]
         },{
             "name": "Classification Commands",
             "commands": []
