@@ -442,6 +442,8 @@ void BuildSample ()
 	AddSampleSecondMorph ();
 	// After everything else: the new attributes' guids come last.
 	AddSampleAttributeDefinitions ();
+	// Settings take no guids.
+	AddSampleSettings ();
 	SetActiveStory (0);
 }
 

@@ -51,3 +51,6 @@ void AddSampleSecondMorph ();
 // building material properties; creation records and modification stamps; the symbol fill "Paving
 // Slabs" with a filled area in its motif.
 void AddSampleAttributeDefinitions ();
+// The geo location of Bern with its survey point on the Swiss grid, and the place settings' date,
+// time zone and sun.
+void AddSampleSettings ();
