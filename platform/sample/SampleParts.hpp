@@ -2,6 +2,10 @@
 // calls them.
 #pragma once
 
+#include "ACAPI/APIGuid.hpp"
+
+#include <vector>
+
 // A text label on a wall, a free symbol label, a level dimension; the project name as an autotext.
 void AddSampleAnnotations ();
 // A spline.
@@ -51,3 +55,18 @@ void AddSampleSecondMorph ();
 // building material properties; creation records and modification stamps; the symbol fill "Paving
 // Slabs" with a filled area in its motif.
 void AddSampleAttributeDefinitions ();
+// The geo location of Bern with its survey point on the Swiss grid, and the place settings' date,
+// time zone and sun.
+void AddSampleSettings ();
+// The classification system "Orvak Building Classification" and its items (fixed guids: they take
+// none from the stream), before the favorite that names one of them.
+void AddSampleClassificationSystem ();
+// The walls (exterior or interior), the slabs and the building material "Brick - Load Bearing"
+// classified, and the wall tool's default.
+void AddSampleClassifications ();
+// The exterior walls in creation order, and the building material classified "Masonry".
+std::vector<API_Guid> SampleExteriorWalls ();
+API_Guid SampleMasonryMaterial ();
+// The group "Orvak Project Data" with its definitions, and the first exterior walls' and the
+// Masonry material's values.
+void AddSampleProperties ();
