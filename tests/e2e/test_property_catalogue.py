@@ -33,8 +33,8 @@ class PropertyCatalogueTest(HostTestCase):
         self.assertFalse(groups["General"]["isCustom"])
 
         custom = by_name(item for item in catalogue["properties"] if item["propertyType"] == "Custom")
-        self.assertEqual(sorted(custom), ["Fire Rating", "Finish Class", "Inspection Stages", "Insulation Thickness",
-                                          "Load Bearing", "Supplier Code"])
+        self.assertEqual(sorted(custom), sorted(["Fire Rating", "Load Bearing", "Insulation Thickness", "Finish Class",
+                                                 "Inspection Stages", "Supplier Code"]))
         finish = custom["Finish Class"]
         self.assertEqual(finish["propertyCollectionType"], "SingleChoiceEnumeration")
         self.assertEqual([option["enumValue"]["displayValue"] for option in finish["possibleEnumValues"]], ["A", "B", "C"])
