@@ -9,26 +9,39 @@
 #include "Framework/ObjectItems.hpp"
 
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
 // Archicad's code for a property that is not there for its owner or has no value.
 constexpr GSErrCode PropertyNotFoundError = static_cast<GSErrCode> (0x81060134);
 
-// The guids of the requested properties that name one, in request order, repeats kept.
-GS::Array<API_Guid> RequestedPropertyGuids (const ObjectItems& properties)
+// One item of "properties", its guid read once for every element.
+struct RequestedProperty {
+	bool     hasId;	// a "propertyId" object
+	API_Guid guid;	// null when that object holds no guid
+};
+
+struct PropertyReadRequest {
+	std::vector<RequestedProperty> properties;	// one per item, in answer order
+	GS::Array<API_Guid>            guids;		// the non-null guids, in order, repeats kept: what Archicad is asked
+	bool                           includeAvailability = false;
+};
+
+PropertyReadRequest ReadPropertyRequest (const ObjectItems& properties, bool includeAvailability)
 {
-	GS::Array<API_Guid> guids;
-	guids.SetCapacity (properties.GetSize ());
+	PropertyReadRequest request;
+	request.includeAvailability = includeAvailability;
+	request.properties.reserve (properties.size ());
+	request.guids.SetCapacity (properties.GetSize ());
 	for (const GS::ObjectState& item : properties) {
 		const GS::ObjectState* id = item.GetObject ("propertyId");
-		if (id == nullptr)
-			continue;
-		const API_Guid guid = GetGuidFromObjectState (*id);
+		const API_Guid guid = id != nullptr ? GetGuidFromObjectState (*id) : APINULLGuid;
+		request.properties.push_back ({ id != nullptr, guid });
 		if (guid != APINULLGuid)
-			guids.Push (guid);
+			request.guids.Push (guid);
 	}
-	return guids;
+	return request;
 }
 
 // The records of one element by definition guid; when Archicad answers a guid twice, the first
@@ -69,12 +82,6 @@ GS::ObjectState PropertyValueOrError (const API_Property* record)
 	return entry;
 }
 
-struct PropertyReadRequest {
-	const ObjectItems&         properties;
-	const GS::Array<API_Guid>& guids;
-	bool                       includeAvailability;
-};
-
 GS::ObjectState PropertyValuesOfElement (const API_Guid& elementGuid, const PropertyReadRequest& request,
 										 GS::Array<API_Property>& records, RecordIndex& index)
 {
@@ -85,17 +92,15 @@ GS::ObjectState PropertyValuesOfElement (const API_Guid& elementGuid, const Prop
 
 	GS::ObjectState item;
 	const auto add = item.AddList<GS::ObjectState> ("propertyValues");
-	for (const GS::ObjectState& property : request.properties) {
-		const GS::ObjectState* id = property.GetObject ("propertyId");
-		if (id == nullptr) {
+	for (const RequestedProperty& property : request.properties) {
+		if (!property.hasId) {
 			add (CreateErrorResponse (APIERR_BADPARS, "The 'propertyId' field is missing"));
 			continue;
 		}
-		const API_Guid propertyGuid = GetGuidFromObjectState (*id);
 		// The null guid is never requested, so it is never among the records.
-		GS::ObjectState entry = PropertyValueOrError (propertyGuid == APINULLGuid ? nullptr : index.Find (propertyGuid));
+		GS::ObjectState entry = PropertyValueOrError (property.guid == APINULLGuid ? nullptr : index.Find (property.guid));
 		if (request.includeAvailability)
-			entry.Add ("isAvailable", ACAPI_Element_IsPropertyDefinitionAvailable (elementGuid, propertyGuid));
+			entry.Add ("isAvailable", ACAPI_Element_IsPropertyDefinitionAvailable (elementGuid, property.guid));
 		add (std::move (entry));
 	}
 	return item;
@@ -112,8 +117,7 @@ GS::ObjectState GetPropertyValuesOfElementsCommand::Execute (const GS::ObjectSta
 	bool includeAvailability = false;
 	parameters.Get ("includeAvailability", includeAvailability);
 
-	const GS::Array<API_Guid> guids = RequestedPropertyGuids (properties);
-	const PropertyReadRequest request { properties, guids, includeAvailability };
+	const PropertyReadRequest request = ReadPropertyRequest (properties, includeAvailability);
 	GS::Array<API_Property> records;
 	RecordIndex index;
 
