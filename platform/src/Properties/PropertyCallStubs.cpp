@@ -5,8 +5,6 @@
 GSErrCode ACAPI_Property_GetPropertyGroups (GS::Array<API_PropertyGroup>&) { return APIERR_GENERAL; }
 GSErrCode ACAPI_Property_GetPropertyGroup (API_PropertyGroup&) { return APIERR_GENERAL; }
 GSErrCode ACAPI_Property_GetPropertyDefinitions (const API_Guid&, GS::Array<API_PropertyDefinition>&) { return APIERR_GENERAL; }
-GSErrCode ACAPI_Property_GetPropertyValueString (const API_Property&, GS::UniString*) { return APIERR_GENERAL; }
-GSErrCode ACAPI_Property_SetPropertyValueFromString (const GS::UniString&, const API_PropertyConversionUtilsInterface&, API_Property&) { return APIERR_GENERAL; }
 GSErrCode ACAPI_Element_GetPropertyValuesByGuid (const API_Guid&, const GS::Array<API_Guid>&, GS::Array<API_Property>&) { return APIERR_GENERAL; }
 bool ACAPI_Element_IsPropertyDefinitionAvailable (const API_Guid&, const API_Guid&) { return false; }
 GSErrCode ACAPI_Element_SetProperty (const API_Guid&, const API_Property&) { return APIERR_GENERAL; }
