@@ -51,9 +51,17 @@ std::vector<std::u16string> SplitAt (const std::u16string& text, char16_t separa
 	return parts;
 }
 
+// A wide intermediate as the double it rounds to; none beyond the double's range.
+std::optional<double> ToDouble (long double value)
+{
+	if (!std::isfinite (value) || std::fabs (value) > static_cast<long double> (std::numeric_limits<double>::max ()))
+		return std::nullopt;
+	return static_cast<double> (value);
+}
+
 // The one conversion between degrees and the radians a value is stored in: the formatter checks
 // its texts against it, so what it writes always reads back to the bit.
-double RadiansFromDegrees (long double degrees) { return static_cast<double> (degrees * PiL / 180.0L); }
+std::optional<double> RadiansFromDegrees (long double degrees) { return ToDouble (degrees * PiL / 180.0L); }
 
 // ---- writing ------------------------------------------------------------------------------------
 
@@ -113,6 +121,9 @@ std::optional<std::u16string> FormatReal (double value, API_PropertyMeasureType 
 {
 	if (!std::isfinite (value))
 		return std::nullopt;
+	// A negative zero is written as the zero it equals, never as "-0".
+	if (value == 0.0)
+		value = 0.0;
 	switch (measure) {
 		case API_PropertyUndefinedMeasureType:
 		case API_PropertyDefaultMeasureType:	return Ascii16 (ShortestDecimal (value));
@@ -397,8 +408,7 @@ std::optional<double> Scaled (const std::string& number, long double factor)
 	const std::optional<long double> value = NumberFrom<long double> (number);
 	if (!value.has_value ())
 		return std::nullopt;
-	const double result = static_cast<double> (*value * factor);
-	return std::isfinite (result) ? std::optional<double> (result) : std::nullopt;
+	return ToDouble (*value * factor);
 }
 
 // A number with one of the units after it, or with none (then in the object's unit).
@@ -530,13 +540,13 @@ private:
 			if (mark == Mark::Radian)
 				return NumberFrom<double> (first.number);
 			const std::optional<long double> gradients = NumberFrom<long double> (first.number);
-			return gradients.has_value () ? std::optional<double> (static_cast<double> (*gradients * PiL / 200.0L)) : std::nullopt;
+			return gradients.has_value () ? ToDouble (*gradients * PiL / 200.0L) : std::nullopt;
 		}
 		std::vector<Part> sexagesimal = *parts;
 		if (sexagesimal.size () == 1 && first.mark == Mark::None)
 			sexagesimal.front ().mark = Mark::Degree;
 		const std::optional<long double> degrees = SexagesimalDegrees (sexagesimal);
-		return degrees.has_value () ? std::optional<double> (RadiansFromDegrees (*degrees)) : std::nullopt;
+		return degrees.has_value () ? RadiansFromDegrees (*degrees) : std::nullopt;
 	}
 
 	// "N 30° E": the angle from north or south towards east or west, at most a right angle; the

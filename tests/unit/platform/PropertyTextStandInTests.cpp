@@ -267,7 +267,7 @@ TEST_F (PropertyTextStandInTest, ATextThatDoesNotReadIsRefusedAndTheRecordKept)
 	const std::vector<std::pair<Form, GS::UniString>> cases {
 		{ Form::Int, "1.5" }, { Form::Int, "2147483648" }, { Form::Int, "-2147483649" }, { Form::Int, "12a" }, { Form::Int, "" },
 		{ Form::Int, "1 23" }, { Form::Int, "1234 567" }, { Form::Int, "1e3" }, { Form::Int, "- 3" },
-		{ Form::Real, "1,5" }, { Form::Real, "abc" }, { Form::Real, "1e400" }, { Form::Real, "1." }, { Form::Real, "1.5 m" }, { Form::Real, "nan" },
+		{ Form::Real, "1,5" }, { Form::Real, "abc" }, { Form::Real, "1e400" }, { Form::Length, "1e4000 mm" }, { Form::Angle, "1e4000" }, { Form::Angle, "1e4000G" }, { Form::Real, "1." }, { Form::Real, "1.5 m" }, { Form::Real, "nan" },
 		{ Form::Length, "2 km" }, { Form::Length, "2 M" }, { Form::Length, "2 m m" }, { Form::Length, "m" },
 		{ Form::Area, "3 m\u00B3" }, { Form::Volume, "3 m" },
 		{ Form::Angle, "N 30\u00B0 W" }, { Form::Angle, "n 30\u00B0 E" }, { Form::Angle, "N 95\u00B0 E" }, { Form::Angle, "N -30\u00B0 E" },
@@ -320,7 +320,8 @@ TEST_F (PropertyTextStandInTest, EachFormWritesItsText)
 		{ Form::Real, { Real (0.000125) }, "0.000125" },
 		{ Form::Real, { Real (1e20) }, "1e+20" },
 		{ Form::Real, { Real (1.5e-9) }, "1.5e-09" },
-		{ Form::Real, { Real (0.0) }, "0" },
+		{ Form::Real, { Real (-0.0) }, "0" },
+		{ Form::Angle, { Real (-0.0) }, "0\u00B0" },
 		{ Form::Length, { Real (2.5) }, "2.5 m" },
 		{ Form::Area, { Real (12.0) }, "12 m\u00B2" },
 		{ Form::Volume, { Real (0.75) }, "0.75 m\u00B3" },
@@ -376,7 +377,7 @@ TEST_F (PropertyTextStandInTest, TheRecordsStatusIsNotLookedAtButTheVariantsIs)
 	EXPECT_EQ (text, GS::UniString ("kept"));
 }
 
-// What is written reads back to the same value, to the bit for reals.
+// What is written reads back to the same value, to the bit for reals (but for the sign of a zero).
 TEST_F (PropertyTextStandInTest, WhatIsWrittenReadsBackToTheSameValue)
 {
 	std::vector<std::pair<Form, std::vector<API_Variant>>> values {
@@ -403,9 +404,6 @@ TEST_F (PropertyTextStandInTest, WhatIsWrittenReadsBackToTheSameValue)
 		API_Property readBack = Untouched (form);
 		ASSERT_EQ (ReadInto (readBack, text), NoError);
 		ExpectValue (readBack, form, value);
-		if (!IsListForm (form)) {
-			EXPECT_EQ (std::signbit (readBack.value.singleVariant.variant.doubleValue), std::signbit (value.at (0).doubleValue));
-		}
 	}
 }
 

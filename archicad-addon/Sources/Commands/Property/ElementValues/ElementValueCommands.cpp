@@ -2,6 +2,7 @@
 // by item, and writing one value to many elements all at once.
 #include "Commands/Property/ElementValues/ElementValuesCommands.hpp"
 
+#include "Commands/Property/Common/PropertySetBatch.hpp"
 #include "Converters/PropertyValues.hpp"
 
 #include "ACAPI/APIErrors.hpp"
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Archicad's code for a property that is not there for its owner or has no value.
-constexpr GSErrCode PropertyNotFoundError = static_cast<GSErrCode> (0x81060134);
 
 // One item of "properties", its guid read once for every element.
 struct RequestedProperty {
@@ -71,9 +69,9 @@ private:
 GS::ObjectState PropertyValueOrError (const API_Property* record)
 {
 	if (record == nullptr)
-		return CreateErrorResponse (PropertyNotFoundError, "Property not found or invalid");
+		return CreateErrorResponse (APIERR_BADPROPERTY, "Property not found or invalid");
 	if (record->status != API_Property_HasValue)
-		return CreateErrorResponse (PropertyNotFoundError, "Not available or not evaluated property");
+		return CreateErrorResponse (APIERR_BADPROPERTY, "Not available or not evaluated property");
 	GS::UniString text;
 	if (const GSErrCode err = GetPropertyValueString (*record, text); err != NoError)
 		return CreateErrorResponse (err, "Failed to get property value as string");
@@ -131,6 +129,25 @@ GS::ObjectState GetPropertyValuesOfElementsCommand::Execute (const GS::ObjectSta
 			add (PropertyValuesOfElement (GetGuidFromObjectState (*id), request, records, index));
 	}
 	return answer;
+}
+
+GS::ObjectState SetPropertyValuesOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
+{
+	static const PropertySetOwner Elements {
+		"elementPropertyValues",
+		"elementId",
+		"elementId is missing",
+		"SetPropertyValuesOfElementsCommand",
+		"The property is given more than once for this element",
+		"Property not found or invalid",
+		"Failed to get property values for element",
+		"Failed to set property value for element",
+		[] (const API_Guid& element, const GS::Array<API_Guid>& properties, GS::Array<API_Property>& records) {
+			return ACAPI_Element_GetPropertyValuesByGuid (element, properties, records);
+		},
+		[] (const API_Guid& element, const API_Property& record) { return ACAPI_Element_SetProperty (element, record); }
+	};
+	return RunPropertySetBatch (parameters, Elements);
 }
 
 GS::ObjectState ModifyPropertyValueOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
