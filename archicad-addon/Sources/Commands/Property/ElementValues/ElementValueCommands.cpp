@@ -133,7 +133,7 @@ GS::ObjectState GetPropertyValuesOfElementsCommand::Execute (const GS::ObjectSta
 
 GS::ObjectState SetPropertyValuesOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	static const PropertySetOwner Elements {
+	const PropertySetOwner elements {
 		"elementPropertyValues",
 		"elementId",
 		"elementId is missing",
@@ -147,7 +147,7 @@ GS::ObjectState SetPropertyValuesOfElementsCommand::Execute (const GS::ObjectSta
 		},
 		[] (const API_Guid& element, const API_Property& record) { return ACAPI_Element_SetProperty (element, record); }
 	};
-	return RunPropertySetBatch (parameters, Elements);
+	return RunPropertySetBatch (parameters, elements);
 }
 
 GS::ObjectState ModifyPropertyValueOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
