@@ -6,7 +6,9 @@
 #include "ACAPI/APIErrors.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Core/ElementCategories.hpp"
+#include "Defaults/ToolDefaults.hpp"
 #include "Elements/ElementAccess.hpp"
+#include "Elements/NewElementDefaults.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "StandIn/Calls.hpp"
 
@@ -267,6 +269,27 @@ void CheckPropertyValues (const ProjectState& project, std::vector<std::string>&
 		for (const AttributeData& attribute : list)
 			CheckStoredValues (project, attribute.propertyValues, "attribute " + GuidText (attribute.attribute.header.guid), broken);
 }
+
+// A new element takes the values its tool default holds of its own, as Archicad gives it its
+// tool's settings (a favorite applied before the element is made included).
+void TakeToolPropertyValues (ProjectState& project, const API_Elem_Head& header)
+{
+	const auto tool = project.toolDefaults.find ({ Int32 (header.type.typeID), header.type.variationID });
+	if (tool == project.toolDefaults.end ())
+		return;
+	std::vector<StoredPropertyValue> values;
+	for (const API_Property& property : tool->second->properties) {
+		if (property.isDefault || !project.propertyDefinitions.Contains (property.definition.guid))
+			continue;
+		const std::optional<API_PropertyDefinition> definition = FindPropertyDefinition (project, property.definition.guid);
+		if (definition.has_value () && PropertyValueFits (*definition, property.value))
+			values.push_back ({ property.definition.guid, property.value });
+	}
+	if (!values.empty ())
+		project.elementPropertyValues[header.guid] = std::move (values);
+}
+
+const bool ToolPropertyValuesTaken = (AddNewElementTaker (TakeToolPropertyValues), true);
 
 // After the elements, attributes, categories, classifications and defaults the values belong to.
 const DomainRegistration PropertyValuesDomain ({ "propertyValues", 560, nullptr, nullptr, SavePropertyValues, LoadPropertyValues, nullptr, nullptr,

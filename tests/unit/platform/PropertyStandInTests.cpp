@@ -506,6 +506,17 @@ TEST_F (PropertyStandInTest, ToolDefaultsAnswerTheirDefinitionsAndValues)
 		for (const json& property : tool["properties"])
 			written = written || property["value"] == GuidText (options[2]);
 	EXPECT_TRUE (written);
+
+	// A new wall takes the tool's own value, and the tool's classification makes it available.
+	API_Element element = acstub::GetToolDefault (wallType);
+	element.wall.begC = { 0, 8 };
+	element.wall.endC = { 4, 8 };
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Create Wall", [&] { return ACAPI_Element_Create (&element, nullptr); }), NoError);
+	const API_Property taken = Value (element.header.guid, finishClass);
+	EXPECT_EQ (taken.status, API_Property_HasValue);
+	EXPECT_FALSE (taken.isDefault);
+	EXPECT_EQ (taken.value.singleVariant.variant.guidValue, options[2]);
+	EXPECT_TRUE (Value (element.header.guid, fireRating).isDefault);
 }
 
 TEST_F (PropertyStandInTest, TheProjectFileKeepsEveryFieldAndRefusesWhatDoesNotRead)
