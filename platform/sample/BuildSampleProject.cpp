@@ -423,6 +423,7 @@ void BuildSample ()
 	AddSampleBodies ();
 	AddSampleViews ();
 	AddSampleCategories ();
+	AddSampleClassificationSystem ();
 	AddSampleFavorites ();
 	AddSamplePartitionComposite ();
 	AddSampleMarkers ();
@@ -442,6 +443,9 @@ void BuildSample ()
 	AddSampleSecondMorph ();
 	// After everything else: the new attributes' guids come last.
 	AddSampleAttributeDefinitions ();
+	AddSampleClassifications ();
+	// Settings take no guids.
+	AddSampleSettings ();
 	SetActiveStory (0);
 }
 

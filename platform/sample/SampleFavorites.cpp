@@ -11,8 +11,7 @@ using namespace acstub;
 
 namespace {
 
-// The classification item "Exterior Wall" of the sample's classification; the project keeps no
-// classification systems yet, so the favorite names the item alone.
+// The classification item "Exterior Wall" of the sample's classification (its system is filled in).
 constexpr const char* ExteriorWallItem = "6C1D0E4A-2B7F-4A93-9D51-8E0C3F2A7B64";
 constexpr Int32 EntranceDoorPart = 2;	// "Door Single 30"
 

@@ -51,3 +51,12 @@ void AddSampleSecondMorph ();
 // building material properties; creation records and modification stamps; the symbol fill "Paving
 // Slabs" with a filled area in its motif.
 void AddSampleAttributeDefinitions ();
+// The geo location of Bern with its survey point on the Swiss grid, and the place settings' date,
+// time zone and sun.
+void AddSampleSettings ();
+// The classification system "Orvak Building Classification" and its items (fixed guids: they take
+// none from the stream), before the favorite that names one of them.
+void AddSampleClassificationSystem ();
+// The walls (exterior or interior), the slabs and the building material "Brick - Load Bearing"
+// classified, and the wall tool's default.
+void AddSampleClassifications ();

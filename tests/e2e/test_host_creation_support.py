@@ -24,7 +24,8 @@ class HostCreationSupportTest(HostTestCase):
         wall = self.host.call("Host.GetToolDefaults", {"elementType": "Wall"})
         self.assertEqual(wall["type"], "Wall")
         self.assertEqual((wall["record"]["thickness"], wall["record"]["height"]), (0.3, 3.0))
-        self.assertEqual(wall["classificationItems"], [])
+        # The sample's wall tool is classified "Exterior Wall".
+        self.assertEqual(wall["classificationItems"], ["6C1D0E4A-2B7F-4A93-9D51-8E0C3F2A7B64"])
         shown = self.host.execute_ok("GetCategoryValuesOfDefaults", {"elementTypes": ["Wall"]})["categoryValuesOfDefaults"][0]
         self.assertEqual({entry["value"] for entry in wall["categoryValues"]},
                          {entry["categoryValueId"]["guid"] for entry in shown["categoryValues"] if "categoryValueId" in entry})

@@ -10,6 +10,7 @@
 #include "ACAPI/APIElementEvents.hpp"
 #include "ACAPI/APIElements.hpp"
 #include "ACAPI/APILibraryParts.hpp"
+#include "ACAPI/APIPlaceAndSun.hpp"
 #include "GSRoot/UniString.hpp"
 #include "StandIn/MemoPart.hpp"
 #include "StandIn/StoredAddPar.hpp"
@@ -115,6 +116,10 @@ void ResetProjectStandIn ();
 
 GS::UniString GetProjectName ();
 void          SetProjectName (const GS::UniString& name);
+// The place settings' date, time and time zone (the place record's year to second, daylightSaving,
+// timeZoneInMinutes, timeZoneOffset) and the sun and ambient light; the location stays the geo
+// location's. Outside any undoable step, like the other builders.
+void SetPlaceAndSun (const API_PlaceInfo& place, const API_SunInfo& sun);
 
 // The stand-in's own JSON project file. Opening replaces the project only when the whole file
 // reads; the answer is empty on success, else what is wrong.

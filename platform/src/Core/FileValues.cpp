@@ -67,6 +67,7 @@ API_Guid ReadOptionalGuid (const Json& object, const char* name, const std::stri
 }
 
 template short ReadIntegerValue<short> (const Json&, const std::string&);
+template UInt8 ReadIntegerValue<UInt8> (const Json&, const std::string&);
 template UInt16 ReadIntegerValue<UInt16> (const Json&, const std::string&);
 template Int32 ReadIntegerValue<Int32> (const Json&, const std::string&);
 template UInt32 ReadIntegerValue<UInt32> (const Json&, const std::string&);

@@ -332,6 +332,11 @@ struct ClassificationStore {
 	IndexedList<ClassificationItemData, ClassificationItemKeys>     items;	// creation order; trees by the lists
 };
 
+// Puts the choice in place of the one the list holds in the choice's system (appended when none).
+void ChooseClassification (std::vector<ClassificationChoice>& choices, const ClassificationChoice& choice);
+// The choice of the item, its system taken from the store; none when no system holds the item.
+std::optional<ClassificationChoice> ClassificationChoiceOf (const ClassificationStore& store, const API_Guid& item);
+
 // A field of a Project Info group (the Project domain): a built-in one shows the Project Info
 // autotext of its key, name and value alike; a custom one keeps its own.
 struct ProjectInfoFieldData {
@@ -570,6 +575,10 @@ void ResetSession (Session& session);
 // Puts an earlier copy of the project back (an undo, a rolled-back step, a cancelled edit mode),
 // leaving the attributes as they are now.
 void RestoreProject (Session& session, ProjectState&& project);
+
+// Attributes outlive an undo: after one, the classification items of before (the store as it was)
+// that the restored project lacks are taken off them.
+void DropAttributeClassificationsOfMissingItems (ProjectState& project, const ClassificationStore& before);
 
 // After the project was put back (an undo): the windows of databases that are gone close (the
 // Stories domain keeps the windows).

@@ -31,6 +31,7 @@ void acstub::model::RestoreProject (Session& session, ProjectState&& project)
 	if (known < project.attributeFallbacks.size ())
 		ApplyAttributeFallbacks (project, project.attributeFallbacks.data () + known,
 								 project.attributeFallbacks.data () + project.attributeFallbacks.size ());
+	DropAttributeClassificationsOfMissingItems (project, session.project.classifications);
 	session.project = std::move (project);
 	if (!IsNullGuid (session.currentDatabase) && FindDatabase (session.project, session.currentDatabase) == nullptr) {
 		session.currentDatabase = APINULLGuid;

@@ -183,12 +183,11 @@ GSErrCode ACAPI_Element_AddClassificationItemDefault (const API_ElemType& type, 
 	if (GSErrCode err = acstub::Call ("ACAPI_Element_AddClassificationItemDefault", DefaultsKey (type) + " " + GuidText (itemGuid)))
 		return err;
 	return ChangeToolDefault (type, [&] (ToolDefaultData& data) {
-		if (IsNullGuid (itemGuid))
+		// The item takes the place of the one the default had in its system.
+		const std::optional<ClassificationChoice> choice = ClassificationChoiceOf (TheSession ().project.classifications, itemGuid);
+		if (!choice.has_value ())
 			return APIERR_BADID;
-		const bool held = std::any_of (data.classificationItems.begin (), data.classificationItems.end (),
-									   [&] (const ClassificationChoice& choice) { return choice.item == itemGuid; });
-		if (!held)
-			data.classificationItems.push_back ({ APINULLGuid, itemGuid });
+		ChooseClassification (data.classificationItems, *choice);
 		return NoError;
 	});
 }

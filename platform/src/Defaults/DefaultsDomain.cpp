@@ -309,26 +309,49 @@ std::vector<API_Property> PropertiesFromJson (const Json& json, const std::strin
 	return properties;
 }
 
-ToolDefaultData ToolDefaultFromJson (const Json& json, const std::string& where)
+// An item the classifications name, with its system (the classification systems load first); a
+// second item of one system is refused.
+ClassificationChoice ReadDefaultClassification (const ProjectState& project, const API_Guid& item, const std::vector<ClassificationChoice>& held,
+												const std::string& where)
+{
+	const std::optional<ClassificationChoice> choice = ClassificationChoiceOf (project.classifications, item);
+	if (!choice.has_value ())
+		throw std::runtime_error (where + ": " + GuidText (item) + " is no classification item");
+	for (const ClassificationChoice& other : held)
+		if (other.system == choice->system)
+			throw std::runtime_error (where + ": a second item of the system " + GuidText (choice->system));
+	return *choice;
+}
+
+ToolDefaultData ToolDefaultFromJson (const ProjectState& project, const Json& json, const std::string& where)
 {
 	ToolDefaultData data;
 	ElementPartFromJson (json, data.element, data.memo, where);
 	data.marker = MarkerFromJson (json, where);
 	ForEachListed (json, "classificationItems", [&] (const Json& item, const std::string& place) {
-		data.classificationItems.push_back ({ APINULLGuid, ReadGuid (item, place) });
+		const std::string itemWhere = where + "." + place;
+		data.classificationItems.push_back (ReadDefaultClassification (project, ReadGuid (item, itemWhere), data.classificationItems, itemWhere));
 	});
 	data.properties = PropertiesFromJson (json, where);
 	return data;
 }
 
-FavoriteData FavoriteFromJson (const Json& json, const std::string& where)
+FavoriteData FavoriteFromJson (const ProjectState& project, const Json& json, const std::string& where)
 {
 	FavoriteData data;
 	data.name = GS::UniString (ReadText (Member (json, "name", where), where + ".name"));
 	ElementPartFromJson (json, data.element, data.memo, where);
 	data.marker = MarkerFromJson (json, where);
+	std::vector<ClassificationChoice> held;
 	ForEachListed (json, "classifications", [&] (const Json& item, const std::string& place) {
-		data.classifications.push_back ({ ReadOptionalGuid (item, "system", place), ReadGuid (Member (item, "item", place), place + ".item") });
+		const std::string itemWhere = where + "." + place;
+		const API_Guid system = ReadOptionalGuid (item, "system", itemWhere);
+		const ClassificationChoice choice =
+			ReadDefaultClassification (project, ReadGuid (Member (item, "item", itemWhere), itemWhere + ".item"), held, itemWhere + ".item");
+		if (!IsNullGuid (system) && system != choice.system)
+			throw std::runtime_error (itemWhere + ".system: the item is of the system " + GuidText (choice.system));
+		held.push_back (choice);
+		data.classifications.push_back ({ choice.system, choice.item });
 	});
 	ForEachListed (json, "categoryValues", [&] (const Json& item, const std::string& place) {
 		data.categoryValues.push_back ({ ReadGuid (Member (item, "category", place), place + ".category"),
@@ -355,12 +378,12 @@ void SaveDefaults (const ProjectState& project, short, Json& file)
 void LoadDefaults (const Json& file, ProjectState& project, short&)
 {
 	ForEachListed (file, "toolDefaults", [&] (const Json& item, const std::string& where) {
-		ToolDefaultData data = ToolDefaultFromJson (item, where);
+		ToolDefaultData data = ToolDefaultFromJson (project, item, where);
 		const API_ElemType type = data.element.header.type;
 		PutToolDefault (project, type, std::move (data));
 	});
 	ForEachListed (file, "favorites", [&] (const Json& item, const std::string& where) {
-		FavoriteData data = FavoriteFromJson (item, where);
+		FavoriteData data = FavoriteFromJson (project, item, where);
 		if (FindFavorite (project, data.name) != nullptr)
 			throw std::runtime_error (where + ".name: used twice");
 		project.favorites.push_back (std::make_shared<const FavoriteData> (std::move (data)));
@@ -373,7 +396,8 @@ void ResetEcho (Session& session, ResetDepth depth)
 		session.newElementEcho = true;
 }
 
-// After the categories, whose values favorites refer to.
+// After the categories, whose values favorites refer to, and the classifications, whose systems
+// name the items' systems.
 const DomainRegistration DefaultsDomain ({ "defaults", 520, nullptr, ResetEcho, SaveDefaults, LoadDefaults, nullptr });
 
 }

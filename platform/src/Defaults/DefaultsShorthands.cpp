@@ -60,12 +60,16 @@ void AddFavorite (const FavoriteSpec& spec)
 	data.memo = spec.memo;
 	if (spec.marker.has_value ())
 		data.marker = SubElementData { APISubElement_MainMarker, *spec.marker, spec.markerMemo };
-	data.classifications = spec.classifications;
 	for (const auto& [category, value] : spec.categoryValues)
 		data.categoryValues.push_back ({ category, value });
 	data.properties = spec.properties;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
+	// An item names its system; one given without it is filled in.
+	for (const auto& [system, item] : spec.classifications) {
+		const std::optional<ClassificationChoice> choice = ClassificationChoiceOf (session.project.classifications, item);
+		data.classifications.push_back ({ IsNullGuid (system) && choice.has_value () ? choice->system : system, item });
+	}
 	std::erase_if (session.project.favorites, [&] (const FavoritePtr& held) { return held->name == spec.name; });
 	session.project.favorites.push_back (std::make_shared<const FavoriteData> (std::move (data)));
 }

@@ -3,6 +3,7 @@
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/HotlinkInstances.hpp"
+#include "Elements/NewElementDefaults.hpp"
 #include "Elements/MemoParts.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "Elements/SegmentElements.hpp"
@@ -421,6 +422,7 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 	for (const ElementData& shown : sectionElements)
 		acstub::AddElement (shown.element.Full (), shown.memo, shown.database);
 	TakeCategoryDefaults (session.project, header);
+	GiveNewElementItsToolSettings (session.project, header);
 	TouchOpeningOwner (session, *FindElement (session.project, header.guid));
 	SettleHotlinkInstance (session, header);
 	const ElementData& stored = *FindElement (session.project, header.guid);

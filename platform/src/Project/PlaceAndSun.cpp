@@ -5,6 +5,7 @@
 #include "ACAPI/APIPlaceAndSun.hpp"
 #include "Core/DomainHooks.hpp"
 #include "StandIn/Calls.hpp"
+#include "StandIn/Project.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -177,6 +178,23 @@ const DomainRegistration PlaceAndSunDomain ({ "placeAndSun", 861, nullptr, nullp
 }
 
 using namespace acstub::model;
+
+void acstub::SetPlaceAndSun (const API_PlaceInfo& place, const API_SunInfo& sun)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	PlaceAndSunData& data = session.project.placeAndSun;
+	data.year = place.year;
+	data.month = place.month;
+	data.day = place.day;
+	data.hour = place.hour;
+	data.minute = place.minute;
+	data.second = place.second;
+	data.daylightSaving = place.daylightSaving;
+	data.timeZoneInMinutes = place.timeZoneInMinutes;
+	data.timeZoneOffset = place.timeZoneOffset;
+	data.sun = sun;
+}
 
 GSErrCode ACAPI_GeoLocation_GetPlaceSets (API_PlaceInfo* placeInfo)
 {

@@ -108,7 +108,8 @@ protected:
 		favorite.element = acstub::GetToolDefault (API_ElemType (API_WallID), &favorite.memo);
 		favorite.element.header.floorInd = 0;
 		favorite.element.wall.thickness = favorite.element.wall.thickness1 = 0.5;
-		favorite.classifications.push_back ({ APINULLGuid, GSGuid2APIGuid (GS::Guid::Generate ()) });
+		const API_Guid system = acstub::AddClassificationSystem ({ .name = "Pipeline Classification" });
+		favorite.classifications.push_back ({ APINULLGuid, acstub::AddClassificationItem (system, APINULLGuid, "TW", "Thick Walls") });
 		GS::Array<API_ElemCategory> categories;
 		EXPECT_EQ (ACAPI_Category_GetElementCategories (&categories), NoError);
 		for (const API_ElemCategory& category : categories) {

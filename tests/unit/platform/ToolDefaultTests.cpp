@@ -172,11 +172,14 @@ TEST_F (ToolDefaultTest, DefaultListsAreKeptPerToolAndNewElementsKeepTheCategory
 {
 	const API_ElemType wallType (API_WallID);
 	const API_Guid item = APIGuidFromString ("11111111-2222-4333-8444-555555555555");
+	const API_Guid system = acstub::AddClassificationSystem ({ .name = "Uniclass" });
+	ASSERT_EQ (acstub::AddClassificationItem (system, APINULLGuid, "EF_25", "Walls", "", item), item);
 	ASSERT_EQ (ACAPI_Element_AddClassificationItemDefault (wallType, item), NoError);
 	ASSERT_EQ (ACAPI_Element_AddClassificationItemDefault (wallType, item), NoError);
 	GS::Array<GS::Pair<API_Guid, API_Guid>> items;
 	ASSERT_EQ (ACAPI_Element_GetClassificationItemsDefault (wallType, items), NoError);
 	ASSERT_EQ (items.GetSize (), 1u);
+	EXPECT_EQ (items[0].first, system);
 	EXPECT_EQ (items[0].second, item);
 	EXPECT_TRUE (acstub::GetToolDefaultClassificationItems (API_ElemType (API_SlabID)).empty ());
 	EXPECT_EQ (ACAPI_Element_RemoveClassificationItemDefault (wallType, item), NoError);
@@ -212,13 +215,16 @@ TEST_F (ToolDefaultTest, DefaultsAndFavoritesAreKeptInTheProjectFile)
 	API_Element slab = Defaults (API_SlabID);
 	slab.slab.thickness = 0.35;
 	ASSERT_EQ (ACAPI_Element_ChangeDefaults (&slab, nullptr, nullptr), NoError);
-	ASSERT_EQ (ACAPI_Element_AddClassificationItemDefault (API_ElemType (API_SlabID), APIGuidFromString ("11111111-2222-4333-8444-555555555555")), NoError);
+	const API_Guid system = acstub::AddClassificationSystem ({ .name = "Uniclass" });
+	const API_Guid slabItem = acstub::AddClassificationItem (system, APINULLGuid, "EF_30", "Slabs");
+	const API_Guid wallItem = acstub::AddClassificationItem (system, APINULLGuid, "EF_25", "Walls");
+	ASSERT_EQ (ACAPI_Element_AddClassificationItemDefault (API_ElemType (API_SlabID), slabItem), NoError);
 	acstub::FavoriteSpec favorite;
 	favorite.name = "Thin Wall";
 	favorite.element = acstub::GetToolDefault (API_ElemType (API_WallID));
 	favorite.element.wall.thickness = 0.1;
 	favorite.memo.elemInfoString = GS::UniString ("TW");
-	favorite.classifications.push_back ({ APINULLGuid, APIGuidFromString ("66666666-2222-4333-8444-555555555555") });
+	favorite.classifications.push_back ({ APINULLGuid, wallItem });
 	acstub::AddFavorite (favorite);
 
 	const std::string saved = acstub::SaveProjectText ();
@@ -236,7 +242,8 @@ TEST_F (ToolDefaultTest, DefaultsAndFavoritesAreKeptInTheProjectFile)
 	EXPECT_DOUBLE_EQ (read.element.wall.thickness, 0.1);
 	ASSERT_NE (read.memo->elemInfoString, nullptr);
 	EXPECT_EQ (*read.memo->elemInfoString, GS::UniString ("TW"));
-	EXPECT_EQ (read.classifications->GetSize (), 1u);
+	ASSERT_EQ (read.classifications->GetSize (), 1u);
+	EXPECT_EQ ((*read.classifications)[0].first, system) << "the favorite names the item's system";
 	ACAPI_DisposeElemMemoHdls (&read.memo.Get ());
 	EXPECT_EQ (acstub::SaveProjectText (), saved);
 }
