@@ -444,6 +444,7 @@ void BuildSample ()
 	// After everything else: the new attributes' guids come last.
 	AddSampleAttributeDefinitions ();
 	AddSampleClassifications ();
+	AddSampleProperties ();
 	// Settings take no guids.
 	AddSampleSettings ();
 	SetActiveStory (0);

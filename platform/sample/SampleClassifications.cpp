@@ -5,6 +5,8 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "StandIn/Project.hpp"
 
+#include <algorithm>
+
 using namespace acstub;
 
 namespace {
@@ -44,23 +46,39 @@ void AddSampleClassificationSystem ()
 	AddSampleItem (materials, "2.1", "Masonry", "6C1D0E4A-2B7F-4A93-9D51-8E0C3F2A7B21");
 }
 
-void AddSampleClassifications ()
+std::vector<API_Guid> SampleExteriorWalls ()
 {
 	// As the Position category has it: the thick walls are the outline of the house (and the garden
 	// wall), the thin ones interior walls.
+	std::vector<API_Guid> walls;
+	for (const API_Guid& guid : GetAllElementGuids ()) {
+		API_Element element {};
+		if (GetStoredElement (guid, element) && element.header.type.typeID == API_WallID && element.wall.thickness > 0.2)
+			walls.push_back (guid);
+	}
+	return walls;
+}
+
+API_Guid SampleMasonryMaterial ()
+{
+	API_Attribute brick {};
+	brick.header.typeID = API_BuildingMaterialID;
+	brick.header.index = API_AttributeIndex (2);	// "Brick - Load Bearing", the outer walls' material
+	return ACAPI_Attribute_Get (&brick) == NoError ? brick.header.guid : APINULLGuid;
+}
+
+void AddSampleClassifications ()
+{
+	const std::vector<API_Guid> exterior = SampleExteriorWalls ();
 	for (const API_Guid& guid : GetAllElementGuids ()) {
 		API_Element element {};
 		if (!GetStoredElement (guid, element))
 			continue;
 		if (element.header.type.typeID == API_WallID)
-			ClassifyElement (guid, element.wall.thickness > 0.2 ? ExteriorWall : InteriorWall);
+			ClassifyElement (guid, std::find (exterior.begin (), exterior.end (), guid) != exterior.end () ? ExteriorWall : InteriorWall);
 		else if (element.header.type.typeID == API_SlabID)
 			ClassifyElement (guid, FloorSlab);
 	}
-	API_Attribute brick {};
-	brick.header.typeID = API_BuildingMaterialID;
-	brick.header.index = API_AttributeIndex (2);	// "Brick - Load Bearing", the outer walls' material
-	if (ACAPI_Attribute_Get (&brick) == NoError)
-		ClassifyAttribute (brick.header.guid, Masonry);
+	ClassifyAttribute (SampleMasonryMaterial (), Masonry);
 	ClassifyToolDefault (API_ElemType (API_WallID), ExteriorWall);
 }

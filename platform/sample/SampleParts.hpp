@@ -2,6 +2,10 @@
 // calls them.
 #pragma once
 
+#include "ACAPI/APIGuid.hpp"
+
+#include <vector>
+
 // A text label on a wall, a free symbol label, a level dimension; the project name as an autotext.
 void AddSampleAnnotations ();
 // A spline.
@@ -60,3 +64,9 @@ void AddSampleClassificationSystem ();
 // The walls (exterior or interior), the slabs and the building material "Brick - Load Bearing"
 // classified, and the wall tool's default.
 void AddSampleClassifications ();
+// The exterior walls in creation order, and the building material classified "Masonry".
+std::vector<API_Guid> SampleExteriorWalls ();
+API_Guid SampleMasonryMaterial ();
+// The group "Orvak Project Data" with its definitions, and the first exterior walls' and the
+// Masonry material's values.
+void AddSampleProperties ();

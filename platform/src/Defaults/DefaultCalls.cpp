@@ -2,6 +2,8 @@
 // the classification items and property values of the default element.
 #include "Defaults/ToolDefaults.hpp"
 
+#include "Core/PropertyValueForms.hpp"
+
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/MemoParts.hpp"
@@ -206,11 +208,19 @@ GSErrCode ACAPI_Element_SetPropertiesOfDefaultElem (const API_ElemType& type, co
 	if (GSErrCode err = acstub::Call ("ACAPI_Element_SetPropertiesOfDefaultElem", DefaultsKey (type)))
 		return err;
 	return ChangeToolDefault (type, [&] (ToolDefaultData& data) {
+		// Every record is checked first: one refusal changes nothing.
+		const ProjectState& project = TheSession ().project;
+		std::vector<API_Property> checked;
 		for (const API_Property& property : properties) {
-			if (IsNullGuid (property.definition.guid))
+			std::optional<API_PropertyDefinition> definition = FindPropertyDefinition (project, property.definition.guid);
+			if (!definition.has_value ())
 				return APIERR_BADID;
+			if (!property.isDefault && !PropertyValueFits (*definition, property.value))
+				return APIERR_BADPARS;
+			checked.push_back (property);
+			checked.back ().definition = std::move (*definition);
 		}
-		for (const API_Property& property : properties) {
+		for (const API_Property& property : checked) {
 			std::erase_if (data.properties, [&] (const API_Property& held) { return held.definition.guid == property.definition.guid; });
 			// Back to the definition's default: the default element holds no value of its own.
 			if (!property.isDefault)

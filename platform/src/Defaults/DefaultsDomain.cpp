@@ -3,6 +3,7 @@
 #include "Defaults/ToolDefaults.hpp"
 
 #include "Core/DomainHooks.hpp"
+#include "Core/PropertyValueForms.hpp"
 #include "Elements/CurtainWallPatternMemo.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
@@ -283,29 +284,39 @@ Json PropertiesToJson (const std::vector<API_Property>& properties)
 	Json list = Json::array ();
 	for (const API_Property& property : properties)
 		list.push_back ({ { "definition", GuidText (property.definition.guid) }, { "name", property.definition.name.ToUTF8 () },
-						  { "isDefault", property.isDefault }, { "value", property.value.singleVariant.variant.uniStringValue.ToUTF8 () } });
+						  { "isDefault", property.isDefault }, { "value", PropertyValueToJson (property.definition, property.value) } });
 	return list;
 }
 
-std::vector<API_Property> PropertiesFromJson (const Json& json, const std::string& where)
+// Each value read by its definition; a definition the project does not have is one of an older
+// file, whose values were texts.
+std::vector<API_Property> PropertiesFromJson (const Json& json, const ProjectState& project, const std::string& where)
 {
 	std::vector<API_Property> properties;
-	ForEachListed (json, "properties", [&] (const Json& item, const std::string& place) {
+	ForEachListed (json, "properties", [&] (const Json& item, const std::string& at) {
+		const std::string place = where + "." + at;
 		API_Property property {};
 		property.definition.guid = ReadGuid (Member (item, "definition", place), place + ".definition");
-		if (item.contains ("name"))
-			property.definition.name = GS::UniString (ReadText (item["name"], place + ".name"));
-		property.isDefault = item.value ("isDefault", false);
+		const std::optional<API_PropertyDefinition> definition = FindPropertyDefinition (project, property.definition.guid);
+		if (definition.has_value ())
+			property.definition = *definition;
+		else {
+			property.definition.collectionType = API_PropertySingleCollectionType;
+			property.definition.valueType = API_PropertyStringValueType;
+			if (item.contains ("name"))
+				property.definition.name = GS::UniString (ReadText (item["name"], place + ".name"));
+		}
+		if (item.contains ("isDefault")) {
+			if (!item["isDefault"].is_boolean ())
+				throw std::runtime_error (place + ".isDefault: expected a boolean");
+			property.isDefault = item["isDefault"].get<bool> ();
+		}
 		if (item.contains ("value")) {
-			// Until the typed values land: a text value.
 			property.status = API_Property_HasValue;
-			property.value.variantStatus = API_VariantStatusNormal;
-			property.value.singleVariant.variant.type = API_PropertyStringValueType;
-			property.value.singleVariant.variant.uniStringValue = GS::UniString (ReadText (item["value"], place + ".value"));
+			property.value = PropertyValueFromJson (item["value"], property.definition, place + ".value");
 		}
 		properties.push_back (property);
 	});
-	(void) where;
 	return properties;
 }
 
@@ -332,7 +343,6 @@ ToolDefaultData ToolDefaultFromJson (const ProjectState& project, const Json& js
 		const std::string itemWhere = where + "." + place;
 		data.classificationItems.push_back (ReadDefaultClassification (project, ReadGuid (item, itemWhere), data.classificationItems, itemWhere));
 	});
-	data.properties = PropertiesFromJson (json, where);
 	return data;
 }
 
@@ -357,7 +367,6 @@ FavoriteData FavoriteFromJson (const ProjectState& project, const Json& json, co
 		data.categoryValues.push_back ({ ReadGuid (Member (item, "category", place), place + ".category"),
 										 ReadGuid (Member (item, "value", place), place + ".value") });
 	});
-	data.properties = PropertiesFromJson (json, where);
 	return data;
 }
 
@@ -379,11 +388,13 @@ void LoadDefaults (const Json& file, ProjectState& project, short&)
 {
 	ForEachListed (file, "toolDefaults", [&] (const Json& item, const std::string& where) {
 		ToolDefaultData data = ToolDefaultFromJson (project, item, where);
+		data.properties = PropertiesFromJson (item, project, where);
 		const API_ElemType type = data.element.header.type;
 		PutToolDefault (project, type, std::move (data));
 	});
 	ForEachListed (file, "favorites", [&] (const Json& item, const std::string& where) {
 		FavoriteData data = FavoriteFromJson (project, item, where);
+		data.properties = PropertiesFromJson (item, project, where);
 		if (FindFavorite (project, data.name) != nullptr)
 			throw std::runtime_error (where + ".name: used twice");
 		project.favorites.push_back (std::make_shared<const FavoriteData> (std::move (data)));

@@ -1,6 +1,8 @@
 // The builders and readers of tool defaults and favorites that tests, the sample and the host use.
 #include "Defaults/ToolDefaults.hpp"
 
+#include "Core/PropertyValueForms.hpp"
+
 #include "Elements/ElementTypes.hpp"
 #include "Elements/MemoFile.hpp"
 #include "Records/RecordFields.hpp"
@@ -70,6 +72,10 @@ void AddFavorite (const FavoriteSpec& spec)
 		const std::optional<ClassificationChoice> choice = ClassificationChoiceOf (session.project.classifications, item);
 		data.classifications.push_back ({ IsNullGuid (system) && choice.has_value () ? choice->system : system, item });
 	}
+	// The favorite keeps the whole definition of each value it holds, as the project has it.
+	for (API_Property& property : data.properties)
+		if (std::optional<API_PropertyDefinition> definition = FindPropertyDefinition (session.project, property.definition.guid))
+			property.definition = std::move (*definition);
 	std::erase_if (session.project.favorites, [&] (const FavoritePtr& held) { return held->name == spec.name; });
 	session.project.favorites.push_back (std::make_shared<const FavoriteData> (std::move (data)));
 }

@@ -283,6 +283,7 @@ void EraseElement (ProjectState& project, const API_Guid& guid)
 	// What is kept by element goes with it; an undo brings both back.
 	project.elementCategoryValues.erase (guid);
 	project.elementClassifications.erase (guid);
+	project.elementPropertyValues.erase (guid);
 	project.urlReferences.erase (guid);
 	// A window's or door's marker goes with it.
 	if (const ElementData* kept = FindElement (project, marker); kept != nullptr && IsOpeningMarker (*kept)) {

@@ -6,6 +6,8 @@
 #include "Properties/PropertyDefinitions.hpp"
 #include "StandIn/Calls.hpp"
 
+#include <optional>
+
 namespace acstub::model {
 
 namespace {
@@ -54,19 +56,22 @@ GSErrCode ACAPI_AutoText_GetPropertyAutoTextKeyTable (API_Guid* elemGuid, GS::Ha
 	Lock lock (session.mutex);
 	if (!session.projectOpen)
 		return APIERR_NOPLAN;
-	std::optional<API_ElemTypeID> type;
+	const ElementData* element = nullptr;
 	if (elemGuid != nullptr && !IsNullGuid (*elemGuid)) {
-		const ElementData* element = FindElement (session.project, *elemGuid);
+		element = FindElement (session.project, *elemGuid);
 		if (element == nullptr)
 			return APIERR_BADID;
-		type = element->element.header.type.typeID;
 	}
 	table->Clear ();
-	for (const PropertyDefinitionData& definition : AllPropertyDefinitions (session.project)) {
-		const bool listed = type.has_value () ? IsAvailableFor (definition, *type) : definition.elementTypes.empty ();
+	std::optional<PropertyOwner> owner;
+	if (element != nullptr)
+		owner = ElementOwner (session.project, *element);
+	for (const API_PropertyDefinition& definition : AllPropertyDefinitions (session.project)) {
+		// Without an element: the definitions every element may have, whatever its type or classification.
+		const bool listed = owner.has_value () ? IsPropertyAvailable (session.project, definition, *owner) : AppliesWithoutElement (definition);
 		// Two definitions of one name: the first keeps it, as the name is the table's key.
 		if (listed)
-			table->Add (definition.definition.name, GS::UniString ("PROPERTY-") + APIGuidToString (definition.definition.guid));
+			table->Add (definition.name, GS::UniString ("PROPERTY-") + APIGuidToString (definition.guid));
 	}
 	return NoError;
 }

@@ -122,8 +122,16 @@ protected:
 			break;
 		}
 		EXPECT_FALSE (favorite.categoryValues.empty ());
+		API_PropertyDefinition note {};
+		note.groupGuid = acstub::AddPropertyGroup ("Pipeline");
+		note.name = "Note";
+		note.collectionType = API_PropertySingleCollectionType;
+		note.valueType = API_PropertyStringValueType;
+		note.defaultValue.basicValue.variantStatus = API_VariantStatusNormal;
+		note.defaultValue.basicValue.singleVariant.variant.type = API_PropertyStringValueType;
 		API_Property property {};
-		property.definition.guid = GSGuid2APIGuid (GS::Guid::Generate ());
+		property.definition.guid = acstub::AddPropertyDefinition (note);
+		EXPECT_FALSE (IsNullGuid (property.definition.guid));
 		property.value.variantStatus = API_VariantStatusNormal; property.value.singleVariant.variant.type = API_PropertyStringValueType; property.value.singleVariant.variant.uniStringValue = "from the favorite";
 		favorite.properties.push_back (property);
 		return favorite;

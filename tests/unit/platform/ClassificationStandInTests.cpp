@@ -295,3 +295,33 @@ TEST_F (ClassificationStandInTest, ADefaultsItemNamesItsSystemAndReplacesTheOneO
 	EXPECT_EQ (items[1].first, omniclass);
 	EXPECT_EQ (items[1].second, omniWall);
 }
+
+TEST (SampleClassificationTest, TheSampleClassifiesItsWallsByTheirPlaceItsSlabsAndItsWallTool)
+{
+	acstub::ResetStandIn ();
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	const API_Guid exterior = APIGuidFromString ("6C1D0E4A-2B7F-4A93-9D51-8E0C3F2A7B64");
+	const API_Guid interior = APIGuidFromString ("6C1D0E4A-2B7F-4A93-9D51-8E0C3F2A7B12");
+	const API_Guid floorSlab = APIGuidFromString ("6C1D0E4A-2B7F-4A93-9D51-8E0C3F2A7B14");
+	size_t walls = 0;
+	for (const API_Guid& guid : acstub::GetAllElementGuids ()) {
+		API_Element element {};
+		ASSERT_TRUE (acstub::GetStoredElement (guid, element));
+		// The Position category's rule: the outline's thick walls are exterior walls.
+		if (element.header.type.typeID == API_WallID) {
+			++walls;
+			EXPECT_EQ (ElementItems (guid), std::vector<API_Guid> { element.wall.thickness > 0.2 ? exterior : interior });
+		} else if (element.header.type.typeID == API_SlabID) {
+			EXPECT_EQ (ElementItems (guid), std::vector<API_Guid> { floorSlab });
+		}
+	}
+	EXPECT_GE (walls, 11u);
+	EXPECT_EQ (acstub::GetToolDefaultClassificationItems (API_ElemType (API_WallID)), std::vector<API_Guid> { exterior });
+	API_Favorite favorite;
+	favorite.name = "Exterior Wall 300";
+	favorite.classifications = GS::Array<GS::Pair<API_Guid, API_Guid>> ();
+	ASSERT_EQ (ACAPI_Favorite_Get (&favorite), NoError);
+	ASSERT_EQ (favorite.classifications->GetSize (), 1u);
+	EXPECT_EQ ((*favorite.classifications)[0].first, APIGuidFromString ("6C1D0E4A-2B7F-4A93-9D51-8E0C3F2A7B01"));
+	acstub::ResetStandIn ();
+}

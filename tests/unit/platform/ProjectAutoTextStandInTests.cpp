@@ -20,6 +20,13 @@ namespace {
 const char* const CustomGuid = "5E750000-0000-4000-8000-00000000C001";
 const char* const FireRatingGuid = "5E750000-0000-4000-8000-00000000D001";
 const char* const LineClassGuid = "5E750000-0000-4000-8000-00000000D002";
+const char* const GroupGuid = "5E750000-0000-4000-8000-00000000E001";
+
+// The project's own definitions live in a group of its own.
+nlohmann::json OwnGroup ()
+{
+	return nlohmann::json::parse (std::string (R"([{"guid": ")") + GroupGuid + R"(", "name": "Drafting", "description": ""}])");
+}
 
 class ProjectAutoTextTest : public ::testing::Test {
 protected:
@@ -122,14 +129,24 @@ TEST_F (ProjectAutoTextTest, AutoTextsAndPropertyDefinitionsTravelInTheFileAndGo
 	nlohmann::json file = SavedFile ();
 	file["autoTexts"] = nlohmann::json::parse (std::string (R"([{"key": "CLIENTNAME", "value": "Harbour Board"},
 		{"key": "autotext-)") + CustomGuid + R"(", "name": "Architect", "value": "A. Aalto"}])");
-	file["propertyDefinitions"] = nlohmann::json::parse (std::string (R"([{"guid": ")") + FireRatingGuid +
-		R"(", "groupGuid": null, "name": "Fire Rating", "description": "", "elementTypes": []},
-		{"guid": ")" + LineClassGuid + R"(", "groupGuid": null, "name": "Line Class", "description": "Drafting", "elementTypes": ["Line"]}])");
+	file["propertyGroups"] = OwnGroup ();
+	// The older form (names and element types only) reads, and is written back in full.
+	file["propertyDefinitions"] = nlohmann::json::parse (std::string (R"([{"guid": ")") + FireRatingGuid + R"(", "groupGuid": ")" + GroupGuid +
+		R"(", "name": "Fire Rating", "description": ""},
+		{"guid": ")" + LineClassGuid + R"(", "groupGuid": ")" + GroupGuid + R"(", "name": "Line Class", "description": "Drafting", "elementTypes": ["Line"]}])");
 	ASSERT_EQ (acstub::OpenProjectText (file.dump ()), "");
 	EXPECT_EQ ((*Find (Listing (), "CLIENTNAME"))[2], GS::UniString ("Harbour Board"));
 	const nlohmann::json saved = SavedFile ();
 	EXPECT_EQ (saved["autoTexts"], file["autoTexts"]);
-	EXPECT_EQ (saved["propertyDefinitions"], file["propertyDefinitions"]);
+	EXPECT_EQ (saved["propertyGroups"], file["propertyGroups"]);
+	ASSERT_EQ (saved["propertyDefinitions"].size (), 2u);
+	for (size_t i = 0; i < 2; ++i)
+		for (const auto& [key, value] : file["propertyDefinitions"][i].items ())
+			EXPECT_EQ (saved["propertyDefinitions"][i][key], value) << key;
+	EXPECT_EQ (saved["propertyDefinitions"][1]["collectionType"], "Single");
+	EXPECT_EQ (saved["propertyDefinitions"][1]["valueType"], "String");
+	EXPECT_EQ (saved["propertyDefinitions"][1]["defaultValue"], nlohmann::json::parse (R"({"value": ""})"));
+	EXPECT_EQ (saved["propertyDefinitions"][1]["availability"], nlohmann::json::array ());
 
 	API_PropertyDefinition definition {};
 	definition.guid = APIGuidFromString (LineClassGuid);
@@ -166,7 +183,8 @@ TEST_F (ProjectAutoTextTest, FileEntriesThatDoNotReadLeaveTheProjectAsItWas)
 TEST_F (ProjectAutoTextTest, PropertyKeyTableFollowsTheElementsType)
 {
 	nlohmann::json file = SavedFile ();
-	file["propertyDefinitions"] = nlohmann::json::parse (std::string (R"([{"guid": ")") + LineClassGuid +
+	file["propertyGroups"] = OwnGroup ();
+	file["propertyDefinitions"] = nlohmann::json::parse (std::string (R"([{"guid": ")") + LineClassGuid + R"(", "groupGuid": ")" + GroupGuid +
 		R"(", "name": "Line Class", "elementTypes": ["Line"]}])");
 	ASSERT_EQ (acstub::OpenProjectText (file.dump ()), "");
 	const API_Guid line = acstub::AddElement (acstub::MakeElement (API_LineID));

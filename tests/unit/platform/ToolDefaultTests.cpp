@@ -185,8 +185,15 @@ TEST_F (ToolDefaultTest, DefaultListsAreKeptPerToolAndNewElementsKeepTheCategory
 	EXPECT_EQ (ACAPI_Element_RemoveClassificationItemDefault (wallType, item), NoError);
 	EXPECT_EQ (ACAPI_Element_RemoveClassificationItemDefault (wallType, item), APIERR_BADID);
 
+	API_PropertyDefinition fireRating {};
+	fireRating.groupGuid = acstub::AddPropertyGroup ("Project Data");
+	fireRating.name = "Fire Rating";
+	fireRating.collectionType = API_PropertySingleCollectionType;
+	fireRating.valueType = API_PropertyStringValueType;
+	fireRating.defaultValue.basicValue.variantStatus = API_VariantStatusNormal;
+	fireRating.defaultValue.basicValue.singleVariant.variant.type = API_PropertyStringValueType;
 	API_Property property {};
-	property.definition.guid = item;
+	property.definition.guid = acstub::AddPropertyDefinition (fireRating);
 	property.value.variantStatus = API_VariantStatusNormal; property.value.singleVariant.variant.type = API_PropertyStringValueType; property.value.singleVariant.variant.uniStringValue = "fire rated";
 	ASSERT_EQ (ACAPI_Element_SetPropertiesOfDefaultElem (wallType, { property }), NoError);
 	property.value.variantStatus = API_VariantStatusNormal; property.value.singleVariant.variant.type = API_PropertyStringValueType; property.value.singleVariant.variant.uniStringValue = "EI 60";
