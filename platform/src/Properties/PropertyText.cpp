@@ -755,13 +755,13 @@ std::optional<API_PropertyValue> ReadValue (const std::u16string& text, const AP
 	return std::nullopt;
 }
 
-std::string DefinitionKey (const API_Property& property) { return APIGuidToString (property.definition.guid).ToUTF8 (); }
+std::string ConversionCallKey (const API_Property& property) { return APIGuidToString (property.definition.guid).ToUTF8 (); }
 
 }
 
 GSErrCode ACAPI_Property_GetPropertyValueString (const API_Property& property, GS::UniString* text)
 {
-	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_GetPropertyValueString", [&] { return DefinitionKey (property); }))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_GetPropertyValueString", [&] { return ConversionCallKey (property); }))
 		return err;
 	if (text == nullptr || property.value.variantStatus == API_VariantStatusNull)
 		return APIERR_BADPARS;
@@ -779,7 +779,7 @@ GSErrCode ACAPI_Property_GetPropertyValueString (const API_Property& property, G
 GSErrCode ACAPI_Property_SetPropertyValueFromString (const GS::UniString& text, const API_PropertyConversionUtilsInterface& conversionUtils,
 													 API_Property& property)
 {
-	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_SetPropertyValueFromString", [&] { return DefinitionKey (property); }))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_SetPropertyValueFromString", [&] { return ConversionCallKey (property); }))
 		return err;
 	std::optional<API_PropertyValue> value = ReadValue (text.ToUtf16 (), property.definition, conversionUtils);
 	if (!value.has_value ())
