@@ -15901,6 +15901,266 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "GetPropertyValuesOfAttributes",
+                "version": "1.1.8",
+                "description": "Returns the property values of the attributes for the given property.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds",
+            "description": "The attributes to read, in the order of the answer."
+        },
+        "properties": {
+            "$ref": "#/PropertyIds",
+            "description": "The properties to read, in the order of each attribute's values."
+        },
+        "includeStatus": {
+            "type": "boolean",
+            "description": "If true, each item also tells whether the property is available, editable and visible for the attribute, and a property without an available value is returned with its status and without a value instead of as an error. The default is false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds",
+        "properties"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "propertyValuesForAttributes": {
+            "type": "array",
+            "description": "The order of the outer list is that of the given attributes. The order of the inner lists are that of the given properties.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "propertyValues": {
+                                "type": "array",
+                                "items": {
+                                    "oneOf": [
+                                        {
+                                            "$ref": "#/PropertyValueArrayItem"
+                                        },
+                                        {
+                                            "type": "object",
+                                            "description": "A property value with its status, returned when includeStatus is true.",
+                                            "properties": {
+                                                "propertyValue": {
+                                                    "$ref": "#/PropertyValue",
+                                                    "description": "Missing when the value is not available or not evaluated."
+                                                },
+                                                "isAvailable": {
+                                                    "type": "boolean",
+                                                    "description": "Whether the property definition is available for the attribute."
+                                                },
+                                                "isEditable": {
+                                                    "type": "boolean",
+                                                    "description": "Whether the value of the property is editable for the attribute."
+                                                },
+                                                "isVisible": {
+                                                    "type": "boolean",
+                                                    "description": "Whether the property definition is visible for the attribute."
+                                                }
+                                            },
+                                            "additionalProperties": false,
+                                            "required": [
+                                                "isAvailable",
+                                                "isEditable",
+                                                "isVisible"
+                                            ]
+                                        },
+                                        {
+                                            "$ref": "#/ErrorItem"
+                                        }
+                                    ]
+                                }
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "propertyValues"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "propertyValuesForAttributes"
+    ]
+}
+            },{
+                "name": "SetPropertyValuesOfAttributes",
+                "version": "1.1.8",
+                "description": "Sets the property values of attributes.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributePropertyValues": {
+            "$ref": "#/AttributePropertyValues",
+            "description": "The values to write, one attribute, property and value per item."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributePropertyValues"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetBuiltInPropertyValuesOfAttributes",
+                "version": "1.8.0",
+                "description": "Sets built-in property values of attributes, writing the values of each attribute together.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributes": {
+            "type": "array",
+            "description": "The attributes and the built-in property values to set on each.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId"
+                    },
+                    "properties": {
+                        "type": "array",
+                        "description": "The built-in property values to set on the attribute.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "propertyId": {
+                                    "$ref": "#/PropertyId"
+                                },
+                                "propertyValue": {
+                                    "$ref": "#/PropertyValue"
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "propertyId",
+                                "propertyValue"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributeId",
+                    "properties"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributes"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per given property value, attribute by attribute, in the order of the input. The values of one attribute are written together, so an error of that write is the result of each of them."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetPropertyDefinitionsOfAttributes",
+                "version": "1.7.3",
+                "description": "Returns the property definitions of the given attributes (for example Building Materials): the user defined, the fundamental built-in, or all of them.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds",
+            "description": "The attributes whose property definitions are returned."
+        },
+        "filter": {
+            "type": "string",
+            "enum": [
+                "UserDefined",
+                "FundamentalBuiltIn",
+                "All"
+            ],
+            "description": "Which property definitions to return: the user defined (custom) ones, the fundamental built-in ones, or all of them. The default is UserDefined."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "propertyDefinitionsOfAttributes": {
+            "type": "array",
+            "description": "The property definitions of each attribute, in the order of the given attributes.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "propertyIds": {
+                                "$ref": "#/PropertyIds"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "propertyIds"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "propertyDefinitionsOfAttributes"
+    ]
+}
+            },{
                 "name": "GetPropertiesOfToolDefaults",
                 "version": "1.8.0",
                 "description": "Returns the property definitions of the tool defaults (the settings new elements get) of the given element types, filtered by kind (all by default), and optionally the value of each property in the tool default.",
@@ -15993,6 +16253,170 @@ var gCommands = [{
     "required": [
         "propertiesOfToolDefaults"
     ]
+}
+            },{
+                "name": "AddPropertyToAttributes",
+                "version": "1.7.3",
+                "description": "Makes an existing custom property available for the given attributes (for example Building Materials), in one undo step. Available in Archicad 25, 26 and 27 only.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "propertyId": {
+            "$ref": "#/PropertyId",
+            "description": "An existing custom property. Create it first with CreatePropertyDefinitions if needed."
+        },
+        "attributeIds": {
+            "$ref": "#/AttributeIds",
+            "description": "The attributes (for example Building Materials) to make the property available for."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "propertyId",
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "RemovePropertyFromAttributes",
+                "version": "1.7.3",
+                "description": "Makes a custom property unavailable for the given attributes (for example Building Materials), in one undo step. Available in Archicad 25, 26 and 27 only.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "propertyId": {
+            "$ref": "#/PropertyId"
+        },
+        "attributeIds": {
+            "$ref": "#/AttributeIds",
+            "description": "The attributes (for example Building Materials) to make the property unavailable for."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "propertyId",
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetPropertyAvailabilityOfDefaults",
+                "version": "1.8.0",
+                "description": "Tells whether the given properties are available and whether they are visible in the current tool default of an element type, before creating new elements. It checks the native tool default only, not a Favorite that is not applied. Unknown properties are reported as errors, not as unavailable. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementType": {
+            "$ref": "#/ElementType",
+            "description": "The element type whose current tool default is checked. This is the native tool default, a Favorite counts only after it was applied."
+        },
+        "properties": {
+            "$ref": "#/PropertyIds",
+            "description": "The properties to check."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementType",
+        "properties"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "propertyAvailabilities": {
+                    "type": "array",
+                    "description": "The order is that of the given properties.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "available": {
+                                        "type": "boolean",
+                                        "description": "Whether the property is available for the tool default of the element type."
+                                    },
+                                    "visible": {
+                                        "type": "boolean",
+                                        "description": "Whether the property is visible for the tool default of the element type."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "available",
+                                    "visible"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "propertyAvailabilities"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "MakePropertyAvailableForElements",
+                "version": "1.7.3",
+                "description": "Makes a property definition available for all the given elements. Available only in Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements",
+            "description": "The elements to make the property available for."
+        },
+        "propertyId": {
+            "$ref": "#/PropertyId"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements",
+        "propertyId"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "MakePropertyUnavailableForElements",
+                "version": "1.7.3",
+                "description": "Makes a property definition unavailable for all the given elements. Available only in Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements",
+            "description": "The elements to make the property unavailable for."
+        },
+        "propertyId": {
+            "$ref": "#/PropertyId"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements",
+        "propertyId"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
 }
             }]
         },{
