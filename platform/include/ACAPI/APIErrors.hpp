@@ -17,6 +17,7 @@ constexpr GSErrCode APIERR_ATTREXIST        = static_cast<GSErrCode> (0x8106012D
 constexpr GSErrCode APIERR_LAYERLOCKED      = static_cast<GSErrCode> (0x8106012F);
 constexpr GSErrCode APIERR_HIDDENLAYER      = static_cast<GSErrCode> (0x81060130);
 constexpr GSErrCode APIERR_NOACCESSRIGHT    = static_cast<GSErrCode> (0x81060133);
+constexpr GSErrCode APIERR_BADPROPERTY      = static_cast<GSErrCode> (0x81060134);	// not found for its owner, no value, or not writable there
 constexpr GSErrCode APIERR_NOTSUPPORTED     = static_cast<GSErrCode> (0x81060387);
 constexpr GSErrCode APIERR_REFUSEDCMD       = static_cast<GSErrCode> (0x81060388);
 constexpr GSErrCode APIERR_NOTDONE          = static_cast<GSErrCode> (0x81060389);
@@ -41,5 +42,3 @@ constexpr GSErrCode APIERR_NOTMINE          = static_cast<GSErrCode> (0x81060132
 constexpr GSErrCode APIERR_NOPLAN           = static_cast<GSErrCode> (0x810600CB);
 // The database has no trace reference.
 constexpr GSErrCode APIERR_NOTRACE          = static_cast<GSErrCode> (0x810600E1);
-// The owner has no such property, the property has no value there, or it may not be written there.
-constexpr GSErrCode APIERR_BADPROPERTY      = static_cast<GSErrCode> (0x81060134);

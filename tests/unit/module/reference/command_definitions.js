@@ -15901,6 +15901,81 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "GetPropertyValuesOfElements",
+                "version": "1.0.6",
+                "description": "Returns the property values of the elements for the given property. The values are texts, one list per element in the order of the given properties, with an error in place of each value that cannot be read.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        },
+        "properties": {
+            "$ref": "#/PropertyIds"
+        },
+        "includeAvailability": {
+            "type": "boolean",
+            "description": "Adds isAvailable to each property value or error, telling whether the property is available for the element (for example by its classification). Default is false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements",
+        "properties"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "propertyValuesForElements": {
+            "type": "array",
+            "description": "The order of the outer list is that of the given elements. The order of the inner lists are that of the given properties.",
+            "items": {
+                "$ref": "#/PropertyValuesOrError"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "propertyValuesForElements"
+    ]
+}
+            },{
+                "name": "SetPropertyValuesOfElements",
+                "version": "1.0.6",
+                "description": "Sets the property values of elements. Each item is written on its own, in one undo step: an item that fails leaves the others written.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementPropertyValues": {
+            "$ref": "#/ElementPropertyValues"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementPropertyValues"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "GetPropertyValuesOfAttributes",
                 "version": "1.1.8",
                 "description": "Returns the property values of the attributes for the given property.",
@@ -16298,6 +16373,37 @@ var gCommands = [{
     "required": [
         "propertyId",
         "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "ModifyPropertyValueOfElements",
+                "version": "1.8.0",
+                "description": "Sets one property value on all the given elements in a single step. The value is converted once and written to every element in one Archicad call: when the property is not available for one of the elements, the command fails and no element changes.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "type": "array",
+            "description": "The elements to set the value on. The property must be available for every one of them.",
+            "items": {
+                "$ref": "#/ElementIdArrayItem"
+            }
+        },
+        "propertyId": {
+            "$ref": "#/PropertyId"
+        },
+        "propertyValue": {
+            "$ref": "#/PropertyValue"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements",
+        "propertyId",
+        "propertyValue"
     ]
 },
                 "outputScheme": {
