@@ -128,9 +128,16 @@ GS::ObjectState RunItemsInUndoableStep (const GS::UniString& title, const Object
 {
 	GS::Array<GS::ObjectState> results;
 	results.SetCapacity (items.GetSize ());
-	const GS::Optional<GS::ObjectState> notRun = RunUndoableStep (title, [&] () -> GSErrCode {
+	return AnswerResultsOfUndoableStep (title, results, [&] {
 		for (const GS::ObjectState& item : items)
 			results.Push (handleItem (item));
+	});
+}
+
+GS::ObjectState AnswerResultsOfUndoableStep (const GS::UniString& title, GS::Array<GS::ObjectState>& results, const std::function<void ()>& body)
+{
+	const GS::Optional<GS::ObjectState> notRun = RunUndoableStep (title, [&] () -> GSErrCode {
+		body ();
 		return NoError;
 	});
 	if (notRun.HasValue ())

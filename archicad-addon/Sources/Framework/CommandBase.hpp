@@ -49,6 +49,10 @@ GSErrCode CallUndoableStep (const GS::UniString& title, const std::function<GSEr
 // others fail. The error of RunUndoableStep when Archicad did not run the step.
 GS::ObjectState RunItemsInUndoableStep (const GS::UniString& title, const ObjectItems& items,
 										const std::function<GS::ObjectState (const GS::ObjectState&)>& handleItem);
+// Runs the body as one undoable step that fills results (the places reserved before it, in the
+// answer's order) and answers {"executionResults": results}; the step always reports success, so
+// what the body wrote stays. The error of RunUndoableStep when Archicad did not run the step.
+GS::ObjectState AnswerResultsOfUndoableStep (const GS::UniString& title, GS::Array<GS::ObjectState>& results, const std::function<void ()>& body);
 
 GS::UniString DescribeDefinitionChangeError (GSErrCode code);
 

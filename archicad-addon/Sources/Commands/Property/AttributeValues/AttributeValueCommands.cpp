@@ -313,15 +313,8 @@ GS::ObjectState SetBuiltInPropertyValuesOfAttributesCommand::Execute (const GS::
 	const std::vector<AttributeToSet> attributes = CollectBuiltInValues (GetPropertyCommandItems (parameters, "attributes"), results);
 
 	const PropertyConversionUtils conversionUtils;
-	const GS::Optional<GS::ObjectState> notRun = RunUndoableStep ("SetBuiltInPropertyValuesOfAttributesCommand", [&] () -> GSErrCode {
+	return AnswerResultsOfUndoableStep ("SetBuiltInPropertyValuesOfAttributesCommand", results, [&] {
 		for (const AttributeToSet& attribute : attributes)
 			SetBuiltInValuesOfAttribute (attribute, conversionUtils, results);
-		// What was written stays, whatever failed beside it.
-		return NoError;
 	});
-	if (notRun.HasValue ())
-		return *notRun;
-	GS::ObjectState answer;
-	answer.Add ("executionResults", std::move (results));
-	return answer;
 }

@@ -158,16 +158,8 @@ GS::ObjectState RunPropertySetBatch (const GS::ObjectState& parameters, const Pr
 	}
 
 	const PropertyConversionUtils conversionUtils;
-	const GS::Optional<GS::ObjectState> notRun = RunUndoableStep (owner.stepTitle, [&] () -> GSErrCode {
+	return AnswerResultsOfUndoableStep (owner.stepTitle, results, [&] {
 		for (const OwnerToSet& toSet : batch.Owners ())
 			SetValuesOfOwner (toSet, owner, conversionUtils, results);
-		// Whatever failed, the writes that succeeded stay.
-		return NoError;
 	});
-	if (notRun.HasValue ())
-		return *notRun;
-
-	GS::ObjectState answer;
-	answer.Add ("executionResults", std::move (results));
-	return answer;
 }
