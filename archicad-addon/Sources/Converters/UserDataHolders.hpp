@@ -1,5 +1,6 @@
-// Reading and changing the key/value pairs of one user data holder (a group, an attribute) through
-// the holder's own get and set calls: the one place that knows the stored record's rules.
+// Reading and changing the key/value pairs of one user data holder (a group, an attribute, an
+// element) through the holder's own get and set calls: the one place that knows the stored
+// record's rules.
 #pragma once
 
 #include "Converters/UserDataPairs.hpp"

@@ -22,14 +22,18 @@ void AppendUpToZeroByte (std::string& bytes, const GS::UniString& text)
 	bytes.append (utf8.c_str (), std::strlen (utf8.c_str ()));
 }
 
+const UserDataPairFields HolderPairFields {
+	"pairs", "Invalid input: pairs or keysToDelete is required.", "Invalid input: every item of pairs needs a non-empty key and a value."
+};
+
 // Nothing when the item is a usable pair, else the message that refuses the input.
-const char* ReadUserDataPairItem (const GS::ObjectState::Value& entry, UserDataPair& pair)
+const char* ReadUserDataPairItem (const GS::ObjectState::Value& entry, const UserDataPairFields& fields, UserDataPair& pair)
 {
 	const GS::ObjectState* item = entry.GetObject ();
 	const GS::ObjectState::Value* key = item != nullptr ? item->GetValue ("key") : nullptr;
 	const GS::ObjectState::Value* value = item != nullptr ? item->GetValue ("value") : nullptr;
 	if (key == nullptr || value == nullptr || key->GetString () == nullptr || value->GetString () == nullptr || key->GetString ()->empty ())
-		return "Invalid input: every item of pairs needs a non-empty key and a value.";
+		return fields.badPairMessage;
 	if (HoldsZeroCharacter (*key->GetString ()) || HoldsZeroCharacter (*value->GetString ()))
 		return ZeroCharacterMessage;
 	pair.key = GS::UniString (*key->GetString ());
@@ -42,20 +46,26 @@ const char* ReadUserDataPairItem (const GS::ObjectState::Value& entry, UserDataP
 bool GetUserDataPairChanges (const GS::ObjectState& parameters, UserDataPairList& pairsToSet,
 							 GS::Array<GS::UniString>& keysToDelete, GS::UniString& message)
 {
+	return GetUserDataPairChanges (parameters, HolderPairFields, pairsToSet, keysToDelete, message);
+}
+
+bool GetUserDataPairChanges (const GS::ObjectState& parameters, const UserDataPairFields& fields, UserDataPairList& pairsToSet,
+							 GS::Array<GS::UniString>& keysToDelete, GS::UniString& message)
+{
 	pairsToSet.Clear ();
 	keysToDelete.Clear ();
-	const GS::ObjectState::Value* pairs = parameters.GetValue ("pairs");
+	const GS::ObjectState::Value* pairs = parameters.GetValue (fields.pairsField);
 	const GS::ObjectState::Value* keys = parameters.GetValue ("keysToDelete");
 	const GS::ObjectState::List* pairList = pairs != nullptr ? pairs->GetList () : nullptr;
 	const GS::ObjectState::List* keyList = keys != nullptr ? keys->GetList () : nullptr;
 	if (pairList == nullptr && keyList == nullptr) {
-		message = "Invalid input: pairs or keysToDelete is required.";
+		message = fields.neitherMessage;
 		return false;
 	}
 	if (pairList != nullptr) {
 		for (const GS::ObjectState::Value& entry : *pairList) {
 			UserDataPair pair;
-			if (const char* refusal = ReadUserDataPairItem (entry, pair)) {
+			if (const char* refusal = ReadUserDataPairItem (entry, fields, pair)) {
 				pairsToSet.Clear ();
 				message = refusal;
 				return false;

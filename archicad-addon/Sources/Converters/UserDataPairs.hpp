@@ -12,9 +12,19 @@ struct UserDataPair {
 
 using UserDataPairList = GS::Array<UserDataPair>;
 
-// Reads "pairs" and "keysToDelete" of the parameters. False, with the message set, when neither
-// is there, a pair lacks a non-empty "key" or a string "value", or a key or value holds U+0000;
-// a key given twice keeps the place of its first occurrence and the value of its last.
+// The name of the pairs' list and the texts that refuse it, as each family of commands has them.
+struct UserDataPairFields {
+	const char* pairsField;
+	const char* neitherMessage;		// neither the pairs nor "keysToDelete" is a list
+	const char* badPairMessage;		// a pair lacks a non-empty "key" or a string "value"
+};
+
+// Reads the pairs' list and "keysToDelete" of the parameters. False, with the message set, when
+// neither is there, a pair lacks a non-empty "key" or a string "value", or a key or value holds
+// U+0000; a key given twice keeps the place of its first occurrence and the value of its last.
+bool GetUserDataPairChanges (const GS::ObjectState& parameters, const UserDataPairFields& fields, UserDataPairList& pairsToSet,
+							 GS::Array<GS::UniString>& keysToDelete, GS::UniString& message);
+// The same for the group and attribute commands, whose list is "pairs".
 bool GetUserDataPairChanges (const GS::ObjectState& parameters, UserDataPairList& pairsToSet,
 							 GS::Array<GS::UniString>& keysToDelete, GS::UniString& message);
 // Sets the given pairs in order, then removes the listed keys.

@@ -1,4 +1,4 @@
-// The user data block an add-on attaches to a group or an element set.
+// The user data block an add-on attaches to a group, an element set, an attribute or an element.
 #pragma once
 
 #include "GSRoot/Definitions.hpp"
@@ -17,6 +17,7 @@ struct API_UserData {
 constexpr UInt16 GS_ACTUAL_PLATFORM_SIGN = 0x6D6D;
 
 struct API_Attr_Head;
+struct API_Elem_Head;
 
 // The user data record of an attribute, found by the header's type and guid (else its index).
 // Get: APIERR_NOUSERDATA when the attribute holds none; the handle handed out is the caller's.
@@ -24,3 +25,11 @@ struct API_Attr_Head;
 // made outside undoable steps. APIERR_BADID / APIERR_BADINDEX when no attribute is found.
 GSErrCode ACAPI_UserData_GetUserData (const API_Attr_Head* attrHead, API_UserData* userData);
 GSErrCode ACAPI_UserData_SetUserData (const API_Attr_Head* attrHead, const API_UserData* userData);
+
+// The user data record of an element, found by elemHead->guid. Get: APIERR_NOUSERDATA when the
+// element holds none (flags are not examined); the handle handed out is the caller's. Set: stores
+// a copy of the record, inside an undoable step only (APIERR_NEEDSUNDOSCOPE), and only on an
+// element that passes the editable filter (else the lock's code, APIERR_NOACCESSRIGHT for a hidden
+// layer or a hotlinked element). APIERR_BADID when no element has the guid.
+GSErrCode ACAPI_Element_GetUserData (API_Elem_Head* elemHead, API_UserData* userData, UInt32 flags = 0);
+GSErrCode ACAPI_Element_SetUserData (API_Elem_Head* elemHead, const API_UserData* userData);

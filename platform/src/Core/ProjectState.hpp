@@ -53,7 +53,7 @@ struct ClassificationChoice {
 	API_Guid item;
 };
 
-// The user data block an add-on attaches to a group or an attribute, as Archicad keeps it.
+// The user data block an add-on attaches to a group, an attribute or an element, as Archicad keeps it.
 struct StoredUserData {
 	Int16             dataVersion  = 0;
 	UInt16            platformSign = 0;
@@ -428,6 +428,7 @@ struct ProjectState {
 	SharedBucketMap<std::vector<ElementLink>> elementLinks;	// outgoing links by start element, in link order
 	IndexedList<ElementSetData, ElementSetKeys> elementSets;	// creation order, tombstones included
 	SharedBucketMap<URLReferenceData> urlReferences;	// by element
+	SharedBucketMap<StoredUserData> elementUserData;	// the add-on's block, by element
 	GroupStore                     groups;
 	std::vector<ElementTrim>       elementTrims;	// in the order they were made
 	std::vector<std::pair<API_Guid, API_Guid>> elementMerges;	// unordered pairs, in the order they were made

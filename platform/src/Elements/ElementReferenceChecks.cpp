@@ -153,6 +153,8 @@ void CheckElementReferences (const ProjectState& project, std::vector<std::strin
 	}
 	for (const auto& [guid, reference] : project.urlReferences)
 		check.Element (guid, "a web link");
+	for (const auto& [guid, block] : project.elementUserData)
+		check.Element (guid, "a user data block");
 	for (const auto& [guid, values] : project.elementCategoryValues)
 		check.Element (guid, "a set category value");
 	for (const ElementTrim& trim : project.elementTrims) {

@@ -285,10 +285,12 @@ void EraseElement (ProjectState& project, const API_Guid& guid)
 	project.elementClassifications.erase (guid);
 	project.elementPropertyValues.erase (guid);
 	project.urlReferences.erase (guid);
+	project.elementUserData.erase (guid);
 	// A window's or door's marker goes with it.
 	if (const ElementData* kept = FindElement (project, marker); kept != nullptr && IsOpeningMarker (*kept)) {
 		project.elements.erase (marker);
 		project.elementClassifications.erase (marker);
+		project.elementUserData.erase (marker);
 		ForgetLinksOf (project, marker);
 		ForgetGroupMembership (project, marker);
 	}

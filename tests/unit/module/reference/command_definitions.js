@@ -3731,7 +3731,146 @@ var gCommands = [{
             }]
         },{
             "name": "Custom Data Commands",
-            "commands": []
+            "commands": [{
+                "name": "SetElementUserData",
+                "version": "1.8.0",
+                "description": "Stores string values under keys on elements, for scripts to keep their own state per element (external database ids, sync timestamps, markers). The data is saved with the project as the user data of the Orvak add-on on the element and appears nowhere in the Archicad UI. The given keys are merged into what the element already holds: a key that exists gets the new value, other keys are left as they are, and the keys listed in keysToDelete are removed. Prefix the keys with the script's name so that scripts do not overwrite each other's data. One undo step per call; in a Teamwork project the element has to be reserved.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementUserData": {
+            "type": "array",
+            "minItems": 1,
+            "description": "The elements with the key-value pairs to store on them. Each item needs userData, keysToDelete or both.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "userData": {
+                        "type": "array",
+                        "description": "The key-value pairs to store on the element. A key that already exists on the element gets the new value; other keys are left as they are.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "key": {
+                                    "type": "string",
+                                    "minLength": 1,
+                                    "description": "The key; not empty."
+                                },
+                                "value": {
+                                    "type": "string",
+                                    "description": "The value; may be empty."
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "key",
+                                "value"
+                            ]
+                        }
+                    },
+                    "keysToDelete": {
+                        "type": "array",
+                        "description": "The keys to remove from the element. A key the element does not hold is ignored.",
+                        "items": {
+                            "type": "string",
+                            "minLength": 1
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementUserData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per input item, in the input order."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetElementUserData",
+                "version": "1.8.0",
+                "description": "Reads the values stored on elements by SetElementUserData: every key of each element, or only the given keys.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements",
+            "description": "The elements to read."
+        },
+        "keys": {
+            "type": "array",
+            "description": "Optional. Only the pairs with these keys are returned; a key an element does not hold is left out of its pairs. When omitted, every pair stored on each element is returned.",
+            "items": {
+                "type": "string",
+                "minLength": 1
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "elementUserData": {
+            "type": "array",
+            "description": "One item per input element, in input order.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "userData": {
+                                "$ref": "#/UserDataPairs",
+                                "description": "The element's pairs in stored order."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "userData"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementUserData"
+    ]
+}
+            }]
         },{
             "name": "Element Commands",
             "commands": [{
