@@ -177,6 +177,31 @@ GSErrCode ACAPI_Property_GetPropertyDefinitions (const API_Guid& groupGuid, GS::
 // Fills the definition whose guid the record carries. APIERR_BADID when no definition has it.
 GSErrCode ACAPI_Property_GetPropertyDefinition (API_PropertyDefinition& definition);
 
+// ---- changes of the catalogue ---------------------------------------------------------------------
+// The project's own groups and definitions, changed inside an undoable step. Each refuses:
+// APIERR_NEEDSUNDOSCOPE outside a step; APIERR_NOACCESSRIGHT in a Teamwork project while the
+// signed-in member does not hold the lockable object set "Properties"; APIERR_BADID for an id that
+// names nothing (a group, a definition, an option of the default, a classification item of the
+// availability); APIERR_NAMEALREADYUSED for a name that another group of the project (for
+// groups) or another definition of the group (for definitions) has; APIERR_BADVALUE for an
+// enumeration default that is not one of the options; APIERR_BADPARS for anything else that does
+// not fit (an empty name, a built-in target, a default not of the type, options of a definition
+// that is no enumeration).
+
+// Adds a custom group and fills the record's guid.
+GSErrCode ACAPI_Property_CreatePropertyGroup (API_PropertyGroup& group);
+// Writes the name and description under the record's guid.
+GSErrCode ACAPI_Property_ChangePropertyGroup (const API_PropertyGroup& group);
+// Removes the group with its definitions and the values held under them.
+GSErrCode ACAPI_Property_DeletePropertyGroup (const API_Guid& groupGuid);
+// Adds a custom definition and fills the record's guid.
+GSErrCode ACAPI_Property_CreatePropertyDefinition (API_PropertyDefinition& definition);
+// Writes the record under its guid; the values under it stay, and a value that held an option the
+// record no longer has becomes user undefined.
+GSErrCode ACAPI_Property_ChangePropertyDefinition (const API_PropertyDefinition& definition);
+// Removes the definition and every value held under it.
+GSErrCode ACAPI_Property_DeletePropertyDefinition (const API_Guid& definitionGuid);
+
 // ---- text ----------------------------------------------------------------------------------------
 
 // The value of the record as text, by its definition's collection, value and measure types.

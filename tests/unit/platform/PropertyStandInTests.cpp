@@ -7,12 +7,14 @@
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "StandIn/Teamwork.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -623,4 +625,89 @@ TEST_F (PropertyStandInTest, CallsLogTheirKeysAndTakeInjectedFaults)
 	EXPECT_EQ (ACAPI_Element_GetPropertyValueOfDefaultElem (API_ElemType (API_WallID), fireRating, record), APIERR_GENERAL);
 }
 
+}
+
+// ---- changes of the catalogue -----------------------------------------------------------------
+
+TEST_F (PropertyStandInTest, CatalogueChangesAreStepsAndRefuseWhatArchicadRefuses)
+{
+	acstub::SetModelChecks (true);
+	API_PropertyGroup created;
+	created.name = "Sync";
+	EXPECT_EQ (ACAPI_Property_CreatePropertyGroup (created), APIERR_NEEDSUNDOSCOPE);
+	const auto inStep = [] (const std::function<GSErrCode ()>& change) {
+		GSErrCode result = NoError;
+		EXPECT_EQ (ACAPI_CallUndoableCommand ("Change Catalogue", [&] { return result = change (); }), result);
+		return result;
+	};
+	EXPECT_EQ (inStep ([&] { return ACAPI_Property_CreatePropertyGroup (created); }), NoError);
+	EXPECT_FALSE (IsNullGuid (created.guid));
+	API_PropertyGroup twin = created;
+	EXPECT_EQ (inStep ([&] { return ACAPI_Property_CreatePropertyGroup (twin); }), APIERR_NAMEALREADYUSED);
+	twin.name = "General";
+	twin.guid = created.guid;
+	EXPECT_EQ (inStep ([&] { return ACAPI_Property_ChangePropertyGroup (twin); }), APIERR_NAMEALREADYUSED);
+	EXPECT_EQ (inStep ([&] { return ACAPI_Property_DeletePropertyGroup (APIGuidFromString ("3C7F1A52-6E0B-4D1A-9A47-0B6E2C1D8F10")); }), APIERR_BADPARS);
+
+	API_PropertyDefinition finish;
+	finish.guid = finishClass;
+	ASSERT_EQ (ACAPI_Property_GetPropertyDefinition (finish), NoError);
+	const auto refusal = [&] (const std::function<void (API_PropertyDefinition&)>& edit) {
+		API_PropertyDefinition changed = finish;
+		edit (changed);
+		return inStep ([&] { return ACAPI_Property_ChangePropertyDefinition (changed); });
+	};
+	EXPECT_EQ (refusal ([] (API_PropertyDefinition& d) { d.defaultValue.basicValue = Single (Key (GSGuid2APIGuid (GS::Guid::Generate ()))); }), APIERR_BADVALUE);
+	EXPECT_EQ (refusal ([] (API_PropertyDefinition& d) { d.defaultValue.basicValue = Single ({ API_PropertyIntegerValueType, 3 }); }), APIERR_BADPARS);
+	EXPECT_EQ (refusal ([] (API_PropertyDefinition& d) { d.valueType = API_PropertyIntegerValueType; }), APIERR_BADPARS);
+	EXPECT_EQ (refusal ([] (API_PropertyDefinition& d) { d.availability.Push (GSGuid2APIGuid (GS::Guid::Generate ())); }), APIERR_BADID);
+	EXPECT_EQ (refusal ([] (API_PropertyDefinition& d) { d.groupGuid = GSGuid2APIGuid (GS::Guid::Generate ()); }), APIERR_BADID);
+	EXPECT_EQ (refusal ([] (API_PropertyDefinition& d) { d.name = "Fire Rating"; }), APIERR_NAMEALREADYUSED);
+	acstub::SetTeamworkProject (true);
+	EXPECT_EQ (refusal ([] (API_PropertyDefinition& d) { d.name = "Finish"; }), APIERR_NOACCESSRIGHT);
+	acstub::SetLockableObjectSetReserved ("Properties", true);
+	EXPECT_EQ (refusal ([] (API_PropertyDefinition& d) { d.name = "Finish"; }), NoError);
+	acstub::SetTeamworkProject (false);
+	EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
+}
+
+TEST_F (PropertyStandInTest, TheValuesUnderADefinitionFollowItsChangeAndDeletion)
+{
+	acstub::SetModelChecks (true);
+	const API_ElemType wallType (API_WallID);
+	if (!acstub::ClassifyToolDefault (wallType, exterior)) {
+		ASSERT_EQ (ACAPI_Element_AddClassificationItemDefault (wallType, exterior), NoError);
+	}
+	ASSERT_EQ (SetInStep (wall, Record (finishClass, Single (Key (options[0])))), NoError);
+	ASSERT_EQ (SetInStep (thirdWall, Record (finishClass, Single (Key (options[2])))), NoError);
+	ASSERT_EQ (ACAPI_Element_SetPropertiesOfDefaultElem (wallType, { Record (finishClass, Single (Key (options[0]))) }), NoError);
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Set", [&] { return ACAPI_Attribute_SetProperty (material, Record (supplier, Single (Text ("BRK-01")))); }),
+			   NoError);
+
+	// Option A goes: what held it becomes user undefined, what held C keeps it.
+	API_PropertyDefinition finish;
+	finish.guid = finishClass;
+	ASSERT_EQ (ACAPI_Property_GetPropertyDefinition (finish), NoError);
+	finish.possibleEnumValues.Delete (0);
+	finish.name = "Finish";
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Change", [&] { return ACAPI_Property_ChangePropertyDefinition (finish); }), NoError);
+	EXPECT_EQ (Value (wall, finishClass).value.variantStatus, API_VariantStatusUserUndefined);
+	EXPECT_EQ (Value (thirdWall, finishClass).value.singleVariant.variant.guidValue, options[2]);
+	EXPECT_EQ (Value (thirdWall, finishClass).definition.name, GS::UniString ("Finish"));
+	API_Property held;
+	ASSERT_EQ (ACAPI_Element_GetPropertyValueOfDefaultElem (wallType, finishClass, held), NoError);
+	EXPECT_EQ (held.value.variantStatus, API_VariantStatusUserUndefined);
+
+	// The group goes with its definitions and every value under them; undo brings them back.
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Delete", [&] { return ACAPI_Property_DeletePropertyGroup (group); }), NoError);
+	API_PropertyDefinition gone;
+	gone.guid = fireRating;
+	EXPECT_EQ (ACAPI_Property_GetPropertyDefinition (gone), APIERR_BADID);
+	EXPECT_EQ (ACAPI_Attribute_GetPropertyValue (material, supplier, held), APIERR_BADID);
+	EXPECT_EQ (acstub::SaveProjectText ().find (GuidText (finishClass)), std::string::npos);
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_EQ (title, "Delete");
+	EXPECT_EQ (Value (thirdWall, finishClass).value.singleVariant.variant.guidValue, options[2]);
+	EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
 }

@@ -16738,6 +16738,245 @@ var gCommands = [{
     "$ref": "#/ExecutionResult"
 }
             },{
+                "name": "CreatePropertyGroups",
+                "version": "1.0.7",
+                "description": "Creates Property Groups based on the given parameters.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "propertyGroups": {
+            "type": "array",
+            "description": "The parameters of the new property groups.",
+            "items": {
+                "$ref": "#/PropertyGroupArrayItem"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "propertyGroups"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "propertyGroupIds": {
+                    "type": "array",
+                    "description": "The identifiers of the created property groups.",
+                    "items": {
+                        "$ref": "#/PropertyGroupIdOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "propertyGroupIds"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeletePropertyGroups",
+                "version": "1.0.9",
+                "description": "Deletes the given Custom Property Groups.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "propertyGroupIds": {
+            "type": "array",
+            "description": "The identifiers of property groups to delete.",
+            "items": {
+                "$ref": "#/PropertyGroupIdArrayItem"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "propertyGroupIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreatePropertyDefinitions",
+                "version": "1.0.9",
+                "description": "Creates Custom Property Definitions based on the given parameters.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "propertyDefinitions": {
+            "type": "array",
+            "description": "The parameters of the new properties.",
+            "items": {
+                "$ref": "#/PropertyDefinitionArrayItem"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "propertyDefinitions"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "propertyIds": {
+                    "$ref": "#/PropertyIdOrErrorArray",
+                    "description": "The identifier of each new property, or the error of its item, in the order of the input."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "propertyIds"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeletePropertyDefinitions",
+                "version": "1.0.9",
+                "description": "Deletes the given Custom Property Definitions.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "propertyIds": {
+            "type": "array",
+            "description": "The identifiers of properties to delete.",
+            "items": {
+                "$ref": "#/PropertyIdArrayItem"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "propertyIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "UpdatePropertyDefinitions",
+                "version": "1.5.4",
+                "description": "Updates existing Custom Property Definitions in place, keeping their guid: name, description, group, default value or expressions, availability, and enum options (add, rename, remove, reorder).",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "propertyDefinitions": {
+            "type": "array",
+            "description": "The property definitions to update. Only the fields given change; the definition keeps its guid, so element values survive.",
+            "items": {
+                "$ref": "#/PropertyDefinitionUpdate"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "propertyDefinitions"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "UpdatePropertyGroups",
+                "version": "1.6.0",
+                "description": "Updates the name and/or description of existing Custom Property Groups, keeping their guid.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "propertyGroups": {
+            "type": "array",
+            "description": "The custom property groups to update. Only the fields given change.",
+            "items": {
+                "$ref": "#/PropertyGroupUpdate"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "propertyGroups"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "ModifyPropertyValueOfElements",
                 "version": "1.8.0",
                 "description": "Sets one property value on all the given elements in a single step. The value is converted once and written to every element in one Archicad call: when the property is not available for one of the elements, the command fails and no element changes.",

@@ -142,6 +142,302 @@ var gSchemaDefinitions = {
             "$ref": "#/PropertyIdArrayItem"
         }
     },
+    "PropertyIdOrError": {
+        "description": "A property identifier or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/PropertyIdArrayItem"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "PropertyIdOrErrorArray": {
+        "type": "array",
+        "description": "One property identifier or error per input item, in the order of the input.",
+        "items": {
+            "$ref": "#/PropertyIdOrError"
+        }
+    },
+    "PropertyGroupArrayItem": {
+        "type": "object",
+        "description": "The parameters of a new property group in a list.",
+        "properties": {
+            "propertyGroup": {
+                "type": "object",
+                "description": "The new group.",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The group's name; not empty."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The group's description; empty when omitted."
+                    }
+                },
+                "additionalProperties": false
+            }
+        },
+        "additionalProperties": false
+    },
+    "PropertyGroupIdArrayItem": {
+        "type": "object",
+        "description": "A property group identifier in a list.",
+        "properties": {
+            "propertyGroupId": {
+                "$ref": "#/PropertyGroupId"
+            }
+        },
+        "additionalProperties": false
+    },
+    "PropertyGroupIdOrError": {
+        "description": "A property group identifier or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/PropertyGroupIdArrayItem"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "PropertyGroupUpdate": {
+        "type": "object",
+        "description": "The changes of one custom property group; only the fields given change.",
+        "properties": {
+            "propertyGroupId": {
+                "$ref": "#/PropertyGroupId"
+            },
+            "name": {
+                "type": "string",
+                "description": "The new name."
+            },
+            "description": {
+                "type": "string",
+                "description": "The new description."
+            }
+        },
+        "additionalProperties": false
+    },
+    "ClassificationItemIdArrayItem": {
+        "type": "object",
+        "description": "A classification item identifier in a list.",
+        "properties": {
+            "classificationItemId": {
+                "$ref": "#/ClassificationItemId"
+            }
+        },
+        "additionalProperties": false
+    },
+    "ClassificationItemIdArrayItems": {
+        "type": "array",
+        "description": "A list of classification items.",
+        "items": {
+            "$ref": "#/ClassificationItemIdArrayItem"
+        }
+    },
+    "PropertyEnumValueToAdd": {
+        "type": "object",
+        "description": "An enumeration option to add.",
+        "properties": {
+            "enumValue": {
+                "type": "object",
+                "properties": {
+                    "displayValue": {
+                        "type": "string",
+                        "description": "The text the user sees."
+                    },
+                    "nonLocalizedValue": {
+                        "type": "string",
+                        "description": "The option's text that does not depend on the language; none when omitted."
+                    }
+                },
+                "additionalProperties": false
+            }
+        },
+        "additionalProperties": false
+    },
+    "PropertyDefaultValue": {
+        "type": "object",
+        "description": "A default value: expressions (the default is expression based) or a basic value.",
+        "properties": {
+            "expressions": {
+                "type": "array",
+                "description": "The expressions; when not empty the default is expression based and basicDefaultValue is not read.",
+                "items": {
+                    "type": "string"
+                }
+            },
+            "basicDefaultValue": {
+                "type": "object",
+                "description": "The basic default value.",
+                "properties": {
+                    "status": {
+                        "type": "string",
+                        "description": "\"normal\" (the value is read), \"userUndefined\", or any other text for a null value."
+                    },
+                    "value": {
+                        "description": "For \"normal\": a number, integer, string, boolean or guid text as the type wants; an array of those for a list; {\"type\": \"displayValue\" or \"nonLocalizedValue\", and that field's text} for a single choice enumeration; an array of {\"enumValueId\": such an object} for a multiple choice enumeration."
+                    }
+                },
+                "additionalProperties": false
+            }
+        },
+        "additionalProperties": false
+    },
+    "PropertyDefinitionArrayItem": {
+        "type": "object",
+        "description": "The parameters of a new custom property definition in a list.",
+        "properties": {
+            "propertyDefinition": {
+                "type": "object",
+                "description": "The new definition.",
+                "properties": {
+                    "group": {
+                        "type": "object",
+                        "description": "The group of the new definition, by its identifier or, when that is omitted, by its name.",
+                        "properties": {
+                            "propertyGroupId": {
+                                "$ref": "#/PropertyGroupId"
+                            },
+                            "name": {
+                                "type": "string",
+                                "description": "The group's name."
+                            }
+                        },
+                        "additionalProperties": false
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The definition's name; not empty."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description; empty when omitted."
+                    },
+                    "type": {
+                        "type": "string",
+                        "description": "One of \"number\", \"integer\", \"string\", \"boolean\", \"guid\", \"length\", \"area\", \"volume\", \"angle\", \"singleEnum\", \"multiEnum\", \"numberList\", \"integerList\", \"stringList\", \"booleanList\", \"lengthList\", \"areaList\", \"volumeList\", \"angleList\"."
+                    },
+                    "availability": {
+                        "$ref": "#/ClassificationItemIdArrayItems",
+                        "description": "The classification items the property is available for, in this order."
+                    },
+                    "possibleEnumValues": {
+                        "type": "array",
+                        "description": "The options of an enumeration, in display order.",
+                        "items": {
+                            "$ref": "#/PropertyEnumValueToAdd"
+                        }
+                    },
+                    "defaultValue": {
+                        "$ref": "#/PropertyDefaultValue"
+                    },
+                    "isEditable": {
+                        "type": "boolean",
+                        "description": "Whether users may edit the values; false when omitted."
+                    }
+                },
+                "additionalProperties": false
+            }
+        },
+        "additionalProperties": false
+    },
+    "PropertyDefinitionUpdate": {
+        "type": "object",
+        "description": "The changes of one custom property definition; only the fields given change and the definition keeps its guid.",
+        "properties": {
+            "propertyId": {
+                "$ref": "#/PropertyId"
+            },
+            "name": {
+                "type": "string",
+                "description": "The new name."
+            },
+            "description": {
+                "type": "string",
+                "description": "The new description."
+            },
+            "groupId": {
+                "$ref": "#/PropertyGroupId"
+            },
+            "renameEnumValues": {
+                "type": "array",
+                "description": "Options to rename, by their identifier.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "enumValueId": {
+                            "$ref": "#/GuidId"
+                        },
+                        "displayValue": {
+                            "type": "string"
+                        },
+                        "nonLocalizedValue": {
+                            "type": "string"
+                        }
+                    },
+                    "additionalProperties": false
+                }
+            },
+            "removeEnumValues": {
+                "type": "array",
+                "description": "Options to remove, by their identifier.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "enumValueId": {
+                            "$ref": "#/GuidId"
+                        }
+                    },
+                    "additionalProperties": false
+                }
+            },
+            "possibleEnumValues": {
+                "type": "array",
+                "description": "Options to add; one whose display value or non-localized value an option has already is skipped.",
+                "items": {
+                    "$ref": "#/PropertyEnumValueToAdd"
+                }
+            },
+            "enumOrder": {
+                "type": "array",
+                "description": "The display values of all options in their new order.",
+                "items": {
+                    "type": "string"
+                }
+            },
+            "availability": {
+                "type": "object",
+                "description": "{\"set\": list} replaces the availability; {\"add\": list, \"remove\": list} edits it.",
+                "properties": {
+                    "set": {
+                        "$ref": "#/ClassificationItemIdArrayItems"
+                    },
+                    "add": {
+                        "$ref": "#/ClassificationItemIdArrayItems"
+                    },
+                    "remove": {
+                        "$ref": "#/ClassificationItemIdArrayItems"
+                    }
+                },
+                "additionalProperties": false
+            },
+            "expressions": {
+                "type": "array",
+                "description": "The new expressions of an expression based property.",
+                "items": {
+                    "type": "string"
+                }
+            },
+            "defaultValue": {
+                "$ref": "#/PropertyDefaultValue"
+            }
+        },
+        "additionalProperties": false
+    },
     "PropertyValueArrayItem": {
         "type": "object",
         "description": "The value of one property in a list.",

@@ -1,0 +1,356 @@
+// Changes of the property catalogue: the project's own groups and definitions created, changed and
+// deleted inside an undoable step, refused as Archicad refuses them. They live in the project
+// state, so an undo takes them back and the project file keeps them; the values held under a
+// definition follow it (dropped with it, user undefined where their option went away).
+#include "Properties/PropertyDefinitions.hpp"
+
+#include "ACAPI/APIErrors.hpp"
+#include "Core/DomainHooks.hpp"
+#include "Defaults/ToolDefaults.hpp"
+#include "StandIn/Calls.hpp"
+#include "StandIn/Teamwork.hpp"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace acstub::model {
+
+namespace {
+
+// The Teamwork right to change the catalogue is this lockable object set.
+constexpr const char* PropertiesSet = "Properties";
+
+GSErrCode CheckCatalogueChange (const Session& session)
+{
+	if (!session.projectOpen)
+		return APIERR_NOPLAN;
+	if (!InUndoScope (session))
+		return APIERR_NEEDSUNDOSCOPE;
+	if (acstub::IsTeamworkProject () && !acstub::IsLockableObjectSetReserved (PropertiesSet))
+		return APIERR_NOACCESSRIGHT;
+	return NoError;
+}
+
+GSErrCode CheckGroupName (const ProjectState& project, const GS::UniString& name, const API_Guid& self)
+{
+	if (name.IsEmpty ())
+		return APIERR_BADPARS;
+	for (const API_PropertyGroup& group : AllPropertyGroups (project))
+		if (group.guid != self && group.name == name)
+			return APIERR_NAMEALREADYUSED;
+	return NoError;
+}
+
+bool IsEnumerationCollection (API_PropertyCollectionType type)
+{
+	return type == API_PropertySingleChoiceEnumerationCollectionType || type == API_PropertyMultipleChoiceEnumerationCollectionType;
+}
+
+GSErrCode CheckTypes (const API_PropertyDefinition& definition)
+{
+	if (definition.collectionType < API_PropertySingleCollectionType || definition.collectionType > API_PropertyMultipleChoiceEnumerationCollectionType)
+		return APIERR_BADPARS;
+	if (definition.valueType < API_PropertyIntegerValueType || definition.valueType > API_PropertyGuidValueType)
+		return APIERR_BADPARS;
+	if (definition.measureType < API_PropertyUndefinedMeasureType || definition.measureType > API_PropertyAngleMeasureType)
+		return APIERR_BADPARS;
+	// Lengths, areas, volumes and angles are reals.
+	if (definition.measureType > API_PropertyDefaultMeasureType && definition.valueType != API_PropertyRealValueType)
+		return APIERR_BADPARS;
+	const bool enumeration = IsEnumerationCollection (definition.collectionType);
+	if (enumeration && definition.valueType == API_PropertyGuidValueType)
+		return APIERR_BADPARS;
+	if (definition.collectionType == API_PropertyListCollectionType && definition.valueType == API_PropertyGuidValueType)
+		return APIERR_BADPARS;
+	if (!enumeration && !definition.possibleEnumValues.IsEmpty ())
+		return APIERR_BADPARS;
+	return NoError;
+}
+
+GSErrCode CheckOptions (const API_PropertyDefinition& definition)
+{
+	std::unordered_set<API_Guid> keys;
+	for (const API_SingleEnumerationVariant& option : definition.possibleEnumValues)
+		if (option.keyVariant.type != API_PropertyGuidValueType || IsNullGuid (option.keyVariant.guidValue) ||
+			!keys.insert (option.keyVariant.guidValue).second)
+			return APIERR_BADPARS;
+	return NoError;
+}
+
+GSErrCode CheckDefault (const API_PropertyDefinition& definition)
+{
+	const API_PropertyDefaultValue& value = definition.defaultValue;
+	if (value.hasExpression)
+		return NoError;
+	if (PropertyValueFits (definition, value.basicValue))
+		return NoError;
+	if (IsEnumerationCollection (definition.collectionType) && value.basicValue.variantStatus == API_VariantStatusNormal) {
+		// An option key of the right form that names no option is a choice outside the options.
+		const auto isKey = [] (const API_Variant& variant) { return variant.type == API_PropertyGuidValueType || variant.type == API_PropertyStringValueType; };
+		const GS::Array<API_Variant>& list = value.basicValue.listVariant.variants;
+		const bool keys = definition.collectionType == API_PropertySingleChoiceEnumerationCollectionType
+							  ? isKey (value.basicValue.singleVariant.variant)
+							  : std::all_of (list.begin (), list.end (), isKey);
+		if (keys)
+			return APIERR_BADVALUE;
+	}
+	return APIERR_BADPARS;
+}
+
+// The record as a whole, against the project (self: the definition being changed, null on create).
+GSErrCode CheckDefinition (const ProjectState& project, const API_PropertyDefinition& definition, const API_Guid& self)
+{
+	const std::optional<API_PropertyGroup> group = FindPropertyGroup (project, definition.groupGuid);
+	if (!group.has_value ())
+		return APIERR_BADID;
+	if (group->groupType != API_PropertyCustomGroupType || definition.name.IsEmpty ())
+		return APIERR_BADPARS;
+	if (GSErrCode err = CheckTypes (definition); err != NoError)
+		return err;
+	if (GSErrCode err = CheckOptions (definition); err != NoError)
+		return err;
+	for (const API_Guid& item : definition.availability)
+		if (!ClassificationChoiceOf (project.classifications, item).has_value ())
+			return APIERR_BADID;
+	if (GSErrCode err = CheckDefault (definition); err != NoError)
+		return err;
+	for (const PropertyDefinitionData& other : project.propertyDefinitions)
+		if (other.definition.guid != self && other.definition.groupGuid == definition.groupGuid && other.definition.name == definition.name)
+			return APIERR_NAMEALREADYUSED;
+	return NoError;
+}
+
+// ---- the values under a definition ---------------------------------------------------------------
+
+// A value that no longer fits its (changed) definition, one that held a removed option, becomes
+// user undefined.
+void Refit (const API_PropertyDefinition& definition, API_PropertyValue& value)
+{
+	if (!PropertyValueFits (definition, value)) {
+		value = API_PropertyValue ();
+		value.variantStatus = API_VariantStatusUserUndefined;
+	}
+}
+
+// Applies the change to a list of stored values; true when it changed anything.
+bool FollowInStored (std::vector<StoredPropertyValue>& values, const API_Guid& guid, const API_PropertyDefinition* changed)
+{
+	bool touched = false;
+	for (auto it = values.begin (); it != values.end ();) {
+		if (it->definition != guid) {
+			++it;
+			continue;
+		}
+		touched = true;
+		if (changed == nullptr) {
+			it = values.erase (it);
+			continue;
+		}
+		Refit (*changed, it->value);
+		++it;
+	}
+	return touched;
+}
+
+// The records that tool defaults and favorites hold carry a copy of the definition.
+bool FollowInRecords (std::vector<API_Property>& properties, const API_Guid& guid, const API_PropertyDefinition* changed)
+{
+	bool touched = false;
+	for (auto it = properties.begin (); it != properties.end ();) {
+		if (it->definition.guid != guid) {
+			++it;
+			continue;
+		}
+		touched = true;
+		if (changed == nullptr) {
+			it = properties.erase (it);
+			continue;
+		}
+		it->definition = *changed;
+		if (!it->isDefault)
+			Refit (*changed, it->value);
+		++it;
+	}
+	return touched;
+}
+
+// Every value held under the definition follows its change (changed null: its deletion).
+void FollowDefinition (ProjectState& project, const API_Guid& guid, const API_PropertyDefinition* changed)
+{
+	std::vector<API_Guid> holders;
+	for (const auto& [element, values] : project.elementPropertyValues)
+		if (std::any_of (values.begin (), values.end (), [&] (const StoredPropertyValue& stored) { return stored.definition == guid; }))
+			holders.push_back (element);
+	for (const API_Guid& element : holders) {
+		std::vector<StoredPropertyValue>& values = project.elementPropertyValues[element];
+		FollowInStored (values, guid, changed);
+		if (values.empty ())
+			project.elementPropertyValues.erase (element);
+	}
+	for (auto& [type, list] : project.attributes)
+		for (AttributeData& attribute : list)
+			FollowInStored (attribute.propertyValues, guid, changed);
+	for (auto& [key, stored] : project.toolDefaults) {
+		if (stored == nullptr)
+			continue;
+		ToolDefaultData copy = *stored;
+		if (FollowInRecords (copy.properties, guid, changed))
+			stored = std::make_shared<const ToolDefaultData> (std::move (copy));
+	}
+	for (FavoritePtr& favorite : project.favorites) {
+		if (favorite == nullptr)
+			continue;
+		FavoriteData copy = *favorite;
+		if (FollowInRecords (copy.properties, guid, changed))
+			favorite = std::make_shared<const FavoriteData> (std::move (copy));
+	}
+}
+
+void RemoveDefinition (ProjectState& project, const API_Guid& guid)
+{
+	FollowDefinition (project, guid, nullptr);
+	const size_t at = project.propertyDefinitions.PositionOf (guid);
+	project.propertyDefinitions.erase (project.propertyDefinitions.begin () + static_cast<std::ptrdiff_t> (at));
+}
+
+std::string GroupKey (const API_PropertyGroup& group)
+{
+	return IsNullGuid (group.guid) ? group.name.ToUTF8 () : GuidText (group.guid);
+}
+
+std::string DefinitionChangeKey (const API_PropertyDefinition& definition)
+{
+	return IsNullGuid (definition.guid) ? definition.name.ToUTF8 () : GuidText (definition.guid);
+}
+
+}
+
+}
+
+using namespace acstub::model;
+
+GSErrCode ACAPI_Property_CreatePropertyGroup (API_PropertyGroup& group)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_CreatePropertyGroup", [&] { return GroupKey (group); }))
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (GSErrCode err = CheckCatalogueChange (session); err != NoError)
+		return err;
+	if (group.groupType != API_PropertyCustomGroupType)
+		return APIERR_BADPARS;
+	if (GSErrCode err = CheckGroupName (session.project, group.name, APINULLGuid); err != NoError)
+		return err;
+	API_PropertyGroup created = group;
+	created.guid = NewGuid ();
+	session.project.propertyGroups.push_back (created);
+	group.guid = created.guid;
+	return NoError;
+}
+
+GSErrCode ACAPI_Property_ChangePropertyGroup (const API_PropertyGroup& group)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_ChangePropertyGroup", [&] { return GuidText (group.guid); }))
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (GSErrCode err = CheckCatalogueChange (session); err != NoError)
+		return err;
+	ProjectState& project = session.project;
+	if (!FindPropertyGroup (project, group.guid).has_value ())
+		return APIERR_BADID;
+	API_PropertyGroup* stored = project.propertyGroups.Find (group.guid);
+	if (stored == nullptr || group.groupType != API_PropertyCustomGroupType)
+		return APIERR_BADPARS;
+	if (GSErrCode err = CheckGroupName (project, group.name, group.guid); err != NoError)
+		return err;
+	stored->name = group.name;
+	stored->description = group.description;
+	return NoError;
+}
+
+GSErrCode ACAPI_Property_DeletePropertyGroup (const API_Guid& groupGuid)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_DeletePropertyGroup", [&] { return GuidText (groupGuid); }))
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (GSErrCode err = CheckCatalogueChange (session); err != NoError)
+		return err;
+	ProjectState& project = session.project;
+	if (!FindPropertyGroup (project, groupGuid).has_value ())
+		return APIERR_BADID;
+	if (!project.propertyGroups.Contains (groupGuid))
+		return APIERR_BADPARS;
+	std::vector<API_Guid> members;
+	for (const PropertyDefinitionData& data : project.propertyDefinitions)
+		if (data.definition.groupGuid == groupGuid)
+			members.push_back (data.definition.guid);
+	for (const API_Guid& member : members)
+		RemoveDefinition (project, member);
+	const size_t at = project.propertyGroups.PositionOf (groupGuid);
+	project.propertyGroups.erase (project.propertyGroups.begin () + static_cast<std::ptrdiff_t> (at));
+	return NoError;
+}
+
+GSErrCode ACAPI_Property_CreatePropertyDefinition (API_PropertyDefinition& definition)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_CreatePropertyDefinition", [&] { return DefinitionChangeKey (definition); }))
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (GSErrCode err = CheckCatalogueChange (session); err != NoError)
+		return err;
+	if (definition.definitionType != API_PropertyCustomDefinitionType)
+		return APIERR_BADPARS;
+	if (GSErrCode err = CheckDefinition (session.project, definition, APINULLGuid); err != NoError)
+		return err;
+	PropertyDefinitionData data;
+	data.definition = definition;
+	data.definition.guid = NewGuid ();
+	definition.guid = data.definition.guid;
+	session.project.propertyDefinitions.push_back (std::move (data));
+	return NoError;
+}
+
+GSErrCode ACAPI_Property_ChangePropertyDefinition (const API_PropertyDefinition& definition)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_ChangePropertyDefinition", [&] { return GuidText (definition.guid); }))
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (GSErrCode err = CheckCatalogueChange (session); err != NoError)
+		return err;
+	ProjectState& project = session.project;
+	if (!FindPropertyDefinition (project, definition.guid).has_value ())
+		return APIERR_BADID;
+	PropertyDefinitionData* stored = project.propertyDefinitions.Find (definition.guid);
+	if (stored == nullptr || definition.definitionType != API_PropertyCustomDefinitionType)
+		return APIERR_BADPARS;
+	const API_PropertyDefinition& before = stored->definition;
+	// The kind of value stays: values under the definition are kept by it.
+	if (definition.collectionType != before.collectionType || definition.valueType != before.valueType)
+		return APIERR_BADPARS;
+	if (GSErrCode err = CheckDefinition (project, definition, definition.guid); err != NoError)
+		return err;
+	stored->definition = definition;
+	FollowDefinition (project, definition.guid, &stored->definition);
+	return NoError;
+}
+
+GSErrCode ACAPI_Property_DeletePropertyDefinition (const API_Guid& definitionGuid)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_DeletePropertyDefinition", [&] { return GuidText (definitionGuid); }))
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (GSErrCode err = CheckCatalogueChange (session); err != NoError)
+		return err;
+	ProjectState& project = session.project;
+	if (!FindPropertyDefinition (project, definitionGuid).has_value ())
+		return APIERR_BADID;
+	if (!project.propertyDefinitions.Contains (definitionGuid))
+		return APIERR_BADPARS;
+	RemoveDefinition (project, definitionGuid);
+	return NoError;
+}
