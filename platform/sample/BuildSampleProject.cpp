@@ -445,6 +445,7 @@ void BuildSample ()
 	AddSampleAttributeDefinitions ();
 	AddSampleClassifications ();
 	AddSampleProperties ();
+	AddSamplePropertyObjects ();
 	// Settings take no guids.
 	AddSampleSettings ();
 	SetActiveStory (0);

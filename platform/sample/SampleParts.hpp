@@ -70,3 +70,8 @@ API_Guid SampleMasonryMaterial ();
 // The group "Orvak Project Data" with its definitions, and the first exterior walls' and the
 // Masonry material's values.
 void AddSampleProperties ();
+// Two property objects after the library's other parts, "Wall Listing 30" (walls) and "Finish
+// Listing 30" (walls and slabs, its unique id not readable as guids), linked by criteria on the
+// first three exterior walls and the ground floor slab; the wall tool's default has them by criteria
+// and "Wall Listing 30" individually.
+void AddSamplePropertyObjects ();

@@ -31,6 +31,7 @@
 #include "ACAPI/APIElementSets.hpp"
 #include "ACAPI/APIDrawingPrimitives.hpp"
 #include "ACAPI/APILibraryParts.hpp"
+#include "ACAPI/APIPropertyObjects.hpp"
 #include "ACAPI/APICategories.hpp"
 #include "ACAPI/APIModel3D.hpp"
 #include "ACAPI/APIPlacement.hpp"

@@ -32,11 +32,11 @@ struct API_LibPart {
 	GS::uchar_t   docu_UName[API_UniLibPartNameLen];	// the document name, zero terminated
 	char          parentUnID[API_UnIDLen];			// "{main guid}-{revision guid}"
 	char          ownUnID[API_UnIDLen];
-	IO::Location* location;			// set by ACAPI_LibraryPart_Search: the part's file; the caller deletes it
+	IO::Location* location;			// set by ACAPI_LibraryPart_Get and _Search: the part's file; the caller deletes it
 };
 
-// Reads the part with libPart->index; an index naming no part fails with APIERR_BADINDEX and
-// leaves the record as it was given.
+// Reads the part with libPart->index, with a new location of its file that the caller deletes; an
+// index naming no part fails with APIERR_BADINDEX and leaves the record as it was given.
 GSErrCode ACAPI_LibraryPart_Get (API_LibPart* libPart);
 // The part's default sizes A and B and its parameter list (a handle of addParNum records; the
 // caller frees it with ACAPI_DisposeAddParHdl).

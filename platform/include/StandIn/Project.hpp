@@ -10,6 +10,7 @@
 #include "ACAPI/APIElementEvents.hpp"
 #include "ACAPI/APIElements.hpp"
 #include "ACAPI/APILibraryParts.hpp"
+#include "ACAPI/APIPropertyObjects.hpp"
 #include "ACAPI/APIPlaceAndSun.hpp"
 #include "GSRoot/UniString.hpp"
 #include "StandIn/MemoPart.hpp"
@@ -241,6 +242,14 @@ API_AddParType MakeAddPar (const char* name, API_AddParID type, double value, co
 // Unique ids are "{main}-{revision}" texts made from fresh guids unless given.
 Int32 AddLibraryPart (API_LibTypeID kind, const GS::UniString& name, double a, double b,
 					  const std::vector<StoredAddPar>& params, const char* ownUnID = nullptr, const char* parentUnID = nullptr);
+// Adds a property object of the old listing (kind APILib_SpecID): elements and defaults of the
+// criteria's types that link by criteria get it; answers its index.
+Int32 AddPropertyObjectPart (const GS::UniString& name, const std::vector<API_ElemTypeID>& criteria,
+							 const std::vector<API_DescriptorRefType>& descriptors, const char* ownUnID = nullptr, const char* parentUnID = nullptr);
+// How property objects reach the element, or the defaults of the type; false when there is no such
+// element or type, or the index (0: none) names no property object part.
+bool SetPropertyObjectLinks (const API_Guid& element, bool linkByCriteria, Int32 individualLibInd);
+bool SetDefaultPropertyObjectLinks (API_ElemTypeID type, bool linkByCriteria, Int32 individualLibInd);
 // A placement's parameter list starts from its part's defaults, with A and B as the part gives them
 // (A and B first; every record indexed by its place in the list).
 std::vector<StoredAddPar> LibraryPartDefaults (Int32 libInd);

@@ -117,6 +117,20 @@ struct FontData {
 };
 
 // One library part of the loaded libraries, with its defaults (the Library domain).
+// A listing descriptor that a property object part declares (status 0 normal, 1 deleted, 2 local).
+struct PropertyObjectDescriptor {
+	Int32 setIndex = 0;
+	Int32 index = 0;
+	short status = 0;
+};
+
+// How property objects of the old listing reach an element or a tool default: those whose
+// criteria match (when linked by criteria) and one assigned individually (0: none).
+struct PropertyObjectLinks {
+	bool  linkByCriteria = false;
+	Int32 individual = 0;
+};
+
 struct LibraryPartData {
 	API_LibPart                 part;
 	double                      a = 0.0;
@@ -131,6 +145,9 @@ struct LibraryPartData {
 	// The parameter script: value lists by parameter name, and parameters derived from others.
 	std::map<std::string, ParameterValueList> valueLists;
 	std::vector<DerivedParameter> derived;
+	// A property object (kind APILib_SpecID): the element types its criteria match, and its descriptors.
+	std::vector<Int32>          criteriaTypes;
+	std::vector<PropertyObjectDescriptor> descriptors;
 };
 
 // One element category with its values, in Archicad's order (the Categories domain).
@@ -429,6 +446,8 @@ struct ProjectState {
 	IndexedList<ElementSetData, ElementSetKeys> elementSets;	// creation order, tombstones included
 	SharedBucketMap<URLReferenceData> urlReferences;	// by element
 	SharedBucketMap<StoredUserData> elementUserData;	// the add-on's block, by element
+	SharedBucketMap<PropertyObjectLinks> propertyObjectLinks;	// by element; none: no links (the Elements domain)
+	std::map<Int32, PropertyObjectLinks> defaultPropertyObjectLinks;	// by element type id
 	GroupStore                     groups;
 	std::vector<ElementTrim>       elementTrims;	// in the order they were made
 	std::vector<std::pair<API_Guid, API_Guid>> elementMerges;	// unordered pairs, in the order they were made

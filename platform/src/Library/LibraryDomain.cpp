@@ -188,6 +188,12 @@ const LibraryPartData* SearchLibraryPart (const ProjectState& project, const API
 	return nullptr;
 }
 
+// The part's file in the built-in library, a new location that the caller deletes.
+IO::Location* NewLibraryPartLocation (const LibraryPartData& data)
+{
+	return new IO::Location (GS::UniString (("/Library/" + Units (data.part.docu_UName, API_UniLibPartNameLen) + ".gsm").c_str ()));
+}
+
 // After the attributes and navigator; the elements name parts by index only, so the rank is free.
 // The parts Archicad's built-in library offers: those the sample project is built from, in its order.
 const std::vector<LibraryPartData>& BuiltInLibraryParts ()
@@ -221,6 +227,7 @@ GSErrCode ACAPI_LibraryPart_Get (API_LibPart* libPart)
 	if (data == nullptr)
 		return APIERR_BADINDEX;
 	*libPart = data->part;
+	libPart->location = NewLibraryPartLocation (*data);
 	return NoError;
 }
 
@@ -273,7 +280,7 @@ GSErrCode ACAPI_LibraryPart_Search (API_LibPart* ancestor, bool createIfMissing,
 	if (data == nullptr)
 		return APIERR_BADNAME;
 	*ancestor = data->part;
-	ancestor->location = new IO::Location (GS::UniString (("/Library/" + Units (data->part.docu_UName, API_UniLibPartNameLen) + ".gsm").c_str ()));
+	ancestor->location = NewLibraryPartLocation (*data);
 	return NoError;
 }
 

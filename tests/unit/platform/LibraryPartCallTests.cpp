@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "InputOutput/Location.hpp"
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -31,6 +33,9 @@ TEST_F (LibraryPartCallTest, APartIsReadByItsIndex)
 	API_LibPart part {};
 	part.index = cabinet;
 	ASSERT_EQ (ACAPI_LibraryPart_Get (&part), NoError);
+	// The part's file comes with it, the caller's to delete.
+	const std::unique_ptr<IO::Location> location (part.location);
+	ASSERT_NE (location, nullptr);
 	EXPECT_EQ (part.typeID, APILib_ObjectID);
 	EXPECT_EQ (std::u16string (part.docu_UName), u"Cabinet");
 	EXPECT_STREQ (part.ownUnID, CabinetUnID);
@@ -79,6 +84,7 @@ TEST_F (LibraryPartCallTest, CallsAreLoggedAndFailOnRequest)
 	EXPECT_EQ (ACAPI_LibraryPart_Get (&part), APIERR_GENERAL);
 	EXPECT_EQ (part.docu_UName[0], 0);
 	EXPECT_EQ (ACAPI_LibraryPart_Get (&part), NoError);
+	delete part.location;
 	const std::vector<acstub::CallRecord> calls = acstub::GetCalls ("ACAPI_LibraryPart_Get");
 	ASSERT_EQ (calls.size (), 2u);
 	EXPECT_EQ (calls[0].key, std::to_string (cabinet));
@@ -137,6 +143,7 @@ TEST_F (LibraryPartCallTest, PartsSurviveTheProjectFile)
 	ASSERT_EQ (acstub::OpenProjectFile (path), "");
 	EXPECT_EQ (acstub::SaveProjectText (), saved);
 	ASSERT_EQ (ACAPI_LibraryPart_Get (&part), NoError);
+	delete part.location;
 	EXPECT_STREQ (part.ownUnID, CabinetUnID);
 }
 

@@ -7311,6 +7311,365 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "GetPropertyObjectsOfElements",
+                "version": "1.8.0",
+                "description": "Gets the property objects of the given elements: the library parts of the old listing system (used by projects migrated from older Archicad versions) linked to each element by criteria or individually, with the library part's index (the same as the index returned by GetAvailableLibraryParts), name and guid. The output is aligned with the input array of elements.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "propertyObjectsOfElements": {
+            "type": "array",
+            "description": "The property objects of each element, aligned with the input, or an error.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "propertyObjects": {
+                                "type": "array",
+                                "description": "The property objects of the element, in Archicad's order.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "libraryPartIndex": {
+                                            "type": "integer",
+                                            "description": "The property object's library part index (the same as the index returned by GetAvailableLibraryParts)."
+                                        },
+                                        "name": {
+                                            "type": "string",
+                                            "description": "The library part's name; absent when the library part cannot be read."
+                                        },
+                                        "guid": {
+                                            "type": "string",
+                                            "description": "The main guid of the library part's unique id; absent when the library part cannot be read."
+                                        },
+                                        "isIndividuallyAssigned": {
+                                            "type": "boolean",
+                                            "description": "True when assigned to the element individually, false when linked by criteria."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "libraryPartIndex",
+                                        "isIndividuallyAssigned"
+                                    ]
+                                }
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "propertyObjects"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "propertyObjectsOfElements"
+    ]
+}
+            },{
+                "name": "GetDescriptorsOfElements",
+                "version": "1.8.0",
+                "description": "Gets the descriptors of the given elements: the listing descriptors in the property objects of each element, with the library part that declares them (index, name and guid), their listing database set and index, and their status (Normal, Deleted or Local). The output is aligned with the input array of elements.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "descriptorsOfElements": {
+            "type": "array",
+            "description": "The descriptors of each element, aligned with the input, or an error.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "descriptors": {
+                                "type": "array",
+                                "description": "The descriptors in the property objects of the element.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "libraryPartIndex": {
+                                            "type": "integer",
+                                            "description": "The library part index of the property object that declares the descriptor."
+                                        },
+                                        "name": {
+                                            "type": "string",
+                                            "description": "The library part's name; absent when the library part cannot be read."
+                                        },
+                                        "guid": {
+                                            "type": "string",
+                                            "description": "The main guid of the library part's unique id; absent when the library part cannot be read."
+                                        },
+                                        "setIndex": {
+                                            "type": "integer",
+                                            "description": "The index of the listing database set of the descriptor. Meaningful only when status is Normal."
+                                        },
+                                        "index": {
+                                            "type": "integer",
+                                            "description": "The index of the descriptor in the listing database set when status is Normal, in the library part when status is Local."
+                                        },
+                                        "status": {
+                                            "type": "string",
+                                            "enum": [
+                                                "Normal",
+                                                "Deleted",
+                                                "Local",
+                                                "Unknown"
+                                            ],
+                                            "description": "The status of the descriptor."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "libraryPartIndex",
+                                        "setIndex",
+                                        "index",
+                                        "status"
+                                    ]
+                                }
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "descriptors"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "descriptorsOfElements"
+    ]
+}
+            },{
+                "name": "GetLinkedPropertyObjectsOfElements",
+                "version": "1.8.0",
+                "description": "Gets how property objects (the library parts of the old listing system) are linked to the given elements, or to the element defaults of the given element types: whether the property objects matching their criteria are linked, which of them match, and which one is assigned individually, each with the library part's index (the same as the index returned by GetAvailableLibraryParts), name and guid. The output is aligned with the input array of elements.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "type": "array",
+            "description": "Elements, or element types whose defaults are read.",
+            "items": {
+                "oneOf": [
+                    {
+                        "$ref": "#/ElementIdArrayItem"
+                    },
+                    {
+                        "type": "object",
+                        "properties": {
+                            "elementType": {
+                                "$ref": "#/ElementType",
+                                "description": "Read the links of the element defaults of this type instead of an element."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "elementType"
+                        ]
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "linkedPropertyObjectsOfElements": {
+            "type": "array",
+            "description": "The links of each element or element default, aligned with the input, or an error.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "linkByCriteria": {
+                                "type": "boolean",
+                                "description": "True when the property objects matching their criteria are linked to the element."
+                            },
+                            "individualLibraryPartIndex": {
+                                "type": "integer",
+                                "description": "The library part index of the individually assigned property object; 0 when none."
+                            },
+                            "individualLibraryPartName": {
+                                "type": "string",
+                                "description": "The name of the individually assigned library part; absent when there is none or it cannot be read."
+                            },
+                            "individualLibraryPartGuid": {
+                                "type": "string",
+                                "description": "The main guid of the individually assigned library part; absent when there is none or it cannot be read."
+                            },
+                            "criteriaPropertyObjects": {
+                                "type": "array",
+                                "description": "The linked property objects whose criteria match the element.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "libraryPartIndex": {
+                                            "type": "integer",
+                                            "description": "The property object's library part index (the same as the index returned by GetAvailableLibraryParts)."
+                                        },
+                                        "name": {
+                                            "type": "string",
+                                            "description": "The library part's name; absent when the library part cannot be read."
+                                        },
+                                        "guid": {
+                                            "type": "string",
+                                            "description": "The main guid of the library part's unique id; absent when the library part cannot be read."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "libraryPartIndex"
+                                    ]
+                                }
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "linkByCriteria",
+                            "individualLibraryPartIndex",
+                            "criteriaPropertyObjects"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "linkedPropertyObjectsOfElements"
+    ]
+}
+            },{
+                "name": "SetLinkedPropertyObjectsOfElements",
+                "version": "1.8.0",
+                "description": "Sets how property objects (the library parts of the old listing system) are linked to the given elements, or to the element defaults of the given element types: whether the property objects matching their criteria are linked, and which one is assigned individually (0 removes the individual assignment). A link that is not given stays unchanged. All changes are made in one undoable step.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementsWithLinkedPropertyObjects": {
+            "type": "array",
+            "description": "The elements or element types with the links to set.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "elementId": {
+                                "$ref": "#/ElementId",
+                                "description": "The element whose links are set."
+                            },
+                            "linkByCriteria": {
+                                "type": "boolean",
+                                "description": "Whether the property objects matching their criteria are linked."
+                            },
+                            "individualLibraryPartIndex": {
+                                "type": "integer",
+                                "minimum": 0,
+                                "description": "0 removes the individually assigned property object."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "elementId"
+                        ]
+                    },
+                    {
+                        "type": "object",
+                        "properties": {
+                            "elementType": {
+                                "$ref": "#/ElementType",
+                                "description": "Set the links of the element defaults of this type instead of an element."
+                            },
+                            "linkByCriteria": {
+                                "type": "boolean",
+                                "description": "Whether the property objects matching their criteria are linked."
+                            },
+                            "individualLibraryPartIndex": {
+                                "type": "integer",
+                                "minimum": 0,
+                                "description": "0 removes the individually assigned property object."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "elementType"
+                        ]
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementsWithLinkedPropertyObjects"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "UpdateZones",
                 "version": "1.5.4",
                 "description": "Updates all Zones (recalculates their geometry, updates their Zone Stamps and the connected elements).",

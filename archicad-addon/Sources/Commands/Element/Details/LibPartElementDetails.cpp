@@ -72,6 +72,8 @@ void AddLibPartBasedElementDetails (GS::ObjectState& details, Int32 libraryPartI
 	libPart.index = libraryPartIndex;
 	// Tested rather than trusted to leave the record zero: a failed read answers the neutral block.
 	const bool read = ACAPI_LibraryPart_Get (&libPart) == NoError;
+	if (read)
+		delete libPart.location;
 	GS::ObjectState& block = details.AddObject ("libPart");
 	if (read) {
 		libPart.docu_UName[API_UniLibPartNameLen - 1] = 0;
