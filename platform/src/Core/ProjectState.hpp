@@ -428,6 +428,9 @@ struct ProjectState {
 	std::vector<FontData>          fonts;		// index = position + 1
 	std::vector<API_Guid>          elementOrder;	// creation order
 	SharedBucketMap<ElementPtr>    elements;	// shared with the undo history bucket by bucket
+	// What lives in each element (openings, parts, objects on it) and the labels on it, in the order
+	// they came (kept by PutElement and EraseElement; entries may outlive what they name).
+	SharedBucketMap<std::vector<API_Guid>> inhabitants;
 	SharedBucketMap<std::vector<API_Guid>> wallOpenings;	// each wall's windows and doors, in the order they came (kept by PutElement and EraseElement)
 	UInt64                         stamp = 0;		// the last modification stamp handed out
 	std::vector<LibraryPartData>   libraryParts;	// index = position + 1

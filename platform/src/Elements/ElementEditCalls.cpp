@@ -333,25 +333,31 @@ API_Guid EditLabelledOf (const ElementData& data)
 // withLabels, the labels on any of them.
 std::vector<API_Guid> EditWithInhabitants (const ProjectState& project, const API_Guid& root, bool withLabels)
 {
-	std::multimap<API_Guid, API_Guid, bool (*) (const API_Guid&, const API_Guid&)> children (
-		[] (const API_Guid& a, const API_Guid& b) { return std::memcmp (&a, &b, sizeof (API_Guid)) < 0; });
-	for (const API_Guid& guid : project.elementOrder) {
-		const ElementData* data = FindElement (project, guid);
+	// The store lists what lives in each element, so an edit never walks the whole project.
+	std::vector<API_Guid> result { root };
+	const auto add = [&] (const API_Guid& guid) {
+		if (std::find (result.begin (), result.end (), guid) == result.end ())
+			result.push_back (guid);
+	};
+	for (size_t next = 0; next < result.size (); ++next) {
+		const API_Guid host = result[next];
+		const ElementData* data = FindElement (project, host);
 		if (data == nullptr)
 			continue;
-		if (const API_Guid owner = HostElementOf (*data); !IsNullGuid (owner) && !IsOpeningMarker (*data))
-			children.emplace (owner, guid);
 		if (const API_Guid marker = MarkerGuidOf (*data); !IsNullGuid (marker) && FindElement (project, marker) != nullptr)
-			children.emplace (guid, marker);
-		if (const API_Guid labelled = EditLabelledOf (*data); withLabels && !IsNullGuid (labelled))
-			children.emplace (labelled, guid);
-	}
-	std::vector<API_Guid> result { root };
-	for (size_t next = 0; next < result.size (); ++next) {
-		const auto [from, to] = children.equal_range (result[next]);
-		for (auto it = from; it != to; ++it)
-			if (std::find (result.begin (), result.end (), it->second) == result.end ())
-				result.push_back (it->second);
+			add (marker);
+		const auto listed = project.inhabitants.find (host);
+		if (listed == project.inhabitants.end ())
+			continue;
+		for (const API_Guid& guid : listed->second) {
+			const ElementData* inhabitant = FindElement (project, guid);
+			if (inhabitant == nullptr)
+				continue;
+			const bool label = !IsNullGuid (EditLabelledOf (*inhabitant));
+			const bool lives = !label && !IsOpeningMarker (*inhabitant) && HostElementOf (*inhabitant) == host;
+			if (lives || (label && withLabels && EditLabelledOf (*inhabitant) == host))
+				add (guid);
+		}
 	}
 	return result;
 }

@@ -160,6 +160,25 @@ void MarkWallOpening (ProjectState& project, const API_Guid& wall, API_ElemTypeI
 	it->second = std::move (changed);
 }
 
+void ListInhabitant (ProjectState& project, const API_Guid& host, const API_Guid& guid)
+{
+	if (IsNullGuid (host))
+		return;
+	std::vector<API_Guid>& listed = project.inhabitants[host];
+	if (std::find (listed.begin (), listed.end (), guid) == listed.end ())
+		listed.push_back (guid);
+}
+
+void UnlistInhabitant (ProjectState& project, const API_Guid& host, const API_Guid& guid)
+{
+	if (IsNullGuid (host) || !project.inhabitants.contains (host))
+		return;
+	std::vector<API_Guid>& listed = project.inhabitants[host];
+	std::erase (listed, guid);
+	if (listed.empty ())
+		project.inhabitants.erase (host);
+}
+
 API_Guid OpeningOwner (const ElementData& element)
 {
 	switch (element.element.header.type.typeID) {
@@ -244,6 +263,13 @@ void UpdateAutomaticIds (ProjectState& project, const ElementData* previous, con
 
 }
 
+API_Guid InhabitedElementOf (const ElementData& data)
+{
+	if (data.element.header.type.typeID == API_LabelID)
+		return data.element.label.parent;
+	return IsOpeningMarker (data) ? APINULLGuid : HostElementOf (data);
+}
+
 void PutElement (ProjectState& project, ElementData element)
 {
 	const API_Guid guid = element.element.header.guid;
@@ -251,6 +277,12 @@ void PutElement (ProjectState& project, ElementData element)
 	const API_Guid owner = OpeningOwner (element);
 	const ElementData* previous = FindElement (project, guid);
 	const API_Guid previousOwner = previous != nullptr ? OpeningOwner (*previous) : APINULLGuid;
+	const API_Guid host = InhabitedElementOf (element);
+	const API_Guid previousHost = previous != nullptr ? InhabitedElementOf (*previous) : APINULLGuid;
+	if (previous == nullptr || previousHost != host) {
+		UnlistInhabitant (project, previousHost, guid);
+		ListInhabitant (project, host, guid);
+	}
 	UpdateAutomaticIds (project, previous, &element);
 	if (previous == nullptr && !IsOpeningMarker (element))
 		project.elementOrder.push_back (guid);
@@ -273,6 +305,7 @@ void EraseElement (ProjectState& project, const API_Guid& guid)
 		return;
 	const API_Guid owner = OpeningOwner (*element);
 	const API_Guid marker = MarkerGuidOf (*element);
+	UnlistInhabitant (project, InhabitedElementOf (*element), guid);
 	UpdateAutomaticIds (project, element, nullptr);
 	NextStamp (project);	// a removal changes what the 3D model and the drawings are made of
 	project.elements.erase (guid);
