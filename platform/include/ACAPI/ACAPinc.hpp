@@ -40,6 +40,7 @@
 #include "ACAPI/APIGeometryQueries.hpp"
 #include "ACAPI/APIRegularization.hpp"
 #include "ACAPI/APIDefaults.hpp"
+#include "ACAPI/APIClassifications.hpp"
 #include "ACAPI/APIFavorites.hpp"
 #include "ACAPI/APIStairs.hpp"
 #include "ACAPI/APIHierarchy.hpp"

@@ -17,9 +17,13 @@ constexpr GSErrCode APIERR_ATTREXIST        = static_cast<GSErrCode> (0x8106012D
 constexpr GSErrCode APIERR_LAYERLOCKED      = static_cast<GSErrCode> (0x8106012F);
 constexpr GSErrCode APIERR_HIDDENLAYER      = static_cast<GSErrCode> (0x81060130);
 constexpr GSErrCode APIERR_NOACCESSRIGHT    = static_cast<GSErrCode> (0x81060133);
+// The classification item is not offered for the target (its visibility hides it there).
+constexpr GSErrCode APIERR_CLASSIFICATIONNOTAVAILABLE = static_cast<GSErrCode> (0x81060135);
 constexpr GSErrCode APIERR_BADPROPERTY      = static_cast<GSErrCode> (0x81060134);	// not found for its owner, no value, or not writable there
 constexpr GSErrCode APIERR_NOTSUPPORTED     = static_cast<GSErrCode> (0x81060387);
 constexpr GSErrCode APIERR_REFUSEDCMD       = static_cast<GSErrCode> (0x81060388);
+// The object cannot be modified here (it comes from a hotlink, or Teamwork withholds the right).
+constexpr GSErrCode APIERR_NOTEDITABLE      = static_cast<GSErrCode> (0x8106038A);
 constexpr GSErrCode APIERR_NOTDONE          = static_cast<GSErrCode> (0x81060389);
 constexpr GSErrCode APIERR_COMMANDFAILED    = static_cast<GSErrCode> (0x8106038C);
 // Add-on communication: the called add-on is not loaded, or does not know the command.

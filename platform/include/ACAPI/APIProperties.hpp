@@ -202,6 +202,18 @@ GSErrCode ACAPI_Property_ChangePropertyDefinition (const API_PropertyDefinition&
 // Removes the definition and every value held under it.
 GSErrCode ACAPI_Property_DeletePropertyDefinition (const API_Guid& definitionGuid);
 
+// What the import does with a definition of the XML whose name its group in the project already has.
+enum API_PropertyDefinitionNameConflictResolutionPolicy {
+	API_KeepBothPropertyDefinitions  = 0,	// the imported one is added beside it, its name numbered
+	API_ReplacePropertyDefinition    = 1,	// the imported one takes its place
+	API_SkipPropertyDefinition       = 2		// the project's one stays as it is
+};
+
+// Imports a Property Manager export: its groups join the project's groups of the same name (new
+// ones are added), its definitions are added or resolved by the policy. APIERR_BADPARS for text
+// that is not such an export, changing nothing then; refuses as the catalogue changes above do.
+GSErrCode ACAPI_Property_Import (const GS::UniString& xml, API_PropertyDefinitionNameConflictResolutionPolicy policy);
+
 // ---- text ----------------------------------------------------------------------------------------
 
 // The value of the record as text, by its definition's collection, value and measure types.

@@ -1120,7 +1120,13 @@ var gSchemaDefinitions = {
     "IFCElementsToExport": {
         "type": "string",
         "description": "The elements an IFC save exports.",
-        "enum": ["EntireProject", "VisibleElementsOnAllStories", "AllElementsOnCurrentStory", "VisibleElementsOnCurrentStory", "SelectedElementsOnly"]
+        "enum": [
+            "EntireProject",
+            "VisibleElementsOnAllStories",
+            "AllElementsOnCurrentStory",
+            "VisibleElementsOnCurrentStory",
+            "SelectedElementsOnly"
+        ]
     },
     "ExecutionResult": {
         "description": "The result of an execution.",
@@ -8591,6 +8597,323 @@ var gSchemaDefinitions = {
             }
         },
         "additionalProperties": false
+    },
+    "ClassificationSystemId": {
+        "type": "object",
+        "description": "The identifier of a classification system.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "ClassificationSystemIdArrayItem": {
+        "type": "object",
+        "description": "A classification system identifier in a list.",
+        "properties": {
+            "classificationSystemId": {
+                "$ref": "#/ClassificationSystemId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "classificationSystemId"
+        ]
+    },
+    "ClassificationSystemIds": {
+        "type": "array",
+        "description": "A list of classification systems.",
+        "items": {
+            "$ref": "#/ClassificationSystemIdArrayItem"
+        }
+    },
+    "ClassificationItemIds": {
+        "type": "array",
+        "description": "A list of classification items.",
+        "items": {
+            "$ref": "#/ClassificationItemIdArrayItem"
+        }
+    },
+    "ClassificationId": {
+        "type": "object",
+        "description": "The classification of a target in one classification system. Without classificationItemId the target is unclassified in the system.",
+        "properties": {
+            "classificationSystemId": {
+                "$ref": "#/ClassificationSystemId"
+            },
+            "classificationItemId": {
+                "$ref": "#/ClassificationItemId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "classificationSystemId"
+        ]
+    },
+    "ClassificationIdOrError": {
+        "oneOf": [
+            {
+                "$ref": "#/ClassificationId"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "ElementClassification": {
+        "type": "object",
+        "description": "The classification of an element in one classification system.",
+        "properties": {
+            "elementId": {
+                "$ref": "#/ElementId"
+            },
+            "classificationId": {
+                "$ref": "#/ClassificationId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "elementId",
+            "classificationId"
+        ]
+    },
+    "ElementClassifications": {
+        "type": "array",
+        "description": "Classifications of elements.",
+        "items": {
+            "$ref": "#/ElementClassification"
+        }
+    },
+    "ElementClassificationsOrErrors": {
+        "type": "array",
+        "description": "One entry per element (or element type): its classification in each requested classification system, or an error.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "properties": {
+                        "classificationIds": {
+                            "type": "array",
+                            "description": "One entry per requested classification system, in the order of the request.",
+                            "items": {
+                                "$ref": "#/ClassificationIdOrError"
+                            }
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "classificationIds"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "ClassificationIdsOrErrors": {
+        "type": "array",
+        "description": "One entry per attribute: its classification, or an error.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "properties": {
+                        "classificationId": {
+                            "$ref": "#/ClassificationId"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "classificationId"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "Date": {
+        "type": "string",
+        "description": "A date in the form YYYY-MM-DD."
+    },
+    "ClassificationItemTreeNode": {
+        "type": "object",
+        "description": "A classification item with the items below it.",
+        "properties": {
+            "id": {
+                "type": "string",
+                "description": "The id (code) of the item."
+            },
+            "name": {
+                "type": "string",
+                "description": "The name of the item."
+            },
+            "description": {
+                "type": "string",
+                "description": "The description of the item."
+            },
+            "children": {
+                "type": "array",
+                "description": "The items below this one, in order.",
+                "items": {
+                    "$ref": "#/ClassificationItemTreeNode"
+                }
+            }
+        },
+        "additionalProperties": false
+    },
+    "ClassificationSystemDetails": {
+        "type": "object",
+        "description": "The details of a classification system.",
+        "properties": {
+            "name": {
+                "type": "string"
+            },
+            "description": {
+                "type": "string"
+            },
+            "source": {
+                "type": "string",
+                "description": "Where the system comes from, for example the address of the standard it follows."
+            },
+            "version": {
+                "type": "string",
+                "description": "The edition version of the system."
+            },
+            "date": {
+                "$ref": "#/Date"
+            }
+        },
+        "additionalProperties": false
+    },
+    "ClassificationSystemsWithItems": {
+        "type": "array",
+        "description": "Classification systems with their item trees.",
+        "items": {
+            "type": "object",
+            "properties": {
+                "classificationSystem": {
+                    "$ref": "#/ClassificationSystemDetails"
+                },
+                "classificationItems": {
+                    "type": "array",
+                    "description": "The top level items of the system with the items below them.",
+                    "items": {
+                        "$ref": "#/ClassificationItemTreeNode"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "classificationSystem"
+            ]
+        }
+    },
+    "ClassificationSystemUpdate": {
+        "type": "object",
+        "description": "A classification system to update. Only the fields given change.",
+        "properties": {
+            "classificationSystemId": {
+                "$ref": "#/ClassificationSystemId"
+            },
+            "name": {
+                "type": "string"
+            },
+            "description": {
+                "type": "string"
+            },
+            "source": {
+                "type": "string"
+            },
+            "version": {
+                "type": "string"
+            },
+            "date": {
+                "$ref": "#/Date"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "classificationSystemId"
+        ]
+    },
+    "NewClassificationItems": {
+        "type": "array",
+        "description": "The classification items to create, each with the items below it.",
+        "items": {
+            "type": "object",
+            "properties": {
+                "classificationSystemId": {
+                    "$ref": "#/ClassificationSystemId"
+                },
+                "parentClassificationItemId": {
+                    "$ref": "#/ClassificationItemId"
+                },
+                "nextClassificationItemId": {
+                    "$ref": "#/ClassificationItemId"
+                },
+                "classificationItemDetails": {
+                    "$ref": "#/ClassificationItemTreeNode"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "classificationSystemId",
+                "classificationItemDetails"
+            ]
+        }
+    },
+    "ClassificationItemUpdate": {
+        "type": "object",
+        "description": "A classification item to update. Only the fields given change; the item keeps its guid and its parent.",
+        "properties": {
+            "classificationItemId": {
+                "$ref": "#/ClassificationItemId"
+            },
+            "id": {
+                "type": "string"
+            },
+            "name": {
+                "type": "string"
+            },
+            "description": {
+                "type": "string"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "classificationItemId"
+        ]
+    },
+    "PropertyImportConflictPolicy": {
+        "type": "string",
+        "description": "What happens to an imported property definition whose name its group already has: replace it, or skip the imported one.",
+        "enum": [
+            "replace",
+            "skip"
+        ]
+    },
+    "ClassificationSystemConflictPolicy": {
+        "type": "string",
+        "description": "What happens to an imported classification system whose name the project already has: replace it, or skip the imported one.",
+        "enum": [
+            "replace",
+            "skip"
+        ]
+    },
+    "ClassificationItemConflictPolicy": {
+        "type": "string",
+        "description": "What happens to an imported classification item that the project already has: replace it, or skip the imported one.",
+        "enum": [
+            "replace",
+            "skip"
+        ]
     }
 }
 ;
