@@ -7,6 +7,8 @@
 
 #include "StandIn/Project.hpp"
 
+#include <algorithm>
+
 namespace acstub {
 
 using namespace model;
@@ -75,7 +77,10 @@ bool ClassifyElement (const API_Guid& element, const API_Guid& item)
 	const std::optional<ClassificationChoice> choice = ClassificationChoiceOf (session.project.classifications, item);
 	if (!choice.has_value () || FindElement (session.project, element) == nullptr)
 		return false;
-	ChooseClassification (session.project.elementClassifications[element], *choice);
+	const std::vector<ClassificationChoice>* held = ElementClassificationsOf (session.project, element);
+	std::vector<ClassificationChoice> choices = held != nullptr ? *held : std::vector<ClassificationChoice> {};
+	ChooseClassification (choices, *choice);
+	SetElementClassifications (session.project, element, std::move (choices));
 	return true;
 }
 
@@ -84,10 +89,9 @@ bool ClassifyAttribute (const API_Guid& attribute, const API_Guid& item)
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const std::optional<ClassificationChoice> choice = ClassificationChoiceOf (session.project.classifications, item);
-	AttributeData* target = FindAttributeWithGuid (session.project, attribute);
-	if (!choice.has_value () || target == nullptr)
+	if (!choice.has_value () || FindAttributeWithGuid (session.project, attribute) == nullptr)
 		return false;
-	ChooseClassification (target->classifications, *choice);
+	ChooseClassification (session.project.attributeClassifications[attribute], *choice);
 	return true;
 }
 
@@ -101,6 +105,30 @@ bool ClassifyToolDefault (API_ElemType type, const API_Guid& item)
 	ToolDefaultData data = ToolDefaultOf (session.project, type);
 	ChooseClassification (data.classificationItems, *choice);
 	PutToolDefault (session.project, type, std::move (data));
+	return true;
+}
+
+bool HideClassificationItem (const API_Guid& item, API_ElemTypeID type)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ClassificationItemData* found = session.project.classifications.items.Find (item);
+	if (found == nullptr || !IsValidElemType (type))
+		return false;
+	if (std::find (found->hiddenForElementTypes.begin (), found->hiddenForElementTypes.end (), type) == found->hiddenForElementTypes.end ())
+		found->hiddenForElementTypes.push_back (type);
+	return true;
+}
+
+bool HideClassificationItem (const API_Guid& item, API_AttrTypeID type)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ClassificationItemData* found = session.project.classifications.items.Find (item);
+	if (found == nullptr || ClassifiableAttributeTypeName (type) == nullptr)
+		return false;
+	if (std::find (found->hiddenForAttributeTypes.begin (), found->hiddenForAttributeTypes.end (), type) == found->hiddenForAttributeTypes.end ())
+		found->hiddenForAttributeTypes.push_back (type);
 	return true;
 }
 

@@ -43,9 +43,10 @@ void CollectItemTree (const ClassificationStore& store, const std::vector<API_Gu
 }
 
 void CheckClassificationChoices (const ClassificationStore& store, const std::vector<ClassificationChoice>& choices,
-								 const std::string& what, std::vector<std::string>& broken)
+								 const std::string& what, std::vector<std::string>& broken, bool severalPerSystem)
 {
 	std::unordered_set<API_Guid> systems;
+	std::unordered_set<API_Guid> items;
 	for (const ClassificationChoice& choice : choices) {
 		const ClassificationItemData* item = store.items.Find (choice.item);
 		if (item == nullptr)
@@ -53,7 +54,9 @@ void CheckClassificationChoices (const ClassificationStore& store, const std::ve
 		else if (item->system != choice.system)
 			broken.push_back (what + " names the item " + GuidText (choice.item) + " with the system " + GuidText (choice.system) +
 							  ", not its own " + GuidText (item->system));
-		if (!systems.insert (choice.system).second)
+		if (!items.insert (choice.item).second)
+			broken.push_back (what + " holds the item " + GuidText (choice.item) + " twice");
+		if (!severalPerSystem && !systems.insert (choice.system).second)
 			broken.push_back (what + " holds two items of the system " + GuidText (choice.system));
 	}
 }
@@ -68,8 +71,23 @@ Json ClassItemToJson (const ClassificationStore& store, const ClassificationItem
 	for (const API_Guid& child : item.children)
 		if (const ClassificationItemData* data = store.items.Find (child))
 			children.push_back (ClassItemToJson (store, *data));
-	return { { "guid", GuidText (item.guid) }, { "id", item.id.ToUTF8 () }, { "name", item.name.ToUTF8 () },
-			 { "description", item.description.ToUTF8 () }, { "children", std::move (children) } };
+	Json json = { { "guid", GuidText (item.guid) }, { "id", item.id.ToUTF8 () }, { "name", item.name.ToUTF8 () },
+				  { "description", item.description.ToUTF8 () } };
+	if (!item.hiddenForElementTypes.empty () || !item.hiddenForAttributeTypes.empty ()) {
+		Json& hidden = json["hiddenFor"] = Json::object ();
+		if (!item.hiddenForElementTypes.empty ()) {
+			Json& types = hidden["elementTypes"] = Json::array ();
+			for (API_ElemTypeID type : item.hiddenForElementTypes)
+				types.push_back (FindElemTypeInfo (type)->name);
+		}
+		if (!item.hiddenForAttributeTypes.empty ()) {
+			Json& types = hidden["attributeTypes"] = Json::array ();
+			for (API_AttrTypeID type : item.hiddenForAttributeTypes)
+				types.push_back (ClassifiableAttributeTypeName (type));
+		}
+	}
+	json["children"] = std::move (children);
+	return json;
 }
 
 Json ClassSystemToJson (const ClassificationStore& store, const ClassificationSystemData& system)
@@ -110,9 +128,8 @@ void SaveClassifications (const ProjectState& project, short, Json& file)
 	Json attributes = Json::array ();
 	for (const auto& [type, list] : project.attributes)
 		for (const AttributeData& attribute : list)
-			if (!attribute.classifications.empty ())
-				attributes.push_back ({ { "attribute", GuidText (attribute.attribute.header.guid) },
-										{ "items", ClassChoicesToJson (attribute.classifications) } });
+			if (auto own = project.attributeClassifications.find (attribute.attribute.header.guid); own != project.attributeClassifications.end ())
+				attributes.push_back ({ { "attribute", GuidText (attribute.attribute.header.guid) }, { "items", ClassChoicesToJson (own->second) } });
 	if (!attributes.empty ())
 		file["attributeClassifications"] = std::move (attributes);
 }
@@ -172,6 +189,8 @@ private:
 			data.id = GS::UniString (OptionalText (item, "id", itemWhere));
 			data.name = GS::UniString (OptionalText (item, "name", itemWhere));
 			data.description = GS::UniString (OptionalText (item, "description", itemWhere));
+			if (item.contains ("hiddenFor"))
+				HiddenFor (item["hiddenFor"], itemWhere + ".hiddenFor", data);
 			store.items.push_back (data);
 			into.push_back (data.guid);
 			std::vector<API_Guid> children;
@@ -180,12 +199,43 @@ private:
 		});
 	}
 
+	// {"elementTypes": [English type names], "attributeTypes": [classified attribute type names]}, each named once.
+	static void HiddenFor (const Json& json, const std::string& where, ClassificationItemData& item)
+	{
+		if (!json.is_object ())
+			throw std::runtime_error (where + ": an object is needed");
+		for (const auto& [key, value] : json.items ())
+			if (key != "elementTypes" && key != "attributeTypes")
+				throw std::runtime_error (where + "." + key + ": not a member of hiddenFor");
+		ForEachListed (json, "elementTypes", [&] (const Json& name, const std::string& place) {
+			const std::optional<API_ElemTypeID> type = ElemTypeFromName (ReadText (name, where + "." + place));
+			if (!type.has_value ())
+				throw std::runtime_error (where + "." + place + ": no element type of that name");
+			if (std::find (item.hiddenForElementTypes.begin (), item.hiddenForElementTypes.end (), *type) != item.hiddenForElementTypes.end ())
+				throw std::runtime_error (where + "." + place + ": the type is listed twice");
+			item.hiddenForElementTypes.push_back (*type);
+		});
+		ForEachListed (json, "attributeTypes", [&] (const Json& name, const std::string& place) {
+			const std::string text = ReadText (name, where + "." + place);
+			std::optional<API_AttrTypeID> type;
+			for (API_AttrTypeID candidate : { API_BuildingMaterialID, API_CompWallID, API_MaterialID })
+				if (text == ClassifiableAttributeTypeName (candidate))
+					type = candidate;
+			if (!type.has_value ())
+				throw std::runtime_error (where + "." + place + ": \"" + text + "\" is no classified attribute type (BuildingMaterial, Composite, Surface)");
+			if (std::find (item.hiddenForAttributeTypes.begin (), item.hiddenForAttributeTypes.end (), *type) != item.hiddenForAttributeTypes.end ())
+				throw std::runtime_error (where + "." + place + ": the type is listed twice");
+			item.hiddenForAttributeTypes.push_back (*type);
+		});
+	}
+
 	ClassificationStore&         store;
 	std::unordered_set<API_Guid> seen;
 };
 
-// A target's "items": live items, one per system.
-std::vector<ClassificationChoice> ReadClassChoices (const ClassificationStore& store, const Json& json, const std::string& where)
+// A target's "items": live items, one per system (attributes: several, each once).
+std::vector<ClassificationChoice> ReadClassChoices (const ClassificationStore& store, const Json& json, const std::string& where,
+													bool severalPerSystem = false)
 {
 	std::vector<ClassificationChoice> choices;
 	ForEachListed (json, "items", [&] (const Json& item, const std::string& place) {
@@ -194,9 +244,12 @@ std::vector<ClassificationChoice> ReadClassChoices (const ClassificationStore& s
 		const std::optional<ClassificationChoice> choice = ClassificationChoiceOf (store, guid);
 		if (!choice.has_value ())
 			throw std::runtime_error (itemWhere + ": " + GuidText (guid) + " is no classification item");
-		for (const ClassificationChoice& held : choices)
-			if (held.system == choice->system)
+		for (const ClassificationChoice& held : choices) {
+			if (held.item == choice->item)
+				throw std::runtime_error (itemWhere + ": " + GuidText (guid) + " is listed twice");
+			if (!severalPerSystem && held.system == choice->system)
 				throw std::runtime_error (itemWhere + ": a second item of the system " + GuidText (choice->system));
+		}
 		choices.push_back (*choice);
 	});
 	return choices;
@@ -215,18 +268,17 @@ void LoadClassifications (const Json& file, ProjectState& project, short&)
 			throw std::runtime_error (where + ".element: " + GuidText (guid) + " names no element");
 		if (!targets.insert (guid).second)
 			throw std::runtime_error (where + ".element: " + GuidText (guid) + " is listed twice");
-		std::vector<ClassificationChoice> choices = ReadClassChoices (store, json, where);
-		if (!choices.empty ())
-			project.elementClassifications[guid] = std::move (choices);
+		SetElementClassifications (project, guid, ReadClassChoices (store, json, where));
 	});
 	ForEachListed (file, "attributeClassifications", [&] (const Json& json, const std::string& where) {
 		const API_Guid guid = ReadGuid (Member (json, "attribute", where), where + ".attribute");
-		AttributeData* attribute = FindAttributeWithGuid (project, guid);
-		if (attribute == nullptr)
+		if (FindAttributeWithGuid (project, guid) == nullptr)
 			throw std::runtime_error (where + ".attribute: " + GuidText (guid) + " names no attribute");
 		if (!targets.insert (guid).second)
 			throw std::runtime_error (where + ".attribute: " + GuidText (guid) + " is listed twice");
-		attribute->classifications = ReadClassChoices (store, json, where);
+		std::vector<ClassificationChoice> choices = ReadClassChoices (store, json, where, true);
+		if (!choices.empty ())
+			project.attributeClassifications[guid] = std::move (choices);
 	});
 }
 
@@ -279,6 +331,15 @@ void CheckClassTrees (const ClassificationStore& store, std::vector<std::string>
 			broken.push_back (name + " is not listed by its parent");
 		if (!reachable.contains (item.guid))
 			broken.push_back (name + " cannot be reached from its system");
+		const std::unordered_set<Int32> elementTypes (item.hiddenForElementTypes.begin (), item.hiddenForElementTypes.end ());
+		if (elementTypes.size () != item.hiddenForElementTypes.size () ||
+			std::any_of (item.hiddenForElementTypes.begin (), item.hiddenForElementTypes.end (), [] (API_ElemTypeID type) { return !IsValidElemType (type); }))
+			broken.push_back (name + " is hidden for an element type twice or for no element type");
+		const std::unordered_set<Int32> attributeTypes (item.hiddenForAttributeTypes.begin (), item.hiddenForAttributeTypes.end ());
+		if (attributeTypes.size () != item.hiddenForAttributeTypes.size () ||
+			std::any_of (item.hiddenForAttributeTypes.begin (), item.hiddenForAttributeTypes.end (),
+						 [] (API_AttrTypeID type) { return ClassifiableAttributeTypeName (type) == nullptr; }))
+			broken.push_back (name + " is hidden for an attribute type twice or for one that is not classified");
 	}
 }
 
@@ -292,9 +353,16 @@ void CheckClassifications (const ProjectState& project, std::vector<std::string>
 			broken.push_back (element + " is gone");
 		CheckClassificationChoices (store, choices, element, broken);
 	}
-	for (const auto& [type, list] : project.attributes)
-		for (const AttributeData& attribute : list)
-			CheckClassificationChoices (store, attribute.classifications, "the attribute " + GuidText (attribute.attribute.header.guid), broken);
+	if (!ClassifiedElementsIndexAgrees (project))
+		broken.push_back ("the index of the elements of each classification item does not match the elements' classifications");
+	for (const auto& [guid, choices] : project.attributeClassifications) {
+		const std::string attribute = "the classified attribute " + GuidText (guid);
+		if (FindAttributeWithGuid (project, guid) == nullptr)
+			broken.push_back (attribute + " is gone");
+		if (choices.empty ())
+			broken.push_back (attribute + " holds an empty list");
+		CheckClassificationChoices (store, choices, attribute, broken, true);
+	}
 	for (const auto& [key, data] : project.toolDefaults) {
 		const ElemTypeInfo* info = FindElemTypeInfo (API_ElemTypeID (key.first));
 		CheckClassificationChoices (store, data->classificationItems,
@@ -320,8 +388,7 @@ void TakeToolClassifications (ProjectState& project, const API_Elem_Head& header
 	for (const ClassificationChoice& choice : tool->second->classificationItems)
 		if (project.classifications.items.Contains (choice.item))
 			choices.push_back (choice);
-	if (!choices.empty ())
-		project.elementClassifications[header.guid] = std::move (choices);
+	SetElementClassifications (project, header.guid, std::move (choices));
 }
 
 const bool ToolClassificationsTaken = (AddNewElementTaker (TakeToolClassifications), true);
