@@ -5,6 +5,7 @@
 #include "Properties/PropertyDefinitions.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace acstub::model {
 
@@ -82,20 +83,22 @@ void MoveClassifiedTargets (ProjectState& project, const std::unordered_map<API_
 	if (moves.empty ())
 		return;
 	const TargetMover mover (project.classifications, moves);
+	// The index finds the elements of each moved item without a walk of every classified element.
 	std::vector<API_Guid> elements;
-	for (const auto& [element, choices] : project.elementClassifications)
-		if (std::any_of (choices.begin (), choices.end (), [&] (const ClassificationChoice& choice) { return mover.Touches (choice.item); }))
-			elements.push_back (element);
+	std::unordered_set<API_Guid> listed;
+	for (const auto& [item, destination] : moves)
+		for (const API_Guid& element : ElementsClassifiedWith (project, item))
+			if (listed.insert (element).second)
+				elements.push_back (element);
 	for (const API_Guid& element : elements) {
-		std::vector<ClassificationChoice>& choices = project.elementClassifications[element];
+		std::vector<ClassificationChoice> choices = project.elementClassifications.at (element);
 		mover.MoveChoices (choices, true);
-		if (choices.empty ())
-			project.elementClassifications.erase (element);
+		SetElementClassifications (project, element, std::move (choices));
 	}
 	// An attribute may hold several items of one system.
-	for (auto& [type, list] : project.attributes)
-		for (AttributeData& attribute : list)
-			mover.MoveChoices (attribute.classifications, false);
+	for (auto& [attribute, choices] : project.attributeClassifications)
+		mover.MoveChoices (choices, false);
+	std::erase_if (project.attributeClassifications, [] (const auto& entry) { return entry.second.empty (); });
 	for (auto& [key, stored] : project.toolDefaults) {
 		if (stored == nullptr)
 			continue;

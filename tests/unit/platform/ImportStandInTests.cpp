@@ -95,9 +95,11 @@ std::vector<API_Guid> Items (const std::vector<ClassificationChoice>& choices)
 	return items;
 }
 
-const AttributeData& Material (const API_Guid& guid)
+std::vector<ClassificationChoice> MaterialChoices (const API_Guid& guid)
 {
-	return *FindAttributeByGuid (TheSession ().project, API_BuildingMaterialID, guid);
+	const auto& held = TheSession ().project.attributeClassifications;
+	const auto found = held.find (guid);
+	return found != held.end () ? found->second : std::vector<ClassificationChoice> {};
 }
 
 const PropertyDefinitionData* DefinitionNamed (const std::string& name)
@@ -239,7 +241,7 @@ TEST_F (ImportStandInTest, ReplacingASystemMovesWhatItsItemsClassifiedByIdAndUnc
 
 	EXPECT_EQ (Items (ElementChoices (wall)), (std::vector<API_Guid> { newExternal, omniWall }));
 	EXPECT_TRUE (ElementChoices (slab).empty ()) << "the new system has no EF_30";
-	EXPECT_TRUE (Material (material).classifications.empty ());
+	EXPECT_TRUE (MaterialChoices (material).empty ());
 	EXPECT_EQ (acstub::GetToolDefaultClassificationItems (API_ElemType (API_WallID)), std::vector<API_Guid> { newWalls });
 	EXPECT_EQ (FavoriteItems (), std::vector<API_Guid> { newExternal });
 	EXPECT_EQ (CodeAvailability (), std::vector<API_Guid> { omniWall });
@@ -309,9 +311,8 @@ TEST_F (ImportStandInTest, AnUndoTakesTheWholeImportBack)
 	std::string title;
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
 	EXPECT_EQ (title, "ImportClassificationsXml");
-	// Attributes outlive an undo: the material lost Slabs with the replaced system and does not get it back.
-	EXPECT_TRUE (Material (material).classifications.empty ());
-	ASSERT_TRUE (acstub::ClassifyAttribute (material, slabs));
+	// The material's classification is undone with the step, though the material outlives it.
+	EXPECT_EQ (Items (MaterialChoices (material)), std::vector<API_Guid> { slabs });
 	EXPECT_EQ (Saved (), before);
 	ASSERT_EQ (acstub::RedoLastStep (title), NoError);
 	EXPECT_EQ (Store ().systems.size (), 3u);
