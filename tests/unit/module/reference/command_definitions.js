@@ -17264,7 +17264,413 @@ var gCommands = [{
             }]
         },{
             "name": "Classification Commands",
-            "commands": []
+            "commands": [{
+                "name": "GetClassificationsOfElements",
+                "version": "1.0.7",
+                "description": "Returns the classification of the given elements in the given classification systems. It works for subelements of hierarchal elements also.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        },
+        "classificationSystemIds": {
+            "$ref": "#/ClassificationSystemIds"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements",
+        "classificationSystemIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "elementClassifications": {
+            "$ref": "#/ElementClassificationsOrErrors",
+            "description": "Order of the ids are the same as in the input. Non-existing elements or non-existing classification systems are represented by error objects."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementClassifications"
+    ]
+}
+            },{
+                "name": "GetElementsByClassification",
+                "version": "1.8.0",
+                "description": "Returns the elements classified with the given classification items, one list per item, so elements can be filtered by classification in a single call.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "classificationItemIds": {
+            "$ref": "#/ClassificationItemIds"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "classificationItemIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "elementsOfClassificationItems": {
+            "type": "array",
+            "description": "The elements classified with each classification item, aligned with the input, or an error for a non-existing classification item.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "elements": {
+                                "$ref": "#/Elements"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "elements"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementsOfClassificationItems"
+    ]
+}
+            },{
+                "name": "SetClassificationsOfElements",
+                "version": "1.0.7",
+                "description": "Sets the classifications of elements. In order to set the classification of an element to unclassified, omit the classificationItemId field. It works for subelements of hierarchal elements also.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementClassifications": {
+            "$ref": "#/ElementClassifications"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementClassifications"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetClassificationsOfAttributes",
+                "version": "1.8.0",
+                "description": "Returns the classifications of the given attributes (building materials, composites, surfaces, etc.) in every classification system they are classified in.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeClassifications": {
+            "type": "array",
+            "description": "The classifications of the attributes, in the order of the input. A non-existing attribute is represented by an error object.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "classificationIds": {
+                                "type": "array",
+                                "description": "The classification of the attribute in every classification system it is classified in.",
+                                "items": {
+                                    "$ref": "#/ClassificationId"
+                                }
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "classificationIds"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeClassifications"
+    ]
+}
+            },{
+                "name": "SetClassificationsOfAttributes",
+                "version": "1.8.0",
+                "description": "Sets the classifications of attributes (building materials, composites, surfaces, etc.). The given item replaces the attribute's current item in the same classification system. In order to set the classification of an attribute to unclassified in a system, omit the classificationItemId field.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeClassifications": {
+            "type": "array",
+            "description": "The classifications to set, one per attribute and classification system.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId"
+                    },
+                    "classificationId": {
+                        "$ref": "#/ClassificationId",
+                        "description": "The classification to set. The item replaces the attribute's current item in the same classification system. If the classificationItemId field is omitted, the attribute becomes unclassified in the given system."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributeId",
+                    "classificationId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeClassifications"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetClassificationOfAttributesInSystem",
+                "version": "1.8.0",
+                "description": "Returns the classification of the given attributes (for example Building Materials) in the given classification system. classificationItemId is omitted for an unclassified attribute.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds"
+        },
+        "classificationSystemId": {
+            "$ref": "#/ClassificationSystemId"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds",
+        "classificationSystemId"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "attributeClassifications": {
+                    "$ref": "#/ClassificationIdsOrErrors",
+                    "description": "Order of the items is the same as in the input. classificationItemId is omitted when the attribute is unclassified in the system. Non-existing attributes or a non-existing classification system are represented by error objects."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "attributeClassifications"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetClassificationsOfElementDefaults",
+                "version": "1.7.3",
+                "description": "Returns the classification of the tool defaults (the settings new elements get) of the given element types in the given classification systems.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementTypes": {
+            "type": "array",
+            "description": "The element types whose tool defaults (the settings new elements get) are read.",
+            "items": {
+                "$ref": "#/ElementType"
+            }
+        },
+        "classificationSystemIds": {
+            "$ref": "#/ClassificationSystemIds"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementTypes",
+        "classificationSystemIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "elementDefaultClassifications": {
+            "$ref": "#/ElementClassificationsOrErrors",
+            "description": "Order of the outer list is that of the given element types, the inner list that of the given classification systems. Invalid element types or non-existing classification systems are represented by error objects."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementDefaultClassifications"
+    ]
+}
+            },{
+                "name": "SetClassificationsOfElementDefaults",
+                "version": "1.7.3",
+                "description": "Sets the classifications of the tool defaults (the settings new elements get) of the given element types. In order to set a default to unclassified, omit the classificationItemId field.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementDefaultClassifications": {
+            "type": "array",
+            "description": "The classifications to set on the tool defaults (the settings new elements get).",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementType": {
+                        "$ref": "#/ElementType"
+                    },
+                    "classificationId": {
+                        "$ref": "#/ClassificationId"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementType",
+                    "classificationId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementDefaultClassifications"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetClassificationsOfToolDefaults",
+                "version": "1.8.0",
+                "description": "Returns every classification of the tool defaults (the settings new elements get) of the given element types, in all classification systems at once. Unlike GetClassificationsOfElementDefaults it needs no list of classification systems; systems in which a default is unclassified are left out.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementTypes": {
+            "type": "array",
+            "description": "The element types whose tool defaults (the settings new elements get) are read.",
+            "items": {
+                "$ref": "#/ElementType"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementTypes"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "classificationsOfToolDefaults": {
+            "type": "array",
+            "description": "The classifications of the tool defaults of each element type, in the order of the given element types. Invalid element types are represented by error objects.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "classificationIds": {
+                                "type": "array",
+                                "description": "One item for each classification system in which the tool default is classified. Systems in which it is unclassified are left out.",
+                                "items": {
+                                    "$ref": "#/ClassificationId"
+                                }
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "classificationIds"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "classificationsOfToolDefaults"
+    ]
+}
+            }]
         },{
             "name": "Attribute Commands",
             "commands": [{
