@@ -73,10 +73,10 @@ GS::ObjectState UpdateOneSystem (const GS::ObjectState& entry)
 	if (ACAPI_Classification_GetClassificationSystem (system) != NoError)
 		return CreateFailedExecutionResult (APIERR_BADID, "classification system not found");
 	ReadSystemTexts (entry, system);
-	GS::UniString date;
-	if (entry.Get ("date", date)) {
+	if (entry.Contains ("date")) {
+		GS::UniString date;
 		API_ClassificationEditionDate read;
-		if (!ReadWholeEditionDate (date, read))
+		if (!entry.Get ("date", date) || !ReadWholeEditionDate (date, read))
 			return CreateFailedExecutionResult (APIERR_BADPARS, "date must be YYYY-MM-DD");
 		system.editionDate = read;
 	}
