@@ -217,6 +217,12 @@ TEST_F (ClassificationStandInTest, TheModelChecksReportABrokenTreeOrClassificati
 		  "the classified element " + Text (wall) + " holds two items of the system " + Text (uniclass) },
 		{ "a classification of a gone element", [&] (ProjectState& p) { p.elementClassifications[omniclass] = { { uniclass, slabs } }; },
 		  "the classified element " + Text (omniclass) + " is gone" },
+		{ "an item index that misses an element", [&] (ProjectState& p) { p.classifiedElements.erase (cavity); },
+		  "the index of the elements of each classification item does not match" },
+		{ "an item hidden for no element type", [&] (ProjectState& p) { p.classifications.items.Find (slabs)->hiddenForElementTypes = { API_ZombieElemID }; },
+		  "the classification item " + Text (slabs) + " is hidden for an element type twice or for no element type" },
+		{ "an attribute holding an item twice", [&] (ProjectState& p) { p.attributeClassifications[material] = { { uniclass, slabs }, { uniclass, slabs } }; },
+		  "the classified attribute " + Text (material) + " holds the item " + Text (slabs) + " twice" },
 	};
 	const std::string saved = acstub::SaveProjectText ();
 	// The failures are what is looked for here, not faults of the test.
@@ -332,5 +338,15 @@ TEST (SampleClassificationTest, TheSampleClassifiesItsWallsByTheirPlaceItsSlabsA
 	ASSERT_EQ (ACAPI_Favorite_Get (&favorite), NoError);
 	ASSERT_EQ (favorite.classifications->GetSize (), 1u);
 	EXPECT_EQ ((*favorite.classifications)[0].first, APIGuidFromString ("6C1D0E4A-2B7F-4A93-9D51-8E0C3F2A7B01"));
+	// "Services Zone" is offered to walls but not to building materials.
+	const API_Guid services = APIGuidFromString ("6C1D0E4A-2B7F-4A93-9D51-8E0C3F2A7B15");
+	bool visible = false;
+	ASSERT_EQ (ACAPI_Element_IsClassificationItemVisibleDefault (API_ElemType (API_WallID), services, visible), NoError);
+	EXPECT_TRUE (visible);
+	API_Attr_Head material {};
+	material.typeID = API_BuildingMaterialID;
+	material.index = ACAPI_CreateAttributeIndex (2);
+	ASSERT_EQ (ACAPI_Attribute_IsClassificationItemVisible (material, services, visible), NoError);
+	EXPECT_FALSE (visible);
 	acstub::ResetStandIn ();
 }
