@@ -17265,290 +17265,42 @@ var gCommands = [{
         },{
             "name": "Classification Commands",
             "commands": [{
-                "name": "GetAllClassificationSystems",
-                "version": "1.8.0",
-                "description": "Returns the classification systems of the project with their guid, name, description, source, version and date. Same output as the official GetAllClassificationSystems command, so scripts can rely on Orvak commands only.",
-                "inputScheme": null,
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "classificationSystems": {
-                    "type": "array",
-                    "description": "The classification systems of the project, in Archicad's order.",
-                    "items": {
-                        "type": "object",
-                        "properties": {
-                            "classificationSystemId": {
-                                "$ref": "#/ClassificationSystemId"
-                            },
-                            "name": {
-                                "type": "string",
-                                "description": "The display name of the system."
-                            },
-                            "description": {
-                                "type": "string"
-                            },
-                            "source": {
-                                "type": "string",
-                                "description": "Where the system comes from, for example the address of the standard it follows."
-                            },
-                            "version": {
-                                "type": "string",
-                                "description": "The edition version of the system."
-                            },
-                            "date": {
-                                "$ref": "#/Date"
-                            }
-                        },
-                        "additionalProperties": false,
-                        "required": [
-                            "classificationSystemId",
-                            "name",
-                            "description",
-                            "source",
-                            "version",
-                            "date"
-                        ]
-                    }
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "classificationSystems"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        }
-    ]
-}
-            },{
-                "name": "CreateClassificationSystems",
-                "version": "1.5.0",
-                "description": "Creates Classification Systems including Classification Items based on the given parameters.",
+                "name": "GetClassificationsOfElements",
+                "version": "1.0.7",
+                "description": "Returns the classification of the given elements in the given classification systems. It works for subelements of hierarchal elements also.",
                 "inputScheme": {
     "type": "object",
     "properties": {
-        "classificationSystemsWithItems": {
-            "$ref": "#/ClassificationSystemsWithItems"
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "classificationSystemsWithItems"
-    ]
-},
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "executionResults": {
-                    "$ref": "#/ExecutionResults"
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "executionResults"
-            ]
+        "elements": {
+            "$ref": "#/Elements"
         },
-        {
-            "$ref": "#/ErrorItem"
-        }
-    ]
-}
-            },{
-                "name": "CreateClassificationItems",
-                "version": "1.5.0",
-                "description": "Creates Classification Items in the given Classification Systems based on the given parameters.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "newClassificationItems": {
-            "$ref": "#/NewClassificationItems"
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "newClassificationItems"
-    ]
-},
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "executionResults": {
-                    "$ref": "#/ExecutionResults"
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "executionResults"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        },
-        {
-            "$ref": "#/FailedExecutionResult"
-        }
-    ]
-}
-            },{
-                "name": "DeleteClassificationSystems",
-                "version": "1.5.2",
-                "description": "Deletes the given Classification Systems.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
         "classificationSystemIds": {
             "$ref": "#/ClassificationSystemIds"
         }
     },
     "additionalProperties": false,
     "required": [
+        "elements",
         "classificationSystemIds"
     ]
 },
                 "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "executionResults": {
-                    "$ref": "#/ExecutionResults"
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "executionResults"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        }
-    ]
-}
-            },{
-                "name": "DeleteClassificationItems",
-                "version": "1.5.2",
-                "description": "Deletes the given Classification Items.",
-                "inputScheme": {
     "type": "object",
     "properties": {
-        "classificationItemIds": {
-            "$ref": "#/ClassificationItemIds"
+        "elementClassifications": {
+            "$ref": "#/ElementClassificationsOrErrors",
+            "description": "Order of the ids are the same as in the input. Non-existing elements or non-existing classification systems are represented by error objects."
         }
     },
     "additionalProperties": false,
     "required": [
-        "classificationItemIds"
-    ]
-},
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "executionResults": {
-                    "$ref": "#/ExecutionResults"
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "executionResults"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        }
+        "elementClassifications"
     ]
 }
             },{
-                "name": "UpdateClassificationSystems",
-                "version": "1.6.0",
-                "description": "Updates the name, description, source, version and/or date of existing Classification Systems, keeping their guid.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "classificationSystems": {
-            "type": "array",
-            "description": "The classification systems to update. Only the fields given change.",
-            "items": {
-                "$ref": "#/ClassificationSystemUpdate"
-            }
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "classificationSystems"
-    ]
-},
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "executionResults": {
-                    "$ref": "#/ExecutionResults"
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "executionResults"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        }
-    ]
-}
-            },{
-                "name": "UpdateClassificationItems",
-                "version": "1.6.0",
-                "description": "Updates the id (code), name and/or description of existing Classification Items, keeping their guid and so the elements classified with them. Items cannot be moved to another parent.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "classificationItems": {
-            "type": "array",
-            "description": "The classification items to update. Only the fields given change; items keep their guid and their parent.",
-            "items": {
-                "$ref": "#/ClassificationItemUpdate"
-            }
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "classificationItems"
-    ]
-},
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "executionResults": {
-                    "$ref": "#/ExecutionResults"
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "executionResults"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        }
-    ]
-}
-            },{
-                "name": "GetClassificationItemParents",
+                "name": "GetElementsByClassification",
                 "version": "1.8.0",
-                "description": "Returns the parent item and the classification system of the given Classification Items; a top level item has no parent. The output is aligned with the input array of items.",
+                "description": "Returns the elements classified with the given classification items, one list per item, so elements can be filtered by classification in a single call.",
                 "inputScheme": {
     "type": "object",
     "properties": {
@@ -17564,26 +17316,21 @@ var gCommands = [{
                 "outputScheme": {
     "type": "object",
     "properties": {
-        "classificationItemParents": {
+        "elementsOfClassificationItems": {
             "type": "array",
-            "description": "One entry per input item, in the order of the input.",
+            "description": "The elements classified with each classification item, aligned with the input, or an error for a non-existing classification item.",
             "items": {
                 "oneOf": [
                     {
                         "type": "object",
                         "properties": {
-                            "classificationSystemId": {
-                                "$ref": "#/ClassificationSystemId",
-                                "description": "The system the item belongs to."
-                            },
-                            "parentClassificationItemId": {
-                                "$ref": "#/ClassificationItemId",
-                                "description": "The parent item; absent for a top level item."
+                            "elements": {
+                                "$ref": "#/Elements"
                             }
                         },
                         "additionalProperties": false,
                         "required": [
-                            "classificationSystemId"
+                            "elements"
                         ]
                     },
                     {
@@ -17595,116 +17342,82 @@ var gCommands = [{
     },
     "additionalProperties": false,
     "required": [
-        "classificationItemParents"
+        "elementsOfClassificationItems"
     ]
 }
             },{
-                "name": "GetClassificationItemVisibility",
-                "version": "1.8.0",
-                "description": "Tells whether the given classification items are visible (offered) for the given elements, element tool defaults and attributes, such as building materials. Non-existing targets and classification items are reported as errors. Visibility does not tell whether the target is classified with the item, and an item can be visible even if its parent item is not.",
+                "name": "SetClassificationsOfElements",
+                "version": "1.0.7",
+                "description": "Sets the classifications of elements. In order to set the classification of an element to unclassified, omit the classificationItemId field. It works for subelements of hierarchal elements also.",
                 "inputScheme": {
     "type": "object",
     "properties": {
-        "targets": {
-            "type": "array",
-            "description": "The elements, element tool defaults and attributes to check.",
-            "minItems": 1,
-            "items": {
-                "oneOf": [
-                    {
-                        "type": "object",
-                        "properties": {
-                            "elementId": {
-                                "$ref": "#/ElementId"
-                            }
-                        },
-                        "additionalProperties": false,
-                        "required": [
-                            "elementId"
-                        ]
-                    },
-                    {
-                        "type": "object",
-                        "properties": {
-                            "elementType": {
-                                "$ref": "#/ElementType",
-                                "description": "The tool default of this element type is checked."
-                            }
-                        },
-                        "additionalProperties": false,
-                        "required": [
-                            "elementType"
-                        ]
-                    },
-                    {
-                        "type": "object",
-                        "properties": {
-                            "attributeId": {
-                                "$ref": "#/AttributeId"
-                            }
-                        },
-                        "additionalProperties": false,
-                        "required": [
-                            "attributeId"
-                        ]
-                    }
-                ]
-            }
-        },
-        "classificationItemIds": {
-            "$ref": "#/ClassificationItemIds",
-            "description": "The classification items to check."
+        "elementClassifications": {
+            "$ref": "#/ElementClassifications"
         }
     },
     "additionalProperties": false,
     "required": [
-        "targets",
-        "classificationItemIds"
+        "elementClassifications"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetClassificationsOfAttributes",
+                "version": "1.8.0",
+                "description": "Returns the classifications of the given attributes (building materials, composites, surfaces, etc.) in every classification system they are classified in.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds"
     ]
 },
                 "outputScheme": {
     "type": "object",
     "properties": {
-        "classificationItemVisibilities": {
+        "attributeClassifications": {
             "type": "array",
-            "description": "One entry per target, in the order of the input.",
+            "description": "The classifications of the attributes, in the order of the input. A non-existing attribute is represented by an error object.",
             "items": {
                 "oneOf": [
                     {
                         "type": "object",
                         "properties": {
-                            "visibilities": {
+                            "classificationIds": {
                                 "type": "array",
-                                "description": "One entry per classification item, in the order of the input.",
+                                "description": "The classification of the attribute in every classification system it is classified in.",
                                 "items": {
-                                    "oneOf": [
-                                        {
-                                            "type": "object",
-                                            "properties": {
-                                                "classificationItemId": {
-                                                    "$ref": "#/ClassificationItemId"
-                                                },
-                                                "isVisible": {
-                                                    "type": "boolean",
-                                                    "description": "Whether the classification item is visible (offered) for the target, as Archicad reports it. It can be true even if a parent item is not visible. It does not tell whether the target is classified with the item."
-                                                }
-                                            },
-                                            "additionalProperties": false,
-                                            "required": [
-                                                "classificationItemId",
-                                                "isVisible"
-                                            ]
-                                        },
-                                        {
-                                            "$ref": "#/ErrorItem"
-                                        }
-                                    ]
+                                    "$ref": "#/ClassificationId"
                                 }
                             }
                         },
                         "additionalProperties": false,
                         "required": [
-                            "visibilities"
+                            "classificationIds"
                         ]
                     },
                     {
@@ -17716,7 +17429,245 @@ var gCommands = [{
     },
     "additionalProperties": false,
     "required": [
-        "classificationItemVisibilities"
+        "attributeClassifications"
+    ]
+}
+            },{
+                "name": "SetClassificationsOfAttributes",
+                "version": "1.8.0",
+                "description": "Sets the classifications of attributes (building materials, composites, surfaces, etc.). The given item replaces the attribute's current item in the same classification system. In order to set the classification of an attribute to unclassified in a system, omit the classificationItemId field.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeClassifications": {
+            "type": "array",
+            "description": "The classifications to set, one per attribute and classification system.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId"
+                    },
+                    "classificationId": {
+                        "$ref": "#/ClassificationId",
+                        "description": "The classification to set. The item replaces the attribute's current item in the same classification system. If the classificationItemId field is omitted, the attribute becomes unclassified in the given system."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributeId",
+                    "classificationId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeClassifications"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetClassificationOfAttributesInSystem",
+                "version": "1.8.0",
+                "description": "Returns the classification of the given attributes (for example Building Materials) in the given classification system. classificationItemId is omitted for an unclassified attribute.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "attributeIds": {
+            "$ref": "#/AttributeIds"
+        },
+        "classificationSystemId": {
+            "$ref": "#/ClassificationSystemId"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "attributeIds",
+        "classificationSystemId"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "attributeClassifications": {
+                    "$ref": "#/ClassificationIdsOrErrors",
+                    "description": "Order of the items is the same as in the input. classificationItemId is omitted when the attribute is unclassified in the system. Non-existing attributes or a non-existing classification system are represented by error objects."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "attributeClassifications"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetClassificationsOfElementDefaults",
+                "version": "1.7.3",
+                "description": "Returns the classification of the tool defaults (the settings new elements get) of the given element types in the given classification systems.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementTypes": {
+            "type": "array",
+            "description": "The element types whose tool defaults (the settings new elements get) are read.",
+            "items": {
+                "$ref": "#/ElementType"
+            }
+        },
+        "classificationSystemIds": {
+            "$ref": "#/ClassificationSystemIds"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementTypes",
+        "classificationSystemIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "elementDefaultClassifications": {
+            "$ref": "#/ElementClassificationsOrErrors",
+            "description": "Order of the outer list is that of the given element types, the inner list that of the given classification systems. Invalid element types or non-existing classification systems are represented by error objects."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementDefaultClassifications"
+    ]
+}
+            },{
+                "name": "SetClassificationsOfElementDefaults",
+                "version": "1.7.3",
+                "description": "Sets the classifications of the tool defaults (the settings new elements get) of the given element types. In order to set a default to unclassified, omit the classificationItemId field.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementDefaultClassifications": {
+            "type": "array",
+            "description": "The classifications to set on the tool defaults (the settings new elements get).",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementType": {
+                        "$ref": "#/ElementType"
+                    },
+                    "classificationId": {
+                        "$ref": "#/ClassificationId"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementType",
+                    "classificationId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementDefaultClassifications"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetClassificationsOfToolDefaults",
+                "version": "1.8.0",
+                "description": "Returns every classification of the tool defaults (the settings new elements get) of the given element types, in all classification systems at once. Unlike GetClassificationsOfElementDefaults it needs no list of classification systems; systems in which a default is unclassified are left out.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementTypes": {
+            "type": "array",
+            "description": "The element types whose tool defaults (the settings new elements get) are read.",
+            "items": {
+                "$ref": "#/ElementType"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementTypes"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "classificationsOfToolDefaults": {
+            "type": "array",
+            "description": "The classifications of the tool defaults of each element type, in the order of the given element types. Invalid element types are represented by error objects.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "classificationIds": {
+                                "type": "array",
+                                "description": "One item for each classification system in which the tool default is classified. Systems in which it is unclassified are left out.",
+                                "items": {
+                                    "$ref": "#/ClassificationId"
+                                }
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "classificationIds"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "classificationsOfToolDefaults"
     ]
 }
             }]
