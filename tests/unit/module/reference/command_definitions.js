@@ -17116,6 +17116,56 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "ImportPropertiesXml",
+                "version": "1.6.0",
+                "description": "Imports a Property Manager XML export, with the given policy for names that already exist. Returns the property definitions it created and removed.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "xml": {
+            "type": "string",
+            "description": "A Property Manager export (XML) to import."
+        },
+        "conflictPolicy": {
+            "$ref": "#/PropertyImportConflictPolicy",
+            "description": "What happens to a definition of the XML whose name the project already has."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "xml",
+        "conflictPolicy"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResult": {
+            "$ref": "#/ExecutionResult"
+        },
+        "created": {
+            "type": "array",
+            "description": "The guids of the custom property definitions that exist after the import and did not before, group by group. Empty when the definitions could not be listed.",
+            "items": {
+                "$ref": "#/GuidId"
+            }
+        },
+        "removed": {
+            "type": "array",
+            "description": "The guids of the custom property definitions that existed before the import and do not after. Empty when the definitions could not be listed.",
+            "items": {
+                "$ref": "#/GuidId"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResult",
+        "created",
+        "removed"
+    ]
+}
+            },{
                 "name": "ModifyPropertyValueOfElements",
                 "version": "1.8.0",
                 "description": "Sets one property value on all the given elements in a single step. The value is converted once and written to every element in one Archicad call: when the property is not available for one of the elements, the command fails and no element changes.",
@@ -17668,6 +17718,516 @@ var gCommands = [{
     "additionalProperties": false,
     "required": [
         "classificationsOfToolDefaults"
+    ]
+}
+            },{
+                "name": "GetAllClassificationSystems",
+                "version": "1.8.0",
+                "description": "Returns the classification systems of the project with their guid, name, description, source, version and date. Same output as the official GetAllClassificationSystems command, so scripts can rely on Orvak commands only.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "classificationSystems": {
+                    "type": "array",
+                    "description": "The classification systems of the project, in Archicad's order.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "classificationSystemId": {
+                                "$ref": "#/ClassificationSystemId"
+                            },
+                            "name": {
+                                "type": "string",
+                                "description": "The display name of the system."
+                            },
+                            "description": {
+                                "type": "string"
+                            },
+                            "source": {
+                                "type": "string",
+                                "description": "Where the system comes from, for example the address of the standard it follows."
+                            },
+                            "version": {
+                                "type": "string",
+                                "description": "The edition version of the system."
+                            },
+                            "date": {
+                                "$ref": "#/Date"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "classificationSystemId",
+                            "name",
+                            "description",
+                            "source",
+                            "version",
+                            "date"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "classificationSystems"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateClassificationSystems",
+                "version": "1.5.0",
+                "description": "Creates Classification Systems including Classification Items based on the given parameters.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "classificationSystemsWithItems": {
+            "$ref": "#/ClassificationSystemsWithItems"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "classificationSystemsWithItems"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateClassificationItems",
+                "version": "1.5.0",
+                "description": "Creates Classification Items in the given Classification Systems based on the given parameters.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "newClassificationItems": {
+            "$ref": "#/NewClassificationItems"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "newClassificationItems"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        },
+        {
+            "$ref": "#/FailedExecutionResult"
+        }
+    ]
+}
+            },{
+                "name": "DeleteClassificationSystems",
+                "version": "1.5.2",
+                "description": "Deletes the given Classification Systems.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "classificationSystemIds": {
+            "$ref": "#/ClassificationSystemIds"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "classificationSystemIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteClassificationItems",
+                "version": "1.5.2",
+                "description": "Deletes the given Classification Items.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "classificationItemIds": {
+            "$ref": "#/ClassificationItemIds"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "classificationItemIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "UpdateClassificationSystems",
+                "version": "1.6.0",
+                "description": "Updates the name, description, source, version and/or date of existing Classification Systems, keeping their guid.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "classificationSystems": {
+            "type": "array",
+            "description": "The classification systems to update. Only the fields given change.",
+            "items": {
+                "$ref": "#/ClassificationSystemUpdate"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "classificationSystems"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "UpdateClassificationItems",
+                "version": "1.6.0",
+                "description": "Updates the id (code), name and/or description of existing Classification Items, keeping their guid and so the elements classified with them. Items cannot be moved to another parent.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "classificationItems": {
+            "type": "array",
+            "description": "The classification items to update. Only the fields given change; items keep their guid and their parent.",
+            "items": {
+                "$ref": "#/ClassificationItemUpdate"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "classificationItems"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetClassificationItemParents",
+                "version": "1.8.0",
+                "description": "Returns the parent item and the classification system of the given Classification Items; a top level item has no parent. The output is aligned with the input array of items.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "classificationItemIds": {
+            "$ref": "#/ClassificationItemIds"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "classificationItemIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "classificationItemParents": {
+            "type": "array",
+            "description": "One entry per input item, in the order of the input.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "classificationSystemId": {
+                                "$ref": "#/ClassificationSystemId",
+                                "description": "The system the item belongs to."
+                            },
+                            "parentClassificationItemId": {
+                                "$ref": "#/ClassificationItemId",
+                                "description": "The parent item; absent for a top level item."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "classificationSystemId"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "classificationItemParents"
+    ]
+}
+            },{
+                "name": "ImportClassificationsXml",
+                "version": "1.6.0",
+                "description": "Imports a Classification Manager XML export, with the given policies for systems and items that already exist. Returns the systems and items it created and removed.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "xml": {
+            "type": "string",
+            "description": "A Classification Manager export (XML) to import."
+        },
+        "systemConflictPolicy": {
+            "$ref": "#/ClassificationSystemConflictPolicy",
+            "description": "What happens to a classification system of the XML whose name the project already has."
+        },
+        "itemConflictPolicy": {
+            "$ref": "#/ClassificationItemConflictPolicy",
+            "description": "What happens to an item of the XML that the project already has."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "xml",
+        "systemConflictPolicy",
+        "itemConflictPolicy"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResult": {
+            "$ref": "#/ExecutionResult"
+        },
+        "created": {
+            "type": "array",
+            "description": "The guids of the systems and items that exist after the import and did not before: each system before its items, each item before its children. Empty when the systems and items could not be listed.",
+            "items": {
+                "$ref": "#/GuidId"
+            }
+        },
+        "removed": {
+            "type": "array",
+            "description": "The guids of the systems and items that existed before the import and do not after. Empty when the systems and items could not be listed.",
+            "items": {
+                "$ref": "#/GuidId"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResult",
+        "created",
+        "removed"
+    ]
+}
+            },{
+                "name": "GetClassificationItemVisibility",
+                "version": "1.8.0",
+                "description": "Tells whether the given classification items are visible (offered) for the given elements, element tool defaults and attributes, such as building materials. Non-existing targets and classification items are reported as errors. Visibility does not tell whether the target is classified with the item, and an item can be visible even if its parent item is not.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "targets": {
+            "type": "array",
+            "description": "The elements, element tool defaults and attributes to check.",
+            "minItems": 1,
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "elementId": {
+                                "$ref": "#/ElementId"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "elementId"
+                        ]
+                    },
+                    {
+                        "type": "object",
+                        "properties": {
+                            "elementType": {
+                                "$ref": "#/ElementType",
+                                "description": "The tool default of this element type is checked."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "elementType"
+                        ]
+                    },
+                    {
+                        "type": "object",
+                        "properties": {
+                            "attributeId": {
+                                "$ref": "#/AttributeId"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "attributeId"
+                        ]
+                    }
+                ]
+            }
+        },
+        "classificationItemIds": {
+            "$ref": "#/ClassificationItemIds",
+            "description": "The classification items to check."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "targets",
+        "classificationItemIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "classificationItemVisibilities": {
+            "type": "array",
+            "description": "One entry per target, in the order of the input.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "visibilities": {
+                                "type": "array",
+                                "description": "One entry per classification item, in the order of the input.",
+                                "items": {
+                                    "oneOf": [
+                                        {
+                                            "type": "object",
+                                            "properties": {
+                                                "classificationItemId": {
+                                                    "$ref": "#/ClassificationItemId"
+                                                },
+                                                "isVisible": {
+                                                    "type": "boolean",
+                                                    "description": "Whether the classification item is visible (offered) for the target, as Archicad reports it. It can be true even if a parent item is not visible. It does not tell whether the target is classified with the item."
+                                                }
+                                            },
+                                            "additionalProperties": false,
+                                            "required": [
+                                                "classificationItemId",
+                                                "isVisible"
+                                            ]
+                                        },
+                                        {
+                                            "$ref": "#/ErrorItem"
+                                        }
+                                    ]
+                                }
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "visibilities"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "classificationItemVisibilities"
     ]
 }
             }]

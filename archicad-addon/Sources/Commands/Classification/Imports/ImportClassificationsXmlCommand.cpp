@@ -2,9 +2,28 @@
 // which systems and items it created and removed.
 #include "Commands/Classification/Imports/ImportsCommands.hpp"
 
-#include "Commands/Classification/Imports/ClassificationItemGuids.hpp"
+#include "Commands/Classification/Imports/ImportedGuids.hpp"
 
 namespace {
+
+// Every system of the project, each followed by its items; answers the first listing failure.
+GSErrCode AllClassificationGuids (GuidSet& guids)
+{
+	GS::Array<API_ClassificationSystem> systems;
+	if (const GSErrCode err = ACAPI_Classification_GetClassificationSystems (systems); err != NoError)
+		return err;
+	GSErrCode firstFailure = NoError;
+	for (const API_ClassificationSystem& system : systems) {
+		guids.Add (system.guid);
+		GS::Array<API_ClassificationItem> rootItems;
+		GSErrCode err = ACAPI_Classification_GetClassificationSystemRootItems (system.guid, rootItems);
+		if (err == NoError)
+			err = AddClassificationItemGuids (rootItems, guids);
+		if (firstFailure == NoError)
+			firstFailure = err;
+	}
+	return firstFailure;
+}
 
 API_ClassificationSystemNameConflictResolutionPolicy SystemPolicyOf (const GS::UniString& text)
 {

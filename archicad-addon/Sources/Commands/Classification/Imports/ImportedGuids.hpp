@@ -4,12 +4,10 @@
 
 #include "Framework/CommandBase.hpp"
 
-#include "GSRoot/HashSet.hpp"
+// GuidSet: the guid set that keeps the order in which guids were added.
+#include "Commands/Classification/Elements/ClassificationItemGuids.hpp"
 
 #include <functional>
-
-// Remembers the order in which guids were added, so a difference lists them in listing order.
-using GuidSet = GS::HashSet<API_Guid>;
 
 // Appends {"guid": text} to target for each guid of from that without lacks, in from's order.
 void AddGuidDifference (const GuidSet& from, const GuidSet& without, GS::Array<GS::ObjectState>& target);
