@@ -213,6 +213,32 @@ void RemoveDefinition (ProjectState& project, const API_Guid& guid)
 	project.propertyDefinitions.erase (project.propertyDefinitions.begin () + static_cast<std::ptrdiff_t> (at));
 }
 
+// A value moved to another definition of the same kind: a chosen option becomes the option of the
+// same text there; what does not fit the new definition becomes user undefined.
+API_PropertyValue TranslateValue (const API_PropertyDefinition& from, const API_PropertyDefinition& to, API_PropertyValue value)
+{
+	if (IsEnumerationCollection (to.collectionType)) {
+		const auto translate = [&] (API_Variant& variant) {
+			for (const API_SingleEnumerationVariant& old : from.possibleEnumValues) {
+				if (old.keyVariant.guidValue != variant.guidValue)
+					continue;
+				for (const API_SingleEnumerationVariant& option : to.possibleEnumValues)
+					if (option.displayVariant.uniStringValue == old.displayVariant.uniStringValue) {
+						variant.guidValue = option.keyVariant.guidValue;
+						return;
+					}
+				variant.guidValue = APINULLGuid;	// no option of its text: refitting drops it
+				return;
+			}
+		};
+		translate (value.singleVariant.variant);
+		for (API_Variant& variant : value.listVariant.variants)
+			translate (variant);
+	}
+	Refit (to, value);
+	return value;
+}
+
 std::string GroupKey (const API_PropertyGroup& group)
 {
 	return IsNullGuid (group.guid) ? group.name.ToUTF8 () : GuidText (group.guid);
@@ -223,6 +249,73 @@ std::string DefinitionChangeKey (const API_PropertyDefinition& definition)
 	return IsNullGuid (definition.guid) ? definition.name.ToUTF8 () : GuidText (definition.guid);
 }
 
+}
+
+GSErrCode CheckPropertyDefinitionForm (const API_PropertyDefinition& definition)
+{
+	if (definition.definitionType != API_PropertyCustomDefinitionType || definition.name.IsEmpty ())
+		return APIERR_BADPARS;
+	if (GSErrCode err = CheckTypes (definition); err != NoError)
+		return err;
+	if (GSErrCode err = CheckOptions (definition); err != NoError)
+		return err;
+	return CheckDefault (definition);
+}
+
+void FollowPropertyDefinition (ProjectState& project, const API_PropertyDefinition& changed)
+{
+	FollowDefinition (project, changed.guid, &changed);
+}
+
+void RemovePropertyDefinition (ProjectState& project, const API_Guid& guid)
+{
+	if (project.propertyDefinitions.Contains (guid))
+		RemoveDefinition (project, guid);
+}
+
+void MovePropertyValues (ProjectState& project, const API_PropertyDefinition& from, const API_PropertyDefinition& to)
+{
+	const API_Guid& guid = from.guid;
+	const auto moveStored = [&] (std::vector<StoredPropertyValue>& values) {
+		for (StoredPropertyValue& stored : values)
+			if (stored.definition == guid) {
+				stored.definition = to.guid;
+				stored.value = TranslateValue (from, to, stored.value);
+			}
+	};
+	const auto moveRecords = [&] (std::vector<API_Property>& properties) {
+		bool touched = false;
+		for (API_Property& property : properties)
+			if (property.definition.guid == guid) {
+				touched = true;
+				property.definition = to;
+				property.value = property.isDefault ? to.defaultValue.basicValue : TranslateValue (from, to, property.value);
+			}
+		return touched;
+	};
+	std::vector<API_Guid> holders;
+	for (const auto& [element, values] : project.elementPropertyValues)
+		if (std::any_of (values.begin (), values.end (), [&] (const StoredPropertyValue& stored) { return stored.definition == guid; }))
+			holders.push_back (element);
+	for (const API_Guid& element : holders)
+		moveStored (project.elementPropertyValues[element]);
+	for (auto& [type, list] : project.attributes)
+		for (AttributeData& attribute : list)
+			moveStored (attribute.propertyValues);
+	for (auto& [key, stored] : project.toolDefaults) {
+		if (stored == nullptr)
+			continue;
+		ToolDefaultData copy = *stored;
+		if (moveRecords (copy.properties))
+			stored = std::make_shared<const ToolDefaultData> (std::move (copy));
+	}
+	for (FavoritePtr& favorite : project.favorites) {
+		if (favorite == nullptr)
+			continue;
+		FavoriteData copy = *favorite;
+		if (moveRecords (copy.properties))
+			favorite = std::make_shared<const FavoriteData> (std::move (copy));
+	}
 }
 
 }

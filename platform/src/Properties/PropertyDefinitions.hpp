@@ -56,4 +56,20 @@ API_Property OwnValueRecord (const API_PropertyDefinition& definition, const API
 // (an expression default) or the default.
 API_Property DefaultValueRecord (const API_PropertyDefinition& definition, bool available);
 
+// ---- changes the imports make (the Imports domain); callers hold the session lock -------------------
+
+// Whether a custom definition's record holds together on its own: its name, its collection, value
+// and measure types, its options and its default (the checks of a created definition that do not
+// ask the project). The codes are those the catalogue changes answer.
+GSErrCode CheckPropertyDefinitionForm (const API_PropertyDefinition& definition);
+// The copies of the definition that tool default and favorite records carry, and the values held
+// under it, follow the project's changed definition of the same guid.
+void FollowPropertyDefinition (ProjectState& project, const API_PropertyDefinition& changed);
+// Removes one of the project's own definitions with every value held under it.
+void RemovePropertyDefinition (ProjectState& project, const API_Guid& guid);
+// The values held under from (elements, attributes, tool defaults, favorites) move to to, a
+// definition of the same collection and value type: a chosen option to the option of the same
+// text, and what does not fit becomes user undefined.
+void MovePropertyValues (ProjectState& project, const API_PropertyDefinition& from, const API_PropertyDefinition& to);
+
 }
