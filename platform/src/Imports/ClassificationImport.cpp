@@ -152,7 +152,7 @@ public:
 		else if (systemPolicy == API_ReplaceClassificationSystem)
 			ReplaceSystem (spec, position);
 		else if (systemPolicy == API_MergeClassificationSystems)
-			MergeItems (store.systems[position].guid, APINULLGuid, spec.items);
+			MergeSystem (store.systems[position].guid, spec.items);
 	}
 
 	void Finish () { MoveClassifiedTargets (project, moves); }
@@ -238,51 +238,64 @@ private:
 
 	// Each imported item meets the first item of its id among the siblings at its place: a new id is
 	// added with its subtree; a known one is taken over (replace) or kept (skip), and the imported
-	// item's children merge below it the same way.
+	// item's children merge below it the same way. Items taken over keep their guids until the
+	// system is merged, then change them all in one pass.
+	void MergeSystem (const API_Guid& system, const std::vector<ItemSpec>& items)
+	{
+		MergeItems (system, APINULLGuid, items);
+		ApplyRenames ();
+	}
+
 	void MergeItems (const API_Guid& system, const API_Guid& parent, const std::vector<ItemSpec>& items)
 	{
+		std::unordered_map<std::string, API_Guid> byId;
+		for (const API_Guid& sibling : SiblingsAt (system, parent))
+			byId.try_emplace (store.items.Find (sibling)->id.ToUTF8 (), sibling);
 		for (const ItemSpec& spec : items) {
-			API_Guid match = APINULLGuid;
-			for (const API_Guid& sibling : SiblingsAt (system, parent))
-				if (store.items.Find (sibling)->id == spec.id) {
-					match = sibling;
-					break;
-				}
-			if (IsNullGuid (match)) {
-				AddItem (spec, system, parent);
+			const auto found = byId.find (spec.id.ToUTF8 ());
+			if (found == byId.end ()) {
+				byId.emplace (spec.id.ToUTF8 (), AddItem (spec, system, parent));
 				continue;
 			}
 			if (itemPolicy == API_ReplaceClassificationItem)
-				match = TakeOver (match, spec);
-			MergeItems (system, match, spec.children);
+				TakeOver (found->second, spec);
+			MergeItems (system, found->second, spec.children);
 		}
 	}
 
 	// The project's item takes the imported guid, name and description; what it classified and its
 	// children stay with it.
-	API_Guid TakeOver (const API_Guid& held, const ItemSpec& spec)
+	void TakeOver (const API_Guid& held, const ItemSpec& spec)
 	{
-		const API_Guid guid = ImportedGuid (project, spec.guid, held);
 		ClassificationItemData& item = *store.items.Find (held);
 		item.name = spec.name;
 		item.description = spec.description;
-		if (guid == held)
-			return held;
-		const API_Guid system = item.system;
-		const API_Guid parent = item.parent;
-		for (API_Guid& sibling : SiblingsAt (system, parent))
-			if (sibling == held)
-				sibling = guid;
+		const API_Guid guid = ImportedGuid (project, spec.guid, held);
+		if (guid != held)
+			renames[held] = guid;
+	}
+
+	void ApplyRenames ()
+	{
+		if (renames.empty ())
+			return;
+		const auto renamed = [&] (const API_Guid& guid) {
+			const auto found = renames.find (guid);
+			return found != renames.end () ? found->second : guid;
+		};
 		store.items.Rearrange ([&] (std::vector<ClassificationItemData>& list) {
-			for (ClassificationItemData& entry : list) {
-				if (entry.guid == held)
-					entry.guid = guid;
-				else if (entry.parent == held)
-					entry.parent = guid;
+			for (ClassificationItemData& item : list) {
+				item.guid = renamed (item.guid);
+				item.parent = renamed (item.parent);
+				for (API_Guid& child : item.children)
+					child = renamed (child);
 			}
 		});
-		Compose ({ { held, guid } });
-		return guid;
+		for (ClassificationSystemData& system : store.systems)
+			for (API_Guid& root : system.rootItems)
+				root = renamed (root);
+		Compose (renames);
+		renames.clear ();
 	}
 
 	// The batch renames what the import's earlier changes left, all at once: a guid the import gave
@@ -300,6 +313,7 @@ private:
 	ClassificationStore& store;
 	API_ClassificationItemNameConflictResolutionPolicy itemPolicy;
 	std::unordered_map<API_Guid, API_Guid> moves;	// an item of before the import and where its targets go (null: nowhere)
+	std::unordered_map<API_Guid, API_Guid> renames;	// items taken over in the system being merged, and their new guids
 };
 
 std::string PolicyKey (API_ClassificationSystemNameConflictResolutionPolicy systemPolicy,

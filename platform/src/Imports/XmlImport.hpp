@@ -55,8 +55,8 @@ bool BooleanOf (const pugi::xml_node& node, const char* attribute, bool fallback
 // else under it (self: the object being replaced may hand its own guid on); else a new one.
 API_Guid ImportedGuid (const ProjectState& project, const std::optional<API_Guid>& wanted, const API_Guid& self = APINULLGuid);
 
-// Why the last import refused its text (empty after one that took it): for tests and the call log's
-// readers, as Archicad's own importer would report it.
+// Why the last import refused its text (empty after one that took it), so that tests can tell one
+// refusal from another: the code alone says little.
 void NoteImportProblem (const std::string& problem);
 std::string LastImportProblem ();
 

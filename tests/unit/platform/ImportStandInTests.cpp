@@ -321,6 +321,9 @@ TEST_F (ImportStandInTest, ATextOutsideTheFormatIsRefusedWholeAndChangesNothing)
 {
 	const std::string system = R"(<ClassificationSystem name="Added"><Item id="1"/></ClassificationSystem>)";
 	const auto wrapped = [&] (const std::string& inner) { return "<ClassificationSystems>" + system + inner + "</ClassificationSystems>"; };
+	std::string deep;
+	for (int level = 0; level < 257; ++level)
+		deep = "<Item id=\"" + std::to_string (level) + "\">" + deep + "</Item>";
 	const struct {
 		const char* name;
 		std::string xml;
@@ -349,6 +352,7 @@ TEST_F (ImportStandInTest, ATextOutsideTheFormatIsRefusedWholeAndChangesNothing)
 		{ "a system named twice", wrapped ("<ClassificationSystem name=\"Added\"/>"), "a second system named \"Added\"" },
 		{ "an attribute twice", wrapped ("<ClassificationSystem name=\"X\" name=\"Y\"/>"), "" },
 		{ "the character U+0000", wrapped (std::string ("<ClassificationSystem name=\"X\0\"/>", 34)), "U+0000" },
+		{ "items nested too deep", wrapped ("<ClassificationSystem name=\"X\">" + deep + "</ClassificationSystem>"), "nested deeper than 256" },
 	};
 	const auto before = Saved ();
 	for (const auto& refused : cases) {
