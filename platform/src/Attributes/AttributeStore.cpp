@@ -128,7 +128,10 @@ void RemoveAttributes (Session& session, API_AttrTypeID type, const std::vector<
 		return;
 	ProjectState& project = session.project;
 	erase_if (project.attributes[type], [&] (const AttributeData& attribute) {
-		return std::any_of (fallbacks.begin (), fallbacks.end (), [&] (const AttributeFallback& f) { return f.deleted == attribute.attribute.header.index; });
+		const bool deleted = std::any_of (fallbacks.begin (), fallbacks.end (), [&] (const AttributeFallback& f) { return f.deleted == attribute.attribute.header.index; });
+		if (deleted)
+			project.attributeClassifications.erase (attribute.attribute.header.guid);	// its classification goes with it
+		return deleted;
 	});
 	const size_t first = project.attributeFallbacks.size ();
 	project.attributeFallbacks.insert (project.attributeFallbacks.end (), fallbacks.begin (), fallbacks.end ());

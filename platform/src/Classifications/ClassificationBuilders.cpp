@@ -75,7 +75,10 @@ bool ClassifyElement (const API_Guid& element, const API_Guid& item)
 	const std::optional<ClassificationChoice> choice = ClassificationChoiceOf (session.project.classifications, item);
 	if (!choice.has_value () || FindElement (session.project, element) == nullptr)
 		return false;
-	ChooseClassification (session.project.elementClassifications[element], *choice);
+	const std::vector<ClassificationChoice>* held = ElementClassificationsOf (session.project, element);
+	std::vector<ClassificationChoice> choices = held != nullptr ? *held : std::vector<ClassificationChoice> {};
+	ChooseClassification (choices, *choice);
+	SetElementClassifications (session.project, element, std::move (choices));
 	return true;
 }
 
@@ -84,10 +87,9 @@ bool ClassifyAttribute (const API_Guid& attribute, const API_Guid& item)
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const std::optional<ClassificationChoice> choice = ClassificationChoiceOf (session.project.classifications, item);
-	AttributeData* target = FindAttributeWithGuid (session.project, attribute);
-	if (!choice.has_value () || target == nullptr)
+	if (!choice.has_value () || FindAttributeWithGuid (session.project, attribute) == nullptr)
 		return false;
-	ChooseClassification (target->classifications, *choice);
+	ChooseClassification (session.project.attributeClassifications[attribute], *choice);
 	return true;
 }
 

@@ -2,6 +2,7 @@
 // Internal to acplatform.
 #pragma once
 
+#include "ACAPI/APIClassifications.hpp"
 #include "Core/ProjectState.hpp"
 
 #include <string>
@@ -17,9 +18,22 @@ AttributeData* FindAttributeWithGuid (ProjectState& project, const API_Guid& gui
 // first; an item the store lacks is skipped, and none is visited twice.
 void CollectItemTree (const ClassificationStore& store, const std::vector<API_Guid>& items, std::vector<API_Guid>& into);
 
-// The broken invariants of one target's choices (live items of their systems, one per system),
-// each line naming the target as what.
+// The broken invariants of one target's choices (live items of their systems, one per system unless
+// severalPerSystem, as attributes hold them), each line naming the target as what.
 void CheckClassificationChoices (const ClassificationStore& store, const std::vector<ClassificationChoice>& choices,
-								 const std::string& what, std::vector<std::string>& broken);
+								 const std::string& what, std::vector<std::string>& broken, bool severalPerSystem = false);
+
+
+// The record Archicad hands out for an item.
+API_ClassificationItem ItemRecordOf (const ClassificationItemData& item);
+
+// What every change of systems and items needs: an open project, an undoable step, and in a
+// Teamwork project the lockable object set "Classifications".
+GSErrCode CheckClassificationChange (const Session& session);
+
+// Takes the items and everything below them out of the store (the caller unlists the given ones
+// from their parent or system), and off everything classified with them: elements, attributes,
+// tool defaults, favorites and the availability of property definitions.
+void RemoveClassificationItems (Session& session, const std::vector<API_Guid>& items);
 
 }

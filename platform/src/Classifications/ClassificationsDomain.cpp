@@ -43,7 +43,7 @@ void CollectItemTree (const ClassificationStore& store, const std::vector<API_Gu
 }
 
 void CheckClassificationChoices (const ClassificationStore& store, const std::vector<ClassificationChoice>& choices,
-								 const std::string& what, std::vector<std::string>& broken)
+								 const std::string& what, std::vector<std::string>& broken, bool severalPerSystem)
 {
 	std::unordered_set<API_Guid> systems;
 	for (const ClassificationChoice& choice : choices) {
@@ -53,7 +53,7 @@ void CheckClassificationChoices (const ClassificationStore& store, const std::ve
 		else if (item->system != choice.system)
 			broken.push_back (what + " names the item " + GuidText (choice.item) + " with the system " + GuidText (choice.system) +
 							  ", not its own " + GuidText (item->system));
-		if (!systems.insert (choice.system).second)
+		if (!severalPerSystem && !systems.insert (choice.system).second)
 			broken.push_back (what + " holds two items of the system " + GuidText (choice.system));
 	}
 }
@@ -110,9 +110,8 @@ void SaveClassifications (const ProjectState& project, short, Json& file)
 	Json attributes = Json::array ();
 	for (const auto& [type, list] : project.attributes)
 		for (const AttributeData& attribute : list)
-			if (!attribute.classifications.empty ())
-				attributes.push_back ({ { "attribute", GuidText (attribute.attribute.header.guid) },
-										{ "items", ClassChoicesToJson (attribute.classifications) } });
+			if (auto own = project.attributeClassifications.find (attribute.attribute.header.guid); own != project.attributeClassifications.end ())
+				attributes.push_back ({ { "attribute", GuidText (attribute.attribute.header.guid) }, { "items", ClassChoicesToJson (own->second) } });
 	if (!attributes.empty ())
 		file["attributeClassifications"] = std::move (attributes);
 }
@@ -184,8 +183,9 @@ private:
 	std::unordered_set<API_Guid> seen;
 };
 
-// A target's "items": live items, one per system.
-std::vector<ClassificationChoice> ReadClassChoices (const ClassificationStore& store, const Json& json, const std::string& where)
+// A target's "items": live items, one per system (attributes: several, each once).
+std::vector<ClassificationChoice> ReadClassChoices (const ClassificationStore& store, const Json& json, const std::string& where,
+													bool severalPerSystem = false)
 {
 	std::vector<ClassificationChoice> choices;
 	ForEachListed (json, "items", [&] (const Json& item, const std::string& place) {
@@ -194,9 +194,12 @@ std::vector<ClassificationChoice> ReadClassChoices (const ClassificationStore& s
 		const std::optional<ClassificationChoice> choice = ClassificationChoiceOf (store, guid);
 		if (!choice.has_value ())
 			throw std::runtime_error (itemWhere + ": " + GuidText (guid) + " is no classification item");
-		for (const ClassificationChoice& held : choices)
-			if (held.system == choice->system)
+		for (const ClassificationChoice& held : choices) {
+			if (held.item == choice->item)
+				throw std::runtime_error (itemWhere + ": " + GuidText (guid) + " is listed twice");
+			if (!severalPerSystem && held.system == choice->system)
 				throw std::runtime_error (itemWhere + ": a second item of the system " + GuidText (choice->system));
+		}
 		choices.push_back (*choice);
 	});
 	return choices;
@@ -215,18 +218,17 @@ void LoadClassifications (const Json& file, ProjectState& project, short&)
 			throw std::runtime_error (where + ".element: " + GuidText (guid) + " names no element");
 		if (!targets.insert (guid).second)
 			throw std::runtime_error (where + ".element: " + GuidText (guid) + " is listed twice");
-		std::vector<ClassificationChoice> choices = ReadClassChoices (store, json, where);
-		if (!choices.empty ())
-			project.elementClassifications[guid] = std::move (choices);
+		SetElementClassifications (project, guid, ReadClassChoices (store, json, where));
 	});
 	ForEachListed (file, "attributeClassifications", [&] (const Json& json, const std::string& where) {
 		const API_Guid guid = ReadGuid (Member (json, "attribute", where), where + ".attribute");
-		AttributeData* attribute = FindAttributeWithGuid (project, guid);
-		if (attribute == nullptr)
+		if (FindAttributeWithGuid (project, guid) == nullptr)
 			throw std::runtime_error (where + ".attribute: " + GuidText (guid) + " names no attribute");
 		if (!targets.insert (guid).second)
 			throw std::runtime_error (where + ".attribute: " + GuidText (guid) + " is listed twice");
-		attribute->classifications = ReadClassChoices (store, json, where);
+		std::vector<ClassificationChoice> choices = ReadClassChoices (store, json, where, true);
+		if (!choices.empty ())
+			project.attributeClassifications[guid] = std::move (choices);
 	});
 }
 
@@ -292,9 +294,16 @@ void CheckClassifications (const ProjectState& project, std::vector<std::string>
 			broken.push_back (element + " is gone");
 		CheckClassificationChoices (store, choices, element, broken);
 	}
-	for (const auto& [type, list] : project.attributes)
-		for (const AttributeData& attribute : list)
-			CheckClassificationChoices (store, attribute.classifications, "the attribute " + GuidText (attribute.attribute.header.guid), broken);
+	if (!ClassifiedElementsIndexAgrees (project))
+		broken.push_back ("the index of the elements of each classification item does not match the elements' classifications");
+	for (const auto& [guid, choices] : project.attributeClassifications) {
+		const std::string attribute = "the classified attribute " + GuidText (guid);
+		if (FindAttributeWithGuid (project, guid) == nullptr)
+			broken.push_back (attribute + " is gone");
+		if (choices.empty ())
+			broken.push_back (attribute + " holds an empty list");
+		CheckClassificationChoices (store, choices, attribute, broken, true);
+	}
 	for (const auto& [key, data] : project.toolDefaults) {
 		const ElemTypeInfo* info = FindElemTypeInfo (API_ElemTypeID (key.first));
 		CheckClassificationChoices (store, data->classificationItems,
@@ -320,8 +329,7 @@ void TakeToolClassifications (ProjectState& project, const API_Elem_Head& header
 	for (const ClassificationChoice& choice : tool->second->classificationItems)
 		if (project.classifications.items.Contains (choice.item))
 			choices.push_back (choice);
-	if (!choices.empty ())
-		project.elementClassifications[header.guid] = std::move (choices);
+	SetElementClassifications (project, header.guid, std::move (choices));
 }
 
 const bool ToolClassificationsTaken = (AddNewElementTaker (TakeToolClassifications), true);

@@ -69,7 +69,6 @@ struct AttributeData : AttributeDefinitionData {
 	GS::UniString name;
 	std::optional<StoredUserData> userData;	// none: the attribute holds no user data
 	std::vector<StoredPropertyValue> propertyValues;	// set values only (the Properties domain)
-	std::vector<ClassificationChoice> classifications;	// one item per system (the Classifications domain)
 	API_Guid      folder = APINULLGuid;		// null: the root folder of its type
 	bool          undeletable = false;		// the project file marks it as one the project cannot do without
 };
@@ -335,6 +334,10 @@ struct ClassificationItemData {
 	GS::UniString         name;
 	GS::UniString         description;
 	std::vector<API_Guid> children;
+	// The targets the project does not offer the item for (the Classification Manager's
+	// visibility); an item is offered for everything else.
+	std::vector<API_ElemTypeID> hiddenForElementTypes;
+	std::vector<API_AttrTypeID> hiddenForAttributeTypes;
 };
 
 struct ClassificationSystemKeys {
@@ -347,6 +350,13 @@ struct ClassificationItemKeys {
 struct ClassificationStore {
 	IndexedList<ClassificationSystemData, ClassificationSystemKeys> systems;	// creation order
 	IndexedList<ClassificationItemData, ClassificationItemKeys>     items;	// creation order; trees by the lists
+};
+
+// The elements classified with one item, in the order they got it. An element taken off leaves a
+// hole (null) that a later compaction closes, so a change costs what it changes.
+struct ClassifiedElements {
+	std::vector<API_Guid>                order;
+	std::unordered_map<API_Guid, size_t> at;	// position in order
 };
 
 // Puts the choice in place of the one the list holds in the choice's system (appended when none).
@@ -462,7 +472,11 @@ struct ProjectState {
 	IndexedList<PropertyDefinitionData, PropertyDefinitionKeys> propertyDefinitions;	// the project's own, in creation order
 	SharedBucketMap<std::vector<StoredPropertyValue>> elementPropertyValues;	// set values only, by element (the Properties domain)
 	ClassificationStore            classifications;	// the Classifications domain
-	SharedBucketMap<std::vector<ClassificationChoice>> elementClassifications;	// by element, one item per system
+	SharedBucketMap<std::vector<ClassificationChoice>> elementClassifications;	// by element, one item per system (SetElementClassifications)
+	SharedBucketMap<ClassifiedElements> classifiedElements;	// by item: the index of elementClassifications
+	// By attribute guid, several items of a system allowed, in the order the attribute got them.
+	// Unlike the attributes themselves their classification is undone with the step that changed it.
+	std::unordered_map<API_Guid, std::vector<ClassificationChoice>> attributeClassifications;
 	std::shared_ptr<const ProjectSettingsData> settings;	// replaced, never changed in place; null: the defaults
 	PlaceAndSunData                placeAndSun;
 	ProjectPreferencesData         preferences;
@@ -599,9 +613,17 @@ void ResetSession (Session& session);
 // leaving the attributes as they are now.
 void RestoreProject (Session& session, ProjectState&& project);
 
-// Attributes outlive an undo: after one, the classification items of before (the store as it was)
-// that the restored project lacks are taken off them.
-void DropAttributeClassificationsOfMissingItems (ProjectState& project, const ClassificationStore& before);
+// Attributes outlive an undo: after one, the classifications of attributes deleted since are dropped.
+void DropClassificationsOfMissingAttributes (ProjectState& project);
+
+// The element's choices (null: unclassified), and the only way to change them: the item index
+// follows. An empty list unclassifies the element.
+const std::vector<ClassificationChoice>* ElementClassificationsOf (const ProjectState& project, const API_Guid& element);
+void SetElementClassifications (ProjectState& project, const API_Guid& element, std::vector<ClassificationChoice> choices);
+// The elements classified with the item, in the order they got it.
+std::vector<API_Guid> ElementsClassifiedWith (const ProjectState& project, const API_Guid& item);
+// Whether the item index names exactly what elementClassifications holds: what the model checks ask.
+bool ClassifiedElementsIndexAgrees (const ProjectState& project);
 
 // After the project was put back (an undo): the windows of databases that are gone close (the
 // Stories domain keeps the windows).

@@ -31,7 +31,7 @@ void acstub::model::RestoreProject (Session& session, ProjectState&& project)
 	if (known < project.attributeFallbacks.size ())
 		ApplyAttributeFallbacks (project, project.attributeFallbacks.data () + known,
 								 project.attributeFallbacks.data () + project.attributeFallbacks.size ());
-	DropAttributeClassificationsOfMissingItems (project, session.project.classifications);
+	DropClassificationsOfMissingAttributes (project);
 	session.project = std::move (project);
 	if (!IsNullGuid (session.currentDatabase) && FindDatabase (session.project, session.currentDatabase) == nullptr) {
 		session.currentDatabase = APINULLGuid;

@@ -315,14 +315,14 @@ void EraseElement (ProjectState& project, const API_Guid& guid)
 	ForgetSolidLinksOf (project, guid);
 	// What is kept by element goes with it; an undo brings both back.
 	project.elementCategoryValues.erase (guid);
-	project.elementClassifications.erase (guid);
+	SetElementClassifications (project, guid, {});
 	project.elementPropertyValues.erase (guid);
 	project.urlReferences.erase (guid);
 	project.elementUserData.erase (guid);
 	// A window's or door's marker goes with it.
 	if (const ElementData* kept = FindElement (project, marker); kept != nullptr && IsOpeningMarker (*kept)) {
 		project.elements.erase (marker);
-		project.elementClassifications.erase (marker);
+		SetElementClassifications (project, marker, {});
 		project.elementUserData.erase (marker);
 		ForgetLinksOf (project, marker);
 		ForgetGroupMembership (project, marker);

@@ -35,7 +35,7 @@ constexpr Int32 HighestShownPriority = 999;
 
 API_Property AttributeRecord (const ProjectState& project, const AttributeData& attribute, const OwnValues& own, const API_PropertyDefinition& definition)
 {
-	const bool available = IsPropertyAvailable (project, definition, AttributeOwner (attribute));
+	const bool available = IsPropertyAvailable (project, definition, AttributeOwner (project, attribute));
 	if (definition.definitionType == API_PropertyCustomDefinitionType) {
 		const auto held = own.find (definition.guid);
 		return CustomValueRecord (definition, available, held != own.end () ? held->second : nullptr);
@@ -56,7 +56,7 @@ API_Property AttributeRecord (const ProjectState& project, const AttributeData& 
 GSErrCode CheckAttributeWrite (const ProjectState& project, const AttributeData& attribute, const API_Property& record,
 							   std::optional<API_PropertyDefinition>& definition)
 {
-	if (GSErrCode err = CheckPropertyWrite (project, AttributeOwner (attribute), record, definition); err != NoError)
+	if (GSErrCode err = CheckPropertyWrite (project, AttributeOwner (project, attribute), record, definition); err != NoError)
 		return err;
 	if (definition->guid == BuiltInProperty::ConnectionPriority) {
 		const Int32 shown = record.value.singleVariant.variant.intValue;
@@ -120,7 +120,7 @@ bool AskAttribute (const char* function, const API_Attr_Head& head, const API_Gu
 	const AttributeData* attribute = AttributeOfHead (session.project, head);
 	const std::optional<API_PropertyDefinition> definition = FindPropertyDefinition (session.project, propertyGuid);
 	return attribute != nullptr && definition.has_value () && (!editable || definition->canValueBeEditable) &&
-		   IsPropertyAvailable (session.project, *definition, AttributeOwner (*attribute));
+		   IsPropertyAvailable (session.project, *definition, AttributeOwner (session.project, *attribute));
 }
 
 }
@@ -136,7 +136,7 @@ GSErrCode ACAPI_Attribute_GetPropertyDefinitions (const API_Attr_Head& attrHead,
 		return err;
 	return ReadAttribute (attrHead, [&] (const ProjectState& project, const AttributeData& attribute, const OwnValues&) {
 		definitions.Clear ();
-		for (API_PropertyDefinition& definition : AvailablePropertyDefinitions (project, AttributeOwner (attribute), filter))
+		for (API_PropertyDefinition& definition : AvailablePropertyDefinitions (project, AttributeOwner (project, attribute), filter))
 			definitions.Push (std::move (definition));
 		return NoError;
 	});

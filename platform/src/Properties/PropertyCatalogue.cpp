@@ -394,12 +394,13 @@ PropertyOwner ElementOwner (const ProjectState& project, const ElementData& elem
 	return owner;
 }
 
-PropertyOwner AttributeOwner (const AttributeData& attribute)
+PropertyOwner AttributeOwner (const ProjectState& project, const AttributeData& attribute)
 {
 	PropertyOwner owner;
 	owner.attribute = true;
 	owner.attrType = attribute.attribute.header.typeID;
-	owner.classifications = &attribute.classifications;
+	if (auto found = project.attributeClassifications.find (attribute.attribute.header.guid); found != project.attributeClassifications.end ())
+		owner.classifications = &found->second;
 	return owner;
 }
 

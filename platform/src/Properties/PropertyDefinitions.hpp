@@ -19,7 +19,7 @@ struct PropertyOwner {
 };
 
 PropertyOwner ElementOwner (const ProjectState& project, const ElementData& element);
-PropertyOwner AttributeOwner (const AttributeData& attribute);
+PropertyOwner AttributeOwner (const ProjectState& project, const AttributeData& attribute);
 PropertyOwner ToolDefaultOwner (API_ElemTypeID type, const std::vector<ClassificationChoice>& classificationItems);
 
 // The guids of the built-in definitions whose values the model gives.

@@ -246,21 +246,30 @@ TEST_F (ClassificationStandInTest, ADeletedElementTakesItsClassificationsAlongAn
 	EXPECT_EQ (ElementItems (wall), (std::vector<API_Guid> { cavity, omniWall }));
 }
 
-TEST_F (ClassificationStandInTest, AnUndoThatTakesAnItemAwayTakesItOffTheAttributesThatOutliveIt)
+TEST_F (ClassificationStandInTest, AnAttributesClassificationIsUndoneWithItsStepThoughTheAttributeOutlivesIt)
 {
 	API_Guid added;
 	ASSERT_EQ (Step ([&] {
 		added = acstub::AddClassificationItem (uniclass, walls, "EF_25_30", "Internal Walls");
-		return NoError;
+		return acstub::ClassifyAttribute (material, added) ? NoError : APIERR_GENERAL;
 	}), NoError);
-	ASSERT_TRUE (acstub::ClassifyAttribute (material, added));
 	ASSERT_TRUE (acstub::ClassifyAttribute (material, omniWall));
 	std::string title;
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
-	const AttributeData* attribute = FindAttributeByGuid (TheSession ().project, API_BuildingMaterialID, material);
-	ASSERT_NE (attribute, nullptr);
-	ASSERT_EQ (attribute->classifications.size (), 1u) << "attributes are not undone, but they name no item that is gone";
-	EXPECT_EQ (attribute->classifications.front ().item, omniWall);
+	EXPECT_TRUE (TheSession ().project.attributeClassifications.empty ()) << "the project as it was before the step";
+	ASSERT_EQ (acstub::RedoLastStep (title), NoError);
+	EXPECT_EQ (TheSession ().project.attributeClassifications.at (material).size (), 2u) << "the project as the undo found it";
+
+	// An attribute deleted after a step does not come back with its classification when the step is undone.
+	ASSERT_EQ (Step ([] { return NoError; }), NoError);
+	API_Attr_Head head {};
+	head.typeID = API_BuildingMaterialID;
+	head.guid = material;
+	ASSERT_EQ (ACAPI_Attribute_Search (&head), NoError);
+	ASSERT_EQ (ACAPI_Attribute_Delete (head), NoError);
+	EXPECT_TRUE (TheSession ().project.attributeClassifications.empty ());
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_TRUE (TheSession ().project.attributeClassifications.empty ());
 }
 
 TEST_F (ClassificationStandInTest, ANewElementIsClassifiedAsItsToolDefault)

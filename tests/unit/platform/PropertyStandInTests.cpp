@@ -71,12 +71,10 @@ void Classify (const API_Guid& target, const API_Guid& system, const API_Guid& i
 	using namespace acstub::model;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	if (attribute) {
-		for (auto& [type, list] : session.project.attributes)
-			if (AttributeData* found = list.Find (target))
-				found->classifications = { { system, item } };
-	} else
-		session.project.elementClassifications[target] = { { system, item } };
+	if (attribute)
+		session.project.attributeClassifications[target] = { { system, item } };
+	else
+		SetElementClassifications (session.project, target, { { system, item } });
 }
 
 class PropertyStandInTest : public ::testing::Test {
