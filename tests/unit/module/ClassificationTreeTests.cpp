@@ -75,7 +75,8 @@ protected:
 	json UndoStepTitles ()
 	{
 		json titles = json::array ();
-		for (const json& step : Request ({ { "command", "Host.GetUndoSteps" }, { "parameters", json::object () } })["result"]["steps"])
+		const json envelope = Request ({ { "command", "Host.GetUndoSteps" }, { "parameters", json::object () } });
+		for (const json& step : envelope["result"]["steps"])
 			titles.push_back (step["title"]);
 		return titles;
 	}
