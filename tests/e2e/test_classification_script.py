@@ -50,7 +50,8 @@ class ClassificationScriptTest(SavedSampleTestCase):
         answer = self.host.execute_ok("GetClassificationsOfElements", {
             "elements": [{"elementId": element} for element in elements],
             "classificationSystemIds": [{"classificationSystemId": system}]})
-        return [entry["classificationIds"][0].get("classificationItemId", entry["classificationIds"][0].get("error"))
+        # The item's id, or the error item in its place.
+        return [entry["classificationIds"][0].get("classificationItemId", entry["classificationIds"][0])
                 for entry in answer["elementClassifications"]]
 
     def classification(self, system, item):
