@@ -388,8 +388,9 @@ bool ChooseElementCategoryValue (const API_Guid& element, API_ElemCategoryID cat
 bool ChooseCategoryDefault (API_ElemTypeID type, API_ElemCategoryID category, std::optional<size_t> valueIndex);
 
 // ---- classifications -------------------------------------------------------------------------
-// Systems hold ordered trees of items; an element, attribute or tool default has at most one item
-// per system. Outside any undoable step, like the other builders; a null guid asks for a new one.
+// Systems hold ordered trees of items; an element or tool default has at most one item per system,
+// an attribute may hold several. Outside any undoable step, like the other builders; a null guid
+// asks for a new one.
 
 struct ClassificationSystemSpec {
 	API_Guid      guid {};
@@ -410,6 +411,11 @@ API_Guid AddClassificationItem (const API_Guid& system, const API_Guid& parent, 
 bool ClassifyElement (const API_Guid& element, const API_Guid& item);
 bool ClassifyAttribute (const API_Guid& attribute, const API_Guid& item);
 bool ClassifyToolDefault (API_ElemType type, const API_Guid& item);
+// The project no longer offers the item for elements of the type, or for attributes of the type
+// (building materials, composites and surfaces are classified); false for an unknown item or a
+// type that is not classified.
+bool HideClassificationItem (const API_Guid& item, API_ElemTypeID type);
+bool HideClassificationItem (const API_Guid& item, API_AttrTypeID type);
 
 // ---- properties --------------------------------------------------------------------------------
 // The built-in groups and definitions every project has; the project's own groups and definitions

@@ -7,6 +7,8 @@
 
 #include "StandIn/Project.hpp"
 
+#include <algorithm>
+
 namespace acstub {
 
 using namespace model;
@@ -103,6 +105,30 @@ bool ClassifyToolDefault (API_ElemType type, const API_Guid& item)
 	ToolDefaultData data = ToolDefaultOf (session.project, type);
 	ChooseClassification (data.classificationItems, *choice);
 	PutToolDefault (session.project, type, std::move (data));
+	return true;
+}
+
+bool HideClassificationItem (const API_Guid& item, API_ElemTypeID type)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ClassificationItemData* found = session.project.classifications.items.Find (item);
+	if (found == nullptr || !IsValidElemType (type))
+		return false;
+	if (std::find (found->hiddenForElementTypes.begin (), found->hiddenForElementTypes.end (), type) == found->hiddenForElementTypes.end ())
+		found->hiddenForElementTypes.push_back (type);
+	return true;
+}
+
+bool HideClassificationItem (const API_Guid& item, API_AttrTypeID type)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ClassificationItemData* found = session.project.classifications.items.Find (item);
+	if (found == nullptr || ClassifiableAttributeTypeName (type) == nullptr)
+		return false;
+	if (std::find (found->hiddenForAttributeTypes.begin (), found->hiddenForAttributeTypes.end (), type) == found->hiddenForAttributeTypes.end ())
+		found->hiddenForAttributeTypes.push_back (type);
 	return true;
 }
 

@@ -17,6 +17,16 @@ constexpr const char* ClassificationsSet = "Classifications";
 
 }
 
+const char* ClassifiableAttributeTypeName (API_AttrTypeID type)
+{
+	switch (type) {
+		case API_BuildingMaterialID:	return "BuildingMaterial";
+		case API_CompWallID:			return "Composite";
+		case API_MaterialID:			return "Surface";
+		default:						return nullptr;
+	}
+}
+
 API_ClassificationItem ItemRecordOf (const ClassificationItemData& item)
 {
 	API_ClassificationItem record;

@@ -24,6 +24,9 @@ void CheckClassificationChoices (const ClassificationStore& store, const std::ve
 								 const std::string& what, std::vector<std::string>& broken, bool severalPerSystem = false);
 
 
+// The attribute types Archicad classifies, with their names in the project file; null for another type.
+const char* ClassifiableAttributeTypeName (API_AttrTypeID type);
+
 // The record Archicad hands out for an item.
 API_ClassificationItem ItemRecordOf (const ClassificationItemData& item);
 

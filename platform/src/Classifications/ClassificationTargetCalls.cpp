@@ -90,7 +90,7 @@ GSErrCode CheckAttributeClassificationChange (const Session& session, const Attr
 {
 	if (!InUndoScope (session))
 		return APIERR_NEEDSUNDOSCOPE;
-	const char* set = ClassifiableAttributeSet (attribute.attribute.header.typeID);
+	const char* set = ClassifiableAttributeSet (attribute.attribute.header.typeID);	// null for a type that is not classified
 	if (set == nullptr || (acstub::IsTeamworkProject () && !acstub::IsLockableObjectSetReserved (set)))
 		return APIERR_NOTEDITABLE;
 	return NoError;

@@ -68,8 +68,23 @@ Json ClassItemToJson (const ClassificationStore& store, const ClassificationItem
 	for (const API_Guid& child : item.children)
 		if (const ClassificationItemData* data = store.items.Find (child))
 			children.push_back (ClassItemToJson (store, *data));
-	return { { "guid", GuidText (item.guid) }, { "id", item.id.ToUTF8 () }, { "name", item.name.ToUTF8 () },
-			 { "description", item.description.ToUTF8 () }, { "children", std::move (children) } };
+	Json json = { { "guid", GuidText (item.guid) }, { "id", item.id.ToUTF8 () }, { "name", item.name.ToUTF8 () },
+				  { "description", item.description.ToUTF8 () } };
+	if (!item.hiddenForElementTypes.empty () || !item.hiddenForAttributeTypes.empty ()) {
+		Json& hidden = json["hiddenFor"] = Json::object ();
+		if (!item.hiddenForElementTypes.empty ()) {
+			Json& types = hidden["elementTypes"] = Json::array ();
+			for (API_ElemTypeID type : item.hiddenForElementTypes)
+				types.push_back (FindElemTypeInfo (type)->name);
+		}
+		if (!item.hiddenForAttributeTypes.empty ()) {
+			Json& types = hidden["attributeTypes"] = Json::array ();
+			for (API_AttrTypeID type : item.hiddenForAttributeTypes)
+				types.push_back (ClassifiableAttributeTypeName (type));
+		}
+	}
+	json["children"] = std::move (children);
+	return json;
 }
 
 Json ClassSystemToJson (const ClassificationStore& store, const ClassificationSystemData& system)
@@ -171,11 +186,43 @@ private:
 			data.id = GS::UniString (OptionalText (item, "id", itemWhere));
 			data.name = GS::UniString (OptionalText (item, "name", itemWhere));
 			data.description = GS::UniString (OptionalText (item, "description", itemWhere));
+			if (item.contains ("hiddenFor"))
+				HiddenFor (item["hiddenFor"], itemWhere + ".hiddenFor", data);
 			store.items.push_back (data);
 			into.push_back (data.guid);
 			std::vector<API_Guid> children;
 			Items (item, "children", itemWhere, system, data.guid, children);
 			store.items.Find (data.guid)->children = std::move (children);
+		});
+	}
+
+	// {"elementTypes": [English type names], "attributeTypes": [classified attribute type names]}, each named once.
+	static void HiddenFor (const Json& json, const std::string& where, ClassificationItemData& item)
+	{
+		if (!json.is_object ())
+			throw std::runtime_error (where + ": an object is needed");
+		for (const auto& [key, value] : json.items ())
+			if (key != "elementTypes" && key != "attributeTypes")
+				throw std::runtime_error (where + "." + key + ": not a member of hiddenFor");
+		ForEachListed (json, "elementTypes", [&] (const Json& name, const std::string& place) {
+			const std::optional<API_ElemTypeID> type = ElemTypeFromName (ReadText (name, where + "." + place));
+			if (!type.has_value ())
+				throw std::runtime_error (where + "." + place + ": no element type of that name");
+			if (std::find (item.hiddenForElementTypes.begin (), item.hiddenForElementTypes.end (), *type) != item.hiddenForElementTypes.end ())
+				throw std::runtime_error (where + "." + place + ": the type is listed twice");
+			item.hiddenForElementTypes.push_back (*type);
+		});
+		ForEachListed (json, "attributeTypes", [&] (const Json& name, const std::string& place) {
+			const std::string text = ReadText (name, where + "." + place);
+			std::optional<API_AttrTypeID> type;
+			for (API_AttrTypeID candidate : { API_BuildingMaterialID, API_CompWallID, API_MaterialID })
+				if (text == ClassifiableAttributeTypeName (candidate))
+					type = candidate;
+			if (!type.has_value ())
+				throw std::runtime_error (where + "." + place + ": \"" + text + "\" is no classified attribute type (BuildingMaterial, Composite, Surface)");
+			if (std::find (item.hiddenForAttributeTypes.begin (), item.hiddenForAttributeTypes.end (), *type) != item.hiddenForAttributeTypes.end ())
+				throw std::runtime_error (where + "." + place + ": the type is listed twice");
+			item.hiddenForAttributeTypes.push_back (*type);
 		});
 	}
 
@@ -281,6 +328,15 @@ void CheckClassTrees (const ClassificationStore& store, std::vector<std::string>
 			broken.push_back (name + " is not listed by its parent");
 		if (!reachable.contains (item.guid))
 			broken.push_back (name + " cannot be reached from its system");
+		const std::unordered_set<Int32> elementTypes (item.hiddenForElementTypes.begin (), item.hiddenForElementTypes.end ());
+		if (elementTypes.size () != item.hiddenForElementTypes.size () ||
+			std::any_of (item.hiddenForElementTypes.begin (), item.hiddenForElementTypes.end (), [] (API_ElemTypeID type) { return !IsValidElemType (type); }))
+			broken.push_back (name + " is hidden for an element type twice or for no element type");
+		const std::unordered_set<Int32> attributeTypes (item.hiddenForAttributeTypes.begin (), item.hiddenForAttributeTypes.end ());
+		if (attributeTypes.size () != item.hiddenForAttributeTypes.size () ||
+			std::any_of (item.hiddenForAttributeTypes.begin (), item.hiddenForAttributeTypes.end (),
+						 [] (API_AttrTypeID type) { return ClassifiableAttributeTypeName (type) == nullptr; }))
+			broken.push_back (name + " is hidden for an attribute type twice or for one that is not classified");
 	}
 }
 

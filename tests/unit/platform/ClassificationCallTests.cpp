@@ -9,6 +9,7 @@
 #include "StandIn/Teamwork.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>
@@ -318,4 +319,217 @@ TEST_F (ClassificationCallTest, ADeletionTakesTheSubtreeAndWhatItClassifiedAndUn
 	EXPECT_EQ (ACAPI_Element_GetClassificationInSystem (wall, uniclass, item), APIERR_BADID) << "the system is gone";
 	ASSERT_EQ (Undo (), NoError);
 	EXPECT_EQ (ElementItemIn (wall, uniclass), external);
+}
+
+TEST_F (ClassificationCallTest, AnElementHoldsOneItemPerSystemAndTheItemIndexFollowsEveryChange)
+{
+	const UInt64 stamp = [&] { API_Elem_Head head {}; head.guid = wall; ACAPI_Element_GetHeader (&head); return head.modiStamp; } ();
+	ASSERT_EQ (Step ([&] {
+		EXPECT_EQ (ACAPI_Element_AddClassificationItem (otherWall, external), NoError);
+		EXPECT_EQ (ACAPI_Element_AddClassificationItem (wall, internal), NoError);
+		return ACAPI_Element_AddClassificationItem (wall, external);	// in place of Internal Walls
+	}), NoError);
+	EXPECT_EQ (ElementItemIn (wall, uniclass), external);
+	EXPECT_EQ (ElementsWith (external), (std::vector<API_Guid> { otherWall, wall })) << "in the order they got it";
+	EXPECT_TRUE (ElementsWith (internal).empty ());
+	API_Elem_Head head {};
+	head.guid = wall;
+	ASSERT_EQ (ACAPI_Element_GetHeader (&head), NoError);
+	EXPECT_GT (head.modiStamp, stamp) << "a classification is a change of the element";
+
+	// Deleting an element takes it off the index; undo puts it back in its place.
+	ASSERT_EQ (Step ([&] { return ACAPI_Element_Delete ({ otherWall }); }), NoError);
+	EXPECT_EQ (ElementsWith (external), std::vector<API_Guid> { wall });
+	ASSERT_EQ (Undo (), NoError);
+	EXPECT_EQ (ElementsWith (external), (std::vector<API_Guid> { otherWall, wall }));
+	// A new element takes its tool's item, into the index too.
+	ASSERT_TRUE (acstub::ClassifyToolDefault (API_ElemType (API_WallID), external));
+	API_Element element {};
+	element.header.type = API_ElemType (API_WallID);
+	ASSERT_EQ (ACAPI_Element_GetDefaults (&element, nullptr), NoError);
+	element.wall.endC = { 4, 0 };
+	ASSERT_EQ (Step ([&] { return ACAPI_Element_Create (&element, nullptr); }), NoError);
+	EXPECT_EQ (ElementsWith (external), (std::vector<API_Guid> { otherWall, wall, element.header.guid }));
+	ASSERT_EQ (Step ([&] { return ACAPI_Element_RemoveClassificationItem (wall, external); }), NoError);
+	EXPECT_EQ (ElementsWith (external), (std::vector<API_Guid> { otherWall, element.header.guid }));
+	EXPECT_EQ (ElementItemIn (wall, uniclass), APINULLGuid);
+	ASSERT_EQ (Undo (), NoError);
+	EXPECT_EQ (ElementsWith (external), (std::vector<API_Guid> { otherWall, wall, element.header.guid }));
+	ASSERT_EQ (Undo (), NoError);
+	EXPECT_EQ (ElementsWith (external), (std::vector<API_Guid> { otherWall, wall }));
+	// The file keeps the classifications; reading it builds the index again.
+	ASSERT_EQ (acstub::OpenProjectText (acstub::SaveProjectText ()), "");
+	EXPECT_EQ (ElementsWith (external).size (), 2u);
+
+	const API_Guid unknown = APIGuidFromString ("0badf00d-0000-4000-8000-00000000c003");
+	GS::Array<API_Guid> elements;
+	EXPECT_EQ (ACAPI_Element_GetElementsWithClassification (unknown, elements), APIERR_BADID);
+	API_ClassificationItem item;
+	EXPECT_EQ (ACAPI_Element_GetClassificationInSystem (unknown, uniclass, item), APIERR_BADID);
+	EXPECT_EQ (ACAPI_Element_GetClassificationInSystem (wall, unknown, item), APIERR_BADID);
+	EXPECT_EQ (ACAPI_Element_AddClassificationItem (wall, internal), APIERR_NEEDSUNDOSCOPE);
+	ASSERT_TRUE (acstub::HideClassificationItem (slabs, API_WallID));
+	ASSERT_TRUE (acstub::SetElementLocked (otherWall, true));
+	const struct {
+		const char* name;
+		API_Guid    element, item;
+		bool        add;
+		GSErrCode   expected;
+	} refusals[] = {
+		{ "an unknown element", unknown, internal, true, APIERR_BADID },
+		{ "an unknown item", wall, unknown, true, APIERR_BADID },
+		{ "a system as the item", wall, uniclass, true, APIERR_BADID },
+		{ "an item hidden for walls", wall, slabs, true, APIERR_CLASSIFICATIONNOTAVAILABLE },
+		{ "a locked element", otherWall, internal, true, APIERR_NOACCESSRIGHT },
+		{ "removing an item the element does not hold", wall, internal, false, APIERR_BADPARS },
+		{ "removing the null guid", wall, APINULLGuid, false, APIERR_BADPARS },
+		{ "removing from an unknown element", unknown, external, false, APIERR_BADID },
+	};
+	ASSERT_EQ (Step ([&] {
+		for (const auto& refusal : refusals)
+			EXPECT_EQ ((refusal.add ? ACAPI_Element_AddClassificationItem : ACAPI_Element_RemoveClassificationItem) (refusal.element, refusal.item),
+					   refusal.expected) << refusal.name;
+		return NoError;
+	}), NoError);
+	EXPECT_EQ (ElementItemIn (wall, uniclass), external) << "nothing refused changed the element";
+}
+
+TEST_F (ClassificationCallTest, AToolDefaultAnswersItsItemInASystem)
+{
+	const API_ElemType wallType (API_WallID);
+	API_ClassificationItem item;
+	ASSERT_EQ (ACAPI_Element_GetClassificationInSystemDefault (wallType, uniclass, item), NoError);
+	EXPECT_EQ (item.guid, APINULLGuid) << "unclassified";
+	ASSERT_EQ (ACAPI_Element_AddClassificationItemDefault (wallType, internal), NoError);
+	ASSERT_EQ (ACAPI_Element_AddClassificationItemDefault (wallType, external), NoError);
+	ASSERT_EQ (ACAPI_Element_GetClassificationInSystemDefault (wallType, uniclass, item), NoError);
+	EXPECT_EQ (item.guid, external) << "the second item took the place of the first";
+	EXPECT_EQ (item.name, "External Walls");
+	EXPECT_EQ (ACAPI_Element_GetClassificationInSystemDefault (wallType, walls, item), APIERR_BADID) << "an item is no system";
+	EXPECT_EQ (ACAPI_Element_GetClassificationInSystemDefault (API_ElemType (API_ZombieElemID), uniclass, item), APIERR_BADPARS);
+}
+
+TEST_F (ClassificationCallTest, AnAttributeHoldsSeveralItemsOfASystemAndRefusesAsArchicadDoes)
+{
+	const API_Attr_Head material = MaterialHead (1);
+	ASSERT_EQ (Step ([&] {
+		EXPECT_EQ (ACAPI_Attribute_AddClassificationItem (material, external), NoError);
+		EXPECT_EQ (ACAPI_Attribute_AddClassificationItem (material, internal), NoError);
+		EXPECT_EQ (ACAPI_Attribute_AddClassificationItem (material, external), NoError) << "held already: nothing changes";
+		return NoError;
+	}), NoError);
+	GS::Array<GS::Pair<API_Guid, API_Guid>> pairs;
+	ASSERT_EQ (ACAPI_Attribute_GetClassificationItems (material, pairs), NoError);
+	ASSERT_EQ (pairs.GetSize (), 2u);
+	EXPECT_EQ (pairs[0].first, uniclass);
+	EXPECT_EQ (pairs[0].second, external);
+	EXPECT_EQ (pairs[1].second, internal);
+	API_ClassificationItem item;
+	ASSERT_EQ (ACAPI_Attribute_GetClassificationInSystem (material, uniclass, item), NoError);
+	EXPECT_EQ (item.guid, external) << "the first the attribute got";
+	// The file keeps both.
+	ASSERT_EQ (acstub::OpenProjectText (acstub::SaveProjectText ()), "");
+	ASSERT_EQ (ACAPI_Attribute_GetClassificationItems (material, pairs), NoError);
+	EXPECT_EQ (pairs.GetSize (), 2u);
+
+	API_Attr_Head layer {};
+	layer.typeID = API_LayerID;
+	layer.index = ACAPI_CreateAttributeIndex (1);
+	API_Attr_Head unknownAttribute = material;
+	unknownAttribute.guid = APIGuidFromString ("0badf00d-0000-4000-8000-00000000c004");
+	ASSERT_TRUE (acstub::HideClassificationItem (slabs, API_BuildingMaterialID));
+	const struct {
+		const char*   name;
+		API_Attr_Head head;
+		API_Guid      item;
+		bool          add;
+		GSErrCode     expected;
+	} refusals[] = {
+		{ "an unknown attribute", unknownAttribute, external, true, APIERR_BADID },
+		{ "an unknown item", material, unknownAttribute.guid, true, APIERR_BADID },
+		{ "an item hidden for building materials", material, slabs, true, APIERR_CLASSIFICATIONNOTAVAILABLE },
+		{ "a type that is not classified", layer, external, true, APIERR_NOTEDITABLE },
+		{ "removing an item the attribute does not hold", material, slabs, false, APIERR_BADPARS },
+	};
+	ASSERT_EQ (Step ([&] {
+		for (const auto& refusal : refusals)
+			EXPECT_EQ ((refusal.add ? ACAPI_Attribute_AddClassificationItem : ACAPI_Attribute_RemoveClassificationItem) (refusal.head, refusal.item),
+					   refusal.expected) << refusal.name;
+		return NoError;
+	}), NoError);
+	EXPECT_EQ (ACAPI_Attribute_RemoveClassificationItem (material, external), APIERR_NEEDSUNDOSCOPE);
+	acstub::SetTeamworkProject (true);
+	EXPECT_EQ (Step ([&] { return ACAPI_Attribute_RemoveClassificationItem (material, external); }), APIERR_NOTEDITABLE);
+	acstub::SetLockableObjectSetReserved ("BuildingMaterials", true);
+	EXPECT_EQ (Step ([&] { return ACAPI_Attribute_RemoveClassificationItem (material, external); }), NoError);
+	acstub::SetTeamworkProject (false);
+	ASSERT_EQ (ACAPI_Attribute_GetClassificationItems (material, pairs), NoError);
+	ASSERT_EQ (pairs.GetSize (), 1u);
+	EXPECT_EQ (pairs[0].second, internal);
+	ASSERT_EQ (Undo (), NoError);
+	ASSERT_EQ (ACAPI_Attribute_GetClassificationItems (material, pairs), NoError);
+	EXPECT_EQ (pairs.GetSize (), 2u) << "the undo of the removal";
+}
+
+TEST_F (ClassificationCallTest, AnItemHiddenForATypeIsNotOfferedToItsTargetsAndTheFileKeepsThat)
+{
+	ASSERT_TRUE (acstub::HideClassificationItem (external, API_WallID));
+	ASSERT_TRUE (acstub::HideClassificationItem (external, API_BuildingMaterialID));
+	EXPECT_FALSE (acstub::HideClassificationItem (external, API_LayerID)) << "layers are not classified";
+	const API_Guid slab = acstub::AddSlab ({ { { 0, 0 }, { 4, 0 }, { 4, 4 } } }, 0.2, 0.0, 0);
+	const API_Attr_Head material = MaterialHead (1);
+	API_Attr_Head composite {};
+	composite.typeID = API_CompWallID;
+	composite.index = ACAPI_CreateAttributeIndex (1);
+	const auto visibilities = [&] {
+		std::vector<bool> seen;
+		bool visible = false;
+		EXPECT_EQ (ACAPI_Element_IsClassificationItemVisible (wall, external, visible), NoError);
+		seen.push_back (visible);
+		EXPECT_EQ (ACAPI_Element_IsClassificationItemVisible (slab, external, visible), NoError);
+		seen.push_back (visible);
+		EXPECT_EQ (ACAPI_Element_IsClassificationItemVisibleDefault (API_ElemType (API_WallID), external, visible), NoError);
+		seen.push_back (visible);
+		EXPECT_EQ (ACAPI_Element_IsClassificationItemVisibleDefault (API_ElemType (API_SlabID), external, visible), NoError);
+		seen.push_back (visible);
+		EXPECT_EQ (ACAPI_Attribute_IsClassificationItemVisible (material, external, visible), NoError);
+		seen.push_back (visible);
+		EXPECT_EQ (ACAPI_Attribute_IsClassificationItemVisible (composite, external, visible), NoError);
+		seen.push_back (visible);
+		EXPECT_EQ (ACAPI_Element_IsClassificationItemVisible (wall, walls, visible), NoError);
+		seen.push_back (visible);	// the parent is offered all the same
+		return seen;
+	};
+	const std::vector<bool> expected { false, true, false, true, false, true, true };
+	EXPECT_EQ (visibilities (), expected);
+	bool visible = false;
+	EXPECT_EQ (ACAPI_Element_IsClassificationItemVisible (wall, uniclass, visible), APIERR_BADID);
+	EXPECT_EQ (ACAPI_Attribute_IsClassificationItemVisible (material, APINULLGuid, visible), APIERR_BADID);
+	EXPECT_EQ (ACAPI_Element_IsClassificationItemVisibleDefault (API_ElemType (API_ZombieElemID), external, visible), APIERR_BADPARS);
+
+	const std::string saved = acstub::SaveProjectText ();
+	nlohmann::ordered_json file = nlohmann::ordered_json::parse (saved);
+	const nlohmann::ordered_json& item = file["classificationSystems"][0]["items"][0]["children"][0];
+	ASSERT_EQ (item["name"], "External Walls");
+	EXPECT_EQ (item["hiddenFor"], nlohmann::ordered_json::parse (R"({"elementTypes": ["Wall"], "attributeTypes": ["BuildingMaterial"]})"));
+	EXPECT_FALSE (file["classificationSystems"][0]["items"][0].contains ("hiddenFor")) << "written only where an item is hidden";
+	ASSERT_EQ (acstub::OpenProjectText (saved), "");
+	EXPECT_EQ (visibilities (), expected);
+
+	const struct {
+		const char*            name;
+		nlohmann::ordered_json hiddenFor;
+	} broken[] = {
+		{ "an unknown element type", { { "elementTypes", { "Wal" } } } },
+		{ "an attribute type that is not classified", { { "attributeTypes", { "Layer" } } } },
+		{ "a type listed twice", { { "elementTypes", { "Wall", "Wall" } } } },
+		{ "an unknown member", { { "elements", { "Wall" } } } },
+		{ "not an object", { "Wall" } },
+	};
+	for (const auto& [name, hiddenFor] : broken) {
+		nlohmann::ordered_json changed = file;
+		changed["classificationSystems"][0]["items"][0]["children"][0]["hiddenFor"] = hiddenFor;
+		EXPECT_NE (acstub::OpenProjectText (changed.dump ()), "") << name;
+	}
+	ASSERT_EQ (acstub::OpenProjectText (saved), "");
 }
