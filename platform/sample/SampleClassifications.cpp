@@ -1,5 +1,6 @@
 // The sample project's classification: "Orvak Building Classification" with its three-level item
 // tree, the walls, slabs and one building material classified with it, and the wall tool's default.
+// "Services Zone" is hidden for building materials, as the Classification Manager can hide an item.
 #include "SampleParts.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
@@ -44,6 +45,8 @@ void AddSampleClassificationSystem ()
 	AddSampleItem (slabs, "1.2.1", "Floor Slab", "6C1D0E4A-2B7F-4A93-9D51-8E0C3F2A7B14");
 	const API_Guid materials = AddSampleItem (APINULLGuid, "2", "Materials", "6C1D0E4A-2B7F-4A93-9D51-8E0C3F2A7B20");
 	AddSampleItem (materials, "2.1", "Masonry", "6C1D0E4A-2B7F-4A93-9D51-8E0C3F2A7B21");
+	const API_Guid services = AddSampleItem (elements, "1.3", "Services Zone", "6C1D0E4A-2B7F-4A93-9D51-8E0C3F2A7B15");
+	HideClassificationItem (services, API_BuildingMaterialID);
 }
 
 std::vector<API_Guid> SampleExteriorWalls ()

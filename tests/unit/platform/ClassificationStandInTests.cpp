@@ -332,5 +332,15 @@ TEST (SampleClassificationTest, TheSampleClassifiesItsWallsByTheirPlaceItsSlabsA
 	ASSERT_EQ (ACAPI_Favorite_Get (&favorite), NoError);
 	ASSERT_EQ (favorite.classifications->GetSize (), 1u);
 	EXPECT_EQ ((*favorite.classifications)[0].first, APIGuidFromString ("6C1D0E4A-2B7F-4A93-9D51-8E0C3F2A7B01"));
+	// "Services Zone" is offered to walls but not to building materials.
+	const API_Guid services = APIGuidFromString ("6C1D0E4A-2B7F-4A93-9D51-8E0C3F2A7B15");
+	bool visible = false;
+	ASSERT_EQ (ACAPI_Element_IsClassificationItemVisibleDefault (API_ElemType (API_WallID), services, visible), NoError);
+	EXPECT_TRUE (visible);
+	API_Attr_Head material {};
+	material.typeID = API_BuildingMaterialID;
+	material.index = ACAPI_CreateAttributeIndex (2);
+	ASSERT_EQ (ACAPI_Attribute_IsClassificationItemVisible (material, services, visible), NoError);
+	EXPECT_FALSE (visible);
 	acstub::ResetStandIn ();
 }
