@@ -46,6 +46,7 @@ void CheckClassificationChoices (const ClassificationStore& store, const std::ve
 								 const std::string& what, std::vector<std::string>& broken, bool severalPerSystem)
 {
 	std::unordered_set<API_Guid> systems;
+	std::unordered_set<API_Guid> items;
 	for (const ClassificationChoice& choice : choices) {
 		const ClassificationItemData* item = store.items.Find (choice.item);
 		if (item == nullptr)
@@ -53,6 +54,8 @@ void CheckClassificationChoices (const ClassificationStore& store, const std::ve
 		else if (item->system != choice.system)
 			broken.push_back (what + " names the item " + GuidText (choice.item) + " with the system " + GuidText (choice.system) +
 							  ", not its own " + GuidText (item->system));
+		if (!items.insert (choice.item).second)
+			broken.push_back (what + " holds the item " + GuidText (choice.item) + " twice");
 		if (!severalPerSystem && !systems.insert (choice.system).second)
 			broken.push_back (what + " holds two items of the system " + GuidText (choice.system));
 	}

@@ -533,3 +533,55 @@ TEST_F (ClassificationCallTest, AnItemHiddenForATypeIsNotOfferedToItsTargetsAndT
 	}
 	ASSERT_EQ (acstub::OpenProjectText (saved), "");
 }
+
+TEST_F (ClassificationCallTest, EveryCallLogsItselfAndAnswersAnInjectedFault)
+{
+	const API_Attr_Head material = MaterialHead (1);
+	const API_ElemType wallType (API_WallID);
+	API_ClassificationSystem system;
+	system.guid = uniclass;
+	API_ClassificationItem item;
+	item.guid = walls;
+	GS::Array<API_ClassificationSystem> systems;
+	GS::Array<API_ClassificationItem> items;
+	GS::Array<API_Guid> elements;
+	GS::Array<GS::Pair<API_Guid, API_Guid>> pairs;
+	bool visible = false;
+	const std::vector<std::pair<const char*, std::function<GSErrCode ()>>> calls = {
+		{ "ACAPI_Classification_GetClassificationSystems", [&] { return ACAPI_Classification_GetClassificationSystems (systems); } },
+		{ "ACAPI_Classification_GetClassificationSystem", [&] { return ACAPI_Classification_GetClassificationSystem (system); } },
+		{ "ACAPI_Classification_CreateClassificationSystem", [&] { API_ClassificationSystem made; made.name = "X"; return ACAPI_Classification_CreateClassificationSystem (made); } },
+		{ "ACAPI_Classification_ChangeClassificationSystem", [&] { return ACAPI_Classification_ChangeClassificationSystem (system); } },
+		{ "ACAPI_Classification_DeleteClassificationSystem", [&] { return ACAPI_Classification_DeleteClassificationSystem (uniclass); } },
+		{ "ACAPI_Classification_GetClassificationSystemRootItems", [&] { return ACAPI_Classification_GetClassificationSystemRootItems (uniclass, items); } },
+		{ "ACAPI_Classification_GetClassificationItem", [&] { return ACAPI_Classification_GetClassificationItem (item); } },
+		{ "ACAPI_Classification_CreateClassificationItem", [&] { API_ClassificationItem made; return ACAPI_Classification_CreateClassificationItem (made, uniclass, APINULLGuid, APINULLGuid); } },
+		{ "ACAPI_Classification_ChangeClassificationItem", [&] { return ACAPI_Classification_ChangeClassificationItem (item); } },
+		{ "ACAPI_Classification_DeleteClassificationItem", [&] { return ACAPI_Classification_DeleteClassificationItem (slabs); } },
+		{ "ACAPI_Classification_GetClassificationItemSystem", [&] { return ACAPI_Classification_GetClassificationItemSystem (walls, system); } },
+		{ "ACAPI_Classification_GetClassificationItemParent", [&] { return ACAPI_Classification_GetClassificationItemParent (external, item); } },
+		{ "ACAPI_Classification_GetClassificationItemChildren", [&] { return ACAPI_Classification_GetClassificationItemChildren (walls, items); } },
+		{ "ACAPI_Element_GetClassificationInSystem", [&] { return ACAPI_Element_GetClassificationInSystem (wall, uniclass, item); } },
+		{ "ACAPI_Element_GetElementsWithClassification", [&] { return ACAPI_Element_GetElementsWithClassification (walls, elements); } },
+		{ "ACAPI_Element_AddClassificationItem", [&] { return ACAPI_Element_AddClassificationItem (wall, walls); } },
+		{ "ACAPI_Element_RemoveClassificationItem", [&] { return ACAPI_Element_RemoveClassificationItem (wall, walls); } },
+		{ "ACAPI_Element_IsClassificationItemVisible", [&] { return ACAPI_Element_IsClassificationItemVisible (wall, walls, visible); } },
+		{ "ACAPI_Element_GetClassificationInSystemDefault", [&] { return ACAPI_Element_GetClassificationInSystemDefault (wallType, uniclass, item); } },
+		{ "ACAPI_Element_IsClassificationItemVisibleDefault", [&] { return ACAPI_Element_IsClassificationItemVisibleDefault (wallType, walls, visible); } },
+		{ "ACAPI_Attribute_GetClassificationItems", [&] { return ACAPI_Attribute_GetClassificationItems (material, pairs); } },
+		{ "ACAPI_Attribute_GetClassificationInSystem", [&] { return ACAPI_Attribute_GetClassificationInSystem (material, uniclass, item); } },
+		{ "ACAPI_Attribute_AddClassificationItem", [&] { return ACAPI_Attribute_AddClassificationItem (material, walls); } },
+		{ "ACAPI_Attribute_RemoveClassificationItem", [&] { return ACAPI_Attribute_RemoveClassificationItem (material, walls); } },
+		{ "ACAPI_Attribute_IsClassificationItemVisible", [&] { return ACAPI_Attribute_IsClassificationItemVisible (material, walls, visible); } },
+	};
+	ASSERT_EQ (Step ([&] {
+		for (const auto& [name, call] : calls) {
+			acstub::ClearCallLog ();
+			acstub::InjectFault (name, APIERR_MEMFULL);
+			EXPECT_EQ (call (), APIERR_MEMFULL) << name;
+			EXPECT_EQ (acstub::GetCalls (name).size (), 1u) << name;
+		}
+		return NoError;
+	}), NoError);
+	EXPECT_EQ (RootsOf (uniclass), (std::vector<API_Guid> { walls, slabs })) << "a faulted call changes nothing";
+}

@@ -217,6 +217,12 @@ TEST_F (ClassificationStandInTest, TheModelChecksReportABrokenTreeOrClassificati
 		  "the classified element " + Text (wall) + " holds two items of the system " + Text (uniclass) },
 		{ "a classification of a gone element", [&] (ProjectState& p) { p.elementClassifications[omniclass] = { { uniclass, slabs } }; },
 		  "the classified element " + Text (omniclass) + " is gone" },
+		{ "an item index that misses an element", [&] (ProjectState& p) { p.classifiedElements.erase (cavity); },
+		  "the index of the elements of each classification item does not match" },
+		{ "an item hidden for no element type", [&] (ProjectState& p) { p.classifications.items.Find (slabs)->hiddenForElementTypes = { API_ZombieElemID }; },
+		  "the classification item " + Text (slabs) + " is hidden for an element type twice or for no element type" },
+		{ "an attribute holding an item twice", [&] (ProjectState& p) { p.attributeClassifications[material] = { { uniclass, slabs }, { uniclass, slabs } }; },
+		  "the classified attribute " + Text (material) + " holds the item " + Text (slabs) + " twice" },
 	};
 	const std::string saved = acstub::SaveProjectText ();
 	// The failures are what is looked for here, not faults of the test.
