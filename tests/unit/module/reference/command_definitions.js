@@ -17116,6 +17116,56 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "ImportPropertiesXml",
+                "version": "1.6.0",
+                "description": "Imports a Property Manager XML export, with the given policy for names that already exist. Returns the property definitions it created and removed.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "xml": {
+            "type": "string",
+            "description": "A Property Manager export (XML) to import."
+        },
+        "conflictPolicy": {
+            "$ref": "#/PropertyImportConflictPolicy",
+            "description": "What happens to a definition of the XML whose name the project already has."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "xml",
+        "conflictPolicy"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResult": {
+            "$ref": "#/ExecutionResult"
+        },
+        "created": {
+            "type": "array",
+            "description": "The guids of the custom property definitions that exist after the import and did not before, group by group. Empty when the definitions could not be listed.",
+            "items": {
+                "$ref": "#/GuidId"
+            }
+        },
+        "removed": {
+            "type": "array",
+            "description": "The guids of the custom property definitions that existed before the import and do not after. Empty when the definitions could not be listed.",
+            "items": {
+                "$ref": "#/GuidId"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResult",
+        "created",
+        "removed"
+    ]
+}
+            },{
                 "name": "ModifyPropertyValueOfElements",
                 "version": "1.8.0",
                 "description": "Sets one property value on all the given elements in a single step. The value is converted once and written to every element in one Archicad call: when the property is not available for one of the elements, the command fails and no element changes.",
@@ -18002,6 +18052,61 @@ var gCommands = [{
     "additionalProperties": false,
     "required": [
         "classificationItemParents"
+    ]
+}
+            },{
+                "name": "ImportClassificationsXml",
+                "version": "1.6.0",
+                "description": "Imports a Classification Manager XML export, with the given policies for systems and items that already exist. Returns the systems and items it created and removed.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "xml": {
+            "type": "string",
+            "description": "A Classification Manager export (XML) to import."
+        },
+        "systemConflictPolicy": {
+            "$ref": "#/ClassificationSystemConflictPolicy",
+            "description": "What happens to a classification system of the XML whose name the project already has."
+        },
+        "itemConflictPolicy": {
+            "$ref": "#/ClassificationItemConflictPolicy",
+            "description": "What happens to an item of the XML that the project already has."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "xml",
+        "systemConflictPolicy",
+        "itemConflictPolicy"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResult": {
+            "$ref": "#/ExecutionResult"
+        },
+        "created": {
+            "type": "array",
+            "description": "The guids of the systems and items that exist after the import and did not before: each system before its items, each item before its children. Empty when the systems and items could not be listed.",
+            "items": {
+                "$ref": "#/GuidId"
+            }
+        },
+        "removed": {
+            "type": "array",
+            "description": "The guids of the systems and items that existed before the import and do not after. Empty when the systems and items could not be listed.",
+            "items": {
+                "$ref": "#/GuidId"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResult",
+        "created",
+        "removed"
     ]
 }
             },{

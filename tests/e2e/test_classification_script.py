@@ -1,0 +1,154 @@
+"""A script's round through classifications: it imports a system with a two-level tree (the
+import tells the new guids), classifies two walls, a building material and the slab tool
+default with its items, finds the walls by item, renames an item (the walls keep it) and deletes
+the system, after which nothing is classified in it; each changing command is one undo step. The
+property import tells the definitions it created the same way."""
+
+import unittest
+
+from orvak_host import SavedSampleTestCase
+
+NULL_GUID = "00000000-0000-0000-0000-000000000000"
+
+SYSTEM_XML = """<?xml version="1.0" encoding="UTF-8"?>
+<ClassificationSystems>
+  <ClassificationSystem guid="{system}" name="Script Classes" version="2" date="2026-03-01">
+    <Item guid="{walls}" id="10" name="Walls">
+      <Item guid="{outer}" id="10.1" name="Outer walls"/>
+      <Item guid="{inner}" id="10.2" name="Inner walls"/>
+    </Item>
+    <Item guid="{slabs}" id="20" name="Slabs"/>
+  </ClassificationSystem>
+</ClassificationSystems>"""
+
+GUIDS = {name: "5C819700-0000-4000-8000-00000000000%d" % n
+         for n, name in enumerate(("system", "walls", "outer", "inner", "slabs"), start=1)}
+
+PROPERTY_XML = """<?xml version="1.0" encoding="UTF-8"?>
+<PropertyGroups>
+  <PropertyGroup name="Script Data">
+    <PropertyDefinition name="Supplier" collectionType="Single" valueType="String"/>
+    <PropertyDefinition name="Batch" collectionType="Single" valueType="Integer"/>
+  </PropertyGroup>
+</PropertyGroups>"""
+
+
+def guid_ids(guids):
+    return [{"guid": guid} for guid in guids]
+
+
+class ClassificationScriptTest(SavedSampleTestCase):
+
+    def titles_since(self, count):
+        return [step["title"] for step in self.host.call("Host.GetUndoSteps")["steps"][count:]]
+
+    def import_classifications(self, xml, policy):
+        return self.host.execute_ok("ImportClassificationsXml", {
+            "xml": xml, "systemConflictPolicy": policy, "itemConflictPolicy": policy})
+
+    def items_of(self, elements, system):
+        answer = self.host.execute_ok("GetClassificationsOfElements", {
+            "elements": [{"elementId": element} for element in elements],
+            "classificationSystemIds": [{"classificationSystemId": system}]})
+        # The item's id, or the error item in its place.
+        return [entry["classificationIds"][0].get("classificationItemId", entry["classificationIds"][0])
+                for entry in answer["elementClassifications"]]
+
+    def classification(self, system, item):
+        return {"classificationSystemId": system, "classificationItemId": item}
+
+    def test_classify_rename_and_delete_a_system(self):
+        steps = len(self.host.call("Host.GetUndoSteps")["steps"])
+        imported = self.import_classifications(SYSTEM_XML.format(**GUIDS), "replace")
+        order = ("system", "walls", "outer", "inner", "slabs")
+        self.assertEqual(imported, {"executionResult": {"success": True},
+                                    "created": guid_ids(GUIDS[name] for name in order), "removed": []})
+        self.assertEqual(self.titles_since(steps), ["ImportClassificationsXml"])
+        systems = self.host.execute_ok("GetAllClassificationSystems")["classificationSystems"]
+        [listed] = [entry for entry in systems if entry["name"] == "Script Classes"]
+        self.assertEqual((listed["classificationSystemId"]["guid"], listed["version"]), (GUIDS["system"], "2"))
+
+        # The same system again with "skip" keeps the project's one; text that is no XML changes nothing.
+        skipped = self.import_classifications(SYSTEM_XML.format(**{name: guid.replace("5C81", "5C82") for name, guid in GUIDS.items()}), "skip")
+        self.assertEqual(skipped, {"executionResult": {"success": True}, "created": [], "removed": []})
+        malformed = self.import_classifications("<ClassificationSystems><ClassificationSystem", "replace")
+        self.assertEqual(malformed, {"executionResult": {"success": False, "error": {"code": -2130313112, "message": "invalid classification XML"}},
+                                     "created": [], "removed": []})
+
+        system, walls, outer, inner, slabs = ({"guid": GUIDS[name]} for name in order)
+        first, second, third = [item["elementId"] for item in self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"][:3]]
+        [material] = [header["attributeId"] for header in
+                      self.host.execute_ok("GetAttributesByType", {"attributeType": "BuildingMaterial"})["attributes"][:1]]
+        steps = len(self.host.call("Host.GetUndoSteps")["steps"])
+
+        done = self.host.execute_ok("SetClassificationsOfElements", {"elementClassifications": [
+            {"elementId": first, "classificationId": self.classification(system, outer)},
+            {"elementId": second, "classificationId": self.classification(system, inner)}]})
+        self.assertEqual(done, {"executionResults": [{"success": True}] * 2})
+        self.assertEqual(self.items_of([first, second, third], system), [outer, inner, {"guid": NULL_GUID}])
+        by_item = self.host.execute_ok("GetElementsByClassification", {"classificationItemIds": [
+            {"classificationItemId": item} for item in (outer, inner, walls)]})
+        self.assertEqual(by_item, {"elementsOfClassificationItems": [
+            {"elements": [{"elementId": first}]}, {"elements": [{"elementId": second}]}, {"elements": []}]})
+
+        done = self.host.execute_ok("SetClassificationsOfAttributes", {"attributeClassifications": [
+            {"attributeId": material, "classificationId": self.classification(system, walls)}]})
+        self.assertEqual(done, {"executionResults": [{"success": True}]})
+        done = self.host.execute_ok("SetClassificationsOfElementDefaults", {"elementDefaultClassifications": [
+            {"elementType": "Slab", "classificationId": self.classification(system, slabs)}]})
+        self.assertEqual(done, {"executionResults": [{"success": True}]})
+        self.assertIn(self.classification(system, walls), self.attribute_classifications(material))
+        self.assertIn(self.classification(system, slabs), self.slab_default_classifications())
+
+        # A renamed item keeps its guid, so the walls keep it.
+        done = self.host.execute_ok("UpdateClassificationItems", {"classificationItems": [
+            {"classificationItemId": outer, "id": "10.10", "name": "Exterior walls"}]})
+        self.assertEqual(done, {"executionResults": [{"success": True}]})
+        self.assertEqual(self.items_of([first, second], system), [outer, inner])
+
+        done = self.host.execute_ok("DeleteClassificationSystems", {"classificationSystemIds": [{"classificationSystemId": system}]})
+        self.assertEqual(done, {"executionResults": [{"success": True}]})
+        self.assertNotIn("Script Classes", [entry["name"] for entry in self.host.execute_ok("GetAllClassificationSystems")["classificationSystems"]])
+        gone = self.host.execute_ok("GetElementsByClassification", {"classificationItemIds": [{"classificationItemId": outer}]})
+        self.assertIn("error", gone["elementsOfClassificationItems"][0])
+        self.assertTrue(all("error" in item for item in self.items_of([first, second], system)))
+        self.assertNotIn(system, [entry["classificationSystemId"] for entry in self.attribute_classifications(material)])
+        self.assertNotIn(system, [entry["classificationSystemId"] for entry in self.slab_default_classifications()])
+
+        self.assertEqual(self.titles_since(steps), [
+            "SetClassificationsOfElementsCommand", "SetClassificationsOfAttributesCommand",
+            "SetClassificationsOfElementDefaultsCommand", "UpdateClassificationItems", "DeleteClassificationSystemsCommand"])
+
+        # Undoing the deletion brings the walls' items back.
+        self.host.call("Host.Undo")
+        self.assertEqual(self.items_of([first, second, third], system), [outer, inner, {"guid": NULL_GUID}])
+
+    def attribute_classifications(self, attribute):
+        answer = self.host.execute_ok("GetClassificationsOfAttributes", {"attributeIds": [{"attributeId": attribute}]})
+        return answer["attributeClassifications"][0]["classificationIds"]
+
+    def slab_default_classifications(self):
+        answer = self.host.execute_ok("GetClassificationsOfToolDefaults", {"elementTypes": ["Slab"]})
+        return answer["classificationsOfToolDefaults"][0]["classificationIds"]
+
+    def test_property_import_tells_the_definitions_it_created(self):
+        def import_properties(xml, policy):
+            return self.host.execute_ok("ImportPropertiesXml", {"xml": xml, "conflictPolicy": policy})
+
+        steps = len(self.host.call("Host.GetUndoSteps")["steps"])
+        imported = import_properties(PROPERTY_XML, "replace")
+        self.assertEqual(imported["executionResult"], {"success": True})
+        self.assertEqual(imported["removed"], [])
+        self.assertEqual(self.titles_since(steps), ["ImportPropertiesXml"])
+        custom = self.host.execute_ok("GetAllProperties", {"propertyTypes": ["Custom"]})["properties"]
+        names = {definition["propertyId"]["guid"]: definition["propertyName"] for definition in custom}
+        self.assertEqual([names.get(entry["guid"]) for entry in imported["created"]], ["Supplier", "Batch"])
+
+        self.assertEqual(import_properties(PROPERTY_XML, "skip"), {"executionResult": {"success": True}, "created": [], "removed": []})
+        self.assertEqual(import_properties("<PropertyGroups>", "replace"), {
+            "executionResult": {"success": False, "error": {"code": -2130313112, "message": "invalid property XML"}},
+            "created": [], "removed": []})
+
+
+if __name__ == "__main__":
+    unittest.main()
