@@ -123,6 +123,33 @@ class ClassificationScriptTest(SavedSampleTestCase):
         self.host.call("Host.Undo")
         self.assertEqual(self.items_of([first, second, third], system), [outer, inner, {"guid": NULL_GUID}])
 
+    def test_created_system_is_listed_and_undone_as_one_step(self):
+        # No command lists a system's items, so the round above takes its item guids from the
+        # import; a system made with CreateClassificationSystems shows in the listing with its tree
+        # made in the same step, and one undo takes both back.
+        steps = len(self.host.call("Host.GetUndoSteps")["steps"])
+        done = self.host.execute_ok("CreateClassificationSystems", {"classificationSystemsWithItems": [{
+            "classificationSystem": {"name": "Made Classes", "version": "1", "date": "0800-3-7"},
+            "classificationItems": [{"id": "1", "name": "Walls", "children": [{"id": "1.1", "name": "Outer"}]},
+                                    {"id": "2", "name": "Slabs"}]}]})
+        self.assertEqual(done, {"executionResults": [{"success": True}]})
+        self.assertEqual(self.titles_since(steps), ["CreateClassificationSystemsCommand"])
+        listed = [entry for entry in self.host.execute_ok("GetAllClassificationSystems")["classificationSystems"]
+                  if entry["name"] == "Made Classes"]
+        self.assertEqual([(entry["version"], entry["date"]) for entry in listed], [("1", "0800-03-07")])
+
+        # Its guid is what replacing it by import removes, with its three items after it.
+        system = listed[0]["classificationSystemId"]
+        replaced = self.import_classifications(
+            '<ClassificationSystems><ClassificationSystem name="Made Classes"/></ClassificationSystems>', "replace")
+        self.assertTrue(replaced["executionResult"]["success"])
+        self.assertEqual(replaced["removed"][0], system)
+        self.assertEqual(len(replaced["removed"]), 4)
+        self.host.call("Host.Undo")
+        self.host.call("Host.Undo")
+        self.assertNotIn("Made Classes", [entry["name"] for entry in
+                                          self.host.execute_ok("GetAllClassificationSystems")["classificationSystems"]])
+
     def attribute_classifications(self, attribute):
         answer = self.host.execute_ok("GetClassificationsOfAttributes", {"attributeIds": [{"attributeId": attribute}]})
         return answer["attributeClassifications"][0]["classificationIds"]
