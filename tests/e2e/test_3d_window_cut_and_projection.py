@@ -2,10 +2,13 @@
 that an undo takes away, the perspective passed back with the camera moved, and the window's pixel
 size, which the 3D window shows. Every answer, the errors too, is checked against its schema."""
 
+import os
 import unittest
 
 from orvak_host import SavedSampleTestCase
 
+FROM_CAMERA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "unit", "cases", "Navigator", "Projects",
+                           "Projection-FromCamera.project")
 PLANES = [{"pa": 1.0, "pb": 0.0, "pc": 0.0, "pd": -4.0}, {"pa": 0.0, "pb": 0.6, "pc": -0.8, "pd": 1.5}]
 
 
@@ -31,6 +34,12 @@ class ThreeDWindowCutAndProjectionTest(SavedSampleTestCase):
         perspective = dict(current["perspective"], cameraPosition={"x": -25.0, "y": 2.0, "z": 1.7})
         self.assertEqual(self.host.execute_ok("Set3DProjectionSettings", {"perspective": perspective}), {"success": True})
         self.assertEqual(self.host.execute_ok("Get3DProjectionSettings"), {"isPersp": True, "perspective": perspective})
+
+    def test_a_view_from_a_camera_names_it_as_its_schema_says(self):
+        self.host.call("Host.OpenProject", {"path": FROM_CAMERA})
+        answer = self.host.execute_ok("Get3DProjectionSettings")
+        self.assertEqual(answer["cameraElementId"], {"elementId": {"guid": "3D710000-0000-4000-8000-00000000CA01"}})
+        self.assertEqual(answer["activeCameraSetElementId"], {"elementId": {"guid": "3D710000-0000-4000-8000-00000000C5E1"}})
 
     def test_the_window_size_is_what_the_3d_window_shows(self):
         answer = self.host.execute_ok("Set3DWindowSettings", {"hSize": 1600, "vSize": 900})
