@@ -12,6 +12,7 @@
 #include "ACAPI/APIPreferences.hpp"
 #include "ACAPI/APIDimensionStandards.hpp"
 #include "ACAPI/APIErrors.hpp"
+#include "ACAPI/APIView3D.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/ViewAndRendering.hpp"
 #include "Core/ElementMap.hpp"
@@ -422,6 +423,21 @@ struct DimensionStandardData {
 	API_DimensionStandardsType formats {};
 };
 
+// The 3D window's cut planes (the View3D domain): the record as Archicad keeps it (its shapes
+// handle stays null) and the planes. A project file may give a plane count beyond its planes;
+// the planes are all there is. The record's isCutPlanes is the 3D Cutaway's on/off state.
+struct CutPlanesData {
+	API_3DCutPlanesInfo             record {};
+	std::vector<API_3DCutShapeType> planes;
+};
+
+// The 3D window's projection (the View3D domain): both parameter sets, kept apart.
+struct Projection3DData {
+	API_3DProjectionInfo record;
+
+	Projection3DData ();	// a new project's perspective
+};
+
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
@@ -487,6 +503,9 @@ struct ProjectState {
 	std::vector<GS::UniString>     ifcExportTranslators;	// the names, in the IFC translator list order (the Files domain)
 	std::vector<RenderingSceneRecord> renderingScenes;	// the PhotoRendering Scene list order (the Rendering domain)
 	std::string                    currentRenderingScene;	// empty: no scene
+	// The 3D window's cut planes and projection (the View3D domain: CutPlanes.cpp, Projection3D.cpp).
+	CutPlanesData                  cutPlanes;
+	Projection3DData               projection3D;
 };
 
 // A step the user can undo: its title and the project as it was before it (for a redo: after it).

@@ -20555,6 +20555,477 @@ var gCommands = [{
         },{
             "name": "Navigator Commands",
             "commands": [{
+                "name": "Set3DCutPlanes",
+                "version": "1.3.1",
+                "description": "Sets the 3D cut planes. An empty cutPlanes array switches the 3D cut off.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "cutPlanes": {
+            "type": "array",
+            "description": "The cut planes. An empty array switches the 3D cut off. The side of a plane its normal vector points to is cut away and the other side is kept (to be confirmed in Archicad). pd is in meters.",
+            "items": {
+                "type": "object",
+                "description": "Defines a 3D cut plane using the plane equation: pa*x + pb*y + pc*z + pd = 0",
+                "properties": {
+                    "pa": {
+                        "type": "number",
+                        "description": "Coefficient of x in the plane equation. The x coordinate of the normal vector of the plane."
+                    },
+                    "pb": {
+                        "type": "number",
+                        "description": "Coefficient of y in the plane equation. The y coordinate of the normal vector of the plane."
+                    },
+                    "pc": {
+                        "type": "number",
+                        "description": "Coefficient of z in the plane equation. The z coordinate of the normal vector of the plane."
+                    },
+                    "pd": {
+                        "type": "number",
+                        "description": "Constant term in the plane equation, in meters. The distance of the plane from the origin along the normal vector."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "pa",
+                    "pb",
+                    "pc",
+                    "pd"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "description": "The result of the execution.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "success": {
+                    "type": "boolean",
+                    "enum": [
+                        true
+                    ],
+                    "description": "Always true for a successful execution."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "success"
+            ]
+        },
+        {
+            "type": "object",
+            "properties": {
+                "success": {
+                    "type": "boolean",
+                    "enum": [
+                        false
+                    ],
+                    "description": "Always false for a failed execution."
+                },
+                "error": {
+                    "type": "object",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "Archicad's error code, or 0x81060068 for invalid parameters."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "What went wrong."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "success",
+                "error"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "Get3DCutPlanes",
+                "version": "1.7.3",
+                "description": "Gets whether the 3D cut planes are on and the cut planes (pa, pb, pc, pd) of the 3D window, in the form accepted by Set3DCutPlanes.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "isCutPlanes": {
+                    "type": "boolean",
+                    "description": "Whether the 3D cut planes are switched on."
+                },
+                "useCustom": {
+                    "type": "boolean",
+                    "description": "Whether the custom cut settings are used."
+                },
+                "cutPlanes": {
+                    "type": "array",
+                    "description": "The cut planes, in the form accepted by Set3DCutPlanes: pa*x + pb*y + pc*z + pd = 0, pd in meters.",
+                    "items": {
+                        "type": "object",
+                        "description": "Defines a 3D cut plane using the plane equation: pa*x + pb*y + pc*z + pd = 0",
+                        "properties": {
+                            "pa": {
+                                "type": "number",
+                                "description": "Coefficient of x in the plane equation. The x coordinate of the normal vector of the plane."
+                            },
+                            "pb": {
+                                "type": "number",
+                                "description": "Coefficient of y in the plane equation. The y coordinate of the normal vector of the plane."
+                            },
+                            "pc": {
+                                "type": "number",
+                                "description": "Coefficient of z in the plane equation. The z coordinate of the normal vector of the plane."
+                            },
+                            "pd": {
+                                "type": "number",
+                                "description": "Constant term in the plane equation, in meters. The distance of the plane from the origin along the normal vector."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "pa",
+                            "pb",
+                            "pc",
+                            "pd"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "isCutPlanes",
+                "useCustom",
+                "cutPlanes"
+            ]
+        },
+        {
+            "type": "object",
+            "description": "The error that kept the command from answering.",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "Archicad's error code, or 0x81060068 for invalid parameters."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "What went wrong."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "Get3DProjectionSettings",
+                "version": "1.7.2",
+                "description": "Gets the 3D projection settings of the 3D window: whether it is perspective or axonometric, the camera and target position, view cone, roll angle, distance and azimuth of a perspective, or the transformation matrix of an axonometry.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "isPersp": {
+                    "type": "boolean",
+                    "description": "True for a perspective projection, false for an axonometric one."
+                },
+                "cameraElementId": {
+                    "type": "object",
+                    "description": "The Camera element the projection was set from. Missing when the projection does not come from a camera.",
+                    "properties": {
+                        "elementId": {
+                            "$ref": "#/ElementId"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "elementId"
+                    ]
+                },
+                "activeCameraSetElementId": {
+                    "type": "object",
+                    "description": "The active Camera Set element. Missing when there is none.",
+                    "properties": {
+                        "elementId": {
+                            "$ref": "#/ElementId"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "elementId"
+                    ]
+                },
+                "perspective": {
+                    "$ref": "#/PerspectiveProjectionParameters",
+                    "description": "The perspective parameters. Present only when isPersp is true."
+                },
+                "axonometric": {
+                    "type": "object",
+                    "description": "The parameters of an axonometric projection. Present only when isPersp is false.",
+                    "properties": {
+                        "transformationMatrix": {
+                            "type": "array",
+                            "description": "The 3x4 transformation matrix of the axonometric projection, row by row (12 numbers).",
+                            "items": {
+                                "type": "number"
+                            },
+                            "minItems": 12,
+                            "maxItems": 12
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "transformationMatrix"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "isPersp"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "Set3DProjectionSettings",
+                "version": "1.7.2",
+                "description": "Sets a perspective projection for the 3D window. Every perspective parameter is required: read a known good set with Get3DProjectionSettings and pass it back, with the values to change replaced.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "perspective": {
+            "$ref": "#/PerspectiveProjectionParameters",
+            "description": "The perspective to set; every field is required."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "perspective"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "Get3DWindowSettings",
+                "version": "1.7.3",
+                "description": "Gets the 3D window settings: the pixel size of the 3D window and the zoom (scale and displacement) of its projection.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "description": "The 3D window settings.",
+            "properties": {
+                "hSize": {
+                    "type": "integer",
+                    "description": "The horizontal size of the 3D window in pixels."
+                },
+                "vSize": {
+                    "type": "integer",
+                    "description": "The vertical size of the 3D window in pixels."
+                },
+                "zoomScaleX": {
+                    "type": "number",
+                    "description": "The horizontal zoom scale of the 3D projection."
+                },
+                "zoomScaleY": {
+                    "type": "number",
+                    "description": "The vertical zoom scale of the 3D projection."
+                },
+                "zoomDispX": {
+                    "type": "number",
+                    "description": "The horizontal displacement (pan) of the 3D projection."
+                },
+                "zoomDispY": {
+                    "type": "number",
+                    "description": "The vertical displacement (pan) of the 3D projection."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "hSize",
+                "vSize",
+                "zoomScaleX",
+                "zoomScaleY",
+                "zoomDispX",
+                "zoomDispY"
+            ]
+        },
+        {
+            "type": "object",
+            "description": "The error that kept the command from answering.",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "Archicad's error code, or 0x81060068 for invalid parameters."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "What went wrong."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "Set3DWindowSettings",
+                "version": "1.7.3",
+                "description": "Changes the pixel size of the 3D window and/or the zoom (scale and displacement) of its projection; the values not given are kept. Returns the settings read back after the change. Archicad may need a rebuild of the 3D window (RebuildView) before it shows the change, e.g. before SaveCurrentWindowAsImage.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "hSize": {
+            "type": "integer",
+            "description": "The horizontal size of the 3D window in pixels.",
+            "minimum": 1,
+            "maximum": 32767
+        },
+        "vSize": {
+            "type": "integer",
+            "description": "The vertical size of the 3D window in pixels.",
+            "minimum": 1,
+            "maximum": 32767
+        },
+        "zoomScaleX": {
+            "type": "number",
+            "description": "The horizontal zoom scale of the 3D projection.",
+            "exclusiveMinimum": 0
+        },
+        "zoomScaleY": {
+            "type": "number",
+            "description": "The vertical zoom scale of the 3D projection.",
+            "exclusiveMinimum": 0
+        },
+        "zoomDispX": {
+            "type": "number",
+            "description": "The horizontal displacement (pan) of the 3D projection."
+        },
+        "zoomDispY": {
+            "type": "number",
+            "description": "The vertical displacement (pan) of the 3D projection."
+        }
+    },
+    "additionalProperties": false,
+    "minProperties": 1,
+    "required": []
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "description": "The 3D window settings.",
+            "properties": {
+                "hSize": {
+                    "type": "integer",
+                    "description": "The horizontal size of the 3D window in pixels."
+                },
+                "vSize": {
+                    "type": "integer",
+                    "description": "The vertical size of the 3D window in pixels."
+                },
+                "zoomScaleX": {
+                    "type": "number",
+                    "description": "The horizontal zoom scale of the 3D projection."
+                },
+                "zoomScaleY": {
+                    "type": "number",
+                    "description": "The vertical zoom scale of the 3D projection."
+                },
+                "zoomDispX": {
+                    "type": "number",
+                    "description": "The horizontal displacement (pan) of the 3D projection."
+                },
+                "zoomDispY": {
+                    "type": "number",
+                    "description": "The vertical displacement (pan) of the 3D projection."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "hSize",
+                "vSize",
+                "zoomScaleX",
+                "zoomScaleY",
+                "zoomDispX",
+                "zoomDispY"
+            ]
+        },
+        {
+            "type": "object",
+            "description": "The error that kept the command from answering.",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "Archicad's error code, or 0x81060068 for invalid parameters."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "What went wrong."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error"
+            ]
+        }
+    ]
+}
+            },{
                 "name": "CreateSections",
                 "version": "1.5.0",
                 "description": "Creates Section elements on the floor plan.",
