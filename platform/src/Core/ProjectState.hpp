@@ -11,6 +11,7 @@
 #include "ACAPI/APIPlaceAndSun.hpp"
 #include "ACAPI/APIPreferences.hpp"
 #include "ACAPI/APIDimensionStandards.hpp"
+#include "ACAPI/API3DStyles.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/ViewAndRendering.hpp"
@@ -422,6 +423,12 @@ struct DimensionStandardData {
 	API_DimensionStandardsType formats {};
 };
 
+// 3D styles are found by name, letter case ignored; they have no guid.
+struct Style3DKeys {
+	static API_Guid GuidOf (const API_3DStyle&) { return APINULLGuid; }
+	static std::string NameOf (const API_3DStyle& style);	// the View3D domain
+};
+
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
@@ -487,6 +494,11 @@ struct ProjectState {
 	std::vector<GS::UniString>     ifcExportTranslators;	// the names, in the IFC translator list order (the Files domain)
 	std::vector<RenderingSceneRecord> renderingScenes;	// the PhotoRendering Scene list order (the Rendering domain)
 	std::string                    currentRenderingScene;	// empty: no scene
+	// The 3D styles with the current one, and the defaults of new 3D Documents (View3D/Styles3D.cpp,
+	// View3D/DocumentFrom3DDefaults.cpp).
+	IndexedList<API_3DStyle, Style3DKeys> styles3D;	// creation order
+	std::string                    current3DStyle;	// its name key (Style3DKeys::NameOf)
+	API_DocumentFrom3DDefaults     documentFrom3DDefaults {};
 };
 
 // A step the user can undo: its title and the project as it was before it (for a redo: after it).
