@@ -162,7 +162,11 @@ void LoadDocFrom3DDefaults (const Json& file, ProjectState& project, short&)
 
 void CheckDocFrom3DDefaults (const ProjectState& project, std::vector<std::string>& broken)
 {
-	if (!DocFrom3DHasKnownSettings (project.documentFrom3DDefaults))
+	// A closed project's record is all zero: it holds no defaults, so there is nothing to check.
+	const API_DocumentFrom3DDefaults& defaults = project.documentFrom3DDefaults;
+	if (defaults.boundaryDisplay == 0 && defaults.name[0] == 0)
+		return;
+	if (!DocFrom3DHasKnownSettings (defaults))
 		broken.push_back ("documentFrom3DDefaults: a connection or boundary display that is none");
 }
 

@@ -211,7 +211,8 @@ void CheckStyles3D (const ProjectState& project, std::vector<std::string>& broke
 		if (!Style3DHasKnownSettings (style))
 			broken.push_back ("styles3D: \"" + name + "\" has a model type, contour or shadow setting that is none");
 	}
-	if (project.styles3D.FindByName (project.current3DStyle) == nullptr)
+	// A closed project holds no styles at all, and so no current one.
+	if ((!project.styles3D.empty () || !project.current3DStyle.empty ()) && project.styles3D.FindByName (project.current3DStyle) == nullptr)
 		broken.push_back ("styles3D: the current style \"" + project.current3DStyle + "\" is none of the styles");
 }
 
