@@ -11,6 +11,7 @@
 #include "ACAPI/APIPlaceAndSun.hpp"
 #include "ACAPI/APIPreferences.hpp"
 #include "ACAPI/APIDimensionStandards.hpp"
+#include "ACAPI/API3DStyles.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/APIView3D.hpp"
 #include "StandIn/Project.hpp"
@@ -438,6 +439,12 @@ struct Projection3DData {
 	Projection3DData ();	// a new project's perspective
 };
 
+// 3D styles are found by name, letter case ignored; they have no guid.
+struct Style3DKeys {
+	static API_Guid GuidOf (const API_3DStyle&) { return APINULLGuid; }
+	static std::string NameOf (const API_3DStyle& style);	// the View3D domain
+};
+
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
@@ -506,6 +513,11 @@ struct ProjectState {
 	// The 3D window's cut planes and projection (the View3D domain: CutPlanes.cpp, Projection3D.cpp).
 	CutPlanesData                  cutPlanes;
 	Projection3DData               projection3D;
+	// The 3D styles with the current one, and the defaults of new 3D Documents (View3D/Styles3D.cpp,
+	// View3D/DocumentFrom3DDefaults.cpp).
+	IndexedList<API_3DStyle, Style3DKeys> styles3D;	// creation order
+	std::string                    current3DStyle;	// its name key (Style3DKeys::NameOf)
+	API_DocumentFrom3DDefaults     documentFrom3DDefaults {};
 };
 
 // A step the user can undo: its title and the project as it was before it (for a redo: after it).
