@@ -135,10 +135,15 @@ void SaveGridSettings (const ProjectState& project, short, Json& file)
 
 void LoadGridSettings (const Json& file, ProjectState& project, short&)
 {
+	std::set<std::string> databases;
+	for (const API_DatabaseInfo& database : project.databases)
+		databases.insert (GridDatabaseKey (database));
 	std::map<std::string, API_GridType> grids;
 	ForEachListed (file, GridFileKey, [&] (const Json& entry, const std::string& where) {
 		API_GridType grid {};
 		const std::string key = ReadText (Member (entry, "database", where), where + ".database");
+		if (databases.count (key) == 0)
+			throw std::runtime_error (where + ".database: " + key + " is no database of the project");
 		const Json& gridSwitch = Member (entry, "gridSwitch", where);
 		if (!gridSwitch.is_boolean ())
 			throw std::runtime_error (where + ".gridSwitch: expected true or false");
