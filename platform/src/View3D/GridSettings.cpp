@@ -21,6 +21,14 @@ std::string GridDatabaseKey (const API_DatabaseInfo& database)
 	return std::to_string (database.typeID) + ":" + GuidText (database.databaseUnId.elemSetId);
 }
 
+std::set<std::string> GridDatabaseKeys (const ProjectState& project)
+{
+	std::set<std::string> keys;
+	for (const API_DatabaseInfo& database : project.databases)
+		keys.insert (GridDatabaseKey (database));
+	return keys;
+}
+
 API_GridType NewDatabaseGrid ()
 {
 	API_GridType grid {};
@@ -115,12 +123,17 @@ API_RGBAColor GridColorFromJson (const Json& json, const std::string& where)
 	return color;
 }
 
+// The grid of a database deleted since it changed stays behind in the record, unseen; the file
+// keeps the grids of the project's databases only.
 void SaveGridSettings (const ProjectState& project, short, Json& file)
 {
 	if (project.gridSettings.empty ())
 		return;
-	Json& list = file[GridFileKey] = Json::array ();
+	const std::set<std::string> databases = GridDatabaseKeys (project);
+	Json list = Json::array ();
 	for (const auto& [key, grid] : project.gridSettings) {
+		if (databases.count (key) == 0)
+			continue;
 		Json entry = { { "database", key }, { "gridSwitch", grid.gridSwitch } };
 		for (const auto& field : GridShortFields)
 			entry[field.name] = grid.*field.member;
@@ -131,13 +144,13 @@ void SaveGridSettings (const ProjectState& project, short, Json& file)
 		entry["gridColor"] = GridColorToJson (grid.gridColor);
 		list.push_back (std::move (entry));
 	}
+	if (!list.empty ())
+		file[GridFileKey] = std::move (list);
 }
 
 void LoadGridSettings (const Json& file, ProjectState& project, short&)
 {
-	std::set<std::string> databases;
-	for (const API_DatabaseInfo& database : project.databases)
-		databases.insert (GridDatabaseKey (database));
+	const std::set<std::string> databases = GridDatabaseKeys (project);
 	std::map<std::string, API_GridType> grids;
 	ForEachListed (file, GridFileKey, [&] (const Json& entry, const std::string& where) {
 		API_GridType grid {};
@@ -166,20 +179,12 @@ void LoadGridSettings (const Json& file, ProjectState& project, short&)
 	project.gridSettings = std::move (grids);
 }
 
-// Every grid belongs to a database of the project and is one that Archicad keeps.
+// Every grid is one that Archicad keeps.
 void CheckGridSettings (const ProjectState& project, std::vector<std::string>& broken)
 {
-	if (project.gridSettings.empty ())
-		return;
-	std::set<std::string> databases;
-	for (const API_DatabaseInfo& database : project.databases)
-		databases.insert (GridDatabaseKey (database));
-	for (const auto& [key, grid] : project.gridSettings) {
-		if (databases.count (key) == 0)
-			broken.push_back ("the grid settings of " + key + " belong to no database of the project");
+	for (const auto& [key, grid] : project.gridSettings)
 		if (!IsKeptGrid (grid))
 			broken.push_back ("the grid settings of " + key + " hold a spacing, step or mode Archicad does not keep");
-	}
 }
 
 const DomainRegistration GridSettingsDomain ({ "gridSettings", 906, nullptr, nullptr, SaveGridSettings, LoadGridSettings, nullptr, nullptr,
