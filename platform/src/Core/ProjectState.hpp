@@ -12,6 +12,8 @@
 #include "ACAPI/APIPreferences.hpp"
 #include "ACAPI/APIDimensionStandards.hpp"
 #include "ACAPI/API3DStyles.hpp"
+#include "ACAPI/API3DFilterAndCut.hpp"
+#include "ACAPI/APIGridSettings.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/APIView3D.hpp"
 #include "StandIn/Project.hpp"
@@ -518,6 +520,10 @@ struct ProjectState {
 	IndexedList<API_3DStyle, Style3DKeys> styles3D;	// creation order
 	std::string                    current3DStyle;	// its name key (Style3DKeys::NameOf)
 	API_DocumentFrom3DDefaults     documentFrom3DDefaults {};
+	// The grid of each database and the 3D window's filter and cut (the View3D domain's grid and
+	// filter records), undone with the step that changed them.
+	std::map<std::string, API_GridType> gridSettings;	// by GridDatabaseKey; absent: a new database's grid
+	std::optional<API_3DFilterAndCutSettings> filterAndCut;	// none: every model element type shown
 };
 
 // A step the user can undo: its title and the project as it was before it (for a redo: after it).
