@@ -265,6 +265,12 @@ constexpr StateChangeException StateChangeExceptions[] = {
 	{ "SetStories", nullptr, nullptr,
 	  "it rebuilds the live story structure one story command at a time, with no undoable step: the commands that "
 	  "succeeded before a refused one stay" },
+	{ "SetGridSettings", "ACAPI_Window_GetGridSettings", nullptr,
+	  "the settings are read back after the step: when that read is refused, the change stays and the answer says so" },
+	{ "SetGridSettings", "ACAPI_Database_GetCurrentDatabase", nullptr,
+	  "the answer names the current database, read after the step: when that read is refused, the change stays" },
+	{ "Set3DFilterAndCutSettings", "ACAPI_View_Get3DImageSets", nullptr,
+	  "the settings are read back after the step: when that read is refused, the change stays and the answer says so" },
 };
 
 bool IsSameProjectState (const std::string& command, const std::string& before, const std::string& after,

@@ -11,6 +11,8 @@
 #include "ACAPI/APIPlaceAndSun.hpp"
 #include "ACAPI/APIPreferences.hpp"
 #include "ACAPI/APIDimensionStandards.hpp"
+#include "ACAPI/API3DFilterAndCut.hpp"
+#include "ACAPI/APIGridSettings.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/ViewAndRendering.hpp"
@@ -488,6 +490,10 @@ struct ProjectState {
 	std::vector<GS::UniString>     ifcExportTranslators;	// the names, in the IFC translator list order (the Files domain)
 	std::vector<RenderingSceneRecord> renderingScenes;	// the PhotoRendering Scene list order (the Rendering domain)
 	std::string                    currentRenderingScene;	// empty: no scene
+	// The grid of each database and the 3D window's filter and cut (the View3D domain's grid and
+	// filter records), undone with the step that changed them.
+	std::map<std::string, API_GridType> gridSettings;	// by GridDatabaseKey; absent: a new database's grid
+	std::optional<API_3DFilterAndCutSettings> filterAndCut;	// none: every model element type shown
 };
 
 // A step the user can undo: its title and the project as it was before it (for a redo: after it).

@@ -20555,6 +20555,722 @@ var gCommands = [{
         },{
             "name": "Navigator Commands",
             "commands": [{
+                "name": "Get3DFilterAndCutSettings",
+                "version": "1.8.0",
+                "description": "Gets the 'Filter and Cut Elements in 3D' settings of the 3D window: the stories shown, the filter mode and which element types are shown. Available from Archicad 27.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "settings": {
+                    "type": "object",
+                    "description": "The 'Filter and Cut Elements in 3D' settings of the 3D window (API_3DFilterAndCutSettings), with its field names. The marquee filter is not included.",
+                    "properties": {
+                        "firstStory3D": {
+                            "type": "integer",
+                            "description": "The first story shown."
+                        },
+                        "lastStory3D": {
+                            "type": "integer",
+                            "description": "The last story shown."
+                        },
+                        "allStories": {
+                            "type": "boolean",
+                            "description": "Whether all stories are shown; if false, firstStory3D to lastStory3D."
+                        },
+                        "trimToStoryRange": {
+                            "type": "boolean",
+                            "description": "Whether the elements are trimmed to the shown story range."
+                        },
+                        "filterMode": {
+                            "type": "string",
+                            "description": "How the elements shown are chosen.",
+                            "enum": [
+                                "FilterByRules",
+                                "FilterBySelection",
+                                "FilterByMarqueeAndRules"
+                            ]
+                        },
+                        "elemTypeFilter": {
+                            "type": "array",
+                            "description": "Whether each element type is shown. On Set only the listed element types are changed.",
+                            "items": {
+                                "type": "object",
+                                "properties": {
+                                    "elementType": {
+                                        "$ref": "#/ElementType"
+                                    },
+                                    "show": {
+                                        "type": "boolean",
+                                        "description": "Whether elements of the type are shown."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "elementType",
+                                    "show"
+                                ]
+                            }
+                        }
+                    },
+                    "additionalProperties": false
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "settings"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "Set3DFilterAndCutSettings",
+                "version": "1.8.0",
+                "description": "Changes the 'Filter and Cut Elements in 3D' settings of the 3D window; only the given fields and the listed element types change. The whole record is applied in one undoable step, and the answer holds the settings as Archicad gives them back. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "settings": {
+            "type": "object",
+            "description": "The settings to change, in the form Get3DFilterAndCutSettings returns. Only the given keys are changed.",
+            "properties": {
+                "firstStory3D": {
+                    "type": "integer",
+                    "description": "The first story shown."
+                },
+                "lastStory3D": {
+                    "type": "integer",
+                    "description": "The last story shown."
+                },
+                "allStories": {
+                    "type": "boolean",
+                    "description": "Whether all stories are shown; if false, firstStory3D to lastStory3D."
+                },
+                "trimToStoryRange": {
+                    "type": "boolean",
+                    "description": "Whether the elements are trimmed to the shown story range."
+                },
+                "filterMode": {
+                    "type": "string",
+                    "description": "How the elements shown are chosen.",
+                    "enum": [
+                        "FilterByRules",
+                        "FilterBySelection",
+                        "FilterByMarqueeAndRules"
+                    ]
+                },
+                "elemTypeFilter": {
+                    "type": "array",
+                    "description": "Whether each element type is shown. On Set only the listed element types are changed.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "elementType": {
+                                "$ref": "#/ElementType"
+                            },
+                            "show": {
+                                "type": "boolean",
+                                "description": "Whether elements of the type are shown."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "elementType",
+                            "show"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false
+        },
+        "rebuild": {
+            "type": "boolean",
+            "description": "If true, Archicad drops the partial conversion data, so the next rebuild of the 3D window is a full one. Default: false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "settings"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "settings": {
+                    "type": "object",
+                    "description": "The 'Filter and Cut Elements in 3D' settings of the 3D window (API_3DFilterAndCutSettings), with its field names. The marquee filter is not included.",
+                    "properties": {
+                        "firstStory3D": {
+                            "type": "integer",
+                            "description": "The first story shown."
+                        },
+                        "lastStory3D": {
+                            "type": "integer",
+                            "description": "The last story shown."
+                        },
+                        "allStories": {
+                            "type": "boolean",
+                            "description": "Whether all stories are shown; if false, firstStory3D to lastStory3D."
+                        },
+                        "trimToStoryRange": {
+                            "type": "boolean",
+                            "description": "Whether the elements are trimmed to the shown story range."
+                        },
+                        "filterMode": {
+                            "type": "string",
+                            "description": "How the elements shown are chosen.",
+                            "enum": [
+                                "FilterByRules",
+                                "FilterBySelection",
+                                "FilterByMarqueeAndRules"
+                            ]
+                        },
+                        "elemTypeFilter": {
+                            "type": "array",
+                            "description": "Whether each element type is shown. On Set only the listed element types are changed.",
+                            "items": {
+                                "type": "object",
+                                "properties": {
+                                    "elementType": {
+                                        "$ref": "#/ElementType"
+                                    },
+                                    "show": {
+                                        "type": "boolean",
+                                        "description": "Whether elements of the type are shown."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "elementType",
+                                    "show"
+                                ]
+                            }
+                        }
+                    },
+                    "additionalProperties": false
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "settings"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetGridSettings",
+                "version": "1.8.0",
+                "description": "Gets the grid and snap grid settings of the database of the current window, and which database that is. Each database has grid settings of its own. Available from Archicad 27.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "database": {
+                    "type": "object",
+                    "description": "The database of the current window, whose grid settings these are.",
+                    "properties": {
+                        "databaseId": {
+                            "$ref": "#/DatabaseId"
+                        },
+                        "windowType": {
+                            "$ref": "#/WindowType"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "databaseId",
+                        "windowType"
+                    ]
+                },
+                "settings": {
+                    "type": "object",
+                    "description": "The grid settings (API_GridType), with its field names.",
+                    "properties": {
+                        "gridSwitch": {
+                            "type": "boolean",
+                            "description": "Whether the grid is visible."
+                        },
+                        "nLineMainX": {
+                            "type": "integer",
+                            "description": "The number of main horizontal grid lines."
+                        },
+                        "nLineMainY": {
+                            "type": "integer",
+                            "description": "The number of main vertical grid lines."
+                        },
+                        "nLineAuxX": {
+                            "type": "integer",
+                            "description": "The number of horizontal auxiliary grid lines."
+                        },
+                        "nLineAuxY": {
+                            "type": "integer",
+                            "description": "The number of vertical auxiliary grid lines."
+                        },
+                        "status": {
+                            "type": "integer",
+                            "description": "The status of the grid, as Archicad stores it."
+                        },
+                        "spaceMainX": {
+                            "type": "number",
+                            "description": "The horizontal spacing of the main grid, in meters."
+                        },
+                        "spaceMainY": {
+                            "type": "number",
+                            "description": "The vertical spacing of the main grid, in meters."
+                        },
+                        "spaceAuxX": {
+                            "type": "number",
+                            "description": "The horizontal spacing of the auxiliary grid, in meters."
+                        },
+                        "spaceAuxY": {
+                            "type": "number",
+                            "description": "The vertical spacing of the auxiliary grid, in meters."
+                        },
+                        "snapOffsX": {
+                            "type": "number",
+                            "description": "The horizontal offset of the snap grid, in meters."
+                        },
+                        "snapOffsY": {
+                            "type": "number",
+                            "description": "The vertical offset of the snap grid, in meters."
+                        },
+                        "snapStepX": {
+                            "type": "number",
+                            "description": "The horizontal spacing of the snap grid, in meters."
+                        },
+                        "snapStepY": {
+                            "type": "number",
+                            "description": "The vertical spacing of the snap grid, in meters."
+                        },
+                        "gridAngle": {
+                            "type": "number",
+                            "description": "The rotation angle of the grid, in radians."
+                        },
+                        "gridOffsX": {
+                            "type": "number",
+                            "description": "The X offset of the grid, in meters."
+                        },
+                        "gridOffsY": {
+                            "type": "number",
+                            "description": "The Y offset of the grid, in meters."
+                        },
+                        "gridOffsZ": {
+                            "type": "number",
+                            "description": "The Z offset of the grid, in meters."
+                        },
+                        "gridMode": {
+                            "type": "integer",
+                            "description": "0: none, 1: grid, 2: snap.",
+                            "minimum": 0,
+                            "maximum": 2
+                        },
+                        "backColor": {
+                            "type": "object",
+                            "description": "The background color.",
+                            "properties": {
+                                "red": {
+                                    "type": "number",
+                                    "minimum": 0,
+                                    "maximum": 1
+                                },
+                                "green": {
+                                    "type": "number",
+                                    "minimum": 0,
+                                    "maximum": 1
+                                },
+                                "blue": {
+                                    "type": "number",
+                                    "minimum": 0,
+                                    "maximum": 1
+                                },
+                                "alpha": {
+                                    "type": "number",
+                                    "minimum": 0,
+                                    "maximum": 1
+                                }
+                            },
+                            "additionalProperties": false
+                        },
+                        "gridColor": {
+                            "type": "object",
+                            "description": "The color of the grid lines.",
+                            "properties": {
+                                "red": {
+                                    "type": "number",
+                                    "minimum": 0,
+                                    "maximum": 1
+                                },
+                                "green": {
+                                    "type": "number",
+                                    "minimum": 0,
+                                    "maximum": 1
+                                },
+                                "blue": {
+                                    "type": "number",
+                                    "minimum": 0,
+                                    "maximum": 1
+                                },
+                                "alpha": {
+                                    "type": "number",
+                                    "minimum": 0,
+                                    "maximum": 1
+                                }
+                            },
+                            "additionalProperties": false
+                        }
+                    },
+                    "additionalProperties": false
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "database",
+                "settings"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetGridSettings",
+                "version": "1.8.0",
+                "description": "Changes the grid and snap grid settings of the database of the current window; only the given fields change. The whole record is applied in one undoable step, and the answer holds the settings as Archicad gives them back, which may differ from the input where Archicad adjusts a value. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "settings": {
+            "type": "object",
+            "description": "The grid settings to change, in the form GetGridSettings returns. Only the given keys are changed; a color may give only some of its components.",
+            "properties": {
+                "gridSwitch": {
+                    "type": "boolean",
+                    "description": "Whether the grid is visible."
+                },
+                "nLineMainX": {
+                    "type": "integer",
+                    "description": "The number of main horizontal grid lines."
+                },
+                "nLineMainY": {
+                    "type": "integer",
+                    "description": "The number of main vertical grid lines."
+                },
+                "nLineAuxX": {
+                    "type": "integer",
+                    "description": "The number of horizontal auxiliary grid lines."
+                },
+                "nLineAuxY": {
+                    "type": "integer",
+                    "description": "The number of vertical auxiliary grid lines."
+                },
+                "status": {
+                    "type": "integer",
+                    "description": "The status of the grid, as Archicad stores it."
+                },
+                "spaceMainX": {
+                    "type": "number",
+                    "description": "The horizontal spacing of the main grid, in meters."
+                },
+                "spaceMainY": {
+                    "type": "number",
+                    "description": "The vertical spacing of the main grid, in meters."
+                },
+                "spaceAuxX": {
+                    "type": "number",
+                    "description": "The horizontal spacing of the auxiliary grid, in meters."
+                },
+                "spaceAuxY": {
+                    "type": "number",
+                    "description": "The vertical spacing of the auxiliary grid, in meters."
+                },
+                "snapOffsX": {
+                    "type": "number",
+                    "description": "The horizontal offset of the snap grid, in meters."
+                },
+                "snapOffsY": {
+                    "type": "number",
+                    "description": "The vertical offset of the snap grid, in meters."
+                },
+                "snapStepX": {
+                    "type": "number",
+                    "description": "The horizontal spacing of the snap grid, in meters."
+                },
+                "snapStepY": {
+                    "type": "number",
+                    "description": "The vertical spacing of the snap grid, in meters."
+                },
+                "gridAngle": {
+                    "type": "number",
+                    "description": "The rotation angle of the grid, in radians."
+                },
+                "gridOffsX": {
+                    "type": "number",
+                    "description": "The X offset of the grid, in meters."
+                },
+                "gridOffsY": {
+                    "type": "number",
+                    "description": "The Y offset of the grid, in meters."
+                },
+                "gridOffsZ": {
+                    "type": "number",
+                    "description": "The Z offset of the grid, in meters."
+                },
+                "gridMode": {
+                    "type": "integer",
+                    "description": "0: none, 1: grid, 2: snap.",
+                    "minimum": 0,
+                    "maximum": 2
+                },
+                "backColor": {
+                    "type": "object",
+                    "description": "The background color.",
+                    "properties": {
+                        "red": {
+                            "type": "number",
+                            "minimum": 0,
+                            "maximum": 1
+                        },
+                        "green": {
+                            "type": "number",
+                            "minimum": 0,
+                            "maximum": 1
+                        },
+                        "blue": {
+                            "type": "number",
+                            "minimum": 0,
+                            "maximum": 1
+                        },
+                        "alpha": {
+                            "type": "number",
+                            "minimum": 0,
+                            "maximum": 1
+                        }
+                    },
+                    "additionalProperties": false
+                },
+                "gridColor": {
+                    "type": "object",
+                    "description": "The color of the grid lines.",
+                    "properties": {
+                        "red": {
+                            "type": "number",
+                            "minimum": 0,
+                            "maximum": 1
+                        },
+                        "green": {
+                            "type": "number",
+                            "minimum": 0,
+                            "maximum": 1
+                        },
+                        "blue": {
+                            "type": "number",
+                            "minimum": 0,
+                            "maximum": 1
+                        },
+                        "alpha": {
+                            "type": "number",
+                            "minimum": 0,
+                            "maximum": 1
+                        }
+                    },
+                    "additionalProperties": false
+                }
+            },
+            "additionalProperties": false
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "settings"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "database": {
+                    "type": "object",
+                    "description": "The database of the current window, whose grid settings these are.",
+                    "properties": {
+                        "databaseId": {
+                            "$ref": "#/DatabaseId"
+                        },
+                        "windowType": {
+                            "$ref": "#/WindowType"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "databaseId",
+                        "windowType"
+                    ]
+                },
+                "settings": {
+                    "type": "object",
+                    "description": "The grid settings (API_GridType), with its field names.",
+                    "properties": {
+                        "gridSwitch": {
+                            "type": "boolean",
+                            "description": "Whether the grid is visible."
+                        },
+                        "nLineMainX": {
+                            "type": "integer",
+                            "description": "The number of main horizontal grid lines."
+                        },
+                        "nLineMainY": {
+                            "type": "integer",
+                            "description": "The number of main vertical grid lines."
+                        },
+                        "nLineAuxX": {
+                            "type": "integer",
+                            "description": "The number of horizontal auxiliary grid lines."
+                        },
+                        "nLineAuxY": {
+                            "type": "integer",
+                            "description": "The number of vertical auxiliary grid lines."
+                        },
+                        "status": {
+                            "type": "integer",
+                            "description": "The status of the grid, as Archicad stores it."
+                        },
+                        "spaceMainX": {
+                            "type": "number",
+                            "description": "The horizontal spacing of the main grid, in meters."
+                        },
+                        "spaceMainY": {
+                            "type": "number",
+                            "description": "The vertical spacing of the main grid, in meters."
+                        },
+                        "spaceAuxX": {
+                            "type": "number",
+                            "description": "The horizontal spacing of the auxiliary grid, in meters."
+                        },
+                        "spaceAuxY": {
+                            "type": "number",
+                            "description": "The vertical spacing of the auxiliary grid, in meters."
+                        },
+                        "snapOffsX": {
+                            "type": "number",
+                            "description": "The horizontal offset of the snap grid, in meters."
+                        },
+                        "snapOffsY": {
+                            "type": "number",
+                            "description": "The vertical offset of the snap grid, in meters."
+                        },
+                        "snapStepX": {
+                            "type": "number",
+                            "description": "The horizontal spacing of the snap grid, in meters."
+                        },
+                        "snapStepY": {
+                            "type": "number",
+                            "description": "The vertical spacing of the snap grid, in meters."
+                        },
+                        "gridAngle": {
+                            "type": "number",
+                            "description": "The rotation angle of the grid, in radians."
+                        },
+                        "gridOffsX": {
+                            "type": "number",
+                            "description": "The X offset of the grid, in meters."
+                        },
+                        "gridOffsY": {
+                            "type": "number",
+                            "description": "The Y offset of the grid, in meters."
+                        },
+                        "gridOffsZ": {
+                            "type": "number",
+                            "description": "The Z offset of the grid, in meters."
+                        },
+                        "gridMode": {
+                            "type": "integer",
+                            "description": "0: none, 1: grid, 2: snap.",
+                            "minimum": 0,
+                            "maximum": 2
+                        },
+                        "backColor": {
+                            "type": "object",
+                            "description": "The background color.",
+                            "properties": {
+                                "red": {
+                                    "type": "number",
+                                    "minimum": 0,
+                                    "maximum": 1
+                                },
+                                "green": {
+                                    "type": "number",
+                                    "minimum": 0,
+                                    "maximum": 1
+                                },
+                                "blue": {
+                                    "type": "number",
+                                    "minimum": 0,
+                                    "maximum": 1
+                                },
+                                "alpha": {
+                                    "type": "number",
+                                    "minimum": 0,
+                                    "maximum": 1
+                                }
+                            },
+                            "additionalProperties": false
+                        },
+                        "gridColor": {
+                            "type": "object",
+                            "description": "The color of the grid lines.",
+                            "properties": {
+                                "red": {
+                                    "type": "number",
+                                    "minimum": 0,
+                                    "maximum": 1
+                                },
+                                "green": {
+                                    "type": "number",
+                                    "minimum": 0,
+                                    "maximum": 1
+                                },
+                                "blue": {
+                                    "type": "number",
+                                    "minimum": 0,
+                                    "maximum": 1
+                                },
+                                "alpha": {
+                                    "type": "number",
+                                    "minimum": 0,
+                                    "maximum": 1
+                                }
+                            },
+                            "additionalProperties": false
+                        }
+                    },
+                    "additionalProperties": false
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "database",
+                "settings"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "CreateSections",
                 "version": "1.5.0",
                 "description": "Creates Section elements on the floor plan.",
