@@ -13,7 +13,9 @@
 #include "ACAPI/APIDimensionStandards.hpp"
 #include "ACAPI/API3DFilterAndCut.hpp"
 #include "ACAPI/APIGridSettings.hpp"
+#include "ACAPI/API3DStyles.hpp"
 #include "ACAPI/APIErrors.hpp"
+#include "ACAPI/APIView3D.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/ViewAndRendering.hpp"
 #include "Core/ElementMap.hpp"
@@ -425,6 +427,27 @@ struct DimensionStandardData {
 	API_DimensionStandardsType formats {};
 };
 
+// The 3D window's cut planes (the View3D domain): the record as Archicad keeps it (its shapes
+// handle stays null) and the planes. A project file may give a plane count beyond its planes;
+// the planes are all there is. The record's isCutPlanes is the 3D Cutaway's on/off state.
+struct CutPlanesData {
+	API_3DCutPlanesInfo             record {};
+	std::vector<API_3DCutShapeType> planes;
+};
+
+// The 3D window's projection (the View3D domain): both parameter sets, kept apart.
+struct Projection3DData {
+	API_3DProjectionInfo record;
+
+	Projection3DData ();	// a new project's perspective
+};
+
+// 3D styles are found by name, letter case ignored; they have no guid.
+struct Style3DKeys {
+	static API_Guid GuidOf (const API_3DStyle&) { return APINULLGuid; }
+	static std::string NameOf (const API_3DStyle& style);	// the View3D domain
+};
+
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
@@ -490,6 +513,14 @@ struct ProjectState {
 	std::vector<GS::UniString>     ifcExportTranslators;	// the names, in the IFC translator list order (the Files domain)
 	std::vector<RenderingSceneRecord> renderingScenes;	// the PhotoRendering Scene list order (the Rendering domain)
 	std::string                    currentRenderingScene;	// empty: no scene
+	// The 3D window's cut planes and projection (the View3D domain: CutPlanes.cpp, Projection3D.cpp).
+	CutPlanesData                  cutPlanes;
+	Projection3DData               projection3D;
+	// The 3D styles with the current one, and the defaults of new 3D Documents (View3D/Styles3D.cpp,
+	// View3D/DocumentFrom3DDefaults.cpp).
+	IndexedList<API_3DStyle, Style3DKeys> styles3D;	// creation order
+	std::string                    current3DStyle;	// its name key (Style3DKeys::NameOf)
+	API_DocumentFrom3DDefaults     documentFrom3DDefaults {};
 	// The grid of each database and the 3D window's filter and cut (the View3D domain's grid and
 	// filter records), undone with the step that changed them.
 	std::map<std::string, API_GridType> gridSettings;	// by GridDatabaseKey; absent: a new database's grid

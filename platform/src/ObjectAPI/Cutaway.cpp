@@ -1,6 +1,7 @@
-// The 3D window's cutaway: whether it is on and whether its cutting planes are shown. The
-// settings belong to the 3D window of the open project, so every new or opened project starts
-// with the cutaway off and the planes hidden.
+// The 3D window's cutaway: whether it is on and whether its cutting planes are shown. Whether it
+// is on is the project's cut record (the View3D domain's cut planes), so it follows the cut planes
+// and their undo; whether the planes are shown belongs to the 3D window of the open project, so
+// every new or opened project starts with them hidden.
 #include "ObjectAPI/ObjectAPIState.hpp"
 
 #include "ACAPI/APIErrors.hpp"
@@ -11,18 +12,18 @@ namespace acstub::model {
 
 namespace {
 
-struct CutawaySettings {
-	bool enabled = false;
-	bool planesVisible = false;
-};
-
 // Guarded by the session's lock, as the window it belongs to.
-CutawaySettings cutawaySettings;
+bool cutawayPlanesVisible = false;
 
 void CutawayReset (Session& session, ResetDepth)
 {
 	Lock lock (session.mutex);
-	cutawaySettings = CutawaySettings ();
+	cutawayPlanesVisible = false;
+}
+
+bool& CutawayFlag (bool enabled)
+{
+	return enabled ? TheSession ().project.cutPlanes.record.isCutPlanes : cutawayPlanesVisible;
 }
 
 const DomainRegistration CutawayDomain ({ "cutaway", 905, nullptr, CutawayReset, nullptr, nullptr, nullptr, nullptr });
@@ -37,20 +38,21 @@ std::optional<ACAPI::Error> CutawayCall (const char* function, const API_Token& 
 	return std::nullopt;
 }
 
-ACAPI::Result<bool> CutawayRead (const char* function, const API_Token& token, bool CutawaySettings::* field)
+// enabled: the cutaway's on/off state, else whether its planes are shown.
+ACAPI::Result<bool> CutawayRead (const char* function, const API_Token& token, bool enabled)
 {
 	if (std::optional<ACAPI::Error> refused = CutawayCall (function, token))
 		return *refused;
 	Lock lock (TheSession ().mutex);
-	return cutawaySettings.*field;
+	return CutawayFlag (enabled);
 }
 
-ACAPI::Result<void> CutawayWrite (const char* function, const API_Token& token, bool CutawaySettings::* field, bool value)
+ACAPI::Result<void> CutawayWrite (const char* function, const API_Token& token, bool enabled, bool value)
 {
 	if (std::optional<ACAPI::Error> refused = CutawayCall (function, token))
 		return *refused;
 	Lock lock (TheSession ().mutex);
-	cutawaySettings.*field = value;
+	CutawayFlag (enabled) = value;
 	return ACAPI::Ok ();
 }
 
@@ -60,26 +62,24 @@ ACAPI::Result<void> CutawayWrite (const char* function, const API_Token& token, 
 
 namespace ACAPI::Cutaway {
 
-using acstub::model::CutawaySettings;
-
 Result<bool> CuttingPlane::Is3DCutawayEnabled () const
 {
-	return acstub::model::CutawayRead ("ACAPI::Cutaway::CuttingPlane::Is3DCutawayEnabled", token, &CutawaySettings::enabled);
+	return acstub::model::CutawayRead ("ACAPI::Cutaway::CuttingPlane::Is3DCutawayEnabled", token, true);
 }
 
 Result<bool> CuttingPlane::AreCuttingPlanesVisible () const
 {
-	return acstub::model::CutawayRead ("ACAPI::Cutaway::CuttingPlane::AreCuttingPlanesVisible", token, &CutawaySettings::planesVisible);
+	return acstub::model::CutawayRead ("ACAPI::Cutaway::CuttingPlane::AreCuttingPlanesVisible", token, false);
 }
 
 Result<void> CuttingPlane::Set3DCutawayStatus (bool enabled)
 {
-	return acstub::model::CutawayWrite ("ACAPI::Cutaway::CuttingPlane::Set3DCutawayStatus", token, &CutawaySettings::enabled, enabled);
+	return acstub::model::CutawayWrite ("ACAPI::Cutaway::CuttingPlane::Set3DCutawayStatus", token, true, enabled);
 }
 
 Result<void> CuttingPlane::SetCuttingPlanesVisibility (bool visible)
 {
-	return acstub::model::CutawayWrite ("ACAPI::Cutaway::CuttingPlane::SetCuttingPlanesVisibility", token, &CutawaySettings::planesVisible, visible);
+	return acstub::model::CutawayWrite ("ACAPI::Cutaway::CuttingPlane::SetCuttingPlanesVisibility", token, false, visible);
 }
 
 }

@@ -19,12 +19,6 @@ std::string ViewWindowKeyOf (API_WindowTypeID type, const API_Guid& database)
 	return std::to_string (type) + ":" + GuidText (database);
 }
 
-// The window the user sees, which may differ from the database the API works on.
-std::string ViewWindowKey (const Session& session)
-{
-	return ViewWindowKeyOf (session.currentWindow.type, session.currentWindow.database);
-}
-
 // The Session Report shows no model to map.
 bool ViewWindowShowsModel (const Session& session)
 {
@@ -125,6 +119,11 @@ ViewWindowRecord acstub::model::ViewWindowOf (API_WindowTypeID type, const API_G
 	return found != windows.end () ? found->second : DefaultViewWindow ();
 }
 
+void acstub::model::SetViewWindowOf (API_WindowTypeID type, const API_Guid& database, const ViewWindowRecord& view)
+{
+	TheViewState ().windows[ViewWindowKeyOf (type, database)] = view;
+}
+
 namespace acstub {
 
 ViewWindowRecord GetCurrentViewWindow ()
@@ -143,7 +142,7 @@ bool SetCurrentViewWindow (const ViewWindowRecord& view)
 		return false;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	TheViewState ().windows[ViewWindowKey (session)] = view;
+	SetViewWindowOf (session.currentWindow.type, session.currentWindow.database, view);
 	return true;
 }
 

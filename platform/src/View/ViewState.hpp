@@ -29,5 +29,7 @@ ViewWindowRecord DefaultViewWindow ();
 // The size and zoom of the window of that type over that database (null: the floor plan or the
 // 3D model), open or not; the caller holds the session's lock.
 ViewWindowRecord ViewWindowOf (API_WindowTypeID type, const API_Guid& database);
+// Sizes or zooms that window as the user would; the caller holds the session's lock and has checked the record.
+void SetViewWindowOf (API_WindowTypeID type, const API_Guid& database, const ViewWindowRecord& view);
 
 }

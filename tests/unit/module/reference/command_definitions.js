@@ -20818,6 +20818,679 @@ var gCommands = [{
         },{
             "name": "Navigator Commands",
             "commands": [{
+                "name": "Set3DCutPlanes",
+                "version": "1.3.1",
+                "description": "Sets the 3D cut planes. An empty cutPlanes array switches the 3D cut off.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "cutPlanes": {
+            "type": "array",
+            "description": "The cut planes. An empty array switches the 3D cut off. The side of a plane its normal vector points to is cut away and the other side is kept (to be confirmed in Archicad). pd is in meters.",
+            "items": {
+                "type": "object",
+                "description": "Defines a 3D cut plane using the plane equation: pa*x + pb*y + pc*z + pd = 0",
+                "properties": {
+                    "pa": {
+                        "type": "number",
+                        "description": "Coefficient of x in the plane equation. The x coordinate of the normal vector of the plane."
+                    },
+                    "pb": {
+                        "type": "number",
+                        "description": "Coefficient of y in the plane equation. The y coordinate of the normal vector of the plane."
+                    },
+                    "pc": {
+                        "type": "number",
+                        "description": "Coefficient of z in the plane equation. The z coordinate of the normal vector of the plane."
+                    },
+                    "pd": {
+                        "type": "number",
+                        "description": "Constant term in the plane equation, in meters. The distance of the plane from the origin along the normal vector."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "pa",
+                    "pb",
+                    "pc",
+                    "pd"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "description": "The result of the execution.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "success": {
+                    "type": "boolean",
+                    "enum": [
+                        true
+                    ],
+                    "description": "Always true for a successful execution."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "success"
+            ]
+        },
+        {
+            "type": "object",
+            "properties": {
+                "success": {
+                    "type": "boolean",
+                    "enum": [
+                        false
+                    ],
+                    "description": "Always false for a failed execution."
+                },
+                "error": {
+                    "type": "object",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "Archicad's error code, or 0x81060068 for invalid parameters."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "What went wrong."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "success",
+                "error"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "Get3DCutPlanes",
+                "version": "1.7.3",
+                "description": "Gets whether the 3D cut planes are on and the cut planes (pa, pb, pc, pd) of the 3D window, in the form accepted by Set3DCutPlanes.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "isCutPlanes": {
+                    "type": "boolean",
+                    "description": "Whether the 3D cut planes are switched on."
+                },
+                "useCustom": {
+                    "type": "boolean",
+                    "description": "Whether the custom cut settings are used."
+                },
+                "cutPlanes": {
+                    "type": "array",
+                    "description": "The cut planes, in the form accepted by Set3DCutPlanes: pa*x + pb*y + pc*z + pd = 0, pd in meters.",
+                    "items": {
+                        "type": "object",
+                        "description": "Defines a 3D cut plane using the plane equation: pa*x + pb*y + pc*z + pd = 0",
+                        "properties": {
+                            "pa": {
+                                "type": "number",
+                                "description": "Coefficient of x in the plane equation. The x coordinate of the normal vector of the plane."
+                            },
+                            "pb": {
+                                "type": "number",
+                                "description": "Coefficient of y in the plane equation. The y coordinate of the normal vector of the plane."
+                            },
+                            "pc": {
+                                "type": "number",
+                                "description": "Coefficient of z in the plane equation. The z coordinate of the normal vector of the plane."
+                            },
+                            "pd": {
+                                "type": "number",
+                                "description": "Constant term in the plane equation, in meters. The distance of the plane from the origin along the normal vector."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "pa",
+                            "pb",
+                            "pc",
+                            "pd"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "isCutPlanes",
+                "useCustom",
+                "cutPlanes"
+            ]
+        },
+        {
+            "type": "object",
+            "description": "The error that kept the command from answering.",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "Archicad's error code, or 0x81060068 for invalid parameters."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "What went wrong."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "Get3DStyleDetails",
+                "version": "1.7.3",
+                "description": "Gets the settings of 3D styles by name (an empty name or no names means the current 3D style): rendering engine, model type, monochrome and background colors, contours, shadows and hatching. Available from Archicad 27.",
+                "inputScheme": {"type": "object", "properties": {"names": {"type": "array", "description": "The names of the 3D styles. An empty name means the current 3D style. When omitted, the current 3D style is returned.", "items": {"type": "string"}}}, "additionalProperties": false, "required": []},
+                "outputScheme": {"type": "object", "properties": {"styles": {"type": "array", "description": "The details of the 3D styles, in the order of the input names.", "items": {"oneOf": [{
+    "type": "object",
+    "properties": {
+        "name": {"type": "string", "description": "The name of the 3D style, unique within the project."},
+        "engineId": {"type": "integer", "description": "The id of the 3D rendering engine (API_3DStyle.engineId)."},
+        "model3D": {"type": "integer", "description": "The 3D model type as the integer value of API_3DModelTypeID: 0 Block, 1 Wireframe, 2 Hidden Line, 3 Shading."},
+        "transparency": {"type": "boolean", "description": "Transparency in shading."},
+        "monochromeEnabled": {"type": "boolean", "description": "The model is shown in monochrome colors."},
+        "monochromeSurfaceColor": {"$ref": "#/ColorRGB", "description": "The surface color of the monochrome model."},
+        "monochromeContourColor": {"$ref": "#/ColorRGB", "description": "The contour color of the monochrome model."},
+        "backgroundAsInRendering": {"type": "boolean", "description": "The background is the same as in the rendering settings."},
+        "chainBackgroundColors": {"type": "boolean", "description": "The sky and the ground background colors are chained."},
+        "backgroundSkyColor": {"$ref": "#/ColorRGB", "description": "The sky color of the background (API_3DStyle.bkgSkyColor)."},
+        "backgroundColor": {"$ref": "#/ColorRGB", "description": "The (ground) color of the background (API_3DStyle.backGroundRGB)."},
+        "shadingContours": {"type": "integer", "description": "The contours in shaded mode, as the integer value of API_ShadingContoursID: 0 off, 1 draft, 2 best."},
+        "vectorialSunShadow": {"type": "integer", "description": "The vectorial sun shadow options, as the integer value of API_VectorShadowID: 0 off, 1 one level, 2 multi level."},
+        "vectorialHatching": {"type": "boolean", "description": "Vectorial 3D hatching is on."},
+        "contourThickness": {"type": "integer", "description": "The thickness of the contours, in pixels (16-bit)."},
+        "silhouetteThickness": {"type": "integer", "description": "The thickness of the silhouettes, in pixels (16-bit)."},
+        "vectorialHatchingThickness": {"type": "integer", "description": "The thickness of the vectorial hatching, in pixels (16-bit)."},
+        "shadowContourThickness": {"type": "integer", "description": "The thickness of the shadow contours, in pixels (16-bit)."},
+        "castShadowPercent": {"type": "integer", "description": "The intensity of the cast shadows, in percent (16-bit)."},
+        "shadingPercent": {"type": "integer", "description": "The intensity of the shading, in percent (16-bit)."},
+        "shadowElevation": {"type": "number", "description": "The elevation of the shadow plane, used by the one level vectorial sun shadow options."},
+        "show3DHotSpotsOnly": {"type": "boolean", "description": "Only the 3D hotspots are shown."}
+    },
+    "additionalProperties": false,
+    "required": ["name"]
+}, {"$ref": "#/ErrorItem"}]}}}, "additionalProperties": false, "required": ["styles"]}
+            },{
+                "name": "Create3DStyles",
+                "version": "1.7.3",
+                "description": "Creates 3D styles. Each new style starts from the current 3D style and differs from it only in the given fields. Available from Archicad 27.",
+                "inputScheme": {"type": "object", "properties": {"styles": {"type": "array", "description": "The 3D styles to create. Each starts from the current 3D style; only the given fields differ from it.", "items": {
+    "type": "object",
+    "properties": {
+        "name": {"type": "string", "description": "The name of the 3D style, unique within the project."},
+        "engineId": {"type": "integer", "description": "The id of the 3D rendering engine (API_3DStyle.engineId)."},
+        "model3D": {"type": "integer", "description": "The 3D model type as the integer value of API_3DModelTypeID: 0 Block, 1 Wireframe, 2 Hidden Line, 3 Shading."},
+        "transparency": {"type": "boolean", "description": "Transparency in shading."},
+        "monochromeEnabled": {"type": "boolean", "description": "The model is shown in monochrome colors."},
+        "monochromeSurfaceColor": {"$ref": "#/ColorRGB", "description": "The surface color of the monochrome model."},
+        "monochromeContourColor": {"$ref": "#/ColorRGB", "description": "The contour color of the monochrome model."},
+        "backgroundAsInRendering": {"type": "boolean", "description": "The background is the same as in the rendering settings."},
+        "chainBackgroundColors": {"type": "boolean", "description": "The sky and the ground background colors are chained."},
+        "backgroundSkyColor": {"$ref": "#/ColorRGB", "description": "The sky color of the background (API_3DStyle.bkgSkyColor)."},
+        "backgroundColor": {"$ref": "#/ColorRGB", "description": "The (ground) color of the background (API_3DStyle.backGroundRGB)."},
+        "shadingContours": {"type": "integer", "description": "The contours in shaded mode, as the integer value of API_ShadingContoursID: 0 off, 1 draft, 2 best."},
+        "vectorialSunShadow": {"type": "integer", "description": "The vectorial sun shadow options, as the integer value of API_VectorShadowID: 0 off, 1 one level, 2 multi level."},
+        "vectorialHatching": {"type": "boolean", "description": "Vectorial 3D hatching is on."},
+        "contourThickness": {"type": "integer", "description": "The thickness of the contours, in pixels (16-bit)."},
+        "silhouetteThickness": {"type": "integer", "description": "The thickness of the silhouettes, in pixels (16-bit)."},
+        "vectorialHatchingThickness": {"type": "integer", "description": "The thickness of the vectorial hatching, in pixels (16-bit)."},
+        "shadowContourThickness": {"type": "integer", "description": "The thickness of the shadow contours, in pixels (16-bit)."},
+        "castShadowPercent": {"type": "integer", "description": "The intensity of the cast shadows, in percent (16-bit)."},
+        "shadingPercent": {"type": "integer", "description": "The intensity of the shading, in percent (16-bit)."},
+        "shadowElevation": {"type": "number", "description": "The elevation of the shadow plane, used by the one level vectorial sun shadow options."},
+        "show3DHotSpotsOnly": {"type": "boolean", "description": "Only the 3D hotspots are shown."}
+    },
+    "additionalProperties": false,
+    "required": ["name"]
+}}}, "additionalProperties": false, "required": ["styles"]},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {"executionResults": {"$ref": "#/ExecutionResults"}},
+            "additionalProperties": false,
+            "required": ["executionResults"]
+        },
+        {"$ref": "#/ErrorItem"}
+    ]
+}
+            },{
+                "name": "Change3DStyles",
+                "version": "1.7.3",
+                "description": "Changes the given fields of existing 3D styles, identified by name. Available from Archicad 27.",
+                "inputScheme": {"type": "object", "properties": {"styles": {"type": "array", "description": "The 3D styles to change, identified by their name. Only the given fields change.", "items": {
+    "type": "object",
+    "properties": {
+        "name": {"type": "string", "description": "The name of the 3D style, unique within the project."},
+        "engineId": {"type": "integer", "description": "The id of the 3D rendering engine (API_3DStyle.engineId)."},
+        "model3D": {"type": "integer", "description": "The 3D model type as the integer value of API_3DModelTypeID: 0 Block, 1 Wireframe, 2 Hidden Line, 3 Shading."},
+        "transparency": {"type": "boolean", "description": "Transparency in shading."},
+        "monochromeEnabled": {"type": "boolean", "description": "The model is shown in monochrome colors."},
+        "monochromeSurfaceColor": {"$ref": "#/ColorRGB", "description": "The surface color of the monochrome model."},
+        "monochromeContourColor": {"$ref": "#/ColorRGB", "description": "The contour color of the monochrome model."},
+        "backgroundAsInRendering": {"type": "boolean", "description": "The background is the same as in the rendering settings."},
+        "chainBackgroundColors": {"type": "boolean", "description": "The sky and the ground background colors are chained."},
+        "backgroundSkyColor": {"$ref": "#/ColorRGB", "description": "The sky color of the background (API_3DStyle.bkgSkyColor)."},
+        "backgroundColor": {"$ref": "#/ColorRGB", "description": "The (ground) color of the background (API_3DStyle.backGroundRGB)."},
+        "shadingContours": {"type": "integer", "description": "The contours in shaded mode, as the integer value of API_ShadingContoursID: 0 off, 1 draft, 2 best."},
+        "vectorialSunShadow": {"type": "integer", "description": "The vectorial sun shadow options, as the integer value of API_VectorShadowID: 0 off, 1 one level, 2 multi level."},
+        "vectorialHatching": {"type": "boolean", "description": "Vectorial 3D hatching is on."},
+        "contourThickness": {"type": "integer", "description": "The thickness of the contours, in pixels (16-bit)."},
+        "silhouetteThickness": {"type": "integer", "description": "The thickness of the silhouettes, in pixels (16-bit)."},
+        "vectorialHatchingThickness": {"type": "integer", "description": "The thickness of the vectorial hatching, in pixels (16-bit)."},
+        "shadowContourThickness": {"type": "integer", "description": "The thickness of the shadow contours, in pixels (16-bit)."},
+        "castShadowPercent": {"type": "integer", "description": "The intensity of the cast shadows, in percent (16-bit)."},
+        "shadingPercent": {"type": "integer", "description": "The intensity of the shading, in percent (16-bit)."},
+        "shadowElevation": {"type": "number", "description": "The elevation of the shadow plane, used by the one level vectorial sun shadow options."},
+        "show3DHotSpotsOnly": {"type": "boolean", "description": "Only the 3D hotspots are shown."}
+    },
+    "additionalProperties": false,
+    "required": ["name"]
+}}}, "additionalProperties": false, "required": ["styles"]},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {"executionResults": {"$ref": "#/ExecutionResults"}},
+            "additionalProperties": false,
+            "required": ["executionResults"]
+        },
+        {"$ref": "#/ErrorItem"}
+    ]
+}
+            },{
+                "name": "Get3DProjectionSettings",
+                "version": "1.7.2",
+                "description": "Gets the 3D projection settings of the 3D window: whether it is perspective or axonometric, the camera and target position, view cone, roll angle, distance and azimuth of a perspective, or the transformation matrix of an axonometry.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "isPersp": {
+                    "type": "boolean",
+                    "description": "True for a perspective projection, false for an axonometric one."
+                },
+                "cameraElementId": {
+                    "type": "object",
+                    "description": "The Camera element the projection was set from. Missing when the projection does not come from a camera.",
+                    "properties": {
+                        "elementId": {
+                            "$ref": "#/ElementId"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "elementId"
+                    ]
+                },
+                "activeCameraSetElementId": {
+                    "type": "object",
+                    "description": "The active Camera Set element. Missing when there is none.",
+                    "properties": {
+                        "elementId": {
+                            "$ref": "#/ElementId"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "elementId"
+                    ]
+                },
+                "perspective": {
+                    "$ref": "#/PerspectiveProjectionParameters",
+                    "description": "The perspective parameters. Present only when isPersp is true."
+                },
+                "axonometric": {
+                    "type": "object",
+                    "description": "The parameters of an axonometric projection. Present only when isPersp is false.",
+                    "properties": {
+                        "transformationMatrix": {
+                            "type": "array",
+                            "description": "The 3x4 transformation matrix of the axonometric projection, row by row (12 numbers).",
+                            "items": {
+                                "type": "number"
+                            },
+                            "minItems": 12,
+                            "maxItems": 12
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "transformationMatrix"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "isPersp"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "Set3DProjectionSettings",
+                "version": "1.7.2",
+                "description": "Sets a perspective projection for the 3D window. Every perspective parameter is required: read a known good set with Get3DProjectionSettings and pass it back, with the values to change replaced.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "perspective": {
+            "$ref": "#/PerspectiveProjectionParameters",
+            "description": "The perspective to set; every field is required."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "perspective"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetDocumentFrom3DDefaults",
+                "version": "1.8.0",
+                "description": "Gets the defaults a newly created 3D Document starts with: name, reference ID, vectorial hatching and sun shadows, transparency, connection to the model, surfaces, boundary contours and the uniform cut, uncut, shadow and hidden edge attributes.",
+                "inputScheme": null,
+                "outputScheme": {"oneOf": [{"type": "object", "properties": {
+        "name": {"type": "string", "description": "The name of a new 3D Document."},
+        "refId": {"type": "string", "description": "The reference ID of a new 3D Document."},
+        "vect3DHatching": {"type": "boolean", "description": "Vectorial 3D hatching."},
+        "vectSunShadow": {"type": "boolean", "description": "Vectorial sun shadows."},
+        "mustBeTransparent": {"type": "boolean", "description": "Transparency of the model."},
+        "intPlanConn": {"type": "string", "description": "The connection of the 3D Document to the model.", "enum": ["Online", "Offline", "Drawing"]},
+        "materialFrom3D": {"type": "boolean", "description": "Use the surfaces of the 3D model; when false, cMater is used for every element."},
+        "contureOff": {"type": "boolean", "description": "Contours off."},
+        "cMater": {"type": "integer", "description": "The index of the uniform surface (material), used when materialFrom3D is false."},
+        "boundaryDisplay": {"type": "string", "description": "How the boundary contours are displayed.", "enum": ["UncutContours", "NoContours", "OverrideContours"]},
+        "boundaryPen": {"type": "integer", "description": "The pen of the boundary contours, used with OverrideContours."},
+        "boundaryLineType": {"type": "integer", "description": "The index of the line type of the boundary contours, used with OverrideContours."},
+        "attributeOptions": {
+            "type": "object",
+            "description": "The uniform attribute options (cut and uncut surfaces, shading, hidden edges).",
+            "properties": {
+                "shouldUseUniformCutAttributes": {"type": "boolean", "description": "Use uniform attributes on the cut surfaces."},
+                "uniformLineType": {"type": "integer", "description": "The index of the uniform line type of the cut surfaces."},
+                "uniformFillPen": {"type": "integer", "description": "The uniform fill pen of the cut surfaces."},
+                "uniformFillBkgPen": {"type": "integer", "description": "The uniform fill background pen of the cut surfaces."},
+                "shouldUseUncutSurfaceFill": {"type": "boolean", "description": "Fill the uncut surfaces."},
+                "uncutSurfaceBkgPen": {"type": "integer", "description": "The background pen of the uncut surfaces."},
+                "shouldUseElemPen": {"type": "boolean", "description": "Use a uniform pen for the element contours."},
+                "elemPen": {"type": "integer", "description": "The uniform pen of the element contours."},
+                "shadFillPen": {"type": "integer", "description": "The pen of the shadow fill."},
+                "shadFill": {"type": "integer", "description": "The index of the shadow fill."},
+                "shadFillBkgPen": {"type": "integer", "description": "The background pen of the shadow fill."},
+                "shadContPen": {"type": "integer", "description": "The pen of the shadow contours."},
+                "hiddenEdgeLineType": {"type": "integer", "description": "The index of the line type of the hidden edges."},
+                "hiddenEdgeLinePen": {"type": "integer", "description": "The pen of the hidden edges."}
+            },
+            "additionalProperties": false
+        }
+    }, "additionalProperties": false, "required": ["name", "refId", "vect3DHatching", "vectSunShadow", "mustBeTransparent", "materialFrom3D", "contureOff", "cMater", "boundaryPen", "boundaryLineType", "attributeOptions"]}, {"type": "object", "properties": {"error": {"type": "object", "properties": {"code": {"type": "integer", "description": "Archicad's error code."}, "message": {"type": "string", "description": "What went wrong."}}, "additionalProperties": false, "required": ["code", "message"]}}, "additionalProperties": false, "required": ["error"]}]}
+            },{
+                "name": "SetDocumentFrom3DDefaults",
+                "version": "1.8.0",
+                "description": "Sets the defaults a newly created 3D Document starts with. Only the given fields change, the others keep their current default; existing 3D Documents are not affected.",
+                "inputScheme": {"type": "object", "description": "Only the given fields are changed, the rest keep their current default.", "properties": {
+        "name": {"type": "string", "description": "The name of a new 3D Document."},
+        "refId": {"type": "string", "description": "The reference ID of a new 3D Document."},
+        "vect3DHatching": {"type": "boolean", "description": "Vectorial 3D hatching."},
+        "vectSunShadow": {"type": "boolean", "description": "Vectorial sun shadows."},
+        "mustBeTransparent": {"type": "boolean", "description": "Transparency of the model."},
+        "intPlanConn": {"type": "string", "description": "The connection of the 3D Document to the model.", "enum": ["Online", "Offline", "Drawing"]},
+        "materialFrom3D": {"type": "boolean", "description": "Use the surfaces of the 3D model; when false, cMater is used for every element."},
+        "contureOff": {"type": "boolean", "description": "Contours off."},
+        "cMater": {"type": "integer", "description": "The index of the uniform surface (material), used when materialFrom3D is false."},
+        "boundaryDisplay": {"type": "string", "description": "How the boundary contours are displayed.", "enum": ["UncutContours", "NoContours", "OverrideContours"]},
+        "boundaryPen": {"type": "integer", "description": "The pen of the boundary contours, used with OverrideContours."},
+        "boundaryLineType": {"type": "integer", "description": "The index of the line type of the boundary contours, used with OverrideContours."},
+        "attributeOptions": {
+            "type": "object",
+            "description": "The uniform attribute options (cut and uncut surfaces, shading, hidden edges).",
+            "properties": {
+                "shouldUseUniformCutAttributes": {"type": "boolean", "description": "Use uniform attributes on the cut surfaces."},
+                "uniformLineType": {"type": "integer", "description": "The index of the uniform line type of the cut surfaces."},
+                "uniformFillPen": {"type": "integer", "description": "The uniform fill pen of the cut surfaces."},
+                "uniformFillBkgPen": {"type": "integer", "description": "The uniform fill background pen of the cut surfaces."},
+                "shouldUseUncutSurfaceFill": {"type": "boolean", "description": "Fill the uncut surfaces."},
+                "uncutSurfaceBkgPen": {"type": "integer", "description": "The background pen of the uncut surfaces."},
+                "shouldUseElemPen": {"type": "boolean", "description": "Use a uniform pen for the element contours."},
+                "elemPen": {"type": "integer", "description": "The uniform pen of the element contours."},
+                "shadFillPen": {"type": "integer", "description": "The pen of the shadow fill."},
+                "shadFill": {"type": "integer", "description": "The index of the shadow fill."},
+                "shadFillBkgPen": {"type": "integer", "description": "The background pen of the shadow fill."},
+                "shadContPen": {"type": "integer", "description": "The pen of the shadow contours."},
+                "hiddenEdgeLineType": {"type": "integer", "description": "The index of the line type of the hidden edges."},
+                "hiddenEdgeLinePen": {"type": "integer", "description": "The pen of the hidden edges."}
+            },
+            "additionalProperties": false
+        }
+    }, "additionalProperties": false},
+                "outputScheme": {"$ref": "#/ExecutionResult"}
+            },{
+                "name": "Get3DWindowSettings",
+                "version": "1.7.3",
+                "description": "Gets the 3D window settings: the pixel size of the 3D window and the zoom (scale and displacement) of its projection.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "description": "The 3D window settings.",
+            "properties": {
+                "hSize": {
+                    "type": "integer",
+                    "description": "The horizontal size of the 3D window in pixels."
+                },
+                "vSize": {
+                    "type": "integer",
+                    "description": "The vertical size of the 3D window in pixels."
+                },
+                "zoomScaleX": {
+                    "type": "number",
+                    "description": "The horizontal zoom scale of the 3D projection."
+                },
+                "zoomScaleY": {
+                    "type": "number",
+                    "description": "The vertical zoom scale of the 3D projection."
+                },
+                "zoomDispX": {
+                    "type": "number",
+                    "description": "The horizontal displacement (pan) of the 3D projection."
+                },
+                "zoomDispY": {
+                    "type": "number",
+                    "description": "The vertical displacement (pan) of the 3D projection."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "hSize",
+                "vSize",
+                "zoomScaleX",
+                "zoomScaleY",
+                "zoomDispX",
+                "zoomDispY"
+            ]
+        },
+        {
+            "type": "object",
+            "description": "The error that kept the command from answering.",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "Archicad's error code, or 0x81060068 for invalid parameters."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "What went wrong."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "Set3DWindowSettings",
+                "version": "1.7.3",
+                "description": "Changes the pixel size of the 3D window and/or the zoom (scale and displacement) of its projection; the values not given are kept. Returns the settings read back after the change. Archicad may need a rebuild of the 3D window (RebuildView) before it shows the change, e.g. before SaveCurrentWindowAsImage.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "hSize": {
+            "type": "integer",
+            "description": "The horizontal size of the 3D window in pixels.",
+            "minimum": 1,
+            "maximum": 32767
+        },
+        "vSize": {
+            "type": "integer",
+            "description": "The vertical size of the 3D window in pixels.",
+            "minimum": 1,
+            "maximum": 32767
+        },
+        "zoomScaleX": {
+            "type": "number",
+            "description": "The horizontal zoom scale of the 3D projection.",
+            "exclusiveMinimum": 0
+        },
+        "zoomScaleY": {
+            "type": "number",
+            "description": "The vertical zoom scale of the 3D projection.",
+            "exclusiveMinimum": 0
+        },
+        "zoomDispX": {
+            "type": "number",
+            "description": "The horizontal displacement (pan) of the 3D projection."
+        },
+        "zoomDispY": {
+            "type": "number",
+            "description": "The vertical displacement (pan) of the 3D projection."
+        }
+    },
+    "additionalProperties": false,
+    "minProperties": 1,
+    "required": []
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "description": "The 3D window settings.",
+            "properties": {
+                "hSize": {
+                    "type": "integer",
+                    "description": "The horizontal size of the 3D window in pixels."
+                },
+                "vSize": {
+                    "type": "integer",
+                    "description": "The vertical size of the 3D window in pixels."
+                },
+                "zoomScaleX": {
+                    "type": "number",
+                    "description": "The horizontal zoom scale of the 3D projection."
+                },
+                "zoomScaleY": {
+                    "type": "number",
+                    "description": "The vertical zoom scale of the 3D projection."
+                },
+                "zoomDispX": {
+                    "type": "number",
+                    "description": "The horizontal displacement (pan) of the 3D projection."
+                },
+                "zoomDispY": {
+                    "type": "number",
+                    "description": "The vertical displacement (pan) of the 3D projection."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "hSize",
+                "vSize",
+                "zoomScaleX",
+                "zoomScaleY",
+                "zoomDispX",
+                "zoomDispY"
+            ]
+        },
+        {
+            "type": "object",
+            "description": "The error that kept the command from answering.",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "Archicad's error code, or 0x81060068 for invalid parameters."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "What went wrong."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error"
+            ]
+        }
+    ]
+}
+            },{
                 "name": "Get3DFilterAndCutSettings",
                 "version": "1.8.0",
                 "description": "Gets the 'Filter and Cut Elements in 3D' settings of the 3D window: the stories shown, the filter mode and which element types are shown. Available from Archicad 27.",

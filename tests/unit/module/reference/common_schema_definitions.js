@@ -8914,6 +8914,50 @@ var gSchemaDefinitions = {
             "replace",
             "skip"
         ]
+    },
+    "PerspectiveProjectionParameters": {
+        "type": "object",
+        "description": "The perspective projection of the 3D window, in the units of Archicad's projection record: lengths in meters, angles in degrees.",
+        "properties": {
+            "cameraPosition": {
+                "$ref": "#/Coordinate3D",
+                "description": "The position of the camera."
+            },
+            "targetPosition": {
+                "$ref": "#/Coordinate3D",
+                "description": "The position of the target the camera looks at."
+            },
+            "distance": {
+                "type": "number",
+                "description": "The distance of the camera from the target."
+            },
+            "azimuth": {
+                "type": "number",
+                "description": "The azimuth of the view direction."
+            },
+            "viewCone": {
+                "type": "number",
+                "description": "The view cone (field of view)."
+            },
+            "rollAngle": {
+                "type": "number",
+                "description": "The roll angle of the camera."
+            },
+            "isTwoPointPersp": {
+                "type": "boolean",
+                "description": "Whether the perspective is a two-point perspective (vertical lines stay vertical)."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "cameraPosition",
+            "targetPosition",
+            "distance",
+            "azimuth",
+            "viewCone",
+            "rollAngle",
+            "isTwoPointPersp"
+        ]
     }
 }
 ;

@@ -12,6 +12,7 @@
 #include "Framework/ObjectItems.hpp"
 
 #include <cstring>
+#include <unordered_map>
 #include <type_traits>
 
 namespace {
@@ -117,11 +118,18 @@ GS::ObjectState CreateSurfaceItem (const API_ElemPartSurfaceQuantity& record)
 	return surface;
 }
 
-GS::ObjectState SurfaceQuantitiesEntry (const GS::ObjectState& item, const GS::Array<API_Guid>& covering)
+// The entries already worked out in this request, by element: the model does not change while a
+// command runs, so an element listed again answers what it answered the first time, without
+// working out its surfaces against every covering element once more.
+using SurfaceEntries = std::unordered_map<API_Guid, GS::ObjectState>;
+
+GS::ObjectState SurfaceQuantitiesEntry (const GS::ObjectState& item, const GS::Array<API_Guid>& covering, SurfaceEntries& answered)
 {
 	API_Elem_Head header {};
 	if (GS::Optional<GS::ObjectState> failure = ReadElementItemHeader (item, header); failure.HasValue ())
 		return *failure;
+	if (const auto known = answered.find (header.guid); known != answered.end ())
+		return known->second;
 	GS::Array<API_Guid> elements;
 	elements.Push (header.guid);
 	// An element never covers itself.
@@ -136,6 +144,7 @@ GS::ObjectState SurfaceQuantitiesEntry (const GS::ObjectState& item, const GS::A
 	const auto add = entry.AddList<GS::ObjectState> ("surfaces");
 	for (const API_ElemPartSurfaceQuantity& record : records)
 		add (CreateSurfaceItem (record));
+	answered.emplace (header.guid, entry);
 	return entry;
 }
 
@@ -224,7 +233,8 @@ GS::ObjectState GetSurfaceQuantitiesOfElementsCommand::Execute (const GS::Object
 	const GS::Array<API_Guid> covering = CoveringElementsOf (parameters);
 	GS::ObjectState response;
 	const auto add = response.AddList<GS::ObjectState> ("surfaceQuantitiesOfElements");
+	SurfaceEntries answered;
 	for (const GS::ObjectState& item : items)
-		add (SurfaceQuantitiesEntry (item, covering));
+		add (SurfaceQuantitiesEntry (item, covering, answered));
 	return response;
 }
