@@ -271,6 +271,8 @@ constexpr StateChangeException StateChangeExceptions[] = {
 	  "the answer names the current database, read after the step: when that read is refused, the change stays" },
 	{ "Set3DFilterAndCutSettings", "ACAPI_View_Get3DImageSets", nullptr,
 	  "the settings are read back after the step: when that read is refused, the change stays and the answer says so" },
+	{ "SetPlaceSettings", "ACAPI_GeoLocation_GetPlaceSets", nullptr,
+	  "the place settings are read back after the step: when that read is refused, the change stays and the answer says so" },
 };
 
 bool IsSameProjectState (const std::string& command, const std::string& before, const std::string& after,

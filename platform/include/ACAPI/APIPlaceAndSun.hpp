@@ -47,3 +47,13 @@ GSErrCode ACAPI_GeoLocation_GetPlaceSets (API_PlaceInfo* placeInfo);
 GSErrCode ACAPI_GeoLocation_CalcSunOnPlace (API_PlaceInfo* placeInfo);
 
 GSErrCode ACAPI_GeoLocation_GetSunSets (API_SunInfo* sunInfo);
+
+// Whether the place settings may be changed now: false in a Teamwork project unless the member
+// holds the "GeoLocation" lockable object set. APIERR_BADPARS for a null flag.
+GSErrCode ACAPI_GeoLocation_CanChangePlaceSets (bool* canChange);
+// Stores the record's date, time, summer time and time zone as the place settings and its
+// location (longitude, latitude, altitude, north) as the project's geo location; the sun angles
+// it holds are ignored (they follow from the rest). Needs an undoable step (APIERR_NEEDSUNDOSCOPE);
+// APIERR_NOACCESSRIGHT when CanChangePlaceSets says no; APIERR_BADPARS for what
+// ACAPI_GeoLocation_CalcSunOnPlace refuses (a date that does not exist, a latitude beyond the poles).
+GSErrCode ACAPI_GeoLocation_ChangePlaceSets (API_PlaceInfo* placeInfo);

@@ -419,10 +419,11 @@ struct ProjectPreferencesData {
 	ProjectPreferencesData ();	// the metric pages of a new project
 };
 
-// A dimension standard of the project (the Project domain): its name and its formats (the
-// record's index and name are left unset).
+// A dimension standard of the project (the Project domain): its name, its guid and its formats
+// (the record's index and name are left unset).
 struct DimensionStandardData {
 	GS::UniString              name;
+	API_Guid                   guid;
 	API_DimensionStandardsType formats {};
 };
 

@@ -1,10 +1,14 @@
-// The project's dimension standards and its export tolerance. A new project has three standards;
-// the project file keeps them under "dimensionStandards" (codes as numbers, as the records hold
-// them) and the tolerance under "exportTolerance".
+// The project's dimension standards and its export tolerance. A new project has three standards,
+// each with a guid of its own; the project file keeps them under "dimensionStandards" (codes as
+// numbers, as the records hold them) and the tolerance under "exportTolerance".
 #include "ACAPI/APIDimensionStandards.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "Core/DomainHooks.hpp"
 #include "StandIn/Calls.hpp"
+#include "StandIn/Project.hpp"
+
+#include <cstring>
+#include <unordered_set>
 
 namespace acstub::model {
 
@@ -56,6 +60,13 @@ std::vector<DimensionStandardData> DimStandNewProjectStandards ()
 void ApplyDimStandDefaults (Session& session)
 {
 	session.project.dimensionStandards = DimStandNewProjectStandards ();
+	// A new project's standards come from its template, guids and all: the same in every new
+	// project, and taking none from the generator that hands out the guids of what is made.
+	static const char* const templateGuids[] = { "6D1E4C20-5A31-4B7E-9C02-3F5D8A9B0E11", "6D1E4C20-5A31-4B7E-9C02-3F5D8A9B0E12",
+												 "6D1E4C20-5A31-4B7E-9C02-3F5D8A9B0E13" };
+	std::vector<DimensionStandardData>& standards = session.project.dimensionStandards;
+	for (size_t i = 0; i < standards.size () && i < std::size (templateGuids); ++i)
+		standards[i].guid = APIGuidFromString (templateGuids[i]);
 	session.project.exportTolerance = DimStandDefaultTolerance;
 }
 
@@ -98,7 +109,7 @@ void SaveDimensionStandards (const ProjectState& project, short, Json& file)
 		Json& list = file["dimensionStandards"] = Json::array ();
 		for (const DimensionStandardData& standard : project.dimensionStandards) {
 			API_DimensionStandardsType formats = standard.formats;
-			Json item = { { "name", standard.name.ToUTF8 () } };
+			Json item = { { "name", standard.name.ToUTF8 () }, { "guid", GuidText (standard.guid) } };
 			DimStandForEachLength (formats, [&] (const char* key, const API_LengthDimFormat& format) { item[key] = DimStandLengthJson (format); });
 			item["angle"] = { { "unit", static_cast<Int32> (formats.angle.angleUnit) }, { "decimals", formats.angle.decimals },
 							  { "accuracy", formats.angleAccuracy }, { "hideZeroDecimals", formats.angle.hideZeroDecimals } };
@@ -114,9 +125,20 @@ void SaveDimensionStandards (const ProjectState& project, short, Json& file)
 void LoadDimensionStandards (const Json& file, ProjectState& project, short&)
 {
 	std::vector<DimensionStandardData> standards;
+	std::unordered_set<API_Guid> guids;
 	ForEachListed (file, "dimensionStandards", [&] (const Json& item, const std::string& where) {
 		DimensionStandardData standard;
 		standard.name = GS::UniString (ReadText (Member (item, "name", where), where + ".name"));
+		// A file from before standards had guids gets new ones.
+		if (item.contains ("guid")) {
+			standard.guid = ReadGuid (item["guid"], where + ".guid");
+			if (IsNullGuid (standard.guid) || !guids.insert (standard.guid).second)
+				throw std::runtime_error (where + ".guid: null or held by another standard");
+		} else {
+			do
+				standard.guid = GSGuid2APIGuid (GS::Guid::Generate ());
+			while (IsNullGuid (standard.guid) || IsGuidInUse (project, standard.guid) || !guids.insert (standard.guid).second);
+		}
 		API_DimensionStandardsType& formats = standard.formats;
 		DimStandForEachLength (formats, [&] (const char* key, API_LengthDimFormat& format) {
 			format = DimStandReadLength (Member (item, key, where), where + "." + key);
@@ -140,12 +162,49 @@ void LoadDimensionStandards (const Json& file, ProjectState& project, short&)
 		throw std::runtime_error ("exportTolerance: expected a positive number");
 }
 
+bool HoldsDimensionStandardGuid (const ProjectState& project, const API_Guid& guid)
+{
+	for (const DimensionStandardData& standard : project.dimensionStandards)
+		if (standard.guid == guid)
+			return true;
+	return false;
+}
+
+// Every standard has a guid of its own.
+void CheckDimensionStandards (const ProjectState& project, std::vector<std::string>& broken)
+{
+	std::unordered_set<API_Guid> guids;
+	for (const DimensionStandardData& standard : project.dimensionStandards) {
+		if (IsNullGuid (standard.guid))
+			broken.push_back ("the dimension standard \"" + standard.name.ToUTF8 () + "\" has no guid");
+		else if (!guids.insert (standard.guid).second)
+			broken.push_back ("the dimension standard \"" + standard.name.ToUTF8 () + "\" shares its guid " + GuidText (standard.guid));
+	}
+}
+
 const DomainRegistration DimensionStandardsDomain ({ "dimensionStandards", 880, ApplyDimStandDefaults, nullptr, SaveDimensionStandards,
-													 LoadDimensionStandards, nullptr, nullptr });
+													 LoadDimensionStandards, HoldsDimensionStandardGuid, nullptr, CheckDimensionStandards });
 
 GSErrCode DimStandRequireProject (const Session& session)
 {
 	return session.projectOpen ? NoError : APIERR_NOPLAN;
+}
+
+// The fixed field's text, read only as far as the field goes.
+GS::UniString DimStandFieldName (const char (&field)[256])
+{
+	return GS::UniString (std::string (field, strnlen (field, sizeof (field))));
+}
+
+// Copies the name into the fixed field, cut on a character boundary to leave room for the zero.
+void DimStandCopyToField (const GS::UniString& name, char (&field)[256])
+{
+	const std::string text = name.ToUTF8 ();
+	size_t length = std::min (text.size (), sizeof (field) - 1);
+	while (length > 0 && length < text.size () && (static_cast<unsigned char> (text[length]) & 0xC0) == 0x80)
+		--length;
+	std::memset (field, 0, sizeof (field));
+	std::memcpy (field, text.data (), length);
 }
 
 }
@@ -203,3 +262,37 @@ GSErrCode ACAPI_ProjectSetting_GetExportTolerance (double& arcTolerance)
 	arcTolerance = session.project.exportTolerance;
 	return NoError;
 }
+
+GSErrCode ACAPI_Navigator_DimStand_Search (API_DimensionStandards_Head* head)
+{
+	// The key: the name searched for, the Unicode one when given.
+	const auto searched = [&] {
+		if (head == nullptr)
+			return GS::UniString ();
+		return head->uniName != nullptr && !head->uniName->IsEmpty () ? *head->uniName : DimStandFieldName (head->name);
+	};
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Navigator_DimStand_Search", [&] { return searched ().ToUTF8 (); }))
+		return err;
+	if (head == nullptr)
+		return APIERR_BADPARS;
+	const GS::UniString name = searched ();
+	if (name.IsEmpty ())
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (GSErrCode err = DimStandRequireProject (session))
+		return err;
+	const std::vector<DimensionStandardData>& standards = session.project.dimensionStandards;
+	for (size_t i = 0; i < standards.size (); ++i) {
+		if (!standards[i].name.IsEqual (name, GS::CaseInsensitive))
+			continue;
+		head->index = static_cast<Int32> (i + 1);
+		head->guid = standards[i].guid;
+		if (head->uniName != nullptr)
+			*head->uniName = standards[i].name;
+		DimStandCopyToField (standards[i].name, head->name);
+		return NoError;
+	}
+	return APIERR_BADNAME;
+}
+

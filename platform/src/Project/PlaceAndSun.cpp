@@ -1,11 +1,13 @@
 // The project's place settings and its sun: the date, time and time zone the sun is shown for (the
 // location is the geo location's), the sun position worked out from them, and the sun and ambient
-// light. Saved in the project file under "placeAndSun".
+// light. Saved in the project file under "placeAndSun"; changed inside undoable steps, and in a
+// Teamwork project only while the member holds the "GeoLocation" lockable object set.
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/APIPlaceAndSun.hpp"
 #include "Core/DomainHooks.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Project.hpp"
+#include "StandIn/Teamwork.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -171,7 +173,36 @@ void LoadPlaceAndSun (const Json& file, ProjectState& project, short&)
 	project.placeAndSun = data;
 }
 
-const DomainRegistration PlaceAndSunDomain ({ "placeAndSun", 861, nullptr, nullptr, SavePlaceAndSun, LoadPlaceAndSun, nullptr, nullptr });
+// The place settings' date and time exist: a change that would break this is refused.
+void CheckPlaceAndSun (const ProjectState& project, std::vector<std::string>& broken)
+{
+	const PlaceAndSunData& data = project.placeAndSun;
+	if (!PlaceSunIsValidDateAndTime (data.year, data.month, data.day, data.hour, data.minute, data.second))
+		broken.push_back ("the place settings hold a date or time that does not exist");
+}
+
+const DomainRegistration PlaceAndSunDomain ({ "placeAndSun", 861, nullptr, nullptr, SavePlaceAndSun, LoadPlaceAndSun, nullptr, nullptr,
+											  CheckPlaceAndSun });
+
+// The set of the project location, which the place settings write.
+const GS::UniString PlaceSunLockableSet = "GeoLocation";
+
+bool PlaceSunMayChange ()
+{
+	return !acstub::IsTeamworkProject () || acstub::IsLockableObjectSetReserved (PlaceSunLockableSet);
+}
+
+// The call log's key of a place record: the date, time and place it gives.
+std::string PlaceSunCallKey (const API_PlaceInfo* placeInfo)
+{
+	if (placeInfo == nullptr)
+		return std::string ();
+	char key[160];
+	std::snprintf (key, sizeof (key), "%04u-%02u-%02u %02u:%02u:%02u%s %+d%+d %.6g %.6g %.6g", placeInfo->year, placeInfo->month,
+				   placeInfo->day, placeInfo->hour, placeInfo->minute, placeInfo->second, placeInfo->daylightSaving ? " dst" : "",
+				   placeInfo->timeZoneInMinutes, placeInfo->timeZoneOffset, placeInfo->latitude, placeInfo->longitude, placeInfo->north);
+	return std::string (key);
+}
 
 }
 
@@ -215,15 +246,7 @@ GSErrCode ACAPI_GeoLocation_GetPlaceSets (API_PlaceInfo* placeInfo)
 GSErrCode ACAPI_GeoLocation_CalcSunOnPlace (API_PlaceInfo* placeInfo)
 {
 	// The key: the date, time and place the sun was asked for.
-	if (GSErrCode err = acstub::CallWithKey ("ACAPI_GeoLocation_CalcSunOnPlace", [&] {
-			if (placeInfo == nullptr)
-				return std::string ();
-			char key[160];
-			std::snprintf (key, sizeof (key), "%04u-%02u-%02u %02u:%02u:%02u%s %+d%+d %.6g %.6g %.6g", placeInfo->year, placeInfo->month,
-						   placeInfo->day, placeInfo->hour, placeInfo->minute, placeInfo->second, placeInfo->daylightSaving ? " dst" : "",
-						   placeInfo->timeZoneInMinutes, placeInfo->timeZoneOffset, placeInfo->latitude, placeInfo->longitude, placeInfo->north);
-			return std::string (key);
-		}))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_GeoLocation_CalcSunOnPlace", [&] { return PlaceSunCallKey (placeInfo); }))
 		return err;
 	if (placeInfo == nullptr)
 		return APIERR_BADPARS;
@@ -247,5 +270,61 @@ GSErrCode ACAPI_GeoLocation_GetSunSets (API_SunInfo* sunInfo)
 	if (!session.projectOpen)
 		return APIERR_NOPLAN;
 	*sunInfo = session.project.placeAndSun.sun;
+	return NoError;
+}
+
+GSErrCode ACAPI_GeoLocation_CanChangePlaceSets (bool* canChange)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_GeoLocation_CanChangePlaceSets"))
+		return err;
+	if (canChange == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!session.projectOpen)
+		return APIERR_NOPLAN;
+	*canChange = PlaceSunMayChange ();
+	return NoError;
+}
+
+GSErrCode ACAPI_GeoLocation_ChangePlaceSets (API_PlaceInfo* placeInfo)
+{
+	// The key: the date, time and place Archicad was handed.
+	bool takesEffect = true;
+	if (GSErrCode err = acstub::Call ("ACAPI_GeoLocation_ChangePlaceSets", PlaceSunCallKey (placeInfo), takesEffect))
+		return err;
+	if (placeInfo == nullptr)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!session.projectOpen)
+		return APIERR_NOPLAN;
+	if (!InUndoScope (session))
+		return APIERR_NEEDSUNDOSCOPE;
+	if (!PlaceSunMayChange ())
+		return APIERR_NOACCESSRIGHT;
+	// What the sun cannot be worked out for is no place setting.
+	double azimuth = 0.0;
+	double altitude = 0.0;
+	if (!PlaceSunCalculateSun (*placeInfo, azimuth, altitude) || !std::isfinite (placeInfo->altitude))
+		return APIERR_BADPARS;
+	if (!takesEffect)
+		return NoError;
+
+	PlaceAndSunData& data = session.project.placeAndSun;
+	data.year = placeInfo->year;
+	data.month = placeInfo->month;
+	data.day = placeInfo->day;
+	data.hour = placeInfo->hour;
+	data.minute = placeInfo->minute;
+	data.second = placeInfo->second;
+	data.daylightSaving = placeInfo->daylightSaving;
+	data.timeZoneInMinutes = placeInfo->timeZoneInMinutes;
+	data.timeZoneOffset = placeInfo->timeZoneOffset;
+	// The location is the geo location's; its record is replaced, never changed in place.
+	auto settings = session.project.settings != nullptr ? std::make_shared<ProjectSettingsData> (*session.project.settings)
+														: std::make_shared<ProjectSettingsData> ();
+	settings->geoLocation.placeInfo = { placeInfo->longitude, placeInfo->latitude, placeInfo->altitude, placeInfo->north };
+	session.project.settings = std::move (settings);
 	return NoError;
 }

@@ -1,6 +1,6 @@
 // The place settings and the sun in the stand-in: the solar position against values worked out
-// by hand, the dates it refuses, one location shared with the geo location, and the record's way
-// through the project file.
+// by hand, the dates it refuses, one location shared with the geo location, changing the place
+// settings (in a step, with the Teamwork right) and the record's way through the project file.
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/APIPlaceAndSun.hpp"
 #include "ACAPI/APIProjectSettings.hpp"
@@ -8,12 +8,14 @@
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "StandIn/Teamwork.hpp"
 #include "StandIn/Windows.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -219,6 +221,119 @@ TEST_F (PlaceAndSunTest, TravelsWithTheProjectFile)
 		ASSERT_EQ (ACAPI_GeoLocation_GetPlaceSets (&place), NoError);
 		EXPECT_EQ (place.hour, 7);
 	}
+}
+
+GSErrCode ChangePlaceInStep (API_PlaceInfo& place)
+{
+	return ACAPI_CallUndoableCommand ("Place", [&] { return ACAPI_GeoLocation_ChangePlaceSets (&place); });
+}
+
+TEST_F (PlaceAndSunTest, ChangingThePlaceSettingsMovesTheProjectAndUndoPutsItBack)
+{
+	API_PlaceInfo before {};
+	ASSERT_EQ (ACAPI_GeoLocation_GetPlaceSets (&before), NoError);
+	API_PlaceInfo place = Place (2026, 12, 21, 12, 0, 47.5, 19.0, 60, false);
+	place.altitude = 100.0;
+	place.north = 0.25;
+	place.sunAltitude = 9.0;	// what the sun is follows from the rest
+	EXPECT_EQ (ACAPI_GeoLocation_ChangePlaceSets (&place), APIERR_NEEDSUNDOSCOPE);
+	ASSERT_EQ (ChangePlaceInStep (place), NoError);
+
+	API_PlaceInfo read {};
+	ASSERT_EQ (ACAPI_GeoLocation_GetPlaceSets (&read), NoError);
+	EXPECT_EQ (read.month, 12);
+	EXPECT_FALSE (read.daylightSaving);
+	EXPECT_EQ (read.latitude, 47.5);
+	EXPECT_EQ (read.altitude, 100.0);
+	API_PlaceInfo calculated = place;
+	ASSERT_EQ (ACAPI_GeoLocation_CalcSunOnPlace (&calculated), NoError);
+	EXPECT_EQ (read.sunAltitude, calculated.sunAltitude);
+	// Budapest's winter noon: 90° - 47.5° - 23.44°.
+	EXPECT_NEAR (read.sunAltitude / Degree, 19.1, 1.0);
+	API_GeoLocation geo {};
+	ASSERT_EQ (ACAPI_GeoLocation_GetGeoLocation (&geo), NoError);
+	EXPECT_EQ (geo.placeInfo.longitude, 19.0);
+	EXPECT_EQ (geo.placeInfo.north, 0.25);
+	EXPECT_EQ (geo.surveyPointData.geoReferenceData.crsName, "CH1903+ / LV95");
+
+	std::string undone;
+	ASSERT_EQ (acstub::UndoLastStep (undone), NoError);
+	ASSERT_EQ (ACAPI_GeoLocation_GetPlaceSets (&read), NoError);
+	EXPECT_EQ (read.month, before.month);
+	EXPECT_EQ (read.daylightSaving, before.daylightSaving);
+	EXPECT_EQ (read.latitude, before.latitude);
+	EXPECT_EQ (read.north, before.north);
+}
+
+TEST_F (PlaceAndSunTest, ChangeRefusesWhatTheSunCannotBeWorkedOutForAndChangesNothing)
+{
+	API_PlaceInfo april31 = Place (2026, 4, 31, 12, 0, 47.0, 7.0, 60, false);
+	API_PlaceInfo beyondPole = Place (2026, 6, 21, 12, 0, 90.5, 0.0, 60, false);
+	API_PlaceInfo endlessAltitude = Place (2026, 6, 21, 12, 0, 47.0, 7.0, 60, false);
+	endlessAltitude.altitude = std::numeric_limits<double>::infinity ();
+	for (API_PlaceInfo* place : { &april31, &beyondPole, &endlessAltitude }) {
+		EXPECT_EQ (ChangePlaceInStep (*place), APIERR_BADPARS);
+		API_PlaceInfo read {};
+		ASSERT_EQ (ACAPI_GeoLocation_GetPlaceSets (&read), NoError);
+		EXPECT_EQ (read.month, 6);
+		EXPECT_EQ (read.latitude, 46.948);
+		EXPECT_EQ (read.altitude, 540.0);
+	}
+	EXPECT_EQ (ACAPI_CallUndoableCommand ("Place", [] { return ACAPI_GeoLocation_ChangePlaceSets (nullptr); }), APIERR_BADPARS);
+	bool canChange = false;
+	EXPECT_EQ (ACAPI_GeoLocation_CanChangePlaceSets (nullptr), APIERR_BADPARS);
+	ASSERT_EQ (ACAPI_GeoLocation_CanChangePlaceSets (&canChange), NoError);
+	EXPECT_TRUE (canChange);
+}
+
+// The place settings belong to the project location's set; the preference pages' set is another.
+TEST_F (PlaceAndSunTest, TeamworkNeedsTheGeoLocationSet)
+{
+	API_PlaceInfo place = Place (2026, 12, 21, 12, 0, 47.5, 19.0, 60, false);
+	acstub::SetTeamworkProject (true);
+	acstub::SetLockableObjectSetReserved ("PreferencesDialog", true);
+	bool canChange = true;
+	ASSERT_EQ (ACAPI_GeoLocation_CanChangePlaceSets (&canChange), NoError);
+	EXPECT_FALSE (canChange);
+	EXPECT_EQ (ChangePlaceInStep (place), APIERR_NOACCESSRIGHT);
+	API_PlaceInfo read {};
+	ASSERT_EQ (ACAPI_GeoLocation_GetPlaceSets (&read), NoError);
+	EXPECT_EQ (read.month, 6);
+
+	acstub::SetLockableObjectSetReserved ("GeoLocation", true);
+	ASSERT_EQ (ACAPI_GeoLocation_CanChangePlaceSets (&canChange), NoError);
+	EXPECT_TRUE (canChange);
+	EXPECT_EQ (ChangePlaceInStep (place), NoError);
+}
+
+TEST_F (PlaceAndSunTest, ChangeLogsItsRecordAndTakesFaults)
+{
+	API_PlaceInfo place = Place (2026, 12, 21, 12, 0, 47.5, 19.0, 60, false);
+	acstub::ClearCallLog ();
+	ASSERT_EQ (ChangePlaceInStep (place), NoError);
+	const std::vector<acstub::CallRecord> calls = acstub::GetCalls ("ACAPI_GeoLocation_ChangePlaceSets");
+	ASSERT_EQ (calls.size (), 1u);
+	EXPECT_EQ (calls[0].key, "2026-12-21 12:00:00 +60+0 47.5 19 0");
+
+	// A change Archicad answers but does not take leaves the place as it was.
+	API_PlaceInfo june = Place (2026, 6, 1, 9, 0, 40.0, 10.0, 0, false);
+	acstub::InjectFault ("ACAPI_GeoLocation_ChangePlaceSets", NoError, acstub::FaultMode::Next, 1, {}, true);
+	EXPECT_EQ (ChangePlaceInStep (june), NoError);
+	API_PlaceInfo read {};
+	ASSERT_EQ (ACAPI_GeoLocation_GetPlaceSets (&read), NoError);
+	EXPECT_EQ (read.month, 12);
+	EXPECT_EQ (read.latitude, 47.5);
+
+	for (const char* function : { "ACAPI_GeoLocation_ChangePlaceSets", "ACAPI_GeoLocation_CanChangePlaceSets" }) {
+		acstub::InjectFault (function, APIERR_GENERAL);
+		bool canChange = false;
+		EXPECT_EQ (std::string (function) == "ACAPI_GeoLocation_ChangePlaceSets" ? ChangePlaceInStep (june)
+																				 : ACAPI_GeoLocation_CanChangePlaceSets (&canChange),
+				   APIERR_GENERAL)
+			<< function;
+	}
+	ASSERT_EQ (ACAPI_GeoLocation_GetPlaceSets (&read), NoError);
+	EXPECT_EQ (read.month, 12);
 }
 
 }

@@ -3365,6 +3365,269 @@ var gCommands = [{
     "$ref": "#/ExecutionResult"
 }
             },{
+                "name": "SetPlaceSettings",
+                "version": "1.8.0",
+                "description": "Changes the place settings of the project: location (longitude, latitude, altitude, north), date, time, summer time and time zone.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "placeInfo": {
+            "type": "object",
+            "description": "The place settings to change (API_PlaceInfo), with its field names. Only the given keys are changed; an empty object changes nothing and returns the current settings.",
+            "properties": {
+                "longitude": {
+                    "type": "number",
+                    "description": "Longitude in degrees."
+                },
+                "latitude": {
+                    "type": "number",
+                    "description": "Latitude in degrees."
+                },
+                "altitude": {
+                    "type": "number",
+                    "description": "Altitude in meters."
+                },
+                "north": {
+                    "type": "number",
+                    "description": "The north direction in radians."
+                },
+                "year": {
+                    "type": "integer",
+                    "minimum": 0,
+                    "maximum": 65535
+                },
+                "month": {
+                    "type": "integer",
+                    "minimum": 1,
+                    "maximum": 12
+                },
+                "day": {
+                    "type": "integer",
+                    "minimum": 1,
+                    "maximum": 31
+                },
+                "hour": {
+                    "type": "integer",
+                    "minimum": 0,
+                    "maximum": 23
+                },
+                "minute": {
+                    "type": "integer",
+                    "minimum": 0,
+                    "maximum": 59
+                },
+                "second": {
+                    "type": "integer",
+                    "minimum": 0,
+                    "maximum": 59
+                },
+                "sumTime": {
+                    "type": "boolean",
+                    "description": "Whether summer time (+1 hour) is on."
+                },
+                "timeZoneInMinutes": {
+                    "type": "integer",
+                    "description": "The time zone, in minutes from Greenwich.",
+                    "minimum": -32768,
+                    "maximum": 32767
+                },
+                "timeZoneOffset": {
+                    "type": "integer",
+                    "description": "Tells apart time zones with the same timeZoneInMinutes.",
+                    "minimum": -32768,
+                    "maximum": 32767
+                }
+            },
+            "additionalProperties": false
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "placeInfo"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "placeInfo": {
+                    "type": "object",
+                    "description": "The place settings read back after the change. sunAngXY and sunAngZ are the sun position Archicad calculated for the place, date and time, in radians.",
+                    "properties": {
+                        "longitude": {
+                            "type": "number",
+                            "description": "Longitude in degrees."
+                        },
+                        "latitude": {
+                            "type": "number",
+                            "description": "Latitude in degrees."
+                        },
+                        "altitude": {
+                            "type": "number",
+                            "description": "Altitude in meters."
+                        },
+                        "north": {
+                            "type": "number",
+                            "description": "The north direction in radians."
+                        },
+                        "year": {
+                            "type": "integer",
+                            "minimum": 0,
+                            "maximum": 65535
+                        },
+                        "month": {
+                            "type": "integer",
+                            "minimum": 0,
+                            "maximum": 65535
+                        },
+                        "day": {
+                            "type": "integer",
+                            "minimum": 0,
+                            "maximum": 65535
+                        },
+                        "hour": {
+                            "type": "integer",
+                            "minimum": 0,
+                            "maximum": 65535
+                        },
+                        "minute": {
+                            "type": "integer",
+                            "minimum": 0,
+                            "maximum": 65535
+                        },
+                        "second": {
+                            "type": "integer",
+                            "minimum": 0,
+                            "maximum": 65535
+                        },
+                        "sumTime": {
+                            "type": "boolean",
+                            "description": "Whether summer time (+1 hour) is on."
+                        },
+                        "timeZoneInMinutes": {
+                            "type": "integer",
+                            "description": "The time zone, in minutes from Greenwich.",
+                            "minimum": -32768,
+                            "maximum": 32767
+                        },
+                        "timeZoneOffset": {
+                            "type": "integer",
+                            "description": "Tells apart time zones with the same timeZoneInMinutes.",
+                            "minimum": -32768,
+                            "maximum": 32767
+                        },
+                        "sunAngXY": {
+                            "type": "number",
+                            "description": "The sun's azimuth that Archicad calculated for the place, date and time, in radians."
+                        },
+                        "sunAngZ": {
+                            "type": "number",
+                            "description": "The sun's altitude that Archicad calculated for the place, date and time, in radians."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "longitude",
+                        "latitude",
+                        "altitude",
+                        "north",
+                        "year",
+                        "month",
+                        "day",
+                        "hour",
+                        "minute",
+                        "second",
+                        "sumTime",
+                        "timeZoneInMinutes",
+                        "timeZoneOffset",
+                        "sunAngXY",
+                        "sunAngZ"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "placeInfo"
+            ]
+        },
+        {
+            "type": "object",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "Archicad's error code."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "What went wrong."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "FindDimensionStandard",
+                "version": "1.8.0",
+                "description": "Finds a dimension standard (Options > Project Preferences > Dimensions) by its name and returns its index, name and guid.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "name": {
+            "type": "string",
+            "minLength": 1,
+            "description": "The name of the dimension standard, as listed in Options > Project Preferences > Dimensions."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "name"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "index": {
+                    "type": "integer",
+                    "description": "The index of the dimension standard."
+                },
+                "name": {
+                    "type": "string",
+                    "description": "The name of the dimension standard, as the project stores it."
+                },
+                "dimensionStandardId": {
+                    "$ref": "#/GuidId"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "index",
+                "name",
+                "dimensionStandardId"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "GetProjectNotes",
                 "version": "1.7.3",
                 "description": "Gets the Project Notes of the project (File > Info > Project Notes): client, project name, company, address, architect, draftsmen, project status, date of issue, keywords and notes.",
