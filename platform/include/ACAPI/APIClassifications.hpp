@@ -33,14 +33,14 @@ struct API_ClassificationItem {
 };
 
 // What the import does with a system of the XML whose name the project already has.
-enum API_ClassificationSystemNameConflictResolutionPolicy {
+enum API_ClassificationSystemNameConflictResolutionPolicy : Int32 {
 	API_MergeClassificationSystems  = 0,	// keep the project's system and merge the imported items into it
 	API_ReplaceClassificationSystem = 1,	// the imported system takes the place of the project's one
 	API_SkipClassificationSystem    = 2		// keep the project's system as it is
 };
 
 // What the import does with an item of the XML whose id a merged system already has.
-enum API_ClassificationItemNameConflictResolutionPolicy {
+enum API_ClassificationItemNameConflictResolutionPolicy : Int32 {
 	API_ReplaceClassificationItem = 0,
 	API_SkipClassificationItem    = 1
 };

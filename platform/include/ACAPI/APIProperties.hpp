@@ -203,7 +203,7 @@ GSErrCode ACAPI_Property_ChangePropertyDefinition (const API_PropertyDefinition&
 GSErrCode ACAPI_Property_DeletePropertyDefinition (const API_Guid& definitionGuid);
 
 // What the import does with a definition of the XML whose name its group in the project already has.
-enum API_PropertyDefinitionNameConflictResolutionPolicy {
+enum API_PropertyDefinitionNameConflictResolutionPolicy : Int32 {
 	API_KeepBothPropertyDefinitions  = 0,	// the imported one is added beside it, its name numbered
 	API_ReplacePropertyDefinition    = 1,	// the imported one takes its place
 	API_SkipPropertyDefinition       = 2		// the project's one stays as it is
