@@ -45,6 +45,7 @@ struct API_DatabaseInfo {
 	GS::uchar_t      name[API_UniLongNameLen];
 	GS::uchar_t      ref[API_UniLongNameLen];
 	API_Guid         linkedElement;		// the marker element of a section, detail or worksheet
+	API_DatabaseUnId masterLayoutUnId;	// a layout's master layout; null for none and for other databases
 };
 
 using API_WindowInfo = API_DatabaseInfo;
@@ -57,6 +58,27 @@ GSErrCode ACAPI_Database_ChangeCurrentDatabase (API_DatabaseInfo* databaseInfo);
 GSErrCode ACAPI_Window_GetDatabaseInfo (API_DatabaseInfo* databaseInfo, void* reserved = nullptr);
 // Every database of the project, the floor plan and the 3D model first.
 GSErrCode ACAPI_Database_GetDatabaseInfos (GS::Array<API_DatabaseInfo>* databases);
+// A new detail (APIWind_DetailID), worksheet (APIWind_WorksheetID) or master layout
+// (APIWind_MasterLayoutID) of the record's name and reference id, with its navigator item: a
+// detail or worksheet last under the Project Map's root, a master layout last in the Layout Book's
+// masters folder. Only independent databases are made here: a parent or marker guid is refused, as
+// is any other type (layouts come from ACAPI_Navigator_CreateLayout). Fills in the new unique id.
+GSErrCode ACAPI_Database_NewDatabase (API_DatabaseInfo* databaseInfo, const API_Guid* parentGuid = nullptr,
+									  const API_Guid* markerGuid = nullptr);
+// Writes the record's name, and for a layout its master layout (null: none; otherwise it must be a
+// master layout of the project), to the database of its unique id. The navigator items of the
+// database take the new name.
+GSErrCode ACAPI_Database_ModifyDatabase (API_DatabaseInfo* databaseInfo);
+// The unique ids of the project's databases of one kind, in the order they were made; the first
+// argument is reserved (null).
+GSErrCode ACAPI_Database_GetSectionDatabases (void* reserved, GS::Array<API_DatabaseUnId>* databases);
+GSErrCode ACAPI_Database_GetElevationDatabases (void* reserved, GS::Array<API_DatabaseUnId>* databases);
+GSErrCode ACAPI_Database_GetInteriorElevationDatabases (void* reserved, GS::Array<API_DatabaseUnId>* databases);
+GSErrCode ACAPI_Database_GetDetailDatabases (void* reserved, GS::Array<API_DatabaseUnId>* databases);
+GSErrCode ACAPI_Database_GetWorksheetDatabases (void* reserved, GS::Array<API_DatabaseUnId>* databases);
+GSErrCode ACAPI_Database_GetDocumentFrom3DDatabases (void* reserved, GS::Array<API_DatabaseUnId>* databases);
+GSErrCode ACAPI_Database_GetLayoutDatabases (void* reserved, GS::Array<API_DatabaseUnId>* databases);
+GSErrCode ACAPI_Database_GetMasterLayoutDatabases (void* reserved, GS::Array<API_DatabaseUnId>* databases);
 // The database that holds the element: its typeID and guid (the floor plan for model elements).
 GSErrCode ACAPI_Database_GetContainingDatabase (const API_Guid* elemGuid, API_DatabaseInfo* databaseInfo);
 
@@ -155,6 +177,30 @@ struct API_NavigatorItem {
 // the item's own guid, the database guid), in the order of the map. APIERR_BADPARS without a map.
 GSErrCode ACAPI_Navigator_SearchNavigatorItem (API_NavigatorItem* item, GS::Array<API_NavigatorItem>* items);
 GSErrCode ACAPI_Navigator_GetNavigatorItem (const API_Guid* guid, API_NavigatorItem* item);
+
+// The navigator's trees. Each map is a tree under one root (the Project Map under the project
+// item, the View Map under its root, the Layout Book under its book item); the publisher sets map
+// holds one tree per publisher set. A tree is one navigator set: its name (8-bit) and root.
+struct API_NavigatorSet {
+	char               name[128];
+	API_Guid           rootGuid;
+	API_NavigatorMapID mapId;
+};
+
+// The set of the record's map at the index (0: the first), counted within that map, in the order
+// the sets were made; APIERR_BADINDEX past the last.
+GSErrCode ACAPI_Navigator_GetNavigatorSet (API_NavigatorSet* set, Int32* index);
+// The number of sets of all maps together.
+GSErrCode ACAPI_Navigator_GetNavigatorSetNum (Int32* count);
+// The children of the record's item (by guid) in their order; the record's map must be the item's.
+GSErrCode ACAPI_Navigator_GetNavigatorChildrenItems (API_NavigatorItem* parent, GS::Array<API_NavigatorItem>* children);
+GSErrCode ACAPI_Navigator_GetNavigatorChildNum (API_NavigatorItem* parent, Int32* count);
+// The parent of the item; APIERR_BADPARS for a root, which has none.
+GSErrCode ACAPI_Navigator_GetNavigatorParentItem (const API_Guid* guid, API_NavigatorItem* parent);
+// Moves the item under the parent, right after previous (null: to the first place). The parent
+// must be in the item's tree and not below the item, previous a child of the parent; a root does
+// not move.
+GSErrCode ACAPI_Navigator_SetNavigatorItemPosition (const GS::Guid* item, const GS::Guid* parent, const GS::Guid* previous);
 
 // Archicad's named JSON queries, each answering a text: "usedAttributes" (a JSON object: per
 // attribute type the attributes that elements and other attributes refer to), "lineConsolidation"

@@ -161,8 +161,9 @@ API_DatabaseInfo AddDatabase (API_WindowTypeID type, const GS::UniString& name, 
 API_DatabaseInfo FloorPlanDatabase ();
 API_DatabaseInfo Model3DDatabase ();
 
-// The item's guid is generated when null; answers it.
-API_Guid AddNavigatorItem (const API_NavigatorItem& item);
+// The item's guid is generated when null; answers it. It goes last under the parent, by default
+// the root of its map (a publisher sets item without a parent starts a set of its own).
+API_Guid AddNavigatorItem (const API_NavigatorItem& item, const API_Guid& parent = APINULLGuid);
 API_NavigatorItem MakeNavigatorItem (API_NavigatorMapID map, API_NavigatorItemTypeID type, const GS::UniString& name,
 									 const API_Guid& database = APINULLGuid, const GS::UniString& id = {});
 

@@ -46,6 +46,28 @@ const API_DatabaseInfo& CurrentDatabase (const Session& session)
 	return session.project.databases.front ();
 }
 
+StoredLayoutSettings LayoutSettingsOf (const ProjectState& project, const API_Guid& database)
+{
+	if (auto stored = project.layoutSettings.find (database); stored != project.layoutSettings.end ())
+		return stored->second;
+	const API_DatabaseInfo* record = FindDatabase (project, database);
+	if (record != nullptr && !IsNullGuid (record->masterLayoutUnId.elemSetId) && record->masterLayoutUnId.elemSetId != database) {
+		if (auto master = project.layoutSettings.find (record->masterLayoutUnId.elemSetId); master != project.layoutSettings.end ()) {
+			StoredLayoutSettings inherited = master->second;
+			inherited.customData.clear ();
+			std::copy (std::begin (record->name), std::end (record->name), std::begin (inherited.info.layoutName));
+			return inherited;
+		}
+	}
+	StoredLayoutSettings fresh;
+	fresh.info.sizeHor = 420.0;
+	fresh.info.sizeVer = 297.0;
+	fresh.info.leftMargin = fresh.info.topMargin = fresh.info.rightMargin = fresh.info.bottomMargin = 10.0;
+	if (record != nullptr)
+		std::copy (std::begin (record->name), std::end (record->name), std::begin (fresh.info.layoutName));
+	return fresh;
+}
+
 bool IsModelView (API_WindowTypeID type)
 {
 	switch (type) {

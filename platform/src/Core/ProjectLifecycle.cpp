@@ -98,7 +98,7 @@ void SetProjectName (const GS::UniString& name)
 	Lock lock (session.mutex);
 	session.project.name = name;
 	for (API_NavigatorItem& item : session.project.navigator)
-		if (item.itemType == API_ProjectNavItem)
+		if (item.itemType == API_ProjectNavItem || item.itemType == API_BookNavItem)
 			CopyToFixedText (item.uName, name);
 }
 

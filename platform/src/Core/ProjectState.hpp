@@ -16,6 +16,7 @@
 #include "ACAPI/APIGridSettings.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/APIView3D.hpp"
+#include "ACAPI/APILayouts.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/ViewAndRendering.hpp"
 #include "Core/ElementMap.hpp"
@@ -112,6 +113,20 @@ struct DatabaseKeys {
 };
 struct NavigatorItemKeys {
 	static API_Guid GuidOf (const API_NavigatorItem& item) { return item.guid; }
+};
+
+// The navigator's trees (the Navigator domain): each item's parent (null for the root of a tree)
+// and each item's children in their order. Every item of the navigator has its entry in parentOf.
+struct NavigatorTree {
+	std::unordered_map<API_Guid, API_Guid> parentOf;
+	std::unordered_map<API_Guid, std::vector<API_Guid>> childrenOf;
+};
+
+// A layout's or master layout's settings; info.customData stays null, the values are kept here
+// in their order (field guid, value).
+struct StoredLayoutSettings {
+	API_LayoutInfo info {};
+	std::vector<std::pair<API_Guid, GS::UniString>> customData;
 };
 
 struct FontData {
@@ -452,7 +467,12 @@ struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
 	IndexedList<API_DatabaseInfo, DatabaseKeys> databases;	// the floor plan and the 3D model first
-	IndexedList<API_NavigatorItem, NavigatorItemKeys> navigator;
+	IndexedList<API_NavigatorItem, NavigatorItemKeys> navigator;	// in the order the items were made
+	NavigatorTree                  navigatorTree;	// where each of them stands
+	// The settings of layouts and master layouts by database guid (the Layouts domain); a layout
+	// without an entry has those of LayoutSettingsOf. And the Layout Book's custom fields.
+	std::unordered_map<API_Guid, StoredLayoutSettings> layoutSettings;
+	std::vector<std::pair<API_Guid, GS::UniString>> layoutCustomScheme;	// field guid, name
 	// Attributes change outside undoable steps, and undo and redo leave them as they are (with
 	// attributeRevision, which counts their changes, so that what is made of them is made anew).
 	std::map<API_AttrTypeID, AttributeList> attributes;	// ascending index per type
@@ -598,6 +618,9 @@ using Lock = std::lock_guard<std::recursive_mutex>;
 const ElementData* FindElement (const ProjectState& project, const API_Guid& guid);
 const API_DatabaseInfo* FindDatabase (const ProjectState& project, const API_Guid& guid);
 const API_DatabaseInfo& CurrentDatabase (const Session& session);
+// The stored settings of a layout or master layout, or, when none are stored, those of its master
+// layout, else a new layout's (an A3 sheet, landscape, with 10 mm margins, named after the database).
+StoredLayoutSettings LayoutSettingsOf (const ProjectState& project, const API_Guid& database);
 bool IsModelView (API_WindowTypeID type);
 const AttributeData* FindAttribute (const ProjectState& project, API_AttrTypeID type, API_AttributeIndex index);
 const AttributeData* FindAttributeByGuid (const ProjectState& project, API_AttrTypeID type, const API_Guid& guid);

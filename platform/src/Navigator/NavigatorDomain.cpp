@@ -2,6 +2,7 @@
 // "navigator" key of the project file.
 #include "Core/DomainHooks.hpp"
 #include "Core/FixedText.hpp"
+#include "Navigator/NavigatorTree.hpp"
 
 namespace acstub {
 
@@ -19,15 +20,14 @@ API_NavigatorItem MakeNavigatorItem (API_NavigatorMapID map, API_NavigatorItemTy
 	return item;
 }
 
-API_Guid AddNavigatorItem (const API_NavigatorItem& item)
+API_Guid AddNavigatorItem (const API_NavigatorItem& item, const API_Guid& parent)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	API_NavigatorItem stored = item;
-	if (IsNullGuid (stored.guid))
-		stored.guid = NewGuid ();
-	session.project.navigator.push_back (stored);
-	return stored.guid;
+	if (!IsNullGuid (parent))
+		return InsertNavigatorItem (session.project, item, parent);
+	const API_NavigatorItem* root = NavigatorRoot (session.project, item.mapId);
+	return root != nullptr ? InsertNavigatorItem (session.project, item, root->guid) : InsertNavigatorRoot (session.project, item);
 }
 
 }
@@ -36,9 +36,10 @@ namespace acstub::model {
 
 namespace {
 
-Json NavigatorItemToJson (const API_NavigatorItem& item)
+Json NavigatorItemToJson (const ProjectState& project, const API_NavigatorItem& item)
 {
-	return { { "guid", GuidText (item.guid) }, { "map", item.mapId }, { "itemType", item.itemType },
+	return { { "guid", GuidText (item.guid) }, { "parent", OptionalGuid (NavigatorParentOf (project, item.guid)) },
+			 { "map", item.mapId }, { "itemType", item.itemType },
 			 { "database", OptionalGuid (item.db.elemSetId) }, { "source", OptionalGuid (item.sourceGuid) },
 			 { "floorNum", item.floorNum }, { "name", Units (item.uName, API_UniLongNameLen) },
 			 { "id", Units (item.uId, API_UniLongNameLen) } };
@@ -61,9 +62,10 @@ API_NavigatorItem NavigatorItemFromJson (const Json& json, const std::string& wh
 	return item;
 }
 
-void AddDefaultProjectMap (Session&)
+void AddDefaultProjectMap (Session& session)
 {
 	AddNavigatorItem (MakeNavigatorItem (API_ProjectMap, API_ProjectNavItem, "Untitled"));
+	CompleteNavigatorTrees (session.project);
 	for (short index : { 0, 1 }) {
 		API_NavigatorItem story = MakeNavigatorItem (API_ProjectMap, API_StoryNavItem, index == 0 ? "Ground Floor" : "First Floor");
 		story.floorNum = index;
@@ -73,14 +75,68 @@ void AddDefaultProjectMap (Session&)
 
 void SaveNavigator (const ProjectState& project, short, Json& file)
 {
+	// Each tree top down, so that reading the file back lists every item's children in their order.
 	Json& navigator = file["navigator"] = Json::array ();
+	std::vector<API_Guid> pending;
 	for (const API_NavigatorItem& item : project.navigator)
-		navigator.push_back (NavigatorItemToJson (item));
+		if (IsNullGuid (NavigatorParentOf (project, item.guid)))
+			pending.push_back (item.guid);
+	std::reverse (pending.begin (), pending.end ());
+	while (!pending.empty ()) {
+		const API_Guid guid = pending.back ();
+		pending.pop_back ();
+		if (const API_NavigatorItem* item = project.navigator.Find (guid))
+			navigator.push_back (NavigatorItemToJson (project, *item));
+		const std::vector<API_Guid>& children = NavigatorChildrenOf (project, guid);
+		pending.insert (pending.end (), children.rbegin (), children.rend ());
+	}
 }
 
 void LoadNavigator (const Json& file, ProjectState& project, short&)
 {
-	ForEachListed (file, "navigator", [&] (const Json& item, const std::string& where) { project.navigator.push_back (NavigatorItemFromJson (item, where)); });
+	ForEachListed (file, "navigator", [&] (const Json& json, const std::string& where) {
+		const API_NavigatorItem item = NavigatorItemFromJson (json, where);
+		if (project.navigator.Contains (item.guid))
+			throw std::runtime_error (where + ": a second navigator item with this guid");
+		if (json.contains ("parent")) {
+			const API_Guid parent = ReadOptionalGuid (json, "parent", where);
+			if (!IsNullGuid (parent) && !project.navigator.Contains (parent))
+				throw std::runtime_error (where + ".parent: names no navigator item before it");
+			project.navigatorTree.parentOf[item.guid] = parent;
+			if (!IsNullGuid (parent))
+				project.navigatorTree.childrenOf[parent].push_back (item.guid);
+		}
+		project.navigator.push_back (item);
+	});
+	CompleteNavigatorTrees (project);
+}
+
+void CheckNavigator (const ProjectState& project, std::vector<std::string>& broken)
+{
+	size_t placed = 0;
+	for (const API_NavigatorItem& item : project.navigator) {
+		const auto parent = project.navigatorTree.parentOf.find (item.guid);
+		if (parent == project.navigatorTree.parentOf.end ()) {
+			broken.push_back ("navigator item " + GuidText (item.guid) + " has no place in a tree");
+			continue;
+		}
+		++placed;
+		if (IsNullGuid (parent->second))
+			continue;
+		const API_NavigatorItem* parentItem = project.navigator.Find (parent->second);
+		const std::vector<API_Guid>& siblings = NavigatorChildrenOf (project, parent->second);
+		if (parentItem == nullptr || parentItem->mapId != item.mapId ||
+			std::count (siblings.begin (), siblings.end (), item.guid) != 1)
+			broken.push_back ("navigator item " + GuidText (item.guid) + " is not among its parent's children");
+	}
+	size_t listed = 0;
+	for (const auto& [parent, children] : project.navigatorTree.childrenOf)
+		for (const API_Guid& child : children)
+			listed += NavigatorParentOf (project, child) == parent ? 1 : 0;
+	const size_t roots = std::count_if (project.navigator.begin (), project.navigator.end (),
+										[&] (const API_NavigatorItem& item) { return IsNullGuid (NavigatorParentOf (project, item.guid)); });
+	if (placed != project.navigatorTree.parentOf.size () || listed + roots != placed)
+		broken.push_back ("the navigator trees list items that are gone or list one twice");
 }
 
 bool HoldsNavigatorGuid (const ProjectState& project, const API_Guid& guid)
@@ -88,7 +144,8 @@ bool HoldsNavigatorGuid (const ProjectState& project, const API_Guid& guid)
 	return project.navigator.Contains (guid);
 }
 
-const DomainRegistration NavigatorDomain ({ "navigator", 200, AddDefaultProjectMap, nullptr, SaveNavigator, LoadNavigator, HoldsNavigatorGuid });
+const DomainRegistration NavigatorDomain ({ "navigator", 200, AddDefaultProjectMap, nullptr, SaveNavigator, LoadNavigator, HoldsNavigatorGuid,
+											nullptr, CheckNavigator });
 
 }
 

@@ -108,9 +108,12 @@ Json StoryToJson (const API_StoryType& story)
 
 Json DatabaseToJson (const API_DatabaseInfo& database)
 {
-	return { { "type", FileNameOf (WindowTypeNames, database.typeID) }, { "guid", GuidText (database.databaseUnId.elemSetId) },
-			 { "name", Units (database.name, API_UniLongNameLen) }, { "ref", Units (database.ref, API_UniLongNameLen) },
-			 { "linkedElement", OptionalGuid (database.linkedElement) } };
+	Json json = { { "type", FileNameOf (WindowTypeNames, database.typeID) }, { "guid", GuidText (database.databaseUnId.elemSetId) },
+				  { "name", Units (database.name, API_UniLongNameLen) }, { "ref", Units (database.ref, API_UniLongNameLen) },
+				  { "linkedElement", OptionalGuid (database.linkedElement) } };
+	if (!IsNullGuid (database.masterLayoutUnId.elemSetId))
+		json["masterLayout"] = GuidText (database.masterLayoutUnId.elemSetId);
+	return json;
 }
 
 API_StoryType StoryFromJson (const Json& json, const std::string& where)
@@ -142,6 +145,7 @@ API_DatabaseInfo DatabaseFromJson (const Json& json, const std::string& where, I
 	if (json.contains ("ref"))
 		CopyToFixedText (database.ref, GS::UniString (ReadText (json["ref"], where + ".ref")));
 	database.linkedElement = ReadOptionalGuid (json, "linkedElement", where);
+	database.masterLayoutUnId.elemSetId = ReadOptionalGuid (json, "masterLayout", where);
 	return database;
 }
 

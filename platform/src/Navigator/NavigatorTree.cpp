@@ -1,0 +1,207 @@
+// The navigator's trees: parents, ordered children, roots.
+#include "Navigator/NavigatorTree.hpp"
+
+#include "Core/FixedText.hpp"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace acstub::model {
+
+namespace {
+
+API_Guid FixedGuid (const char* text)
+{
+	return GSGuid2APIGuid (GS::Guid (GS::UniString (text)));
+}
+
+bool IsRootType (API_NavigatorMapID map, API_NavigatorItemTypeID type)
+{
+	switch (map) {
+		case API_ProjectMap:
+		case API_PublicViewMap: return type == API_ProjectNavItem;
+		case API_LayoutMap: return type == API_BookNavItem;
+		default: return false;
+	}
+}
+
+std::vector<API_Guid>::iterator PlaceAmong (std::vector<API_Guid>& siblings, const NavigatorPlace& place)
+{
+	switch (place.kind) {
+		case NavigatorPlace::Kind::First: return siblings.begin ();
+		case NavigatorPlace::Kind::Last: return siblings.end ();
+		case NavigatorPlace::Kind::After: {
+			auto previous = std::find (siblings.begin (), siblings.end (), place.previous);
+			return previous == siblings.end () ? previous : previous + 1;
+		}
+	}
+	return siblings.end ();
+}
+
+bool PlaceIsAmong (const std::vector<API_Guid>& siblings, const NavigatorPlace& place)
+{
+	return place.kind != NavigatorPlace::Kind::After ||
+		   std::find (siblings.begin (), siblings.end (), place.previous) != siblings.end ();
+}
+
+const std::vector<API_Guid> NoChildren;
+
+}
+
+const API_Guid ViewMapRootGuid = FixedGuid ("7A0E3B52-1C64-4F8D-A2B9-5D60E1F47C01");
+const API_Guid LayoutBookRootGuid = FixedGuid ("7A0E3B52-1C64-4F8D-A2B9-5D60E1F47C04");
+
+std::vector<const API_NavigatorItem*> NavigatorRoots (const ProjectState& project, API_NavigatorMapID map)
+{
+	std::vector<const API_NavigatorItem*> roots;
+	for (const API_NavigatorItem& item : project.navigator)
+		if (item.mapId == map && IsNullGuid (NavigatorParentOf (project, item.guid)) && project.navigatorTree.parentOf.contains (item.guid))
+			roots.push_back (&item);
+	return roots;
+}
+
+const API_NavigatorItem* NavigatorRoot (const ProjectState& project, API_NavigatorMapID map)
+{
+	// The three fixed maps keep their root first among their items.
+	for (const API_NavigatorItem& item : project.navigator)
+		if (item.mapId == map && project.navigatorTree.parentOf.contains (item.guid) && IsNullGuid (NavigatorParentOf (project, item.guid)))
+			return &item;
+	return nullptr;
+}
+
+API_Guid NavigatorParentOf (const ProjectState& project, const API_Guid& item)
+{
+	const auto found = project.navigatorTree.parentOf.find (item);
+	return found != project.navigatorTree.parentOf.end () ? found->second : APINULLGuid;
+}
+
+const std::vector<API_Guid>& NavigatorChildrenOf (const ProjectState& project, const API_Guid& item)
+{
+	const auto found = project.navigatorTree.childrenOf.find (item);
+	return found != project.navigatorTree.childrenOf.end () ? found->second : NoChildren;
+}
+
+bool IsNavigatorItemUnder (const ProjectState& project, const API_Guid& item, const API_Guid& ancestor)
+{
+	for (API_Guid at = item; !IsNullGuid (at); at = NavigatorParentOf (project, at))
+		if (at == ancestor)
+			return true;
+	return false;
+}
+
+API_Guid InsertNavigatorItem (ProjectState& project, API_NavigatorItem item, const API_Guid& parent, NavigatorPlace place)
+{
+	const API_NavigatorItem* parentItem = project.navigator.Find (parent);
+	if (parentItem == nullptr || parentItem->mapId != item.mapId)
+		return APINULLGuid;
+	std::vector<API_Guid>& siblings = project.navigatorTree.childrenOf[parent];
+	if (!PlaceIsAmong (siblings, place))
+		return APINULLGuid;
+	if (IsNullGuid (item.guid))
+		item.guid = NewGuid ();
+	siblings.insert (PlaceAmong (siblings, place), item.guid);
+	project.navigatorTree.parentOf[item.guid] = parent;
+	project.navigator.push_back (item);
+	return item.guid;
+}
+
+API_Guid InsertNavigatorRoot (ProjectState& project, API_NavigatorItem item)
+{
+	if (IsNullGuid (item.guid))
+		item.guid = NewGuid ();
+	project.navigatorTree.parentOf[item.guid] = APINULLGuid;
+	project.navigator.push_back (item);
+	return item.guid;
+}
+
+GSErrCode MoveNavigatorItem (ProjectState& project, const API_Guid& item, const API_Guid& parent, NavigatorPlace place)
+{
+	const API_NavigatorItem* moved = project.navigator.Find (item);
+	const API_NavigatorItem* parentItem = project.navigator.Find (parent);
+	if (moved == nullptr || parentItem == nullptr)
+		return APIERR_BADID;
+	const API_Guid oldParent = NavigatorParentOf (project, item);
+	if (IsNullGuid (oldParent) || parentItem->mapId != moved->mapId || IsNavigatorItemUnder (project, parent, item))
+		return APIERR_BADPARS;
+	// Publisher sets are trees of their own: an item stays within its set.
+	auto rootOf = [&] (API_Guid at) {
+		while (!IsNullGuid (NavigatorParentOf (project, at)))
+			at = NavigatorParentOf (project, at);
+		return at;
+	};
+	if (rootOf (parent) != rootOf (item))
+		return APIERR_BADPARS;
+	if (place.kind == NavigatorPlace::Kind::After && place.previous == item)
+		return APIERR_BADPARS;
+	std::vector<API_Guid> siblings = NavigatorChildrenOf (project, parent);
+	std::erase (siblings, item);
+	if (!PlaceIsAmong (siblings, place))
+		return APIERR_BADPARS;
+	std::erase (project.navigatorTree.childrenOf[oldParent], item);
+	siblings.insert (PlaceAmong (siblings, place), item);
+	project.navigatorTree.childrenOf[parent] = std::move (siblings);
+	project.navigatorTree.parentOf[item] = parent;
+	return NoError;
+}
+
+void RemoveNavigatorItem (ProjectState& project, const API_Guid& item)
+{
+	std::vector<API_Guid> doomed { item };
+	for (size_t at = 0; at < doomed.size (); ++at)
+		for (const API_Guid& child : NavigatorChildrenOf (project, doomed[at]))
+			doomed.push_back (child);
+	const API_Guid parent = NavigatorParentOf (project, item);
+	if (!IsNullGuid (parent))
+		std::erase (project.navigatorTree.childrenOf[parent], item);
+	std::unordered_set<API_Guid> gone (doomed.begin (), doomed.end ());
+	for (const API_Guid& guid : doomed) {
+		project.navigatorTree.parentOf.erase (guid);
+		project.navigatorTree.childrenOf.erase (guid);
+	}
+	erase_if (project.navigator, [&] (const API_NavigatorItem& candidate) { return gone.contains (candidate.guid); });
+}
+
+std::vector<API_NavigatorItem*> NavigatorItemsOfDatabase (ProjectState& project, const API_Guid& database, API_NavigatorMapID map)
+{
+	std::vector<API_NavigatorItem*> items;
+	if (IsNullGuid (database))
+		return items;
+	for (API_NavigatorItem& item : project.navigator)
+		if (item.db.elemSetId == database && (map == API_UndefinedMap || item.mapId == map))
+			items.push_back (&item);
+	return items;
+}
+
+void CompleteNavigatorTrees (ProjectState& project)
+{
+	auto ensureRoot = [&] (API_NavigatorMapID map, API_NavigatorItemTypeID type, const API_Guid& guid) {
+		for (const API_NavigatorItem& item : project.navigator)
+			if (item.mapId == map && IsRootType (map, item.itemType) && IsNullGuid (NavigatorParentOf (project, item.guid)))
+				return;
+		API_NavigatorItem root {};
+		root.mapId = map;
+		root.itemType = type;
+		root.guid = IsNullGuid (guid) ? NewGuid () : guid;
+		CopyToFixedText (root.uName, project.name);
+		project.navigatorTree.parentOf[root.guid] = APINULLGuid;
+		project.navigator.push_back (root);
+	};
+	// The project item of an older file is the root it always was.
+	for (const API_NavigatorItem& item : project.navigator)
+		if (!project.navigatorTree.parentOf.contains (item.guid) && IsRootType (item.mapId, item.itemType))
+			project.navigatorTree.parentOf[item.guid] = APINULLGuid;
+	ensureRoot (API_ProjectMap, API_ProjectNavItem, APINULLGuid);
+	ensureRoot (API_PublicViewMap, API_ProjectNavItem, ViewMapRootGuid);
+	ensureRoot (API_LayoutMap, API_BookNavItem, LayoutBookRootGuid);
+	for (const API_NavigatorItem& item : project.navigator) {
+		if (project.navigatorTree.parentOf.contains (item.guid))
+			continue;
+		const API_NavigatorItem* root = NavigatorRoot (project, item.mapId);
+		const API_Guid parent = root != nullptr ? root->guid : APINULLGuid;
+		project.navigatorTree.parentOf[item.guid] = parent;
+		if (!IsNullGuid (parent))
+			project.navigatorTree.childrenOf[parent].push_back (item.guid);
+	}
+}
+
+}
