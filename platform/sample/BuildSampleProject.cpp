@@ -448,6 +448,8 @@ void BuildSample ()
 	AddSamplePropertyObjects ();
 	// Settings take no guids.
 	AddSampleSettings ();
+	// The documentation set last: the View Map, the Layout Book and the publisher sets.
+	AddSampleDocuments ();
 	SetActiveStory (0);
 }
 

@@ -16,6 +16,8 @@ void AddSampleCurtainWall ();
 void AddSampleBodies ();
 // A hotlink instance with an element placed through it; a layout with a drawing of the section.
 void AddSampleViews ();
+// The View Map's working views, the Layout Book beyond the first layout, the publisher sets.
+void AddSampleDocuments ();
 // Category values of the walls, the first column and slab, and the wall tool's default.
 void AddSampleCategories ();
 // The favorites "Exterior Wall 300" (with a classification item), "Floor Slab 200" and "Entrance Door".

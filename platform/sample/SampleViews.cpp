@@ -23,7 +23,7 @@ API_Guid SectionNavigatorItem (const GS::UniString& name)
 		API_NavigatorItem query {};
 		query.mapId = API_ProjectMap;
 		query.itemType = API_SectionNavItem;
-		query.db.elemSetId = marker.cutPlane.databaseID;
+		query.db.databaseUnId.elemSetId = marker.cutPlane.databaseID;
 		GS::Array<API_NavigatorItem> items;
 		if (ACAPI_Navigator_SearchNavigatorItem (&query, &items) == NoError && !items.IsEmpty ())
 			return items[0].guid;
@@ -84,10 +84,44 @@ void AddSectionLayout ()
 	AddElement (drawing, PolygonMemo ({ frame }), layout.databaseUnId.elemSetId);
 }
 
+// The first Project Map item of the type (for stories, of the floor); null when there is none.
+API_NavigatorItem ProjectMapItem (API_NavigatorItemTypeID type, Int32 floor = 0)
+{
+	API_NavigatorItem query {};
+	query.mapId = API_ProjectMap;
+	query.itemType = type;
+	GS::Array<API_NavigatorItem> items;
+	if (ACAPI_Navigator_SearchNavigatorItem (&query, &items) == NoError)
+		for (const API_NavigatorItem& item : items)
+			if (type != API_StoryNavItem || item.floorNum == floor)
+				return item;
+	return {};
+}
+
+// A View Map folder of views: both stories, the section and a 3D view.
+void AddWorkingViews ()
+{
+	const API_Guid folder = AddNavigatorItem (MakeNavigatorItem (API_PublicViewMap, API_FolderNavItem, "Working Views"));
+	for (const API_NavigatorItem& source : { ProjectMapItem (API_StoryNavItem, 0), ProjectMapItem (API_StoryNavItem, 1),
+											 ProjectMapItem (API_SectionNavItem) }) {
+		API_NavigatorItem view = source;
+		view.guid = APINULLGuid;
+		view.mapId = API_PublicViewMap;
+		view.sourceGuid = source.guid;
+		AddNavigatorItem (view, folder);
+	}
+	AddNavigatorItem (MakeNavigatorItem (API_PublicViewMap, API_PerspectiveNavItem, "3D View"), folder);
+}
+
 }
 
 void AddSampleViews ()
 {
 	AddGardenHotlink ();
 	AddSectionLayout ();
+}
+
+void AddSampleDocuments ()
+{
+	AddWorkingViews ();
 }

@@ -121,7 +121,7 @@ GS::Optional<API_Guid> FindProjectMapItemOfWorksheetOrDetail (const API_WindowIn
 	API_NavigatorItem pattern {};
 	pattern.mapId = API_ProjectMap;
 	pattern.itemType = *itemType;
-	pattern.db = databaseInfo.databaseUnId;
+	pattern.db.databaseUnId = databaseInfo.databaseUnId;
 
 	GS::Array<API_NavigatorItem> items;
 	if (ACAPI_Navigator_SearchNavigatorItem (&pattern, &items) != NoError)

@@ -166,7 +166,7 @@ struct API_NavigatorItem {
 	API_NavigatorMapID      mapId;
 	API_NavigatorItemTypeID itemType;
 	API_Guid                guid;
-	API_DatabaseUnId        db;
+	API_WindowInfo          db;			// the database the item shows: its window type and unique id
 	API_Guid                sourceGuid;		// the item a view of another map comes from
 	Int32                   floorNum;		// story items
 	GS::uchar_t             uName[API_UniLongNameLen];

@@ -17,7 +17,7 @@ bool Matches (const API_NavigatorItem& pattern, const API_NavigatorItem& item)
 	return (pattern.mapId == API_UndefinedMap || pattern.mapId == item.mapId) &&
 		   (pattern.itemType == API_UndefinedNavItem || pattern.itemType == item.itemType) &&
 		   (IsNullGuid (pattern.guid) || pattern.guid == item.guid) &&
-		   (IsNullGuid (pattern.db.elemSetId) || pattern.db.elemSetId == item.db.elemSetId) &&
+		   (IsNullGuid (pattern.db.databaseUnId.elemSetId) || pattern.db.databaseUnId.elemSetId == item.db.databaseUnId.elemSetId) &&
 		   (IsNullGuid (pattern.sourceGuid) || pattern.sourceGuid == item.sourceGuid);
 }
 

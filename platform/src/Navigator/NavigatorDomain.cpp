@@ -8,13 +8,38 @@ namespace acstub {
 
 using namespace model;
 
+namespace {
+
+// The kind of database an item shows: that of its own database, else what its type opens.
+API_WindowTypeID DatabaseTypeOfItem (const API_NavigatorItem& item)
+{
+	switch (item.itemType) {
+		case API_StoryNavItem: return APIWind_FloorPlanID;
+		case API_PerspectiveNavItem:
+		case API_AxonometryNavItem:
+		case API_CameraNavItem: return APIWind_3DModelID;
+		case API_SectionNavItem: return APIWind_SectionID;
+		case API_DetailDrawingNavItem: return APIWind_DetailID;
+		case API_WorksheetDrawingNavItem: return APIWind_WorksheetID;
+		case API_ElevationNavItem: return APIWind_ElevationID;
+		case API_InteriorElevationNavItem: return APIWind_InteriorElevationID;
+		case API_DocumentFrom3DNavItem: return APIWind_DocumentFrom3DID;
+		case API_LayoutNavItem: return APIWind_LayoutID;
+		case API_MasterLayoutNavItem: return APIWind_MasterLayoutID;
+		default: return APIWind_NoneID;
+	}
+}
+
+}
+
 API_NavigatorItem MakeNavigatorItem (API_NavigatorMapID map, API_NavigatorItemTypeID type, const GS::UniString& name,
 									 const API_Guid& database, const GS::UniString& id)
 {
 	API_NavigatorItem item {};
 	item.mapId = map;
 	item.itemType = type;
-	item.db.elemSetId = database;
+	item.db.databaseUnId.elemSetId = database;
+	item.db.typeID = DatabaseTypeOfItem (item);
 	CopyToFixedText (item.uName, name);
 	CopyToFixedText (item.uId, id);
 	return item;
@@ -40,7 +65,7 @@ Json NavigatorItemToJson (const ProjectState& project, const API_NavigatorItem& 
 {
 	return { { "guid", GuidText (item.guid) }, { "parent", OptionalGuid (NavigatorParentOf (project, item.guid)) },
 			 { "map", item.mapId }, { "itemType", item.itemType },
-			 { "database", OptionalGuid (item.db.elemSetId) }, { "source", OptionalGuid (item.sourceGuid) },
+			 { "database", OptionalGuid (item.db.databaseUnId.elemSetId) }, { "source", OptionalGuid (item.sourceGuid) },
 			 { "floorNum", item.floorNum }, { "name", Units (item.uName, API_UniLongNameLen) },
 			 { "id", Units (item.uId, API_UniLongNameLen) } };
 }
@@ -51,7 +76,8 @@ API_NavigatorItem NavigatorItemFromJson (const Json& json, const std::string& wh
 	item.guid = ReadGuid (Member (json, "guid", where), where + ".guid");
 	item.mapId = static_cast<API_NavigatorMapID> (ReadIntegerValue<Int32> (Member (json, "map", where), where + ".map"));
 	item.itemType = static_cast<API_NavigatorItemTypeID> (ReadIntegerValue<Int32> (Member (json, "itemType", where), where + ".itemType"));
-	item.db.elemSetId = ReadOptionalGuid (json, "database", where);
+	item.db.databaseUnId.elemSetId = ReadOptionalGuid (json, "database", where);
+	item.db.typeID = DatabaseTypeOfItem (item);
 	item.sourceGuid = ReadOptionalGuid (json, "source", where);
 	if (json.contains ("floorNum"))
 		item.floorNum = ReadIntegerValue<Int32> (json["floorNum"], where + ".floorNum");

@@ -167,7 +167,7 @@ std::vector<API_NavigatorItem*> NavigatorItemsOfDatabase (ProjectState& project,
 	if (IsNullGuid (database))
 		return items;
 	for (API_NavigatorItem& item : project.navigator)
-		if (item.db.elemSetId == database && (map == API_UndefinedMap || item.mapId == map))
+		if (item.db.databaseUnId.elemSetId == database && (map == API_UndefinedMap || item.mapId == map))
 			items.push_back (&item);
 	return items;
 }

@@ -77,8 +77,8 @@ const API_DatabaseInfo* FindTraceDatabase (const ProjectState& project, const AP
 
 GSErrCode OpenNavigatorItem (Session& session, const API_NavigatorItem& item, int depth)
 {
-	if (!IsNullGuid (item.db.elemSetId)) {
-		const API_DatabaseInfo* database = FindDatabase (session.project, item.db.elemSetId);
+	if (!IsNullGuid (item.db.databaseUnId.elemSetId)) {
+		const API_DatabaseInfo* database = FindDatabase (session.project, item.db.databaseUnId.elemSetId);
 		if (database == nullptr)
 			return APIERR_BADDATABASE;
 		OpenWindowOf (session, *database);

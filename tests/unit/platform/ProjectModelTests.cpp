@@ -422,7 +422,7 @@ TEST_F (ProjectModelTest, DatabasesSwitchAndRefuseWhatTheProjectLacks)
 	API_NavigatorItem pattern {};
 	pattern.mapId = API_ProjectMap;
 	pattern.itemType = API_DetailDrawingNavItem;
-	pattern.db.elemSetId = detail.databaseUnId.elemSetId;
+	pattern.db.databaseUnId.elemSetId = detail.databaseUnId.elemSetId;
 	GS::Array<API_NavigatorItem> found;
 	ASSERT_EQ (ACAPI_Navigator_SearchNavigatorItem (&pattern, &found), NoError);
 	ASSERT_EQ (found.GetSize (), 1u);

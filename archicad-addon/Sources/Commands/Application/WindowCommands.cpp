@@ -112,7 +112,7 @@ GS::ObjectState ChangeWindowToNavigatorItem (const GS::ObjectState& navigatorIte
 	if (IsLayoutNavigatorItem (item.itemType)) {
 		WindowChangeRollback rollback;
 		API_WindowInfo layout {};
-		layout.databaseUnId = item.db;
+		layout.databaseUnId = item.db.databaseUnId;
 		err = ACAPI_Window_GetDatabaseInfo (&layout, nullptr);
 		if (err == NoError)
 			err = ACAPI_Database_ChangeCurrentDatabase (&layout);
