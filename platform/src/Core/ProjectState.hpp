@@ -120,6 +120,7 @@ struct NavigatorItemKeys {
 struct NavigatorTree {
 	std::unordered_map<API_Guid, API_Guid> parentOf;
 	std::unordered_map<API_Guid, std::vector<API_Guid>> childrenOf;
+	std::unordered_map<API_Guid, std::vector<API_Guid>> itemsOfDatabase;	// by database guid, in the order made
 };
 
 // A layout's or master layout's settings; info.customData stays null, the values are kept here

@@ -31,6 +31,13 @@ GSErrCode ACAPI_Navigator_SearchNavigatorItem (API_NavigatorItem* item, GS::Arra
 		return APIERR_BADPARS;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
+	// A database narrows the search to its own items, found through the index.
+	if (!IsNullGuid (item->db.databaseUnId.elemSetId)) {
+		for (const API_Guid& guid : NavigatorItemGuidsOfDatabase (session.project, item->db.databaseUnId.elemSetId))
+			if (const API_NavigatorItem* candidate = session.project.navigator.Find (guid); candidate != nullptr && Matches (*item, *candidate))
+				items->Push (*candidate);
+		return NoError;
+	}
 	for (const API_NavigatorItem& candidate : session.project.navigator)
 		if (Matches (*item, candidate))
 			items->Push (candidate);

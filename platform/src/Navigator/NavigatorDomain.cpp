@@ -132,7 +132,7 @@ void LoadNavigator (const Json& file, ProjectState& project, short&)
 			if (!IsNullGuid (parent))
 				project.navigatorTree.childrenOf[parent].push_back (item.guid);
 		}
-		project.navigator.push_back (item);
+		AddToNavigator (project, item);
 	});
 	CompleteNavigatorTrees (project);
 }
@@ -163,6 +163,16 @@ void CheckNavigator (const ProjectState& project, std::vector<std::string>& brok
 										[&] (const API_NavigatorItem& item) { return IsNullGuid (NavigatorParentOf (project, item.guid)); });
 	if (placed != project.navigatorTree.parentOf.size () || listed + roots != placed)
 		broken.push_back ("the navigator trees list items that are gone or list one twice");
+	size_t indexed = 0;
+	for (const auto& [database, items] : project.navigatorTree.itemsOfDatabase)
+		for (const API_Guid& guid : items) {
+			const API_NavigatorItem* item = project.navigator.Find (guid);
+			indexed += item != nullptr && item->db.databaseUnId.elemSetId == database ? 1 : 0;
+		}
+	const size_t withDatabase = std::count_if (project.navigator.begin (), project.navigator.end (),
+											   [] (const API_NavigatorItem& item) { return !IsNullGuid (item.db.databaseUnId.elemSetId); });
+	if (indexed != withDatabase)
+		broken.push_back ("the navigator's index by database disagrees with its items");
 }
 
 bool HoldsNavigatorGuid (const ProjectState& project, const API_Guid& guid)

@@ -46,6 +46,24 @@ bool PlaceIsAmong (const std::vector<API_Guid>& siblings, const NavigatorPlace& 
 
 const std::vector<API_Guid> NoChildren;
 
+void IndexByDatabase (ProjectState& project, const API_NavigatorItem& item)
+{
+	if (!IsNullGuid (item.db.databaseUnId.elemSetId))
+		project.navigatorTree.itemsOfDatabase[item.db.databaseUnId.elemSetId].push_back (item.guid);
+}
+
+}
+
+void AddToNavigator (ProjectState& project, const API_NavigatorItem& item)
+{
+	IndexByDatabase (project, item);
+	project.navigator.push_back (item);
+}
+
+const std::vector<API_Guid>& NavigatorItemGuidsOfDatabase (const ProjectState& project, const API_Guid& database)
+{
+	const auto found = project.navigatorTree.itemsOfDatabase.find (database);
+	return found != project.navigatorTree.itemsOfDatabase.end () ? found->second : NoChildren;
 }
 
 const API_Guid ViewMapRootGuid = FixedGuid ("7A0E3B52-1C64-4F8D-A2B9-5D60E1F47C01");
@@ -101,7 +119,7 @@ API_Guid InsertNavigatorItem (ProjectState& project, API_NavigatorItem item, con
 		item.guid = NewGuid ();
 	siblings.insert (PlaceAmong (siblings, place), item.guid);
 	project.navigatorTree.parentOf[item.guid] = parent;
-	project.navigator.push_back (item);
+	AddToNavigator (project, item);
 	return item.guid;
 }
 
@@ -110,7 +128,7 @@ API_Guid InsertNavigatorRoot (ProjectState& project, API_NavigatorItem item)
 	if (IsNullGuid (item.guid))
 		item.guid = NewGuid ();
 	project.navigatorTree.parentOf[item.guid] = APINULLGuid;
-	project.navigator.push_back (item);
+	AddToNavigator (project, item);
 	return item.guid;
 }
 
@@ -155,6 +173,14 @@ void RemoveNavigatorItem (ProjectState& project, const API_Guid& item)
 		std::erase (project.navigatorTree.childrenOf[parent], item);
 	std::unordered_set<API_Guid> gone (doomed.begin (), doomed.end ());
 	for (const API_Guid& guid : doomed) {
+		if (const API_NavigatorItem* gone = project.navigator.Find (guid); gone != nullptr && !IsNullGuid (gone->db.databaseUnId.elemSetId)) {
+			auto of = project.navigatorTree.itemsOfDatabase.find (gone->db.databaseUnId.elemSetId);
+			if (of != project.navigatorTree.itemsOfDatabase.end ()) {
+				std::erase (of->second, guid);
+				if (of->second.empty ())
+					project.navigatorTree.itemsOfDatabase.erase (of);
+			}
+		}
 		project.navigatorTree.parentOf.erase (guid);
 		project.navigatorTree.childrenOf.erase (guid);
 	}
@@ -164,11 +190,9 @@ void RemoveNavigatorItem (ProjectState& project, const API_Guid& item)
 std::vector<API_NavigatorItem*> NavigatorItemsOfDatabase (ProjectState& project, const API_Guid& database, API_NavigatorMapID map)
 {
 	std::vector<API_NavigatorItem*> items;
-	if (IsNullGuid (database))
-		return items;
-	for (API_NavigatorItem& item : project.navigator)
-		if (item.db.databaseUnId.elemSetId == database && (map == API_UndefinedMap || item.mapId == map))
-			items.push_back (&item);
+	for (const API_Guid& guid : NavigatorItemGuidsOfDatabase (project, database))
+		if (API_NavigatorItem* item = project.navigator.Find (guid); item != nullptr && (map == API_UndefinedMap || item->mapId == map))
+			items.push_back (item);
 	return items;
 }
 
@@ -184,7 +208,7 @@ void CompleteNavigatorTrees (ProjectState& project)
 		root.guid = IsNullGuid (guid) ? NewGuid () : guid;
 		CopyToFixedText (root.uName, project.name);
 		project.navigatorTree.parentOf[root.guid] = APINULLGuid;
-		project.navigator.push_back (root);
+		AddToNavigator (project, root);
 	};
 	// The project item of an older file is the root it always was.
 	for (const API_NavigatorItem& item : project.navigator)

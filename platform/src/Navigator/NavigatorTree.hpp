@@ -48,6 +48,10 @@ API_Guid InsertNavigatorRoot (ProjectState& project, API_NavigatorItem item);
 GSErrCode MoveNavigatorItem (ProjectState& project, const API_Guid& item, const API_Guid& parent, NavigatorPlace place);
 // Removes the item with everything below it.
 void RemoveNavigatorItem (ProjectState& project, const API_Guid& item);
+// Adds the item to the navigator's list and indexes (not to a tree): for loading a file.
+void AddToNavigator (ProjectState& project, const API_NavigatorItem& item);
+// The guids of the items that show the database, in the order they were made.
+const std::vector<API_Guid>& NavigatorItemGuidsOfDatabase (const ProjectState& project, const API_Guid& database);
 // The items of a database in the map (all maps for API_UndefinedMap), in the order they were made.
 std::vector<API_NavigatorItem*> NavigatorItemsOfDatabase (ProjectState& project, const API_Guid& database,
 														  API_NavigatorMapID map = API_UndefinedMap);
