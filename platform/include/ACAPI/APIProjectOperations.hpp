@@ -53,3 +53,16 @@ GSErrCode ACAPI_ProjectOperation_SaveAsModuleFile (const IO::Location* file, con
 // A marquee print is refused (APIERR_REFUSEDCMD) while no marquee is drawn.
 struct API_PrintPars;
 GSErrCode ACAPI_ProjectOperation_Print (const API_PrintPars* printPars);
+
+// Publishing a publisher set (a tree of the publisher sets map, API_PublisherSets): one small PDF
+// file per published item, named after the item, into the set's output folder or the given path
+// (made when missing). Selected items (of the set's tree; a folder stands for everything below it)
+// publish instead of the whole set. APIERR_BADID for a guid that is no set's root, APIERR_BADPARS
+// for a selected item outside the set or a set without a folder, APIERR_GENERAL for a folder or
+// file that cannot be written (what was written before stays).
+struct API_PublishPars {
+	API_Guid      guid;		// the root item of the set
+	IO::Location* path;		// null: the set's own folder
+};
+
+GSErrCode ACAPI_ProjectOperation_Publish (const API_PublishPars* publishPars, const GS::Array<API_Guid>* selectedLinks = nullptr);

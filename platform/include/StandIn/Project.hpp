@@ -166,6 +166,10 @@ API_DatabaseInfo Model3DDatabase ();
 API_Guid AddNavigatorItem (const API_NavigatorItem& item, const API_Guid& parent = APINULLGuid);
 API_NavigatorItem MakeNavigatorItem (API_NavigatorMapID map, API_NavigatorItemTypeID type, const GS::UniString& name,
 									 const API_Guid& database = APINULLGuid, const GS::UniString& id = {});
+// A publisher set of the name, publishing the navigator items (layouts and views of the other maps)
+// in their order into the folder; each item of the set refers to its layout or view by source
+// guid. Answers the set's root, or null (and adds nothing) when an item names no such item.
+API_Guid AddPublisherSet (const GS::UniString& name, const std::vector<API_Guid>& items, const std::string& folder);
 
 // The next free index of the type unless index is given; the guid is generated when null.
 API_AttributeIndex AddAttribute (API_AttrTypeID type, const GS::UniString& name, const API_Attribute* record = nullptr,

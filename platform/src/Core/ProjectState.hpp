@@ -474,6 +474,11 @@ struct ProjectState {
 	// without an entry has those of LayoutSettingsOf. And the Layout Book's custom fields.
 	std::unordered_map<API_Guid, StoredLayoutSettings> layoutSettings;
 	std::vector<std::pair<API_Guid, GS::UniString>> layoutCustomScheme;	// field guid, name
+	// Layout Book subsets and publisher sets (API_SubSet: Navigator/SubsetCalls.cpp; publisher
+	// sets: the Publishing domain). A subset's settings by its navigator item, its name being the
+	// item's (an item without an entry has the defaults); a publisher set's output folder by its root.
+	std::unordered_map<API_Guid, API_SubSet>  subsets;
+	std::unordered_map<API_Guid, std::string> publisherSetFolders;
 	// Attributes change outside undoable steps, and undo and redo leave them as they are (with
 	// attributeRevision, which counts their changes, so that what is made of them is made anew).
 	std::map<API_AttrTypeID, AttributeList> attributes;	// ascending index per type

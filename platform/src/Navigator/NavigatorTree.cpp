@@ -168,10 +168,20 @@ void RemoveNavigatorItem (ProjectState& project, const API_Guid& item)
 	for (size_t at = 0; at < doomed.size (); ++at)
 		for (const API_Guid& child : NavigatorChildrenOf (project, doomed[at]))
 			doomed.push_back (child);
+	// What publisher sets list of the removed items goes with them, as in Archicad's Publisher.
+	std::unordered_set<API_Guid> removed (doomed.begin (), doomed.end ());
+	for (const API_NavigatorItem& candidate : project.navigator)
+		if (candidate.mapId == API_PublisherSets && removed.contains (candidate.sourceGuid) && !removed.contains (candidate.guid)) {
+			removed.insert (candidate.guid);
+			doomed.push_back (candidate.guid);
+		}
+	for (size_t at = 0; at < doomed.size (); ++at)
+		for (const API_Guid& child : NavigatorChildrenOf (project, doomed[at]))
+			if (removed.insert (child).second)
+				doomed.push_back (child);
 	const API_Guid parent = NavigatorParentOf (project, item);
 	if (!IsNullGuid (parent))
 		std::erase (project.navigatorTree.childrenOf[parent], item);
-	std::unordered_set<API_Guid> gone (doomed.begin (), doomed.end ());
 	for (const API_Guid& guid : doomed) {
 		if (const API_NavigatorItem* gone = project.navigator.Find (guid); gone != nullptr && !IsNullGuid (gone->db.databaseUnId.elemSetId)) {
 			auto of = project.navigatorTree.itemsOfDatabase.find (gone->db.databaseUnId.elemSetId);
@@ -181,10 +191,14 @@ void RemoveNavigatorItem (ProjectState& project, const API_Guid& item)
 					project.navigatorTree.itemsOfDatabase.erase (of);
 			}
 		}
+		if (const API_Guid itsParent = NavigatorParentOf (project, guid); guid != item && !IsNullGuid (itsParent) && !removed.contains (itsParent))
+			std::erase (project.navigatorTree.childrenOf[itsParent], guid);
 		project.navigatorTree.parentOf.erase (guid);
 		project.navigatorTree.childrenOf.erase (guid);
+		project.subsets.erase (guid);
+		project.publisherSetFolders.erase (guid);
 	}
-	erase_if (project.navigator, [&] (const API_NavigatorItem& candidate) { return gone.contains (candidate.guid); });
+	erase_if (project.navigator, [&] (const API_NavigatorItem& candidate) { return removed.contains (candidate.guid); });
 }
 
 std::vector<API_NavigatorItem*> NavigatorItemsOfDatabase (ProjectState& project, const API_Guid& database, API_NavigatorMapID map)
