@@ -20818,6 +20818,546 @@ var gCommands = [{
         },{
             "name": "Navigator Commands",
             "commands": [{
+                "name": "PublishPublisherSet",
+                "version": "0.1.0",
+                "description": "Performs a publish operation on the currently opened project.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "publisherSetName": {
+            "type": "string",
+            "minLength": 1,
+            "description": "The name of the publisher set."
+        },
+        "outputPath": {
+            "type": "string",
+            "minLength": 1,
+            "description": "Full local or LAN path to publish to. By default the path in the publisher set's settings. The files are written there as it says."
+        },
+        "selectedNavigatorItemIds": {
+            "$ref": "#/NavigatorItemIds",
+            "description": "Items of the publisher set's tree to publish instead of the whole set; an empty list publishes the whole set."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "publisherSetName"
+    ]
+},
+                "outputScheme": null
+            },{
+                "name": "GetDatabaseIdFromNavigatorItemId",
+                "version": "1.1.4",
+                "description": "Gets the ID of the database associated with the supplied navigator item id",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorItemIds": {
+            "$ref": "#/NavigatorItemIds"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "navigatorItemIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "databases": {
+            "type": "array",
+            "description": "One item per input item, in the same order: the database of the navigator item, or an error.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "databaseId": {
+                                "$ref": "#/DatabaseId"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "databaseId"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "databases"
+    ]
+}
+            },{
+                "name": "GetDatabases",
+                "version": "1.7.3",
+                "description": "Lists every database of the given types (sections, elevations, interior elevations, details, worksheets, 3D documents, layouts, master layouts) with its database ID, name and reference ID, without walking the navigator trees.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "types": {
+            "type": "array",
+            "description": "The types of the databases to list, each listed once in the order of its first mention; by default every type.",
+            "items": {
+                "type": "string",
+                "enum": [
+                    "Section",
+                    "Elevation",
+                    "InteriorElevation",
+                    "Detail",
+                    "Worksheet",
+                    "DocumentFrom3D",
+                    "Layout",
+                    "MasterLayout"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": []
+},
+                "outputScheme": {
+    "description": "The databases, or an error for an unknown database type.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "databases": {
+                    "type": "array",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "type": {
+                                "type": "string",
+                                "enum": [
+                                    "Section",
+                                    "Elevation",
+                                    "InteriorElevation",
+                                    "Detail",
+                                    "Worksheet",
+                                    "DocumentFrom3D",
+                                    "Layout",
+                                    "MasterLayout"
+                                ],
+                                "description": "The type of the database."
+                            },
+                            "databaseId": {
+                                "$ref": "#/DatabaseId"
+                            },
+                            "name": {
+                                "type": "string",
+                                "description": "The name of the database; missing when its info cannot be read."
+                            },
+                            "referenceId": {
+                                "type": "string",
+                                "description": "The reference id of the database; missing when its info cannot be read."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "type",
+                            "databaseId"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "databases"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateDetails",
+                "version": "1.4.0",
+                "description": "Creates independent Detail databases.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "detailsData": {
+            "type": "array",
+            "description": "The details to create, one answer item each, in the same order.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "minLength": 1,
+                        "description": "The name of the new database (cut after 255 UTF-16 units, on a character boundary)."
+                    },
+                    "referenceId": {
+                        "type": "string",
+                        "minLength": 1,
+                        "description": "The reference id of the new database (cut after 255 UTF-16 units, on a character boundary)."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name",
+                    "referenceId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "detailsData"
+    ]
+},
+                "outputScheme": {
+    "description": "The new databases, or an error when the input list is missing or malformed.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "databases": {
+                    "type": "array",
+                    "description": "One item per input item, in the same order.",
+                    "items": {
+                        "description": "The new database, or the error of its creation.",
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "databaseId": {
+                                        "$ref": "#/DatabaseId"
+                                    },
+                                    "navigatorItemId": {
+                                        "$ref": "#/NavigatorItemId",
+                                        "description": "The Project Map item of the new database, for ChangeWindow or CreateDrawings; missing when it could not be found."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "databaseId"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "databases"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateWorksheets",
+                "version": "1.4.0",
+                "description": "Creates independent Worksheet databases.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "worksheetsData": {
+            "type": "array",
+            "description": "The worksheets to create, one answer item each, in the same order.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "minLength": 1,
+                        "description": "The name of the new database (cut after 255 UTF-16 units, on a character boundary)."
+                    },
+                    "referenceId": {
+                        "type": "string",
+                        "minLength": 1,
+                        "description": "The reference id of the new database (cut after 255 UTF-16 units, on a character boundary)."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name",
+                    "referenceId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "worksheetsData"
+    ]
+},
+                "outputScheme": {
+    "description": "The new databases, or an error when the input list is missing or malformed.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "databases": {
+                    "type": "array",
+                    "description": "One item per input item, in the same order.",
+                    "items": {
+                        "description": "The new database, or the error of its creation.",
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "databaseId": {
+                                        "$ref": "#/DatabaseId"
+                                    },
+                                    "navigatorItemId": {
+                                        "$ref": "#/NavigatorItemId",
+                                        "description": "The Project Map item of the new database, for ChangeWindow or CreateDrawings; missing when it could not be found."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "databaseId"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "databases"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateLayoutSubset",
+                "version": "1.4.0",
+                "description": "Creates Layout Book subsets.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "subsetsData": {
+            "type": "array",
+            "description": "The subsets to create, one answer item each, in the same order.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "minLength": 1,
+                        "description": "The name of the subset (cut after 127 UTF-16 units, on a character boundary)."
+                    },
+                    "parentNavigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The Layout Book item under which the subset is created (the root, a subset or the master layout folder); when absent Archicad chooses the place."
+                    },
+                    "ownPrefix": {
+                        "type": "string",
+                        "description": "The subset's own ID prefix (cut after 127 UTF-16 units); giving it also switches addOwnPrefix on."
+                    },
+                    "customNumber": {
+                        "type": "string",
+                        "description": "The subset's custom number (cut after 127 UTF-16 units); giving it also switches customNumbering on."
+                    },
+                    "numberingStyle": {
+                        "type": "string",
+                        "enum": [
+                            "Undefined",
+                            "abc",
+                            "ABC",
+                            "1",
+                            "01",
+                            "001",
+                            "0001",
+                            "noID"
+                        ],
+                        "description": "The numbering style of the layouts in the subset."
+                    },
+                    "startAt": {
+                        "type": "integer",
+                        "description": "The number the subset's numbering starts at."
+                    },
+                    "continueNumbering": {
+                        "type": "boolean",
+                        "description": "Whether the numbering continues from the layouts before the subset."
+                    },
+                    "useUpperPrefix": {
+                        "type": "boolean",
+                        "description": "Whether the prefix of the subsets above is used."
+                    },
+                    "includeToIDSequence": {
+                        "type": "boolean",
+                        "description": "Whether the subset is included in the ID sequence."
+                    },
+                    "customNumbering": {
+                        "type": "boolean",
+                        "description": "Whether customNumber is used; replaces the switch implied by customNumber."
+                    },
+                    "addOwnPrefix": {
+                        "type": "boolean",
+                        "description": "Whether ownPrefix is added; replaces the switch implied by ownPrefix."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "subsetsData"
+    ]
+},
+                "outputScheme": {
+    "description": "The new subsets, or an error when the input list is missing or malformed.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "navigatorItems": {
+                    "type": "array",
+                    "description": "The navigator item of each new subset, or its error, in input order.",
+                    "items": {
+                        "$ref": "#/NavigatorItemIdOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "navigatorItems"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetLayoutSubsetSettings",
+                "version": "1.7.3",
+                "description": "Gets the settings of existing Layout Book subsets: the same fields CreateLayoutSubset accepts (name, ID prefix, numbering style, ...).",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorItemIds": {
+            "$ref": "#/NavigatorItemIds"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "navigatorItemIds"
+    ]
+},
+                "outputScheme": {
+    "description": "The subset settings, or an error when the input list is missing or malformed.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "subsetSettings": {
+                    "type": "array",
+                    "description": "The settings of each subset, or its error, in input order.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "name": {
+                                        "type": "string",
+                                        "description": "The name of the subset."
+                                    },
+                                    "ownPrefix": {
+                                        "type": "string",
+                                        "description": "The subset's own ID prefix."
+                                    },
+                                    "customNumber": {
+                                        "type": "string",
+                                        "description": "The subset's custom number."
+                                    },
+                                    "numberingStyle": {
+                                        "type": "string",
+                                        "enum": [
+                                            "Undefined",
+                                            "abc",
+                                            "ABC",
+                                            "1",
+                                            "01",
+                                            "001",
+                                            "0001",
+                                            "noID"
+                                        ],
+                                        "description": "The numbering style of the layouts in the subset."
+                                    },
+                                    "startAt": {
+                                        "type": "integer",
+                                        "description": "The number the subset's numbering starts at."
+                                    },
+                                    "continueNumbering": {
+                                        "type": "boolean",
+                                        "description": "Whether the numbering continues from the layouts before the subset."
+                                    },
+                                    "useUpperPrefix": {
+                                        "type": "boolean",
+                                        "description": "Whether the prefix of the subsets above is used."
+                                    },
+                                    "includeToIDSequence": {
+                                        "type": "boolean",
+                                        "description": "Whether the subset is included in the ID sequence."
+                                    },
+                                    "customNumbering": {
+                                        "type": "boolean",
+                                        "description": "Whether customNumber is used; replaces the switch implied by customNumber."
+                                    },
+                                    "addOwnPrefix": {
+                                        "type": "boolean",
+                                        "description": "Whether ownPrefix is added; replaces the switch implied by ownPrefix."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "name",
+                                    "ownPrefix",
+                                    "customNumber",
+                                    "numberingStyle",
+                                    "startAt",
+                                    "continueNumbering",
+                                    "useUpperPrefix",
+                                    "includeToIDSequence",
+                                    "customNumbering",
+                                    "addOwnPrefix"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "subsetSettings"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "Set3DCutPlanes",
                 "version": "1.3.1",
                 "description": "Sets the 3D cut planes. An empty cutPlanes array switches the 3D cut off.",

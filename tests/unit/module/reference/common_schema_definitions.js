@@ -1047,6 +1047,43 @@ var gSchemaDefinitions = {
             ]
         }
     },
+    "NavigatorItemIds": {
+        "type": "array",
+        "description": "A list of navigator items.",
+        "items": {
+            "type": "object",
+            "description": "A navigator item identifier in a list.",
+            "properties": {
+                "navigatorItemId": {
+                    "$ref": "#/NavigatorItemId"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "navigatorItemId"
+            ]
+        }
+    },
+    "NavigatorItemIdOrError": {
+        "description": "A navigator item identifier or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "navigatorItemId": {
+                        "$ref": "#/NavigatorItemId"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "navigatorItemId"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
     "Error": {
         "type": "object",
         "description": "The details of an error.",
