@@ -128,6 +128,8 @@ void LoadNavigator (const Json& file, ProjectState& project, short&)
 			const API_Guid parent = ReadOptionalGuid (json, "parent", where);
 			if (!IsNullGuid (parent) && !project.navigator.Contains (parent))
 				throw std::runtime_error (where + ".parent: names no navigator item before it");
+			if (!IsNullGuid (parent) && project.navigator.Find (parent)->mapId != item.mapId)
+				throw std::runtime_error (where + ".parent: names an item of another map");
 			project.navigatorTree.parentOf[item.guid] = parent;
 			if (!IsNullGuid (parent))
 				project.navigatorTree.childrenOf[parent].push_back (item.guid);

@@ -2,6 +2,7 @@
 #include "Stories/WindowState.hpp"
 #include "Navigator/NavigatorTree.hpp"
 #include "Core/FileValues.hpp"
+#include "Core/FixedText.hpp"
 
 #include "StandIn/Calls.hpp"
 
@@ -160,8 +161,11 @@ GSErrCode ACAPI_Database_ModifyDatabase (API_DatabaseInfo* databaseInfo)
 		if (masterDatabase == nullptr || masterDatabase->typeID != APIWind_MasterLayoutID)
 			return APIERR_BADPARS;
 	}
-	std::copy (std::begin (databaseInfo->name), std::end (databaseInfo->name), std::begin (database->name));
-	database->name[API_UniLongNameLen - 1] = 0;
+	// The caller's name need not be terminated; it is cut on a character boundary, never inside a
+	// surrogate pair.
+	const GS::uchar_t* nameStart = std::begin (databaseInfo->name);
+	const GS::uchar_t* nameEnd = std::find (nameStart, nameStart + API_UniLongNameLen, GS::uchar_t (0));
+	CopyToFixedText (database->name, GS::UniString (std::u16string (nameStart, nameEnd)));
 	if (database->typeID == APIWind_LayoutID)
 		database->masterLayoutUnId.elemSetId = master;
 	for (API_NavigatorItem* item : NavigatorItemsOfDatabase (session.project, database->databaseUnId.elemSetId))

@@ -10,6 +10,7 @@
 #include "StandIn/Project.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -346,6 +347,30 @@ TEST_F (DatabaseStandInTest, AFullLengthNameStaysWholeAndTerminated)
 	read.databaseUnId = detail.databaseUnId;
 	ASSERT_EQ (ACAPI_Window_GetDatabaseInfo (&read), NoError);
 	EXPECT_EQ (TextOf (read.name), std::u16string (API_UniLongNameLen - 1, u'm'));
+
+	// A surrogate pair in the last two units does not fit with the terminator: it goes whole.
+	change.name[API_UniLongNameLen - 2] = 0xD83D;
+	change.name[API_UniLongNameLen - 1] = 0xDE00;
+	ASSERT_EQ (ACAPI_Database_ModifyDatabase (&change), NoError);
+	ASSERT_EQ (ACAPI_Window_GetDatabaseInfo (&read), NoError);
+	EXPECT_EQ (TextOf (read.name), std::u16string (API_UniLongNameLen - 2, u'm'));
+}
+
+TEST_F (NavigatorTreeStandInTest, AFileWhoseItemHasAParentInAnotherMapDoesNotOpen)
+{
+	const API_Guid folder = Folder ("Views");
+	Folder ("Inside", API_PublicViewMap, folder);
+	const std::string saved = acstub::SaveProjectText ();
+	nlohmann::ordered_json file = nlohmann::ordered_json::parse (saved);
+	bool moved = false;
+	for (nlohmann::ordered_json& item : file["navigator"])
+		if (item["name"] == "Inside") {
+			item["map"] = API_LayoutMap;
+			moved = true;
+		}
+	ASSERT_TRUE (moved);
+	EXPECT_NE (acstub::OpenProjectText (file.dump ()), "");
+	EXPECT_EQ (acstub::SaveProjectText (), saved);
 }
 
 // ---- subsets ----------------------------------------------------------------------------------
