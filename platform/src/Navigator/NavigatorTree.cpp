@@ -46,6 +46,18 @@ bool PlaceIsAmong (const std::vector<API_Guid>& siblings, const NavigatorPlace& 
 
 const std::vector<API_Guid> NoChildren;
 
+// Roots and folders hold items; a view, a story, a layout never does.
+bool HoldsItems (const ProjectState& project, const API_NavigatorItem& item)
+{
+	switch (item.itemType) {
+		case API_FolderNavItem:
+		case API_SubSetNavItem:
+		case API_MasterFolderNavItem:
+		case API_CameraSetNavItem: return true;
+		default: return IsNullGuid (NavigatorParentOf (project, item.guid));
+	}
+}
+
 void IndexByDatabase (ProjectState& project, const API_NavigatorItem& item)
 {
 	if (!IsNullGuid (item.db.databaseUnId.elemSetId))
@@ -139,7 +151,8 @@ GSErrCode MoveNavigatorItem (ProjectState& project, const API_Guid& item, const 
 	if (moved == nullptr || parentItem == nullptr)
 		return APIERR_BADID;
 	const API_Guid oldParent = NavigatorParentOf (project, item);
-	if (IsNullGuid (oldParent) || parentItem->mapId != moved->mapId || IsNavigatorItemUnder (project, parent, item))
+	if (IsNullGuid (oldParent) || parentItem->mapId != moved->mapId || IsNavigatorItemUnder (project, parent, item) ||
+		!HoldsItems (project, *parentItem))
 		return APIERR_BADPARS;
 	// Publisher sets are trees of their own: an item stays within its set.
 	auto rootOf = [&] (API_Guid at) {

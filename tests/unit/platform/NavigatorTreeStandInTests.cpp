@@ -171,6 +171,7 @@ TEST_F (NavigatorTreeStandInTest, MovesPlaceTheItemAndRefusalsChangeNothing)
 	const API_Guid otherSet = acstub::AddPublisherSet ("One", {}, "/tmp");
 	const API_Guid setFolder = Folder ("In One", API_PublisherSets, otherSet);
 	const API_Guid secondSet = acstub::AddPublisherSet ("Two", {}, "/tmp");
+	const API_Guid view = acstub::AddNavigatorItem (acstub::MakeNavigatorItem (API_PublicViewMap, API_PerspectiveNavItem, "3D"), inner);
 	struct Refusal {
 		const char* what;
 		API_Guid    item, parent;
@@ -183,6 +184,7 @@ TEST_F (NavigatorTreeStandInTest, MovesPlaceTheItemAndRefusalsChangeNothing)
 		{ "after itself", a, viewRoot, &a, APIERR_BADPARS },
 		{ "after an item of another parent", b, viewRoot, &inner, APIERR_BADPARS },
 		{ "into another map", b, LayoutBookRoot, nullptr, APIERR_BADPARS },
+		{ "under a view", b, view, nullptr, APIERR_BADPARS },
 		{ "a subset out of the Layout Book", layoutItem, viewRoot, nullptr, APIERR_BADPARS },
 		{ "into another publisher set", setFolder, secondSet, nullptr, APIERR_BADPARS },
 		{ "an unknown item", unknown, viewRoot, nullptr, APIERR_BADID },
