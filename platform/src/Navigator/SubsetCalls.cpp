@@ -31,10 +31,10 @@ GS::UniString SubSetText (const GS::uchar_t (&text)[128])
 	return GS::UniString (std::u16string (text, end));
 }
 
-template <size_t N>
-void TerminateSubSetText (GS::uchar_t (&text)[N])
+// A caller's text kept terminated and cut on a character boundary.
+void KeepSubSetText (GS::uchar_t (&text)[128])
 {
-	text[N - 1] = 0;
+	CopyToFixedText (text, SubSetText (text));
 }
 
 // The request as the call log shows it: name and parent, then every setting.
@@ -94,9 +94,9 @@ GSErrCode ACAPI_Navigator_CreateSubSet (const API_SubSet* subSet, const API_Guid
 		return APIERR_GENERAL;
 	}
 	API_SubSet stored = *subSet;
-	TerminateSubSetText (stored.name);
-	TerminateSubSetText (stored.customNumber);
-	TerminateSubSetText (stored.ownPrefix);
+	KeepSubSetText (stored.name);
+	KeepSubSetText (stored.customNumber);
+	KeepSubSetText (stored.ownPrefix);
 	const GS::UniString prefix = stored.addOwnPrefix ? SubSetText (stored.ownPrefix) : GS::UniString ();
 	const API_Guid item = InsertNavigatorItem (session.project, acstub::MakeNavigatorItem (API_LayoutMap, API_SubSetNavItem, name, APINULLGuid, prefix),
 											   parent);

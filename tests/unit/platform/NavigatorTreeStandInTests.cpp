@@ -418,6 +418,16 @@ TEST_F (NavigatorTreeStandInTest, SubsetsAreMadeUnderTheBookSubsetsOrTheMastersF
 	EXPECT_EQ (TextOf (read.ownPrefix), u"A.");
 	EXPECT_TRUE (read.addOwnPrefix);
 	EXPECT_EQ (read.startAt, 7);
+	// A prefix that fills its field without a terminator is cut on a character boundary.
+	API_SubSet full = subSet;
+	PutText (full.name, u"Full");
+	std::fill (std::begin (full.ownPrefix), std::end (full.ownPrefix), GS::uchar_t (u'p'));
+	full.ownPrefix[126] = 0xD83D;
+	full.ownPrefix[127] = 0xDE00;
+	ASSERT_EQ (ACAPI_Navigator_CreateSubSet (&full), NoError);
+	ASSERT_EQ (ACAPI_Navigator_SearchNavigatorItem (&query, &subsets), NoError);
+	ASSERT_EQ (ACAPI_Navigator_GetSubSet (&subsets.GetLast ().guid, &read), NoError);
+	EXPECT_EQ (TextOf (read.ownPrefix), std::u16string (126, u'p'));
 	EXPECT_EQ (ACAPI_Navigator_GetSubSet (&sheet, &read), APIERR_BADPARS);
 	EXPECT_EQ (ACAPI_Navigator_GetSubSet (&unknown, &read), APIERR_BADID);
 
