@@ -20818,6 +20818,283 @@ var gCommands = [{
         },{
             "name": "Navigator Commands",
             "commands": [{
+                "name": "UpdateDrawings",
+                "version": "1.1.4",
+                "description": "Performs a drawing update on the given elements.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetDrawingContentBoxes",
+                "version": "1.7.3",
+                "description": "Returns the full content box of the given Drawing elements, independent of their frames, as ACAPI_Drawing_GetFullDrawingContentBox reports it. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "contentBoxes": {
+            "type": "array",
+            "description": "One entry per input element, in the same order.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "contentBox": {
+                                "$ref": "#/BoundingBox2D"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "contentBox"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "contentBoxes"
+    ]
+}
+            },{
+                "name": "CreateDrawings",
+                "version": "1.4.0",
+                "description": "Creates Drawing elements on the specified or active layout from navigator items.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "drawingsData": {
+            "type": "array",
+            "description": "One object per Drawing to create.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "navigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The view or viewpoint to place."
+                    },
+                    "layoutDatabaseId": {
+                        "$ref": "#/DatabaseId",
+                        "description": "The layout to place the Drawing on; by default the active database."
+                    },
+                    "name": {
+                        "type": "string",
+                        "minLength": 1,
+                        "description": "Custom title name of the new Drawing; giving a name implies nameType CustomName unless nameType is set explicitly."
+                    },
+                    "nameType": {
+                        "$ref": "#/DrawingNameType",
+                        "description": "Defaults to CustomName when name is given, otherwise to the Drawing tool's current default."
+                    },
+                    "position": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "The Drawing's position on the layout: the centre of the Drawing."
+                    },
+                    "scale": {
+                        "type": "number",
+                        "exclusiveMinimum": 0.0,
+                        "description": "Scale ratio applied to the Drawing relative to its source view; default 1.0."
+                    },
+                    "angle": {
+                        "type": "number",
+                        "description": "Rotation angle in radians; default: the Drawing tool's current default."
+                    },
+                    "drawingScale": {
+                        "type": "number",
+                        "description": "The nominal scale of the Drawing; default: the Drawing tool's current default."
+                    },
+                    "modelOffset": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "Offset of the model origin within the Drawing; default: the Drawing tool's current default."
+                    },
+                    "clipPolygon": {
+                        "type": "array",
+                        "minItems": 3,
+                        "description": "Polygon to clip the Drawing with, in layout coordinates (meters on the layout, the coordinate system of position), not in the source view's model coordinates; stored as given: position, angle, scale and modelOffset are not applied to it. A last coordinate equal to the first is dropped.",
+                        "items": {
+                            "$ref": "#/Coordinate2D"
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "navigatorItemId",
+                    "position"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "drawingsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ],
+    "description": "The new Drawings, one element id or error per input item, or an error when Archicad did not run the command's undoable step."
+}
+            },{
+                "name": "ChangeDrawingLink",
+                "version": "1.5.7",
+                "description": "Relinks a Drawing to a different source navigator item.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "drawingsWithNewLinks": {
+            "type": "array",
+            "description": "An existing Drawing and the navigator item it should be relinked to, per item.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId",
+                        "description": "The Drawing to relink."
+                    },
+                    "navigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The new source."
+                    },
+                    "layoutDatabaseId": {
+                        "$ref": "#/DatabaseId",
+                        "description": "The layout that is made current before the new Drawing is created."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "navigatorItemId",
+                    "layoutDatabaseId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "drawingsWithNewLinks"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "type": "array",
+                    "description": "One entry per input item; on success the element id of the new Drawing, which replaces the old one.",
+                    "items": {
+                        "$ref": "#/ElementIdOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ],
+    "description": "The relinked Drawings, or an error when Archicad did not run the command's undoable step."
+}
+            },{
+                "name": "GetDrawingNumberingGridLines",
+                "version": "1.8.0",
+                "description": "Gets the lines of the grid of the grid-based drawing numbering of the current layout (start and end point, pen index, line type index), for example to find which grid cell a drawing on the layout sits in.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "lines": {
+                    "type": "array",
+                    "description": "The lines of the grid, in layout coordinates.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "begC": {
+                                "$ref": "#/Coordinate2D",
+                                "description": "Start point of the line, in layout coordinates."
+                            },
+                            "endC": {
+                                "$ref": "#/Coordinate2D",
+                                "description": "End point of the line, in layout coordinates."
+                            },
+                            "penIndex": {
+                                "type": "integer",
+                                "description": "The index of the pen of the line."
+                            },
+                            "lineTypeIndex": {
+                                "type": "integer",
+                                "description": "The index of the line type of the line."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "begC",
+                            "endC",
+                            "penIndex",
+                            "lineTypeIndex"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "lines"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "Set3DCutPlanes",
                 "version": "1.3.1",
                 "description": "Sets the 3D cut planes. An empty cutPlanes array switches the 3D cut off.",
