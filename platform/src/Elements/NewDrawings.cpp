@@ -53,7 +53,8 @@ std::string DrawingCreationKey (const API_Element& element, const API_ElementMem
 	for (GSSize i = 1; memo != nullptr && memo->coords != nullptr && i < coordBytes / static_cast<GSSize> (sizeof (API_Coord)); ++i)
 		corners.push_back ({ { "x", (*memo->coords)[i].x }, { "y", (*memo->coords)[i].y } });
 	key["clipPolygon"] = std::move (corners);
-	return key.dump ();
+	// A name that is no UTF-8 (a caller's stray bytes) is logged with replacement characters.
+	return key.dump (-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }
