@@ -759,6 +759,7 @@ struct API_DrawingType {
 	double          angle;
 	double          ratio;
 	double          drawingScale;
+	API_AnchorID    anchorPoint;	// the point of the Drawing that pos places
 	API_Coord       modelOffset;
 	bool            isCutWithFrame;
 	API_Guid        drawingGuid;	// navigator item of the placed view

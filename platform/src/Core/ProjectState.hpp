@@ -491,6 +491,9 @@ struct ProjectState {
 	// The layout each master layout is drawn in the context of (SetMasterLayoutOnLayout), by master:
 	// what its window shows, not kept in the file.
 	std::unordered_map<API_Guid, API_Guid> masterLayoutContexts;
+	// Drawings on layouts (the Drawings domain): the box of what each Drawing shows of its source
+	// view, in the source's own coordinates, as of the Drawing's placement or its last update.
+	std::unordered_map<API_Guid, API_Box> drawingSourceBoxes;
 	// Attributes change outside undoable steps, and undo and redo leave them as they are (with
 	// attributeRevision, which counts their changes, so that what is made of them is made anew).
 	std::map<API_AttrTypeID, AttributeList> attributes;	// ascending index per type

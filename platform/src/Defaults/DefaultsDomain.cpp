@@ -118,6 +118,18 @@ ToolDefaultData FreshToolDefault (const API_ElemType& type)
 		case API_RailingID:
 			element.railing.height = 1.1;
 			break;
+		case API_DrawingID:
+			// A view at its own size, 1:100, named by its id and name, numbered with the layout,
+			// placed by its top left corner, framed by a pen 1 line that is not shown.
+			element.drawing.ratio = 1.0;
+			element.drawing.drawingScale = 100.0;
+			element.drawing.anchorPoint = APIAnc_LT;
+			element.drawing.nameType = API_ViewIdAndName;
+			element.drawing.borderPen = 1;
+			element.drawing.borderLineType = 1;
+			element.drawing.isInNumbering = true;
+			element.drawing.isScaleIncludedInAutotextAndIndex = true;
+			break;
 		case API_TextID:
 		case API_LabelID:
 			FreshTextOrLabelDefault (element);

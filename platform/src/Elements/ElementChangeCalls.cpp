@@ -4,6 +4,7 @@
 #include "Elements/ElementTypes.hpp"
 #include "Elements/HotlinkInstances.hpp"
 #include "Elements/NewElementDefaults.hpp"
+#include "Elements/NewDrawings.hpp"
 #include "Elements/MemoParts.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "Elements/SegmentElements.hpp"
@@ -411,6 +412,9 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 	if (header.type.typeID == API_CutPlaneID)
 		if (GSErrCode err = SettleNewSection (session, data, sectionElements); err != NoError)
 			return err;
+	if (header.type.typeID == API_DrawingID)
+		if (GSErrCode err = SettleNewDrawing (session, data); err != NoError)
+			return err;
 	CompleteSegments (data);
 	if (info->model && !data.memo.elemInfoString.has_value ())
 		data.memo.elemInfoString = NextAutomaticId (session.project, *info);
@@ -517,7 +521,11 @@ GSErrCode InUndoStep (Work&& work)
 GSErrCode ACAPI_Element_Create (API_Element* element, API_ElementMemo* memo)
 {
 	const ElemTypeInfo* info = element != nullptr ? FindElemTypeInfo (element->header.type.typeID) : nullptr;
-	if (GSErrCode err = acstub::Call ("ACAPI_Element_Create", info != nullptr ? info->name : ""))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_Create", [&] {
+			if (info != nullptr && info->id == API_DrawingID)
+				return DrawingCreationKey (*element, memo);
+			return info != nullptr ? std::string (info->name) : std::string ();
+		}))
 		return err;
 	if (element == nullptr)
 		return APIERR_BADPARS;

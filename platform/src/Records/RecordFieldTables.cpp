@@ -237,7 +237,7 @@ TABLE (Record, API_DetailType,
 		F (linkGuid), F (databaseID), F (poly), F (markId),)
 
 TABLE (Record, API_DrawingType,
-		F (pos), F (angle), F (ratio), F (drawingScale), F (modelOffset), F (isCutWithFrame), F (drawingGuid),
+		F (pos), F (angle), F (ratio), F (drawingScale), F (anchorPoint), F (modelOffset), F (isCutWithFrame), F (drawingGuid),
 		F (nameType), F (name), F (hasBorderLine), F (borderPen), F (borderLineType), F (borderSize), F (poly),
 		F (numberingType), F (customNumber), F (isInNumbering), F (isScaleIncludedInAutotextAndIndex), F (bounds),
 		F (titleLibInd), F (titleGuid),)

@@ -8995,6 +8995,44 @@ var gSchemaDefinitions = {
             "rollAngle",
             "isTwoPointPersp"
         ]
+    },
+    "DrawingNameType": {
+        "type": "string",
+        "description": "How a Drawing is named: after its view or source file, by the view's id and name, or by a custom name.",
+        "enum": [
+            "ViewOrSourceFileName",
+            "ViewIdAndName",
+            "CustomName"
+        ]
+    },
+    "BoundingBox2D": {
+        "type": "object",
+        "description": "A 2D bounding box in meters.",
+        "properties": {
+            "xMin": {
+                "type": "number",
+                "description": "The minimum x."
+            },
+            "yMin": {
+                "type": "number",
+                "description": "The minimum y."
+            },
+            "xMax": {
+                "type": "number",
+                "description": "The maximum x."
+            },
+            "yMax": {
+                "type": "number",
+                "description": "The maximum y."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "xMin",
+            "yMin",
+            "xMax",
+            "yMax"
+        ]
     }
 }
 ;

@@ -1,0 +1,26 @@
+// What a Drawing shows of its source view and where that lands on its layout. Internal to
+// acplatform.
+#pragma once
+
+#include "Core/ProjectState.hpp"
+
+#include <optional>
+
+namespace acstub::model {
+
+// The navigator item types whose view can be placed as a Drawing.
+bool IsPlaceableViewType (API_NavigatorItemTypeID type);
+
+// The box of the elements of the item's view, in the view's own coordinates (a floor plan's
+// and a detail's are the model's plan; a section's runs along its line, upwards in elevation).
+// None for a view without geometry (lists, schedules, an empty view).
+std::optional<API_Box> SourceBoxOf (const ProjectState& project, const API_NavigatorItem& view);
+
+// The Drawing's source box as of its placement or last update, else as its source is now.
+std::optional<API_Box> KeptSourceBoxOf (const ProjectState& project, const ElementData& drawing);
+
+// The source box scaled by the Drawing's ratio, turned by its angle, and placed so that its anchor
+// point lies on the Drawing's position; without a source box, the empty box at the position.
+API_Box ContentBoxOnLayout (const API_DrawingType& drawing, const std::optional<API_Box>& sourceBox);
+
+}
