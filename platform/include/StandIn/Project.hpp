@@ -12,6 +12,7 @@
 #include "ACAPI/APILibraryParts.hpp"
 #include "ACAPI/APIPropertyObjects.hpp"
 #include "ACAPI/APIPlaceAndSun.hpp"
+#include "ACAPI/APIViewOptions.hpp"
 #include "GSRoot/UniString.hpp"
 #include "StandIn/MemoPart.hpp"
 #include "StandIn/StoredAddPar.hpp"
@@ -180,6 +181,10 @@ bool SetLayoutCustomValue (const API_Guid& layoutDatabase, const API_Guid& field
 // The layout the master layout is drawn in the context of (ACAPI_Navigator_SetMasterLayoutOnLayout);
 // null when none was set.
 API_Guid MasterLayoutContext (const API_Guid& masterLayoutDatabase);
+// A model view option combination, last in the list (the library parts' options go with it); answers
+// its guid. Its options' gdlOptions pointer is not read.
+API_Guid AddModelViewOptionCombination (const GS::UniString& name, const API_ModelViewOptions& options, Int16 flags = 0,
+										const std::vector<API_GDLModelViewOptions>& gdlOptions = {});
 
 // The next free index of the type unless index is given; the guid is generated when null.
 API_AttributeIndex AddAttribute (API_AttrTypeID type, const GS::UniString& name, const API_Attribute* record = nullptr,
