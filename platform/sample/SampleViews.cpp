@@ -1,7 +1,9 @@
-// The sample project's hotlink instance and layout with a drawing of the section.
+// The sample project's hotlink instance and layout with a drawing of the section, its View Map
+// views and the display filters its windows apply.
 #include "SampleParts.hpp"
 
 #include "ACAPI/APIDatabases.hpp"
+#include "StandIn/DisplayFilters.hpp"
 #include "StandIn/Project.hpp"
 
 #include <algorithm>
@@ -113,6 +115,18 @@ void AddWorkingViews ()
 	AddNavigatorItem (MakeNavigatorItem (API_PublicViewMap, API_PerspectiveNavItem, "3D View"), folder);
 }
 
+// The renovation filters whose names the Renovation Filter category's values name, and two
+// graphic override combinations, the first of them applied.
+void AddDisplayFilters ()
+{
+	AddRenovationFilter ("Existing Plan", false);
+	AddRenovationFilter ("Demolition Plan", false);
+	AddRenovationFilter ("New Construction", false);
+	AddRenovationFilter ("Planned Status", true);
+	AddGraphicOverrideCombination ("No Overrides", true);
+	AddGraphicOverrideCombination ("Renovation Colors", false);
+}
+
 }
 
 void AddSampleViews ()
@@ -124,4 +138,5 @@ void AddSampleViews ()
 void AddSampleDocuments ()
 {
 	AddWorkingViews ();
+	AddDisplayFilters ();
 }

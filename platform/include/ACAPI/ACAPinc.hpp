@@ -50,4 +50,7 @@
 #include "ACAPI/APIProcessWindow.hpp"
 #include "ACAPI/APIHotlinks.hpp"
 #include "ACAPI/APIAddOnObjects.hpp"
+#include "ACAPI/APIGraphicalOverrides.hpp"
+#include "ACAPI/APIRenovation.hpp"
+#include "ACAPI/APIStructureDisplay.hpp"
 #include "DG/DGAlert.hpp"

@@ -20818,6 +20818,345 @@ var gCommands = [{
         },{
             "name": "Navigator Commands",
             "commands": [{
+                "name": "GetActiveGraphicalOverrideCombination",
+                "version": "1.7.2",
+                "description": "Gets the graphic override combination applied to the current window, with its id and name. Available from Archicad 30.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "description": "The combination applied to the current window; empty when it applies none.",
+            "properties": {
+                "combinationId": {
+                    "$ref": "#/GuidId",
+                    "description": "The id of the applied graphic override combination."
+                },
+                "name": {
+                    "type": "string",
+                    "description": "Its name; left out when the combination cannot be read."
+                }
+            },
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetActiveGraphicalOverrideCombination",
+                "version": "1.7.2",
+                "description": "Applies a graphic override combination, given by id or by name, to the current window. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "combinationId": {
+            "type": "object",
+            "description": "The id of the graphic override combination to apply.",
+            "properties": {
+                "guid": {
+                    "$ref": "#/Guid"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "guid"
+            ]
+        },
+        "name": {
+            "type": "string",
+            "description": "The name of the combination to apply, exactly as shown in Document > Graphic Overrides > Graphic Override Combinations."
+        }
+    },
+    "additionalProperties": false,
+    "oneOf": [
+        {
+            "required": [
+                "combinationId"
+            ]
+        },
+        {
+            "required": [
+                "name"
+            ]
+        }
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetRenovationFilters",
+                "version": "1.8.0",
+                "description": "Gets the renovation filters of the project, and the one the current window uses (Document > Renovation > Renovation Filter).",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "renovationFilters": {
+                    "type": "array",
+                    "description": "The renovation filters of the project, in Archicad's order.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "renovationFilterId": {
+                                "$ref": "#/GuidId"
+                            },
+                            "name": {
+                                "type": "string",
+                                "description": "The name of the filter; empty when it cannot be read."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "renovationFilterId",
+                            "name"
+                        ]
+                    }
+                },
+                "activeRenovationFilterId": {
+                    "$ref": "#/GuidId",
+                    "description": "The filter the current window uses; left out when it has none or it cannot be read."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "renovationFilters"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetActiveRenovationFilter",
+                "version": "1.8.0",
+                "description": "Sets the renovation filter of the current window (Document > Renovation > Renovation Filter), given by its renovationFilterId from GetRenovationFilters or by its name.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "renovationFilterId": {
+            "$ref": "#/GuidId",
+            "description": "The id of the filter, as GetRenovationFilters lists it; takes precedence over name."
+        },
+        "name": {
+            "type": "string",
+            "minLength": 1,
+            "description": "The name of the filter; an exact match wins over one without regard to letter case."
+        }
+    },
+    "additionalProperties": false,
+    "anyOf": [
+        {
+            "required": [
+                "renovationFilterId"
+            ]
+        },
+        {
+            "required": [
+                "name"
+            ]
+        }
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetGhostStorySettings",
+                "version": "1.8.0",
+                "description": "Gets the Trace & Reference ghost story settings of the floor plan: whether it is on, whether one story, the story above or the one below is shown, which story, its color and the element types shown in it.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "on": {
+                    "type": "boolean",
+                    "description": "Whether the ghost story is shown on the floor plan."
+                },
+                "showOne": {
+                    "type": "boolean",
+                    "description": "Whether the story at storyIndex is the ghost story."
+                },
+                "showAbove": {
+                    "type": "boolean",
+                    "description": "Whether the story above the current one is the ghost story."
+                },
+                "showBelow": {
+                    "type": "boolean",
+                    "description": "Whether the story below the current one is the ghost story."
+                },
+                "storyIndex": {
+                    "type": "integer",
+                    "description": "The index of the ghost story, as GetStories reports it; meaningful when showOne is true."
+                },
+                "ghostColor": {
+                    "$ref": "#/ColorRGB",
+                    "description": "The color the ghost story is drawn in."
+                },
+                "filter": {
+                    "type": "array",
+                    "description": "The element types shown in the ghost story. Types without an element type name are left out, so passing this list back to SetGhostStorySettings hides them.",
+                    "items": {
+                        "$ref": "#/ElementType"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "on",
+                "showOne",
+                "showAbove",
+                "showBelow",
+                "storyIndex",
+                "ghostColor",
+                "filter"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetGhostStorySettings",
+                "version": "1.8.0",
+                "description": "Sets the Trace & Reference ghost story settings of the floor plan through its ghost record, which is created when the floor plan has none.",
+                "inputScheme": {
+    "type": "object",
+    "description": "Every field is optional; a field left out keeps its current value.",
+    "properties": {
+        "on": {
+            "type": "boolean",
+            "description": "Whether the ghost story is shown."
+        },
+        "showOne": {
+            "type": "boolean",
+            "description": "Show the story at storyIndex. At most one of showOne, showAbove and showBelow can be true; when none given is true, those not given keep their current value."
+        },
+        "showAbove": {
+            "type": "boolean",
+            "description": "Show the story above the current one."
+        },
+        "showBelow": {
+            "type": "boolean",
+            "description": "Show the story below the current one."
+        },
+        "storyIndex": {
+            "type": "integer",
+            "description": "The story to show when showOne is true; it must be a story of the project."
+        },
+        "ghostColor": {
+            "$ref": "#/ColorRGB",
+            "description": "The color the ghost story is drawn in."
+        },
+        "filter": {
+            "type": "array",
+            "description": "The element types to show; the others are hidden.",
+            "items": {
+                "$ref": "#/ElementType"
+            }
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetStructureDisplay",
+                "version": "1.7.3",
+                "description": "Gets the Partial Structure Display (EntireStructure, CoreOnly, WithoutFinishes or StructureOnly) of the current window, and whether it is the 3D window. Available from Archicad 27.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "structureDisplay": {
+                    "type": "string",
+                    "enum": [
+                        "EntireStructure",
+                        "CoreOnly",
+                        "WithoutFinishes",
+                        "StructureOnly"
+                    ],
+                    "description": "The Partial Structure Display of the current window."
+                },
+                "is3D": {
+                    "type": "boolean",
+                    "description": "True when the setting belongs to the 3D window."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "structureDisplay",
+                "is3D"
+            ]
+        },
+        {
+            "type": "object",
+            "description": "The error that kept the command from answering.",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "Archicad's error code."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "What went wrong."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "SetStructureDisplay",
+                "version": "1.7.3",
+                "description": "Sets the Partial Structure Display (EntireStructure, CoreOnly, WithoutFinishes or StructureOnly) of the current window, e.g. the floor plan, a section or the 3D window. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "structureDisplay": {
+            "type": "string",
+            "enum": [
+                "EntireStructure",
+                "CoreOnly",
+                "WithoutFinishes",
+                "StructureOnly"
+            ],
+            "description": "The Partial Structure Display to set."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "structureDisplay"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
                 "name": "Set3DCutPlanes",
                 "version": "1.3.1",
                 "description": "Sets the 3D cut planes. An empty cutPlanes array switches the 3D cut off.",
