@@ -1,8 +1,10 @@
-// The sample project's hotlink instance and layout with a drawing of the section.
+// The sample project's hotlink instance and layout with a drawing of the section, its View Map
+// views and the display filters its windows apply.
 #include "SampleParts.hpp"
 
 #include "ACAPI/APIDatabases.hpp"
 #include "ACAPI/APIViewOptions.hpp"
+#include "StandIn/DisplayFilters.hpp"
 #include "StandIn/Project.hpp"
 
 #include <algorithm>
@@ -217,6 +219,16 @@ void SaveGroundFloorZoom ()
 		ACAPI_Navigator_ChangeNavigatorView (&view, &settings);
 		return;
 	}
+// The renovation filters whose names the Renovation Filter category's values name, and two
+// graphic override combinations, the first of them applied.
+void AddDisplayFilters ()
+{
+	AddRenovationFilter ("Existing Plan", false);
+	AddRenovationFilter ("Demolition Plan", false);
+	AddRenovationFilter ("New Construction", false);
+	AddRenovationFilter ("Planned Status", true);
+	AddGraphicOverrideCombination ("No Overrides", true);
+	AddGraphicOverrideCombination ("Renovation Colors", false);
 }
 
 }
@@ -232,4 +244,5 @@ void AddSampleDocuments ()
 	AddWorkingViews ();
 	AddModelViewOptionCombinations ();
 	SaveGroundFloorZoom ();
+	AddDisplayFilters ();
 }

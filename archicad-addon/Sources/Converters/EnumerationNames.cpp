@@ -71,6 +71,11 @@ constexpr EnumName DimensionOriginNames[] = {
 constexpr NameTable JustificationTable { JustificationNames, u"Left" };
 constexpr NameTable DimensionOriginTable { DimensionOriginNames, u"ProjectZero" };
 constexpr NameTable TextureProjectionTypeTable { TextureProjectionTypeNames, u"Invalid" };
+
+constexpr EnumName StructureDisplayNames[] = {
+	{ 0, u"EntireStructure" }, { 1, u"CoreOnly" }, { 2, u"WithoutFinishes" }, { 3, u"StructureOnly" },
+};
+constexpr NameTable StructureDisplayTable { StructureDisplayNames, u"EntireStructure" };
 constexpr NameTable AnchorTable { AnchorNames, u"Center" };
 constexpr NameTable WallReferenceLineLocationTable { WallReferenceLineLocationNames, u"Outside" };
 constexpr NameTable ZoneRelTable { ZoneRelNames, u"Boundary" };
@@ -188,6 +193,16 @@ GS::UniString TextureProjectionTypeToString (Int32 value)
 bool TextureProjectionTypeFromString (const GS::UniString& name, Int32& type)
 {
 	return FindValue (TextureProjectionTypeTable, name, type);
+}
+
+GS::UniString StructureDisplayToString (Int32 mode)
+{
+	return NameOf (StructureDisplayTable, mode);
+}
+
+bool StructureDisplayFromString (const GS::UniString& name, Int32& mode)
+{
+	return FindValue (StructureDisplayTable, name, mode);
 }
 
 GS::UniString DrawingNameTypeToString (API_NameTypeValues value)

@@ -30,6 +30,11 @@ bool                       MorphHatchOrientationTypeFromString (const GS::UniStr
 GS::UniString TextureProjectionTypeToString (Int32 value);
 bool          TextureProjectionTypeFromString (const GS::UniString& name, Int32& type);
 
+// The Partial Structure Display modes: 0 "EntireStructure", 1 "CoreOnly", 2 "WithoutFinishes",
+// 3 "StructureOnly"; every other value reads "EntireStructure".
+GS::UniString StructureDisplayToString (Int32 mode);
+bool          StructureDisplayFromString (const GS::UniString& name, Int32& mode);
+
 GS::UniString      DrawingNameTypeToString (API_NameTypeValues value);
 API_NameTypeValues DrawingNameTypeFromString (const GS::UniString& name, API_NameTypeValues defaultValue);
 

@@ -132,3 +132,29 @@ GS::Optional<API_Guid> FindProjectMapItemOfWorksheetOrDetail (const API_WindowIn
 	}
 	return {};
 }
+
+GSErrCode SwitchCurrentDatabaseToFloorPlan (API_WindowInfo& current, bool& switched)
+{
+	switched = false;
+	current = {};
+	if (GSErrCode err = ACAPI_Database_GetCurrentDatabase (&current); err != NoError)
+		return err;
+	if (current.typeID == APIWind_FloorPlanID)
+		return NoError;
+	API_DatabaseInfo floorPlan {};
+	floorPlan.typeID = APIWind_FloorPlanID;
+	if (GSErrCode err = ACAPI_Window_GetDatabaseInfo (&floorPlan); err != NoError)
+		return err;
+	if (GSErrCode err = ACAPI_Database_ChangeCurrentDatabase (&floorPlan); err != NoError)
+		return err;
+	switched = true;
+	return NoError;
+}
+
+SwitchedDatabaseRestore::~SwitchedDatabaseRestore ()
+{
+	if (switched) {
+		API_WindowInfo database = previous;
+		ACAPI_Database_ChangeCurrentDatabase (&database);
+	}
+}

@@ -41,3 +41,23 @@ GSErrCode ExecuteActionForEachDatabase (const GS::Array<API_Guid>&              
 
 // The Project Map item of a worksheet or detail database; no value for any other database.
 GS::Optional<API_Guid> FindProjectMapItemOfWorksheetOrDetail (const API_WindowInfo& databaseInfo);
+
+// Makes the floor plan's database current; current receives the database current on entry, to
+// be restored by the caller when switched is set.
+GSErrCode SwitchCurrentDatabaseToFloorPlan (API_WindowInfo& current, bool& switched);
+
+// Switches back to the database that was current before SwitchCurrentDatabaseToFloorPlan when it
+// goes, on every way out, if and only if the flag says the switch happened (read then, not when the
+// guard was made); the result of switching back is not looked at.
+class SwitchedDatabaseRestore {
+public:
+	SwitchedDatabaseRestore (const API_WindowInfo& previous, const bool& switched) : previous (previous), switched (switched) {}
+	~SwitchedDatabaseRestore ();
+
+	SwitchedDatabaseRestore (const SwitchedDatabaseRestore&) = delete;
+	SwitchedDatabaseRestore& operator= (const SwitchedDatabaseRestore&) = delete;
+
+private:
+	const API_WindowInfo& previous;
+	const bool&           switched;
+};

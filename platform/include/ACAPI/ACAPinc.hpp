@@ -51,4 +51,7 @@
 #include "ACAPI/APIHotlinks.hpp"
 #include "ACAPI/APIAddOnObjects.hpp"
 #include "ACAPI/APIViewOptions.hpp"
+#include "ACAPI/APIGraphicalOverrides.hpp"
+#include "ACAPI/APIRenovation.hpp"
+#include "ACAPI/APIStructureDisplay.hpp"
 #include "DG/DGAlert.hpp"

@@ -106,15 +106,34 @@ GSErrCode ACAPI_Database_RedrawCurrentDatabase ();
 GSErrCode ACAPI_Drawing_GetDrawingScale (double* scale);
 GSErrCode ACAPI_Drawing_ChangeDrawingScale (double scale, bool zoom);
 
-// The trace reference of a database: which database it shows traced behind its own content.
+// The trace reference of a database: which database it shows traced behind its own content. On
+// the floor plan a reference to the floor plan itself is its ghost story: ghostStoryMode tells
+// whether it is one given story (ghostFloor), the story above or the story below the current one.
+enum API_GhostStoryModeID : Int32 {
+	API_NoGhostStory = 0,
+	API_OneGhostStory = 1,
+	API_GhostStoryAbove = 2,
+	API_GhostStoryBelow = 3
+};
+
+constexpr int API_GhostFilterSize = 73;	// by element type id, 0 to 72
+
 struct API_GhostRecord {
 	API_DatabaseUnId ghostDatabase;		// the traced database
 	API_WindowTypeID ghostType;
+	Int32            ghostStoryMode;	// API_GhostStoryModeID, for the floor plan traced on itself
 	short            ghostFloor;		// the traced story, for a floor plan
-	bool             visible;
-	bool             reserved;
-	API_Coord        offset;
+	bool             visible;			// the pair of on switches: the trace shows only when both are on
+	bool             visibleInWindow;
+	double           ghostScale;		// the traced view's size relative to its own scale: 1.0
 	API_DatabaseUnId parentDatabase;	// the database that shows the trace; 40 bytes in
+	API_RGBColor     ghostColor;		// the color the trace is drawn in
+	double           ghostIntensity;	// how strongly the color shows: 1.0 fully
+	bool             showFills;		// which parts of the traced drawing show
+	bool             showLines;
+	bool             showTexts;
+	bool             filter[API_GhostFilterSize];	// the element types shown, by type id
+	API_Coord        offset;
 	double           rotation;
 };
 
@@ -122,6 +141,28 @@ struct API_GhostRecord {
 GSErrCode ACAPI_View_GetGhostRecord (const API_DatabaseUnId* databaseUnId, API_GhostRecord* ghostRecord);
 // Removes the trace reference of the record's parent database.
 GSErrCode ACAPI_View_DeleteGhostRecord (const API_GhostRecord* ghostRecord);
+// Writes the record of its parent database: changing needs one there (APIERR_NOTRACE), creating
+// none (APIERR_REFUSEDCMD); both need an undoable step, a parent and a traced database of the
+// project, a database traced on another than itself unless it is the floor plan's ghost story, a
+// ghost story mode of the four, and for one given story a story of the project (APIERR_BADPARS).
+GSErrCode ACAPI_View_ChangeGhostRecord (const API_GhostRecord* ghostRecord);
+GSErrCode ACAPI_View_CreateGhostRecord (const API_GhostRecord* ghostRecord);
+
+// The Trace & Reference ghost story of the floor plan, as its trace record gives it: shown or not,
+// which story (at most one of the three choices; none when the floor plan traces another view),
+// its color and the element types it shows. Without a record: off, the story below, in the
+// record's default color, every element type shown.
+struct API_GhostStoryType {
+	bool         on;
+	bool         showOne;
+	bool         showAbove;
+	bool         showBelow;
+	short        ghostStoryIndex;	// the story shown: the given one, or the one above or below
+	API_RGBColor ghostColor;
+	bool         filter[API_GhostFilterSize];
+};
+
+GSErrCode ACAPI_View_GetGhostStorySettings (API_GhostStoryType* ghostStory);
 
 // ---- the navigator ----------------------------------------------------------------------
 

@@ -490,6 +490,36 @@ struct PlanViewOptionsData {
 	Int16                   applied = 0;
 	API_ModelViewOptions    modelViewOptions {};
 	API_OnScreenViewOptions onScreenViewOptions {};
+// The display filters of the windows (the GraphicOverrides and DisplayFilters domains): the graphic
+// override combinations and the renovation filters in their list order, each found by guid and by
+// name; and what each window applies, by window key ("<window type>:<database guid>", as the grid's):
+// a window without an entry applies the project's default, which is what new windows get.
+struct OverrideCombinationData {
+	API_Guid              guid;
+	GS::UniString         name;
+	std::vector<API_Guid> rules;	// in their order
+};
+struct OverrideCombinationKeys {
+	static API_Guid GuidOf (const OverrideCombinationData& combination) { return combination.guid; }
+	static std::string NameOf (const OverrideCombinationData& combination) { return combination.name.ToUTF8 (); }
+};
+struct GraphicOverrideStore {
+	IndexedList<OverrideCombinationData, OverrideCombinationKeys> combinations;
+	API_Guid                        defaultCombination;	// null: none
+	std::map<std::string, API_Guid> applied;	// by window key; null: none
+};
+struct RenovationFilterData {
+	API_Guid      guid;
+	GS::UniString name;
+};
+struct RenovationFilterKeys {
+	static API_Guid GuidOf (const RenovationFilterData& filter) { return filter.guid; }
+	static std::string NameOf (const RenovationFilterData& filter) { return filter.name.ToUTF8 (); }
+};
+struct RenovationFilterStore {
+	IndexedList<RenovationFilterData, RenovationFilterKeys> filters;
+	API_Guid                        defaultFilter;	// null only without filters
+	std::map<std::string, API_Guid> active;	// by window key
 };
 
 struct ProjectState {
@@ -591,6 +621,11 @@ struct ProjectState {
 	std::vector<ModelViewOptionCombination> modelViewOptions;	// index = position + 1
 	PlanViewOptionsData            planViewOptions;
 	std::unordered_map<API_Guid, API_NavigatorView> navigatorViews;
+	// The display filters of the windows (GraphicOverrides/, DisplayFilters/), undone with the step
+	// that changed them; a window without a structure display of its own shows the entire structure.
+	GraphicOverrideStore           graphicOverrides;
+	RenovationFilterStore          renovationFilters;
+	std::map<std::string, Int32>   structureDisplays;	// API_StructureDisplayModeID by window key
 };
 
 // A step the user can undo: its title and the project as it was before it (for a redo: after it).

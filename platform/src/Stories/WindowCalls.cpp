@@ -59,22 +59,6 @@ bool HasDrawingScale (API_WindowTypeID type)
 
 constexpr double WindowsMaxDrawingScale = 30000.0;
 
-std::string TraceKey (const API_Guid& database)
-{
-	return IsNullGuid (database) ? std::string () : GuidText (database);
-}
-
-// A null guid names the floor plan.
-const API_DatabaseInfo* FindTraceDatabase (const ProjectState& project, const API_Guid& guid)
-{
-	if (!IsNullGuid (guid))
-		return FindDatabase (project, guid);
-	for (const API_DatabaseInfo& database : project.databases)
-		if (database.typeID == APIWind_FloorPlanID && IsNullGuid (database.databaseUnId.elemSetId))
-			return &database;
-	return nullptr;
-}
-
 GSErrCode OpenNavigatorItem (Session& session, const API_NavigatorItem& item, int depth)
 {
 	if (!IsNullGuid (item.db.databaseUnId.elemSetId)) {
@@ -113,6 +97,36 @@ GSErrCode OpenNavigatorItem (Session& session, const API_NavigatorItem& item, in
 	return NoError;
 }
 
+Json GhostColorToJson (const API_RGBColor& color)
+{
+	return { { "red", color.f_red }, { "green", color.f_green }, { "blue", color.f_blue } };
+}
+
+API_RGBColor GhostColorFromJson (const Json& json, const std::string& where)
+{
+	API_RGBColor color {};
+	const struct {
+		const char* name;
+		double*     target;
+	} components[] = { { "red", &color.f_red }, { "green", &color.f_green }, { "blue", &color.f_blue } };
+	for (const auto& component : components) {
+		*component.target = ReadNumber (Member (json, component.name, where), where + "." + component.name);
+		if (!(*component.target >= 0.0 && *component.target <= 1.0))
+			throw std::runtime_error (where + "." + component.name + ": expected a number from 0 to 1");
+	}
+	return color;
+}
+
+// The element types a record shows, by type id; the file lists the hidden ones, which are few.
+Json HiddenGhostTypes (const API_GhostRecord& record)
+{
+	Json hidden = Json::array ();
+	for (int type = 1; type < API_GhostFilterSize; ++type)
+		if (!record.filter[type])
+			hidden.push_back (type);
+	return hidden;
+}
+
 void SaveTraceReferences (const ProjectState& project, short, Json& file)
 {
 	if (project.traceReferences.empty ())
@@ -121,17 +135,47 @@ void SaveTraceReferences (const ProjectState& project, short, Json& file)
 	for (const auto& [key, record] : project.traceReferences)
 		traces.push_back ({ { "database", OptionalGuid (record.parentDatabase.elemSetId) },
 							{ "reference", OptionalGuid (record.ghostDatabase.elemSetId) },
-							{ "referenceType", static_cast<int> (record.ghostType) } });
+							{ "referenceType", static_cast<int> (record.ghostType) },
+							{ "storyMode", static_cast<int> (record.ghostStoryMode) },
+							{ "story", record.ghostFloor },
+							{ "on", record.visible && record.visibleInWindow },
+							{ "color", GhostColorToJson (record.ghostColor) },
+							{ "hiddenTypes", HiddenGhostTypes (record) } });
 }
 
+// The members a file leaves out keep those of a new record, as older files wrote only the
+// databases.
 void LoadTraceReferences (const Json& file, ProjectState& project, short&)
 {
 	ForEachListed (file, "traceReferences", [&] (const Json& item, const std::string& where) {
-		API_GhostRecord record {};
+		API_GhostRecord record = NewGhostRecord ();
 		record.parentDatabase.elemSetId = ReadOptionalGuid (item, "database", where);
 		record.ghostDatabase.elemSetId = ReadOptionalGuid (item, "reference", where);
 		record.ghostType = static_cast<API_WindowTypeID> (ReadIntegerValue<Int32> (Member (item, "referenceType", where), where + ".referenceType"));
-		record.visible = true;
+		if (item.contains ("storyMode")) {
+			record.ghostStoryMode = ReadIntegerValue<Int32> (item["storyMode"], where + ".storyMode");
+			if (record.ghostStoryMode < API_NoGhostStory || record.ghostStoryMode > API_GhostStoryBelow)
+				throw std::runtime_error (where + ".storyMode: expected 0 to 3");
+		}
+		if (item.contains ("story"))
+			record.ghostFloor = ReadIntegerValue<short> (item["story"], where + ".story");
+		if (item.contains ("on")) {
+			if (!item["on"].is_boolean ())
+				throw std::runtime_error (where + ".on: expected true or false");
+			record.visible = record.visibleInWindow = item["on"].get<bool> ();
+		}
+		if (item.contains ("color"))
+			record.ghostColor = GhostColorFromJson (item["color"], where + ".color");
+		if (item.contains ("hiddenTypes")) {
+			if (!item["hiddenTypes"].is_array ())
+				throw std::runtime_error (where + ".hiddenTypes: expected a list of element type ids");
+			for (const Json& type : item["hiddenTypes"]) {
+				const Int32 id = ReadIntegerValue<Int32> (type, where + ".hiddenTypes");
+				if (id < 1 || id >= API_GhostFilterSize)
+					throw std::runtime_error (where + ".hiddenTypes: element type ids run from 1 to 72");
+				record.filter[id] = false;
+			}
+		}
 		if (FindTraceDatabase (project, record.parentDatabase.elemSetId) == nullptr)
 			throw std::runtime_error (where + ".database: no such database");
 		if (!project.traceReferences.emplace (TraceKey (record.parentDatabase.elemSetId), record).second)
@@ -161,6 +205,22 @@ void DescribeWindows (const Session& session, Json& state)
 const DomainRegistration WindowsDomain ({ "windows", 110, nullptr, ResetWindows, SaveTraceReferences, LoadTraceReferences, nullptr,
 										  DescribeWindows });
 
+}
+
+std::string TraceKey (const API_Guid& database)
+{
+	return IsNullGuid (database) ? std::string () : GuidText (database);
+}
+
+// A null guid names the floor plan.
+const API_DatabaseInfo* FindTraceDatabase (const ProjectState& project, const API_Guid& guid)
+{
+	if (!IsNullGuid (guid))
+		return FindDatabase (project, guid);
+	for (const API_DatabaseInfo& database : project.databases)
+		if (database.typeID == APIWind_FloorPlanID && IsNullGuid (database.databaseUnId.elemSetId))
+			return &database;
+	return nullptr;
 }
 
 GSErrCode ResolveDatabase (const ProjectState& project, const API_DatabaseInfo& info, const API_DatabaseInfo*& found)
@@ -403,11 +463,13 @@ GSErrCode SetTraceReference (const API_Guid& showingDatabase, const API_Guid& tr
 		return APIERR_BADDATABASE;
 	if (showing == traced)
 		return APIERR_BADPARS;
-	API_GhostRecord record {};
+	API_GhostRecord record = NewGhostRecord ();
 	record.ghostDatabase = traced->databaseUnId;
 	record.ghostType = traced->typeID;
 	record.ghostFloor = session.activeStory;
-	record.visible = true;
+	// A view traced on the floor plan traces the story the user is on.
+	if (traced->typeID == APIWind_FloorPlanID)
+		record.ghostStoryMode = API_OneGhostStory;
 	record.parentDatabase = showing->databaseUnId;
 	session.project.traceReferences[TraceKey (showingDatabase)] = record;
 	return NoError;

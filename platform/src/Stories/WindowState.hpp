@@ -17,3 +17,15 @@ void OpenWindowOf (Session& session, const API_DatabaseInfo& database);
 API_WindowInfo CurrentWindowInfo (const Session& session);
 
 }
+
+namespace acstub::model {
+
+// Trace records are kept by the guid text of the database that shows the trace ("" the floor plan).
+std::string TraceKey (const API_Guid& database);
+// The database of a trace record; a null guid names the floor plan.
+const API_DatabaseInfo* FindTraceDatabase (const ProjectState& project, const API_Guid& guid);
+// A record as Archicad makes it: shown, at the traced view's own scale, in the default trace
+// color at full strength, fills, lines and texts and every element type shown.
+API_GhostRecord NewGhostRecord ();
+
+}

@@ -6,6 +6,7 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/MemoHandles.hpp"
+#include "Framework/Databases.hpp"
 #include "DirectExecution.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 #include "GSRoot/ObjectStateJSON.hpp"

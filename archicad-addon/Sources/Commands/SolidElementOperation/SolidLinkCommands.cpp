@@ -6,6 +6,7 @@
 #include "Commands/Element/Common/ElementCreationHelpers.hpp"
 #include "Commands/Element/Common/ModifyBatch.hpp"
 #include "Converters/ElementHelpers.hpp"
+#include "Framework/Databases.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APISolidOperations.hpp"

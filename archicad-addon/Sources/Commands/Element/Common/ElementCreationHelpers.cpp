@@ -1,4 +1,4 @@
-// Structure choice, polygon memos, attribute lookups and the floor plan switch of the element commands.
+// Structure choice, polygon memos and attribute lookups of the element commands.
 #include "ElementCreationHelpers.hpp"
 #include "Commands/Element/Common/ModifyBatch.hpp"
 
@@ -262,24 +262,6 @@ bool ResolveAttributeIndex (const GS::ObjectState& idObject, API_AttrTypeID type
 		return false;
 	index = found.Get ();
 	return true;
-}
-
-GSErrCode SwitchCurrentDatabaseToFloorPlan (API_WindowInfo& current, bool& switched)
-{
-	switched = false;
-	current = {};
-	if (GSErrCode err = ACAPI_Database_GetCurrentDatabase (&current); err != NoError)
-		return err;
-	if (current.typeID == APIWind_FloorPlanID)
-		return NoError;
-	API_DatabaseInfo floorPlan {};
-	floorPlan.typeID = APIWind_FloorPlanID;
-	if (GSErrCode err = ACAPI_Window_GetDatabaseInfo (&floorPlan); err != NoError)
-		return err;
-	if (GSErrCode err = ACAPI_Database_ChangeCurrentDatabase (&floorPlan); err != NoError)
-		return err;
-	switched = true;
-	return NoError;
 }
 
 bool SegmentSection::IsEmpty () const

@@ -91,10 +91,6 @@ GS::Optional<GS::UniString> BuildSlabMemoFromGeometry (API_Element& slab, API_El
 // True, with index set, when the id object's guid names an attribute of the type.
 bool ResolveAttributeIndex (const GS::ObjectState& idObject, API_AttrTypeID type, API_AttributeIndex& index);
 
-// Makes the floor plan's database current; current receives the database current on entry, to
-// be restored by the caller when switched is set.
-GSErrCode SwitchCurrentDatabaseToFloorPlan (API_WindowInfo& current, bool& switched);
-
 // Switches Archicad's autotext flag off while it lives and puts it back on every way out; a flag
 // that cannot be read is left alone.
 class AutoTextOffScope {

@@ -6,6 +6,7 @@
 #include "Commands/Element/Common/ElementCreationHelpers.hpp"
 #include "Converters/ElementHelpers.hpp"
 #include "Converters/MemoHandles.hpp"
+#include "Framework/Databases.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 
