@@ -53,5 +53,9 @@ struct ViewWindowRecord {
 ViewWindowRecord GetCurrentViewWindow ();
 // False, changing nothing, for a size below one pixel, above 32767, or a box without area.
 bool SetCurrentViewWindow (const ViewWindowRecord& view);
+// The rotation of the current window's view (radians), as the user turns its orientation; false,
+// changing nothing, for a value that is not finite.
+double GetCurrentViewRotation ();
+bool   SetCurrentViewRotation (double angle);
 
 }

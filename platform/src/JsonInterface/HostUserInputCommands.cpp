@@ -114,7 +114,8 @@ Json UserInputGet (const Json&)
 Json UserInputViewJson (const ViewWindowRecord& view)
 {
 	return { { "width", view.width }, { "height", view.height },
-			 { "zoom", { { "xMin", view.zoom.xMin }, { "yMin", view.zoom.yMin }, { "xMax", view.zoom.xMax }, { "yMax", view.zoom.yMax } } } };
+			 { "zoom", { { "xMin", view.zoom.xMin }, { "yMin", view.zoom.yMin }, { "xMax", view.zoom.xMax }, { "yMax", view.zoom.yMax } } },
+			 { "rotation", GetCurrentViewRotation () } };
 }
 
 Json UserInputSetView (const Json& parameters)
@@ -128,6 +129,8 @@ Json UserInputSetView (const Json& parameters)
 	}
 	if (!SetCurrentViewWindow (view))
 		ThrowInvalidParameter ("width", "a size of 1 to 32767 pixels and a zoom box with xMin < xMax and yMin < yMax");
+	if (parameters.contains ("rotation") && !SetCurrentViewRotation (UserInputNumber (parameters, "rotation")))
+		ThrowInvalidParameter ("rotation", "a finite angle in radians");
 	return UserInputViewJson (view);
 }
 
@@ -153,8 +156,9 @@ std::vector<CommandRow> HostUserInputCommandRows ()
 		  "Sizes and zooms the current window as the user does; answers it as Host.GetViewWindow does.",
 		  { { "width", "integer", false, "Pixels, 1 to 32767 (a window starts at 1000 by 700)." },
 			{ "height", "integer", false, "Pixels, 1 to 32767." },
-			{ "zoom", "object", false, "The model box the window shows: {xMin, yMin, xMax, yMax} (a window starts at -10, -10, 40, 25)." } } },
-		{ "Host.GetViewWindow", UserInputGetView, "The current window's size in pixels and the model box it shows.", {} },
+			{ "zoom", "object", false, "The model box the window shows: {xMin, yMin, xMax, yMax} (a window starts at -10, -10, 40, 25); a step of its zoom history." },
+			{ "rotation", "number", false, "The rotation of the window's view in radians, as the user turns its orientation (a window starts at 0)." } } },
+		{ "Host.GetViewWindow", UserInputGetView, "The current window's size in pixels, the model box it shows and the rotation of its view.", {} },
 	};
 }
 

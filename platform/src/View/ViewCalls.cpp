@@ -7,6 +7,7 @@
 #include "StandIn/Calls.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace acstub::model;
@@ -30,6 +31,14 @@ ViewWindowRecord CurrentViewWindowOf (const Session& session)
 	return ViewWindowOf (session.currentWindow.type, session.currentWindow.database);
 }
 
+// The database a zoom call works on, as the database calls name it in the log ("1:<guid>").
+std::string CurrentZoomKey ()
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return std::to_string (session.currentType) + ":" + GuidText (session.currentDatabase);
+}
+
 std::string ViewCoordKey (double x, double y)
 {
 	return std::to_string (x) + "," + std::to_string (y);
@@ -37,9 +46,11 @@ std::string ViewCoordKey (double x, double y)
 
 }
 
+// Reads the current database's window, which is the front window's unless a command switched
+// the database alone (ACAPI_Database_ChangeCurrentDatabase), as Archicad answers it.
 GSErrCode ACAPI_View_GetZoom (API_Box* zoomBox, API_Tranmat* transformation)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_View_GetZoom"))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_View_GetZoom", [] { return CurrentZoomKey (); }))
 		return err;
 	if (zoomBox == nullptr)
 		return APIERR_BADPARS;
@@ -47,9 +58,9 @@ GSErrCode ACAPI_View_GetZoom (API_Box* zoomBox, API_Tranmat* transformation)
 	Lock lock (session.mutex);
 	if (!ViewWindowShowsModel (session))
 		return APIERR_BADDATABASE;
-	*zoomBox = CurrentViewWindowOf (session).zoom;
+	*zoomBox = ViewWindowOf (session.currentType, session.currentDatabase).zoom;
 	if (transformation != nullptr)
-		*transformation = { { 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0 } };
+		*transformation = RotationMatrix (ZoomStateOf (session.currentType, session.currentDatabase).rotation);
 	return NoError;
 }
 
@@ -112,6 +123,23 @@ GSErrCode ACAPI_View_PointToCoord (const API_Point* point, API_Coord* coord)
 	return NoError;
 }
 
+WindowZoomState& acstub::model::ZoomStateOf (API_WindowTypeID type, const API_Guid& database)
+{
+	return TheViewState ().zooms[ViewWindowKeyOf (type, database)];
+}
+
+void acstub::model::ChangeZoomOf (API_WindowTypeID type, const API_Guid& database, const ZoomRecord& zoom)
+{
+	ViewWindowRecord view = ViewWindowOf (type, database);
+	WindowZoomState& state = ZoomStateOf (type, database);
+	state.history.push_back ({ view.zoom, state.rotation });
+	if (state.history.size () > ZoomHistoryDepth)
+		state.history.erase (state.history.begin ());
+	view.zoom = zoom.box;
+	state.rotation = zoom.rotation;
+	SetViewWindowOf (type, database, view);
+}
+
 ViewWindowRecord acstub::model::ViewWindowOf (API_WindowTypeID type, const API_Guid& database)
 {
 	const auto& windows = TheViewState ().windows;
@@ -142,7 +170,29 @@ bool SetCurrentViewWindow (const ViewWindowRecord& view)
 		return false;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	SetViewWindowOf (session.currentWindow.type, session.currentWindow.database, view);
+	const ViewWindowRecord before = CurrentViewWindowOf (session);
+	const WindowData& front = session.currentWindow;
+	SetViewWindowOf (front.type, front.database, { view.width, view.height, before.zoom });
+	// A zoom by the user is a step of the window's zoom history as any other.
+	if (std::memcmp (&before.zoom, &view.zoom, sizeof (API_Box)) != 0)
+		ChangeZoomOf (front.type, front.database, { view.zoom, ZoomStateOf (front.type, front.database).rotation });
+	return true;
+}
+
+double GetCurrentViewRotation ()
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return ZoomStateOf (session.currentWindow.type, session.currentWindow.database).rotation;
+}
+
+bool SetCurrentViewRotation (double angle)
+{
+	if (!std::isfinite (angle))
+		return false;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ZoomStateOf (session.currentWindow.type, session.currentWindow.database).rotation = angle;
 	return true;
 }
 

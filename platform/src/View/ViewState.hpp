@@ -13,11 +13,27 @@
 
 namespace acstub::model {
 
+// A zoom a window showed: its box and the rotation of its view transformation (radians).
+struct ZoomRecord {
+	API_Box box;
+	double  rotation = 0.0;
+};
+
+// What a window keeps beside its size and box: its rotation and the zooms it replaced, the latest
+// last, as far back as Zoom Back reaches.
+struct WindowZoomState {
+	double                  rotation = 0.0;
+	std::vector<ZoomRecord> history;
+};
+
+constexpr size_t ZoomHistoryDepth = 64;
+
 struct ViewState {
 	std::deque<UserInputRecord>             inputs;
 	std::vector<RubberLineRecord>           rubberLines;
 	int                                     inputDepth = 0;	// above 0 while an input call waits for the user
 	std::map<std::string, ViewWindowRecord> windows;		// by ViewWindowKey; absent: the default window
+	std::map<std::string, WindowZoomState>  zooms;			// by ViewWindowKey; absent: no rotation, no history
 };
 
 ViewState& TheViewState ();
@@ -31,5 +47,14 @@ ViewWindowRecord DefaultViewWindow ();
 ViewWindowRecord ViewWindowOf (API_WindowTypeID type, const API_Guid& database);
 // Sizes or zooms that window as the user would; the caller holds the session's lock and has checked the record.
 void SetViewWindowOf (API_WindowTypeID type, const API_Guid& database, const ViewWindowRecord& view);
+
+// The view transformation of a rotation by the angle (radians) about the origin, and back.
+API_Tranmat RotationMatrix (double angle);
+double      RotationOf (const API_Tranmat& transformation);
+
+WindowZoomState& ZoomStateOf (API_WindowTypeID type, const API_Guid& database);
+// Zooms that window to the record, pushing the zoom it replaces onto its history; the caller holds
+// the session's lock and has checked the box.
+void ChangeZoomOf (API_WindowTypeID type, const API_Guid& database, const ZoomRecord& zoom);
 
 }
