@@ -490,6 +490,8 @@ struct PlanViewOptionsData {
 	Int16                   applied = 0;
 	API_ModelViewOptions    modelViewOptions {};
 	API_OnScreenViewOptions onScreenViewOptions {};
+};
+
 // The display filters of the windows (the GraphicOverrides and DisplayFilters domains): the graphic
 // override combinations and the renovation filters in their list order, each found by guid and by
 // name; and what each window applies, by window key ("<window type>:<database guid>", as the grid's):
