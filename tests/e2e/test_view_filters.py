@@ -42,6 +42,13 @@ class ViewFiltersTest(SavedSampleTestCase):
         self.assertEqual(refused["error"]["code"], -2130313112)
         self.assertEqual(self.host.execute_ok("GetGridSettings")["database"]["databaseId"], SECTION)
 
+    def test_a_traced_section_stays_until_a_story_is_chosen(self):
+        self.host.call("Host.SetTraceReference", {"referenceDatabaseId": SECTION})
+        self.assertEqual(self.host.execute_ok("SetGhostStorySettings", {"on": False}), {"success": True})
+        self.assertEqual([(trace["reference"], trace["on"]) for trace in self.floor_plan_trace()], [(SECTION["guid"], False)])
+        self.assertEqual(self.host.execute_ok("SetGhostStorySettings", {"showBelow": True}), {"success": True})
+        self.assertEqual([(trace["reference"], trace["storyMode"], trace["on"]) for trace in self.floor_plan_trace()], [(None, 3, False)])
+
     def test_core_only_in_the_floor_plan_is_saved_with_the_project(self):
         self.assertEqual(self.host.execute_ok("SetStructureDisplay", {"structureDisplay": "CoreOnly"}), {"success": True})
         self.assertEqual(self.host.execute_ok("GetStructureDisplay"), {"structureDisplay": "CoreOnly", "is3D": False})

@@ -3,12 +3,12 @@
 #include "Commands/Element/Geometry/GeometryCommands.hpp"
 #include "Commands/Element/Common/ElementItemFrame.hpp"
 
+#include "Converters/EnumerationNames.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 
-#include <array>
 #include <vector>
 
 namespace {
@@ -224,22 +224,13 @@ GS::ObjectState SkylightHoleOfElement (const API_Elem_Head& header)
 
 // ---- visible skins --------------------------------------------------------------------------
 
-constexpr std::array<std::pair<const char*, API_StructureDisplayModeID>, 4> StructureDisplayModes { {
-	{ "EntireStructure", API_EntireStructure },
-	{ "CoreOnly", API_CoreOnly },
-	{ "WithoutFinishes", API_WithoutFinishes },
-	{ "StructureOnly", API_StructureOnly },
-} };
-
 GS::Optional<API_StructureDisplayModeID> ReadStructureDisplay (const GS::ObjectState& parameters)
 {
 	GS::UniString name;
-	if (!parameters.Get ("structureDisplay", name))
+	Int32 mode = API_EntireStructure;
+	if (!parameters.Get ("structureDisplay", name) || !StructureDisplayFromString (name, mode))
 		return {};
-	for (const auto& [modeName, mode] : StructureDisplayModes)
-		if (name == GS::UniString (modeName))
-			return mode;
-	return {};
+	return static_cast<API_StructureDisplayModeID> (mode);
 }
 
 GS::ObjectState VisibleSkinOfElement (const API_Elem_Head& header, API_StructureDisplayModeID mode)
