@@ -4,27 +4,6 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr const char* StructureDisplayNames[] = { "EntireStructure", "CoreOnly", "WithoutFinishes", "StructureOnly" };
-
-}
-
-GS::UniString StructureDisplayName (Int32 mode)
-{
-	return StructureDisplayNames[mode >= 1 && mode <= 3 ? mode : 0];
-}
-
-bool StructureDisplayFromName (const GS::UniString& name, Int32& mode)
-{
-	for (Int32 i = 0; i < 4; ++i)
-		if (name == StructureDisplayNames[i]) {
-			mode = i;
-			return true;
-		}
-	return false;
-}
-
 double RotationOfTransformation (const API_Tranmat& matrix)
 {
 	// Row order: m[row][column] is tmx[row * 4 + column].

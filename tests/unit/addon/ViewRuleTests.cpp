@@ -1,4 +1,5 @@
 // The structure display names and the rotation rule that the view commands share.
+#include "Converters/EnumerationNames.hpp"
 #include "Converters/ViewRules.hpp"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,15 @@ TEST (ViewRuleTest, StructureDisplayNamesReadLeniently)
 {
 	const char* const names[] = { "EntireStructure", "CoreOnly", "WithoutFinishes", "StructureOnly" };
 	for (Int32 mode = 0; mode < 4; ++mode) {
-		EXPECT_EQ (StructureDisplayName (mode), GS::UniString (names[mode]));
+		EXPECT_EQ (StructureDisplayToString (mode), GS::UniString (names[mode]));
 		Int32 read = -1;
-		EXPECT_TRUE (StructureDisplayFromName (names[mode], read));
+		EXPECT_TRUE (StructureDisplayFromString (names[mode], read));
 		EXPECT_EQ (read, mode);
 	}
-	EXPECT_EQ (StructureDisplayName (4), GS::UniString ("EntireStructure"));
-	EXPECT_EQ (StructureDisplayName (-1), GS::UniString ("EntireStructure"));
+	EXPECT_EQ (StructureDisplayToString (4), GS::UniString ("EntireStructure"));
+	EXPECT_EQ (StructureDisplayToString (-1), GS::UniString ("EntireStructure"));
 	Int32 read = 7;
-	EXPECT_FALSE (StructureDisplayFromName ("coreonly", read));
+	EXPECT_FALSE (StructureDisplayFromString ("coreonly", read));
 	EXPECT_EQ (read, 7);
 }
 

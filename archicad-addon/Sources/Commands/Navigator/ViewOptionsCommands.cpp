@@ -4,6 +4,7 @@
 
 #include "Converters/CharFields.hpp"
 #include "Converters/FieldRanges.hpp"
+#include "Converters/EnumerationNames.hpp"
 #include "Converters/ViewRules.hpp"
 
 #include "ACAPI/APIViewOptions.hpp"
@@ -286,7 +287,7 @@ GS::ObjectState CreateViewSettingsObjectState (const API_NavigatorView& view)
 		settings.Add ("zoom", zoom);
 	}
 	settings.Add ("rotation", RotationOfTransformation (view.tranmat));
-	settings.Add ("structureDisplay", StructureDisplayName (view.structureDisplay));
+	settings.Add ("structureDisplay", StructureDisplayToString (view.structureDisplay));
 	if (!IsNullGuid (view.renovationFilterGuid))
 		settings.Add ("renovationFilterGuid", CreateGuidObjectState (view.renovationFilterGuid));
 	settings.Add ("d3styleName", FixedFieldText (view.d3styleName));
@@ -338,7 +339,7 @@ GS::Optional<GS::ObjectState> OverlayViewSettings (const GS::ObjectState& given,
 	GS::UniString structureDisplay;
 	if (given.Get ("structureDisplay", structureDisplay)) {
 		Int32 mode = 0;
-		view.structureDisplay = StructureDisplayFromName (structureDisplay, mode) ? mode : 0;
+		view.structureDisplay = StructureDisplayFromString (structureDisplay, mode) ? mode : 0;
 		view.saveStructureDisplay = true;
 	}
 	if (const GS::ObjectState* renovationFilter = given.GetObject ("renovationFilterGuid"))
