@@ -38,6 +38,15 @@ void acstub::model::RestoreProject (Session& session, ProjectState&& project)
 	project.planViewOptions = session.project.planViewOptions;
 	project.navigatorViews = std::move (session.project.navigatorViews);
 	std::erase_if (project.navigatorViews, [&] (const auto& entry) { return !project.navigator.Contains (entry.first); });
+	// So do the display filters each window applies; a window keeps a combination or filter only
+	// while it exists.
+	project.graphicOverrides.applied = std::move (session.project.graphicOverrides.applied);
+	std::erase_if (project.graphicOverrides.applied, [&] (const auto& entry) {
+		return !IsNullGuid (entry.second) && !project.graphicOverrides.combinations.Contains (entry.second);
+	});
+	project.renovationFilters.active = std::move (session.project.renovationFilters.active);
+	std::erase_if (project.renovationFilters.active, [&] (const auto& entry) { return !project.renovationFilters.filters.Contains (entry.second); });
+	project.structureDisplays = std::move (session.project.structureDisplays);
 	session.project = std::move (project);
 	if (!IsNullGuid (session.currentDatabase) && FindDatabase (session.project, session.currentDatabase) == nullptr) {
 		session.currentDatabase = APINULLGuid;
