@@ -623,8 +623,9 @@ struct ProjectState {
 	std::vector<ModelViewOptionCombination> modelViewOptions;	// index = position + 1
 	PlanViewOptionsData            planViewOptions;
 	std::unordered_map<API_Guid, API_NavigatorView> navigatorViews;
-	// The display filters of the windows (GraphicOverrides/, DisplayFilters/), undone with the step
-	// that changed them; a window without a structure display of its own shows the entire structure.
+	// The display filters of the windows (GraphicOverrides/, DisplayFilters/): the lists are undone
+	// with the step that changed them, what each window applies never (RestoreProject); a window
+	// without a structure display of its own shows the entire structure.
 	GraphicOverrideStore           graphicOverrides;
 	RenovationFilterStore          renovationFilters;
 	std::map<std::string, Int32>   structureDisplays;	// API_StructureDisplayModeID by window key
