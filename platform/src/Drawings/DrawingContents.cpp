@@ -186,7 +186,8 @@ void SaveDrawingContents (const ProjectState& project, short, Json& file)
 		file["drawingContents"] = std::move (contents);
 }
 
-// A Drawing the file keeps no box for shows its source as the file has it.
+// A Drawing the file keeps no box for (one the file was written with) shows its source as it is,
+// until its first update.
 void LoadDrawingContents (const Json& file, ProjectState& project, short&)
 {
 	project.drawingSourceBoxes.clear ();
@@ -195,17 +196,12 @@ void LoadDrawingContents (const Json& file, ProjectState& project, short&)
 		const Json& box = Member (item, "sourceBox", where);
 		if (!box.is_array () || box.size () != 4)
 			throw std::runtime_error (where + ".sourceBox: expected four numbers");
+		const ElementData* element = FindElement (project, drawing);
+		if (element == nullptr || element->element.header.type.typeID != API_DrawingID)
+			throw std::runtime_error (where + ".drawing: names no Drawing of the project");
 		const std::string at = where + ".sourceBox";
 		project.drawingSourceBoxes[drawing] = { ReadNumber (box[0], at), ReadNumber (box[1], at), ReadNumber (box[2], at), ReadNumber (box[3], at) };
 	});
-	for (const API_Guid& guid : project.elementOrder) {
-		const ElementData* element = FindElement (project, guid);
-		if (element == nullptr || element->element.header.type.typeID != API_DrawingID || project.drawingSourceBoxes.count (guid) > 0)
-			continue;
-		if (const API_NavigatorItem* view = project.navigator.Find (element->element.drawing.drawingGuid))
-			if (const std::optional<API_Box> source = SourceBoxOf (project, *view))
-				project.drawingSourceBoxes[guid] = *source;
-	}
 }
 
 void CheckDrawingContents (const ProjectState& project, std::vector<std::string>& broken)
