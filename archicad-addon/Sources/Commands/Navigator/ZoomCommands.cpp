@@ -3,6 +3,7 @@
 #include "Commands/Navigator/NavigatorCommands.hpp"
 
 #include "Converters/FieldRanges.hpp"
+#include "Converters/ViewRules.hpp"
 #include "Framework/Databases.hpp"
 
 #include "ACAPI/APISelection.hpp"
@@ -13,11 +14,6 @@
 namespace {
 
 // ---- transformations ------------------------------------------------------------------------
-
-double RotationOfTransformation (const API_Tranmat& transformation)
-{
-	return std::atan2 (transformation.tmx[4], transformation.tmx[0]);
-}
 
 GS::ObjectState CreateZoomBoxObjectState (const API_Box& box)
 {
