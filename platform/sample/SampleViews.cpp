@@ -219,6 +219,8 @@ void SaveGroundFloorZoom ()
 		ACAPI_Navigator_ChangeNavigatorView (&view, &settings);
 		return;
 	}
+}
+
 // The renovation filters whose names the Renovation Filter category's values name, and two
 // graphic override combinations, the first of them applied.
 void AddDisplayFilters ()

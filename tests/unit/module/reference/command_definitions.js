@@ -20846,6 +20846,73 @@ var gCommands = [{
 },
                 "outputScheme": null
             },{
+                "name": "UpdateDrawings",
+                "version": "1.1.4",
+                "description": "Performs a drawing update on the given elements.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetDrawingContentBoxes",
+                "version": "1.7.3",
+                "description": "Returns the full content box of the given Drawing elements, independent of their frames, as ACAPI_Drawing_GetFullDrawingContentBox reports it. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "contentBoxes": {
+            "type": "array",
+            "description": "One entry per input element, in the same order.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "contentBox": {
+                                "$ref": "#/BoundingBox2D"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "contentBox"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "contentBoxes"
+    ]
+}
+            },{
                 "name": "GetDatabaseIdFromNavigatorItemId",
                 "version": "1.1.4",
                 "description": "Gets the ID of the database associated with the supplied navigator item id",
@@ -21141,6 +21208,138 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "CreateLayout",
+                "version": "1.4.0",
+                "description": "Creates Layouts and their backing master layouts. Each layout rests on a master layout given by its Layout Book item or by its whole name; a master layout of that name is created first when none exists. Archicad makes a new layout the first child of its parent; position or previousNavigatorItemId moves it, in an undoable step. Each item answers the new layout's database id or its own error.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "layoutsData": {
+            "type": "array",
+            "description": "The layouts to create, one answer item each, in this order. A master layout that an item creates is found by name by the items after it.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "masterLayoutName": {
+                        "type": "string",
+                        "description": "The master layout by its whole name (exact and case-sensitive). When no master layout has this name, one of this name is created (cut to 255 characters).",
+                        "minLength": 1
+                    },
+                    "masterNavigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The Layout Book item of an existing master layout; wins over masterLayoutName."
+                    },
+                    "layoutName": {
+                        "type": "string",
+                        "description": "The name of the new layout; cut to 255 characters.",
+                        "minLength": 1
+                    },
+                    "parentNavigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The Layout Book subset in which the layout is created; the Layout Book's root when omitted."
+                    },
+                    "previousNavigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The sibling after which the new layout is placed; it must be a child of the parent. Cannot be combined with position."
+                    },
+                    "position": {
+                        "type": "string",
+                        "description": "first: the new layout stays the first child of its parent; last: it goes after the parent's other children (the masters folder aside). Cannot be combined with previousNavigatorItemId.",
+                        "enum": [
+                            "first",
+                            "last"
+                        ]
+                    },
+                    "paperWidth": {
+                        "type": "number",
+                        "description": "The paper width in millimetres. With paperHeight, both greater than 0, it sets the size of the new layout and of a master layout that this item creates; a master layout found is never resized. Wins over layoutParameters.horizontalSize."
+                    },
+                    "paperHeight": {
+                        "type": "number",
+                        "description": "The paper height in millimetres; see paperWidth. Wins over layoutParameters.verticalSize."
+                    },
+                    "layoutParameters": {
+                        "type": "object",
+                        "description": "The settings of the new layout; what is not given is taken from its master layout (sizes, margins, displayMasterLayoutBelow) or left off.",
+                        "properties": {
+                            "horizontalSize": {
+                                "type": "number",
+                                "description": "The paper width in millimetres; a layout shows the paper of its master layout."
+                            },
+                            "verticalSize": {
+                                "type": "number",
+                                "description": "The paper height in millimetres; a layout shows the paper of its master layout."
+                            },
+                            "leftMargin": {
+                                "type": "number",
+                                "description": "The left margin in millimetres."
+                            },
+                            "topMargin": {
+                                "type": "number",
+                                "description": "The top margin in millimetres."
+                            },
+                            "rightMargin": {
+                                "type": "number",
+                                "description": "The right margin in millimetres."
+                            },
+                            "bottomMargin": {
+                                "type": "number",
+                                "description": "The bottom margin in millimetres."
+                            },
+                            "customLayoutNumber": {
+                                "type": "string",
+                                "description": "The layout's own displayed number, used when customLayoutNumbering is true; the layout still counts in its subset's numbering. Cut to 255 bytes of UTF-8 on a character boundary."
+                            },
+                            "customLayoutNumbering": {
+                                "type": "boolean",
+                                "description": "The layout shows customLayoutNumber in place of its automatic number."
+                            },
+                            "doNotIncludeInNumbering": {
+                                "type": "boolean",
+                                "description": "Leaves the layout out of its subset's automatic numbering."
+                            },
+                            "displayMasterLayoutBelow": {
+                                "type": "boolean",
+                                "description": "The master layout is shown below the layout's own content."
+                            }
+                        },
+                        "additionalProperties": false
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "layoutName"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "layoutsData"
+    ]
+},
+                "outputScheme": {
+    "description": "The new layouts, or the error of a missing or malformed layoutsData.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "databases": {
+                    "$ref": "#/DatabaseIdsOrErrors",
+                    "description": "One item per item of layoutsData, in its order: the new layout's database id or the item's error."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "databases"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "CreateLayoutSubset",
                 "version": "1.4.0",
                 "description": "Creates Layout Book subsets.",
@@ -21350,6 +21549,1752 @@ var gCommands = [{
             "additionalProperties": false,
             "required": [
                 "subsetSettings"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateDrawings",
+                "version": "1.4.0",
+                "description": "Creates Drawing elements on the specified or active layout from navigator items.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "drawingsData": {
+            "type": "array",
+            "description": "One object per Drawing to create.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "navigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The view or viewpoint to place."
+                    },
+                    "layoutDatabaseId": {
+                        "$ref": "#/DatabaseId",
+                        "description": "The layout to place the Drawing on; by default the active database."
+                    },
+                    "name": {
+                        "type": "string",
+                        "minLength": 1,
+                        "description": "Custom title name of the new Drawing; giving a name implies nameType CustomName unless nameType is set explicitly."
+                    },
+                    "nameType": {
+                        "$ref": "#/DrawingNameType",
+                        "description": "Defaults to CustomName when name is given, otherwise to the Drawing tool's current default."
+                    },
+                    "position": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "The Drawing's position on the layout: the centre of the Drawing."
+                    },
+                    "scale": {
+                        "type": "number",
+                        "exclusiveMinimum": 0.0,
+                        "description": "Scale ratio applied to the Drawing relative to its source view; default 1.0."
+                    },
+                    "angle": {
+                        "type": "number",
+                        "description": "Rotation angle in radians; default: the Drawing tool's current default."
+                    },
+                    "drawingScale": {
+                        "type": "number",
+                        "description": "The nominal scale of the Drawing; default: the Drawing tool's current default."
+                    },
+                    "modelOffset": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "Offset of the model origin within the Drawing; default: the Drawing tool's current default."
+                    },
+                    "clipPolygon": {
+                        "type": "array",
+                        "minItems": 3,
+                        "description": "Polygon to clip the Drawing with, in layout coordinates (meters on the layout, the coordinate system of position), not in the source view's model coordinates; stored as given: position, angle, scale and modelOffset are not applied to it. A last coordinate equal to the first is dropped.",
+                        "items": {
+                            "$ref": "#/Coordinate2D"
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "navigatorItemId",
+                    "position"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "drawingsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ],
+    "description": "The new Drawings, one element id or error per input item, or an error when Archicad did not run the command's undoable step."
+}
+            },{
+                "name": "ChangeDrawingLink",
+                "version": "1.5.7",
+                "description": "Relinks a Drawing to a different source navigator item.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "drawingsWithNewLinks": {
+            "type": "array",
+            "description": "An existing Drawing and the navigator item it should be relinked to, per item.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId",
+                        "description": "The Drawing to relink."
+                    },
+                    "navigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The new source."
+                    },
+                    "layoutDatabaseId": {
+                        "$ref": "#/DatabaseId",
+                        "description": "The layout that is made current before the new Drawing is created."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "navigatorItemId",
+                    "layoutDatabaseId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "drawingsWithNewLinks"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "type": "array",
+                    "description": "One entry per input item; on success the element id of the new Drawing, which replaces the old one.",
+                    "items": {
+                        "$ref": "#/ElementIdOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ],
+    "description": "The relinked Drawings, or an error when Archicad did not run the command's undoable step."
+}
+            },{
+                "name": "GetLayoutSettings",
+                "version": "1.1.7",
+                "description": "Gets settings of layouts, including their master layout and Layout Info Panel custom data fields.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "layoutDatabaseIds": {
+            "type": "array",
+            "description": "The layouts and master layouts, one answer item each, in this order.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "databaseId": {
+                        "$ref": "#/DatabaseId",
+                        "description": "The layout or master layout by its database."
+                    },
+                    "navigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The layout or master layout by its Layout Book item; wins over databaseId."
+                    }
+                },
+                "additionalProperties": false
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "layoutDatabaseIds"
+    ]
+},
+                "outputScheme": {
+    "description": "The settings, or the error of a missing or malformed layoutDatabaseIds.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "layoutSettings": {
+                    "type": "array",
+                    "description": "One item per item of layoutDatabaseIds, in its order: the settings or the item's error.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "layoutName": {
+                                        "type": "string",
+                                        "description": "The name of the layout (its database's name)."
+                                    },
+                                    "horizontalSize": {
+                                        "type": "number",
+                                        "description": "The paper width in millimetres; a layout has its master layout's."
+                                    },
+                                    "verticalSize": {
+                                        "type": "number",
+                                        "description": "The paper height in millimetres; a layout has its master layout's."
+                                    },
+                                    "leftMargin": {
+                                        "type": "number",
+                                        "description": "The left margin in millimetres."
+                                    },
+                                    "topMargin": {
+                                        "type": "number",
+                                        "description": "The top margin in millimetres."
+                                    },
+                                    "rightMargin": {
+                                        "type": "number",
+                                        "description": "The right margin in millimetres."
+                                    },
+                                    "bottomMargin": {
+                                        "type": "number",
+                                        "description": "The bottom margin in millimetres."
+                                    },
+                                    "customLayoutNumber": {
+                                        "type": "string",
+                                        "description": "The layout's own displayed number, used when customLayoutNumbering is true."
+                                    },
+                                    "customLayoutNumbering": {
+                                        "type": "boolean",
+                                        "description": "The layout shows customLayoutNumber in place of its automatic number."
+                                    },
+                                    "doNotIncludeInNumbering": {
+                                        "type": "boolean",
+                                        "description": "The layout is left out of its subset's automatic numbering."
+                                    },
+                                    "displayMasterLayoutBelow": {
+                                        "type": "boolean",
+                                        "description": "The master layout is shown below the layout's own content."
+                                    },
+                                    "masterLayoutDatabaseId": {
+                                        "$ref": "#/DatabaseId",
+                                        "description": "The layout's master layout; absent for a master layout and for a layout without one."
+                                    },
+                                    "masterNavigatorItemId": {
+                                        "$ref": "#/NavigatorItemId",
+                                        "description": "The Layout Book item of the layout's master layout, when it is found."
+                                    },
+                                    "masterLayoutName": {
+                                        "type": "string",
+                                        "description": "The name of the layout's master layout, when it can be read."
+                                    },
+                                    "customData": {
+                                        "type": "array",
+                                        "description": "The layout's Layout Info custom field values; absent when it has none.",
+                                        "items": {
+                                            "$ref": "#/LayoutCustomData"
+                                        }
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "layoutName",
+                                    "horizontalSize",
+                                    "verticalSize",
+                                    "leftMargin",
+                                    "topMargin",
+                                    "rightMargin",
+                                    "bottomMargin",
+                                    "customLayoutNumber",
+                                    "customLayoutNumbering",
+                                    "doNotIncludeInNumbering",
+                                    "displayMasterLayoutBelow"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "layoutSettings"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetLayoutSettings",
+                "version": "1.1.7",
+                "description": "Sets settings of layouts, including their master layout and Layout Info Panel custom data fields.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "layoutsData": {
+            "type": "array",
+            "description": "One entry per layout or master layout to change, each answered by an execution result in this order. The changes of an entry are made in turn (master layout, name, settings, custom data); a failure ends the entry, keeping what it changed before.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "layoutDatabaseId": {
+                        "$ref": "#/DatabaseId",
+                        "description": "The layout or master layout by its database."
+                    },
+                    "layoutNavigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The layout or master layout by its Layout Book item; wins over layoutDatabaseId."
+                    },
+                    "layoutName": {
+                        "type": "string",
+                        "description": "The new name of the layout's database (its navigator item's custom name is not touched); cut to 255 characters, which then fails the item after the rename."
+                    },
+                    "horizontalSize": {
+                        "type": "number",
+                        "description": "The paper width in millimetres; master layouts only (their layouts follow)."
+                    },
+                    "verticalSize": {
+                        "type": "number",
+                        "description": "The paper height in millimetres; master layouts only (their layouts follow)."
+                    },
+                    "leftMargin": {
+                        "type": "number",
+                        "description": "The left margin in millimetres."
+                    },
+                    "topMargin": {
+                        "type": "number",
+                        "description": "The top margin in millimetres."
+                    },
+                    "rightMargin": {
+                        "type": "number",
+                        "description": "The right margin in millimetres."
+                    },
+                    "bottomMargin": {
+                        "type": "number",
+                        "description": "The bottom margin in millimetres."
+                    },
+                    "customLayoutNumber": {
+                        "type": "string",
+                        "description": "The layout's own displayed number; cut to 255 bytes of UTF-8 on a character boundary."
+                    },
+                    "customLayoutNumbering": {
+                        "type": "boolean",
+                        "description": "The layout shows customLayoutNumber in place of its automatic number."
+                    },
+                    "doNotIncludeInNumbering": {
+                        "type": "boolean",
+                        "description": "Leaves the layout out of its subset's automatic numbering."
+                    },
+                    "showMasterBelow": {
+                        "type": "boolean",
+                        "description": "Shows the master layout below the layout (GetLayoutSettings answers it as displayMasterLayoutBelow). A change Archicad does not take over, as for a master layout, fails the item after the other changes were written."
+                    },
+                    "masterNavigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The new master layout of a layout, by its Layout Book item."
+                    },
+                    "masterLayoutDatabaseId": {
+                        "$ref": "#/DatabaseId",
+                        "description": "The new master layout of a layout, by its database; used when masterNavigatorItemId is absent."
+                    },
+                    "masterLayoutName": {
+                        "type": "string",
+                        "description": "The new master layout of a layout, by its whole name; used when neither of the two above is given.",
+                        "minLength": 1
+                    },
+                    "customData": {
+                        "type": "array",
+                        "description": "Replaces the layout's Layout Info custom field values: afterwards the layout holds exactly the values listed here, and a field not listed loses its value (an empty list clears them all). Omit customData to keep the values as they are. An item without a value, or without a usable key (none given, a name the custom scheme lacks, a key that is no guid), is left out.",
+                        "items": {
+                            "$ref": "#/LayoutCustomDataToSet"
+                        }
+                    }
+                },
+                "additionalProperties": false
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "layoutsData"
+    ]
+},
+                "outputScheme": {
+    "description": "The results, or the error of a missing or malformed layoutsData.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetLayoutCustomScheme",
+                "version": "1.1.7",
+                "description": "Gets the Layout Info Panel custom field definitions (name and key) from Book Settings.",
+                "inputScheme": null,
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "customScheme": {
+            "type": "array",
+            "description": "The custom fields in the Layout Book's order; empty when it defines none or cannot be read.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "customSchemeKey": {
+                        "type": "string",
+                        "description": "The field's key: its guid as text, as customData items take it."
+                    },
+                    "customSchemeName": {
+                        "type": "string",
+                        "description": "The field's name."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "customSchemeKey",
+                    "customSchemeName"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "customScheme"
+    ]
+}
+            },{
+                "name": "GetDrawingNumberingGridLines",
+                "version": "1.8.0",
+                "description": "Gets the lines of the grid of the grid-based drawing numbering of the current layout (start and end point, pen index, line type index), for example to find which grid cell a drawing on the layout sits in.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "lines": {
+                    "type": "array",
+                    "description": "The lines of the grid, in layout coordinates.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "begC": {
+                                "$ref": "#/Coordinate2D",
+                                "description": "Start point of the line, in layout coordinates."
+                            },
+                            "endC": {
+                                "$ref": "#/Coordinate2D",
+                                "description": "End point of the line, in layout coordinates."
+                            },
+                            "penIndex": {
+                                "type": "integer",
+                                "description": "The index of the pen of the line."
+                            },
+                            "lineTypeIndex": {
+                                "type": "integer",
+                                "description": "The index of the line type of the line."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "begC",
+                            "endC",
+                            "penIndex",
+                            "lineTypeIndex"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "lines"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetModelViewOptions",
+                "version": "1.1.4",
+                "description": "Gets all model view options",
+                "inputScheme": null,
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "modelViewOptions": {
+            "type": "array",
+            "description": "The model view option combinations in the order of their indices, from 1. A combination that cannot be read is left out.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the combination."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "modelViewOptions"
+    ]
+}
+            },{
+                "name": "FindModelViewOption",
+                "version": "1.8.0",
+                "description": "Finds a model view option combination by id or by name and returns its index, id, name and flags. The id wins when both are given; a combination that Archicad's search by id misses is found by a scan of all combinations. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "modelViewOptionId": {
+            "type": "object",
+            "description": "The identifier of a model view option combination.",
+            "properties": {
+                "guid": {
+                    "$ref": "#/Guid"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "guid"
+            ]
+        },
+        "name": {
+            "type": "string",
+            "description": "The name of the combination, as shown in Document > Model View > Model View Options."
+        }
+    },
+    "additionalProperties": false,
+    "oneOf": [
+        {
+            "required": [
+                "modelViewOptionId"
+            ]
+        },
+        {
+            "required": [
+                "name"
+            ]
+        }
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "index": {
+                    "type": "integer",
+                    "description": "The index of the combination, from 1."
+                },
+                "modelViewOptionId": {
+                    "type": "object",
+                    "description": "The identifier of a model view option combination.",
+                    "properties": {
+                        "guid": {
+                            "$ref": "#/Guid"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "guid"
+                    ]
+                },
+                "name": {
+                    "type": "string",
+                    "description": "The name of the combination."
+                },
+                "flags": {
+                    "type": "integer",
+                    "description": "The flags of the combination as Archicad returns them."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "index",
+                "modelViewOptionId",
+                "name",
+                "flags"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetViewOptions",
+                "version": "1.8.0",
+                "description": "Gets the model view options and on-screen view options of the current plan window, and the index of the model view option combination it applies.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "modelViewOptionIndex": {
+                    "type": "integer",
+                    "description": "The index of the model view option combination the window applies, in the order of GetModelViewOptions from 1."
+                },
+                "viewOptions": {
+                    "type": "object",
+                    "properties": {
+                        "modelViewOptions": {
+                            "type": "object",
+                            "description": "The model view options of the window, named after the API members.",
+                            "properties": {
+                                "doorMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "windowMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "skylightMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "sectionMarker": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "beamMethod": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "roofShellMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "showColumnSymbol": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "slabMethod": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "coluHiddenlineUnderSlabs": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "beamHiddenlineUnderSlabs": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "zoneHideZoneStamp": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "curtainWall": {
+                                    "type": "object",
+                                    "description": "The curtain wall part.",
+                                    "properties": {
+                                        "cwFrameDetailLevel": {
+                                            "type": "integer",
+                                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                        },
+                                        "cwPanelDetailLevel": {
+                                            "type": "integer",
+                                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                        },
+                                        "cwJunctionDetailLevel": {
+                                            "type": "integer",
+                                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                        },
+                                        "cwAccessoryDetailLevel": {
+                                            "type": "integer",
+                                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                        }
+                                    },
+                                    "additionalProperties": true
+                                },
+                                "stair": {
+                                    "type": "object",
+                                    "description": "The stair part.",
+                                    "properties": {
+                                        "stair3DDetailLevel": {
+                                            "type": "integer",
+                                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                        },
+                                        "stairFloorPlanVisualization": {
+                                            "type": "integer",
+                                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                        },
+                                        "showStairHeadroom": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairFloorPlanCompWalkingLine": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairFloorPlanCompNumbering": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairFloorPlanCompUPDOWNText": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairFloorPlanCompDescription": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairFloorPlanCompTreadAccessories": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairFloorPlanCompStructureBeamSupport": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairFloorPlanCompStructureStringers": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairFloorPlanCompStructureCantilevered": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairReflectedCompWalkingLine": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairReflectedCompDescription": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairReflectedCompStructureBeamSupport": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairReflectedCompStructureStringers": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairReflectedCompStructureCantilevered": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairSchemeSurfaceIndex": {
+                                            "type": "integer",
+                                            "description": "An attribute index, a signed 32-bit value."
+                                        },
+                                        "stairSchemeCutLineIndex": {
+                                            "type": "integer",
+                                            "description": "An attribute index, a signed 32-bit value."
+                                        },
+                                        "stairSchemeCutLinePenIndex": {
+                                            "type": "integer",
+                                            "description": "A pen index, a signed 16-bit value (-32768 to 32767)."
+                                        },
+                                        "stairSchemeUncutLineIndex": {
+                                            "type": "integer",
+                                            "description": "An attribute index, a signed 32-bit value."
+                                        },
+                                        "stairSchemeUncutLinePenIndex": {
+                                            "type": "integer",
+                                            "description": "A pen index, a signed 16-bit value (-32768 to 32767)."
+                                        }
+                                    },
+                                    "additionalProperties": true
+                                },
+                                "railing": {
+                                    "type": "object",
+                                    "description": "The railing part.",
+                                    "properties": {
+                                        "railing3DDetailLevel": {
+                                            "type": "integer",
+                                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                        },
+                                        "railing2DDisplayCompPosts": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "railing2DDisplayCompTopRail": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "railing2DDisplayCompHandrails": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "railing2DDisplayCompRails": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "railing2DDisplayCompInnerPosts": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "railing2DDisplayCompBalusters": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "railing2DDisplayCompPanels": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "railingSchemeSurfaceIndex": {
+                                            "type": "integer",
+                                            "description": "An attribute index, a signed 32-bit value."
+                                        },
+                                        "railingSchemeCutLineIndex": {
+                                            "type": "integer",
+                                            "description": "An attribute index, a signed 32-bit value."
+                                        },
+                                        "railingSchemeCutLinePenIndex": {
+                                            "type": "integer",
+                                            "description": "A pen index, a signed 16-bit value (-32768 to 32767)."
+                                        },
+                                        "railingSchemeUncutLineIndex": {
+                                            "type": "integer",
+                                            "description": "An attribute index, a signed 32-bit value."
+                                        },
+                                        "railingSchemeUncutLinePenIndex": {
+                                            "type": "integer",
+                                            "description": "A pen index, a signed 16-bit value (-32768 to 32767)."
+                                        }
+                                    },
+                                    "additionalProperties": true
+                                }
+                            },
+                            "additionalProperties": true
+                        },
+                        "onScreenViewOptions": {
+                            "type": "object",
+                            "description": "The on-screen view options of the window, named after the API members.",
+                            "properties": {
+                                "wallMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "showRoofPivLine": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "showFillHandles": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "lineWeight": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "textMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "figureMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "showExtrudedBodies": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "camPathViewMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "wallMethod": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "showMarkerRange": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "filldrawingMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "splineMode": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "showDrawingFrames": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "showMasterItems": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "boldCutLines": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "showSourceMarkerBound": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "showDimensionAllLines": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "showOpeningCuttingBodies": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "showOpeningReferences": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                }
+                            },
+                            "additionalProperties": true
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "modelViewOptions",
+                        "onScreenViewOptions"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "modelViewOptionIndex",
+                "viewOptions"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetViewOptions",
+                "version": "1.8.0",
+                "description": "Switches the current plan window to a model view option combination by index, and/or changes the given model view options and on-screen view options.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "modelViewOptionIndex": {
+            "type": "integer",
+            "minimum": 1,
+            "description": "Switches the window to the combination with this index (from 1, as GetModelViewOptions lists them). Without viewOptions only the combination is switched."
+        },
+        "viewOptions": {
+            "type": "object",
+            "description": "The fields to change, named as in the answer of GetViewOptions; fields not given keep their current value. An integer that does not fit its field is refused.",
+            "properties": {
+                "modelViewOptions": {
+                    "type": "object",
+                    "description": "The model view options of the window, named after the API members.",
+                    "properties": {
+                        "doorMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "windowMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "skylightMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "sectionMarker": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "beamMethod": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "roofShellMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "showColumnSymbol": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "slabMethod": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "coluHiddenlineUnderSlabs": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "beamHiddenlineUnderSlabs": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "zoneHideZoneStamp": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "curtainWall": {
+                            "type": "object",
+                            "description": "The curtain wall part.",
+                            "properties": {
+                                "cwFrameDetailLevel": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "cwPanelDetailLevel": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "cwJunctionDetailLevel": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "cwAccessoryDetailLevel": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                }
+                            },
+                            "additionalProperties": true
+                        },
+                        "stair": {
+                            "type": "object",
+                            "description": "The stair part.",
+                            "properties": {
+                                "stair3DDetailLevel": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "stairFloorPlanVisualization": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "showStairHeadroom": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairFloorPlanCompWalkingLine": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairFloorPlanCompNumbering": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairFloorPlanCompUPDOWNText": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairFloorPlanCompDescription": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairFloorPlanCompTreadAccessories": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairFloorPlanCompStructureBeamSupport": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairFloorPlanCompStructureStringers": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairFloorPlanCompStructureCantilevered": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairReflectedCompWalkingLine": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairReflectedCompDescription": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairReflectedCompStructureBeamSupport": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairReflectedCompStructureStringers": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairReflectedCompStructureCantilevered": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairSchemeSurfaceIndex": {
+                                    "type": "integer",
+                                    "description": "An attribute index, a signed 32-bit value."
+                                },
+                                "stairSchemeCutLineIndex": {
+                                    "type": "integer",
+                                    "description": "An attribute index, a signed 32-bit value."
+                                },
+                                "stairSchemeCutLinePenIndex": {
+                                    "type": "integer",
+                                    "description": "A pen index, a signed 16-bit value (-32768 to 32767)."
+                                },
+                                "stairSchemeUncutLineIndex": {
+                                    "type": "integer",
+                                    "description": "An attribute index, a signed 32-bit value."
+                                },
+                                "stairSchemeUncutLinePenIndex": {
+                                    "type": "integer",
+                                    "description": "A pen index, a signed 16-bit value (-32768 to 32767)."
+                                }
+                            },
+                            "additionalProperties": true
+                        },
+                        "railing": {
+                            "type": "object",
+                            "description": "The railing part.",
+                            "properties": {
+                                "railing3DDetailLevel": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "railing2DDisplayCompPosts": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "railing2DDisplayCompTopRail": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "railing2DDisplayCompHandrails": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "railing2DDisplayCompRails": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "railing2DDisplayCompInnerPosts": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "railing2DDisplayCompBalusters": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "railing2DDisplayCompPanels": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "railingSchemeSurfaceIndex": {
+                                    "type": "integer",
+                                    "description": "An attribute index, a signed 32-bit value."
+                                },
+                                "railingSchemeCutLineIndex": {
+                                    "type": "integer",
+                                    "description": "An attribute index, a signed 32-bit value."
+                                },
+                                "railingSchemeCutLinePenIndex": {
+                                    "type": "integer",
+                                    "description": "A pen index, a signed 16-bit value (-32768 to 32767)."
+                                },
+                                "railingSchemeUncutLineIndex": {
+                                    "type": "integer",
+                                    "description": "An attribute index, a signed 32-bit value."
+                                },
+                                "railingSchemeUncutLinePenIndex": {
+                                    "type": "integer",
+                                    "description": "A pen index, a signed 16-bit value (-32768 to 32767)."
+                                }
+                            },
+                            "additionalProperties": true
+                        }
+                    },
+                    "additionalProperties": true
+                },
+                "onScreenViewOptions": {
+                    "type": "object",
+                    "description": "The on-screen view options of the window, named after the API members.",
+                    "properties": {
+                        "wallMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "showRoofPivLine": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "showFillHandles": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "lineWeight": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "textMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "figureMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "showExtrudedBodies": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "camPathViewMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "wallMethod": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "showMarkerRange": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "filldrawingMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "splineMode": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "showDrawingFrames": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "showMasterItems": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "boldCutLines": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "showSourceMarkerBound": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "showDimensionAllLines": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "showOpeningCuttingBodies": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "showOpeningReferences": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        }
+                    },
+                    "additionalProperties": true
+                }
+            },
+            "additionalProperties": false
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": null
+            },{
+                "name": "GetViewSettings",
+                "version": "1.1.4",
+                "description": "Gets the view settings of navigator items",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorItemIds": {
+            "$ref": "#/NavigatorItemIds"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "navigatorItemIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "viewSettings": {
+            "type": "array",
+            "description": "The view settings or an error per input item, in input order.",
+            "items": {
+                "$ref": "#/ViewSettingsOrError"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "viewSettings"
+    ]
+}
+            },{
+                "name": "SetViewSettings",
+                "version": "1.1.4",
+                "description": "Sets the view settings of navigator items",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorItemIdsWithViewSettings": {
+            "type": "array",
+            "description": "The views of the View Map and the settings to give them; settings not given keep their value.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "navigatorItemId": {
+                        "$ref": "#/NavigatorItemId"
+                    },
+                    "viewSettings": {
+                        "$ref": "#/ViewSettings"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "navigatorItemId",
+                    "viewSettings"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "navigatorItemIdsWithViewSettings"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResults": {
+            "$ref": "#/ExecutionResults"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResults"
+    ]
+}
+            },{
+                "name": "GetActiveGraphicalOverrideCombination",
+                "version": "1.7.2",
+                "description": "Gets the graphic override combination applied to the current window, with its id and name. Available from Archicad 30.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "description": "The combination applied to the current window; empty when it applies none.",
+            "properties": {
+                "combinationId": {
+                    "$ref": "#/GuidId",
+                    "description": "The id of the applied graphic override combination."
+                },
+                "name": {
+                    "type": "string",
+                    "description": "Its name; left out when the combination cannot be read."
+                }
+            },
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetActiveGraphicalOverrideCombination",
+                "version": "1.7.2",
+                "description": "Applies a graphic override combination, given by id or by name, to the current window. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "combinationId": {
+            "type": "object",
+            "description": "The id of the graphic override combination to apply.",
+            "properties": {
+                "guid": {
+                    "$ref": "#/Guid"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "guid"
+            ]
+        },
+        "name": {
+            "type": "string",
+            "description": "The name of the combination to apply, exactly as shown in Document > Graphic Overrides > Graphic Override Combinations."
+        }
+    },
+    "additionalProperties": false,
+    "oneOf": [
+        {
+            "required": [
+                "combinationId"
+            ]
+        },
+        {
+            "required": [
+                "name"
+            ]
+        }
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetRenovationFilters",
+                "version": "1.8.0",
+                "description": "Gets the renovation filters of the project, and the one the current window uses (Document > Renovation > Renovation Filter).",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "renovationFilters": {
+                    "type": "array",
+                    "description": "The renovation filters of the project, in Archicad's order.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "renovationFilterId": {
+                                "$ref": "#/GuidId"
+                            },
+                            "name": {
+                                "type": "string",
+                                "description": "The name of the filter; empty when it cannot be read."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "renovationFilterId",
+                            "name"
+                        ]
+                    }
+                },
+                "activeRenovationFilterId": {
+                    "$ref": "#/GuidId",
+                    "description": "The filter the current window uses; left out when it has none or it cannot be read."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "renovationFilters"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetActiveRenovationFilter",
+                "version": "1.8.0",
+                "description": "Sets the renovation filter of the current window (Document > Renovation > Renovation Filter), given by its renovationFilterId from GetRenovationFilters or by its name.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "renovationFilterId": {
+            "$ref": "#/GuidId",
+            "description": "The id of the filter, as GetRenovationFilters lists it; takes precedence over name."
+        },
+        "name": {
+            "type": "string",
+            "minLength": 1,
+            "description": "The name of the filter; an exact match wins over one without regard to letter case."
+        }
+    },
+    "additionalProperties": false,
+    "anyOf": [
+        {
+            "required": [
+                "renovationFilterId"
+            ]
+        },
+        {
+            "required": [
+                "name"
+            ]
+        }
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetGhostStorySettings",
+                "version": "1.8.0",
+                "description": "Gets the Trace & Reference ghost story settings of the floor plan: whether it is on, whether one story, the story above or the one below is shown, which story, its color and the element types shown in it.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "on": {
+                    "type": "boolean",
+                    "description": "Whether the ghost story is shown on the floor plan."
+                },
+                "showOne": {
+                    "type": "boolean",
+                    "description": "Whether the story at storyIndex is the ghost story."
+                },
+                "showAbove": {
+                    "type": "boolean",
+                    "description": "Whether the story above the current one is the ghost story."
+                },
+                "showBelow": {
+                    "type": "boolean",
+                    "description": "Whether the story below the current one is the ghost story."
+                },
+                "storyIndex": {
+                    "type": "integer",
+                    "description": "The index of the ghost story, as GetStories reports it; meaningful when showOne is true."
+                },
+                "ghostColor": {
+                    "$ref": "#/ColorRGB",
+                    "description": "The color the ghost story is drawn in."
+                },
+                "filter": {
+                    "type": "array",
+                    "description": "The element types shown in the ghost story. Types without an element type name are left out, so passing this list back to SetGhostStorySettings hides them.",
+                    "items": {
+                        "$ref": "#/ElementType"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "on",
+                "showOne",
+                "showAbove",
+                "showBelow",
+                "storyIndex",
+                "ghostColor",
+                "filter"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetGhostStorySettings",
+                "version": "1.8.0",
+                "description": "Sets the Trace & Reference ghost story settings of the floor plan through its ghost record, which is created when the floor plan has none.",
+                "inputScheme": {
+    "type": "object",
+    "description": "Every field is optional; a field left out keeps its current value.",
+    "properties": {
+        "on": {
+            "type": "boolean",
+            "description": "Whether the ghost story is shown."
+        },
+        "showOne": {
+            "type": "boolean",
+            "description": "Show the story at storyIndex. At most one of showOne, showAbove and showBelow can be true; when none given is true, those not given keep their current value."
+        },
+        "showAbove": {
+            "type": "boolean",
+            "description": "Show the story above the current one."
+        },
+        "showBelow": {
+            "type": "boolean",
+            "description": "Show the story below the current one."
+        },
+        "storyIndex": {
+            "type": "integer",
+            "description": "The story to show when showOne is true; it must be a story of the project."
+        },
+        "ghostColor": {
+            "$ref": "#/ColorRGB",
+            "description": "The color the ghost story is drawn in."
+        },
+        "filter": {
+            "type": "array",
+            "description": "The element types to show; the others are hidden.",
+            "items": {
+                "$ref": "#/ElementType"
+            }
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetStructureDisplay",
+                "version": "1.7.3",
+                "description": "Gets the Partial Structure Display (EntireStructure, CoreOnly, WithoutFinishes or StructureOnly) of the current window, and whether it is the 3D window. Available from Archicad 27.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "structureDisplay": {
+                    "type": "string",
+                    "enum": [
+                        "EntireStructure",
+                        "CoreOnly",
+                        "WithoutFinishes",
+                        "StructureOnly"
+                    ],
+                    "description": "The Partial Structure Display of the current window."
+                },
+                "is3D": {
+                    "type": "boolean",
+                    "description": "True when the setting belongs to the 3D window."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "structureDisplay",
+                "is3D"
+            ]
+        },
+        {
+            "type": "object",
+            "description": "The error that kept the command from answering.",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "Archicad's error code."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "What went wrong."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "SetStructureDisplay",
+                "version": "1.7.3",
+                "description": "Sets the Partial Structure Display (EntireStructure, CoreOnly, WithoutFinishes or StructureOnly) of the current window, e.g. the floor plan, a section or the 3D window. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "structureDisplay": {
+            "type": "string",
+            "enum": [
+                "EntireStructure",
+                "CoreOnly",
+                "WithoutFinishes",
+                "StructureOnly"
+            ],
+            "description": "The Partial Structure Display to set."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "structureDisplay"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetView2DTransformations",
+                "version": "1.1.7",
+                "description": "Get zoom and rotation of 2D views",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorItemIds": {
+            "$ref": "#/NavigatorItemIds",
+            "description": "The navigator items whose databases are read; when given, databases is not looked at."
+        },
+        "databases": {
+            "$ref": "#/Databases",
+            "description": "The databases to read, when navigatorItemIds is not given. Without either, the current database is read."
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "transformations": {
+                    "type": "array",
+                    "description": "One entry per navigator item or database, in the order of the input.",
+                    "items": {
+                        "$ref": "#/ViewTransformationsOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "transformations"
             ]
         },
         {
@@ -22745,6 +24690,88 @@ var gCommands = [{
             "$ref": "#/ErrorItem"
         }
     ]
+}
+            },{
+                "name": "FitInWindow",
+                "version": "1.3.1",
+                "description": "Zooms to the given elements or fits everything in the window.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements",
+            "description": "The elements to zoom to; without them, or with an empty list, everything is fitted in the window."
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "ZoomToElements",
+                "version": "1.8.0",
+                "description": "Zooms the current window, 2D or 3D, to the given elements: selects them, zooms to the selection and restores the previous selection unless keepSelection is false.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements",
+            "description": "The elements to zoom to."
+        },
+        "keepSelection": {
+            "type": "boolean",
+            "description": "Restore the selection the window had before the command (the default); with false the given elements stay selected.",
+            "default": true
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "SetZoom",
+                "version": "1.7.3",
+                "description": "Zooms the current 2D window to the given box in model coordinates.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "zoomBox": {
+            "$ref": "#/Zoom",
+            "description": "The area to zoom the current 2D window to, in model coordinates (meters). The window keeps its aspect ratio, so the shown area may be larger than the box; the window's rotation is kept."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "zoomBox"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "ResetZoom",
+                "version": "1.7.3",
+                "description": "Steps back in the zoom history of the current window, like Archicad's Zoom Back.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "numberOfStepsBack": {
+            "type": "integer",
+            "description": "The number of steps to go back in the zoom history of the current window.",
+            "minimum": 1,
+            "maximum": 32767,
+            "default": 1
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
 }
             },{
                 "name": "CreateSections",

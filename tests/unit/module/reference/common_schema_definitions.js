@@ -1165,23 +1165,6 @@ var gSchemaDefinitions = {
             ]
         }
     },
-    "NavigatorItemIds": {
-        "type": "array",
-        "description": "A list of navigator items.",
-        "items": {
-            "type": "object",
-            "description": "A navigator item identifier in a list.",
-            "properties": {
-                "navigatorItemId": {
-                    "$ref": "#/NavigatorItemId"
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "navigatorItemId"
-            ]
-        }
-    },
     "NavigatorItemIdOrError": {
         "description": "A navigator item identifier or an error.",
         "oneOf": [
@@ -1201,6 +1184,71 @@ var gSchemaDefinitions = {
                 "$ref": "#/ErrorItem"
             }
         ]
+    },
+    "DatabaseIdsOrErrors": {
+        "type": "array",
+        "description": "One item per input item, in its order: a database id or the item's error.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "properties": {
+                        "databaseId": {
+                            "$ref": "#/DatabaseId"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "databaseId"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "LayoutCustomData": {
+        "type": "object",
+        "description": "The value of one Layout Info custom field of a layout.",
+        "properties": {
+            "customSchemeKey": {
+                "type": "string",
+                "description": "The field's key: its guid as text."
+            },
+            "customSchemeValue": {
+                "type": "string",
+                "description": "The layout's value of the field."
+            },
+            "customSchemeName": {
+                "type": "string",
+                "description": "The field's name in the custom scheme; absent when the scheme holds no name for the key."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "customSchemeKey",
+            "customSchemeValue"
+        ]
+    },
+    "LayoutCustomDataToSet": {
+        "type": "object",
+        "description": "One Layout Info custom field value to write, the field named by its key or by its name.",
+        "properties": {
+            "customSchemeKey": {
+                "type": "string",
+                "description": "The field's key: its guid as text, as GetLayoutCustomScheme answers it."
+            },
+            "customSchemeName": {
+                "type": "string",
+                "description": "The field's name in the custom scheme (the first field of that name); used only when customSchemeKey is absent."
+            },
+            "customSchemeValue": {
+                "type": "string",
+                "description": "The new value."
+            }
+        },
+        "additionalProperties": false
     },
     "Error": {
         "type": "object",
@@ -6730,6 +6778,31 @@ var gSchemaDefinitions = {
             "yMax"
         ],
         "description": "The model box a 2D window shows, edge to edge."
+    },
+    "ViewTransformationsOrError": {
+        "description": "The zoom and rotation of a 2D database, or an error in its place.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "zoom": {
+                        "$ref": "#/Zoom"
+                    },
+                    "rotation": {
+                        "type": "number",
+                        "description": "The rotation of the database's view, in radians."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "zoom",
+                    "rotation"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
     },
     "StoriesParameters": {
         "type": "array",
