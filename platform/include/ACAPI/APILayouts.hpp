@@ -24,5 +24,35 @@ struct API_LayoutInfo {
 };
 
 // ---- layouts and master layouts ---------------------------------------------------------
+// A layout's sizes are its master layout's: a layout on a master keeps no sizes of its own. Its
+// layoutName is its database's name, which ACAPI_Database_ModifyDatabase changes.
+
+// The Book Settings of the Layout Book: its custom fields (Layout Info), custom field guid to
+// name, in the book's order.
+struct API_LayoutBook {
+	GS::HashTable<API_Guid, GS::UniString> customScheme;
+};
+
+// A new layout of the record's name and settings (not its sizes, which are the master's) on the
+// master layout (null: none), with its Layout Book item as the first child of the parent (null:
+// the Layout Book's root; else a subset or the root). The caller is given no id: the new database
+// is the one that was not there before. APIERR_BADPARS for an empty name, a master that is
+// no master layout or a parent that is neither the root nor a subset.
+GSErrCode ACAPI_Navigator_CreateLayout (const API_LayoutInfo* layoutInfo, const API_DatabaseUnId* masterLayoutUnId,
+										const API_Guid* parentGuid = nullptr);
+// The settings of a layout or master layout (null: the current database); APIERR_BADDATABASE for
+// any other database. Attaches a new custom data table when the layout holds values.
+GSErrCode ACAPI_Navigator_GetLayoutSets (API_LayoutInfo* layoutInfo, const API_DatabaseUnId* databaseUnId = nullptr,
+										 void* reserved = nullptr);
+// Writes margins, numbering and the custom layout number; sizes only to a master layout or a
+// layout without one (its layouts follow); showMasterBelow only to a layout: a master layout keeps
+// its own. A custom data table replaces the layout's values with exactly its entries (null keeps
+// them); APIERR_BADPARS, changing nothing, when it names a field the book's scheme lacks.
+GSErrCode ACAPI_Navigator_ChangeLayoutSets (const API_LayoutInfo* layoutInfo, const API_DatabaseUnId* databaseUnId = nullptr);
+GSErrCode ACAPI_Navigator_GetLayoutBook (API_LayoutBook* layoutBook);
+// Draws the master layout of the current window in the context of the layout: its autotexts show
+// that layout's values. APIERR_BADDATABASE when the current database is no master layout or the
+// id names no layout.
+GSErrCode ACAPI_Navigator_SetMasterLayoutOnLayout (const API_DatabaseUnId* layoutUnId);
 
 // ---- subsets ----------------------------------------------------------------------------

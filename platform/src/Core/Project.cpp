@@ -48,24 +48,31 @@ const API_DatabaseInfo& CurrentDatabase (const Session& session)
 
 StoredLayoutSettings LayoutSettingsOf (const ProjectState& project, const API_Guid& database)
 {
-	if (auto stored = project.layoutSettings.find (database); stored != project.layoutSettings.end ())
-		return stored->second;
 	const API_DatabaseInfo* record = FindDatabase (project, database);
-	if (record != nullptr && !IsNullGuid (record->masterLayoutUnId.elemSetId) && record->masterLayoutUnId.elemSetId != database) {
-		if (auto master = project.layoutSettings.find (record->masterLayoutUnId.elemSetId); master != project.layoutSettings.end ()) {
-			StoredLayoutSettings inherited = master->second;
-			inherited.customData.clear ();
-			std::copy (std::begin (record->name), std::end (record->name), std::begin (inherited.info.layoutName));
-			return inherited;
-		}
+	const API_DatabaseInfo* master = record != nullptr && record->typeID == APIWind_LayoutID ? FindDatabase (project, record->masterLayoutUnId.elemSetId) : nullptr;
+	if (master != nullptr && master->typeID != APIWind_MasterLayoutID)
+		master = nullptr;
+	StoredLayoutSettings settings;
+	if (auto stored = project.layoutSettings.find (database); stored != project.layoutSettings.end ()) {
+		settings = stored->second;
+	} else if (master != nullptr && project.layoutSettings.contains (master->databaseUnId.elemSetId)) {
+		settings = project.layoutSettings.at (master->databaseUnId.elemSetId);
+		settings.customData.clear ();
+	} else {
+		settings.info.sizeHor = 420.0;
+		settings.info.sizeVer = 297.0;
+		settings.info.leftMargin = settings.info.topMargin = settings.info.rightMargin = settings.info.bottomMargin = 10.0;
 	}
-	StoredLayoutSettings fresh;
-	fresh.info.sizeHor = 420.0;
-	fresh.info.sizeVer = 297.0;
-	fresh.info.leftMargin = fresh.info.topMargin = fresh.info.rightMargin = fresh.info.bottomMargin = 10.0;
+	// A layout's paper is its master's; its name is its database's.
+	if (master != nullptr) {
+		const StoredLayoutSettings paper = LayoutSettingsOf (project, master->databaseUnId.elemSetId);
+		settings.info.sizeHor = paper.info.sizeHor;
+		settings.info.sizeVer = paper.info.sizeVer;
+	}
 	if (record != nullptr)
-		std::copy (std::begin (record->name), std::end (record->name), std::begin (fresh.info.layoutName));
-	return fresh;
+		std::copy (std::begin (record->name), std::end (record->name), std::begin (settings.info.layoutName));
+	settings.info.customData = nullptr;
+	return settings;
 }
 
 bool IsModelView (API_WindowTypeID type)

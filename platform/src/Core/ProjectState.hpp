@@ -130,6 +130,15 @@ struct StoredLayoutSettings {
 	std::vector<std::pair<API_Guid, GS::UniString>> customData;
 };
 
+// A custom field of the Layout Book's Book Settings (Layout Info).
+struct LayoutCustomField {
+	API_Guid      guid;
+	GS::UniString name;
+};
+struct LayoutCustomFieldKeys {
+	static API_Guid GuidOf (const LayoutCustomField& field) { return field.guid; }
+};
+
 struct FontData {
 	GS::UniString name;
 	double        capitalFactor;
@@ -473,7 +482,10 @@ struct ProjectState {
 	// The settings of layouts and master layouts by database guid (the Layouts domain); a layout
 	// without an entry has those of LayoutSettingsOf. And the Layout Book's custom fields.
 	std::unordered_map<API_Guid, StoredLayoutSettings> layoutSettings;
-	std::vector<std::pair<API_Guid, GS::UniString>> layoutCustomScheme;	// field guid, name
+	IndexedList<LayoutCustomField, LayoutCustomFieldKeys> layoutCustomScheme;	// the book's order
+	// The layout each master layout is drawn in the context of (SetMasterLayoutOnLayout), by master:
+	// what its window shows, not kept in the file.
+	std::unordered_map<API_Guid, API_Guid> masterLayoutContexts;
 	// Attributes change outside undoable steps, and undo and redo leave them as they are (with
 	// attributeRevision, which counts their changes, so that what is made of them is made anew).
 	std::map<API_AttrTypeID, AttributeList> attributes;	// ascending index per type
@@ -620,7 +632,9 @@ const ElementData* FindElement (const ProjectState& project, const API_Guid& gui
 const API_DatabaseInfo* FindDatabase (const ProjectState& project, const API_Guid& guid);
 const API_DatabaseInfo& CurrentDatabase (const Session& session);
 // The stored settings of a layout or master layout, or, when none are stored, those of its master
-// layout, else a new layout's (an A3 sheet, landscape, with 10 mm margins, named after the database).
+// layout (without its custom values), else a new layout's (an A3 sheet, landscape, with 10 mm
+// margins). A layout on a master has the master's paper size whatever it stores; the name is always
+// the database's, and customData stays null (the values are in the answer's list).
 StoredLayoutSettings LayoutSettingsOf (const ProjectState& project, const API_Guid& database);
 bool IsModelView (API_WindowTypeID type);
 const AttributeData* FindAttribute (const ProjectState& project, API_AttrTypeID type, API_AttributeIndex index);

@@ -20818,6 +20818,430 @@ var gCommands = [{
         },{
             "name": "Navigator Commands",
             "commands": [{
+                "name": "CreateLayout",
+                "version": "1.4.0",
+                "description": "Creates Layouts and their backing master layouts. Each layout rests on a master layout given by its Layout Book item or by its whole name; a master layout of that name is created first when none exists. Archicad makes a new layout the first child of its parent; position or previousNavigatorItemId moves it, in an undoable step. Each item answers the new layout's database id or its own error.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "layoutsData": {
+            "type": "array",
+            "description": "The layouts to create, one answer item each, in this order. A master layout that an item creates is found by name by the items after it.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "masterLayoutName": {
+                        "type": "string",
+                        "description": "The master layout by its whole name (exact and case-sensitive). When no master layout has this name, one of this name is created (cut to 255 characters).",
+                        "minLength": 1
+                    },
+                    "masterNavigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The Layout Book item of an existing master layout; wins over masterLayoutName."
+                    },
+                    "layoutName": {
+                        "type": "string",
+                        "description": "The name of the new layout; cut to 255 characters.",
+                        "minLength": 1
+                    },
+                    "parentNavigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The Layout Book subset in which the layout is created; the Layout Book's root when omitted."
+                    },
+                    "previousNavigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The sibling after which the new layout is placed; it must be a child of the parent. Cannot be combined with position."
+                    },
+                    "position": {
+                        "type": "string",
+                        "description": "first: the new layout stays the first child of its parent; last: it goes after the parent's other children (the masters folder aside). Cannot be combined with previousNavigatorItemId.",
+                        "enum": [
+                            "first",
+                            "last"
+                        ]
+                    },
+                    "paperWidth": {
+                        "type": "number",
+                        "description": "The paper width in millimetres. With paperHeight, both greater than 0, it sets the size of the new layout and of a master layout that this item creates; a master layout found is never resized. Wins over layoutParameters.horizontalSize."
+                    },
+                    "paperHeight": {
+                        "type": "number",
+                        "description": "The paper height in millimetres; see paperWidth. Wins over layoutParameters.verticalSize."
+                    },
+                    "layoutParameters": {
+                        "type": "object",
+                        "description": "The settings of the new layout; what is not given is taken from its master layout (sizes, margins, displayMasterLayoutBelow) or left off.",
+                        "properties": {
+                            "horizontalSize": {
+                                "type": "number",
+                                "description": "The paper width in millimetres; a layout shows the paper of its master layout."
+                            },
+                            "verticalSize": {
+                                "type": "number",
+                                "description": "The paper height in millimetres; a layout shows the paper of its master layout."
+                            },
+                            "leftMargin": {
+                                "type": "number",
+                                "description": "The left margin in millimetres."
+                            },
+                            "topMargin": {
+                                "type": "number",
+                                "description": "The top margin in millimetres."
+                            },
+                            "rightMargin": {
+                                "type": "number",
+                                "description": "The right margin in millimetres."
+                            },
+                            "bottomMargin": {
+                                "type": "number",
+                                "description": "The bottom margin in millimetres."
+                            },
+                            "customLayoutNumber": {
+                                "type": "string",
+                                "description": "The layout's own displayed number, used when customLayoutNumbering is true; the layout still counts in its subset's numbering. Cut to 255 bytes of UTF-8 on a character boundary."
+                            },
+                            "customLayoutNumbering": {
+                                "type": "boolean",
+                                "description": "The layout shows customLayoutNumber in place of its automatic number."
+                            },
+                            "doNotIncludeInNumbering": {
+                                "type": "boolean",
+                                "description": "Leaves the layout out of its subset's automatic numbering."
+                            },
+                            "displayMasterLayoutBelow": {
+                                "type": "boolean",
+                                "description": "The master layout is shown below the layout's own content."
+                            }
+                        },
+                        "additionalProperties": false
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "layoutName"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "layoutsData"
+    ]
+},
+                "outputScheme": {
+    "description": "The new layouts, or the error of a missing or malformed layoutsData.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "databases": {
+                    "$ref": "#/DatabaseIdsOrErrors",
+                    "description": "One item per item of layoutsData, in its order: the new layout's database id or the item's error."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "databases"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetLayoutSettings",
+                "version": "1.1.7",
+                "description": "Gets settings of layouts, including their master layout and Layout Info Panel custom data fields.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "layoutDatabaseIds": {
+            "type": "array",
+            "description": "The layouts and master layouts, one answer item each, in this order.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "databaseId": {
+                        "$ref": "#/DatabaseId",
+                        "description": "The layout or master layout by its database."
+                    },
+                    "navigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The layout or master layout by its Layout Book item; wins over databaseId."
+                    }
+                },
+                "additionalProperties": false
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "layoutDatabaseIds"
+    ]
+},
+                "outputScheme": {
+    "description": "The settings, or the error of a missing or malformed layoutDatabaseIds.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "layoutSettings": {
+                    "type": "array",
+                    "description": "One item per item of layoutDatabaseIds, in its order: the settings or the item's error.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "layoutName": {
+                                        "type": "string",
+                                        "description": "The name of the layout (its database's name)."
+                                    },
+                                    "horizontalSize": {
+                                        "type": "number",
+                                        "description": "The paper width in millimetres; a layout has its master layout's."
+                                    },
+                                    "verticalSize": {
+                                        "type": "number",
+                                        "description": "The paper height in millimetres; a layout has its master layout's."
+                                    },
+                                    "leftMargin": {
+                                        "type": "number",
+                                        "description": "The left margin in millimetres."
+                                    },
+                                    "topMargin": {
+                                        "type": "number",
+                                        "description": "The top margin in millimetres."
+                                    },
+                                    "rightMargin": {
+                                        "type": "number",
+                                        "description": "The right margin in millimetres."
+                                    },
+                                    "bottomMargin": {
+                                        "type": "number",
+                                        "description": "The bottom margin in millimetres."
+                                    },
+                                    "customLayoutNumber": {
+                                        "type": "string",
+                                        "description": "The layout's own displayed number, used when customLayoutNumbering is true."
+                                    },
+                                    "customLayoutNumbering": {
+                                        "type": "boolean",
+                                        "description": "The layout shows customLayoutNumber in place of its automatic number."
+                                    },
+                                    "doNotIncludeInNumbering": {
+                                        "type": "boolean",
+                                        "description": "The layout is left out of its subset's automatic numbering."
+                                    },
+                                    "displayMasterLayoutBelow": {
+                                        "type": "boolean",
+                                        "description": "The master layout is shown below the layout's own content."
+                                    },
+                                    "masterLayoutDatabaseId": {
+                                        "$ref": "#/DatabaseId",
+                                        "description": "The layout's master layout; absent for a master layout and for a layout without one."
+                                    },
+                                    "masterNavigatorItemId": {
+                                        "$ref": "#/NavigatorItemId",
+                                        "description": "The Layout Book item of the layout's master layout, when it is found."
+                                    },
+                                    "masterLayoutName": {
+                                        "type": "string",
+                                        "description": "The name of the layout's master layout, when it can be read."
+                                    },
+                                    "customData": {
+                                        "type": "array",
+                                        "description": "The layout's Layout Info custom field values; absent when it has none.",
+                                        "items": {
+                                            "$ref": "#/LayoutCustomData"
+                                        }
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "layoutName",
+                                    "horizontalSize",
+                                    "verticalSize",
+                                    "leftMargin",
+                                    "topMargin",
+                                    "rightMargin",
+                                    "bottomMargin",
+                                    "customLayoutNumber",
+                                    "customLayoutNumbering",
+                                    "doNotIncludeInNumbering",
+                                    "displayMasterLayoutBelow"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "layoutSettings"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetLayoutSettings",
+                "version": "1.1.7",
+                "description": "Sets settings of layouts, including their master layout and Layout Info Panel custom data fields.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "layoutsData": {
+            "type": "array",
+            "description": "One entry per layout or master layout to change, each answered by an execution result in this order. The changes of an entry are made in turn (master layout, name, settings, custom data); a failure ends the entry, keeping what it changed before.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "layoutDatabaseId": {
+                        "$ref": "#/DatabaseId",
+                        "description": "The layout or master layout by its database."
+                    },
+                    "layoutNavigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The layout or master layout by its Layout Book item; wins over layoutDatabaseId."
+                    },
+                    "layoutName": {
+                        "type": "string",
+                        "description": "The new name of the layout's database (its navigator item's custom name is not touched); cut to 255 characters, which then fails the item after the rename."
+                    },
+                    "horizontalSize": {
+                        "type": "number",
+                        "description": "The paper width in millimetres; master layouts only (their layouts follow)."
+                    },
+                    "verticalSize": {
+                        "type": "number",
+                        "description": "The paper height in millimetres; master layouts only (their layouts follow)."
+                    },
+                    "leftMargin": {
+                        "type": "number",
+                        "description": "The left margin in millimetres."
+                    },
+                    "topMargin": {
+                        "type": "number",
+                        "description": "The top margin in millimetres."
+                    },
+                    "rightMargin": {
+                        "type": "number",
+                        "description": "The right margin in millimetres."
+                    },
+                    "bottomMargin": {
+                        "type": "number",
+                        "description": "The bottom margin in millimetres."
+                    },
+                    "customLayoutNumber": {
+                        "type": "string",
+                        "description": "The layout's own displayed number; cut to 255 bytes of UTF-8 on a character boundary."
+                    },
+                    "customLayoutNumbering": {
+                        "type": "boolean",
+                        "description": "The layout shows customLayoutNumber in place of its automatic number."
+                    },
+                    "doNotIncludeInNumbering": {
+                        "type": "boolean",
+                        "description": "Leaves the layout out of its subset's automatic numbering."
+                    },
+                    "showMasterBelow": {
+                        "type": "boolean",
+                        "description": "Shows the master layout below the layout (GetLayoutSettings answers it as displayMasterLayoutBelow). A change Archicad does not take over, as for a master layout, fails the item after the other changes were written."
+                    },
+                    "masterNavigatorItemId": {
+                        "$ref": "#/NavigatorItemId",
+                        "description": "The new master layout of a layout, by its Layout Book item."
+                    },
+                    "masterLayoutDatabaseId": {
+                        "$ref": "#/DatabaseId",
+                        "description": "The new master layout of a layout, by its database; used when masterNavigatorItemId is absent."
+                    },
+                    "masterLayoutName": {
+                        "type": "string",
+                        "description": "The new master layout of a layout, by its whole name; used when neither of the two above is given.",
+                        "minLength": 1
+                    },
+                    "customData": {
+                        "type": "array",
+                        "description": "Replaces the layout's Layout Info custom field values: afterwards the layout holds exactly the values listed here, and a field not listed loses its value (an empty list clears them all). Omit customData to keep the values as they are. An item without a value, or without a usable key (none given, a name the custom scheme lacks, a key that is no guid), is left out.",
+                        "items": {
+                            "$ref": "#/LayoutCustomDataToSet"
+                        }
+                    }
+                },
+                "additionalProperties": false
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "layoutsData"
+    ]
+},
+                "outputScheme": {
+    "description": "The results, or the error of a missing or malformed layoutsData.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetLayoutCustomScheme",
+                "version": "1.1.7",
+                "description": "Gets the Layout Info Panel custom field definitions (name and key) from Book Settings.",
+                "inputScheme": null,
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "customScheme": {
+            "type": "array",
+            "description": "The custom fields in the Layout Book's order; empty when it defines none or cannot be read.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "customSchemeKey": {
+                        "type": "string",
+                        "description": "The field's key: its guid as text, as customData items take it."
+                    },
+                    "customSchemeName": {
+                        "type": "string",
+                        "description": "The field's name."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "customSchemeKey",
+                    "customSchemeName"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "customScheme"
+    ]
+}
+            },{
                 "name": "Set3DCutPlanes",
                 "version": "1.3.1",
                 "description": "Sets the 3D cut planes. An empty cutPlanes array switches the 3D cut off.",

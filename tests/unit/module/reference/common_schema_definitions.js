@@ -1047,6 +1047,71 @@ var gSchemaDefinitions = {
             ]
         }
     },
+    "DatabaseIdsOrErrors": {
+        "type": "array",
+        "description": "One item per input item, in its order: a database id or the item's error.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "properties": {
+                        "databaseId": {
+                            "$ref": "#/DatabaseId"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "databaseId"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "LayoutCustomData": {
+        "type": "object",
+        "description": "The value of one Layout Info custom field of a layout.",
+        "properties": {
+            "customSchemeKey": {
+                "type": "string",
+                "description": "The field's key: its guid as text."
+            },
+            "customSchemeValue": {
+                "type": "string",
+                "description": "The layout's value of the field."
+            },
+            "customSchemeName": {
+                "type": "string",
+                "description": "The field's name in the custom scheme; absent when the scheme holds no name for the key."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "customSchemeKey",
+            "customSchemeValue"
+        ]
+    },
+    "LayoutCustomDataToSet": {
+        "type": "object",
+        "description": "One Layout Info custom field value to write, the field named by its key or by its name.",
+        "properties": {
+            "customSchemeKey": {
+                "type": "string",
+                "description": "The field's key: its guid as text, as GetLayoutCustomScheme answers it."
+            },
+            "customSchemeName": {
+                "type": "string",
+                "description": "The field's name in the custom scheme (the first field of that name); used only when customSchemeKey is absent."
+            },
+            "customSchemeValue": {
+                "type": "string",
+                "description": "The new value."
+            }
+        },
+        "additionalProperties": false
+    },
     "Error": {
         "type": "object",
         "description": "The details of an error.",
