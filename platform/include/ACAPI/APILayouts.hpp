@@ -33,11 +33,12 @@ struct API_LayoutBook {
 	GS::HashTable<API_Guid, GS::UniString> customScheme;
 };
 
-// A new layout of the record's name and settings (not its sizes, which are the master's) on the
-// master layout (null: none), with its Layout Book item as the first child of the parent (null:
-// the Layout Book's root; else a subset or the root). The caller is given no id: the new database
-// is the one that was not there before. APIERR_BADPARS for an empty name, a master that is
-// no master layout or a parent that is neither the root nor a subset.
+// A new layout of the record's name and settings on the master layout (null: none; a layout on a
+// master has the master's paper, whatever sizes the record gives), with its Layout Book item as
+// the first child of the parent (null: the Layout Book's root; else a subset or the root). The
+// caller is given no id: the new database is the one that was not there before. APIERR_BADPARS
+// for an empty name, a master that is no master layout, a parent that is neither the root nor a
+// subset, or custom data of a field the book's scheme lacks.
 GSErrCode ACAPI_Navigator_CreateLayout (const API_LayoutInfo* layoutInfo, const API_DatabaseUnId* masterLayoutUnId,
 										const API_Guid* parentGuid = nullptr);
 // The settings of a layout or master layout (null: the current database); APIERR_BADDATABASE for
@@ -47,7 +48,9 @@ GSErrCode ACAPI_Navigator_GetLayoutSets (API_LayoutInfo* layoutInfo, const API_D
 // Writes margins, numbering and the custom layout number; sizes only to a master layout or a
 // layout without one (its layouts follow); showMasterBelow only to a layout: a master layout keeps
 // its own. A custom data table replaces the layout's values with exactly its entries (null keeps
-// them); APIERR_BADPARS, changing nothing, when it names a field the book's scheme lacks.
+// them); APIERR_BADPARS, changing nothing, when it names a field the book's scheme lacks. With
+// custom numbering on, a layout's ID (its database's ref, its item's uId) is its custom number;
+// the book's automatic numbering is not kept.
 GSErrCode ACAPI_Navigator_ChangeLayoutSets (const API_LayoutInfo* layoutInfo, const API_DatabaseUnId* databaseUnId = nullptr);
 GSErrCode ACAPI_Navigator_GetLayoutBook (API_LayoutBook* layoutBook);
 // Draws the master layout of the current window in the context of the layout: its autotexts show

@@ -3,6 +3,7 @@
 #include "Layouts/LayoutStore.hpp"
 #include "Navigator/NavigatorTree.hpp"
 #include "Core/FileValues.hpp"
+#include "Core/FixedText.hpp"
 
 #include "StandIn/Calls.hpp"
 
@@ -53,6 +54,15 @@ void KeepLayoutSettings (ProjectState& project, const API_DatabaseInfo& database
 		kept.customData.clear ();
 		for (const auto& [field, value] : *info.customData)
 			kept.customData.emplace_back (field, value);
+	}
+	// With custom numbering the layout's ID is its own number; the book's automatic numbering is
+	// not kept, so without it the ID stays as it was.
+	if (database.typeID == APIWind_LayoutID && settings.customLayoutNumbering) {
+		GS::UniString ref (settings.customLayoutNumber, CC_Default);
+		if (API_DatabaseInfo* record = project.databases.Find (guid))
+			CopyToFixedText (record->ref, ref);
+		for (API_NavigatorItem* item : NavigatorItemsOfDatabase (project, guid, API_LayoutMap))
+			CopyToFixedText (item->uId, ref);
 	}
 	project.layoutSettings[guid] = std::move (kept);
 }
@@ -111,14 +121,10 @@ GSErrCode ACAPI_Navigator_CreateLayout (const API_LayoutInfo* layoutInfo, const 
 	const API_Guid parent = parentGuid != nullptr && !IsNullGuid (*parentGuid) ? *parentGuid : (root != nullptr ? root->guid : APINULLGuid);
 	if (!TakesLayouts (project.navigator.Find (parent)))
 		return APIERR_BADPARS;
-	// With custom numbering the layout's number is its own; the book's automatic numbering is not kept.
-	char number[API_UniLongNameLen] {};
-	std::copy (std::begin (layoutInfo->customLayoutNumber), std::end (layoutInfo->customLayoutNumber) - 1, number);
-	const GS::UniString ref = layoutInfo->customLayoutNumbering ? GS::UniString (number, CC_Default) : GS::UniString ();
-	const API_DatabaseInfo made = acstub::AddDatabase (APIWind_LayoutID, name, ref);
+	const API_DatabaseInfo made = acstub::AddDatabase (APIWind_LayoutID, name);
 	API_DatabaseInfo* database = project.databases.Find (made.databaseUnId.elemSetId);
 	database->masterLayoutUnId.elemSetId = master;
-	InsertNavigatorItem (project, acstub::MakeNavigatorItem (API_LayoutMap, API_LayoutNavItem, name, made.databaseUnId.elemSetId, ref), parent,
+	InsertNavigatorItem (project, acstub::MakeNavigatorItem (API_LayoutMap, API_LayoutNavItem, name, made.databaseUnId.elemSetId), parent,
 						 NavigatorPlace::AtStart ());
 	KeepLayoutSettings (project, *database, *layoutInfo);
 	return NoError;

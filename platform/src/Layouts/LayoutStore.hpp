@@ -21,7 +21,8 @@ bool NamesSchemeFieldsOnly (const ProjectState& project, const GS::HashTable<API
 // Takes the record over into the settings the project keeps for the database (a layout or master
 // layout): margins, numbering and the custom layout number; the sizes only where they are the
 // database's own (a master layout, a layout without one); showMasterBelow only for a layout; the
-// custom data table, when there is one, in place of the values (its keys checked before).
+// custom data table, when there is one, in place of the values (its keys checked before). With
+// custom numbering on, a layout's ID (its database's reference id, its item's id) is its number.
 void KeepLayoutSettings (ProjectState& project, const API_DatabaseInfo& database, const API_LayoutInfo& info);
 
 }

@@ -84,11 +84,16 @@ Json LayoutSettingsToJson (const API_Guid& database, const StoredLayoutSettings&
 	return json;
 }
 
+// Both keys only when they hold something, so that a project without layout settings keeps its file.
 void SaveLayouts (const ProjectState& project, short, Json& file)
 {
-	Json& scheme = file["layoutCustomScheme"] = Json::array ();
-	for (const LayoutCustomField& field : project.layoutCustomScheme)
-		scheme.push_back ({ { "guid", GuidText (field.guid) }, { "name", field.name.ToUTF8 () } });
+	if (!project.layoutCustomScheme.empty ()) {
+		Json& scheme = file["layoutCustomScheme"] = Json::array ();
+		for (const LayoutCustomField& field : project.layoutCustomScheme)
+			scheme.push_back ({ { "guid", GuidText (field.guid) }, { "name", field.name.ToUTF8 () } });
+	}
+	if (project.layoutSettings.empty ())
+		return;
 	// In the order of the databases, so that equal projects write equal files.
 	Json& settings = file["layoutSettings"] = Json::array ();
 	for (const API_DatabaseInfo& database : project.databases)

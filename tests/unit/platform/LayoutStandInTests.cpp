@@ -114,6 +114,16 @@ TEST_F (LayoutStandInTest, ANewLayoutIsTheFirstChildOfItsParentOnItsMastersPaper
 	EXPECT_TRUE (read.showMasterBelow);
 	EXPECT_STREQ (read.customLayoutNumber, "X-2");
 
+	// With custom numbering the number is the layout's ID.
+	API_LayoutInfo numbered = Read (firstLayout);
+	std::strcpy (numbered.customLayoutNumber, "F-1");
+	numbered.customLayoutNumbering = true;
+	ASSERT_EQ (ACAPI_Navigator_ChangeLayoutSets (&numbered, &firstLayout.databaseUnId), NoError);
+	API_DatabaseInfo renumbered = firstLayout;
+	ASSERT_EQ (ACAPI_Window_GetDatabaseInfo (&renumbered), NoError);
+	EXPECT_EQ (GS::UniString (renumbered.ref), "F-1");
+	EXPECT_EQ (GS::UniString (ChildrenOf (LayoutBookRoot)[1].uId), "F-1");
+
 	// The paper follows the master afterwards too.
 	paper.sizeHor = 841.0;
 	ASSERT_EQ (ACAPI_Navigator_ChangeLayoutSets (&paper, &master.databaseUnId), NoError);
