@@ -186,16 +186,6 @@ API_Guid MasterLayoutContext (const API_Guid& masterLayoutDatabase);
 API_Guid AddModelViewOptionCombination (const GS::UniString& name, const API_ModelViewOptions& options, Int16 flags = 0,
 										const std::vector<API_GDLModelViewOptions>& gdlOptions = {});
 
-// The Layout Book's custom fields (Book Settings, Layout Info): a new field last in the scheme, its
-// guid made when null; answers it, or null when the guid is in use. A value of a field on a layout
-// or master layout replaces the one it had; false when the database is neither or the field is not
-// in the scheme.
-API_Guid AddLayoutCustomField (const GS::UniString& name, const API_Guid& guid = APINULLGuid);
-bool SetLayoutCustomValue (const API_Guid& layoutDatabase, const API_Guid& field, const GS::UniString& value);
-// The layout the master layout is drawn in the context of (ACAPI_Navigator_SetMasterLayoutOnLayout);
-// null when none was set.
-API_Guid MasterLayoutContext (const API_Guid& masterLayoutDatabase);
-
 // The next free index of the type unless index is given; the guid is generated when null.
 API_AttributeIndex AddAttribute (API_AttrTypeID type, const GS::UniString& name, const API_Attribute* record = nullptr,
 								 API_AttributeIndex index = 0, const API_Guid& guid = APINULLGuid);
