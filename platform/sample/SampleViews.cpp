@@ -3,6 +3,7 @@
 #include "SampleParts.hpp"
 
 #include "ACAPI/APIDatabases.hpp"
+#include "ACAPI/APILayouts.hpp"
 #include "ACAPI/APIViewOptions.hpp"
 #include "StandIn/DisplayFilters.hpp"
 #include "StandIn/Project.hpp"
@@ -233,6 +234,92 @@ void AddDisplayFilters ()
 	AddGraphicOverrideCombination ("Renovation Colors", false);
 }
 
+template <size_t N>
+void CopyUnits (GS::uchar_t (&target)[N], const char16_t* text)
+{
+	const std::u16string units (text);
+	const size_t count = std::min (units.size (), N - 1);
+	std::copy_n (units.begin (), count, target);
+	target[count] = 0;
+}
+
+// The Layout Book item of a layout database.
+API_Guid LayoutBookItem (const API_Guid& database)
+{
+	API_NavigatorItem query {};
+	query.mapId = API_LayoutMap;
+	query.db.databaseUnId.elemSetId = database;
+	GS::Array<API_NavigatorItem> items;
+	if (ACAPI_Navigator_SearchNavigatorItem (&query, &items) != NoError || items.IsEmpty ())
+		return APINULLGuid;
+	return items[0].guid;
+}
+
+// The Layout Book of the documentation set: "Sections" and a second layout "Plans" with a Drawing
+// of the Ground Floor, both on the master layout "Master A3", in the subset "Architecture"; two
+// Layout Info fields filled on "Sections"; and a PDF publisher set of both layouts.
+void AddLayoutBook ()
+{
+	API_DatabaseInfo master {};
+	master.typeID = APIWind_MasterLayoutID;
+	CopyUnits (master.name, u"Master A3");
+	ACAPI_Database_NewDatabase (&master);
+
+	GS::Array<API_DatabaseUnId> layouts;
+	ACAPI_Database_GetLayoutDatabases (nullptr, &layouts);
+	API_DatabaseInfo sections {};
+	sections.typeID = APIWind_LayoutID;
+	sections.databaseUnId = layouts[0];
+	ACAPI_Window_GetDatabaseInfo (&sections);
+	sections.masterLayoutUnId = master.databaseUnId;
+	ACAPI_Database_ModifyDatabase (&sections);
+
+	API_DatabaseInfo plans = AddDatabase (APIWind_LayoutID, "Plans", "A.02");
+	const API_Guid plansItem = AddNavigatorItem (MakeNavigatorItem (API_LayoutMap, API_LayoutNavItem, "Plans", plans.databaseUnId.elemSetId, "A.02"));
+	plans.masterLayoutUnId = master.databaseUnId;
+	ACAPI_Database_ModifyDatabase (&plans);
+
+	API_Element drawing = MakeElement (API_DrawingID, 0);
+	drawing.drawing.pos = { 0.21, 0.1485 };
+	drawing.drawing.ratio = 0.01;
+	drawing.drawing.drawingScale = 100.0;
+	drawing.drawing.anchorPoint = static_cast<API_AnchorID> (4);	// the centre
+	drawing.drawing.drawingGuid = ProjectMapItem (API_StoryNavItem, 0).guid;
+	drawing.drawing.nameType = API_ViewIdAndName;
+	const char name[] = "Ground Floor";
+	std::memcpy (drawing.drawing.name, name, std::min (sizeof (name), sizeof (drawing.drawing.name) - 1));
+	drawing.drawing.numberingType = 1;
+	drawing.drawing.isInNumbering = true;
+	drawing.drawing.borderPen = 1;
+	drawing.drawing.borderLineType = 1;
+	drawing.drawing.bounds = { 0.16, 0.1085, 0.26, 0.1885 };
+	AddElement (drawing, {}, plans.databaseUnId.elemSetId);
+
+	API_SubSet architecture {};
+	ACAPI_Navigator_GetSubSetDefault (&architecture);
+	CopyUnits (architecture.name, u"Architecture");
+	CopyUnits (architecture.ownPrefix, u"A.");
+	architecture.addOwnPrefix = true;
+	ACAPI_Navigator_CreateSubSet (&architecture);
+	API_NavigatorItem subsetQuery {};
+	subsetQuery.mapId = API_LayoutMap;
+	subsetQuery.itemType = API_SubSetNavItem;
+	GS::Array<API_NavigatorItem> subsets;
+	ACAPI_Navigator_SearchNavigatorItem (&subsetQuery, &subsets);
+	const GS::Guid subset = APIGuid2GSGuid (subsets[0].guid);
+	const GS::Guid sectionsItem = APIGuid2GSGuid (LayoutBookItem (sections.databaseUnId.elemSetId));
+	const GS::Guid plansPlace = APIGuid2GSGuid (plansItem);
+	ACAPI_Navigator_SetNavigatorItemPosition (&sectionsItem, &subset, nullptr);
+	ACAPI_Navigator_SetNavigatorItemPosition (&plansPlace, &subset, &sectionsItem);
+
+	const API_Guid drawnBy = AddLayoutCustomField ("Drawn by");
+	const API_Guid checkedBy = AddLayoutCustomField ("Checked by");
+	SetLayoutCustomValue (sections.databaseUnId.elemSetId, drawnBy, "A. Orvak");
+	SetLayoutCustomValue (sections.databaseUnId.elemSetId, checkedBy, "M. Lind");
+
+	AddPublisherSet ("Sample PDF Set", { GSGuid2APIGuid (sectionsItem), plansItem }, "Published/Sample PDF Set");
+}
+
 }
 
 void AddSampleViews ()
@@ -247,4 +334,5 @@ void AddSampleDocuments ()
 	AddModelViewOptionCombinations ();
 	SaveGroundFloorZoom ();
 	AddDisplayFilters ();
+	AddLayoutBook ();
 }

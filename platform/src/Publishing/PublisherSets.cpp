@@ -8,6 +8,7 @@
 #include "ACAPI/APIProjectOperations.hpp"
 #include "InputOutput/Location.hpp"
 #include "StandIn/Calls.hpp"
+#include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
 #include <cstdio>
@@ -215,7 +216,10 @@ GSErrCode ACAPI_ProjectOperation_Publish (const API_PublishPars* publishPars, co
 		publishPars->path->ToPath (&path);
 		folder = path.ToUTF8 ();
 	} else if (const auto stored = project.publisherSetFolders.find (publishPars->guid); stored != project.publisherSetFolders.end ()) {
+		// A set's folder that is not absolute lies in the host's data folder, as the sample's does.
 		folder = stored->second;
+		if (!folder.empty () && std::filesystem::path (folder).is_relative ())
+			folder = (std::filesystem::path (acstub::GetDataFolder ()) / folder).string ();
 	}
 	if (folder.empty ())
 		return APIERR_BADPARS;
