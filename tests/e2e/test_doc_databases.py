@@ -23,7 +23,7 @@ class DocumentDatabasesScriptTest(SavedSampleTestCase):
         databases = self.host.execute_ok("GetDatabases")["databases"]
         for expected in (SECTION, DETAIL, WORKSHEET, LAYOUT):
             self.assertIn(expected, databases)
-        self.assertEqual([entry["type"] for entry in databases], ["Section", "Detail", "Worksheet", "Layout"])
+        self.assertEqual([entry["type"] for entry in databases], ["Section", "Detail", "Worksheet", "Layout", "Layout", "MasterLayout"])
 
     def test_a_new_worksheet_is_listed_and_found_from_its_project_map_item(self):
         created = self.host.execute_ok("CreateWorksheets", {"worksheetsData": [{"name": "Roof Sketch", "referenceId": "WS-02"}]})
@@ -83,6 +83,13 @@ class DocumentDatabasesScriptTest(SavedSampleTestCase):
 
             self.assertEqual(self.host.execute_ok("PublishPublisherSet", {"publisherSetName": "Script PDF Set"}), {})
             self.assertEqual(len(os.listdir(os.path.join(folder, "set folder"))), 2)
+
+    def test_the_sample_pdf_set_publishes_its_two_layouts(self):
+        with tempfile.TemporaryDirectory(prefix="publish-") as folder:
+            self.assertEqual(self.host.execute_ok("PublishPublisherSet", {"publisherSetName": "Sample PDF Set", "outputPath": folder}), {})
+            self.assertEqual(sorted(os.listdir(folder)), ["Plans.pdf", "Sections.pdf"])
+            with open(os.path.join(folder, "Plans.pdf"), "rb") as f:
+                self.assertIn(b"(View: Layout A.02 Plans) Tj", f.read())
 
     def test_an_unknown_set_name_is_no_valid_publisher_set(self):
         answer = self.host.execute_ok("PublishPublisherSet", {"publisherSetName": "No Such Set"})

@@ -1,7 +1,7 @@
 """A script builds the Layout Book of the sample: a layout on a new master "Master A2" at the last
-place, a second one on that master found by its name, and a Layout Info custom field set by name
-with SetLayoutSettings and read back with GetLayoutSettings. Every answer is checked against the
-command's response schema."""
+place, a second one on the sample's "Master A3" found by its name, and a Layout Info custom field
+set by name with SetLayoutSettings and read back with GetLayoutSettings. Every answer is checked
+against the command's response schema."""
 
 import json
 import os
@@ -9,21 +9,12 @@ import unittest
 
 from orvak_host import BAD_PARAMETERS, SavedSampleTestCase
 
-DRAWN_BY = "6A0E2000-0000-4000-8000-00000000D001"
+DRAWN_BY = "41CBF238-23AB-4579-BC13-4288210AFA0D"
+CHECKED_BY = "BB169F01-D373-4CE4-97CA-31DAFE7077C8"
 NOT_SUPPORTED = -2130312313  # 0x81060387
 
 
 class DocLayoutsTest(SavedSampleTestCase):
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        # The user defines the custom field in Book Settings: the saved sample gets it in its file.
-        with open(cls.sample, encoding="utf-8") as f:
-            project = json.load(f)
-        project["layoutCustomScheme"] = [{"guid": DRAWN_BY, "name": "Drawn by"}]
-        with open(cls.sample, "w", encoding="utf-8") as f:
-            json.dump(project, f)
 
     def create_layout(self, entry):
         answer = self.host.execute_ok("CreateLayout", {"layoutsData": [entry]})["databases"][0]
@@ -46,20 +37,24 @@ class DocLayoutsTest(SavedSampleTestCase):
     def test_layouts_on_a_new_master_and_one_found_by_name(self):
         site = self.create_layout({"masterLayoutName": "Master A2", "layoutName": "Site Plan", "position": "last",
                                    "paperWidth": 594, "paperHeight": 420})
-        elevations = self.create_layout({"masterLayoutName": "Master A2", "layoutName": "Elevations"})
-        self.assertEqual(self.layout_book_order(), ["Elevations", "Sections", "Site Plan", "Masters"])
+        elevations = self.create_layout({"masterLayoutName": "Master A3", "layoutName": "Elevations"})
+        self.assertEqual(self.layout_book_order(), ["Elevations", "Masters", "Architecture", "Site Plan"])
 
         first, second = self.settings(site), self.settings(elevations)
         self.assertEqual(first["masterLayoutName"], "Master A2")
-        self.assertEqual(second["masterLayoutDatabaseId"], first["masterLayoutDatabaseId"])
-        self.assertEqual((second["horizontalSize"], second["verticalSize"]), (594.0, 420.0))
+        self.assertEqual((first["horizontalSize"], first["verticalSize"]), (594.0, 420.0))
+        self.assertEqual(second["masterLayoutName"], "Master A3")
+        self.assertEqual((second["horizontalSize"], second["verticalSize"]), (420.0, 297.0))
+        masters = self.host.execute_ok("GetDatabases", {"types": ["MasterLayout"]})["databases"]
+        self.assertEqual([entry["name"] for entry in masters], ["Master A3", "Master A2"])
         master = self.settings(first["masterLayoutDatabaseId"])
         self.assertEqual((master["layoutName"], master["horizontalSize"]), ("Master A2", 594.0))
         self.assertNotIn("masterLayoutDatabaseId", master)
 
     def test_a_custom_field_set_by_name_reads_back(self):
         self.assertEqual(self.host.execute_ok("GetLayoutCustomScheme"),
-                         {"customScheme": [{"customSchemeKey": DRAWN_BY, "customSchemeName": "Drawn by"}]})
+                         {"customScheme": [{"customSchemeKey": DRAWN_BY, "customSchemeName": "Drawn by"},
+                                           {"customSchemeKey": CHECKED_BY, "customSchemeName": "Checked by"}]})
         site = self.create_layout({"masterLayoutName": "Master A2", "layoutName": "Site Plan"})
         changed = self.host.execute_ok("SetLayoutSettings", {"layoutsData": [
             {"layoutDatabaseId": site, "customData": [{"customSchemeName": "Drawn by", "customSchemeValue": "A. Author"}]}]})
