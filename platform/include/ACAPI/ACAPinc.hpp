@@ -50,4 +50,5 @@
 #include "ACAPI/APIProcessWindow.hpp"
 #include "ACAPI/APIHotlinks.hpp"
 #include "ACAPI/APIAddOnObjects.hpp"
+#include "ACAPI/APIViewOptions.hpp"
 #include "DG/DGAlert.hpp"

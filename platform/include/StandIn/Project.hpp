@@ -12,6 +12,7 @@
 #include "ACAPI/APILibraryParts.hpp"
 #include "ACAPI/APIPropertyObjects.hpp"
 #include "ACAPI/APIPlaceAndSun.hpp"
+#include "ACAPI/APIViewOptions.hpp"
 #include "GSRoot/UniString.hpp"
 #include "StandIn/MemoPart.hpp"
 #include "StandIn/StoredAddPar.hpp"
@@ -166,6 +167,10 @@ API_DatabaseInfo Model3DDatabase ();
 API_Guid AddNavigatorItem (const API_NavigatorItem& item, const API_Guid& parent = APINULLGuid);
 API_NavigatorItem MakeNavigatorItem (API_NavigatorMapID map, API_NavigatorItemTypeID type, const GS::UniString& name,
 									 const API_Guid& database = APINULLGuid, const GS::UniString& id = {});
+// A model view option combination, last in the list (the library parts' options go with it); answers
+// its guid. Its options' gdlOptions pointer is not read.
+API_Guid AddModelViewOptionCombination (const GS::UniString& name, const API_ModelViewOptions& options, Int16 flags = 0,
+										const std::vector<API_GDLModelViewOptions>& gdlOptions = {});
 
 // The next free index of the type unless index is given; the guid is generated when null.
 API_AttributeIndex AddAttribute (API_AttrTypeID type, const GS::UniString& name, const API_Attribute* record = nullptr,

@@ -17,6 +17,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/APIView3D.hpp"
 #include "ACAPI/APILayouts.hpp"
+#include "ACAPI/APIViewOptions.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/ViewAndRendering.hpp"
 #include "Core/ElementMap.hpp"
@@ -463,6 +464,24 @@ struct Style3DKeys {
 	static std::string NameOf (const API_3DStyle& style);	// the View3D domain
 };
 
+// A model view option combination (the ViewOptions domain): its options (gdlOptions null) and the
+// library parts' options, which reads of the plan window's options hand out in a block of their own.
+struct ModelViewOptionCombination {
+	API_Guid                             guid;
+	GS::UniString                        name;
+	Int16                                flags = 0;
+	API_ModelViewOptions                 options {};
+	std::vector<API_GDLModelViewOptions> gdlOptions;
+};
+
+// The view options of the plan window (the ViewOptions domain): the combination it applies
+// (an index from 1; 0: none) and the options it shows, which may differ from the combination's.
+struct PlanViewOptionsData {
+	Int16                   applied = 0;
+	API_ModelViewOptions    modelViewOptions {};
+	API_OnScreenViewOptions onScreenViewOptions {};
+};
+
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
@@ -545,6 +564,12 @@ struct ProjectState {
 	// filter records), undone with the step that changed them.
 	std::map<std::string, API_GridType> gridSettings;	// by GridDatabaseKey; absent: a new database's grid
 	std::optional<API_3DFilterAndCutSettings> filterAndCut;	// none: every model element type shown
+	// Model view option combinations, the plan window's view options and the stored settings of View
+	// Map views by view item (the ViewOptions domain); a view without an entry has the settings its
+	// item and the project give it.
+	std::vector<ModelViewOptionCombination> modelViewOptions;	// index = position + 1
+	PlanViewOptionsData            planViewOptions;
+	std::unordered_map<API_Guid, API_NavigatorView> navigatorViews;
 };
 
 // A step the user can undo: its title and the project as it was before it (for a redo: after it).

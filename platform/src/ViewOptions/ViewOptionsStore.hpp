@@ -1,0 +1,19 @@
+// The ViewOptions domain's reads shared by its files. Internal to acplatform; the caller holds the
+// session's lock.
+#pragma once
+
+#include "Core/ProjectState.hpp"
+
+namespace acstub::model {
+
+// Blocks of library part options that GetViewOptions handed out and nobody freed yet.
+long LiveGDLModelViewOptionBlocks ();
+// Letter case ignored; null when the project has none of the name.
+const ModelViewOptionCombination* FindModelViewOptionCombination (const ProjectState& project, const GS::UniString& name);
+// A view of the View Map: an item of it below its root that is no folder.
+const API_NavigatorItem* FindViewMapView (const ProjectState& project, const API_Guid& item);
+// The stored settings of the view, or those it has before anything is stored.
+API_NavigatorView NavigatorViewOf (const ProjectState& project, const API_NavigatorItem& view);
+bool HasArea (const API_Box& box);
+
+}
