@@ -154,6 +154,14 @@ GSErrCode RestoreSelection (const GS::Array<API_Neig>& current, const GS::Array<
 constexpr const char* NoneSelectableMessage =
 	"None of the given elements could be selected in the current window. They may be on another story, on a hidden layer or not shown in this window.";
 
+// The result is not looked at: an element that cannot be selected here is simply not selected.
+void SelectOne (const API_Guid& guid, bool add)
+{
+	GS::Array<API_Neig> one;
+	one.Push (API_Neig (guid));
+	ACAPI_Selection_Select (one, add);
+}
+
 GS::Array<API_Guid> GuidsOfElementItems (const GS::Array<GS::ObjectState>& elements)
 {
 	GS::Array<API_Guid> guids;
@@ -217,11 +225,9 @@ GS::ObjectState ZoomToElementsCommand::Execute (const GS::ObjectState& parameter
 		return CreateFailedExecutionResult (err, "Failed to clear the current selection.");
 
 	// An element that cannot be selected here is left out; the selection read back tells which were.
-	for (const API_Guid& guid : GuidsOfElementItems (elements)) {
-		GS::Array<API_Neig> one;
-		one.Push (API_Neig (guid));
-		ACAPI_Selection_Select (one, true);
-	}
+	const GS::Array<API_Guid> given = GuidsOfElementItems (elements);
+	for (const API_Guid& guid : given)
+		SelectOne (guid, true);
 
 	GS::Array<API_Neig> current;
 	GSErrCode           selectErr = GetCurrentSelection (current);
@@ -230,10 +236,11 @@ GS::ObjectState ZoomToElementsCommand::Execute (const GS::ObjectState& parameter
 		return CreateFailedExecutionResult (APIERR_NOSEL, NoneSelectableMessage);
 	}
 	if (selectErr != NoError) {
-		// What the failed read left selected is unknown: deselect what it gave, and put the
-		// earlier selection back only when that worked.
-		if (SelectNeigs (current, false) == NoError)
-			SelectNeigs (saved, true);
+		// The selection cannot be read, so what is selected now is known only as what this
+		// command selected: that is taken away one by one, and the earlier selection put back.
+		for (const API_Guid& guid : given)
+			SelectOne (guid, false);
+		SelectNeigs (saved, true);
 		return CreateFailedExecutionResult (selectErr, NoneSelectableMessage);
 	}
 

@@ -20818,6 +20818,47 @@ var gCommands = [{
         },{
             "name": "Navigator Commands",
             "commands": [{
+                "name": "GetView2DTransformations",
+                "version": "1.1.7",
+                "description": "Get zoom and rotation of 2D views",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorItemIds": {
+            "$ref": "#/NavigatorItemIds",
+            "description": "The navigator items whose databases are read; when given, databases is not looked at."
+        },
+        "databases": {
+            "$ref": "#/Databases",
+            "description": "The databases to read, when navigatorItemIds is not given. Without either, the current database is read."
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "transformations": {
+                    "type": "array",
+                    "description": "One entry per navigator item or database, in the order of the input.",
+                    "items": {
+                        "$ref": "#/ViewTransformationsOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "transformations"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "Set3DCutPlanes",
                 "version": "1.3.1",
                 "description": "Sets the 3D cut planes. An empty cutPlanes array switches the 3D cut off.",
@@ -22205,6 +22246,88 @@ var gCommands = [{
             "$ref": "#/ErrorItem"
         }
     ]
+}
+            },{
+                "name": "FitInWindow",
+                "version": "1.3.1",
+                "description": "Zooms to the given elements or fits everything in the window.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements",
+            "description": "The elements to zoom to; without them, or with an empty list, everything is fitted in the window."
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "ZoomToElements",
+                "version": "1.8.0",
+                "description": "Zooms the current window, 2D or 3D, to the given elements: selects them, zooms to the selection and restores the previous selection unless keepSelection is false.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements",
+            "description": "The elements to zoom to."
+        },
+        "keepSelection": {
+            "type": "boolean",
+            "description": "Restore the selection the window had before the command (the default); with false the given elements stay selected.",
+            "default": true
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "SetZoom",
+                "version": "1.7.3",
+                "description": "Zooms the current 2D window to the given box in model coordinates.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "zoomBox": {
+            "$ref": "#/Zoom",
+            "description": "The area to zoom the current 2D window to, in model coordinates (meters). The window keeps its aspect ratio, so the shown area may be larger than the box; the window's rotation is kept."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "zoomBox"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "ResetZoom",
+                "version": "1.7.3",
+                "description": "Steps back in the zoom history of the current window, like Archicad's Zoom Back.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "numberOfStepsBack": {
+            "type": "integer",
+            "description": "The number of steps to go back in the zoom history of the current window.",
+            "minimum": 1,
+            "maximum": 32767,
+            "default": 1
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
 }
             },{
                 "name": "CreateSections",

@@ -69,6 +69,23 @@ var gSchemaDefinitions = {
             "guid"
         ]
     },
+    "NavigatorItemIds": {
+        "type": "array",
+        "description": "A list of navigator items.",
+        "items": {
+            "type": "object",
+            "description": "A navigator item identifier in a list.",
+            "properties": {
+                "navigatorItemId": {
+                    "$ref": "#/NavigatorItemId"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "navigatorItemId"
+            ]
+        }
+    },
     "IssueId": {
         "type": "object",
         "description": "The identifier of an issue.",
@@ -6575,6 +6592,31 @@ var gSchemaDefinitions = {
             "yMax"
         ],
         "description": "The model box a 2D window shows, edge to edge."
+    },
+    "ViewTransformationsOrError": {
+        "description": "The zoom and rotation of a 2D database, or an error in its place.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "zoom": {
+                        "$ref": "#/Zoom"
+                    },
+                    "rotation": {
+                        "type": "number",
+                        "description": "The rotation of the database's view, in radians."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "zoom",
+                    "rotation"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
     },
     "StoriesParameters": {
         "type": "array",
