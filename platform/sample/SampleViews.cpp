@@ -2,6 +2,7 @@
 #include "SampleParts.hpp"
 
 #include "ACAPI/APIDatabases.hpp"
+#include "ACAPI/APIViewOptions.hpp"
 #include "StandIn/Project.hpp"
 
 #include <algorithm>
@@ -113,6 +114,111 @@ void AddWorkingViews ()
 	AddNavigatorItem (MakeNavigatorItem (API_PublicViewMap, API_PerspectiveNavItem, "3D View"), folder);
 }
 
+
+// The options the three combinations share: every component drawn, the stair and railing schemes
+// in solid lines of pen 1.
+API_ModelViewOptions CommonModelViewOptions ()
+{
+	API_ModelViewOptions options {};
+	options.showColumnSymbol = 1;
+	options.stair.stairFloorPlanCompWalkingLine = true;
+	options.stair.stairFloorPlanCompNumbering = true;
+	options.stair.stairFloorPlanCompUPDOWNText = true;
+	options.stair.stairSchemeSurfaceIndex = 1;
+	options.stair.stairSchemeCutLineIndex = 1;
+	options.stair.stairSchemeCutLinePenIndex = 1;
+	options.stair.stairSchemeUncutLineIndex = 1;
+	options.stair.stairSchemeUncutLinePenIndex = 1;
+	options.railing.railing2DDisplayCompPosts = true;
+	options.railing.railing2DDisplayCompTopRail = true;
+	options.railing.railing2DDisplayCompHandrails = true;
+	options.railing.railingSchemeSurfaceIndex = 1;
+	options.railing.railingSchemeCutLineIndex = 1;
+	options.railing.railingSchemeCutLinePenIndex = 1;
+	options.railing.railingSchemeUncutLineIndex = 1;
+	options.railing.railingSchemeUncutLinePenIndex = 1;
+	return options;
+}
+
+API_GDLModelViewOptions GDLOption (const char16_t* part, Int32 value)
+{
+	API_GDLModelViewOptions option {};
+	for (size_t i = 0; part[i] != 0 && i + 1 < std::size (option.libraryPartName); ++i)
+		option.libraryPartName[i] = part[i];
+	option.value = value;
+	return option;
+}
+
+// "Architectural" for the plan, "Construction" with the details builders need, "Presentation"
+// with fewer lines; the plan applies "Architectural".
+void AddModelViewOptionCombinations ()
+{
+	API_ModelViewOptions architectural = CommonModelViewOptions ();
+	architectural.doorMode = 1;
+	architectural.windowMode = 1;
+	architectural.skylightMode = 1;
+	architectural.curtainWall = { 1, 1, 1, 1 };
+	architectural.stair.stair3DDetailLevel = 1;
+	architectural.railing.railing3DDetailLevel = 1;
+	AddModelViewOptionCombination ("Architectural", architectural, 0, { GDLOption (u"Table", 1) });
+
+	API_ModelViewOptions construction = CommonModelViewOptions ();
+	construction.doorMode = 2;
+	construction.windowMode = 2;
+	construction.skylightMode = 2;
+	construction.sectionMarker = 1;
+	construction.curtainWall = { 2, 2, 2, 2 };
+	construction.coluHiddenlineUnderSlabs = true;
+	construction.beamHiddenlineUnderSlabs = true;
+	construction.stair.stair3DDetailLevel = 2;
+	construction.stair.stairFloorPlanCompStructureBeamSupport = true;
+	construction.stair.stairFloorPlanCompStructureStringers = true;
+	construction.railing.railing3DDetailLevel = 2;
+	construction.railing.railing2DDisplayCompRails = true;
+	construction.railing.railing2DDisplayCompBalusters = true;
+	AddModelViewOptionCombination ("Construction", construction, 0, { GDLOption (u"Table", 2) });
+
+	API_ModelViewOptions presentation = CommonModelViewOptions ();
+	presentation.zoneHideZoneStamp = true;
+	presentation.stair.stairFloorPlanCompNumbering = false;
+	AddModelViewOptionCombination ("Presentation", presentation);
+
+	const Int16 applied = 1;
+	ACAPI_Navigator_ChangeViewOptions (nullptr, &applied);
+	API_ViewOptions shown {};
+	Int16 index = 0;
+	if (ACAPI_Navigator_GetViewOptions (&shown, &index) == NoError) {
+		ACAPI_FreeGDLModelViewOptionsPtr (&shown.modelViewOpt.gdlOptions);
+		shown.onScreenViewOpt.showFillHandles = true;
+		shown.onScreenViewOpt.showDrawingFrames = true;
+		shown.onScreenViewOpt.showMasterItems = true;
+		shown.onScreenViewOpt.showMarkerRange = true;
+		ACAPI_Navigator_ChangeViewOptions (&shown, nullptr);
+	}
+}
+
+// The Ground Floor view of "Working Views" keeps a zoom on the house.
+void SaveGroundFloorZoom ()
+{
+	API_NavigatorItem query {};
+	query.mapId = API_PublicViewMap;
+	query.itemType = API_StoryNavItem;
+	GS::Array<API_NavigatorItem> views;
+	if (ACAPI_Navigator_SearchNavigatorItem (&query, &views) != NoError)
+		return;
+	for (API_NavigatorItem& view : views) {
+		if (view.floorNum != 0)
+			continue;
+		API_NavigatorView settings {};
+		if (ACAPI_Navigator_GetNavigatorView (&view, &settings) != NoError)
+			return;
+		settings.saveZoom = true;
+		settings.zoom = { -2.0, -2.0, 14.0, 10.0 };
+		ACAPI_Navigator_ChangeNavigatorView (&view, &settings);
+		return;
+	}
+}
+
 }
 
 void AddSampleViews ()
@@ -124,4 +230,6 @@ void AddSampleViews ()
 void AddSampleDocuments ()
 {
 	AddWorkingViews ();
+	AddModelViewOptionCombinations ();
+	SaveGroundFloorZoom ();
 }

@@ -11,8 +11,8 @@ from orvak_host import SavedSampleTestCase
 # The sample's first two walls meet at (10, 0): one runs along y = 0, the other along x = 10.
 WALL_SOUTH = "4845DF18-C471-48C3-BC8C-F668B236A5FC"
 WALL_EAST = "7EB8343E-C9F6-4690-93F3-D99AC47E4D7C"
-# The Ground Floor view of the View Map's "Working Views".
-GROUND_FLOOR_VIEW = "0B11A3CC-F56E-443E-A31B-302DC13D4CB8"
+# The First Floor view of the View Map's "Working Views", which saves no zoom of its own.
+FIRST_FLOOR_VIEW = "0F82AE9D-2070-4638-8462-A3305E2A6CB2"
 
 
 def holds(outer, inner):
@@ -66,7 +66,7 @@ class ViewZoomScriptTest(SavedSampleTestCase):
         self.assertAlmostEqual(self.host.call("Host.GetViewWindow")["rotation"], math.pi / 6)
 
     def test_a_rotated_view_shows_its_rotation_when_opened(self):
-        view = {"navigatorItemId": {"guid": GROUND_FLOOR_VIEW}}
+        view = {"navigatorItemId": {"guid": FIRST_FLOOR_VIEW}}
         self.assertEqual(self.host.execute_ok("SetViewRotation", {"navigatorItemIdsWithRotation": [dict(view, rotation=0.4)]}),
                          {"executionResults": [{"success": True}]})
         before = self.transformation()

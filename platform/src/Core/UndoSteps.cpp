@@ -21,6 +21,7 @@ constexpr size_t MaxUndoSteps = 20;
 // Puts a copy of the project back; a current database or window that the copy lacks gives way to
 // the floor plan. Attributes (with their folders) stay as they are: Archicad keeps no undo record
 // of their changes, so what the copy still refers to among attributes deleted since falls back.
+// The same holds for the model view options and the settings of views.
 void acstub::model::RestoreProject (Session& session, ProjectState&& project)
 {
 	project.attributes = std::move (session.project.attributes);
@@ -32,6 +33,11 @@ void acstub::model::RestoreProject (Session& session, ProjectState&& project)
 		ApplyAttributeFallbacks (project, project.attributeFallbacks.data () + known,
 								 project.attributeFallbacks.data () + project.attributeFallbacks.size ());
 	DropClassificationsOfMissingAttributes (project);
+	// View options and the settings of views change outside undoable steps, so no undo puts them back.
+	project.modelViewOptions = std::move (session.project.modelViewOptions);
+	project.planViewOptions = session.project.planViewOptions;
+	project.navigatorViews = std::move (session.project.navigatorViews);
+	std::erase_if (project.navigatorViews, [&] (const auto& entry) { return !project.navigator.Contains (entry.first); });
 	session.project = std::move (project);
 	if (!IsNullGuid (session.currentDatabase) && FindDatabase (session.project, session.currentDatabase) == nullptr) {
 		session.currentDatabase = APINULLGuid;

@@ -61,7 +61,13 @@ void FieldsFromJson (const Json& json, void* record, const ViewOptionField* fiel
 					throw std::runtime_error (at + ": expected true or false");
 				WriteViewOption (record, fields[i], it->get<bool> () ? 1 : 0);
 				break;
-			case ViewOptionKind::Int8: WriteViewOption (record, fields[i], ReadIntegerValue<Int8> (*it, at)); break;
+			case ViewOptionKind::Int8: {
+				const Int16 value = ReadIntegerValue<Int16> (*it, at);
+				if (value < -128 || value > 127)
+					throw std::runtime_error (at + ": out of range");
+				WriteViewOption (record, fields[i], value);
+				break;
+			}
 			case ViewOptionKind::Int16: WriteViewOption (record, fields[i], ReadIntegerValue<Int16> (*it, at)); break;
 			case ViewOptionKind::Int32: WriteViewOption (record, fields[i], ReadIntegerValue<Int32> (*it, at)); break;
 		}

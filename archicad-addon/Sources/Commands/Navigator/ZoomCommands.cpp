@@ -3,6 +3,7 @@
 #include "Commands/Navigator/NavigatorCommands.hpp"
 
 #include "Converters/FieldRanges.hpp"
+#include "Converters/ViewRules.hpp"
 #include "Framework/Databases.hpp"
 
 #include "ACAPI/APISelection.hpp"
@@ -14,11 +15,6 @@
 namespace {
 
 // ---- transformations ------------------------------------------------------------------------
-
-double RotationOfTransformation (const API_Tranmat& transformation)
-{
-	return std::atan2 (transformation.tmx[4], transformation.tmx[0]);
-}
 
 GS::ObjectState CreateZoomBoxObjectState (const API_Box& box)
 {
@@ -296,16 +292,6 @@ GS::ObjectState ResetZoomCommand::Execute (const GS::ObjectState& parameters, GS
 }
 
 namespace {
-
-// The view's 2×2 part becomes the rotation by the angle; its offset is kept.
-void SetRotationOfTransformation (API_Tranmat& transformation, double angle)
-{
-	const double c = std::cos (angle);
-	const double s = std::sin (angle);
-	const double offsetX = transformation.tmx[3];
-	const double offsetY = transformation.tmx[7];
-	transformation = { { c, -s, 0.0, offsetX, s, c, 0.0, offsetY, 0.0, 0.0, 1.0, 0.0 } };
-}
 
 // A view that does not save its zoom is given the extent of its database's elements, so that the
 // rotation has a zoom to turn; any failure leaves the view as it was. The current database is

@@ -20818,6 +20818,870 @@ var gCommands = [{
         },{
             "name": "Navigator Commands",
             "commands": [{
+                "name": "GetModelViewOptions",
+                "version": "1.1.4",
+                "description": "Gets all model view options",
+                "inputScheme": null,
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "modelViewOptions": {
+            "type": "array",
+            "description": "The model view option combinations in the order of their indices, from 1. A combination that cannot be read is left out.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the combination."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "modelViewOptions"
+    ]
+}
+            },{
+                "name": "FindModelViewOption",
+                "version": "1.8.0",
+                "description": "Finds a model view option combination by id or by name and returns its index, id, name and flags. The id wins when both are given; a combination that Archicad's search by id misses is found by a scan of all combinations. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "modelViewOptionId": {
+            "type": "object",
+            "description": "The identifier of a model view option combination.",
+            "properties": {
+                "guid": {
+                    "$ref": "#/Guid"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "guid"
+            ]
+        },
+        "name": {
+            "type": "string",
+            "description": "The name of the combination, as shown in Document > Model View > Model View Options."
+        }
+    },
+    "additionalProperties": false,
+    "oneOf": [
+        {
+            "required": [
+                "modelViewOptionId"
+            ]
+        },
+        {
+            "required": [
+                "name"
+            ]
+        }
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "index": {
+                    "type": "integer",
+                    "description": "The index of the combination, from 1."
+                },
+                "modelViewOptionId": {
+                    "type": "object",
+                    "description": "The identifier of a model view option combination.",
+                    "properties": {
+                        "guid": {
+                            "$ref": "#/Guid"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "guid"
+                    ]
+                },
+                "name": {
+                    "type": "string",
+                    "description": "The name of the combination."
+                },
+                "flags": {
+                    "type": "integer",
+                    "description": "The flags of the combination as Archicad returns them."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "index",
+                "modelViewOptionId",
+                "name",
+                "flags"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetViewOptions",
+                "version": "1.8.0",
+                "description": "Gets the model view options and on-screen view options of the current plan window, and the index of the model view option combination it applies.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "modelViewOptionIndex": {
+                    "type": "integer",
+                    "description": "The index of the model view option combination the window applies, in the order of GetModelViewOptions from 1."
+                },
+                "viewOptions": {
+                    "type": "object",
+                    "properties": {
+                        "modelViewOptions": {
+                            "type": "object",
+                            "description": "The model view options of the window, named after the API members.",
+                            "properties": {
+                                "doorMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "windowMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "skylightMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "sectionMarker": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "beamMethod": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "roofShellMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "showColumnSymbol": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "slabMethod": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "coluHiddenlineUnderSlabs": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "beamHiddenlineUnderSlabs": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "zoneHideZoneStamp": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "curtainWall": {
+                                    "type": "object",
+                                    "description": "The curtain wall part.",
+                                    "properties": {
+                                        "cwFrameDetailLevel": {
+                                            "type": "integer",
+                                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                        },
+                                        "cwPanelDetailLevel": {
+                                            "type": "integer",
+                                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                        },
+                                        "cwJunctionDetailLevel": {
+                                            "type": "integer",
+                                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                        },
+                                        "cwAccessoryDetailLevel": {
+                                            "type": "integer",
+                                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                        }
+                                    },
+                                    "additionalProperties": true
+                                },
+                                "stair": {
+                                    "type": "object",
+                                    "description": "The stair part.",
+                                    "properties": {
+                                        "stair3DDetailLevel": {
+                                            "type": "integer",
+                                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                        },
+                                        "stairFloorPlanVisualization": {
+                                            "type": "integer",
+                                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                        },
+                                        "showStairHeadroom": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairFloorPlanCompWalkingLine": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairFloorPlanCompNumbering": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairFloorPlanCompUPDOWNText": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairFloorPlanCompDescription": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairFloorPlanCompTreadAccessories": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairFloorPlanCompStructureBeamSupport": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairFloorPlanCompStructureStringers": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairFloorPlanCompStructureCantilevered": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairReflectedCompWalkingLine": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairReflectedCompDescription": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairReflectedCompStructureBeamSupport": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairReflectedCompStructureStringers": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairReflectedCompStructureCantilevered": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "stairSchemeSurfaceIndex": {
+                                            "type": "integer",
+                                            "description": "An attribute index, a signed 32-bit value."
+                                        },
+                                        "stairSchemeCutLineIndex": {
+                                            "type": "integer",
+                                            "description": "An attribute index, a signed 32-bit value."
+                                        },
+                                        "stairSchemeCutLinePenIndex": {
+                                            "type": "integer",
+                                            "description": "A pen index, a signed 16-bit value (-32768 to 32767)."
+                                        },
+                                        "stairSchemeUncutLineIndex": {
+                                            "type": "integer",
+                                            "description": "An attribute index, a signed 32-bit value."
+                                        },
+                                        "stairSchemeUncutLinePenIndex": {
+                                            "type": "integer",
+                                            "description": "A pen index, a signed 16-bit value (-32768 to 32767)."
+                                        }
+                                    },
+                                    "additionalProperties": true
+                                },
+                                "railing": {
+                                    "type": "object",
+                                    "description": "The railing part.",
+                                    "properties": {
+                                        "railing3DDetailLevel": {
+                                            "type": "integer",
+                                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                        },
+                                        "railing2DDisplayCompPosts": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "railing2DDisplayCompTopRail": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "railing2DDisplayCompHandrails": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "railing2DDisplayCompRails": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "railing2DDisplayCompInnerPosts": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "railing2DDisplayCompBalusters": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "railing2DDisplayCompPanels": {
+                                            "type": "boolean",
+                                            "description": "A switch."
+                                        },
+                                        "railingSchemeSurfaceIndex": {
+                                            "type": "integer",
+                                            "description": "An attribute index, a signed 32-bit value."
+                                        },
+                                        "railingSchemeCutLineIndex": {
+                                            "type": "integer",
+                                            "description": "An attribute index, a signed 32-bit value."
+                                        },
+                                        "railingSchemeCutLinePenIndex": {
+                                            "type": "integer",
+                                            "description": "A pen index, a signed 16-bit value (-32768 to 32767)."
+                                        },
+                                        "railingSchemeUncutLineIndex": {
+                                            "type": "integer",
+                                            "description": "An attribute index, a signed 32-bit value."
+                                        },
+                                        "railingSchemeUncutLinePenIndex": {
+                                            "type": "integer",
+                                            "description": "A pen index, a signed 16-bit value (-32768 to 32767)."
+                                        }
+                                    },
+                                    "additionalProperties": true
+                                }
+                            },
+                            "additionalProperties": true
+                        },
+                        "onScreenViewOptions": {
+                            "type": "object",
+                            "description": "The on-screen view options of the window, named after the API members.",
+                            "properties": {
+                                "wallMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "showRoofPivLine": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "showFillHandles": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "lineWeight": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "textMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "figureMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "showExtrudedBodies": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "camPathViewMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "wallMethod": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "showMarkerRange": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "filldrawingMode": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "splineMode": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "showDrawingFrames": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "showMasterItems": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "boldCutLines": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "showSourceMarkerBound": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "showDimensionAllLines": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "showOpeningCuttingBodies": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "showOpeningReferences": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                }
+                            },
+                            "additionalProperties": true
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "modelViewOptions",
+                        "onScreenViewOptions"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "modelViewOptionIndex",
+                "viewOptions"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetViewOptions",
+                "version": "1.8.0",
+                "description": "Switches the current plan window to a model view option combination by index, and/or changes the given model view options and on-screen view options.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "modelViewOptionIndex": {
+            "type": "integer",
+            "minimum": 1,
+            "description": "Switches the window to the combination with this index (from 1, as GetModelViewOptions lists them). Without viewOptions only the combination is switched."
+        },
+        "viewOptions": {
+            "type": "object",
+            "description": "The fields to change, named as in the answer of GetViewOptions; fields not given keep their current value. An integer that does not fit its field is refused.",
+            "properties": {
+                "modelViewOptions": {
+                    "type": "object",
+                    "description": "The model view options of the window, named after the API members.",
+                    "properties": {
+                        "doorMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "windowMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "skylightMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "sectionMarker": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "beamMethod": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "roofShellMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "showColumnSymbol": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "slabMethod": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "coluHiddenlineUnderSlabs": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "beamHiddenlineUnderSlabs": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "zoneHideZoneStamp": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "curtainWall": {
+                            "type": "object",
+                            "description": "The curtain wall part.",
+                            "properties": {
+                                "cwFrameDetailLevel": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "cwPanelDetailLevel": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "cwJunctionDetailLevel": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "cwAccessoryDetailLevel": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                }
+                            },
+                            "additionalProperties": true
+                        },
+                        "stair": {
+                            "type": "object",
+                            "description": "The stair part.",
+                            "properties": {
+                                "stair3DDetailLevel": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "stairFloorPlanVisualization": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "showStairHeadroom": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairFloorPlanCompWalkingLine": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairFloorPlanCompNumbering": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairFloorPlanCompUPDOWNText": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairFloorPlanCompDescription": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairFloorPlanCompTreadAccessories": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairFloorPlanCompStructureBeamSupport": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairFloorPlanCompStructureStringers": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairFloorPlanCompStructureCantilevered": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairReflectedCompWalkingLine": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairReflectedCompDescription": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairReflectedCompStructureBeamSupport": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairReflectedCompStructureStringers": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairReflectedCompStructureCantilevered": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "stairSchemeSurfaceIndex": {
+                                    "type": "integer",
+                                    "description": "An attribute index, a signed 32-bit value."
+                                },
+                                "stairSchemeCutLineIndex": {
+                                    "type": "integer",
+                                    "description": "An attribute index, a signed 32-bit value."
+                                },
+                                "stairSchemeCutLinePenIndex": {
+                                    "type": "integer",
+                                    "description": "A pen index, a signed 16-bit value (-32768 to 32767)."
+                                },
+                                "stairSchemeUncutLineIndex": {
+                                    "type": "integer",
+                                    "description": "An attribute index, a signed 32-bit value."
+                                },
+                                "stairSchemeUncutLinePenIndex": {
+                                    "type": "integer",
+                                    "description": "A pen index, a signed 16-bit value (-32768 to 32767)."
+                                }
+                            },
+                            "additionalProperties": true
+                        },
+                        "railing": {
+                            "type": "object",
+                            "description": "The railing part.",
+                            "properties": {
+                                "railing3DDetailLevel": {
+                                    "type": "integer",
+                                    "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                                },
+                                "railing2DDisplayCompPosts": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "railing2DDisplayCompTopRail": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "railing2DDisplayCompHandrails": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "railing2DDisplayCompRails": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "railing2DDisplayCompInnerPosts": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "railing2DDisplayCompBalusters": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "railing2DDisplayCompPanels": {
+                                    "type": "boolean",
+                                    "description": "A switch."
+                                },
+                                "railingSchemeSurfaceIndex": {
+                                    "type": "integer",
+                                    "description": "An attribute index, a signed 32-bit value."
+                                },
+                                "railingSchemeCutLineIndex": {
+                                    "type": "integer",
+                                    "description": "An attribute index, a signed 32-bit value."
+                                },
+                                "railingSchemeCutLinePenIndex": {
+                                    "type": "integer",
+                                    "description": "A pen index, a signed 16-bit value (-32768 to 32767)."
+                                },
+                                "railingSchemeUncutLineIndex": {
+                                    "type": "integer",
+                                    "description": "An attribute index, a signed 32-bit value."
+                                },
+                                "railingSchemeUncutLinePenIndex": {
+                                    "type": "integer",
+                                    "description": "A pen index, a signed 16-bit value (-32768 to 32767)."
+                                }
+                            },
+                            "additionalProperties": true
+                        }
+                    },
+                    "additionalProperties": true
+                },
+                "onScreenViewOptions": {
+                    "type": "object",
+                    "description": "The on-screen view options of the window, named after the API members.",
+                    "properties": {
+                        "wallMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "showRoofPivLine": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "showFillHandles": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "lineWeight": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "textMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "figureMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "showExtrudedBodies": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "camPathViewMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "wallMethod": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "showMarkerRange": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "filldrawingMode": {
+                            "type": "integer",
+                            "description": "A mode or level, a signed 8-bit value (-128 to 127), as Archicad's constant."
+                        },
+                        "splineMode": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "showDrawingFrames": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "showMasterItems": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "boldCutLines": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "showSourceMarkerBound": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "showDimensionAllLines": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "showOpeningCuttingBodies": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        },
+                        "showOpeningReferences": {
+                            "type": "boolean",
+                            "description": "A switch."
+                        }
+                    },
+                    "additionalProperties": true
+                }
+            },
+            "additionalProperties": false
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": null
+            },{
+                "name": "GetViewSettings",
+                "version": "1.1.4",
+                "description": "Gets the view settings of navigator items",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorItemIds": {
+            "$ref": "#/NavigatorItemIds"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "navigatorItemIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "viewSettings": {
+            "type": "array",
+            "description": "The view settings or an error per input item, in input order.",
+            "items": {
+                "$ref": "#/ViewSettingsOrError"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "viewSettings"
+    ]
+}
+            },{
+                "name": "SetViewSettings",
+                "version": "1.1.4",
+                "description": "Sets the view settings of navigator items",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorItemIdsWithViewSettings": {
+            "type": "array",
+            "description": "The views of the View Map and the settings to give them; settings not given keep their value.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "navigatorItemId": {
+                        "$ref": "#/NavigatorItemId"
+                    },
+                    "viewSettings": {
+                        "$ref": "#/ViewSettings"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "navigatorItemId",
+                    "viewSettings"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "navigatorItemIdsWithViewSettings"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResults": {
+            "$ref": "#/ExecutionResults"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResults"
+    ]
+}
+            },{
                 "name": "GetView2DTransformations",
                 "version": "1.1.7",
                 "description": "Get zoom and rotation of 2D views",

@@ -71,10 +71,9 @@ var gSchemaDefinitions = {
     },
     "NavigatorItemIds": {
         "type": "array",
-        "description": "A list of navigator items.",
+        "description": "A list of navigator item identifiers.",
         "items": {
             "type": "object",
-            "description": "A navigator item identifier in a list.",
             "properties": {
                 "navigatorItemId": {
                     "$ref": "#/NavigatorItemId"
@@ -85,6 +84,108 @@ var gSchemaDefinitions = {
                 "navigatorItemId"
             ]
         }
+    },
+    "ViewSettings": {
+        "type": "object",
+        "description": "The settings a navigator view recalls when it is opened.",
+        "properties": {
+            "modelViewOptions": {
+                "type": "string",
+                "description": "The name of the model view option combination the view uses."
+            },
+            "layerCombination": {
+                "type": "string",
+                "description": "The name of the layer combination."
+            },
+            "dimensionStyle": {
+                "type": "string",
+                "description": "The name of the dimension standard. A name the project has no dimension standard of is not applied."
+            },
+            "penSetName": {
+                "type": "string",
+                "description": "The name of the pen set."
+            },
+            "graphicOverrideCombination": {
+                "type": "string",
+                "description": "The name of the graphic override combination."
+            },
+            "drawingScale": {
+                "type": "integer",
+                "description": "The drawing scale of the view as Archicad stores it (100 for 1:100); setting it makes the view keep its own scale."
+            },
+            "saveZoom": {
+                "type": "boolean",
+                "description": "Whether the view keeps its own zoom."
+            },
+            "ignoreSavedZoom": {
+                "type": "boolean",
+                "description": "Whether the view ignores its saved zoom."
+            },
+            "zoom": {
+                "type": "object",
+                "description": "The zoom box of the view, in meters; answered only when saveZoom is true. Given with all four values it also switches saveZoom on; a partial box changes the values given, and a box left with xMin >= xMax or yMin >= yMax is refused.",
+                "properties": {
+                    "xMin": {
+                        "type": "number"
+                    },
+                    "yMin": {
+                        "type": "number"
+                    },
+                    "xMax": {
+                        "type": "number"
+                    },
+                    "yMax": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false
+            },
+            "rotation": {
+                "type": "number",
+                "description": "The rotation of the view, in radians."
+            },
+            "structureDisplay": {
+                "type": "string",
+                "description": "The Partial Structure Display: EntireStructure, CoreOnly, WithoutFinishes or StructureOnly (any other text sets EntireStructure)."
+            },
+            "renovationFilterGuid": {
+                "type": "object",
+                "description": "The renovation filter of the view; answered only when the view has one.",
+                "properties": {
+                    "guid": {
+                        "$ref": "#/Guid"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "guid"
+                ]
+            },
+            "d3styleName": {
+                "type": "string",
+                "description": "The name of the 3D style."
+            },
+            "renderingSceneName": {
+                "type": "string",
+                "description": "The name of the rendering scene."
+            },
+            "usePhotoRendering": {
+                "type": "boolean",
+                "description": "Whether the view uses photo rendering."
+            }
+        },
+        "additionalProperties": false
+    },
+    "ViewSettingsOrError": {
+        "description": "The view settings of a navigator view, or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/ViewSettings"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
     },
     "IssueId": {
         "type": "object",
