@@ -139,11 +139,19 @@ GSErrCode SelectNeigs (const GS::Array<API_Neig>& neigs, bool add)
 	return neigs.IsEmpty () ? NoError : ACAPI_Selection_Select (neigs, add);
 }
 
-// Puts the saved selection back in place of the current one.
+// Puts the saved selection back in place of the current one. A refused deselection of the whole
+// list is tried again element by element, so that one refusal does not leave the elements this
+// command selected behind; the restore fails only when that fails too.
 GSErrCode RestoreSelection (const GS::Array<API_Neig>& current, const GS::Array<API_Neig>& saved)
 {
-	if (const GSErrCode err = SelectNeigs (current, false); err != NoError)
-		return err;
+	if (const GSErrCode err = SelectNeigs (current, false); err != NoError) {
+		for (const API_Neig& neig : current) {
+			GS::Array<API_Neig> one;
+			one.Push (neig);
+			if (ACAPI_Selection_Select (one, false) != NoError)
+				return err;
+		}
+	}
 	return SelectNeigs (saved, true);
 }
 
