@@ -69,6 +69,9 @@ class ViewZoomScriptTest(SavedSampleTestCase):
         view = {"navigatorItemId": {"guid": FIRST_FLOOR_VIEW}}
         self.assertEqual(self.host.execute_ok("SetViewRotation", {"navigatorItemIdsWithRotation": [dict(view, rotation=0.4)]}),
                          {"executionResults": [{"success": True}]})
+        stored = self.host.execute_ok("GetViewSettings", {"navigatorItemIds": [view]})["viewSettings"][0]
+        self.assertAlmostEqual(stored["rotation"], 0.4)
+        self.assertTrue(stored["saveZoom"])
         before = self.transformation()
         self.assertEqual(before["rotation"], 0.0)
 
