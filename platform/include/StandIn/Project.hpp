@@ -500,6 +500,9 @@ bool GetNewElementEcho ();
 // guid, or the floor plan or the 3D model by type when the guid is null. False (and nothing
 // changed) when the project has no such database.
 bool OpenDatabaseWindow (API_WindowTypeID type, const API_Guid& guid);
+// Opens what a navigator item shows as a double click in the navigator does (a View Map view that
+// saved its zoom shows it); false, changing nothing, for an item that is not there or opens nothing.
+bool OpenNavigatorItemWindow (const API_Guid& item);
 // The window the user looks at: its database, or the Session Report (type APIWind_ReportID, no guid).
 API_DatabaseInfo CurrentDatabaseWindow ();
 // The database whose window a section, detail or worksheet marker opens; null when none.

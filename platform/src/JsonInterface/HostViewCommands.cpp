@@ -53,6 +53,12 @@ Json ChangeWindow (const Json& parameters)
 {
 	API_WindowTypeID type = APIWind_NoneID;
 	API_Guid guid = APINULLGuid;
+	if (parameters.contains ("navigatorItemId")) {
+		const API_Guid item = ReadIdGuid (parameters, "navigatorItemId");
+		if (!OpenNavigatorItemWindow (item))
+			throw RequestError { APIERR_BADID, "No navigator item " + APIGuidToString (item).ToUTF8 () + " opens a window." };
+		return CurrentWindowAnswer ();
+	}
 	if (parameters.contains ("databaseId")) {
 		guid = ReadIdGuid (parameters, "databaseId");
 	} else if (parameters.contains ("markerId")) {
@@ -162,6 +168,7 @@ std::vector<CommandRow> HostViewCommandRows ()
 		  "Opens a window as the user does, so that its database becomes the current one; answers the window as Host.GetCurrentWindow does.",
 		  { { "databaseId", "object", false, "{\"guid\"} of a database of its own: a section, detail, worksheet, layout ..." },
 			{ "markerId", "object", false, "{\"guid\"} of a section, detail or worksheet marker: opens the view it links to." },
+			{ "navigatorItemId", "object", false, "{\"guid\"} of a navigator item: opens what it shows, as a double click in the navigator does; a View Map view that saved its zoom shows it." },
 			{ "windowType", "string", false, "Without databaseId or markerId: FloorPlan or 3DModel." } } },
 		{ "Host.GetCurrentWindow", GetCurrentWindow,
 		  "The current window: its windowType, its databaseId (none for the floor plan and the 3D model) and its name.", {} },

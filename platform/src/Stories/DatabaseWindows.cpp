@@ -24,6 +24,14 @@ bool OpenDatabaseWindow (API_WindowTypeID type, const API_Guid& guid)
 	return false;
 }
 
+bool OpenNavigatorItemWindow (const API_Guid& item)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const API_NavigatorItem* found = session.project.navigator.Find (item);
+	return found != nullptr && model::OpenNavigatorItemWindow (session, *found) == NoError;
+}
+
 API_DatabaseInfo CurrentDatabaseWindow ()
 {
 	Session& session = TheSession ();

@@ -4,6 +4,7 @@
 #include "Core/DomainHooks.hpp"
 #include "Core/FixedText.hpp"
 #include "Stories/WindowState.hpp"
+#include "View/ViewState.hpp"
 
 #include "StandIn/Calls.hpp"
 #include "StandIn/DrawingScale.hpp"
@@ -240,6 +241,15 @@ GSErrCode ResolveDatabase (const ProjectState& project, const API_DatabaseInfo& 
 	return NoError;
 }
 
+GSErrCode OpenNavigatorItemWindow (Session& session, const API_NavigatorItem& item)
+{
+	if (GSErrCode err = OpenNavigatorItem (session, item, 0); err != NoError)
+		return err;
+	if (item.mapId == API_PublicViewMap)
+		ShowSavedZoomOfView (session, item.guid);
+	return NoError;
+}
+
 void OpenWindowOf (Session& session, const API_DatabaseInfo& database)
 {
 	const WindowData window = WindowOfDatabase (database);
@@ -368,7 +378,7 @@ GSErrCode ACAPI_View_GoToView (const char* navigatorItemGuid)
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const API_NavigatorItem* item = session.project.navigator.Find (guid);
-	return item != nullptr ? OpenNavigatorItem (session, *item, 0) : APIERR_BADID;
+	return item != nullptr ? OpenNavigatorItemWindow (session, *item) : APIERR_BADID;
 }
 
 GSErrCode ACAPI_Database_RebuildCurrentDatabase ()

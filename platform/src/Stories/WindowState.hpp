@@ -13,6 +13,11 @@ GSErrCode ResolveDatabase (const ProjectState& project, const API_DatabaseInfo& 
 // Opens the database's window (when it is not open yet) and makes it and its database current.
 void OpenWindowOf (Session& session, const API_DatabaseInfo& database);
 
+// Opens what a navigator item shows, as a double click in the navigator does; a View Map view
+// that saved its zoom shows that zoom. APIERR_BADDATABASE, APIERR_BADINDEX or APIERR_GENERAL for
+// an item that opens nothing.
+GSErrCode OpenNavigatorItemWindow (Session& session, const API_NavigatorItem& item);
+
 // The current window as a record: its database's record, or the Session Report's, which has none.
 API_WindowInfo CurrentWindowInfo (const Session& session);
 

@@ -2,6 +2,7 @@
 // acplatform; guarded by the session's lock.
 #pragma once
 
+#include "Core/ProjectState.hpp"
 #include "StandIn/UserInput.hpp"
 
 #include "ACAPI/APIDatabases.hpp"
@@ -56,5 +57,9 @@ WindowZoomState& ZoomStateOf (API_WindowTypeID type, const API_Guid& database);
 // Zooms that window to the record, pushing the zoom it replaces onto its history; the caller holds
 // the session's lock and has checked the box.
 void ChangeZoomOf (API_WindowTypeID type, const API_Guid& database, const ZoomRecord& zoom);
+// The zoom and rotation a View Map view saved, shown in the current database's window, which the
+// view has just opened; nothing for a view that saved none or ignores it. The caller holds the
+// session's lock.
+void ShowSavedZoomOfView (Session& session, const API_Guid& view);
 
 }

@@ -29,6 +29,18 @@ double RotationOf (const API_Tranmat& transformation)
 	return std::atan2 (transformation.tmx[4], transformation.tmx[0]);
 }
 
+void ShowSavedZoomOfView (Session& session, const API_Guid& view)
+{
+	const auto saved = session.project.navigatorViews.find (view);
+	if (saved == session.project.navigatorViews.end () || !saved->second.saveZoom || saved->second.ignoreSavedZoom)
+		return;
+	const API_Box& box = saved->second.zoom;
+	const double rotation = RotationOf (saved->second.tranmat);
+	if (!(box.xMin < box.xMax && box.yMin < box.yMax) || !std::isfinite (rotation))
+		return;
+	ChangeZoomOf (session.currentType, session.currentDatabase, { box, rotation });
+}
+
 }
 
 using namespace acstub::model;

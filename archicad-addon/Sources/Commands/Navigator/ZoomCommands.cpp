@@ -7,6 +7,7 @@
 #include "Framework/Databases.hpp"
 
 #include "ACAPI/APISelection.hpp"
+#include "ACAPI/APIViewOptions.hpp"
 #include "ACAPI/APIViewZoom.hpp"
 
 #include <cmath>
@@ -38,6 +39,26 @@ GSErrCode GetTransformationFromCurrentDatabase (GS::Array<GS::ObjectState>& tran
 	transformations.Push (entry);
 	return NoError;
 }
+
+// Switches back to the database that was current when the command began, whatever way the
+// command leaves.
+class CurrentDatabaseGuard {
+public:
+	explicit CurrentDatabaseGuard (const API_DatabaseInfo& start) : start (start) {}
+	~CurrentDatabaseGuard ()
+	{
+		if (switched)
+			ACAPI_Database_ChangeCurrentDatabase (&start);
+	}
+	void MarkSwitched () { switched = true; }
+
+	CurrentDatabaseGuard (const CurrentDatabaseGuard&) = delete;
+	CurrentDatabaseGuard& operator= (const CurrentDatabaseGuard&) = delete;
+
+private:
+	API_DatabaseInfo start;
+	bool             switched = false;
+};
 
 // One entry of "transformations" per requested database, a transformation or an error item, in
 // request order.
@@ -118,11 +139,19 @@ GSErrCode SelectNeigs (const GS::Array<API_Neig>& neigs, bool add)
 	return neigs.IsEmpty () ? NoError : ACAPI_Selection_Select (neigs, add);
 }
 
-// Puts the saved selection back in place of the current one.
+// Puts the saved selection back in place of the current one. A refused deselection of the whole
+// list is tried again element by element, so that one refusal does not leave the elements this
+// command selected behind; the restore fails only when that fails too.
 GSErrCode RestoreSelection (const GS::Array<API_Neig>& current, const GS::Array<API_Neig>& saved)
 {
-	if (const GSErrCode err = SelectNeigs (current, false); err != NoError)
-		return err;
+	if (const GSErrCode err = SelectNeigs (current, false); err != NoError) {
+		for (const API_Neig& neig : current) {
+			GS::Array<API_Neig> one;
+			one.Push (neig);
+			if (ACAPI_Selection_Select (one, false) != NoError)
+				return err;
+		}
+	}
 	return SelectNeigs (saved, true);
 }
 
@@ -268,4 +297,62 @@ GS::ObjectState ResetZoomCommand::Execute (const GS::ObjectState& parameters, GS
 	if (const GSErrCode err = ACAPI_View_ResetZoom (static_cast<short> (steps)); err != NoError)
 		return CreateFailedExecutionResult (err, "Failed to step back in the zoom history of the current window. The history might be shorter than the requested number of steps, or the current window has no zoom history.");
 	return CreateSuccessfulExecutionResult ();
+}
+
+namespace {
+
+// A view that does not save its zoom is given the extent of its database's elements, so that the
+// rotation has a zoom to turn; any failure leaves the view as it was. The current database is
+// switched back by the guard on every way out.
+void GiveViewTheExtentOfItsDatabase (const API_NavigatorItem& item, API_NavigatorView& view)
+{
+	API_DatabaseInfo start {};
+	if (ACAPI_Database_GetCurrentDatabase (&start) != NoError)
+		return;
+	CurrentDatabaseGuard guard (start);
+	API_DatabaseInfo database = item.db;
+	if (ACAPI_Window_GetDatabaseInfo (&database, nullptr) != NoError || ACAPI_Database_ChangeCurrentDatabase (&database) != NoError)
+		return;
+	guard.MarkSwitched ();
+	API_Box extent {};
+	if (ACAPI_Element_GetExtent (&extent) != NoError || !(extent.xMax > extent.xMin))
+		return;
+	view.zoom = extent;
+	view.saveZoom = true;
+}
+
+GS::ObjectState SetRotationOfView (const GS::ObjectState& item)
+{
+	double rotation = 0.0;
+	if (!item.Get ("rotation", rotation))
+		return CreateFailedExecutionResult (APIERR_BADPARS, "rotation is missing");
+	const API_Guid itemGuid = GetGuidFromArrayItem ("navigatorItemId", item);
+	if (IsNullGuid (itemGuid))
+		return CreateFailedExecutionResult (APIERR_BADPARS, "navigatorItemId is corrupt or missing");
+	API_NavigatorItem navigatorItem {};
+	if (const GSErrCode err = ACAPI_Navigator_GetNavigatorItem (&itemGuid, &navigatorItem); err != NoError)
+		return CreateFailedExecutionResult (err, "Failed to get navigator item");
+	navigatorItem.mapId = API_PublicViewMap;
+	API_NavigatorView view {};
+	if (const GSErrCode err = ACAPI_Navigator_GetNavigatorView (&navigatorItem, &view); err != NoError)
+		return CreateFailedExecutionResult (err, "Failed to get navigator view");
+	if (!view.saveZoom)
+		GiveViewTheExtentOfItsDatabase (navigatorItem, view);
+	SetRotationOfTransformation (view.tranmat, rotation);
+	if (const GSErrCode err = ACAPI_Navigator_ChangeNavigatorView (&navigatorItem, &view); err != NoError)
+		return CreateFailedExecutionResult (err, "Failed to change navigator view rotation");
+	return CreateSuccessfulExecutionResult ();
+}
+
+}
+
+GS::ObjectState SetViewRotationCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
+{
+	GS::Array<GS::ObjectState> items;
+	parameters.Get ("navigatorItemIdsWithRotation", items);
+	GS::ObjectState answer;
+	const auto addResult = answer.AddList<GS::ObjectState> ("executionResults");
+	for (const GS::ObjectState& item : items)
+		addResult (SetRotationOfView (item));
+	return answer;
 }
