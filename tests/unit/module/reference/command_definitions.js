@@ -23303,6 +23303,52 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "SetViewRotation",
+                "version": "1.1.7",
+                "description": "Set the rotation angle of 2D views via their floor plan database.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorItemIdsWithRotation": {
+            "type": "array",
+            "description": "The views and the rotation to store in each.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "navigatorItemId": {
+                        "$ref": "#/NavigatorItemId"
+                    },
+                    "rotation": {
+                        "type": "number",
+                        "description": "The view rotation angle in radians."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "navigatorItemId",
+                    "rotation"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "navigatorItemIdsWithRotation"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResults": {
+            "$ref": "#/ExecutionResults"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResults"
+    ]
+}
+            },{
                 "name": "Set3DCutPlanes",
                 "version": "1.3.1",
                 "description": "Sets the 3D cut planes. An empty cutPlanes array switches the 3D cut off.",
