@@ -68,8 +68,20 @@ struct EditPlanMap {
 	}
 };
 
+// How far from the origin an edit's points may lie: beyond it the model's coordinates lose the
+// precision that keeps openings in their walls, so Archicad refuses such an edit.
+constexpr double EditReach = 1.0e7;
+
+bool WithinEditReach (double value)
+{
+	return std::isfinite (value) && std::abs (value) <= EditReach;
+}
+
 GSErrCode MakeEditPlanMap (const API_EditPars& pars, EditPlanMap& map)
 {
+	for (double value : { pars.begC.x, pars.begC.y, pars.begC.z, pars.endC.x, pars.endC.y, pars.endC.z, pars.origC.x, pars.origC.y })
+		if (!WithinEditReach (value))
+			return APIERR_BADPARS;
 	const API_Coord beg { pars.begC.x, pars.begC.y };
 	const API_Coord end { pars.endC.x, pars.endC.y };
 	auto around = [&map] (const API_Coord& center) {
