@@ -182,8 +182,8 @@ GSErrCode ACAPI_Navigator_ChangeViewOptions (const API_ViewOptions* options, con
 
 GSErrCode ACAPI_FreeGDLModelViewOptionsPtr (API_GDLModelViewOptions** options)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_FreeGDLModelViewOptionsPtr"))
-		return err;
+	// A release that reports a failure still releases: the caller has no other way to free the block.
+	const GSErrCode err = acstub::Call ("ACAPI_FreeGDLModelViewOptionsPtr");
 	if (options == nullptr)
 		return APIERR_BADPARS;
 	if (*options != nullptr) {
@@ -191,5 +191,5 @@ GSErrCode ACAPI_FreeGDLModelViewOptionsPtr (API_GDLModelViewOptions** options)
 		*options = nullptr;
 		--liveGDLBlocks;
 	}
-	return NoError;
+	return err;
 }
