@@ -45,6 +45,7 @@ struct API_DatabaseInfo {
 	GS::uchar_t      name[API_UniLongNameLen];
 	GS::uchar_t      ref[API_UniLongNameLen];
 	API_Guid         linkedElement;		// the marker element of a section, detail or worksheet
+	Int32            linkedSegmentIndex;	// an interior elevation's: the marker's segment it shows
 	API_DatabaseUnId masterLayoutUnId;	// a layout's master layout; null for none and for other databases
 };
 
@@ -203,15 +204,21 @@ enum API_NavigatorItemTypeID : Int32 {
 	API_FolderNavItem = 24
 };
 
+constexpr Int32 API_NavigatorItemNameLen = 512;	// UTF-16 units, the terminator included
+constexpr Int32 API_NavigatorItemIdLen = 128;	// bytes of 8-bit text, the terminator included
+
 struct API_NavigatorItem {
 	API_NavigatorMapID      mapId;
 	API_NavigatorItemTypeID itemType;
 	API_Guid                guid;
 	API_WindowInfo          db;			// the database the item shows: its window type and unique id
 	API_Guid                sourceGuid;		// the item a view of another map comes from
-	Int32                   floorNum;		// story items
-	GS::uchar_t             uName[API_UniLongNameLen];
-	GS::uchar_t             uId[API_UniLongNameLen];
+	short                   floorNum;		// story items: the story's floor index
+	GS::uchar_t             uName[API_NavigatorItemNameLen];
+	char                    uiId[API_NavigatorItemIdLen];
+	bool                    customName;		// the name is the item's own, not its source's
+	bool                    customUiId;
+	bool                    isIndependent;	// a View Map view that is no clone of its source
 };
 
 // Answers the items whose fields equal every non-zero field of item (the map, the item type,
@@ -242,6 +249,55 @@ GSErrCode ACAPI_Navigator_GetNavigatorParentItem (const API_Guid* guid, API_Navi
 // must be in the item's tree and not below the item, previous a child of the parent; a root does
 // not move.
 GSErrCode ACAPI_Navigator_SetNavigatorItemPosition (const GS::Guid* item, const GS::Guid* parent, const GS::Guid* previous);
+
+// ---- editing the navigator ----------------------------------------------------------------
+// Writes the record's name, ID, custom-name, custom-ID and independent flags to the item of its
+// guid (the other fields are the item's own and stay); APIERR_BADID for an unknown item.
+GSErrCode ACAPI_Navigator_ChangeNavigatorItem (API_NavigatorItem* item);
+// Deletes a View Map view or folder (with what it holds); the flag asks for the view's settings
+// to go too. Refused for a root and for items of the other maps.
+GSErrCode ACAPI_Navigator_DeleteNavigatorView (const API_Guid* guid, const bool* deleteSettings);
+// Deletes an add-on viewpoint of the Project Map (with its children); only those can be deleted.
+GSErrCode ACAPI_Navigator_DeleteNavigatorVPItem (const API_Guid* guid);
+// A clone of the Project Map viewpoint under the View Map folder; writes the new item's guid.
+GSErrCode ACAPI_Navigator_CloneProjectMapItemToViewMap (const API_Guid* source, const API_Guid* parent, API_Guid* newItem);
+// A new View Map item of the record (a view of the record's database and source, or a folder) with
+// the view settings given (none: the item's defaults), under the parent (none: the View Map's
+// root) after previous (none: last). Writes the new item's guid into the record.
+struct API_NavigatorView;
+GSErrCode ACAPI_Navigator_NewNavigatorView (API_NavigatorItem* item, API_NavigatorView* view, const GS::Guid* parent,
+											const GS::Guid* previous);
+// Deletes a layout, a master layout, or an independent detail or worksheet with its navigator items;
+// a detail or worksheet linked to a marker is refused.
+GSErrCode ACAPI_Database_DeleteDatabase (API_WindowInfo* windowInfo);
+
+// ---- add-on viewpoints ----------------------------------------------------------------------
+// The Project Map items an add-on keeps of its own: roots, groups in them and leaves.
+enum API_NavigatorAddOnViewPointTypeID : Int32 {
+	API_NavigatorAddOnViewPointUndefinedID = 0,
+	API_NavigatorAddOnViewPointRootID = 1,
+	API_NavigatorAddOnViewPointGroupID = 2,
+	API_NavigatorAddOnViewPointNodeID = 3
+};
+
+struct API_NavigatorAddOnViewPointData {
+	GS::UniString                     displayId;
+	GS::UniString                     displayName;
+	API_NavigatorAddOnViewPointTypeID itemType;
+	API_Guid                          guid;
+	API_Guid                          parentGuid;		// null for a root
+	GSHandle                          data;				// the attached bytes, or none; the caller's to free
+	UInt32                            viewSettingsFlags;
+};
+
+GSErrCode ACAPI_Navigator_GetNavigatorVPRootGroups (GS::Array<API_Guid>* rootGuids);
+GSErrCode ACAPI_Navigator_GetNavigatorVPItemChildren (const API_Guid* guid, GS::Array<API_Guid>* children);
+// Reads the item of the record's guid into the record, with a new handle of its data.
+GSErrCode ACAPI_Navigator_GetNavigatorVPItem (API_NavigatorAddOnViewPointData* item);
+// Roots and groups are refused in a Teamwork project (APIERR_NOACCESSRIGHT); the new item's guid
+// is written into the record. Both copy the record's data.
+GSErrCode ACAPI_Navigator_CreateNavigatorVPItem (API_NavigatorAddOnViewPointData* item);
+GSErrCode ACAPI_Navigator_ChangeNavigatorVPItem (API_NavigatorAddOnViewPointData* item);
 
 // Archicad's named JSON queries, each answering a text: "usedAttributes" (a JSON object: per
 // attribute type the attributes that elements and other attributes refer to), "lineConsolidation"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 namespace acstub::model {
 
@@ -18,6 +19,27 @@ void CopyToFixedText (GS::uchar_t (&target)[N], const GS::UniString& source)
 	text.TruncateToUtf16Units (N - 1);
 	std::fill (std::begin (target), std::end (target), GS::uchar_t (0));
 	std::copy (text.ToUtf16 ().begin (), text.ToUtf16 ().end (), target);
+}
+
+// The same for an 8-bit field: the UTF-8 text cut to fit on a character boundary.
+template <size_t N>
+void CopyToFixedChars (char (&target)[N], const GS::UniString& source)
+{
+	std::string text = source.ToUTF8 ();
+	if (text.size () > N - 1) {
+		size_t end = N - 1;
+		while (end > 0 && (static_cast<unsigned char> (text[end]) & 0xC0) == 0x80)
+			--end;
+		text.resize (end);
+	}
+	std::fill (std::begin (target), std::end (target), '\0');
+	std::copy (text.begin (), text.end (), target);
+}
+
+template <size_t N>
+std::string FixedCharsText (const char (&source)[N])
+{
+	return std::string (source, std::find (std::begin (source), std::end (source), '\0'));
 }
 
 }

@@ -124,6 +124,15 @@ struct NavigatorTree {
 	std::unordered_map<API_Guid, std::vector<API_Guid>> itemsOfDatabase;	// by database guid, in the order made
 };
 
+// Where the stand-in's navigator behaves as Archicad's does, each a switch a project file sets per
+// item (the item's "quirks"); an item without an entry has the defaults.
+struct NavigatorQuirks {
+	bool      ignoresReorderInParent = true;	// a move to another place in the same parent is accepted, not done
+	bool      ignoresChanges = false;	// a name, ID or layout number change is accepted, not applied
+	bool      staysAfterDeletion = false;	// a deletion answers success and the item stays (an unreserved one in Teamwork)
+	GSErrCode deletionError = 0;	// what a deletion answers instead of deleting, 0 for none
+};
+
 // A layout's or master layout's settings; info.customData stays null, the values are kept here
 // in their order (field guid, value).
 struct StoredLayoutSettings {
@@ -530,6 +539,7 @@ struct ProjectState {
 	IndexedList<API_DatabaseInfo, DatabaseKeys> databases;	// the floor plan and the 3D model first
 	IndexedList<API_NavigatorItem, NavigatorItemKeys> navigator;	// in the order the items were made
 	NavigatorTree                  navigatorTree;	// where each of them stands
+	std::unordered_map<API_Guid, NavigatorQuirks> navigatorQuirks;	// by item; Navigator/NavigatorTree.hpp
 	// The settings of layouts and master layouts by database guid (the Layouts domain); a layout
 	// without an entry has those of LayoutSettingsOf. And the Layout Book's custom fields.
 	std::unordered_map<API_Guid, StoredLayoutSettings> layoutSettings;

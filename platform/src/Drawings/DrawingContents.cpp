@@ -4,6 +4,7 @@
 #include "Drawings/DrawingContents.hpp"
 
 #include "Core/DomainHooks.hpp"
+#include "Core/FixedText.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/NewDrawings.hpp"
 
@@ -122,7 +123,7 @@ bool IsLayoutDatabase (API_WindowTypeID type)
 std::string DrawingViewName (const API_NavigatorItem& view, API_NameTypeValues nameType)
 {
 	const GS::UniString name (std::u16string (view.uName, std::find (std::begin (view.uName), std::end (view.uName), GS::uchar_t (0))));
-	const GS::UniString id (std::u16string (view.uId, std::find (std::begin (view.uId), std::end (view.uId), GS::uchar_t (0))));
+	const GS::UniString id (FixedCharsText (view.uiId).c_str ());
 	if (nameType == API_ViewIdAndName && !id.IsEmpty ())
 		return (id + " " + name).ToUTF8 ();
 	return name.ToUTF8 ();

@@ -62,7 +62,7 @@ void KeepLayoutSettings (ProjectState& project, const API_DatabaseInfo& database
 		if (API_DatabaseInfo* record = project.databases.Find (guid))
 			CopyToFixedText (record->ref, ref);
 		for (API_NavigatorItem* item : NavigatorItemsOfDatabase (project, guid, API_LayoutMap))
-			CopyToFixedText (item->uId, ref);
+			CopyToFixedChars (item->uiId, ref);
 	}
 	project.layoutSettings[guid] = std::move (kept);
 }

@@ -79,7 +79,7 @@ GSErrCode ACAPI_Navigator_GetNavigatorSet (API_NavigatorSet* set, Int32* index)
 	set->mapId = map;
 	set->rootGuid = root.guid;
 	// Cut on a character boundary: a UTF-8 sequence is kept whole or not at all.
-	std::string name = Units (root.uName, API_UniLongNameLen);
+	std::string name = Units (root.uName, API_NavigatorItemNameLen);
 	if (name.size () >= sizeof (set->name)) {
 		size_t end = sizeof (set->name) - 1;
 		while (end > 0 && (static_cast<unsigned char> (name[end]) & 0xC0) == 0x80)

@@ -41,7 +41,7 @@ API_NavigatorItem MakeNavigatorItem (API_NavigatorMapID map, API_NavigatorItemTy
 	item.db.databaseUnId.elemSetId = database;
 	item.db.typeID = DatabaseTypeOfItem (item);
 	CopyToFixedText (item.uName, name);
-	CopyToFixedText (item.uId, id);
+	CopyToFixedChars (item.uiId, id);
 	return item;
 }
 
@@ -61,13 +61,45 @@ namespace acstub::model {
 
 namespace {
 
+Json NavigatorQuirksToJson (const NavigatorQuirks& quirks)
+{
+	return { { "ignoresReorderInParent", quirks.ignoresReorderInParent }, { "ignoresChanges", quirks.ignoresChanges },
+			 { "staysAfterDeletion", quirks.staysAfterDeletion }, { "deletionError", quirks.deletionError } };
+}
+
+NavigatorQuirks NavigatorQuirksFromJson (const Json& json, const std::string& where)
+{
+	if (!json.is_object ())
+		throw std::runtime_error (where + ": an object of switches");
+	NavigatorQuirks quirks;
+	for (const auto& [key, flag] : { std::pair { "ignoresReorderInParent", &quirks.ignoresReorderInParent },
+									 std::pair { "ignoresChanges", &quirks.ignoresChanges },
+									 std::pair { "staysAfterDeletion", &quirks.staysAfterDeletion } })
+		if (json.contains (key)) {
+			if (!json[key].is_boolean ())
+				throw std::runtime_error (where + "." + key + ": a boolean");
+			*flag = json[key].get<bool> ();
+		}
+	if (json.contains ("deletionError"))
+		quirks.deletionError = ReadIntegerValue<GSErrCode> (json["deletionError"], where + ".deletionError");
+	return quirks;
+}
+
 Json NavigatorItemToJson (const ProjectState& project, const API_NavigatorItem& item)
 {
-	return { { "guid", GuidText (item.guid) }, { "parent", OptionalGuid (NavigatorParentOf (project, item.guid)) },
+	Json json = { { "guid", GuidText (item.guid) }, { "parent", OptionalGuid (NavigatorParentOf (project, item.guid)) },
 			 { "map", item.mapId }, { "itemType", item.itemType },
 			 { "database", OptionalGuid (item.db.databaseUnId.elemSetId) }, { "source", OptionalGuid (item.sourceGuid) },
-			 { "floorNum", item.floorNum }, { "name", Units (item.uName, API_UniLongNameLen) },
-			 { "id", Units (item.uId, API_UniLongNameLen) } };
+			 { "floorNum", item.floorNum }, { "name", Units (item.uName, API_NavigatorItemNameLen) },
+			 { "id", FixedCharsText (item.uiId) } };
+	// The flags and Archicad's quirks only where they are set, so older files read the same.
+	for (const auto& [key, flag] : { std::pair { "customName", item.customName }, std::pair { "customUiId", item.customUiId },
+									 std::pair { "isIndependent", item.isIndependent } })
+		if (flag)
+			json[key] = true;
+	if (const auto quirks = project.navigatorQuirks.find (item.guid); quirks != project.navigatorQuirks.end ())
+		json["quirks"] = NavigatorQuirksToJson (quirks->second);
+	return json;
 }
 
 API_NavigatorItem NavigatorItemFromJson (const Json& json, const std::string& where)
@@ -80,11 +112,18 @@ API_NavigatorItem NavigatorItemFromJson (const Json& json, const std::string& wh
 	item.db.typeID = DatabaseTypeOfItem (item);
 	item.sourceGuid = ReadOptionalGuid (json, "source", where);
 	if (json.contains ("floorNum"))
-		item.floorNum = ReadIntegerValue<Int32> (json["floorNum"], where + ".floorNum");
+		item.floorNum = ReadIntegerValue<short> (json["floorNum"], where + ".floorNum");
 	if (json.contains ("name"))
 		CopyToFixedText (item.uName, GS::UniString (ReadText (json["name"], where + ".name")));
 	if (json.contains ("id"))
-		CopyToFixedText (item.uId, GS::UniString (ReadText (json["id"], where + ".id")));
+		CopyToFixedChars (item.uiId, GS::UniString (ReadText (json["id"], where + ".id")));
+	for (const auto& [key, flag] : { std::pair { "customName", &item.customName }, std::pair { "customUiId", &item.customUiId },
+									 std::pair { "isIndependent", &item.isIndependent } })
+		if (json.contains (key)) {
+			if (!json[key].is_boolean ())
+				throw std::runtime_error (where + "." + key + ": a boolean");
+			*flag = json[key].get<bool> ();
+		}
 	return item;
 }
 
@@ -135,6 +174,8 @@ void LoadNavigator (const Json& file, ProjectState& project, short&)
 				project.navigatorTree.childrenOf[parent].push_back (item.guid);
 		}
 		AddToNavigator (project, item);
+		if (json.contains ("quirks"))
+			project.navigatorQuirks[item.guid] = NavigatorQuirksFromJson (json["quirks"], where + ".quirks");
 	});
 	CompleteNavigatorTrees (project);
 }

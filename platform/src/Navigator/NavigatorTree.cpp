@@ -209,6 +209,7 @@ void RemoveNavigatorItem (ProjectState& project, const API_Guid& item)
 		project.navigatorTree.parentOf.erase (guid);
 		project.navigatorTree.childrenOf.erase (guid);
 		project.subsets.erase (guid);
+		project.navigatorQuirks.erase (guid);
 		project.publisherSetFolders.erase (guid);
 	}
 	erase_if (project.navigator, [&] (const API_NavigatorItem& candidate) { return removed.contains (candidate.guid); });
@@ -221,6 +222,13 @@ std::vector<API_NavigatorItem*> NavigatorItemsOfDatabase (ProjectState& project,
 		if (API_NavigatorItem* item = project.navigator.Find (guid); item != nullptr && (map == API_UndefinedMap || item->mapId == map))
 			items.push_back (item);
 	return items;
+}
+
+const NavigatorQuirks& NavigatorQuirksOf (const ProjectState& project, const API_Guid& item)
+{
+	static const NavigatorQuirks defaults;
+	const auto found = project.navigatorQuirks.find (item);
+	return found != project.navigatorQuirks.end () ? found->second : defaults;
 }
 
 void CompleteNavigatorTrees (ProjectState& project)

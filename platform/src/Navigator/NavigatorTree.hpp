@@ -56,6 +56,9 @@ const std::vector<API_Guid>& NavigatorItemGuidsOfDatabase (const ProjectState& p
 std::vector<API_NavigatorItem*> NavigatorItemsOfDatabase (ProjectState& project, const API_Guid& database,
 														  API_NavigatorMapID map = API_UndefinedMap);
 
+// Archicad's quirks for the item, as its project file sets them (the defaults when it sets none).
+const NavigatorQuirks& NavigatorQuirksOf (const ProjectState& project, const API_Guid& item);
+
 // The roots every project has (the project item, the View Map's and the Layout Book's), made when
 // missing, and a place in its map's tree for every item that has none (items of older files).
 void CompleteNavigatorTrees (ProjectState& project);

@@ -121,7 +121,7 @@ GSErrCode ACAPI_Navigator_GetSubSet (const API_Guid* itemGuid, API_SubSet* subSe
 		return APIERR_BADPARS;
 	const auto stored = session.project.subsets.find (*itemGuid);
 	*subSet = stored != session.project.subsets.end () ? stored->second : DefaultSubSet ();
-	CopyToFixedText (subSet->name, GS::UniString (Units (item->uName, API_UniLongNameLen).c_str ()));
+	CopyToFixedText (subSet->name, GS::UniString (Units (item->uName, API_NavigatorItemNameLen).c_str ()));
 	return NoError;
 }
 

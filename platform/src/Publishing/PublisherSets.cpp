@@ -155,13 +155,13 @@ const char* ViewKindText (API_NavigatorItemTypeID type)
 
 std::vector<std::string> PublishedLines (const ProjectState& project, const API_NavigatorItem& setRoot, const API_NavigatorItem& item)
 {
-	const std::string name = Units (item.uName, API_UniLongNameLen);
+	const std::string name = Units (item.uName, API_NavigatorItemNameLen);
 	std::string view = "(missing)";
 	if (const API_NavigatorItem* source = project.navigator.Find (item.sourceGuid)) {
-		const std::string id = Units (source->uId, API_UniLongNameLen);
-		view = std::string (ViewKindText (source->itemType)) + " " + (id.empty () ? std::string () : id + " ") + Units (source->uName, API_UniLongNameLen);
+		const std::string id = FixedCharsText (source->uiId);
+		view = std::string (ViewKindText (source->itemType)) + " " + (id.empty () ? std::string () : id + " ") + Units (source->uName, API_NavigatorItemNameLen);
 	}
-	return { name, "View: " + view, "Publisher set: " + Units (setRoot.uName, API_UniLongNameLen) };
+	return { name, "View: " + view, "Publisher set: " + Units (setRoot.uName, API_NavigatorItemNameLen) };
 }
 
 std::string PublishRequestText (const API_PublishPars* pars, const GS::Array<API_Guid>* selected)
@@ -231,7 +231,7 @@ GSErrCode ACAPI_ProjectOperation_Publish (const API_PublishPars* publishPars, co
 	const API_NavigatorItem& setRoot = *project.navigator.Find (publishPars->guid);
 	std::set<std::string> taken;
 	for (const API_NavigatorItem* item : items) {
-		const std::filesystem::path file = std::filesystem::path (folder) / PublishedFileName (Units (item->uName, API_UniLongNameLen), taken);
+		const std::filesystem::path file = std::filesystem::path (folder) / PublishedFileName (Units (item->uName, API_NavigatorItemNameLen), taken);
 		if (GSErrCode err = acstub::CheckFileNotInUse (file.string ()); err != NoError)
 			return err;
 		std::ofstream out (file, std::ios::binary | std::ios::trunc);

@@ -169,7 +169,7 @@ GSErrCode ACAPI_Database_ModifyDatabase (API_DatabaseInfo* databaseInfo)
 	if (database->typeID == APIWind_LayoutID)
 		database->masterLayoutUnId.elemSetId = master;
 	for (API_NavigatorItem* item : NavigatorItemsOfDatabase (session.project, database->databaseUnId.elemSetId))
-		std::copy (std::begin (database->name), std::end (database->name), std::begin (item->uName));
+		CopyToFixedText (item->uName, GS::UniString (std::u16string (nameStart, nameEnd)));
 	*databaseInfo = *database;
 	return NoError;
 }

@@ -122,7 +122,7 @@ TEST_F (LayoutStandInTest, ANewLayoutIsTheFirstChildOfItsParentOnItsMastersPaper
 	API_DatabaseInfo renumbered = firstLayout;
 	ASSERT_EQ (ACAPI_Window_GetDatabaseInfo (&renumbered), NoError);
 	EXPECT_EQ (GS::UniString (renumbered.ref), "F-1");
-	EXPECT_EQ (GS::UniString (ChildrenOf (LayoutBookRoot)[1].uId), "F-1");
+	EXPECT_STREQ (ChildrenOf (LayoutBookRoot)[1].uiId, "F-1");
 
 	// The paper follows the master afterwards too.
 	paper.sizeHor = 841.0;

@@ -1,34 +1,11 @@
 // Publishing one publisher set, found by name, optionally into another folder and optionally only
 // some of its items.
 #include "Commands/Navigator/NavigatorCommands.hpp"
+#include "Commands/Navigator/NavigatorTree.hpp"
 
 #include "ACAPI/APIProjectOperations.hpp"
 #include "GSRoot/HashTable.hpp"
 #include "InputOutput/Location.hpp"
-
-namespace {
-
-// Set name to the guid of its root; where two sets share a name, the one Archicad lists first.
-GS::HashTable<GS::UniString, API_Guid> GetPublisherSetNameGuidTable ()
-{
-	GS::HashTable<GS::UniString, API_Guid> table;
-	Int32 count = 0;
-	if (ACAPI_Navigator_GetNavigatorSetNum (&count) != NoError)
-		return table;
-	API_NavigatorSet set {};
-	for (Int32 index = 0; index < count; ++index) {
-		set.mapId = API_PublisherSets;
-		Int32 at = index;
-		if (ACAPI_Navigator_GetNavigatorSet (&set, &at) != NoError)
-			continue;
-		const GS::UniString name (set.name);
-		if (!table.ContainsKey (name))
-			table.Add (name, set.rootGuid);
-	}
-	return table;
-}
-
-}
 
 GS::ObjectState PublishPublisherSetCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
