@@ -1,8 +1,12 @@
 """A script renames items of the sample's navigator with RenameNavigatorItem: the Layout Book's
 "Plans" gets a new name and layout number (read back with GetLayoutSettings), and the Project Map
 item of "Section A-A" renames the section behind it, so that its marker and its database show the
-new name. Every answer is checked against the command's response schema."""
+new name; a segment of a new interior elevation, which opens a view of its own, is renamed through
+its item and the undo puts the old name back. Every answer is checked against the command's
+response schema."""
 
+import json
+import os
 import unittest
 
 from orvak_host import SavedSampleTestCase
@@ -44,6 +48,36 @@ class NavRenameTest(SavedSampleTestCase):
         database = self.section_database()
         self.assertEqual((database["name"], database["referenceId"]), ("Section North", "S-10"))
         self.assertEqual(self.host.call("Host.GetUndoSteps")["steps"][-1]["title"], "RenameNavigatorItemCommand")
+
+    def project_map_item_of(self, database_guid):
+        """The Project Map item of the database, as the project file keeps it."""
+        path = self.path("items.pln")
+        self.host.call("Host.SaveProject", {"path": path})
+        with open(path, encoding="utf-8") as f:
+            navigator = json.load(f)["navigator"]
+        os.remove(path)
+        return next(item["guid"] for item in navigator if item["map"] == 1 and item["database"] == database_guid)
+
+    def interior_elevation_views(self):
+        return self.host.execute_ok("GetDatabases", {"types": ["InteriorElevation"]})["databases"]
+
+    def test_an_interior_elevation_segment_is_renamed_through_its_item(self):
+        created = self.host.execute_ok("CreateInteriorElevations", {"interiorElevationsData": [
+            {"name": "Kitchen", "id": "IE-01", "nodeCoordinates": [{"x": 0, "y": 0}, {"x": 4, "y": 0}, {"x": 4, "y": 3}]}]})
+        marker = created["elements"][0]["elementId"]["guid"]
+        views = self.interior_elevation_views()
+        self.assertEqual([(view["name"], view["referenceId"]) for view in views], [("Kitchen 1", "IE-01.1"), ("Kitchen 2", "IE-01.2")])
+
+        item = self.project_map_item_of(views[1]["databaseId"]["guid"])
+        self.assertEqual(self.rename(item, newName="Window Wall"), {"success": True})
+        self.assertEqual([view["name"] for view in self.interior_elevation_views()], ["Kitchen 1", "Window Wall"])
+        segments = self.host.call("Host.GetElementRecord", {"elementId": {"guid": marker}})["memo"]["intElevSegments"]
+        self.assertEqual([segment["cutPlName"] for segment in segments], ["Kitchen 1", "Window Wall"])
+        self.assertEqual(self.host.call("Host.GetNavigatorItem", {"navigatorItemId": {"guid": item}})["name"], "Window Wall")
+
+        self.host.call("Host.Undo")
+        self.assertEqual([view["name"] for view in self.interior_elevation_views()], ["Kitchen 1", "Kitchen 2"])
+        self.assertEqual(self.host.call("Host.GetNavigatorItem", {"navigatorItemId": {"guid": item}})["name"], "Kitchen 2")
 
     def test_a_story_item_is_refused_and_stays(self):
         answer = self.rename(STORY_ITEM, newName="Level 0")
