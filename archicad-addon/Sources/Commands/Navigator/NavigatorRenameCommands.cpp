@@ -59,7 +59,8 @@ std::string CharsText (const char (&field)[N])
 	return std::string (field, std::find (field, field + N, '\0'));
 }
 
-bool ReadsAsRequested (const GS::ObjectState& parameters, const char* field, GS::UniString& value)
+// An empty text counts as not given.
+bool ReadNonEmptyText (const GS::ObjectState& parameters, const char* field, GS::UniString& value)
 {
 	return parameters.Get (field, value) && !value.IsEmpty ();
 }
@@ -273,12 +274,12 @@ GS::ObjectState RenameNavigatorItemCommand::Execute (const GS::ObjectState& para
 		return CreateFailedExecutionResult (err, "Failed to get navigator item.");
 
 	RenameRequest request;
-	request.wantName = ReadsAsRequested (parameters, "newName", request.newName);
+	request.wantName = ReadNonEmptyText (parameters, "newName", request.newName);
 	bool customName = true;
 	request.dropCustom = parameters.Get ("customName", customName) && !customName;
 	if (request.wantName && request.dropCustom)
 		return CreateFailedExecutionResult (APIERR_BADPARS, "newName cannot be combined with customName false.");
-	request.wantId = ReadsAsRequested (parameters, "newId", request.newId);
+	request.wantId = ReadNonEmptyText (parameters, "newId", request.newId);
 	request.newName = CutToUnits (request.newName, API_UniLongNameLen - 1);
 	const bool isLayout = item.itemType == API_LayoutNavItem || item.itemType == API_MasterLayoutNavItem;
 
