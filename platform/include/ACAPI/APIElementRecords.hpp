@@ -722,10 +722,15 @@ struct API_SectElemType {
 	API_ElemTypeID parentType;
 };
 
-// One segment of an interior elevation, in its memo: its own settings; zero keeps the element's.
+// One segment of an interior elevation, in its memo: its own settings (zero keeps the element's),
+// and the name and reference ID of the view it opens. databaseID is that view's database, which
+// Archicad fills in and keeps.
 struct API_SectionSegment {
-	bool   useOwnDepth;
-	double depth;
+	bool        useOwnDepth;
+	double      depth;
+	GS::uchar_t cutPlName[API_UniLongNameLen];
+	GS::uchar_t cutPlIdStr[API_UniLongNameLen];
+	API_Guid    databaseID;
 };
 
 // An interior elevation marker on the floor plan: its node points are the main coordinates of the
@@ -753,6 +758,8 @@ struct API_DetailType {
 };
 
 using API_WorksheetType = API_DetailType;
+// An elevation marker has the record of a section marker.
+using API_ElevationType = API_CutPlaneType;
 
 struct API_DrawingType {
 	API_Coord       pos;
@@ -839,6 +846,7 @@ struct API_Element {
 	API_SplineType        spline;
 	API_HotspotType       hotspot;
 	API_CutPlaneType      cutPlane;
+	API_ElevationType     elevation;
 	API_SectElemType      sectElem;
 	API_DrawingType       drawing;
 	API_DetailType        detail;

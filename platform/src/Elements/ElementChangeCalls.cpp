@@ -3,6 +3,7 @@
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/HotlinkInstances.hpp"
+#include "Elements/MarkerViews.hpp"
 #include "Elements/NewElementDefaults.hpp"
 #include "Elements/NewDrawings.hpp"
 #include "Elements/MemoParts.hpp"
@@ -415,6 +416,9 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 	if (header.type.typeID == API_DrawingID)
 		if (GSErrCode err = SettleNewDrawing (session, data); err != NoError)
 			return err;
+	if (TheMarkerViewHooks ().made != nullptr)
+		if (GSErrCode err = TheMarkerViewHooks ().made (session, data); err != NoError)
+			return err;
 	CompleteSegments (data);
 	if (info->model && !data.memo.elemInfoString.has_value ())
 		data.memo.elemInfoString = NextAutomaticId (session.project, *info);
@@ -488,6 +492,8 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	// Last of the checks: it lays out a curtain wall's parts anew in the project.
 	if (GSErrCode err = SettleChangedCurtainWallParts (session, changed, *stored, memo != nullptr ? memoMask : 0); err != NoError)
 		return err;
+	if (TheMarkerViewHooks ().changed != nullptr)
+		TheMarkerViewHooks ().changed (session, changed, *stored);
 	CompleteSegments (changed);
 	changed.element.header.modiStamp = NextStamp (session.project);
 	PutElement (session.project, changed);

@@ -2,6 +2,7 @@
 #include "Elements/ElementDeletion.hpp"
 
 #include "Elements/ElementAccess.hpp"
+#include "Elements/MarkerViews.hpp"
 #include "Elements/OpeningMarkers.hpp"
 
 #include "ACAPI/APIElements.hpp"
@@ -96,6 +97,8 @@ void EraseWithDependents (Session& session, const std::vector<API_Guid>& guids)
 		if (element == nullptr)
 			continue;
 		QueueEvent (session, APINotifyElement_Delete, element->element.header);
+		if (TheMarkerViewHooks ().erased != nullptr)
+			TheMarkerViewHooks ().erased (session, *element);
 		EraseElement (project, guid);
 	}
 }

@@ -1,12 +1,14 @@
 // "Host." commands for views: which database is current, as the user opens a layout, section or the floor plan.
 #include "JsonInterface/Parameters.hpp"
 
+#include "ACAPI/APIDatabases.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/DrawingScale.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/ViewAndRendering.hpp"
 #include "StandIn/Windows.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace acstub::JsonInterface {
@@ -159,6 +161,22 @@ Json SetRenderingScenes (const Json& parameters)
 	return RenderingScenesAnswer ();
 }
 
+// A navigator item as the navigator shows it, read through Archicad's own call.
+Json GetNavigatorItemAsShown (const Json& parameters)
+{
+	const API_Guid guid = ReadIdGuid (parameters, "navigatorItemId");
+	API_NavigatorItem item {};
+	if (ACAPI_Navigator_GetNavigatorItem (&guid, &item) != NoError)
+		throw RequestError { APIERR_BADID, "There is no navigator item with this guid." };
+	const GS::uchar_t* const nameEnd = std::find (std::cbegin (item.uName), std::cend (item.uName), GS::uchar_t (0));
+	const char* const idEnd = std::find (std::cbegin (item.uiId), std::cend (item.uiId), '\0');
+	return { { "name", GS::UniString (std::u16string (std::cbegin (item.uName), nameEnd)).ToUTF8 () },
+			 { "id", std::string (std::cbegin (item.uiId), idEnd) },
+			 { "customName", item.customName },
+			 { "customUiId", item.customUiId },
+			 { "databaseId", { { "guid", APIGuidToString (item.db.databaseUnId.elemSetId).ToUTF8 () } } } };
+}
+
 }
 
 std::vector<CommandRow> HostViewCommandRows ()
@@ -170,6 +188,9 @@ std::vector<CommandRow> HostViewCommandRows ()
 			{ "markerId", "object", false, "{\"guid\"} of a section, detail or worksheet marker: opens the view it links to." },
 			{ "navigatorItemId", "object", false, "{\"guid\"} of a navigator item: opens what it shows, as a double click in the navigator does; a View Map view that saved its zoom shows it." },
 			{ "windowType", "string", false, "Without databaseId or markerId: FloorPlan or 3DModel." } } },
+		{ "Host.GetNavigatorItem", GetNavigatorItemAsShown,
+		  "A navigator item as the navigator shows it: its name, id, customName and customUiId flags and databaseId.",
+		  { { "navigatorItemId", "object", true, "{\"guid\"} of the navigator item." } } },
 		{ "Host.GetCurrentWindow", GetCurrentWindow,
 		  "The current window: its windowType, its databaseId (none for the floor plan and the 3D model) and its name.", {} },
 		{ "Host.SetDrawingScale", SetDrawingScaleAsUser,

@@ -169,6 +169,10 @@ GSErrCode ACAPI_Navigator_ChangeLayoutSets (const API_LayoutInfo* layoutInfo, co
 		return APIERR_BADDATABASE;
 	if (!NamesSchemeFieldsOnly (session.project, layoutInfo->customData))
 		return APIERR_BADPARS;
+	// Archicad accepts some changes of a layout without applying them, as it does of its item.
+	for (const API_NavigatorItem* item : NavigatorItemsOfDatabase (session.project, database->databaseUnId.elemSetId, API_LayoutMap))
+		if (NavigatorQuirksOf (session.project, item->guid).ignoresChanges)
+			return NoError;
 	KeepLayoutSettings (session.project, *database, *layoutInfo);
 	return NoError;
 }

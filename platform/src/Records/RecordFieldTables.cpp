@@ -210,7 +210,7 @@ TABLE (Record, API_SectElemType,
 		F (parentGuid), F (parentType),)
 
 TABLE (Record, API_SectionSegment,
-		F (useOwnDepth), F (depth),)
+		F (useOwnDepth), F (depth), F (cutPlName), F (cutPlIdStr), F (databaseID),)
 
 TABLE (Record, API_ElemType,
 		F (typeID), F (variationID), F (classID),)
@@ -433,6 +433,7 @@ const BindingRow BindingRows[] = {
 	BIND (API_SplineID, spline, spline, API_SplineType),
 	BIND (API_HotspotID, hotspot, hotspot, API_HotspotType),
 	BIND (API_CutPlaneID, cutPlane, cutPlane, API_CutPlaneType),
+	BIND (API_ElevationID, elevation, cutPlane, API_CutPlaneType),
 	BIND (API_SectElemID, sectElem, sectElem, API_SectElemType),
 	BIND (API_InteriorElevationID, interiorElevation, interiorElevation, API_InteriorElevationType),
 	BIND (API_DrawingID, drawing, drawing, API_DrawingType),

@@ -113,6 +113,8 @@ Json DatabaseToJson (const API_DatabaseInfo& database)
 				  { "linkedElement", OptionalGuid (database.linkedElement) } };
 	if (!IsNullGuid (database.masterLayoutUnId.elemSetId))
 		json["masterLayout"] = GuidText (database.masterLayoutUnId.elemSetId);
+	if (database.typeID == APIWind_InteriorElevationID)
+		json["linkedSegmentIndex"] = database.linkedSegmentIndex;
 	return json;
 }
 
@@ -146,6 +148,8 @@ API_DatabaseInfo DatabaseFromJson (const Json& json, const std::string& where, I
 		CopyToFixedText (database.ref, GS::UniString (ReadText (json["ref"], where + ".ref")));
 	database.linkedElement = ReadOptionalGuid (json, "linkedElement", where);
 	database.masterLayoutUnId.elemSetId = ReadOptionalGuid (json, "masterLayout", where);
+	if (json.contains ("linkedSegmentIndex"))
+		database.linkedSegmentIndex = ReadIntegerValue<Int32> (json["linkedSegmentIndex"], where + ".linkedSegmentIndex");
 	return database;
 }
 

@@ -27,6 +27,10 @@
 //                                                 exactly count of them, or at least one without count;
 //                                                 "keyMatches": {...} in place of "key" takes the calls whose
 //                                                 key is JSON holding those fields, as "matches" compares
+//       "then": [ { "command": "Host.GetElementRecord", "parameters": {...}, "matches": {...} } ]
+//                                                 optional: JSON interface requests run after the command,
+//                                                 in order, each envelope matched as "matches" compares:
+//                                                 what the command left in the project
 //     } ] }
 // The answer is the command's own response, or the JSON interface's whole envelope
 // ({"succeeded": false, "error": ...}) when the request was refused before Execute.
@@ -144,6 +148,11 @@ public:
 		}
 		for (const json& call : testCase.value ("calls", json::array ()))
 			ExpectCalls (call);
+		for (const json& request : testCase.value ("then", json::array ())) {
+			const json envelope = Request ({ { "command", request.at ("command") }, { "parameters", request.value ("parameters", json::object ()) } });
+			const std::string mismatch = FindPartialMismatch (request.value ("matches", json::object ()), envelope, "");
+			EXPECT_TRUE (mismatch.empty ()) << "then " << request.dump () << ": " << mismatch << "\nanswer: " << envelope.dump ();
+		}
 	}
 
 private:

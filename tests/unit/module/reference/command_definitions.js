@@ -24926,6 +24926,38 @@ var gCommands = [{
         }
     ]
 }
+            },{
+                "name": "RenameNavigatorItem",
+                "version": "1.1.7",
+                "description": "Renames a navigator item or changes its ID. For a Project Map section, elevation, interior elevation, detail or worksheet the element behind the item is renamed, in one undoable step; for a layout or master layout the ID is its custom layout number. Every change is read back: one that Archicad accepted but did not apply fails.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorItemId": {
+            "$ref": "#/NavigatorItemId",
+            "description": "The navigator item to rename."
+        },
+        "newName": {
+            "type": "string",
+            "description": "The new name of the item (its custom name). Cut to its first 255 UTF-16 code units; an empty text counts as not given."
+        },
+        "newId": {
+            "type": "string",
+            "description": "The new ID of the item. On a layout it is the custom layout number (customLayoutNumbering is switched on); on a Project Map section, elevation, interior elevation, detail or worksheet it is the reference ID of the element behind the item; on any other item it is the custom ID of the navigator item (customUiId becomes true). Cut on a character boundary to 127 bytes of UTF-8 (an item's ID), 255 bytes (a layout number) or 255 UTF-16 code units (an element's reference ID); an empty text counts as not given."
+        },
+        "customName": {
+            "type": "boolean",
+            "description": "Set to false to drop the custom name of the item, so that it follows the name of its Project Map source again. Cannot be combined with newName."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "navigatorItemId"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
             }]
         },{
             "name": "Graphic Override Commands",
