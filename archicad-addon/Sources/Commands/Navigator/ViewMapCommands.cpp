@@ -79,6 +79,21 @@ GS::ObjectState DropNewView (const API_Guid& newItem, GSErrCode code, const char
 	return CreateErrorResponse (code, message);
 }
 
+// The ID up to the field's last byte, never cut inside a UTF-8 sequence, whether or not the source
+// field ends within itself.
+template <size_t N>
+void CopyIdField (const char (&from)[N], char (&to)[N])
+{
+	size_t length = strnlen (from, N);
+	if (length == N) {
+		length = N - 1;
+		while (length > 0 && (static_cast<unsigned char> (from[length]) & 0xC0) == 0x80)
+			--length;
+	}
+	std::memcpy (to, from, length);
+	std::fill (to + length, to + N, '\0');
+}
+
 // The view's own settings, copied from the source view onto the new one; the first failed call's code.
 GSErrCode CopyViewSettings (API_NavigatorItem source, API_NavigatorItem& target)
 {
@@ -112,9 +127,7 @@ GS::ObjectState CreateOne (const GS::ObjectState& entry, const API_Guid& root)
 		std::copy (std::begin (sourceItem.uName), std::end (sourceItem.uName), std::begin (newItem.uName));
 		newItem.uName[API_NavigatorItemNameLen - 1] = 0;
 		newItem.customName = sourceItem.customName;
-		// The same 128-byte field on both sides, its text ending within it: nothing is cut inside a character.
-		std::memcpy (newItem.uiId, sourceItem.uiId, sizeof (newItem.uiId));
-		newItem.uiId[sizeof (newItem.uiId) - 1] = '\0';
+		CopyIdField (sourceItem.uiId, newItem.uiId);
 		newItem.customUiId = sourceItem.customUiId;
 	}
 	if (GS::UniString name; entry.Get ("name", name) && !name.IsEmpty ()) {
