@@ -34,9 +34,15 @@ void EraseElementsShowing (ProjectState& project, const API_Guid& database, cons
 	}
 }
 
-void ForgetDatabase (Session& session, const API_Guid& database)
+void ForgetDatabase (Session& session, const API_Guid& database, API_WindowTypeID type)
 {
 	ProjectState& project = session.project;
+	// What its window showed goes too: a database made later never takes the guid.
+	const std::string windowKey = std::to_string (type) + ":" + GuidText (database);
+	project.gridSettings.erase (windowKey);
+	project.graphicOverrides.applied.erase (windowKey);
+	project.renovationFilters.active.erase (windowKey);
+	project.structureDisplays.erase (windowKey);
 	// Layouts on a master that goes keep their own settings, on no master.
 	for (API_DatabaseInfo& other : project.databases)
 		if (other.masterLayoutUnId.elemSetId == database)
@@ -69,7 +75,8 @@ GSErrCode ACAPI_Database_DeleteDatabase (API_WindowInfo* windowInfo)
 	const API_DatabaseInfo* found = IsNullGuid (database) ? nullptr : session.project.databases.Find (database);
 	if (found == nullptr)
 		return APIERR_BADDATABASE;
-	if (!IsDeletableType (found->typeID))
+	const API_WindowTypeID type = found->typeID;
+	if (!IsDeletableType (type))
 		return APIERR_BADPARS;
 	// A marker's view goes with its marker, never on its own.
 	if (!IsNullGuid (found->linkedElement) && FindElement (session.project, found->linkedElement) != nullptr)
@@ -88,6 +95,6 @@ GSErrCode ACAPI_Database_DeleteDatabase (API_WindowInfo* windowInfo)
 		if (session.project.navigator.Contains (item))
 			DeleteNavigatorItem (session.project, item);
 	EraseElementsShowing (session.project, database, goneItems);
-	ForgetDatabase (session, database);
+	ForgetDatabase (session, database, type);
 	return NoError;
 }
