@@ -1,6 +1,6 @@
 // Deleting the databases Archicad lets go of through the API: layouts, master layouts, and
 // independent details and worksheets, with everything that shows them.
-#include "Elements/ElementStore.hpp"
+#include "Elements/ElementDeletion.hpp"
 #include "Navigator/NavigatorDeletion.hpp"
 #include "Navigator/NavigatorTree.hpp"
 
@@ -18,20 +18,23 @@ bool IsDeletableType (API_WindowTypeID type)
 	return type == APIWind_LayoutID || type == APIWind_MasterLayoutID || type == APIWind_DetailID || type == APIWind_WorksheetID;
 }
 
-// The database's elements, and the Drawings anywhere that place one of the items going.
-void EraseElementsShowing (ProjectState& project, const API_Guid& database, const std::unordered_set<API_Guid>& items)
+// The database's elements, and the Drawings anywhere that place one of the items going, with what
+// hangs on them (labels, dimension points), each reported as deleted.
+void EraseElementsShowing (Session& session, const API_Guid& database, const std::unordered_set<API_Guid>& items)
 {
-	const std::vector<API_Guid> order = project.elementOrder;
-	for (const API_Guid& guid : order) {
+	ProjectState& project = session.project;
+	std::vector<API_Guid> doomed;
+	for (const API_Guid& guid : project.elementOrder) {
 		const ElementData* element = FindElement (project, guid);
 		if (element == nullptr)
 			continue;
 		const bool placesGoneView = element->element.header.type.typeID == API_DrawingID && items.contains (element->element.drawing.drawingGuid);
-		if (element->database == database || placesGoneView) {
-			project.drawingSourceBoxes.erase (guid);
-			EraseElement (project, guid);
-		}
+		if (element->database == database || placesGoneView)
+			doomed.push_back (guid);
 	}
+	for (const API_Guid& guid : doomed)
+		project.drawingSourceBoxes.erase (guid);
+	EraseWithDependents (session, doomed);
 }
 
 void ForgetDatabase (Session& session, const API_Guid& database, API_WindowTypeID type)
@@ -61,17 +64,14 @@ void ForgetDatabase (Session& session, const API_Guid& database, API_WindowTypeI
 
 }
 
-GSErrCode ACAPI_Database_DeleteDatabase (API_WindowInfo* windowInfo)
+namespace {
+
+// What the call deletes, under the session's lock; the events go out once it is released.
+GSErrCode DeleteDatabaseOf (Session& session, const API_Guid& database)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Database_DeleteDatabase", windowInfo != nullptr ? GuidText (windowInfo->databaseUnId.elemSetId) : ""))
-		return err;
-	if (windowInfo == nullptr)
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	if (!session.projectOpen)
 		return APIERR_NOPLAN;
-	const API_Guid database = windowInfo->databaseUnId.elemSetId;
 	const API_DatabaseInfo* found = IsNullGuid (database) ? nullptr : session.project.databases.Find (database);
 	if (found == nullptr)
 		return APIERR_BADDATABASE;
@@ -94,7 +94,21 @@ GSErrCode ACAPI_Database_DeleteDatabase (API_WindowInfo* windowInfo)
 	for (const API_Guid& item : shownBy)
 		if (session.project.navigator.Contains (item))
 			DeleteNavigatorItem (session.project, item);
-	EraseElementsShowing (session.project, database, goneItems);
+	EraseElementsShowing (session, database, goneItems);
 	ForgetDatabase (session, database, type);
+	return NoError;
+}
+
+}
+
+GSErrCode ACAPI_Database_DeleteDatabase (API_WindowInfo* windowInfo)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Database_DeleteDatabase", windowInfo != nullptr ? GuidText (windowInfo->databaseUnId.elemSetId) : ""))
+		return err;
+	if (windowInfo == nullptr)
+		return APIERR_BADPARS;
+	if (GSErrCode err = DeleteDatabaseOf (TheSession (), windowInfo->databaseUnId.elemSetId); err != NoError)
+		return err;
+	DeliverPendingEvents ();
 	return NoError;
 }

@@ -71,6 +71,15 @@ GSErrCode DeleteView (const API_Guid& guid)
 	return ACAPI_Navigator_DeleteNavigatorView (&guid, &deleteSettings);
 }
 
+std::vector<API_Guid> deletedHeard;
+
+GSErrCode HearDeletion (const API_NotifyElementType* record)
+{
+	if (record->notifID == APINotifyElement_Delete)
+		deletedHeard.push_back (record->elemHead.guid);
+	return NoError;
+}
+
 std::vector<std::string> Broken ()
 {
 	return acstub::model::CheckDomains (acstub::model::TheSession ().project);
@@ -96,8 +105,13 @@ TEST_F (NavigatorDeletionStandInTest, AWorksheetGoesWithItsItemsItsElementsAndTh
 	current.typeID = APIWind_WorksheetID;
 	current.databaseUnId.elemSetId = Worksheet;
 	ASSERT_EQ (ACAPI_Database_ChangeCurrentDatabase (&current), NoError);
+	deletedHeard.clear ();
+	ASSERT_EQ (ACAPI_Element_InstallElementObserver (&HearDeletion), NoError);
+	ASSERT_EQ (ACAPI_Element_AttachObserver (DrawingOfWorksheet), NoError);
 
 	ASSERT_EQ (DeleteDatabase (Worksheet), NoError);
+	ACAPI_Element_InstallElementObserver (nullptr);
+	EXPECT_EQ (deletedHeard, std::vector<API_Guid> { DrawingOfWorksheet }) << "the observer hears its Drawing go";
 	EXPECT_FALSE (IsDatabase (Worksheet));
 	EXPECT_FALSE (IsItem (WorksheetItem));
 	EXPECT_FALSE (IsItem (WorksheetView)) << "the View Map view of the worksheet shows a database that is gone";
