@@ -94,6 +94,16 @@ void CopyIdField (const char (&from)[N], char (&to)[N])
 	std::fill (to + length, to + N, '\0');
 }
 
+// The name up to the field's last unit, never cutting a surrogate pair in two.
+template <size_t N>
+void CopyNameField (const GS::uchar_t (&from)[N], GS::uchar_t (&to)[N])
+{
+	std::copy (std::begin (from), std::end (from), std::begin (to));
+	if (to[N - 1] != 0 && to[N - 2] >= 0xD800 && to[N - 2] <= 0xDBFF)
+		to[N - 2] = 0;
+	to[N - 1] = 0;
+}
+
 // The view's own settings, copied from the source view onto the new one; the first failed call's code.
 GSErrCode CopyViewSettings (API_NavigatorItem source, API_NavigatorItem& target)
 {
@@ -124,8 +134,7 @@ GS::ObjectState CreateOne (const GS::ObjectState& entry, const API_Guid& root)
 	newItem.mapId = API_PublicViewMap;
 	newItem.isIndependent = true;
 	if (fromView) {
-		std::copy (std::begin (sourceItem.uName), std::end (sourceItem.uName), std::begin (newItem.uName));
-		newItem.uName[API_NavigatorItemNameLen - 1] = 0;
+		CopyNameField (sourceItem.uName, newItem.uName);
 		newItem.customName = sourceItem.customName;
 		CopyIdField (sourceItem.uiId, newItem.uiId);
 		newItem.customUiId = sourceItem.customUiId;
