@@ -254,12 +254,17 @@ GSErrCode ACAPI_Navigator_SetNavigatorItemPosition (const GS::Guid* item, const 
 // Writes the record's name, ID, custom-name, custom-ID and independent flags to the item of its
 // guid (the other fields are the item's own and stay); APIERR_BADID for an unknown item.
 GSErrCode ACAPI_Navigator_ChangeNavigatorItem (API_NavigatorItem* item);
-// Deletes a View Map view or folder (with what it holds); the flag asks for the view's settings
-// to go too. Refused for a root and for items of the other maps.
+// Deletes a View Map view or folder (with what it holds and what publisher sets list of it); the
+// stored settings of the views go with them, whatever the flag asks. APIERR_BADID for no item,
+// APIERR_BADPARS for a root or an item of another map. An item's quirk may answer its own code or
+// success while the item stays, as may an item another Teamwork member holds (answered 0, kept).
 GSErrCode ACAPI_Navigator_DeleteNavigatorView (const API_Guid* guid, const bool* deleteSettings);
 // Deletes an add-on viewpoint of the Project Map (with its children); only those can be deleted.
 GSErrCode ACAPI_Navigator_DeleteNavigatorVPItem (const API_Guid* guid);
-// A clone of the Project Map viewpoint under the View Map folder; writes the new item's guid.
+// A clone of the Project Map viewpoint (its database, name, ID and floor; the viewpoint as its
+// source) last under the View Map folder or root; writes the new item's guid. APIERR_BADID for an
+// unknown item, APIERR_BADPARS for a source that is no Project Map viewpoint or a parent that holds
+// no items of the View Map.
 GSErrCode ACAPI_Navigator_CloneProjectMapItemToViewMap (const API_Guid* source, const API_Guid* parent, API_Guid* newItem);
 // A new View Map item of the record (a view of the record's database and source, or a folder) with
 // the view settings given (none: the item's defaults), under the parent (none: the View Map's
@@ -267,8 +272,11 @@ GSErrCode ACAPI_Navigator_CloneProjectMapItemToViewMap (const API_Guid* source, 
 struct API_NavigatorView;
 GSErrCode ACAPI_Navigator_NewNavigatorView (API_NavigatorItem* item, API_NavigatorView* view, const GS::Guid* parent,
 											const GS::Guid* previous);
-// Deletes a layout, a master layout, or an independent detail or worksheet with its navigator items;
-// a detail or worksheet linked to a marker is refused.
+// Deletes a layout, a master layout, or an independent detail or worksheet with its navigator items
+// (of every map), its elements and the Drawings that place one of those items; the layouts on a
+// master that goes are left on none. APIERR_BADDATABASE for no such database, APIERR_BADPARS for
+// another kind, APIERR_REFUSEDCMD for a detail or worksheet whose marker is placed. The items'
+// quirks and Teamwork reservations keep it as DeleteNavigatorView does.
 GSErrCode ACAPI_Database_DeleteDatabase (API_WindowInfo* windowInfo);
 
 // ---- add-on viewpoints ----------------------------------------------------------------------

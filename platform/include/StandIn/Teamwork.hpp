@@ -32,11 +32,12 @@ void SetLockableObjectSetReserved (const GS::UniString& name, bool reserved);
 bool IsLockableObjectSetReserved (const GS::UniString& name);
 void ReleaseLockableObjectSets ();
 
-// Reservations of add-on objects: a member other than the signed-in one holds an object, or lets
-// it go (memberId is then ignored). APIERR_BADID for no add-on object of the guid, APIERR_BADPARS
-// for a client-only object (which takes no reservation) or an unknown member. Teamwork state, not
-// the project's: another project starts with none.
-GSErrCode SetAddOnObjectReservation (const API_Guid& object, short memberId, bool reserved);
+// Reservations of non-element objects (add-on objects of the add-on, navigator items), one table
+// keyed by guid: a member other than the signed-in one holds an object, or lets it go (memberId is
+// then ignored). APIERR_BADID for no such object of the guid, APIERR_BADPARS for a client-only
+// add-on object (which takes no reservation) or an unknown member. Teamwork state, not the
+// project's: another project starts with none.
+GSErrCode SetObjectReservation (const API_Guid& object, short memberId, bool reserved);
 
 // The requests sent with ACAPI_AddOnObject_RequestObjects, oldest first.
 struct AddOnObjectRequest {

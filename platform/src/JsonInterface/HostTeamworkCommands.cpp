@@ -91,8 +91,8 @@ Json SetReservation (const Json& parameters)
 		throw RequestError { APIERR_REFUSEDCMD, "The project is not a Teamwork project." };
 	if (reserved && member == acstub::CurrentTeamworkMember ())
 		ThrowInvalidParameter ("memberId", "another member than the signed-in one");
-	if (const GSErrCode err = acstub::SetAddOnObjectReservation (object, member, reserved))
-		throw RequestError { err, err == APIERR_BADID ? "No add-on object of the add-on has this objectId." : "A client-only object or an unknown member." };
+	if (const GSErrCode err = acstub::SetObjectReservation (object, member, reserved))
+		throw RequestError { err, err == APIERR_BADID ? "No add-on object of the add-on and no navigator item has this objectId." : "A client-only object or an unknown member." };
 	return Json::object ();
 }
 
@@ -121,8 +121,8 @@ std::vector<CommandRow> HostTeamworkCommandRows ()
 			{ "currentMember", "object", false, "The signed-in member, {\"userId\", \"userName\"}; unless given, member 1 as before." },
 			{ "members", "array", false, "The other members, each {\"userId\", \"userName\"}. With currentMember or members the member table holds exactly these; unless either is given it stays as it is." } } },
 		{ "Host.SetReservation", SetReservation,
-		  "Lets another member of the Teamwork project hold an add-on object of the add-on, or lets it go; another project starts with no reservations.",
-		  { { "objectId", "object", true, "The add-on object, {\"guid\"} (not a client-only one)." },
+		  "Lets another member of the Teamwork project hold a non-element object (an add-on object of the add-on or a navigator item), or lets it go; another project starts with no reservations.",
+		  { { "objectId", "object", true, "The add-on object (not a client-only one) or the navigator item, {\"guid\"}." },
 			{ "memberId", "integer", false, "The member who holds it; needed when reserved." },
 			{ "reserved", "boolean", false, "True (the default) to reserve, false to release whoever holds it." } } },
 		{ "Host.GetTeamworkRequests", GetTeamworkRequests,

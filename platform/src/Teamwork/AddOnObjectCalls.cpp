@@ -5,6 +5,7 @@
 #include "Core/DomainHooks.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Teamwork.hpp"
+#include "Teamwork/ObjectReservations.hpp"
 
 #include <algorithm>
 #include <map>
@@ -205,9 +206,9 @@ bool HoldsAddOnObjectGuid (const ProjectState& project, const API_Guid& guid)
 
 // ---- Teamwork reservations ---------------------------------------------------------------
 
+// Who holds what is the one table of Teamwork/ObjectReservations.hpp; the requests are the add-on objects' own.
 struct ReservationState {
 	std::mutex                                mutex;
-	std::map<std::string, std::pair<API_Guid, short>> holders;	// by guid text: the object and its member
 	std::vector<acstub::AddOnObjectRequest>   requests;
 };
 
@@ -217,10 +218,9 @@ ReservationState& TheReservations ()
 	return state;
 }
 
-short HolderOf (ReservationState& state, const API_Guid& guid)
+short HolderOf (ReservationState&, const API_Guid& guid)
 {
-	const auto found = state.holders.find (GuidText (guid));
-	return found == state.holders.end () ? 0 : found->second.second;
+	return ObjectHolder (guid);
 }
 
 // Another project, or the same one opened again, is solo with nobody holding anything.
@@ -228,7 +228,6 @@ void ForgetReservations (Session&, ResetDepth)
 {
 	ReservationState& state = TheReservations ();
 	std::lock_guard lock (state.mutex);
-	state.holders.clear ();
 	state.requests.clear ();
 }
 
@@ -236,12 +235,6 @@ void DescribeReservations (const Session&, Json& described)
 {
 	ReservationState& state = TheReservations ();
 	std::lock_guard lock (state.mutex);
-	if (!state.holders.empty ()) {
-		Json holders = Json::object ();
-		for (const auto& [key, holder] : state.holders)
-			holders[key] = holder.second;
-		described["addOnObjectReservations"] = std::move (holders);
-	}
 	if (!state.requests.empty ())
 		described["addOnObjectRequests"] = state.requests.size ();
 }
@@ -268,9 +261,7 @@ GSErrCode ReservableObjects (const GS::Array<API_Guid>& guids, std::vector<API_G
 // Objects that are gone (deleted, or undone away) hold no reservation any more.
 void DropReservationOf (const API_Guid& guid)
 {
-	ReservationState& state = TheReservations ();
-	std::lock_guard lock (state.mutex);
-	state.holders.erase (GuidText (guid));
+	DropObjectReservation (guid);
 }
 
 void CheckAddOnObjectIndex (const ProjectState& project, std::vector<std::string>& broken)
@@ -509,7 +500,7 @@ GSErrCode ACAPI_AddOnObject_ReserveObjects (const GS::Array<API_Guid>& objects, 
 			if (holder != 0 && holder != me) {
 				heldByOthers.Put (guid, holder);
 			} else if (holder == 0) {
-				state.holders[GuidText (guid)] = { guid, me };
+				SetObjectHolder (guid, me);
 			}
 		}
 	}
@@ -531,7 +522,7 @@ GSErrCode ACAPI_AddOnObject_ReleaseObjects (const GS::Array<API_Guid>& objects)
 		std::lock_guard lock (state.mutex);
 		for (const API_Guid& guid : reservable)
 			if (HolderOf (state, guid) == me) {
-				state.holders.erase (GuidText (guid));
+				SetObjectHolder (guid, 0);
 			}
 	}
 	return NoError;
@@ -573,7 +564,7 @@ GSErrCode ACAPI_AddOnObject_GrantObjects (const GS::Array<API_Guid>& objects, sh
 			if (HolderOf (state, guid) != me)
 				return APIERR_NOTMINE;
 		for (const API_Guid& guid : reservable) {
-			state.holders[GuidText (guid)] = { guid, toUserId };
+			SetObjectHolder (guid, toUserId);
 		}
 	}
 	return NoError;
@@ -581,25 +572,20 @@ GSErrCode ACAPI_AddOnObject_GrantObjects (const GS::Array<API_Guid>& objects, sh
 
 namespace acstub {
 
-GSErrCode SetAddOnObjectReservation (const API_Guid& object, short memberId, bool reserved)
+GSErrCode SetObjectReservation (const API_Guid& object, short memberId, bool reserved)
 {
 	{
 		Session& session = TheSession ();
 		Lock lock (session.mutex);
 		const AddOnObjectData* found = FindOwnObject (session.project, object);
-		if (found == nullptr)
+		if (found == nullptr && !session.project.navigator.Contains (object))
 			return APIERR_BADID;
-		if (found->kind == AddOnObjectKind::ClientOnly)
+		if (found != nullptr && found->kind == AddOnObjectKind::ClientOnly)
 			return APIERR_BADPARS;
 	}
 	if (reserved && !IsTeamworkMember (memberId))
 		return APIERR_BADPARS;
-	ReservationState& state = TheReservations ();
-	std::lock_guard lock (state.mutex);
-	if (reserved)
-		state.holders[GuidText (object)] = { object, memberId };
-	else
-		state.holders.erase (GuidText (object));
+	model::SetObjectHolder (object, reserved ? memberId : 0);
 	return NoError;
 }
 

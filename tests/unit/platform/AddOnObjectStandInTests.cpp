@@ -110,8 +110,8 @@ TEST_F (AddOnObjectStandInTest, ReservationsFollowTheMembersAndEndWithTheProject
 	acstub::SetTeamworkProject (true);
 	acstub::SetTeamworkMember (1, "Ada");
 	acstub::SetTeamworkMember (7, "Grace");
-	ASSERT_EQ (acstub::SetAddOnObjectReservation (theirs, 7, true), NoError);
-	EXPECT_EQ (acstub::SetAddOnObjectReservation (local, 7, true), APIERR_BADPARS);
+	ASSERT_EQ (acstub::SetObjectReservation (theirs, 7, true), NoError);
+	EXPECT_EQ (acstub::SetObjectReservation (local, 7, true), APIERR_BADPARS);
 	EXPECT_EQ (ACAPI_AddOnObject_ReserveObjects ({ mine, API_Guid { 1, 2, 3, 4 } }, &conflicts), APIERR_BADID);
 	short owner = -1;
 	EXPECT_EQ (ACAPI_AddOnObject_GetTeamworkOwnerId (mine, &owner), NoError);
