@@ -1,5 +1,6 @@
 // Changing a navigator item's own fields: its name, ID and flags.
 #include "Navigator/NavigatorTree.hpp"
+#include "Core/FixedText.hpp"
 
 #include "StandIn/Calls.hpp"
 
@@ -19,10 +20,12 @@ GSErrCode ACAPI_Navigator_ChangeNavigatorItem (API_NavigatorItem* item)
 	// Archicad accepts some changes without applying them (a schedule is named by its scheme).
 	if (NavigatorQuirksOf (session.project, item->guid).ignoresChanges)
 		return NoError;
-	std::copy (std::begin (item->uName), std::end (item->uName), std::begin (stored->uName));
-	stored->uName[API_NavigatorItemNameLen - 1] = 0;
-	std::copy (std::begin (item->uiId), std::end (item->uiId), std::begin (stored->uiId));
-	stored->uiId[API_NavigatorItemIdLen - 1] = '\0';
+	// A field the caller filled to its end is read up to its last unit and cut on a character
+	// boundary, as Archicad's own fields are.
+	const GS::uchar_t* nameEnd = std::find (std::begin (item->uName), std::end (item->uName), GS::uchar_t (0));
+	CopyToFixedText (stored->uName, GS::UniString (std::u16string (std::cbegin (item->uName), nameEnd)));
+	const char* idEnd = std::find (std::begin (item->uiId), std::end (item->uiId), '\0');
+	CopyToFixedChars (stored->uiId, GS::UniString (std::string (std::cbegin (item->uiId), idEnd).c_str ()));
 	stored->customName = item->customName;
 	stored->customUiId = item->customUiId;
 	stored->isIndependent = item->isIndependent;
