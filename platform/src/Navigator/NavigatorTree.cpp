@@ -132,6 +132,7 @@ API_Guid InsertNavigatorItem (ProjectState& project, API_NavigatorItem item, con
 	siblings.insert (PlaceAmong (siblings, place), item.guid);
 	project.navigatorTree.parentOf[item.guid] = parent;
 	AddToNavigator (project, item);
+	project.navigatorItemsMadeHere.insert (item.guid);
 	return item.guid;
 }
 
@@ -141,33 +142,40 @@ API_Guid InsertNavigatorRoot (ProjectState& project, API_NavigatorItem item)
 		item.guid = NewGuid ();
 	project.navigatorTree.parentOf[item.guid] = APINULLGuid;
 	AddToNavigator (project, item);
+	project.navigatorItemsMadeHere.insert (item.guid);
 	return item.guid;
 }
 
-GSErrCode MoveNavigatorItem (ProjectState& project, const API_Guid& item, const API_Guid& parent, NavigatorPlace place)
+GSErrCode CheckNavigatorMove (const ProjectState& project, const API_Guid& item, const API_Guid& parent, NavigatorPlace place)
 {
 	const API_NavigatorItem* moved = project.navigator.Find (item);
 	const API_NavigatorItem* parentItem = project.navigator.Find (parent);
 	if (moved == nullptr || parentItem == nullptr)
 		return APIERR_BADID;
-	const API_Guid oldParent = NavigatorParentOf (project, item);
-	if (IsNullGuid (oldParent) || parentItem->mapId != moved->mapId || IsNavigatorItemUnder (project, parent, item) ||
+	// Any item that holds items in the item's own map takes it (a publisher set's item may go to
+	// another set), never one below the item itself.
+	if (IsNullGuid (NavigatorParentOf (project, item)) || parentItem->mapId != moved->mapId || IsNavigatorItemUnder (project, parent, item) ||
 		!HoldsItems (project, *parentItem))
 		return APIERR_BADPARS;
-	// Publisher sets are trees of their own: an item stays within its set.
-	auto rootOf = [&] (API_Guid at) {
-		while (!IsNullGuid (NavigatorParentOf (project, at)))
-			at = NavigatorParentOf (project, at);
-		return at;
-	};
-	if (rootOf (parent) != rootOf (item))
+	if (place.kind == NavigatorPlace::Kind::After &&
+		(place.previous == item || NavigatorParentOf (project, place.previous) != parent))
 		return APIERR_BADPARS;
-	if (place.kind == NavigatorPlace::Kind::After && place.previous == item)
-		return APIERR_BADPARS;
+	return NoError;
+}
+
+bool IgnoresNavigatorMove (const ProjectState& project, const API_Guid& item, const API_Guid& parent)
+{
+	return NavigatorParentOf (project, item) == parent && NavigatorQuirksOf (project, item).ignoresReorderInParent &&
+		   !project.navigatorItemsMadeHere.contains (item);
+}
+
+GSErrCode MoveNavigatorItem (ProjectState& project, const API_Guid& item, const API_Guid& parent, NavigatorPlace place)
+{
+	if (GSErrCode err = CheckNavigatorMove (project, item, parent, place); err != NoError)
+		return err;
+	const API_Guid oldParent = NavigatorParentOf (project, item);
 	std::vector<API_Guid> siblings = NavigatorChildrenOf (project, parent);
 	std::erase (siblings, item);
-	if (!PlaceIsAmong (siblings, place))
-		return APIERR_BADPARS;
 	std::erase (project.navigatorTree.childrenOf[oldParent], item);
 	siblings.insert (PlaceAmong (siblings, place), item);
 	project.navigatorTree.childrenOf[parent] = std::move (siblings);
@@ -210,6 +218,7 @@ void RemoveNavigatorItem (ProjectState& project, const API_Guid& item)
 		project.navigatorTree.childrenOf.erase (guid);
 		project.subsets.erase (guid);
 		project.navigatorQuirks.erase (guid);
+		project.navigatorItemsMadeHere.erase (guid);
 		project.publisherSetFolders.erase (guid);
 	}
 	erase_if (project.navigator, [&] (const API_NavigatorItem& candidate) { return removed.contains (candidate.guid); });
@@ -222,6 +231,66 @@ std::vector<API_NavigatorItem*> NavigatorItemsOfDatabase (ProjectState& project,
 		if (API_NavigatorItem* item = project.navigator.Find (guid); item != nullptr && (map == API_UndefinedMap || item->mapId == map))
 			items.push_back (item);
 	return items;
+}
+
+void ShiftStoryItems (ProjectState& project, const std::function<bool (short)>& picks, short delta)
+{
+	for (API_NavigatorItem& item : project.navigator)
+		if (item.itemType == API_StoryNavItem && picks (item.floorNum))
+			item.floorNum = static_cast<short> (item.floorNum + delta);
+}
+
+void RemoveStoryItems (ProjectState& project, short floorNum)
+{
+	std::vector<API_Guid> gone;
+	for (const API_NavigatorItem& item : project.navigator)
+		if (item.itemType == API_StoryNavItem && item.floorNum == floorNum)
+			gone.push_back (item.guid);
+	for (const API_Guid& guid : gone)
+		if (project.navigator.Contains (guid))
+			RemoveNavigatorItem (project, guid);
+}
+
+void AddStoryItem (ProjectState& project, short floorNum, const GS::UniString& name)
+{
+	const API_NavigatorItem* root = NavigatorRoot (project, API_ProjectMap);
+	if (root == nullptr)
+		return;
+	// After the last story item below the new story, else before the first story item above it.
+	const std::vector<API_Guid>& siblings = NavigatorChildrenOf (project, root->guid);
+	NavigatorPlace place = NavigatorPlace::AtEnd ();
+	API_Guid below {};
+	short belowFloor = 0;
+	std::optional<size_t> firstAbove;
+	for (size_t at = 0; at < siblings.size (); ++at) {
+		const API_NavigatorItem* sibling = project.navigator.Find (siblings[at]);
+		if (sibling == nullptr || sibling->itemType != API_StoryNavItem)
+			continue;
+		if (sibling->floorNum < floorNum && (IsNullGuid (below) || sibling->floorNum > belowFloor)) {
+			below = sibling->guid;
+			belowFloor = sibling->floorNum;
+		} else if (sibling->floorNum > floorNum && !firstAbove.has_value ()) {
+			firstAbove = at;
+		}
+	}
+	if (!IsNullGuid (below))
+		place = NavigatorPlace::AfterItem (below);
+	else if (firstAbove.has_value ())
+		place = *firstAbove == 0 ? NavigatorPlace::AtStart () : NavigatorPlace::AfterItem (siblings[*firstAbove - 1]);
+	API_NavigatorItem item {};
+	item.mapId = API_ProjectMap;
+	item.itemType = API_StoryNavItem;
+	item.db.typeID = APIWind_FloorPlanID;
+	item.floorNum = floorNum;
+	CopyToFixedText (item.uName, name);
+	InsertNavigatorItem (project, item, root->guid, place);
+}
+
+void RenameStoryItems (ProjectState& project, short floorNum, const GS::UniString& name)
+{
+	for (API_NavigatorItem& item : project.navigator)
+		if (item.mapId == API_ProjectMap && item.itemType == API_StoryNavItem && item.floorNum == floorNum && !item.customName)
+			CopyToFixedText (item.uName, name);
 }
 
 const NavigatorQuirks& NavigatorQuirksOf (const ProjectState& project, const API_Guid& item)
