@@ -256,27 +256,28 @@ void AddStoryItem (ProjectState& project, short floorNum, const GS::UniString& n
 	const API_NavigatorItem* root = NavigatorRoot (project, API_ProjectMap);
 	if (root == nullptr)
 		return;
-	// After the last story item below the new story, else before the first story item above it.
+	// Beside the story items next to it, in the order the Project Map lists them (top story first,
+	// as Archicad does, or the other way round).
 	const std::vector<API_Guid>& siblings = NavigatorChildrenOf (project, root->guid);
-	NavigatorPlace place = NavigatorPlace::AtEnd ();
-	API_Guid below {};
-	short belowFloor = 0;
-	std::optional<size_t> firstAbove;
-	for (size_t at = 0; at < siblings.size (); ++at) {
-		const API_NavigatorItem* sibling = project.navigator.Find (siblings[at]);
-		if (sibling == nullptr || sibling->itemType != API_StoryNavItem)
-			continue;
-		if (sibling->floorNum < floorNum && (IsNullGuid (below) || sibling->floorNum > belowFloor)) {
-			below = sibling->guid;
-			belowFloor = sibling->floorNum;
-		} else if (sibling->floorNum > floorNum && !firstAbove.has_value ()) {
-			firstAbove = at;
-		}
+	std::vector<std::pair<size_t, short>> stories;
+	for (size_t at = 0; at < siblings.size (); ++at)
+		if (const API_NavigatorItem* sibling = project.navigator.Find (siblings[at]); sibling != nullptr && sibling->itemType == API_StoryNavItem)
+			stories.emplace_back (at, sibling->floorNum);
+	const bool topFirst = stories.size () > 1 && stories.front ().second > stories.back ().second;
+	std::optional<std::pair<size_t, short>> below, above;
+	for (const auto& story : stories) {
+		if (story.second < floorNum && (!below.has_value () || story.second > below->second))
+			below = story;
+		if (story.second > floorNum && (!above.has_value () || story.second < above->second))
+			above = story;
 	}
-	if (!IsNullGuid (below))
-		place = NavigatorPlace::AfterItem (below);
-	else if (firstAbove.has_value ())
-		place = *firstAbove == 0 ? NavigatorPlace::AtStart () : NavigatorPlace::AfterItem (siblings[*firstAbove - 1]);
+	const std::optional<std::pair<size_t, short>>& after = topFirst ? above : below;
+	const std::optional<std::pair<size_t, short>>& before = topFirst ? below : above;
+	NavigatorPlace place = NavigatorPlace::AtEnd ();
+	if (after.has_value ())
+		place = NavigatorPlace::AfterItem (siblings[after->first]);
+	else if (before.has_value ())
+		place = before->first == 0 ? NavigatorPlace::AtStart () : NavigatorPlace::AfterItem (siblings[before->first - 1]);
 	API_NavigatorItem item {};
 	item.mapId = API_ProjectMap;
 	item.itemType = API_StoryNavItem;
