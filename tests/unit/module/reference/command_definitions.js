@@ -24926,6 +24926,144 @@ var gCommands = [{
         }
     ]
 }
+            },{
+                "name": "MoveNavigatorItem",
+                "version": "1.1.7",
+                "description": "Moves a navigator item to a new parent in the navigator tree, or to a new position within its current parent. The result is read back: a move that Archicad accepted but did not carry out is an error, and a reorder that Archicad ignores within the parent is made through another folder of the same map. All changes run in one undoable step.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorItemIdToMove": {
+            "$ref": "#/NavigatorItemId",
+            "description": "The item to move."
+        },
+        "parentNavigatorItemId": {
+            "$ref": "#/NavigatorItemId",
+            "description": "The new parent of the item. It can be the item's current parent, to change the order of the items in it."
+        },
+        "previousNavigatorItemId": {
+            "$ref": "#/NavigatorItemId",
+            "description": "Optional child of parentNavigatorItemId that the item is placed right after. Without it an item moved within its own parent goes to the end of it."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "navigatorItemIdToMove",
+        "parentNavigatorItemId"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetNavigatorItemTree",
+                "version": "1.1.7",
+                "description": "Returns the full navigator item tree for the specified map. For the publisher sets it is the tree of the named set, or of the first set when no name is given.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorMapId": {
+            "type": "string",
+            "description": "The navigator map whose tree is returned.",
+            "enum": [
+                "PublicViewMap",
+                "ProjectMap",
+                "LayoutBook",
+                "PublisherSets"
+            ]
+        },
+        "publisherSetName": {
+            "type": "string",
+            "minLength": 1,
+            "description": "The name of the publisher set; used only with PublisherSets. Without it the first publisher set is returned."
+        },
+        "includeChildCount": {
+            "type": "boolean",
+            "description": "Whether every item gives the number of its direct children in childCount. Default: false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "navigatorMapId"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "navigatorItemTree": {
+                    "$ref": "#/NavigatorItem"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "navigatorItemTree"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetNavigatorParentItems",
+                "version": "1.7.3",
+                "description": "Returns the parent of each given navigator item: the folder, subset or layout book item it is in. An item that cannot be read, or a map's root, which has no parent, gets an error in its place.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorItemIds": {
+            "$ref": "#/NavigatorItemIds",
+            "description": "The items whose parents are returned."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "navigatorItemIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "parentItems": {
+            "type": "array",
+            "description": "The parent of each item, in the order of the input, or an error in its place.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "navigatorItemId": {
+                                "$ref": "#/NavigatorItemId"
+                            },
+                            "type": {
+                                "$ref": "#/NavigatorItemType"
+                            },
+                            "name": {
+                                "type": "string",
+                                "description": "The name of the parent."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "navigatorItemId",
+                            "type",
+                            "name"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "parentItems"
+    ]
+}
             }]
         },{
             "name": "Graphic Override Commands",
