@@ -123,6 +123,7 @@ struct NavigatorTree {
 	std::unordered_map<API_Guid, API_Guid> parentOf;
 	std::unordered_map<API_Guid, std::vector<API_Guid>> childrenOf;
 	std::unordered_map<API_Guid, std::vector<API_Guid>> itemsOfDatabase;	// by database guid, in the order made
+	std::vector<API_Guid> roots;	// the items without a parent, in the order they were made
 };
 
 // Where the stand-in's navigator behaves as Archicad's does, each a switch a project file sets per

@@ -131,7 +131,9 @@ GSErrCode ACAPI_Navigator_GetNavigatorChildrenItems (API_NavigatorItem* parent, 
 		return err;
 	if (children == nullptr)
 		return APIERR_BADPARS;
-	for (const API_Guid& child : NavigatorChildrenOf (session.project, found->guid))
+	const std::vector<API_Guid>& listed = NavigatorChildrenOf (session.project, found->guid);
+	children->SetCapacity (children->GetSize () + static_cast<USize> (listed.size ()));
+	for (const API_Guid& child : listed)
 		if (const API_NavigatorItem* item = session.project.navigator.Find (child))
 			children->Push (*item);
 	return NoError;

@@ -58,6 +58,15 @@ bool HoldsItems (const ProjectState& project, const API_NavigatorItem& item)
 	}
 }
 
+// The roots in the order the items were made, as the trees stand.
+void IndexNavigatorRoots (ProjectState& project)
+{
+	project.navigatorTree.roots.clear ();
+	for (const API_NavigatorItem& item : project.navigator)
+		if (const auto parent = project.navigatorTree.parentOf.find (item.guid); parent != project.navigatorTree.parentOf.end () && IsNullGuid (parent->second))
+			project.navigatorTree.roots.push_back (item.guid);
+}
+
 void IndexByDatabase (ProjectState& project, const API_NavigatorItem& item)
 {
 	if (!IsNullGuid (item.db.databaseUnId.elemSetId))
@@ -84,18 +93,17 @@ const API_Guid LayoutBookRootGuid = FixedGuid ("7A0E3B52-1C64-4F8D-A2B9-5D60E1F4
 std::vector<const API_NavigatorItem*> NavigatorRoots (const ProjectState& project, API_NavigatorMapID map)
 {
 	std::vector<const API_NavigatorItem*> roots;
-	for (const API_NavigatorItem& item : project.navigator)
-		if (item.mapId == map && IsNullGuid (NavigatorParentOf (project, item.guid)) && project.navigatorTree.parentOf.contains (item.guid))
-			roots.push_back (&item);
+	for (const API_Guid& guid : project.navigatorTree.roots)
+		if (const API_NavigatorItem* item = project.navigator.Find (guid); item != nullptr && item->mapId == map)
+			roots.push_back (item);
 	return roots;
 }
 
 const API_NavigatorItem* NavigatorRoot (const ProjectState& project, API_NavigatorMapID map)
 {
-	// The three fixed maps keep their root first among their items.
-	for (const API_NavigatorItem& item : project.navigator)
-		if (item.mapId == map && project.navigatorTree.parentOf.contains (item.guid) && IsNullGuid (NavigatorParentOf (project, item.guid)))
-			return &item;
+	for (const API_Guid& guid : project.navigatorTree.roots)
+		if (const API_NavigatorItem* item = project.navigator.Find (guid); item != nullptr && item->mapId == map)
+			return item;
 	return nullptr;
 }
 
@@ -141,6 +149,7 @@ API_Guid InsertNavigatorRoot (ProjectState& project, API_NavigatorItem item)
 	if (IsNullGuid (item.guid))
 		item.guid = NewGuid ();
 	project.navigatorTree.parentOf[item.guid] = APINULLGuid;
+	project.navigatorTree.roots.push_back (item.guid);
 	AddToNavigator (project, item);
 	project.navigatorItemsMadeHere.insert (item.guid);
 	return item.guid;
@@ -222,6 +231,7 @@ void RemoveNavigatorItem (ProjectState& project, const API_Guid& item)
 		project.publisherSetFolders.erase (guid);
 	}
 	erase_if (project.navigator, [&] (const API_NavigatorItem& candidate) { return removed.contains (candidate.guid); });
+	std::erase_if (project.navigatorTree.roots, [&] (const API_Guid& root) { return removed.contains (root); });
 }
 
 std::vector<API_NavigatorItem*> NavigatorItemsOfDatabase (ProjectState& project, const API_Guid& database, API_NavigatorMapID map)
@@ -322,6 +332,7 @@ void CompleteNavigatorTrees (ProjectState& project)
 	ensureRoot (API_ProjectMap, API_ProjectNavItem, APINULLGuid);
 	ensureRoot (API_PublicViewMap, API_ProjectNavItem, ViewMapRootGuid);
 	ensureRoot (API_LayoutMap, API_BookNavItem, LayoutBookRootGuid);
+	IndexNavigatorRoots (project);
 	for (const API_NavigatorItem& item : project.navigator) {
 		if (project.navigatorTree.parentOf.contains (item.guid))
 			continue;
@@ -331,6 +342,7 @@ void CompleteNavigatorTrees (ProjectState& project)
 		if (!IsNullGuid (parent))
 			project.navigatorTree.childrenOf[parent].push_back (item.guid);
 	}
+	IndexNavigatorRoots (project);
 }
 
 }
