@@ -45,7 +45,13 @@ class NavTreeTest(SavedSampleTestCase):
         top_level = [item["name"] for item in children(book)]
 
         sections, plans = layouts
+        self.host.call("Host.ClearCallLog")
         self.assertEqual(self.move(sections, subset, plans), {"success": True})
+        moves = [call["key"] for call in self.host.call("Host.GetCallLog", {"function": "ACAPI_Navigator_SetNavigatorItemPosition"})["calls"]]
+        guid = lambda item: item["navigatorItemId"]["guid"]
+        asked = f"{guid(sections)} under {guid(subset)} after {guid(plans)}"
+        # Archicad ignores the reorder, so the item goes out to the book and back.
+        self.assertEqual(moves, [asked, f"{guid(sections)} under {guid(book)} first", asked])
         self.assertEqual([layout["name"] for layout in children(self.architecture())], ["Plans", "Sections"])
         # The detour leaves nothing behind in the folder it went through.
         self.assertEqual([item["name"] for item in children(self.tree("LayoutBook"))], top_level)
