@@ -229,6 +229,7 @@ void RemoveNavigatorItem (ProjectState& project, const API_Guid& item)
 		project.navigatorQuirks.erase (guid);
 		project.navigatorItemsMadeHere.erase (guid);
 		project.publisherSetFolders.erase (guid);
+		project.navigatorViews.erase (guid);
 	}
 	erase_if (project.navigator, [&] (const API_NavigatorItem& candidate) { return removed.contains (candidate.guid); });
 	std::erase_if (project.navigatorTree.roots, [&] (const API_Guid& root) { return removed.contains (root); });

@@ -227,4 +227,21 @@ TEST (StoryItemStandInTest, ANewStorysItemStandsAmongTheOthersTopStoryFirstWhere
 	acstub::ResetStandIn ();
 }
 
+TEST (StoryItemStandInTest, ADeletedStorysViewsGoWithTheSettingsTheyRecall)
+{
+	acstub::ResetStandIn ();
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	const bool checks = acstub::ModelChecksOn ();
+	acstub::SetModelChecks (true);
+	// The sample's View Map keeps settings for its view of the Ground Floor.
+	API_StoryCmdType remove = StoryCmd (APIStory_Delete, 0);
+	ASSERT_EQ (ACAPI_ProjectSetting_ChangeStorySettings (&remove), NoError);
+	EXPECT_EQ (StoryItems (API_ProjectMap), (std::vector<StoryItemRow> { { "First Floor", 0 } }));
+	EXPECT_EQ (StoryItems (API_PublicViewMap), (std::vector<StoryItemRow> { { "First Floor", 0 } }));
+	EXPECT_EQ (ACAPI_CallUndoableCommand ("Check", [] () -> GSErrCode { return NoError; }), NoError);
+	EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
+	acstub::SetModelChecks (checks);
+	acstub::ResetStandIn ();
+}
+
 }
