@@ -29,6 +29,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace ACAPI::Element {
 struct OpeningState;
@@ -122,6 +123,7 @@ struct NavigatorTree {
 	std::unordered_map<API_Guid, API_Guid> parentOf;
 	std::unordered_map<API_Guid, std::vector<API_Guid>> childrenOf;
 	std::unordered_map<API_Guid, std::vector<API_Guid>> itemsOfDatabase;	// by database guid, in the order made
+	std::vector<API_Guid> roots;	// the items without a parent, in the order they were made
 };
 
 // Where the stand-in's navigator behaves as Archicad's does, each a switch a project file sets per
@@ -540,6 +542,9 @@ struct ProjectState {
 	IndexedList<API_NavigatorItem, NavigatorItemKeys> navigator;	// in the order the items were made
 	NavigatorTree                  navigatorTree;	// where each of them stands
 	std::unordered_map<API_Guid, NavigatorQuirks> navigatorQuirks;	// by item; Navigator/NavigatorTree.hpp
+	// The items made by this session's own calls since the project was opened: Archicad reorders
+	// those within their parent as asked. Not kept in the file, so opening a project clears it.
+	std::unordered_set<API_Guid>   navigatorItemsMadeHere;
 	// The settings of layouts and master layouts by database guid (the Layouts domain); a layout
 	// without an entry has those of LayoutSettingsOf. And the Layout Book's custom fields.
 	std::unordered_map<API_Guid, StoredLayoutSettings> layoutSettings;

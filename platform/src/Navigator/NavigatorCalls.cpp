@@ -46,7 +46,7 @@ GSErrCode ACAPI_Navigator_SearchNavigatorItem (API_NavigatorItem* item, GS::Arra
 
 GSErrCode ACAPI_Navigator_GetNavigatorItem (const API_Guid* guid, API_NavigatorItem* item)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Navigator_GetNavigatorItem", guid != nullptr ? GuidText (*guid) : ""))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Navigator_GetNavigatorItem", [&] { return guid != nullptr ? GuidText (*guid) : ""; }))
 		return err;
 	if (guid == nullptr || item == nullptr)
 		return APIERR_BADPARS;
@@ -122,7 +122,7 @@ GSErrCode FindParentRecord (const Session& session, const API_NavigatorItem* par
 
 GSErrCode ACAPI_Navigator_GetNavigatorChildrenItems (API_NavigatorItem* parent, GS::Array<API_NavigatorItem>* children)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Navigator_GetNavigatorChildrenItems", parent != nullptr ? GuidText (parent->guid) : ""))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Navigator_GetNavigatorChildrenItems", [&] { return parent != nullptr ? GuidText (parent->guid) : ""; }))
 		return err;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
@@ -131,7 +131,9 @@ GSErrCode ACAPI_Navigator_GetNavigatorChildrenItems (API_NavigatorItem* parent, 
 		return err;
 	if (children == nullptr)
 		return APIERR_BADPARS;
-	for (const API_Guid& child : NavigatorChildrenOf (session.project, found->guid))
+	const std::vector<API_Guid>& listed = NavigatorChildrenOf (session.project, found->guid);
+	children->SetCapacity (children->GetSize () + static_cast<USize> (listed.size ()));
+	for (const API_Guid& child : listed)
 		if (const API_NavigatorItem* item = session.project.navigator.Find (child))
 			children->Push (*item);
 	return NoError;
@@ -139,7 +141,7 @@ GSErrCode ACAPI_Navigator_GetNavigatorChildrenItems (API_NavigatorItem* parent, 
 
 GSErrCode ACAPI_Navigator_GetNavigatorChildNum (API_NavigatorItem* parent, Int32* count)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Navigator_GetNavigatorChildNum", parent != nullptr ? GuidText (parent->guid) : ""))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Navigator_GetNavigatorChildNum", [&] { return parent != nullptr ? GuidText (parent->guid) : ""; }))
 		return err;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
@@ -154,7 +156,7 @@ GSErrCode ACAPI_Navigator_GetNavigatorChildNum (API_NavigatorItem* parent, Int32
 
 GSErrCode ACAPI_Navigator_GetNavigatorParentItem (const API_Guid* guid, API_NavigatorItem* parent)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Navigator_GetNavigatorParentItem", guid != nullptr ? GuidText (*guid) : ""))
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Navigator_GetNavigatorParentItem", [&] { return guid != nullptr ? GuidText (*guid) : ""; }))
 		return err;
 	if (guid == nullptr || parent == nullptr)
 		return APIERR_BADPARS;
@@ -162,25 +164,31 @@ GSErrCode ACAPI_Navigator_GetNavigatorParentItem (const API_Guid* guid, API_Navi
 	Lock lock (session.mutex);
 	if (!session.project.navigator.Contains (*guid))
 		return APIERR_BADID;
+	// A map's root has no parent: its record comes back cleared, with the null guid.
 	const API_NavigatorItem* found = session.project.navigator.Find (NavigatorParentOf (session.project, *guid));
-	if (found == nullptr)
-		return APIERR_BADPARS;
-	*parent = *found;
+	*parent = found != nullptr ? *found : API_NavigatorItem {};
 	return NoError;
 }
 
 GSErrCode ACAPI_Navigator_SetNavigatorItemPosition (const GS::Guid* item, const GS::Guid* parent, const GS::Guid* previous)
 {
+	bool takesEffect = true;
 	if (GSErrCode err = acstub::Call ("ACAPI_Navigator_SetNavigatorItemPosition",
 									  item != nullptr && parent != nullptr
 										  ? GuidText (GSGuid2APIGuid (*item)) + " under " + GuidText (GSGuid2APIGuid (*parent)) +
 												(previous != nullptr ? " after " + GuidText (GSGuid2APIGuid (*previous)) : " first")
-										  : ""))
+										  : "",
+									  takesEffect))
 		return err;
 	if (item == nullptr || parent == nullptr)
 		return APIERR_BADPARS;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
+	const API_Guid itemGuid = GSGuid2APIGuid (*item);
+	const API_Guid parentGuid = GSGuid2APIGuid (*parent);
 	const NavigatorPlace place = previous != nullptr ? NavigatorPlace::AfterItem (GSGuid2APIGuid (*previous)) : NavigatorPlace::AtStart ();
-	return MoveNavigatorItem (session.project, GSGuid2APIGuid (*item), GSGuid2APIGuid (*parent), place);
+	// A move Archicad accepts without carrying it out is still refused where it could not be done.
+	if (!takesEffect || IgnoresNavigatorMove (session.project, itemGuid, parentGuid))
+		return CheckNavigatorMove (session.project, itemGuid, parentGuid, place);
+	return MoveNavigatorItem (session.project, itemGuid, parentGuid, place);
 }

@@ -136,6 +136,8 @@ void AddDefaultProjectMap (Session& session)
 		story.floorNum = index;
 		AddNavigatorItem (story);
 	}
+	// A new project's own items are where it starts, as an opened project's are.
+	session.project.navigatorItemsMadeHere.clear ();
 }
 
 void SaveNavigator (const ProjectState& project, short, Json& file)
@@ -216,6 +218,15 @@ void CheckNavigator (const ProjectState& project, std::vector<std::string>& brok
 											   [] (const API_NavigatorItem& item) { return !IsNullGuid (item.db.databaseUnId.elemSetId); });
 	if (indexed != withDatabase)
 		broken.push_back ("the navigator's index by database disagrees with its items");
+	std::vector<API_Guid> rootGuids;
+	for (const API_NavigatorItem& item : project.navigator)
+		if (IsNullGuid (NavigatorParentOf (project, item.guid)) && project.navigatorTree.parentOf.contains (item.guid))
+			rootGuids.push_back (item.guid);
+	if (rootGuids != project.navigatorTree.roots)
+		broken.push_back ("the navigator's list of roots disagrees with its trees");
+	for (const API_Guid& made : project.navigatorItemsMadeHere)
+		if (!project.navigator.Contains (made))
+			broken.push_back ("the navigator's items made since opening list " + GuidText (made) + ", which is gone");
 }
 
 bool HoldsNavigatorGuid (const ProjectState& project, const API_Guid& guid)

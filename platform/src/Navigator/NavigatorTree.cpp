@@ -58,6 +58,15 @@ bool HoldsItems (const ProjectState& project, const API_NavigatorItem& item)
 	}
 }
 
+// The roots in the order the items were made, as the trees stand.
+void IndexNavigatorRoots (ProjectState& project)
+{
+	project.navigatorTree.roots.clear ();
+	for (const API_NavigatorItem& item : project.navigator)
+		if (const auto parent = project.navigatorTree.parentOf.find (item.guid); parent != project.navigatorTree.parentOf.end () && IsNullGuid (parent->second))
+			project.navigatorTree.roots.push_back (item.guid);
+}
+
 void IndexByDatabase (ProjectState& project, const API_NavigatorItem& item)
 {
 	if (!IsNullGuid (item.db.databaseUnId.elemSetId))
@@ -84,18 +93,17 @@ const API_Guid LayoutBookRootGuid = FixedGuid ("7A0E3B52-1C64-4F8D-A2B9-5D60E1F4
 std::vector<const API_NavigatorItem*> NavigatorRoots (const ProjectState& project, API_NavigatorMapID map)
 {
 	std::vector<const API_NavigatorItem*> roots;
-	for (const API_NavigatorItem& item : project.navigator)
-		if (item.mapId == map && IsNullGuid (NavigatorParentOf (project, item.guid)) && project.navigatorTree.parentOf.contains (item.guid))
-			roots.push_back (&item);
+	for (const API_Guid& guid : project.navigatorTree.roots)
+		if (const API_NavigatorItem* item = project.navigator.Find (guid); item != nullptr && item->mapId == map)
+			roots.push_back (item);
 	return roots;
 }
 
 const API_NavigatorItem* NavigatorRoot (const ProjectState& project, API_NavigatorMapID map)
 {
-	// The three fixed maps keep their root first among their items.
-	for (const API_NavigatorItem& item : project.navigator)
-		if (item.mapId == map && project.navigatorTree.parentOf.contains (item.guid) && IsNullGuid (NavigatorParentOf (project, item.guid)))
-			return &item;
+	for (const API_Guid& guid : project.navigatorTree.roots)
+		if (const API_NavigatorItem* item = project.navigator.Find (guid); item != nullptr && item->mapId == map)
+			return item;
 	return nullptr;
 }
 
@@ -132,6 +140,7 @@ API_Guid InsertNavigatorItem (ProjectState& project, API_NavigatorItem item, con
 	siblings.insert (PlaceAmong (siblings, place), item.guid);
 	project.navigatorTree.parentOf[item.guid] = parent;
 	AddToNavigator (project, item);
+	project.navigatorItemsMadeHere.insert (item.guid);
 	return item.guid;
 }
 
@@ -140,34 +149,42 @@ API_Guid InsertNavigatorRoot (ProjectState& project, API_NavigatorItem item)
 	if (IsNullGuid (item.guid))
 		item.guid = NewGuid ();
 	project.navigatorTree.parentOf[item.guid] = APINULLGuid;
+	project.navigatorTree.roots.push_back (item.guid);
 	AddToNavigator (project, item);
+	project.navigatorItemsMadeHere.insert (item.guid);
 	return item.guid;
 }
 
-GSErrCode MoveNavigatorItem (ProjectState& project, const API_Guid& item, const API_Guid& parent, NavigatorPlace place)
+GSErrCode CheckNavigatorMove (const ProjectState& project, const API_Guid& item, const API_Guid& parent, NavigatorPlace place)
 {
 	const API_NavigatorItem* moved = project.navigator.Find (item);
 	const API_NavigatorItem* parentItem = project.navigator.Find (parent);
 	if (moved == nullptr || parentItem == nullptr)
 		return APIERR_BADID;
-	const API_Guid oldParent = NavigatorParentOf (project, item);
-	if (IsNullGuid (oldParent) || parentItem->mapId != moved->mapId || IsNavigatorItemUnder (project, parent, item) ||
+	// Any item that holds items in the item's own map takes it (a publisher set's item may go to
+	// another set), never one below the item itself.
+	if (IsNullGuid (NavigatorParentOf (project, item)) || parentItem->mapId != moved->mapId || IsNavigatorItemUnder (project, parent, item) ||
 		!HoldsItems (project, *parentItem))
 		return APIERR_BADPARS;
-	// Publisher sets are trees of their own: an item stays within its set.
-	auto rootOf = [&] (API_Guid at) {
-		while (!IsNullGuid (NavigatorParentOf (project, at)))
-			at = NavigatorParentOf (project, at);
-		return at;
-	};
-	if (rootOf (parent) != rootOf (item))
+	if (place.kind == NavigatorPlace::Kind::After &&
+		(place.previous == item || NavigatorParentOf (project, place.previous) != parent))
 		return APIERR_BADPARS;
-	if (place.kind == NavigatorPlace::Kind::After && place.previous == item)
-		return APIERR_BADPARS;
+	return NoError;
+}
+
+bool IgnoresNavigatorMove (const ProjectState& project, const API_Guid& item, const API_Guid& parent)
+{
+	return NavigatorParentOf (project, item) == parent && NavigatorQuirksOf (project, item).ignoresReorderInParent &&
+		   !project.navigatorItemsMadeHere.contains (item);
+}
+
+GSErrCode MoveNavigatorItem (ProjectState& project, const API_Guid& item, const API_Guid& parent, NavigatorPlace place)
+{
+	if (GSErrCode err = CheckNavigatorMove (project, item, parent, place); err != NoError)
+		return err;
+	const API_Guid oldParent = NavigatorParentOf (project, item);
 	std::vector<API_Guid> siblings = NavigatorChildrenOf (project, parent);
 	std::erase (siblings, item);
-	if (!PlaceIsAmong (siblings, place))
-		return APIERR_BADPARS;
 	std::erase (project.navigatorTree.childrenOf[oldParent], item);
 	siblings.insert (PlaceAmong (siblings, place), item);
 	project.navigatorTree.childrenOf[parent] = std::move (siblings);
@@ -210,9 +227,12 @@ void RemoveNavigatorItem (ProjectState& project, const API_Guid& item)
 		project.navigatorTree.childrenOf.erase (guid);
 		project.subsets.erase (guid);
 		project.navigatorQuirks.erase (guid);
+		project.navigatorItemsMadeHere.erase (guid);
 		project.publisherSetFolders.erase (guid);
+		project.navigatorViews.erase (guid);
 	}
 	erase_if (project.navigator, [&] (const API_NavigatorItem& candidate) { return removed.contains (candidate.guid); });
+	std::erase_if (project.navigatorTree.roots, [&] (const API_Guid& root) { return removed.contains (root); });
 }
 
 std::vector<API_NavigatorItem*> NavigatorItemsOfDatabase (ProjectState& project, const API_Guid& database, API_NavigatorMapID map)
@@ -222,6 +242,67 @@ std::vector<API_NavigatorItem*> NavigatorItemsOfDatabase (ProjectState& project,
 		if (API_NavigatorItem* item = project.navigator.Find (guid); item != nullptr && (map == API_UndefinedMap || item->mapId == map))
 			items.push_back (item);
 	return items;
+}
+
+void ShiftStoryItems (ProjectState& project, const std::function<bool (short)>& picks, short delta)
+{
+	for (API_NavigatorItem& item : project.navigator)
+		if (item.itemType == API_StoryNavItem && picks (item.floorNum))
+			item.floorNum = static_cast<short> (item.floorNum + delta);
+}
+
+void RemoveStoryItems (ProjectState& project, short floorNum)
+{
+	std::vector<API_Guid> gone;
+	for (const API_NavigatorItem& item : project.navigator)
+		if (item.itemType == API_StoryNavItem && item.floorNum == floorNum)
+			gone.push_back (item.guid);
+	for (const API_Guid& guid : gone)
+		if (project.navigator.Contains (guid))
+			RemoveNavigatorItem (project, guid);
+}
+
+void AddStoryItem (ProjectState& project, short floorNum, const GS::UniString& name)
+{
+	const API_NavigatorItem* root = NavigatorRoot (project, API_ProjectMap);
+	if (root == nullptr)
+		return;
+	// Beside the story items next to it, in the order the Project Map lists them (top story first,
+	// as Archicad does, or the other way round).
+	const std::vector<API_Guid>& siblings = NavigatorChildrenOf (project, root->guid);
+	std::vector<std::pair<size_t, short>> stories;
+	for (size_t at = 0; at < siblings.size (); ++at)
+		if (const API_NavigatorItem* sibling = project.navigator.Find (siblings[at]); sibling != nullptr && sibling->itemType == API_StoryNavItem)
+			stories.emplace_back (at, sibling->floorNum);
+	const bool topFirst = stories.size () > 1 && stories.front ().second > stories.back ().second;
+	std::optional<std::pair<size_t, short>> below, above;
+	for (const auto& story : stories) {
+		if (story.second < floorNum && (!below.has_value () || story.second > below->second))
+			below = story;
+		if (story.second > floorNum && (!above.has_value () || story.second < above->second))
+			above = story;
+	}
+	const std::optional<std::pair<size_t, short>>& after = topFirst ? above : below;
+	const std::optional<std::pair<size_t, short>>& before = topFirst ? below : above;
+	NavigatorPlace place = NavigatorPlace::AtEnd ();
+	if (after.has_value ())
+		place = NavigatorPlace::AfterItem (siblings[after->first]);
+	else if (before.has_value ())
+		place = before->first == 0 ? NavigatorPlace::AtStart () : NavigatorPlace::AfterItem (siblings[before->first - 1]);
+	API_NavigatorItem item {};
+	item.mapId = API_ProjectMap;
+	item.itemType = API_StoryNavItem;
+	item.db.typeID = APIWind_FloorPlanID;
+	item.floorNum = floorNum;
+	CopyToFixedText (item.uName, name);
+	InsertNavigatorItem (project, item, root->guid, place);
+}
+
+void RenameStoryItems (ProjectState& project, short floorNum, const GS::UniString& name)
+{
+	for (API_NavigatorItem& item : project.navigator)
+		if (item.mapId == API_ProjectMap && item.itemType == API_StoryNavItem && item.floorNum == floorNum && !item.customName)
+			CopyToFixedText (item.uName, name);
 }
 
 const NavigatorQuirks& NavigatorQuirksOf (const ProjectState& project, const API_Guid& item)
@@ -252,6 +333,7 @@ void CompleteNavigatorTrees (ProjectState& project)
 	ensureRoot (API_ProjectMap, API_ProjectNavItem, APINULLGuid);
 	ensureRoot (API_PublicViewMap, API_ProjectNavItem, ViewMapRootGuid);
 	ensureRoot (API_LayoutMap, API_BookNavItem, LayoutBookRootGuid);
+	IndexNavigatorRoots (project);
 	for (const API_NavigatorItem& item : project.navigator) {
 		if (project.navigatorTree.parentOf.contains (item.guid))
 			continue;
@@ -261,6 +343,7 @@ void CompleteNavigatorTrees (ProjectState& project)
 		if (!IsNullGuid (parent))
 			project.navigatorTree.childrenOf[parent].push_back (item.guid);
 	}
+	IndexNavigatorRoots (project);
 }
 
 }

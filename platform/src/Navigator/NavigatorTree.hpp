@@ -5,6 +5,7 @@
 
 #include "Core/ProjectState.hpp"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,9 +44,15 @@ API_Guid InsertNavigatorItem (ProjectState& project, API_NavigatorItem item, con
 							  NavigatorPlace place = NavigatorPlace::AtEnd ());
 // Adds the root of a new tree of the item's map (a publisher set); its guid is made when null.
 API_Guid InsertNavigatorRoot (ProjectState& project, API_NavigatorItem item);
-// Moves an item (never a root) under a parent of the same tree that is not below the item.
+// Whether an item (never a root) may move under the parent: an item of the same map that holds
+// items and is not below the item, the place's sibling one of the parent's children.
 // APIERR_BADID for an unknown item or parent, APIERR_BADPARS for a move the trees do not allow.
+GSErrCode CheckNavigatorMove (const ProjectState& project, const API_Guid& item, const API_Guid& parent, NavigatorPlace place);
+// Moves the item as CheckNavigatorMove allows; its error and nothing changed otherwise.
 GSErrCode MoveNavigatorItem (ProjectState& project, const API_Guid& item, const API_Guid& parent, NavigatorPlace place);
+// Whether Archicad accepts the move without carrying it out: a reorder within the item's present
+// parent while the item's quirk says so, unless the item was made since the project was opened.
+bool IgnoresNavigatorMove (const ProjectState& project, const API_Guid& item, const API_Guid& parent);
 // Removes the item with everything below it.
 void RemoveNavigatorItem (ProjectState& project, const API_Guid& item);
 // Adds the item to the navigator's list and indexes (not to a tree): for loading a file.
@@ -55,6 +62,14 @@ const std::vector<API_Guid>& NavigatorItemGuidsOfDatabase (const ProjectState& p
 // The items of a database in the map (all maps for API_UndefinedMap), in the order they were made.
 std::vector<API_NavigatorItem*> NavigatorItemsOfDatabase (ProjectState& project, const API_Guid& database,
 														  API_NavigatorMapID map = API_UndefinedMap);
+
+// Story items follow the stories: floor numbers shifted by delta where picks says so, a deleted
+// story's items gone, a new story's item in the Project Map among the others by floor number, and
+// a renamed story's item renamed (unless it has a name of its own).
+void ShiftStoryItems (ProjectState& project, const std::function<bool (short)>& picks, short delta);
+void RemoveStoryItems (ProjectState& project, short floorNum);
+void AddStoryItem (ProjectState& project, short floorNum, const GS::UniString& name);
+void RenameStoryItems (ProjectState& project, short floorNum, const GS::UniString& name);
 
 // Archicad's quirks for the item, as its project file sets them (the defaults when it sets none).
 const NavigatorQuirks& NavigatorQuirksOf (const ProjectState& project, const API_Guid& item);

@@ -4,6 +4,7 @@
 #include "Core/ProjectState.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/WallHosting.hpp"
+#include "Navigator/NavigatorTree.hpp"
 
 #include "GSRoot/MemoryHandles.hpp"
 #include "StandIn/Calls.hpp"
@@ -56,8 +57,8 @@ short NextFloorId (const ProjectState& project)
 	return static_cast<short> (highest + 1);
 }
 
-// Moves by delta the index of every story, and every floor plan element on a story, that the
-// test picks; the stories stay in ascending order because a shift keeps their relative order.
+// Moves by delta the index of every story, and every floor plan element and story item on a story,
+// that the test picks; the stories stay in ascending order because a shift keeps their relative order.
 template <typename Picks>
 void ShiftStories (ProjectState& project, Picks picks, short delta)
 {
@@ -74,6 +75,7 @@ void ShiftStories (ProjectState& project, Picks picks, short delta)
 		moved->element.header.floorInd = static_cast<short> (moved->element.header.floorInd + delta);
 		element = std::move (moved);
 	}
+	ShiftStoryItems (project, picks, delta);
 }
 
 // Moves every story above the index up by delta (meters).
@@ -116,6 +118,7 @@ GSErrCode InsertStory (Session& session, const API_StoryCmdType& command)
 	const auto place = std::lower_bound (project.stories.begin (), project.stories.end (), newIndex,
 										 [] (const API_StoryType& kept, short index) { return kept.index < index; });
 	project.stories.insert (place, story);
+	AddStoryItem (project, newIndex, GS::UniString (story.uName));
 	// The new story's height places the stories above it, as a height change would.
 	if (command.height > 0.0)
 		if (const API_StoryType* next = FindStory (project, static_cast<short> (newIndex + 1)))
@@ -140,6 +143,7 @@ GSErrCode DeleteStory (Session& session, short at)
 			onStory.push_back (guid);
 	for (const API_Guid& guid : onStory)
 		EraseElement (project, guid);
+	RemoveStoryItems (project, at);
 	std::erase_if (project.stories, [at] (const API_StoryType& story) { return story.index == at; });
 	// The ground floor keeps index 0: the stories above close the gap from above, unless the
 	// deleted story was the ground floor without stories above it.
@@ -191,6 +195,7 @@ GSErrCode ChangeStory (Session& session, const API_StoryCmdType& command)
 			GS::uchar_t name[API_UniLongNameLen] {};
 			std::copy (std::begin (command.uName), std::end (command.uName) - 1, name);
 			CopyToFixedText (story->uName, GS::UniString (name));
+			RenameStoryItems (project, command.index, GS::UniString (story->uName));
 			return NoError;
 		}
 		case APIStory_SetElevation: {

@@ -140,7 +140,9 @@ TEST_F (NavigatorTreeStandInTest, ChildrenAndParentsAnswerTheTreeAndRefuseWhatIs
 	API_NavigatorItem parent {};
 	ASSERT_EQ (ACAPI_Navigator_GetNavigatorParentItem (&working, &parent), NoError);
 	EXPECT_EQ (parent.guid, viewRoot);
-	EXPECT_EQ (ACAPI_Navigator_GetNavigatorParentItem (&viewRoot, &parent), APIERR_BADPARS);
+	// A root has no parent: the record comes back cleared.
+	ASSERT_EQ (ACAPI_Navigator_GetNavigatorParentItem (&viewRoot, &parent), NoError);
+	EXPECT_EQ (parent.guid, APINULLGuid);
 	EXPECT_EQ (ACAPI_Navigator_GetNavigatorParentItem (&record.guid, &parent), APIERR_BADID);
 }
 
@@ -170,7 +172,6 @@ TEST_F (NavigatorTreeStandInTest, MovesPlaceTheItemAndRefusalsChangeNothing)
 	const API_Guid layoutItem = acstub::AddNavigatorItem (acstub::MakeNavigatorItem (API_LayoutMap, API_SubSetNavItem, "Subset"));
 	const API_Guid otherSet = acstub::AddPublisherSet ("One", {}, "/tmp");
 	const API_Guid setFolder = Folder ("In One", API_PublisherSets, otherSet);
-	const API_Guid secondSet = acstub::AddPublisherSet ("Two", {}, "/tmp");
 	const API_Guid view = acstub::AddNavigatorItem (acstub::MakeNavigatorItem (API_PublicViewMap, API_PerspectiveNavItem, "3D"), inner);
 	struct Refusal {
 		const char* what;
@@ -186,7 +187,6 @@ TEST_F (NavigatorTreeStandInTest, MovesPlaceTheItemAndRefusalsChangeNothing)
 		{ "into another map", b, LayoutBookRoot, nullptr, APIERR_BADPARS },
 		{ "under a view", b, view, nullptr, APIERR_BADPARS },
 		{ "a subset out of the Layout Book", layoutItem, viewRoot, nullptr, APIERR_BADPARS },
-		{ "into another publisher set", setFolder, secondSet, nullptr, APIERR_BADPARS },
 		{ "an unknown item", unknown, viewRoot, nullptr, APIERR_BADID },
 		{ "under an unknown parent", b, unknown, nullptr, APIERR_BADID },
 	};
@@ -196,6 +196,11 @@ TEST_F (NavigatorTreeStandInTest, MovesPlaceTheItemAndRefusalsChangeNothing)
 		EXPECT_EQ (ChildNames (a, API_PublicViewMap), std::vector<std::u16string> { u"Inner" }) << refusal.what;
 	}
 	EXPECT_EQ (ChildNames (otherSet, API_PublisherSets), std::vector<std::u16string> { u"In One" });
+	// A publisher set's item may go to another set's tree.
+	const API_Guid secondSet = acstub::AddPublisherSet ("Two", {}, "/tmp");
+	ASSERT_EQ (Move (setFolder, secondSet, nullptr), NoError);
+	EXPECT_TRUE (ChildNames (otherSet, API_PublisherSets).empty ());
+	EXPECT_EQ (ChildNames (secondSet, API_PublisherSets), std::vector<std::u16string> { u"In One" });
 }
 
 TEST_F (NavigatorTreeStandInTest, AMoveInsideAStepIsUndoneWithIt)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -65,7 +66,7 @@ GS::ObjectState NavigatorItemToObjectState (API_NavigatorItem item, API_Navigato
 		for (const API_NavigatorItem& child : children) {
 			GS::ObjectState entry;
 			entry.Add ("navigatorItem", NavigatorItemToObjectState (child, mapId, includeChildCount));
-			list (entry);
+			list (std::move (entry));
 		}
 	}
 	return object;
