@@ -24926,6 +24926,366 @@ var gCommands = [{
         }
     ]
 }
+            },{
+                "name": "GetAddOnViewpointRoots",
+                "version": "1.8.0",
+                "description": "Returns the roots of the add-on viewpoints: the Project Map items created through the Archicad API by an add-on, as Archicad lists them to Orvak. Available from Archicad 27.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "viewpointIds": {
+                    "type": "array",
+                    "description": "The add-on viewpoints, in Archicad's order.",
+                    "items": {
+                        "type": "object",
+                        "description": "An add-on viewpoint.",
+                        "properties": {
+                            "viewpointId": {
+                                "$ref": "#/AddOnViewpointId"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "viewpointId"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "viewpointIds"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAddOnViewpointChildren",
+                "version": "1.8.0",
+                "description": "Returns the direct children of an add-on viewpoint root or group. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "viewpointId": {
+            "$ref": "#/AddOnViewpointId",
+            "description": "The root or group whose children to list."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "viewpointId"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "viewpointIds": {
+                    "type": "array",
+                    "description": "The add-on viewpoints, in Archicad's order.",
+                    "items": {
+                        "type": "object",
+                        "description": "An add-on viewpoint.",
+                        "properties": {
+                            "viewpointId": {
+                                "$ref": "#/AddOnViewpointId"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "viewpointId"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "viewpointIds"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAddOnViewpoints",
+                "version": "1.8.0",
+                "description": "Returns the details of the given add-on viewpoint items: their parent, type (Root, Group or Leaf), ID, name, view settings flags and attached data (base64 encoded). An item that cannot be read is answered with an error in its place. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "viewpointIds": {
+            "type": "array",
+            "description": "The add-on viewpoints to read.",
+            "items": {
+                "type": "object",
+                "description": "An add-on viewpoint.",
+                "properties": {
+                    "viewpointId": {
+                        "$ref": "#/AddOnViewpointId"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "viewpointId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "viewpointIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "viewpoints": {
+                    "type": "array",
+                    "description": "One entry per input item, in input order.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "description": "The details of an add-on viewpoint.",
+                                "properties": {
+                                    "viewpointId": {
+                                        "$ref": "#/AddOnViewpointId",
+                                        "description": "The add-on viewpoint."
+                                    },
+                                    "parentViewpointId": {
+                                        "$ref": "#/AddOnViewpointId",
+                                        "description": "The root or group the item is in; absent for a root."
+                                    },
+                                    "itemType": {
+                                        "type": "string",
+                                        "description": "The kind of the item; Undefined for a kind Orvak does not know.",
+                                        "enum": [
+                                            "Root",
+                                            "Group",
+                                            "Leaf",
+                                            "Undefined"
+                                        ]
+                                    },
+                                    "displayId": {
+                                        "type": "string",
+                                        "description": "The ID shown for the item in the Project Map."
+                                    },
+                                    "displayName": {
+                                        "type": "string",
+                                        "description": "The name shown for the item in the Project Map."
+                                    },
+                                    "viewSettingsFlags": {
+                                        "type": "integer",
+                                        "description": "The view settings flags, an unsigned 32-bit bit field as Archicad stores it.",
+                                        "minimum": 0,
+                                        "maximum": 4294967295
+                                    },
+                                    "data": {
+                                        "type": "string",
+                                        "description": "The attached data, base64 encoded on one line; empty when the item has no data."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "viewpointId",
+                                    "itemType",
+                                    "displayId",
+                                    "displayName",
+                                    "viewSettingsFlags",
+                                    "data"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "viewpoints"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateAddOnViewpoints",
+                "version": "1.8.0",
+                "description": "Creates add-on viewpoint roots, groups and leaf nodes in the Project Map, with their ID, name, view settings flags (leaf nodes only) and attached data (base64 encoded). A group or a leaf node goes into the root or group given as its parent; roots and groups can't be created in a Teamwork project. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "viewpoints": {
+            "type": "array",
+            "description": "The items to create, in order: a parent must exist before its children are created.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "itemType": {
+                        "type": "string",
+                        "description": "The kind of the item: a root, a group in a root or group, or a leaf node in a root or group.",
+                        "enum": [
+                            "Root",
+                            "Group",
+                            "Leaf"
+                        ]
+                    },
+                    "parentViewpointId": {
+                        "$ref": "#/AddOnViewpointId",
+                        "description": "The root or group to create the item in; required for a group or a leaf node, ignored for a root."
+                    },
+                    "displayId": {
+                        "type": "string",
+                        "description": "The ID shown for the item in the Project Map."
+                    },
+                    "displayName": {
+                        "type": "string",
+                        "description": "The name shown for the item in the Project Map."
+                    },
+                    "viewSettingsFlags": {
+                        "type": "integer",
+                        "description": "The view settings flags, an unsigned 32-bit bit field as Archicad stores it.",
+                        "minimum": 0,
+                        "maximum": 4294967295
+                    },
+                    "data": {
+                        "type": "string",
+                        "description": "The data to attach, base64 encoded; blanks and line breaks are skipped, the closing = may be left out."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "itemType"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "viewpoints"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "viewpoints": {
+                    "type": "array",
+                    "description": "One entry per input item, in input order: the new item's id or an error.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "description": "The new add-on viewpoint.",
+                                "properties": {
+                                    "viewpointId": {
+                                        "$ref": "#/AddOnViewpointId"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "viewpointId"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "viewpoints"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ChangeAddOnViewpoints",
+                "version": "1.8.0",
+                "description": "Changes the ID, name, view settings flags or attached data (base64 encoded) of the given add-on viewpoint items; only the given fields are changed. An empty data removes the attached data; roots and groups can't be changed in a Teamwork project. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "viewpoints": {
+            "type": "array",
+            "description": "The items to change, each with the fields to change.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "viewpointId": {
+                        "$ref": "#/AddOnViewpointId",
+                        "description": "The add-on viewpoint to change."
+                    },
+                    "displayId": {
+                        "type": "string",
+                        "description": "The ID shown for the item in the Project Map."
+                    },
+                    "displayName": {
+                        "type": "string",
+                        "description": "The name shown for the item in the Project Map."
+                    },
+                    "viewSettingsFlags": {
+                        "type": "integer",
+                        "description": "The view settings flags, an unsigned 32-bit bit field as Archicad stores it.",
+                        "minimum": 0,
+                        "maximum": 4294967295
+                    },
+                    "data": {
+                        "type": "string",
+                        "description": "It replaces the attached data; an empty string removes it. Base64 encoded; blanks and line breaks are skipped, the closing = may be left out."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "viewpointId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "viewpoints"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
             }]
         },{
             "name": "Graphic Override Commands",

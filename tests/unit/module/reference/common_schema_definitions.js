@@ -85,6 +85,19 @@ var gSchemaDefinitions = {
             ]
         }
     },
+    "AddOnViewpointId": {
+        "type": "object",
+        "description": "The identifier of an add-on viewpoint: the guid of its Project Map item.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
     "ViewSettings": {
         "type": "object",
         "description": "The settings a navigator view recalls when it is opened.",
