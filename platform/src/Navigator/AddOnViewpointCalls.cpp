@@ -1,8 +1,8 @@
 // Add-on viewpoints: the Project Map items add-ons keep of their own, a forest of roots, groups and
 // leaves. Each viewpoint is a navigator item of the same guid, so the Project Map shows it (roots
 // under the Project Map's root, groups and leaves under their parent) and its place in the tree is
-// the navigator's; the rest of it (display ID and name, view settings flags, data) is kept here and
-// shown in the item's name and ID. The "addOnViewpoints" key of the project file. The calls change
+// the navigator's; the rest of it (display ID and name, view settings flags, data) is kept here, the
+// display texts shown as the item's name and ID. The "addOnViewpoints" key of the project file. The calls change
 // the project directly: Archicad makes no undo step of its own for them, an enclosing one undoes
 // them.
 #include "Core/DomainHooks.hpp"
@@ -59,6 +59,28 @@ void ShowInItem (API_NavigatorItem& item, const AddOnViewpointData& viewpoint)
 {
 	CopyToFixedText (item.uName, viewpoint.displayName);
 	CopyToFixedChars (item.uiId, viewpoint.displayId);
+}
+
+// The display ID and name: the viewpoint's own, unless its item has been renamed through the
+// navigator since, whose name and ID then stand, as the Project Map shows them.
+struct DisplayTexts {
+	GS::UniString id;
+	GS::UniString name;
+};
+
+DisplayTexts DisplayTextsOf (const ProjectState& project, const API_Guid& guid, const AddOnViewpointData& viewpoint)
+{
+	DisplayTexts texts { viewpoint.displayId, viewpoint.displayName };
+	const API_NavigatorItem* item = project.navigator.Find (guid);
+	if (item == nullptr)
+		return texts;
+	API_NavigatorItem shown {};
+	ShowInItem (shown, viewpoint);
+	if (std::memcmp (shown.uName, item->uName, sizeof (item->uName)) != 0)
+		texts.name = GS::UniString (item->uName);
+	if (std::memcmp (shown.uiId, item->uiId, sizeof (item->uiId)) != 0)
+		texts.id = GS::UniString (FixedCharsText (item->uiId));
+	return texts;
 }
 
 std::string BytesOf (GSConstHandle handle)
@@ -140,8 +162,9 @@ GSErrCode ACAPI_Navigator_GetNavigatorVPItem (API_NavigatorAddOnViewPointData* i
 			return APIERR_MEMFULL;
 		std::memcpy (*data, viewpoint->data.data (), viewpoint->data.size ());
 	}
-	item->displayId = viewpoint->displayId;
-	item->displayName = viewpoint->displayName;
+	const DisplayTexts texts = DisplayTextsOf (session.project, item->guid, *viewpoint);
+	item->displayId = texts.id;
+	item->displayName = texts.name;
 	item->itemType = viewpoint->type;
 	item->parentGuid = viewpoint->type == API_NavigatorAddOnViewPointRootID ? APINULLGuid : NavigatorParentOf (session.project, item->guid);
 	item->viewSettingsFlags = viewpoint->viewSettingsFlags;
@@ -282,8 +305,9 @@ void SaveAddOnViewpoints (const ProjectState& project, short, Json& file)
 		const AddOnViewpointData* viewpoint = FindViewpoint (project, item.guid);
 		if (viewpoint == nullptr)
 			continue;
+		const DisplayTexts texts = DisplayTextsOf (project, item.guid, *viewpoint);
 		Json entry { { "item", GuidText (item.guid) }, { "type", FileNameOf (ViewpointTypeNames, viewpoint->type) },
-					 { "displayId", viewpoint->displayId.ToUTF8 () }, { "displayName", viewpoint->displayName.ToUTF8 () },
+					 { "displayId", texts.id.ToUTF8 () }, { "displayName", texts.name.ToUTF8 () },
 					 { "viewSettingsFlags", viewpoint->viewSettingsFlags } };
 		if (!viewpoint->data.empty ())
 			entry["data"] = HexOf (viewpoint->data);
@@ -341,10 +365,6 @@ void CheckAddOnViewpoints (const ProjectState& project, std::vector<std::string>
 								: parentViewpoint != nullptr && parentViewpoint->type != API_NavigatorAddOnViewPointNodeID;
 		if (!IsViewpointType (viewpoint.type) || !placed)
 			broken.push_back (name + " is not a root under the Project Map's root, nor in a root or group");
-		API_NavigatorItem shown = *item;
-		ShowInItem (shown, viewpoint);
-		if (std::memcmp (shown.uName, item->uName, sizeof (item->uName)) != 0 || std::memcmp (shown.uiId, item->uiId, sizeof (item->uiId)) != 0)
-			broken.push_back (name + " and its Project Map item disagree on its name or ID");
 	}
 	// The other way round: what stands in a root or group, and every folder of the Project Map, is
 	// an add-on viewpoint.

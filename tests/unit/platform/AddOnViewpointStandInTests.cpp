@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -202,6 +203,30 @@ TEST_F (AddOnViewpointStandInTest, AChangeReplacesTheDataAndShowsInTheItem)
 	EXPECT_EQ (ACAPI_Navigator_GetNavigatorVPItemChildren (&projectMapRoot, nullptr), APIERR_BADPARS);
 	GS::Array<API_Guid> children;
 	EXPECT_EQ (ACAPI_Navigator_GetNavigatorVPItemChildren (&projectMapRoot, &children), APIERR_BADID);
+}
+
+TEST_F (AddOnViewpointStandInTest, ARenameThroughTheNavigatorIsTheViewpointsToo)
+{
+	const API_Guid root = Create (API_NavigatorAddOnViewPointRootID, APINULLGuid, "Studies");
+	API_NavigatorItem item {};
+	ASSERT_EQ (ACAPI_Navigator_GetNavigatorItem (&root, &item), NoError);
+	const std::u16string renamed = u"Massing";
+	std::fill (std::begin (item.uName), std::end (item.uName), GS::uchar_t (0));
+	std::copy (renamed.begin (), renamed.end (), item.uName);
+	ASSERT_EQ (ACAPI_Navigator_ChangeNavigatorItem (&item), NoError);
+
+	API_NavigatorAddOnViewPointData record {};
+	record.guid = root;
+	ASSERT_EQ (ACAPI_Navigator_GetNavigatorVPItem (&record), NoError);
+	EXPECT_EQ (record.displayName, "Massing");
+	EXPECT_EQ (record.displayId, "Studies-id") << "the ID was not renamed";
+	const std::string saved = acstub::SaveProjectText ();
+	acstub::ResetProject ();
+	ASSERT_EQ (acstub::OpenProjectText (saved), "");
+	record = {};
+	record.guid = root;
+	ASSERT_EQ (ACAPI_Navigator_GetNavigatorVPItem (&record), NoError);
+	EXPECT_EQ (record.displayName, "Massing");
 }
 
 TEST_F (AddOnViewpointStandInTest, ADeletionTakesTheChildrenAlong)
