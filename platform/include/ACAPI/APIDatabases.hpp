@@ -257,7 +257,8 @@ GSErrCode ACAPI_Navigator_ChangeNavigatorItem (API_NavigatorItem* item);
 // Deletes a View Map view or folder (with what it holds); the flag asks for the view's settings
 // to go too. Refused for a root and for items of the other maps.
 GSErrCode ACAPI_Navigator_DeleteNavigatorView (const API_Guid* guid, const bool* deleteSettings);
-// Deletes an add-on viewpoint of the Project Map (with its children); only those can be deleted.
+// Deletes an add-on viewpoint of the Project Map (with its children); only those can be deleted
+// (APIERR_BADID for any other item).
 GSErrCode ACAPI_Navigator_DeleteNavigatorVPItem (const API_Guid* guid);
 // A clone of the Project Map viewpoint under the View Map folder; writes the new item's guid.
 GSErrCode ACAPI_Navigator_CloneProjectMapItemToViewMap (const API_Guid* source, const API_Guid* parent, API_Guid* newItem);
@@ -295,7 +296,9 @@ GSErrCode ACAPI_Navigator_GetNavigatorVPItemChildren (const API_Guid* guid, GS::
 // Reads the item of the record's guid into the record, with a new handle of its data.
 GSErrCode ACAPI_Navigator_GetNavigatorVPItem (API_NavigatorAddOnViewPointData* item);
 // Roots and groups are refused in a Teamwork project (APIERR_NOACCESSRIGHT); the new item's guid
-// is written into the record. Both copy the record's data.
+// is written into the record. Both copy the record's data. A root goes last under the Project Map's
+// root and reads no parent; a group or leaf goes last into its parent, which must be a root or group
+// (APIERR_BADID for no viewpoint, APIERR_BADPARS for a leaf). A change keeps the item's kind and place.
 GSErrCode ACAPI_Navigator_CreateNavigatorVPItem (API_NavigatorAddOnViewPointData* item);
 GSErrCode ACAPI_Navigator_ChangeNavigatorVPItem (API_NavigatorAddOnViewPointData* item);
 
