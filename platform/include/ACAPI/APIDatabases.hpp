@@ -259,7 +259,8 @@ GSErrCode ACAPI_Navigator_ChangeNavigatorItem (API_NavigatorItem* item);
 // APIERR_BADPARS for a root or an item of another map. An item's quirk may answer its own code or
 // success while the item stays, as may an item another Teamwork member holds (answered 0, kept).
 GSErrCode ACAPI_Navigator_DeleteNavigatorView (const API_Guid* guid, const bool* deleteSettings);
-// Deletes an add-on viewpoint of the Project Map (with its children); only those can be deleted.
+// Deletes an add-on viewpoint of the Project Map (with its children); only those can be deleted
+// (APIERR_BADID for any other item).
 GSErrCode ACAPI_Navigator_DeleteNavigatorVPItem (const API_Guid* guid);
 // A clone of the Project Map viewpoint (its database, name, ID and floor; the viewpoint as its
 // source) last under the View Map folder or root; writes the new item's guid. APIERR_BADID for an
@@ -303,7 +304,9 @@ GSErrCode ACAPI_Navigator_GetNavigatorVPItemChildren (const API_Guid* guid, GS::
 // Reads the item of the record's guid into the record, with a new handle of its data.
 GSErrCode ACAPI_Navigator_GetNavigatorVPItem (API_NavigatorAddOnViewPointData* item);
 // Roots and groups are refused in a Teamwork project (APIERR_NOACCESSRIGHT); the new item's guid
-// is written into the record. Both copy the record's data.
+// is written into the record. Both copy the record's data. A root goes last under the Project Map's
+// root and reads no parent; a group or leaf goes last into its parent, which must be a root or group
+// (APIERR_BADID for no viewpoint, APIERR_BADPARS for a leaf). A change keeps the item's kind and place.
 GSErrCode ACAPI_Navigator_CreateNavigatorVPItem (API_NavigatorAddOnViewPointData* item);
 GSErrCode ACAPI_Navigator_ChangeNavigatorVPItem (API_NavigatorAddOnViewPointData* item);
 

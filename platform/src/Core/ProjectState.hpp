@@ -135,6 +135,16 @@ struct NavigatorQuirks {
 	GSErrCode deletionError = 0;	// what a deletion answers instead of deleting, 0 for none
 };
 
+// What an add-on viewpoint holds beyond its Project Map item of the same guid, whose place in the
+// tree is the viewpoint's (Navigator/AddOnViewpointCalls.cpp): the item shows its display name and ID.
+struct AddOnViewpointData {
+	API_NavigatorAddOnViewPointTypeID type = API_NavigatorAddOnViewPointUndefinedID;
+	GS::UniString displayId;
+	GS::UniString displayName;
+	UInt32        viewSettingsFlags = 0;
+	std::string   data;		// the attached bytes; empty: none
+};
+
 // A layout's or master layout's settings; info.customData stays null, the values are kept here
 // in their order (field guid, value).
 struct StoredLayoutSettings {
@@ -545,6 +555,7 @@ struct ProjectState {
 	// The items made by this session's own calls since the project was opened: Archicad reorders
 	// those within their parent as asked. Not kept in the file, so opening a project clears it.
 	std::unordered_set<API_Guid>   navigatorItemsMadeHere;
+	std::unordered_map<API_Guid, AddOnViewpointData> addOnViewpoints;	// by navigator item
 	// The settings of layouts and master layouts by database guid (the Layouts domain); a layout
 	// without an entry has those of LayoutSettingsOf. And the Layout Book's custom fields.
 	std::unordered_map<API_Guid, StoredLayoutSettings> layoutSettings;

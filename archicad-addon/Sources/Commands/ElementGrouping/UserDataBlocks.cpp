@@ -1,20 +1,11 @@
 // The JSON form of user data blocks, shared by groups and element sets.
 #include "Commands/ElementGrouping/UserDataBlocks.hpp"
 
-#include "GSRoot/Base64.hpp"
-
-#include <algorithm>
+#include "Converters/Base64.hpp"
 
 GS::UniString UserDataBase64 (GSConstHandle handle)
 {
-	if (handle == nullptr || *handle == nullptr)
-		return {};
-	const GSSize size = BMGetHandleSize (handle);
-	if (size <= 0)
-		return {};
-	std::string text = Base64Converter::Encode (*handle, static_cast<UInt64> (size)).ToStd ();
-	text.erase (std::remove (text.begin (), text.end (), '\n'), text.end ());
-	return GS::UniString (text);
+	return GS::UniString (EncodeBase64 (handle));
 }
 
 GS::ObjectState CreateUserDataObjectState (const API_UserData& block, UserDataFlags flags)

@@ -24927,78 +24927,36 @@ var gCommands = [{
     ]
 }
             },{
-                "name": "MoveNavigatorItem",
-                "version": "1.1.7",
-                "description": "Moves a navigator item to a new parent in the navigator tree, or to a new position within its current parent. The result is read back: a move that Archicad accepted but did not carry out is an error, and a reorder that Archicad ignores within the parent is made through another folder of the same map. All changes run in one undoable step.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "navigatorItemIdToMove": {
-            "$ref": "#/NavigatorItemId",
-            "description": "The item to move."
-        },
-        "parentNavigatorItemId": {
-            "$ref": "#/NavigatorItemId",
-            "description": "The new parent of the item. It can be the item's current parent, to change the order of the items in it."
-        },
-        "previousNavigatorItemId": {
-            "$ref": "#/NavigatorItemId",
-            "description": "Optional child of parentNavigatorItemId that the item is placed right after. Without it an item moved within its own parent goes to the end of it."
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "navigatorItemIdToMove",
-        "parentNavigatorItemId"
-    ]
-},
-                "outputScheme": {
-    "$ref": "#/ExecutionResult"
-}
-            },{
-                "name": "GetNavigatorItemTree",
-                "version": "1.1.7",
-                "description": "Returns the full navigator item tree for the specified map. For the publisher sets it is the tree of the named set, or of the first set when no name is given.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "navigatorMapId": {
-            "type": "string",
-            "description": "The navigator map whose tree is returned.",
-            "enum": [
-                "PublicViewMap",
-                "ProjectMap",
-                "LayoutBook",
-                "PublisherSets"
-            ]
-        },
-        "publisherSetName": {
-            "type": "string",
-            "minLength": 1,
-            "description": "The name of the publisher set; used only with PublisherSets. Without it the first publisher set is returned."
-        },
-        "includeChildCount": {
-            "type": "boolean",
-            "description": "Whether every item gives the number of its direct children in childCount. Default: false."
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "navigatorMapId"
-    ]
-},
+                "name": "GetAddOnViewpointRoots",
+                "version": "1.8.0",
+                "description": "Returns the roots of the add-on viewpoints: the Project Map items created through the Archicad API by an add-on, as Archicad lists them to Orvak. Available from Archicad 27.",
+                "inputScheme": null,
                 "outputScheme": {
     "oneOf": [
         {
             "type": "object",
             "properties": {
-                "navigatorItemTree": {
-                    "$ref": "#/NavigatorItem"
+                "viewpointIds": {
+                    "type": "array",
+                    "description": "The add-on viewpoints, in Archicad's order.",
+                    "items": {
+                        "type": "object",
+                        "description": "An add-on viewpoint.",
+                        "properties": {
+                            "viewpointId": {
+                                "$ref": "#/AddOnViewpointId"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "viewpointId"
+                        ]
+                    }
                 }
             },
             "additionalProperties": false,
             "required": [
-                "navigatorItemTree"
+                "viewpointIds"
             ]
         },
         {
@@ -25007,61 +24965,325 @@ var gCommands = [{
     ]
 }
             },{
-                "name": "GetNavigatorParentItems",
-                "version": "1.7.3",
-                "description": "Returns the parent of each given navigator item: the folder, subset or layout book item it is in. An item that cannot be read, or a map's root, which has no parent, gets an error in its place.",
+                "name": "GetAddOnViewpointChildren",
+                "version": "1.8.0",
+                "description": "Returns the direct children of an add-on viewpoint root or group. Available from Archicad 27.",
                 "inputScheme": {
     "type": "object",
     "properties": {
-        "navigatorItemIds": {
-            "$ref": "#/NavigatorItemIds",
-            "description": "The items whose parents are returned."
+        "viewpointId": {
+            "$ref": "#/AddOnViewpointId",
+            "description": "The root or group whose children to list."
         }
     },
     "additionalProperties": false,
     "required": [
-        "navigatorItemIds"
+        "viewpointId"
     ]
 },
                 "outputScheme": {
-    "type": "object",
-    "properties": {
-        "parentItems": {
-            "type": "array",
-            "description": "The parent of each item, in the order of the input, or an error in its place.",
-            "items": {
-                "oneOf": [
-                    {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "viewpointIds": {
+                    "type": "array",
+                    "description": "The add-on viewpoints, in Archicad's order.",
+                    "items": {
                         "type": "object",
+                        "description": "An add-on viewpoint.",
                         "properties": {
-                            "navigatorItemId": {
-                                "$ref": "#/NavigatorItemId"
-                            },
-                            "type": {
-                                "$ref": "#/NavigatorItemType"
-                            },
-                            "name": {
-                                "type": "string",
-                                "description": "The name of the parent."
+                            "viewpointId": {
+                                "$ref": "#/AddOnViewpointId"
                             }
                         },
                         "additionalProperties": false,
                         "required": [
-                            "navigatorItemId",
-                            "type",
-                            "name"
+                            "viewpointId"
                         ]
-                    },
-                    {
-                        "$ref": "#/ErrorItem"
                     }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "viewpointIds"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAddOnViewpoints",
+                "version": "1.8.0",
+                "description": "Returns the details of the given add-on viewpoint items: their parent, type (Root, Group or Leaf), ID, name, view settings flags and attached data (base64 encoded). An item that cannot be read is answered with an error in its place. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "viewpointIds": {
+            "type": "array",
+            "description": "The add-on viewpoints to read.",
+            "items": {
+                "type": "object",
+                "description": "An add-on viewpoint.",
+                "properties": {
+                    "viewpointId": {
+                        "$ref": "#/AddOnViewpointId"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "viewpointId"
                 ]
             }
         }
     },
     "additionalProperties": false,
     "required": [
-        "parentItems"
+        "viewpointIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "viewpoints": {
+                    "type": "array",
+                    "description": "One entry per input item, in input order.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "description": "The details of an add-on viewpoint.",
+                                "properties": {
+                                    "viewpointId": {
+                                        "$ref": "#/AddOnViewpointId",
+                                        "description": "The add-on viewpoint."
+                                    },
+                                    "parentViewpointId": {
+                                        "$ref": "#/AddOnViewpointId",
+                                        "description": "The root or group the item is in; absent for a root."
+                                    },
+                                    "itemType": {
+                                        "type": "string",
+                                        "description": "The kind of the item; Undefined for a kind Orvak does not know.",
+                                        "enum": [
+                                            "Root",
+                                            "Group",
+                                            "Leaf",
+                                            "Undefined"
+                                        ]
+                                    },
+                                    "displayId": {
+                                        "type": "string",
+                                        "description": "The ID shown for the item in the Project Map."
+                                    },
+                                    "displayName": {
+                                        "type": "string",
+                                        "description": "The name shown for the item in the Project Map."
+                                    },
+                                    "viewSettingsFlags": {
+                                        "type": "integer",
+                                        "description": "The view settings flags, an unsigned 32-bit bit field as Archicad stores it.",
+                                        "minimum": 0,
+                                        "maximum": 4294967295
+                                    },
+                                    "data": {
+                                        "type": "string",
+                                        "description": "The attached data, base64 encoded on one line; empty when the item has no data."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "viewpointId",
+                                    "itemType",
+                                    "displayId",
+                                    "displayName",
+                                    "viewSettingsFlags",
+                                    "data"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "viewpoints"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateAddOnViewpoints",
+                "version": "1.8.0",
+                "description": "Creates add-on viewpoint roots, groups and leaf nodes in the Project Map, with their ID, name, view settings flags (leaf nodes only) and attached data (base64 encoded). A group or a leaf node goes into the root or group given as its parent; roots and groups can't be created in a Teamwork project. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "viewpoints": {
+            "type": "array",
+            "description": "The items to create, in order: a parent must exist before its children are created.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "itemType": {
+                        "type": "string",
+                        "description": "The kind of the item: a root, a group in a root or group, or a leaf node in a root or group.",
+                        "enum": [
+                            "Root",
+                            "Group",
+                            "Leaf"
+                        ]
+                    },
+                    "parentViewpointId": {
+                        "$ref": "#/AddOnViewpointId",
+                        "description": "The root or group to create the item in; required for a group or a leaf node, ignored for a root."
+                    },
+                    "displayId": {
+                        "type": "string",
+                        "description": "The ID shown for the item in the Project Map."
+                    },
+                    "displayName": {
+                        "type": "string",
+                        "description": "The name shown for the item in the Project Map."
+                    },
+                    "viewSettingsFlags": {
+                        "type": "integer",
+                        "description": "The view settings flags, an unsigned 32-bit bit field as Archicad stores it.",
+                        "minimum": 0,
+                        "maximum": 4294967295
+                    },
+                    "data": {
+                        "type": "string",
+                        "description": "The data to attach, base64 encoded; blanks and line breaks are skipped, the closing = may be left out."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "itemType"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "viewpoints"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "viewpoints": {
+                    "type": "array",
+                    "description": "One entry per input item, in input order: the new item's id or an error.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "description": "The new add-on viewpoint.",
+                                "properties": {
+                                    "viewpointId": {
+                                        "$ref": "#/AddOnViewpointId"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "viewpointId"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "viewpoints"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ChangeAddOnViewpoints",
+                "version": "1.8.0",
+                "description": "Changes the ID, name, view settings flags or attached data (base64 encoded) of the given add-on viewpoint items; only the given fields are changed. An empty data removes the attached data; roots and groups can't be changed in a Teamwork project. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "viewpoints": {
+            "type": "array",
+            "description": "The items to change, each with the fields to change.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "viewpointId": {
+                        "$ref": "#/AddOnViewpointId",
+                        "description": "The add-on viewpoint to change."
+                    },
+                    "displayId": {
+                        "type": "string",
+                        "description": "The ID shown for the item in the Project Map."
+                    },
+                    "displayName": {
+                        "type": "string",
+                        "description": "The name shown for the item in the Project Map."
+                    },
+                    "viewSettingsFlags": {
+                        "type": "integer",
+                        "description": "The view settings flags, an unsigned 32-bit bit field as Archicad stores it.",
+                        "minimum": 0,
+                        "maximum": 4294967295
+                    },
+                    "data": {
+                        "type": "string",
+                        "description": "It replaces the attached data; an empty string removes it. Base64 encoded; blanks and line breaks are skipped, the closing = may be left out."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "viewpointId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "viewpoints"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
     ]
 }
             }]

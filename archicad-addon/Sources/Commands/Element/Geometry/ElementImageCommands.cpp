@@ -3,9 +3,9 @@
 #include "Commands/Element/Geometry/GeometryCommands.hpp"
 
 #include "Converters/AttributeConverters.hpp"
+#include "Converters/Base64.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
-#include "GSRoot/Base64.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 #include "GSRoot/MemoryOChannel.hpp"
 #include "Graphix/NativeImage.hpp"
@@ -55,9 +55,7 @@ std::optional<GS::String> EncodeImageAsBase64 (const NewDisplay::NativeImage& im
 	GS::MemoryOChannel channel;
 	if (!image.Encode (channel, encoding))
 		return std::nullopt;
-	std::string text = Base64Converter::Encode (channel.GetDestination (), channel.GetDataSize ()).ToStd ();
-	std::erase (text, '\n');
-	return GS::String (std::move (text));
+	return EncodeBase64 (channel.GetDestination (), channel.GetDataSize ());
 }
 
 }

@@ -3,12 +3,12 @@
 #include "Commands/Project/Files/FilesCommands.hpp"
 
 #include "ApiLevel/ApiLevel.hpp"
+#include "Converters/Base64.hpp"
 #include "Converters/ImageFileTypes.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIImages.hpp"
 #include "ACAPI/APIUserInput.hpp"
-#include "GSRoot/Base64.hpp"
 #include "GSRoot/MemoryOChannel.hpp"
 #include "Graphix/NativeImage.hpp"
 #include "InputOutput/Location.hpp"
@@ -163,12 +163,8 @@ GS::ObjectState GetCurrentViewImageCommand::Execute (const GS::ObjectState& para
 	GS::MemoryOChannel channel;
 	if (!image.Encode (channel, encoding))
 		return CreateErrorResponse (APIERR_GENERAL, GS::UniString ("Failed to encode the image of the ") + windowName + " window.");
-	// The platform's encoder breaks its text into lines; a JSON answer carries it as one.
-	std::string text = Base64Converter::Encode (channel.GetDestination (), channel.GetDataSize ()).ToStd ();
-	std::erase (text, '\n');
-
 	GS::ObjectState answer;
-	answer.Add ("image", GS::String (std::move (text)));
+	answer.Add ("image", EncodeBase64 (channel.GetDestination (), channel.GetDataSize ()));
 	answer.Add ("width", static_cast<Int64> (width));
 	answer.Add ("height", static_cast<Int64> (height));
 	return answer;
