@@ -8,6 +8,7 @@
 #include "Core/DomainHooks.hpp"
 #include "Core/FixedText.hpp"
 #include "Navigator/NavigatorTree.hpp"
+#include "Teamwork/ObjectReservations.hpp"
 
 #include "GSRoot/MemoryHandles.hpp"
 #include "StandIn/Calls.hpp"
@@ -249,9 +250,15 @@ GSErrCode ACAPI_Navigator_DeleteNavigatorVPItem (const API_Guid* guid)
 	if (FindViewpoint (project, *guid) == nullptr)
 		return APIERR_BADID;
 	const std::vector<API_Guid> subtree = ViewpointSubtree (project, *guid);
+	// In Teamwork what another member holds stays, and Archicad still answers success.
+	for (const API_Guid& item : subtree)
+		if (IsHeldByAnotherMember (item))
+			return NoError;
 	RemoveNavigatorItem (project, *guid);
-	for (const API_Guid& gone : subtree)
+	for (const API_Guid& gone : subtree) {
 		project.addOnViewpoints.erase (gone);
+		DropObjectReservation (gone);
+	}
 	return NoError;
 }
 

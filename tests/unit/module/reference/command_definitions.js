@@ -23349,6 +23349,425 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "CloneProjectMapItemToViewMap",
+                "version": "1.1.7",
+                "description": "Clones Project Map viewpoints into a specified View Map folder.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "viewsData": {
+            "type": "array",
+            "description": "The viewpoints to clone, one answer item each, in the same order.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "navigatorItemId": {
+                        "type": "object",
+                        "description": "The Project Map viewpoint to clone.",
+                        "properties": {
+                            "guid": {
+                                "type": "string",
+                                "description": "The guid of the navigator item.",
+                                "pattern": "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "guid"
+                        ]
+                    },
+                    "parentNavigatorItemId": {
+                        "type": "object",
+                        "description": "The View Map folder for the clone; the View Map root is refused, since a clone there cannot be deleted or moved afterwards.",
+                        "properties": {
+                            "guid": {
+                                "type": "string",
+                                "description": "The guid of the navigator item.",
+                                "pattern": "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "guid"
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "navigatorItemId",
+                    "parentNavigatorItemId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "viewsData"
+    ]
+},
+                "outputScheme": {
+    "description": "One answer per input object, or an error when viewsData is not a list of objects.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "navigatorItems": {
+                    "type": "array",
+                    "description": "The new View Map item of each input object, or its error, in input order.",
+                    "items": {
+                        "description": "The new item or the error.",
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "navigatorItemId": {
+                                        "type": "object",
+                                        "description": "The new View Map item.",
+                                        "properties": {
+                                            "guid": {
+                                                "type": "string",
+                                                "description": "The guid of the navigator item.",
+                                                "pattern": "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "guid"
+                                        ]
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "navigatorItemId"
+                                ]
+                            },
+                            {
+                                "type": "object",
+                                "description": "The error of this input object.",
+                                "properties": {
+                                    "error": {
+                                        "type": "object",
+                                        "description": "The details of the error.",
+                                        "properties": {
+                                            "code": {
+                                                "type": "integer",
+                                                "description": "Archicad's error code."
+                                            },
+                                            "message": {
+                                                "type": "string",
+                                                "description": "What went wrong."
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "code",
+                                            "message"
+                                        ]
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "error"
+                                ]
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "navigatorItems"
+            ]
+        },
+        {
+            "type": "object",
+            "description": "The whole-command error.",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "description": "The details of the error.",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "Archicad's error code."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "What went wrong."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "CreateViewsInViewMap",
+                "version": "1.1.7",
+                "description": "Creates independent (non-clone) navigator views in a specified View Map folder, by copying database and settings from source items.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "viewsData": {
+            "type": "array",
+            "description": "The views to create, one answer item each, in the same order.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "navigatorItemId": {
+                        "type": "object",
+                        "description": "Source navigator item whose database and settings are copied: a Project Map item, or a View Map view (e.g. a story view). A View Map view is created from its Project Map source (sourceNavigatorItemId in GetNavigatorItemTree), then gets the view's own view settings, name and ID.",
+                        "properties": {
+                            "guid": {
+                                "type": "string",
+                                "description": "The guid of the navigator item.",
+                                "pattern": "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "guid"
+                        ]
+                    },
+                    "parentNavigatorItemId": {
+                        "type": "object",
+                        "description": "The View Map folder for the new view; the View Map root is refused, since a view there cannot be deleted or moved afterwards.",
+                        "properties": {
+                            "guid": {
+                                "type": "string",
+                                "description": "The guid of the navigator item.",
+                                "pattern": "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "guid"
+                        ]
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "Name for the new view. Optional; defaults to the source item name. A name longer than 511 UTF-16 units is cut there, on a character boundary."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "navigatorItemId",
+                    "parentNavigatorItemId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "viewsData"
+    ]
+},
+                "outputScheme": {
+    "description": "One answer per input object, or an error when viewsData is not a list of objects.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "navigatorItems": {
+                    "type": "array",
+                    "description": "The new View Map item of each input object, or its error, in input order.",
+                    "items": {
+                        "description": "The new item or the error.",
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "navigatorItemId": {
+                                        "type": "object",
+                                        "description": "The new View Map item.",
+                                        "properties": {
+                                            "guid": {
+                                                "type": "string",
+                                                "description": "The guid of the navigator item.",
+                                                "pattern": "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "guid"
+                                        ]
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "navigatorItemId"
+                                ]
+                            },
+                            {
+                                "type": "object",
+                                "description": "The error of this input object.",
+                                "properties": {
+                                    "error": {
+                                        "type": "object",
+                                        "description": "The details of the error.",
+                                        "properties": {
+                                            "code": {
+                                                "type": "integer",
+                                                "description": "Archicad's error code."
+                                            },
+                                            "message": {
+                                                "type": "string",
+                                                "description": "What went wrong."
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "code",
+                                            "message"
+                                        ]
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "error"
+                                ]
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "navigatorItems"
+            ]
+        },
+        {
+            "type": "object",
+            "description": "The whole-command error.",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "description": "The details of the error.",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "Archicad's error code."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "What went wrong."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "CreateViewMapFolder",
+                "version": "1.1.7",
+                "description": "Creates a new folder in the View Map.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "folderName": {
+            "type": "string",
+            "minLength": 1,
+            "description": "The name of the new folder. A name longer than 511 UTF-16 units is cut there, on a character boundary."
+        },
+        "parentNavigatorItemId": {
+            "type": "object",
+            "description": "Navigator item ID of the parent View Map folder. Optional; defaults to the View Map root.",
+            "properties": {
+                "guid": {
+                    "type": "string",
+                    "description": "The guid of the navigator item.",
+                    "pattern": "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "guid"
+            ]
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "folderName"
+    ]
+},
+                "outputScheme": {
+    "description": "The new folder, or the error.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "navigatorItemId": {
+                    "type": "object",
+                    "description": "The new folder.",
+                    "properties": {
+                        "guid": {
+                            "type": "string",
+                            "description": "The guid of the navigator item.",
+                            "pattern": "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "guid"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "navigatorItemId"
+            ]
+        },
+        {
+            "type": "object",
+            "description": "The error.",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "description": "The details of the error.",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "Archicad's error code."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "What went wrong."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error"
+            ]
+        }
+    ]
+}
+            },{
                 "name": "Set3DCutPlanes",
                 "version": "1.3.1",
                 "description": "Sets the 3D cut planes. An empty cutPlanes array switches the 3D cut off.",
@@ -24925,6 +25344,233 @@ var gCommands = [{
             "$ref": "#/ErrorItem"
         }
     ]
+}
+            },{
+                "name": "MoveNavigatorItem",
+                "version": "1.1.7",
+                "description": "Moves a navigator item to a new parent in the navigator tree, or to a new position within its current parent. The result is read back: a move that Archicad accepted but did not carry out is an error, and a reorder that Archicad ignores within the parent is made through another folder of the same map. All changes run in one undoable step.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorItemIdToMove": {
+            "$ref": "#/NavigatorItemId",
+            "description": "The item to move."
+        },
+        "parentNavigatorItemId": {
+            "$ref": "#/NavigatorItemId",
+            "description": "The new parent of the item. It can be the item's current parent, to change the order of the items in it."
+        },
+        "previousNavigatorItemId": {
+            "$ref": "#/NavigatorItemId",
+            "description": "Optional child of parentNavigatorItemId that the item is placed right after. Without it an item moved within its own parent goes to the end of it."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "navigatorItemIdToMove",
+        "parentNavigatorItemId"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "RenameNavigatorItem",
+                "version": "1.1.7",
+                "description": "Renames a navigator item or changes its ID. For a Project Map section, elevation, interior elevation, detail or worksheet the element behind the item is renamed, in one undoable step; for a layout or master layout the ID is its custom layout number. Every change is read back: one that Archicad accepted but did not apply fails.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorItemId": {
+            "$ref": "#/NavigatorItemId",
+            "description": "The navigator item to rename."
+        },
+        "newName": {
+            "type": "string",
+            "description": "The new name of the item (its custom name). Cut to its first 255 UTF-16 code units; an empty text counts as not given."
+        },
+        "newId": {
+            "type": "string",
+            "description": "The new ID of the item. On a layout it is the custom layout number (customLayoutNumbering is switched on); on a Project Map section, elevation, interior elevation, detail or worksheet it is the reference ID of the element behind the item; on any other item it is the custom ID of the navigator item (customUiId becomes true). Cut on a character boundary to 127 bytes of UTF-8 (an item's ID), 255 bytes (a layout number) or 255 UTF-16 code units (an element's reference ID); an empty text counts as not given."
+        },
+        "customName": {
+            "type": "boolean",
+            "description": "Set to false to drop the custom name of the item, so that it follows the name of its Project Map source again. Cannot be combined with newName."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "navigatorItemId"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "DeleteNavigatorItems",
+                "version": "1.1.7",
+                "description": "Deletes navigator items from the navigator tree: views and folders of the View Map, layouts and master layouts of the Layout Book, and independent worksheets and details of the Project Map.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorItemIds": {
+            "$ref": "#/NavigatorItemIds",
+            "description": "The items to delete, one execution result each, in the same order."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "navigatorItemIds"
+    ]
+},
+                "outputScheme": {
+    "description": "One execution result per item, or an error when navigatorItemIds is not a list of objects.",
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetNavigatorItemTree",
+                "version": "1.1.7",
+                "description": "Returns the full navigator item tree for the specified map. For the publisher sets it is the tree of the named set, or of the first set when no name is given.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorMapId": {
+            "type": "string",
+            "description": "The navigator map whose tree is returned.",
+            "enum": [
+                "PublicViewMap",
+                "ProjectMap",
+                "LayoutBook",
+                "PublisherSets"
+            ]
+        },
+        "publisherSetName": {
+            "type": "string",
+            "minLength": 1,
+            "description": "The name of the publisher set; used only with PublisherSets. Without it the first publisher set is returned."
+        },
+        "includeChildCount": {
+            "type": "boolean",
+            "description": "Whether every item gives the number of its direct children in childCount. Default: false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "navigatorMapId"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "navigatorItemTree": {
+                    "$ref": "#/NavigatorItem"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "navigatorItemTree"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetNavigatorParentItems",
+                "version": "1.7.3",
+                "description": "Returns the parent of each given navigator item: the folder, subset or layout book item it is in. An item that cannot be read, or a map's root, which has no parent, gets an error in its place.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "navigatorItemIds": {
+            "$ref": "#/NavigatorItemIds",
+            "description": "The items whose parents are returned."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "navigatorItemIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "parentItems": {
+            "type": "array",
+            "description": "The parent of each item, in the order of the input, or an error in its place.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "navigatorItemId": {
+                                "$ref": "#/NavigatorItemId"
+                            },
+                            "type": {
+                                "$ref": "#/NavigatorItemType"
+                            },
+                            "name": {
+                                "type": "string",
+                                "description": "The name of the parent."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "navigatorItemId",
+                            "type",
+                            "name"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "parentItems"
+    ]
+}
+            },{
+                "name": "SetMasterLayoutContext",
+                "version": "1.8.0",
+                "description": "Sets which layout's context the master layout of the current window is drawn in: its autotexts then show the values of the given layout. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "layoutDatabaseId": {
+            "$ref": "#/DatabaseId",
+            "description": "The database of the layout whose context the master layout is drawn in."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "layoutDatabaseId"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
 }
             },{
                 "name": "GetAddOnViewpointRoots",

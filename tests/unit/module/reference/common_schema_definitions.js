@@ -98,6 +98,110 @@ var gSchemaDefinitions = {
             "guid"
         ]
     },
+    "NavigatorItemType": {
+        "type": "string",
+        "description": "The type of a navigator item; UnknownItem for a type Archicad adds beyond these.",
+        "enum": [
+            "UndefinedItem",
+            "ProjectItem",
+            "StoryItem",
+            "SectionItem",
+            "DetailDrawingItem",
+            "PerspectiveItem",
+            "AxonometryItem",
+            "ListItem",
+            "ScheduleItem",
+            "TocItem",
+            "CameraItem",
+            "CameraSetItem",
+            "InfoItem",
+            "HelpItem",
+            "LayoutItem",
+            "MasterLayoutItem",
+            "BookItem",
+            "MasterFolderItem",
+            "SubSetItem",
+            "TextListItem",
+            "ElevationItem",
+            "InteriorElevationItem",
+            "WorksheetDrawingItem",
+            "DocumentFrom3DItem",
+            "FolderItem",
+            "DrawingItem",
+            "UnknownItem"
+        ]
+    },
+    "NavigatorItem": {
+        "type": "object",
+        "description": "A navigator item with the items below it in its map.",
+        "properties": {
+            "type": {
+                "$ref": "#/NavigatorItemType"
+            },
+            "name": {
+                "type": "string",
+                "description": "The name of the item."
+            },
+            "navigatorItemId": {
+                "$ref": "#/NavigatorItemId"
+            },
+            "prefix": {
+                "type": "string",
+                "description": "The floor number of a story item with its sign (\"-1\" for the first story below ground); empty for every other item."
+            },
+            "uiId": {
+                "type": "string",
+                "description": "The ID of the item."
+            },
+            "customUiId": {
+                "type": "boolean",
+                "description": "Whether the item has an ID of its own instead of the one Archicad gives it."
+            },
+            "customName": {
+                "type": "boolean",
+                "description": "Whether the item has a name of its own instead of the one Archicad gives it."
+            },
+            "isIndependent": {
+                "type": "boolean",
+                "description": "Whether the item is independent of the item it was made from."
+            },
+            "sourceNavigatorItemId": {
+                "$ref": "#/NavigatorItemId",
+                "description": "The Project Map item the item was made from; only when there is one."
+            },
+            "childCount": {
+                "type": "integer",
+                "description": "The number of the item's direct children, as Archicad counts them; only when asked for."
+            },
+            "children": {
+                "type": "array",
+                "description": "The item's direct children in Archicad's order; only when it has any.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "navigatorItem": {
+                            "$ref": "#/NavigatorItem"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "navigatorItem"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "type",
+            "name",
+            "navigatorItemId",
+            "prefix",
+            "uiId",
+            "customUiId",
+            "customName",
+            "isIndependent"
+        ]
+    },
     "ViewSettings": {
         "type": "object",
         "description": "The settings a navigator view recalls when it is opened.",
