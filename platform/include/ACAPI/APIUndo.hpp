@@ -11,3 +11,7 @@ class UniString;
 }
 
 GSErrCode ACAPI_CallUndoableCommand (const GS::UniString& undoString, const std::function<GSErrCode ()>& command);
+
+// Runs the command as a named command that leaves no undo entry: its changes of the model are
+// allowed and stay, also when it answers an error; what could be redone before is gone.
+GSErrCode ACAPI_CallCommand (const GS::UniString& commandName, const std::function<GSErrCode ()>& command);
