@@ -162,7 +162,8 @@ GSErrCode ACAPI_Favorite_GetNum (const API_ElemType& type, short* count, GS::Arr
 
 GSErrCode ACAPI_Favorite_GetPreviewImage (const GS::UniString& name, API_ImageViewID view, NewDisplay::NativeImage* image)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Favorite_GetPreviewImage", name.ToUTF8 ()))
+	const std::string key = Json { { "name", name.ToUTF8 () }, { "view", Int32 (view) } }.dump ();
+	if (GSErrCode err = acstub::Call ("ACAPI_Favorite_GetPreviewImage", key))
 		return err;
 	if (image == nullptr || !image->IsValid () || (view != APIImage_Model2D && view != APIImage_Model3D && view != APIImage_Section))
 		return APIERR_BADPARS;
