@@ -11,6 +11,8 @@ struct API_Favorite {
 	GS::UniString                                         name;
 	API_Element                                           element;
 	GS::Optional<API_ElementMemo>                         memo;
+	GS::Optional<API_Element>                             markerElem;	// a window's or door's marker
+	GS::Optional<API_ElementMemo>                         markerMemo;
 	GS::Optional<GS::Array<API_Property>>                 properties;
 	GS::Optional<GS::Array<GS::Pair<API_Guid, API_Guid>>> classifications;	// (system, item)
 	GS::Optional<GS::Array<API_ElemCategoryValue>>        elemCategoryValues;

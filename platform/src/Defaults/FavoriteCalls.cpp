@@ -50,6 +50,26 @@ GSErrCode GiveFavorite (const ProjectState& project, const FavoriteData& data, A
 		if (GSErrCode err = GiveMemoParts (data.memo, favorite.memo.Get (), APIMemoMask_All); err != NoError)
 			return err;
 	}
+	// A favorite without a marker gives a cleared marker record and an empty marker memo.
+	if (favorite.markerElem.HasValue ()) {
+		favorite.markerElem.Get () = {};
+		if (data.marker.has_value ())
+			CopyOut (ElementData { data.marker->element, {}, APINULLGuid }, favorite.markerElem.Get ());
+	}
+	const auto disposeGiven = [&] (bool markerMemo) {
+		if (favorite.memo.HasValue ())
+			DisposeMemoParts (favorite.memo.Get ());
+		if (markerMemo && favorite.markerMemo.HasValue ())
+			DisposeMemoParts (favorite.markerMemo.Get ());
+	};
+	if (favorite.markerMemo.HasValue ()) {
+		favorite.markerMemo.Get () = {};
+		if (data.marker.has_value ())
+			if (GSErrCode err = GiveMemoParts (data.marker->memo, favorite.markerMemo.Get (), APIMemoMask_All); err != NoError) {
+				disposeGiven (false);
+				return err;
+			}
+	}
 	if (favorite.subElements.HasValue ()) {
 		GS::Array<API_SubElement> subElements;
 		if (data.marker.has_value ()) {
@@ -57,8 +77,7 @@ GSErrCode GiveFavorite (const ProjectState& project, const FavoriteData& data, A
 			sub.subType = data.marker->subType;
 			CopyOut (ElementData { data.marker->element, {}, APINULLGuid }, sub.subElem);
 			if (GSErrCode err = GiveMemoParts (data.marker->memo, sub.memo, APIMemoMask_All); err != NoError) {
-				if (favorite.memo.HasValue ())
-					DisposeMemoParts (favorite.memo.Get ());
+				disposeGiven (true);
 				return err;
 			}
 			subElements.Push (sub);

@@ -4,7 +4,7 @@
 #include "ACAPI/Favorite.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Core/ProjectState.hpp"
-#include "GSRoot/MemoryOChannel.hpp"
+#include "GSRoot/MemoryHandles.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Project.hpp"
 
@@ -255,6 +255,35 @@ TEST_F (FavoritesStandInTest, FavoriteOfAPartTypeIsNotValid)
 	EXPECT_TRUE (manager.GetFavoriteByName ("Entrance Door").Unwrap ().IsValid ());
 	EXPECT_EQ (manager.GetFavoriteByName ("Nope").UnwrapErr ().code, APIERR_BADNAME);
 	EXPECT_EQ (FavoriteManager (API_Token {}).GetRootFolder ().UnwrapErr ().code, APIERR_BADPARS);
+}
+
+TEST_F (FavoritesStandInTest, GetFillsTheMarkerAndFolderPartsOnlyWhenPresent)
+{
+	const Int64 handles = acstub::LiveHandleCount ();
+	API_Favorite window {};
+	window.name = "Casement 120";
+	window.markerElem = API_Element {};
+	window.markerMemo = API_ElementMemo {};
+	window.folder = GS::Array<GS::UniString> ();
+	ASSERT_EQ (ACAPI_Favorite_Get (&window), NoError);
+	EXPECT_EQ (window.markerElem->header.type.typeID, API_ObjectID);
+	EXPECT_GT (window.markerElem->object.libInd, 0);
+	ASSERT_NE (window.markerMemo->params, nullptr);
+	EXPECT_GT (BMGetHandleSize (reinterpret_cast<GSHandle> (window.markerMemo->params)), 0);
+	EXPECT_TRUE (window.folder->IsEmpty ());
+	EXPECT_FALSE (window.memo.HasValue ());
+	EXPECT_FALSE (window.subElements.HasValue ());
+	ACAPI_DisposeElemMemoHdls (&window.markerMemo.Get ());
+
+	API_Favorite wall {};
+	wall.name = "Exterior Wall 300";
+	wall.markerElem = API_Element {};
+	wall.markerMemo = API_ElementMemo {};
+	ASSERT_EQ (ACAPI_Favorite_Get (&wall), NoError);
+	EXPECT_EQ (wall.markerElem->header.type.typeID, API_ZombieElemID);
+	EXPECT_EQ (wall.markerMemo->params, nullptr);
+	ACAPI_DisposeElemMemoHdls (&wall.markerMemo.Get ());
+	EXPECT_EQ (acstub::LiveHandleCount (), handles);
 }
 
 // ---- previews ----------------------------------------------------------------------------------
