@@ -273,6 +273,22 @@ constexpr StateChangeException StateChangeExceptions[] = {
 	  "the settings are read back after the step: when that read is refused, the change stays and the answer says so" },
 	{ "SetPlaceSettings", "ACAPI_GeoLocation_GetPlaceSets", nullptr,
 	  "the place settings are read back after the step: when that read is refused, the change stays and the answer says so" },
+	// The Favorites folder commands write their answer from the folder after Archicad changed it and
+	// do not reverse the change when a read for the answer is refused (the move answers that it was made).
+	{ "CreateFavoriteFolder", "ACAPI::Favorite::FavoriteFolder::GetName", nullptr,
+	  "the new folder is read for the answer after Archicad made it: when that read is refused, the folder stays" },
+	{ "RenameFavoriteFolder", "ACAPI::Favorite::FavoriteManager::GetRootFolder", nullptr,
+	  "the renamed folder is looked up for the answer after Archicad renamed it: when that fails, the new name stays" },
+	{ "RenameFavoriteFolder", "ACAPI::Favorite::FavoriteFolder::GetName", nullptr,
+	  "the renamed folder is looked up for the answer after Archicad renamed it: when that fails, the new name stays" },
+	{ "RenameFavoriteFolder", "ACAPI::Favorite::Favorite::GetName", nullptr,
+	  "the renamed folder's Favorites are read for the answer after the rename: when that fails, the new name stays" },
+	{ "MoveFavoriteFolder", "ACAPI::Favorite::FavoriteFolder::IsRoot", nullptr,
+	  "the new path is read after the move's step: when that read is refused, the move stays and the answer says so" },
+	{ "MoveFavoriteFolder", "ACAPI::Favorite::FavoriteFolder::GetName", nullptr,
+	  "the new path is read after the move's step: when that read is refused, the move stays and the answer says so" },
+	{ "MoveFavoriteFolder", "ACAPI::Favorite::FavoriteFolder::GetParentFolder", nullptr,
+	  "the new path is read after the move's step: when that read is refused, the move stays and the answer says so" },
 };
 
 bool IsSameProjectState (const std::string& command, const std::string& before, const std::string& after,

@@ -4,19 +4,37 @@
 
 #include "ACAPI/APICategories.hpp"
 #include "ACAPI/APIDefaults.hpp"
+#include "ACAPI/APIImages.hpp"
 #include "GSRoot/Optional.hpp"
 
 struct API_Favorite {
 	GS::UniString                                         name;
 	API_Element                                           element;
 	GS::Optional<API_ElementMemo>                         memo;
+	GS::Optional<API_Element>                             markerElem;	// a window's or door's marker
+	GS::Optional<API_ElementMemo>                         markerMemo;
 	GS::Optional<GS::Array<API_Property>>                 properties;
 	GS::Optional<GS::Array<GS::Pair<API_Guid, API_Guid>>> classifications;	// (system, item)
 	GS::Optional<GS::Array<API_ElemCategoryValue>>        elemCategoryValues;
+	GS::Optional<GS::Array<GS::UniString>>                folder;	// names from below the palette's root down; empty: the root
 	GS::Optional<GS::Array<API_SubElement>>               subElements;
 };
+
+// The folder names of one favorite, from below the palette's root down.
+using API_FavoriteFolderHierarchy = GS::Array<GS::UniString>;
 
 // Reads the favorite named favorite->name (compared exactly): the element always, and each of the
 // other parts only when it has a value on entry; APIERR_BADNAME when there is no such favorite.
 // The memos handed out are the caller's to free with ACAPI_DisposeElemMemoHdls.
 GSErrCode ACAPI_Favorite_Get (API_Favorite* favorite);
+
+// The favorites of the type in the palette's order (the type id decides, and a variation given must
+// match too; API_ZombieElemID counts every favorite): their count, folders and names, each given
+// only where its pointer is not null.
+GSErrCode ACAPI_Favorite_GetNum (const API_ElemType& type, short* count, GS::Array<API_FavoriteFolderHierarchy>* folders,
+								 GS::Array<GS::UniString>* names);
+
+// Draws the favorite's element into the image at its size, in its pen colour on white, as a placed
+// element of its settings: the plan symbol (2D), a projection of its body (3D), or its cross section.
+// A type without a body gives the blank white image. APIERR_BADNAME when no favorite has the name.
+GSErrCode ACAPI_Favorite_GetPreviewImage (const GS::UniString& name, API_ImageViewID view, NewDisplay::NativeImage* image);

@@ -11,3 +11,8 @@ class UniString;
 }
 
 GSErrCode ACAPI_CallUndoableCommand (const GS::UniString& undoString, const std::function<GSErrCode ()>& command);
+
+// Runs the command as a named command that leaves no undo entry: the changes that need no undoable
+// step (the folders of the Favorites palette) are allowed in it and stay, also when it answers an
+// error; element changes still need an undoable step. What could be redone before is gone.
+GSErrCode ACAPI_CallCommand (const GS::UniString& commandName, const std::function<GSErrCode ()>& command);

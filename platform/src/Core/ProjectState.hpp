@@ -247,6 +247,27 @@ struct FavoriteData;
 using ToolDefaultPtr = std::shared_ptr<const ToolDefaultData>;
 using FavoritePtr = std::shared_ptr<const FavoriteData>;
 
+// A folder of the Favorites palette; the root (RootFavoriteFolder) has no name and no parent.
+// Sibling names may repeat. Ids are never reused while the stand-in runs, so a handle onto a
+// deleted folder or favorite never reaches a newer one.
+constexpr UInt64 RootFavoriteFolder = 1;
+
+struct FavoriteFolderData {
+	UInt64              id = RootFavoriteFolder;
+	GS::UniString       name;
+	UInt64              parent = 0;			// 0 for the root
+	std::vector<UInt64> subFolders;			// folder ids, in palette order
+	std::vector<UInt64> favorites;			// favorite ids, in palette order
+};
+
+// The folder tree beside the favorites list, and the tables that find a favorite by its name and
+// by its id (positions in the list); kept by the Defaults domain's store calls.
+struct FavoriteTree {
+	std::unordered_map<UInt64, FavoriteFolderData> folders { { RootFavoriteFolder, FavoriteFolderData {} } };
+	std::unordered_map<std::string, size_t>        byName;	// UTF-8 name
+	std::unordered_map<UInt64, size_t>             byId;
+};
+
 // The hotlink nodes and the ties of proxy elements to their source elements (the Hotlinks domain);
 // replaced, never changed in place. Null: no hotlinks.
 struct HotlinkData;
@@ -593,7 +614,8 @@ struct ProjectState {
 	SharedBucketMap<std::vector<CategoryChoice>> elementCategoryValues;	// set values only
 	std::map<Int32, std::vector<CategoryChoice>> categoryDefaults;	// by element type id; no choice: no value
 	std::map<std::pair<Int32, Int32>, ToolDefaultPtr> toolDefaults;	// by element type id and variation
-	std::vector<FavoritePtr>       favorites;
+	std::vector<FavoritePtr>       favorites;		// the palette's order of all favorites
+	FavoriteTree                   favoriteTree;		// their folders and look-up tables
 	std::map<Int32, AutomaticIdCounter> automaticIds;	// by element type id
 	std::map<std::string, double>  drawingScales;	// by database guid text ("" the floor plan); none: 1:100
 	std::shared_ptr<const ACAPI::Element::OpeningState> openingDefault;	// the Opening tool's settings (the ObjectAPI domain)
@@ -703,6 +725,7 @@ struct Session {
 	API_WindowTypeID currentType = APIWind_FloorPlanID;
 	short        activeStory = 0;
 	int          undoDepth = 0;
+	int          commandDepth = 0;			// inside ACAPI_CallCommand: changes without an undo entry
 	std::vector<UndoStepRecord> undoSteps;
 	std::vector<UndoableStep> undoHistory;	// the steps that can still be undone, oldest first
 	// The steps undone, the last undone last, each with the project as the step left it; they hold

@@ -1,5 +1,5 @@
 // The Defaults domain: the tool defaults of a fresh project, those changed since, the favorites,
-// and the "toolDefaults" and "favorites" keys of the project file.
+// and the "toolDefaults", "favorites" and "favoriteFolders" keys of the project file.
 #include "Defaults/ToolDefaults.hpp"
 
 #include "Core/DomainHooks.hpp"
@@ -393,6 +393,7 @@ void SaveDefaults (const ProjectState& project, short, Json& file)
 		Json& list = file["favorites"] = Json::array ();
 		for (const FavoritePtr& favorite : project.favorites)
 			list.push_back (FavoriteToJson (*favorite));
+		SaveFavoriteTree (project, file);
 	}
 }
 
@@ -409,8 +410,9 @@ void LoadDefaults (const Json& file, ProjectState& project, short&)
 		data.properties = PropertiesFromJson (item, project, where);
 		if (FindFavorite (project, data.name) != nullptr)
 			throw std::runtime_error (where + ".name: used twice");
-		project.favorites.push_back (std::make_shared<const FavoriteData> (std::move (data)));
+		StoreNewFavorite (project, std::move (data));
 	});
+	LoadFavoriteTree (file, project);
 }
 
 void ResetEcho (Session& session, ResetDepth depth)
@@ -421,7 +423,7 @@ void ResetEcho (Session& session, ResetDepth depth)
 
 // After the categories, whose values favorites refer to, and the classifications, whose systems
 // name the items' systems.
-const DomainRegistration DefaultsDomain ({ "defaults", 520, nullptr, ResetEcho, SaveDefaults, LoadDefaults, nullptr });
+const DomainRegistration DefaultsDomain ({ "defaults", 520, nullptr, ResetEcho, SaveDefaults, LoadDefaults, nullptr, nullptr, CheckFavoriteTree });
 
 }
 
@@ -447,14 +449,6 @@ void PutToolDefault (ProjectState& project, const API_ElemType& type, ToolDefaul
 	data.element.header.type = type;
 	data.element.header.guid = APINULLGuid;
 	project.toolDefaults[ToolKey (type)] = std::make_shared<const ToolDefaultData> (std::move (data));
-}
-
-const FavoriteData* FindFavorite (const ProjectState& project, const GS::UniString& name)
-{
-	for (const FavoritePtr& favorite : project.favorites)
-		if (favorite->name == name)
-			return favorite.get ();
-	return nullptr;
 }
 
 Json ToolDefaultToJson (const ToolDefaultData& data)

@@ -76,8 +76,9 @@ void AddFavorite (const FavoriteSpec& spec)
 	for (API_Property& property : data.properties)
 		if (std::optional<API_PropertyDefinition> definition = FindPropertyDefinition (session.project, property.definition.guid))
 			property.definition = std::move (*definition);
-	std::erase_if (session.project.favorites, [&] (const FavoritePtr& held) { return held->name == spec.name; });
-	session.project.favorites.push_back (std::make_shared<const FavoriteData> (std::move (data)));
+	if (const FavoriteData* held = FindFavorite (session.project, spec.name))
+		EraseFavorite (session.project, held->id);
+	StoreNewFavorite (session.project, std::move (data));
 }
 
 std::vector<GS::UniString> GetFavoriteNames ()

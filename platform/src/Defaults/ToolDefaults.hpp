@@ -26,6 +26,8 @@ struct ToolDefaultData {
 };
 
 struct FavoriteData {
+	UInt64                                        id = 0;		// given by the store
+	UInt64                                        folder = RootFavoriteFolder;
 	GS::UniString                                 name;
 	API_Element                                   element {};
 	ElementMemoData                               memo;
@@ -40,6 +42,39 @@ ToolDefaultData ToolDefaultOf (const ProjectState& project, const API_ElemType& 
 void PutToolDefault (ProjectState& project, const API_ElemType& type, ToolDefaultData data);
 
 const FavoriteData* FindFavorite (const ProjectState& project, const GS::UniString& name);
+const FavoriteData* FindFavoriteById (const ProjectState& project, UInt64 id);
+const FavoriteFolderData* FindFavoriteFolder (const ProjectState& project, UInt64 id);
+
+// ---- the favorites store (FavoriteStore.cpp): every change of the list or the tree goes here ----
+
+// A fresh id for a favorite or a folder; never one handed out before.
+UInt64 NewFavoriteObjectId ();
+// Adds the favorite at the end of the list and of its folder (data.folder, which must exist);
+// data.id is given here. Answers the id.
+UInt64 StoreNewFavorite (ProjectState& project, FavoriteData data);
+// Replaces the favorite of data.id in place (its name may change; its folder stays).
+void ReplaceFavorite (ProjectState& project, FavoriteData data);
+void EraseFavorite (ProjectState& project, UInt64 id);
+// Takes the favorite out of its folder and puts it at the end of the other one.
+void MoveFavoriteToFolder (ProjectState& project, UInt64 favorite, UInt64 folder);
+// The folder's names from below the root down to it; empty for the root.
+std::vector<GS::UniString> FavoriteFolderPath (const ProjectState& project, UInt64 folder);
+// The folder the names reach from the root, the first of equal siblings; 0 when none does.
+UInt64 FavoriteFolderOfPath (const ProjectState& project, const std::vector<GS::UniString>& path);
+UInt64 CreateFavoriteFolder (ProjectState& project, UInt64 parent, const GS::UniString& name);
+// Deletes the folder with every favorite and folder in it.
+void DeleteFavoriteFolder (ProjectState& project, UInt64 folder);
+// Whether ancestor is the folder or one of the folders it lies in.
+bool FolderLiesIn (const ProjectState& project, UInt64 folder, UInt64 ancestor);
+void MoveFavoriteFolder (ProjectState& project, UInt64 folder, UInt64 target);
+// Whether the favorites may change now: inside an undoable step or a named command.
+bool FavoriteChangesAllowed (const Session& session);
+
+// The project file's "favoriteFolders" (written only when some favorite is not in the root in
+// list order), read after the favorites.
+void SaveFavoriteTree (const ProjectState& project, Json& file);
+void LoadFavoriteTree (const Json& file, ProjectState& project);
+void CheckFavoriteTree (const ProjectState& project, std::vector<std::string>& broken);
 
 // The project file's form of a default's record and memo (and of a favorite's).
 Json ToolDefaultToJson (const ToolDefaultData& data);

@@ -252,19 +252,14 @@ GSErrCode ACAPI_GraphicalOverride_GetVisualOverriddenImage (const API_Guid& elem
 		return APIERR_BADPARS;
 	if (request->view != APIImage_Model2D && request->view != APIImage_Model3D && request->view != APIImage_Section)
 		return APIERR_BADPARS;
-	std::vector<Segment2D> segments;
 	{
 		Session& session = TheSession ();
 		Lock lock (session.mutex);
 		const ElementData* element = FindElement (session.project, elementGuid);
 		if (element == nullptr)
 			return APIERR_BADID;
-		segments = request->view == APIImage_Model2D ? ImagePlanSegments (session.project, *element)
-													 : ImageBodySegments (session.project, *element, request->view);
+		DrawElementImage (session.project, *element, request->view, *request->nativeImagePtr);
 	}
-	NewDisplay::NativeImage& image = *request->nativeImagePtr;
-	image.Fill (ImageWhite);
-	DrawFitted (image, segments);
 	return ImageHandOverDrawn (elementGuid, request->drawnElements);
 }
 
@@ -296,4 +291,11 @@ UInt32 acstub::images::ContourColor (const ProjectState& project, const ElementD
 {
 	const std::optional<ElementShape> shape = PlanShapeOf (project, element);
 	return ImagePenColor (project, shape.has_value () ? shape->contourPen : 1);
+}
+
+void acstub::images::DrawElementImage (const ProjectState& project, const ElementData& element, API_ImageViewID view, NewDisplay::NativeImage& image)
+{
+	const std::vector<Segment2D> segments = view == APIImage_Model2D ? ImagePlanSegments (project, element) : ImageBodySegments (project, element, view);
+	image.Fill (ImageWhite);
+	DrawFitted (image, segments);
 }

@@ -1,0 +1,82 @@
+// The Favorites of the project as the object interface gives them: the manager, the folders of the
+// Favorites palette and the Favorites, over the same store as the ACAPI_Favorite_ calls.
+#pragma once
+
+#include "ACAPI/APIElementTypes.hpp"
+#include "ACAPI/ModifierBase.hpp"
+
+#include <vector>
+
+namespace ACAPI::Favorite {
+
+class Favorite;
+
+// A handle onto a folder; calls on a folder that was deleted answer an error (the lists: none).
+class FavoriteFolder : public ObjectBase {
+public:
+	GSErrCode CheckAlive () const override;
+
+	Result<GS::UniString>  GetName () const;
+	Result<bool>           IsRoot () const;
+	// An error for the root, which lies in no folder.
+	Result<FavoriteFolder> GetParentFolder () const;
+	std::vector<FavoriteFolder> GetSubFolders () const;
+	std::vector<Favorite>  GetFavorites () const;
+
+	UInt64 GetId () const { return id; }
+
+private:
+	friend class FavoriteManager;
+	friend class Favorite;
+	explicit FavoriteFolder (UInt64 id) : id (id) {}
+
+	UInt64 id;
+};
+
+// A handle onto a Favorite, which keeps to it through a rename.
+class Favorite : public ObjectBase {
+public:
+	GSErrCode CheckAlive () const override;
+
+	// False for a Favorite that is gone, or whose element type the project cannot place.
+	bool                   IsValid () const;
+	Result<GS::UniString>  GetName () const;
+	Result<API_ElemType>   GetElementType () const;
+	Result<FavoriteFolder> GetParentFolder () const;
+
+private:
+	friend class FavoriteManager;
+	friend class FavoriteFolder;
+	explicit Favorite (UInt64 id) : id (id) {}
+
+	UInt64 id;
+};
+
+// The changes run inside an undoable step or a named command (ACAPI_CallCommand); elsewhere they
+// are refused with APIERR_NEEDSUNDOSCOPE. A manager of another token answers APIERR_BADPARS.
+class FavoriteManager {
+public:
+	explicit FavoriteManager (const API_Token& token) : token (token) {}
+
+	Result<FavoriteFolder> GetRootFolder () const;
+	// Sibling folders may share a name.
+	Result<FavoriteFolder> CreateFolder (const FavoriteFolder& parent, const GS::UniString& name) const;
+	// An empty name, or one a sibling has, is refused; the root cannot be renamed.
+	Result<void>           RenameFolder (const FavoriteFolder& folder, const GS::UniString& name) const;
+	// Deletes the folder with its Favorites and subfolders; the root cannot be deleted.
+	Result<void>           DeleteFavoriteFolder (const FavoriteFolder& folder) const;
+	// Moves the folder to the end of the target's subfolders; the root, and a move into the
+	// folder's own subtree, are refused.
+	Result<void>           MoveFolder (const FavoriteFolder& folder, const FavoriteFolder& target) const;
+
+	std::vector<Favorite>  GetAllFavorites () const;
+	// The type id decides; a variation given must match too.
+	std::vector<Favorite>  GetFavoritesByElementType (const API_ElemType& type) const;
+	Result<Favorite>       GetFavoriteByName (const GS::UniString& name) const;
+	Result<void>           MoveFavorite (const Favorite& favorite, const FavoriteFolder& folder) const;
+
+private:
+	API_Token token;
+};
+
+}
