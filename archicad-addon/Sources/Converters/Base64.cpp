@@ -1,6 +1,7 @@
 #include "Converters/Base64.hpp"
 
 #include "GSRoot/Base64.hpp"
+#include "GSRoot/MemoryOChannel.hpp"
 
 #include <algorithm>
 #include <new>
@@ -79,4 +80,12 @@ bool DecodeBase64 (const GS::UniString& text, std::vector<std::byte>& bytes)
 	} catch (const std::bad_alloc&) {
 		return false;
 	}
+}
+
+std::optional<GS::String> EncodeImageAsBase64 (const NewDisplay::NativeImage& image, NewDisplay::NativeImage::Encoding encoding)
+{
+	GS::MemoryOChannel channel;
+	if (!image.Encode (channel, encoding))
+		return std::nullopt;
+	return EncodeBase64 (channel.GetDestination (), channel.GetDataSize ());
 }

@@ -1,5 +1,9 @@
 #include "Converters/ImageFileTypes.hpp"
 
+#include "Framework/CommandBase.hpp"
+
+#include "ACAPI/APIErrors.hpp"
+
 namespace {
 
 struct ImageFileTypeName {
@@ -41,4 +45,17 @@ bool ParseImageFileTypeFromExtension (const GS::UniString& path, API_FTypeID& ty
 	else if (extension == GS::UniString ("tif"))
 		extension = "tiff";
 	return ParseImageFileType (extension, type);
+}
+
+std::optional<GS::ObjectState> ReadImageSide (const GS::ObjectState& parameters, const char* field, UInt32 defaultValue, UInt32& side)
+{
+	constexpr Int64 MaxImageSide = 4096;
+	side = defaultValue;
+	if (!parameters.Contains (field))
+		return std::nullopt;
+	Int64 value = 0;
+	if (!parameters.Get (field, value) || value < 1 || value > MaxImageSide)
+		return CreateErrorResponse (APIERR_BADPARS, GS::UniString ("Invalid ") + field + " parameter: it must be between 1 and 4096.");
+	side = static_cast<UInt32> (value);
+	return std::nullopt;
 }

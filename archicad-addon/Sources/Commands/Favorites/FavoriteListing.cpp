@@ -2,13 +2,13 @@
 // and the classifications, property values and category values they store.
 #include "Commands/Favorites/FavoritesCommands.hpp"
 
+#include "Converters/Base64.hpp"
 #include "Converters/ElementTypes.hpp"
+#include "Converters/ImageFileTypes.hpp"
 #include "Converters/PropertyValues.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/Favorite.hpp"
-#include "GSRoot/Base64.hpp"
-#include "GSRoot/MemoryOChannel.hpp"
 #include "Graphix/NativeImage.hpp"
 
 #include <optional>
@@ -18,7 +18,6 @@ namespace {
 using ImageEncoding = NewDisplay::NativeImage::Encoding;
 
 constexpr UInt32 DefaultPreviewSide = 128;
-constexpr Int64  MaxImageSide = 4096;
 
 // "elementType" read as an element type; an error answer for a name outside the 72, no type
 // when the field is absent.
@@ -32,33 +31,6 @@ std::optional<GS::ObjectState> ReadElementType (const GS::ObjectState& parameter
 		return CreateErrorResponse (APIERR_BADPARS, GS::UniString::Printf ("Invalid elementType '%T'.", name.ToPrintf ()));
 	type = id;
 	return std::nullopt;
-}
-
-// Reads one side of the image, 1 to 4096 pixels, before any image is made; an error answer for
-// anything else.
-// folded into Converters/Base64 at the merge
-std::optional<GS::ObjectState> ReadImageSide (const GS::ObjectState& parameters, const char* field, UInt32& side)
-{
-	side = DefaultPreviewSide;
-	if (!parameters.Contains (field))
-		return std::nullopt;
-	Int64 value = 0;
-	if (!parameters.Get (field, value) || value < 1 || value > MaxImageSide)
-		return CreateErrorResponse (APIERR_BADPARS, GS::UniString ("Invalid ") + field + " parameter: it must be between 1 and 4096.");
-	side = static_cast<UInt32> (value);
-	return std::nullopt;
-}
-
-// The encoded file as one line of base64 text; no value when the encoding failed.
-// folded into Converters/Base64 at the merge
-std::optional<GS::String> EncodeImageAsBase64 (const NewDisplay::NativeImage& image, ImageEncoding encoding)
-{
-	GS::MemoryOChannel channel;
-	if (!image.Encode (channel, encoding))
-		return std::nullopt;
-	std::string text = Base64Converter::Encode (channel.GetDestination (), channel.GetDataSize ()).ToStd ();
-	std::erase (text, '\n');
-	return GS::String (std::move (text));
 }
 
 const char* PropertyStatusName (API_PropertyValueStatus status)
@@ -190,9 +162,9 @@ GS::ObjectState GetFavoritePreviewImageCommand::Execute (const GS::ObjectState& 
 	}
 	UInt32 width = 0;
 	UInt32 height = 0;
-	if (std::optional<GS::ObjectState> error = ReadImageSide (parameters, "width", width))
+	if (std::optional<GS::ObjectState> error = ReadImageSide (parameters, "width", DefaultPreviewSide, width))
 		return *error;
-	if (std::optional<GS::ObjectState> error = ReadImageSide (parameters, "height", height))
+	if (std::optional<GS::ObjectState> error = ReadImageSide (parameters, "height", DefaultPreviewSide, height))
 		return *error;
 
 	NewDisplay::NativeImage image (width, height, 32, nullptr, 1.0);

@@ -4,10 +4,10 @@
 
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/Base64.hpp"
+#include "Converters/ImageFileTypes.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/MemoryHandles.hpp"
-#include "GSRoot/MemoryOChannel.hpp"
 #include "Graphix/NativeImage.hpp"
 
 #include <algorithm>
@@ -15,9 +15,6 @@
 #include <string>
 
 namespace {
-
-// An image bigger than this is refused before any memory is asked for it.
-constexpr Int64 MaxImageSide = 4096;
 
 using ImageEncoding = NewDisplay::NativeImage::Encoding;
 
@@ -34,28 +31,6 @@ std::optional<ImageEncoding> ReadImageEncoding (const GS::ObjectState& parameter
 	if (format == "jpg")
 		return ImageEncoding::JPEG;
 	return std::nullopt;
-}
-
-// Reads one side of the image, 1 to 4096 pixels; an error answer for anything else.
-std::optional<GS::ObjectState> ReadImageSide (const GS::ObjectState& parameters, const char* field, UInt32 defaultValue, UInt32& side)
-{
-	side = defaultValue;
-	if (!parameters.Contains (field))
-		return std::nullopt;
-	Int64 value = 0;
-	if (!parameters.Get (field, value) || value < 1 || value > MaxImageSide)
-		return CreateErrorResponse (APIERR_BADPARS, GS::UniString ("Invalid ") + field + " parameter: it must be between 1 and 4096.");
-	side = static_cast<UInt32> (value);
-	return std::nullopt;
-}
-
-// The encoded file as one line of base64 text; no value when the encoding failed.
-std::optional<GS::String> EncodeImageAsBase64 (const NewDisplay::NativeImage& image, ImageEncoding encoding)
-{
-	GS::MemoryOChannel channel;
-	if (!image.Encode (channel, encoding))
-		return std::nullopt;
-	return EncodeBase64 (channel.GetDestination (), channel.GetDataSize ());
 }
 
 }

@@ -9,7 +9,6 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIImages.hpp"
 #include "ACAPI/APIUserInput.hpp"
-#include "GSRoot/MemoryOChannel.hpp"
 #include "Graphix/NativeImage.hpp"
 #include "InputOutput/Location.hpp"
 
@@ -160,11 +159,11 @@ GS::ObjectState GetCurrentViewImageCommand::Execute (const GS::ObjectState& para
 		return CreateErrorResponse (APIERR_GENERAL, GS::UniString ("The ") + windowName +
 														" window has no image: the window is not open, or it has not been rendered yet.");
 
-	GS::MemoryOChannel channel;
-	if (!image.Encode (channel, encoding))
+	const std::optional<GS::String> text = EncodeImageAsBase64 (image, encoding);
+	if (!text.has_value ())
 		return CreateErrorResponse (APIERR_GENERAL, GS::UniString ("Failed to encode the image of the ") + windowName + " window.");
 	GS::ObjectState answer;
-	answer.Add ("image", EncodeBase64 (channel.GetDestination (), channel.GetDataSize ()));
+	answer.Add ("image", *text);
 	answer.Add ("width", static_cast<Int64> (width));
 	answer.Add ("height", static_cast<Int64> (height));
 	return answer;
