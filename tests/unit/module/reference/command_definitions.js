@@ -16598,7 +16598,131 @@ var gCommands = [{
             }]
         },{
             "name": "Favorites Commands",
-            "commands": []
+            "commands": [{
+                "name": "ApplyFavoritesToElementDefaults",
+                "version": "1.1.2",
+                "description": "Apply the given favorites to element defaults.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "favorites": {
+            "$ref": "#/Favorites",
+            "description": "The names of the Favorites to make the tool defaults of their element types."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "favorites"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per Favorite, in the order of the input."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ApplyFavoritesToElements",
+                "version": "1.5.4",
+                "description": "Apply the given favorites to existing elements. Only settings-type parameters are changed - geometry (position, floor, and dimensions such as a Wall's height) is left untouched, so applying a Favorite never moves the target element. A Window or Door keeps its wall, marker and placement, and takes the Favorite's library part and parameters, size included. For the hierarchical types (Stair, Railing, Curtain Wall) the settings of the sub-elements are not applied, because they are inseparable from the Favorite's own geometry. By default settings, classifications, categories and properties are all applied; each can be opted out of individually. keepFields lists fields of the target (its ID, layer, an opening's width, height and sill height, a Wall's reference line location, height and top link) that are copied back after the Favorite has been applied, so that e.g. only the library part or the wall type changes.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "favoritesToApply": {
+            "type": "array",
+            "description": "The elements and the Favorite each of them takes.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "favorite": {
+                        "type": "string",
+                        "description": "The name of the Favorite."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "favorite"
+                ]
+            }
+        },
+        "applySettings": {
+            "type": "boolean",
+            "description": "Whether the Favorite's settings (its element settings, library part and parameters) are given to the element; true when missing."
+        },
+        "applyClassifications": {
+            "type": "boolean",
+            "description": "Whether the Favorite's classifications are given to the element; true when missing."
+        },
+        "applyCategories": {
+            "type": "boolean",
+            "description": "Whether the Favorite's element category values are given to the element; true when missing."
+        },
+        "applyProperties": {
+            "type": "boolean",
+            "description": "Whether the Favorite's property values are given to the element; true when missing."
+        },
+        "keepFields": {
+            "type": "array",
+            "description": "Fields of the element that are copied back after the Favorite has been applied; a field the element's type does not have is ignored.",
+            "items": {
+                "type": "string",
+                "enum": [
+                    "id",
+                    "layerIndex",
+                    "width",
+                    "height",
+                    "sillHeight",
+                    "referenceLineLocation",
+                    "topOffset",
+                    "relativeTopStory"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "favoritesToApply"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per item, in the order of the input."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            }]
         },{
             "name": "Property Commands",
             "commands": [{

@@ -9341,6 +9341,14 @@ var gSchemaDefinitions = {
             "xMax",
             "yMax"
         ]
+    },
+    "Favorites": {
+        "type": "array",
+        "description": "The names of Favorites.",
+        "items": {
+            "type": "string",
+            "description": "The name of a Favorite."
+        }
     }
 }
 ;
