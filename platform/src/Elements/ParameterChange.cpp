@@ -28,7 +28,7 @@ bool IsPlacementField (const FieldDesc& field)
 	if (field.kind == FieldKind::Coord || field.kind == FieldKind::Coord3D || field.kind == FieldKind::Tranmat)
 		return true;
 	static constexpr std::string_view names[] = { "poly", "angle", "axisRotationAngle", "curveAngle", "bottomOffset", "level",
-												  "xRatio", "yRatio", "owner", "ownerType", "objLoc", "type" };
+												  "xRatio", "yRatio", "owner", "ownerType", "objLoc", "centerOffset", "type" };
 	for (std::string_view name : names)
 		if (name == field.name)
 			return true;
