@@ -49,6 +49,11 @@ GSErrCode ACAPI_Element_Create (API_Element* element, API_ElementMemo* memo);
 // Copies the record fields that mask marks, then the memo parts of memoMask.
 GSErrCode ACAPI_Element_Change (API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
 								UInt64 memoMask, bool withDel);
+// Gives the elements the settings-type fields that mask marks (every field when mask is null) and
+// the library part parameters of defMemo, as applying a Favorite does: their place, story and plan
+// size stay. Inside an undoable step; all elements or none.
+GSErrCode ACAPI_Element_ChangeParameters (const GS::Array<API_Guid>& elemGuids, const API_Element* defPars, const API_ElementMemo* defMemo,
+										  const API_Element* mask);
 // Deletes the elements with what lives in them (the openings of a wall ...), inside an undoable
 // step; refuses the whole list, deleting nothing, when one of them may not be deleted.
 GSErrCode ACAPI_Element_Delete (const GS::Array<API_Guid>& elemGuids);

@@ -232,6 +232,8 @@ GSErrCode ACAPI_Element_GetPropertyValuesByGuid (const API_Guid& elemGuid, const
 bool ACAPI_Element_IsPropertyDefinitionAvailable (const API_Guid& elemGuid, const API_Guid& propertyGuid);
 // Writes the record's value to the element, inside an undoable step.
 GSErrCode ACAPI_Element_SetProperty (const API_Guid& elemGuid, const API_Property& property);
+// Writes every record's value to the element, all of them or none, inside an undoable step.
+GSErrCode ACAPI_Element_SetProperties (const API_Guid& elemGuid, const GS::Array<API_Property>& properties);
 // Writes the one value to every element, all of them or none, inside an undoable step.
 GSErrCode ACAPI_Property_ModifyPropertyValue (const API_Property& property, const GS::Array<API_Guid>& elemGuids);
 

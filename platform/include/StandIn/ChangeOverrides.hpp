@@ -13,3 +13,11 @@ void KeepFieldOnNextChange (const std::string& field);
 bool IsKeepableChangeField (const std::string& field);
 
 }
+
+namespace acstub {
+
+// The next ACAPI_Element_ChangeParameters also moves the element to the story beside its own (the
+// one above, else the one below), as Archicad may when it settles the new settings.
+void MoveFloorOnNextParameterChange (bool move);
+
+}

@@ -129,6 +129,12 @@ Json KeepFieldOnNextChange (const Json& parameters)
 	return Json::object ();
 }
 
+Json MoveFloorOnNextParameterChange (const Json&)
+{
+	acstub::MoveFloorOnNextParameterChange (true);
+	return Json::object ();
+}
+
 }
 
 std::vector<CommandRow> HostControlCommandRows ()
@@ -151,6 +157,8 @@ std::vector<CommandRow> HostControlCommandRows ()
 		{ "Host.ClearFaults", ClearFaults, "Removes every injected fault.", {} },
 		{ "Host.KeepFieldOnNextChange", KeepFieldOnNextChange, "Makes the next element change succeed but keep one field as it was, as Archicad does when it overrides a value.",
 		  { { "field", "string", true, "height, floorIndex, bottomOffset, referenceLine (the memo polygon) or pattern (a curtain wall segment's patterns)." } } },
+		{ "Host.MoveFloorOnNextParameterChange", MoveFloorOnNextParameterChange,
+		  "Makes the next settings change (ACAPI_Element_ChangeParameters) also move the element to the story above its own, else below.", {} },
 	};
 }
 

@@ -349,6 +349,30 @@ GSErrCode ACAPI_Element_SetProperty (const API_Guid& elemGuid, const API_Propert
 	return NoError;
 }
 
+GSErrCode ACAPI_Element_SetProperties (const API_Guid& elemGuid, const GS::Array<API_Property>& properties)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_SetProperties", [&] { return GuidText (elemGuid); }))
+		return err;
+	Session& session = TheSession ();
+	{
+		Lock lock (session.mutex);
+		if (!InUndoScope (session))
+			return APIERR_NEEDSUNDOSCOPE;
+		// Every record is checked first: one refusal writes none.
+		std::vector<API_PropertyDefinition> definitions;
+		for (const API_Property& property : properties) {
+			std::optional<API_PropertyDefinition> definition;
+			if (GSErrCode err = CheckElementWrite (session, elemGuid, property, definition); err != NoError)
+				return err;
+			definitions.push_back (std::move (*definition));
+		}
+		for (UInt32 i = 0; i < properties.GetSize (); ++i)
+			WriteElementValue (session, elemGuid, definitions[i], properties[i]);
+	}
+	DeliverPendingEvents ();
+	return NoError;
+}
+
 GSErrCode ACAPI_Property_ModifyPropertyValue (const API_Property& property, const GS::Array<API_Guid>& elemGuids)
 {
 	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_ModifyPropertyValue", [&] { return DefinitionKey (property); }))

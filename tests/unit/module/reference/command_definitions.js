@@ -16599,148 +16599,15 @@ var gCommands = [{
         },{
             "name": "Favorites Commands",
             "commands": [{
-                "name": "GetFavoritesByType",
-                "version": "1.2.2",
-                "description": "Returns a list of the names of all favorites with the given element type",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "elementType": {
-            "$ref": "#/ElementType"
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "elementType"
-    ]
-},
-                "outputScheme": {
-    "$ref": "#/FavoritesOrError"
-}
-            },{
-                "name": "GetAllFavorites",
-                "version": "1.7.3",
-                "description": "Returns every Favorite of the project, or only those of the given element type, with its name and element type. Available from Archicad 29.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "elementType": {
-            "$ref": "#/ElementType",
-            "description": "Only the Favorites of this element type are returned. Omit it to get every Favorite."
-        }
-    },
-    "additionalProperties": false
-},
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "favorites": {
-                    "type": "array",
-                    "description": "The valid Favorites, in the palette's order.",
-                    "items": {
-                        "type": "object",
-                        "properties": {
-                            "name": {
-                                "type": "string"
-                            },
-                            "elementType": {
-                                "$ref": "#/ElementType"
-                            }
-                        },
-                        "additionalProperties": false,
-                        "required": [
-                            "name"
-                        ]
-                    }
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "favorites"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        }
-    ]
-}
-            },{
-                "name": "GetFavoritePreviewImage",
-                "version": "1.2.7",
-                "description": "Returns the preview image of the given favorite.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "favorite": {
-            "type": "string",
-            "description": "The name of the Favorite."
-        },
-        "imageType": {
-            "type": "string",
-            "enum": [
-                "2D",
-                "Section",
-                "3D"
-            ],
-            "description": "The view the preview shows. Default is 3D."
-        },
-        "format": {
-            "type": "string",
-            "enum": [
-                "png",
-                "jpg"
-            ],
-            "description": "The image file format. Default is png."
-        },
-        "width": {
-            "type": "integer",
-            "minimum": 1,
-            "maximum": 4096,
-            "description": "The width of the preview image in pixels. Default is 128."
-        },
-        "height": {
-            "type": "integer",
-            "minimum": 1,
-            "maximum": 4096,
-            "description": "The height of the preview image in pixels. Default is 128."
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "favorite"
-    ]
-},
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "previewImage": {
-                    "type": "string",
-                    "description": "The image file as one line of base64 text."
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "previewImage"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        }
-    ]
-}
-            },{
-                "name": "GetFavoriteDetails",
-                "version": "1.8.0",
-                "description": "Returns the classifications, property values and element category values stored in the given favorites, so they can be audited before elements are placed. Each property value comes with its evaluation status and default-value flag; the value itself is only returned when it has been evaluated.",
+                "name": "ApplyFavoritesToElementDefaults",
+                "version": "1.1.2",
+                "description": "Apply the given favorites to element defaults.",
                 "inputScheme": {
     "type": "object",
     "properties": {
         "favorites": {
-            "$ref": "#/Favorites"
+            "$ref": "#/Favorites",
+            "description": "The names of the Favorites to make the tool defaults of their element types."
         }
     },
     "additionalProperties": false,
@@ -16749,166 +16616,90 @@ var gCommands = [{
     ]
 },
                 "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per Favorite, in the order of the input."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ApplyFavoritesToElements",
+                "version": "1.5.4",
+                "description": "Apply the given favorites to existing elements. Only settings-type parameters are changed - geometry (position, floor, and dimensions such as a Wall's height) is left untouched, so applying a Favorite never moves the target element. A Window or Door keeps its wall, marker and placement, and takes the Favorite's library part and parameters, size included. For the hierarchical types (Stair, Railing, Curtain Wall) the settings of the sub-elements are not applied, because they are inseparable from the Favorite's own geometry. By default settings, classifications, categories and properties are all applied; each can be opted out of individually. keepFields lists fields of the target (its ID, layer, an opening's width, height and sill height, a Wall's reference line location, height and top link) that are copied back after the Favorite has been applied, so that e.g. only the library part or the wall type changes.",
+                "inputScheme": {
     "type": "object",
     "properties": {
-        "favoriteDetails": {
+        "favoritesToApply": {
             "type": "array",
-            "description": "One entry per given name, in input order.",
+            "description": "The elements and the Favorite each of them takes.",
             "items": {
-                "oneOf": [
-                    {
-                        "type": "object",
-                        "properties": {
-                            "favorite": {
-                                "type": "string",
-                                "description": "The name of the Favorite, as given."
-                            },
-                            "elementType": {
-                                "$ref": "#/ElementType"
-                            },
-                            "classifications": {
-                                "type": "array",
-                                "description": "The stored classifications, in stored order.",
-                                "items": {
-                                    "$ref": "#/ClassificationIdArrayItem"
-                                }
-                            },
-                            "properties": {
-                                "type": "array",
-                                "description": "The stored property values, in stored order.",
-                                "items": {
-                                    "type": "object",
-                                    "properties": {
-                                        "propertyId": {
-                                            "$ref": "#/PropertyId"
-                                        },
-                                        "propertyName": {
-                                            "type": "string",
-                                            "description": "The name of the property."
-                                        },
-                                        "status": {
-                                            "type": "string",
-                                            "description": "Whether the value is evaluated: only a value that HasValue is given.",
-                                            "enum": [
-                                                "HasValue",
-                                                "NotEvaluated",
-                                                "NotAvailable"
-                                            ]
-                                        },
-                                        "isDefault": {
-                                            "type": "boolean",
-                                            "description": "Whether the value is the property's default."
-                                        },
-                                        "propertyValue": {
-                                            "$ref": "#/PropertyValue"
-                                        },
-                                        "error": {
-                                            "$ref": "#/Error"
-                                        }
-                                    },
-                                    "additionalProperties": false,
-                                    "required": [
-                                        "propertyId",
-                                        "propertyName",
-                                        "status",
-                                        "isDefault"
-                                    ]
-                                }
-                            },
-                            "categoryValues": {
-                                "type": "array",
-                                "description": "The stored element category values, in stored order.",
-                                "items": {
-                                    "type": "object",
-                                    "properties": {
-                                        "categoryId": {
-                                            "$ref": "#/GuidId"
-                                        },
-                                        "categoryName": {
-                                            "type": "string"
-                                        },
-                                        "categoryValueId": {
-                                            "$ref": "#/GuidId"
-                                        },
-                                        "categoryValueName": {
-                                            "type": "string"
-                                        }
-                                    },
-                                    "additionalProperties": false,
-                                    "required": [
-                                        "categoryId",
-                                        "categoryName",
-                                        "categoryValueId",
-                                        "categoryValueName"
-                                    ]
-                                }
-                            }
-                        },
-                        "additionalProperties": false,
-                        "required": [
-                            "favorite",
-                            "elementType",
-                            "classifications",
-                            "properties",
-                            "categoryValues"
-                        ]
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
                     },
-                    {
-                        "$ref": "#/ErrorItem"
+                    "favorite": {
+                        "type": "string",
+                        "description": "The name of the Favorite."
                     }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "favorite"
+                ]
+            }
+        },
+        "applySettings": {
+            "type": "boolean",
+            "description": "Whether the Favorite's settings (its element settings, library part and parameters) are given to the element; true when missing."
+        },
+        "applyClassifications": {
+            "type": "boolean",
+            "description": "Whether the Favorite's classifications are given to the element; true when missing."
+        },
+        "applyCategories": {
+            "type": "boolean",
+            "description": "Whether the Favorite's element category values are given to the element; true when missing."
+        },
+        "applyProperties": {
+            "type": "boolean",
+            "description": "Whether the Favorite's property values are given to the element; true when missing."
+        },
+        "keepFields": {
+            "type": "array",
+            "description": "Fields of the element that are copied back after the Favorite has been applied; a field the element's type does not have is ignored.",
+            "items": {
+                "type": "string",
+                "enum": [
+                    "id",
+                    "layerIndex",
+                    "width",
+                    "height",
+                    "sillHeight",
+                    "referenceLineLocation",
+                    "topOffset",
+                    "relativeTopStory"
                 ]
             }
         }
     },
     "additionalProperties": false,
     "required": [
-        "favoriteDetails"
-    ]
-}
-            },{
-                "name": "GetFavoriteFolders",
-                "version": "1.8.0",
-                "description": "Returns the folder tree of the Favorites palette from its root folder: the name and path of every folder and the names of the Favorites in it.",
-                "inputScheme": null,
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "rootFolder": {
-                    "$ref": "#/FavoriteFolderDetails"
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "rootFolder"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        }
-    ]
-}
-            },{
-                "name": "CreateFavoriteFolder",
-                "version": "1.8.0",
-                "description": "Creates a folder in the Favorites palette, in the parent folder given by its path.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "parentPath": {
-            "$ref": "#/FavoriteFolderPath"
-        },
-        "name": {
-            "type": "string",
-            "minLength": 1,
-            "description": "The name of the new folder."
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "parentPath",
-        "name"
+        "favoritesToApply"
     ]
 },
                 "outputScheme": {
@@ -16916,145 +16707,14 @@ var gCommands = [{
         {
             "type": "object",
             "properties": {
-                "folder": {
-                    "$ref": "#/FavoriteFolderDetails"
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per item, in the order of the input."
                 }
             },
             "additionalProperties": false,
             "required": [
-                "folder"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        }
-    ]
-}
-            },{
-                "name": "RenameFavoriteFolder",
-                "version": "1.8.0",
-                "description": "Renames a folder of the Favorites palette given by its path.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "path": {
-            "type": "array",
-            "description": "The folder to rename, as the names of the folders from the root folder down to it.",
-            "minItems": 1,
-            "maxItems": 999,
-            "items": {
-                "type": "string"
-            }
-        },
-        "newName": {
-            "type": "string",
-            "minLength": 1,
-            "description": "The new name of the folder."
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "path",
-        "newName"
-    ]
-},
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "folder": {
-                    "$ref": "#/FavoriteFolderDetails"
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "folder"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        }
-    ]
-}
-            },{
-                "name": "DeleteFavoriteFolder",
-                "version": "1.8.0",
-                "description": "Deletes a folder of the Favorites palette given by its path.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "path": {
-            "type": "array",
-            "description": "The folder to delete, as the names of the folders from the root folder down to it.",
-            "minItems": 1,
-            "maxItems": 999,
-            "items": {
-                "type": "string"
-            }
-        },
-        "recursive": {
-            "type": "boolean",
-            "default": false,
-            "description": "Whether a folder that holds Favorites or folders is deleted with them. Default is false: such a folder is not deleted."
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "path"
-    ]
-},
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "deletedFolder": {
-                    "$ref": "#/FavoriteFolderDetails"
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "deletedFolder"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        }
-    ]
-}
-            },{
-                "name": "MoveFavoriteFolder",
-                "version": "1.8.0",
-                "description": "Moves a folder of the Favorites palette, with its Favorites and subfolders, into another folder.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "folder": {
-            "$ref": "#/FavoriteFolderPath"
-        },
-        "targetFolder": {
-            "$ref": "#/FavoriteFolderPath"
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "folder",
-        "targetFolder"
-    ]
-},
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "folder": {
-                    "$ref": "#/FavoriteFolderPath"
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "folder"
+                "executionResults"
             ]
         },
         {
