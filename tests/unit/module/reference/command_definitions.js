@@ -16599,6 +16599,273 @@ var gCommands = [{
         },{
             "name": "Favorites Commands",
             "commands": [{
+                "name": "GetFavoritesByType",
+                "version": "1.2.2",
+                "description": "Returns a list of the names of all favorites with the given element type",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementType": {
+            "$ref": "#/ElementType"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementType"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/FavoritesOrError"
+}
+            },{
+                "name": "GetAllFavorites",
+                "version": "1.7.3",
+                "description": "Returns every Favorite of the project, or only those of the given element type, with its name and element type. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementType": {
+            "$ref": "#/ElementType",
+            "description": "Only the Favorites of this element type are returned. Omit it to get every Favorite."
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "favorites": {
+                    "type": "array",
+                    "description": "The valid Favorites, in the palette's order.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "name": {
+                                "type": "string"
+                            },
+                            "elementType": {
+                                "$ref": "#/ElementType"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "name"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "favorites"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetFavoritePreviewImage",
+                "version": "1.2.7",
+                "description": "Returns the preview image of the given favorite.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "favorite": {
+            "type": "string",
+            "description": "The name of the Favorite."
+        },
+        "imageType": {
+            "type": "string",
+            "enum": [
+                "2D",
+                "Section",
+                "3D"
+            ],
+            "description": "The view the preview shows. Default is 3D."
+        },
+        "format": {
+            "type": "string",
+            "enum": [
+                "png",
+                "jpg"
+            ],
+            "description": "The image file format. Default is png."
+        },
+        "width": {
+            "type": "integer",
+            "minimum": 1,
+            "maximum": 4096,
+            "description": "The width of the preview image in pixels. Default is 128."
+        },
+        "height": {
+            "type": "integer",
+            "minimum": 1,
+            "maximum": 4096,
+            "description": "The height of the preview image in pixels. Default is 128."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "favorite"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "previewImage": {
+                    "type": "string",
+                    "description": "The image file as one line of base64 text."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "previewImage"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetFavoriteDetails",
+                "version": "1.8.0",
+                "description": "Returns the classifications, property values and element category values stored in the given favorites, so they can be audited before elements are placed. Each property value comes with its evaluation status and default-value flag; the value itself is only returned when it has been evaluated.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "favorites": {
+            "$ref": "#/Favorites"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "favorites"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "favoriteDetails": {
+            "type": "array",
+            "description": "One entry per given name, in input order.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "favorite": {
+                                "type": "string",
+                                "description": "The name of the Favorite, as given."
+                            },
+                            "elementType": {
+                                "$ref": "#/ElementType"
+                            },
+                            "classifications": {
+                                "type": "array",
+                                "description": "The stored classifications, in stored order.",
+                                "items": {
+                                    "$ref": "#/ClassificationIdArrayItem"
+                                }
+                            },
+                            "properties": {
+                                "type": "array",
+                                "description": "The stored property values, in stored order.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "propertyId": {
+                                            "$ref": "#/PropertyId"
+                                        },
+                                        "propertyName": {
+                                            "type": "string",
+                                            "description": "The name of the property."
+                                        },
+                                        "status": {
+                                            "type": "string",
+                                            "description": "Whether the value is evaluated: only a value that HasValue is given.",
+                                            "enum": [
+                                                "HasValue",
+                                                "NotEvaluated",
+                                                "NotAvailable"
+                                            ]
+                                        },
+                                        "isDefault": {
+                                            "type": "boolean",
+                                            "description": "Whether the value is the property's default."
+                                        },
+                                        "propertyValue": {
+                                            "$ref": "#/PropertyValue"
+                                        },
+                                        "error": {
+                                            "$ref": "#/Error"
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "propertyId",
+                                        "propertyName",
+                                        "status",
+                                        "isDefault"
+                                    ]
+                                }
+                            },
+                            "categoryValues": {
+                                "type": "array",
+                                "description": "The stored element category values, in stored order.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "categoryId": {
+                                            "$ref": "#/GuidId"
+                                        },
+                                        "categoryName": {
+                                            "type": "string"
+                                        },
+                                        "categoryValueId": {
+                                            "$ref": "#/GuidId"
+                                        },
+                                        "categoryValueName": {
+                                            "type": "string"
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "categoryId",
+                                        "categoryName",
+                                        "categoryValueId",
+                                        "categoryValueName"
+                                    ]
+                                }
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "favorite",
+                            "elementType",
+                            "classifications",
+                            "properties",
+                            "categoryValues"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "favoriteDetails"
+    ]
+}
+            },{
                 "name": "ApplyFavoritesToElementDefaults",
                 "version": "1.1.2",
                 "description": "Apply the given favorites to element defaults.",
@@ -16715,6 +16982,203 @@ var gCommands = [{
             "additionalProperties": false,
             "required": [
                 "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetFavoriteFolders",
+                "version": "1.8.0",
+                "description": "Returns the folder tree of the Favorites palette from its root folder: the name and path of every folder and the names of the Favorites in it.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "rootFolder": {
+                    "$ref": "#/FavoriteFolderDetails"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "rootFolder"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateFavoriteFolder",
+                "version": "1.8.0",
+                "description": "Creates a folder in the Favorites palette, in the parent folder given by its path.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "parentPath": {
+            "$ref": "#/FavoriteFolderPath"
+        },
+        "name": {
+            "type": "string",
+            "minLength": 1,
+            "description": "The name of the new folder."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "parentPath",
+        "name"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "folder": {
+                    "$ref": "#/FavoriteFolderDetails"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "folder"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "RenameFavoriteFolder",
+                "version": "1.8.0",
+                "description": "Renames a folder of the Favorites palette given by its path.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "path": {
+            "type": "array",
+            "description": "The folder to rename, as the names of the folders from the root folder down to it.",
+            "minItems": 1,
+            "maxItems": 999,
+            "items": {
+                "type": "string"
+            }
+        },
+        "newName": {
+            "type": "string",
+            "minLength": 1,
+            "description": "The new name of the folder."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "path",
+        "newName"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "folder": {
+                    "$ref": "#/FavoriteFolderDetails"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "folder"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteFavoriteFolder",
+                "version": "1.8.0",
+                "description": "Deletes a folder of the Favorites palette given by its path.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "path": {
+            "type": "array",
+            "description": "The folder to delete, as the names of the folders from the root folder down to it.",
+            "minItems": 1,
+            "maxItems": 999,
+            "items": {
+                "type": "string"
+            }
+        },
+        "recursive": {
+            "type": "boolean",
+            "default": false,
+            "description": "Whether a folder that holds Favorites or folders is deleted with them. Default is false: such a folder is not deleted."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "path"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "deletedFolder": {
+                    "$ref": "#/FavoriteFolderDetails"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "deletedFolder"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "MoveFavoriteFolder",
+                "version": "1.8.0",
+                "description": "Moves a folder of the Favorites palette, with its Favorites and subfolders, into another folder.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "folder": {
+            "$ref": "#/FavoriteFolderPath"
+        },
+        "targetFolder": {
+            "$ref": "#/FavoriteFolderPath"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "folder",
+        "targetFolder"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "folder": {
+                    "$ref": "#/FavoriteFolderPath"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "folder"
             ]
         },
         {

@@ -9342,6 +9342,19 @@ var gSchemaDefinitions = {
             "yMax"
         ]
     },
+    "ClassificationIdArrayItem": {
+        "type": "object",
+        "description": "A classification in a list.",
+        "properties": {
+            "classificationId": {
+                "$ref": "#/ClassificationId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "classificationId"
+        ]
+    },
     "Favorites": {
         "type": "array",
         "description": "The names of Favorites.",
@@ -9349,6 +9362,67 @@ var gSchemaDefinitions = {
             "type": "string",
             "description": "The name of a Favorite."
         }
+    },
+    "FavoritesOrError": {
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "favorites": {
+                        "$ref": "#/Favorites"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "favorites"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "FavoriteFolderPath": {
+        "type": "array",
+        "description": "A folder of the Favorites palette: the names of the folders from the root folder down to it, compared exactly. The empty list is the root folder.",
+        "maxItems": 999,
+        "items": {
+            "type": "string"
+        }
+    },
+    "FavoriteFolderDetails": {
+        "type": "object",
+        "description": "A folder of the Favorites palette with its content.",
+        "properties": {
+            "name": {
+                "type": "string",
+                "description": "The name of the folder; empty for the root folder."
+            },
+            "path": {
+                "$ref": "#/FavoriteFolderPath"
+            },
+            "favorites": {
+                "type": "array",
+                "description": "The names of the Favorites directly in the folder, in the palette's order.",
+                "items": {
+                    "type": "string"
+                }
+            },
+            "subFolders": {
+                "type": "array",
+                "description": "The folders directly in the folder, in the palette's order, each with its content.",
+                "items": {
+                    "$ref": "#/FavoriteFolderDetails"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "name",
+            "path",
+            "favorites",
+            "subFolders"
+        ]
     }
 }
 ;
