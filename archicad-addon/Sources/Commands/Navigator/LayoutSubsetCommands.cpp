@@ -6,6 +6,7 @@
 #include "Converters/CharFields.hpp"
 #include "Converters/FieldRanges.hpp"
 
+#include "GSRoot/HashSet.hpp"
 #include "ACAPI/APILayouts.hpp"
 
 #include <algorithm>
@@ -105,7 +106,10 @@ GS::ObjectState CreateOneSubSet (const GS::ObjectState& entry)
 	if (const GS::ObjectState* parentId = entry.GetObject ("parentNavigatorItemId"); parentId != nullptr)
 		parent = GetGuidFromObjectState (*parentId);
 
-	const GS::Array<API_Guid> before = GetLayoutSubsetGuids ();
+	// A set, so that finding the new subset costs one pass however many the book holds.
+	GS::HashSet<API_Guid> before;
+	for (const API_Guid& guid : GetLayoutSubsetGuids ())
+		before.Add (guid);
 	if (const GSErrCode err = ACAPI_Navigator_CreateSubSet (&subSet, parent.HasValue () ? &*parent : nullptr); err != NoError)
 		return CreateErrorResponse (err, "Failed to create subset.");
 	for (const API_Guid& guid : GetLayoutSubsetGuids ())

@@ -21804,7 +21804,8 @@ var gCommands = [{
     "properties": {
         "layoutsData": {
             "type": "array",
-            "description": "The layouts to create, one answer item each, in this order. A master layout that an item creates is found by name by the items after it.",
+            "maxItems": 1000,
+            "description": "The layouts to create, one answer item each, in this order. A master layout that an item creates is found by name by the items after it. At most 1000 per call: each item lists the Layout Book's layouts anew, so a longer list would hold Archicad for minutes.",
             "items": {
                 "type": "object",
                 "properties": {
@@ -21936,7 +21937,8 @@ var gCommands = [{
     "properties": {
         "subsetsData": {
             "type": "array",
-            "description": "The subsets to create, one answer item each, in the same order.",
+            "maxItems": 1000,
+            "description": "The subsets to create, one answer item each, in the same order. At most 1000 per call: each item lists the Layout Book's subsets anew, so a longer list would hold Archicad for minutes.",
             "items": {
                 "type": "object",
                 "properties": {
