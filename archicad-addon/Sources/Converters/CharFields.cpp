@@ -6,6 +6,12 @@
 
 #include <algorithm>
 
+void CopyTextToChars (const GS::UniString& text, char* buffer, USize bufferSize)
+{
+	std::fill (buffer, buffer + bufferSize, '\0');
+	CHTruncate (text.ToCStr ().Get (), buffer, static_cast<Int32> (bufferSize));
+}
+
 bool CopyStringFieldToChars (const GS::ObjectState& object, const GS::String& field, char* buffer, USize bufferSize)
 {
 	GS::UniString value;
@@ -15,19 +21,30 @@ bool CopyStringFieldToChars (const GS::ObjectState& object, const GS::String& fi
 	return true;
 }
 
+void CopyTextToUChars (const GS::UniString& source, GS::uchar_t* target, USize units)
+{
+	GS::UniString text = source;
+	text.TruncateToUtf16Units (units - 1);
+	const std::u16string& utf16 = text.ToUtf16 ();
+	std::copy (utf16.begin (), utf16.end (), target);
+	std::fill (target + utf16.size (), target + units, u'\0');
+}
+
 bool SetUCharProperty (const GS::ObjectState& object, const GS::String& field, GS::uchar_t* target, USize units)
 {
 	GS::UniString text;
 	if (units == 0 || !object.Get (field, text))
 		return false;
-	text.TruncateToUtf16Units (units - 1);
-	const std::u16string& utf16 = text.ToUtf16 ();
-	std::copy (utf16.begin (), utf16.end (), target);
-	std::fill (target + utf16.size (), target + units, u'\0');
+	CopyTextToUChars (text, target, units);
 	return true;
 }
 
 GS::UniString FixedFieldText (const GS::uchar_t* text, USize capacity)
 {
 	return GS::UniString (std::u16string (text, std::find (text, text + capacity, GS::uchar_t (0))));
+}
+
+GS::UniString FixedCharsText (const char* text, USize capacity)
+{
+	return GS::UniString (std::string (text, std::find (text, text + capacity, '\0')).c_str ());
 }

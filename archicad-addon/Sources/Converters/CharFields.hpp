@@ -6,6 +6,17 @@
 
 namespace GS { class ObjectState; class String; }
 
+// The text in the default character encoding, cut on a character boundary to fit the buffer of
+// the given size with its terminator.
+void CopyTextToChars (const GS::UniString& text, char* buffer, USize bufferSize);
+
+template <USize N>
+void SetCharText (char (&buffer)[N], const GS::UniString& text)
+{
+	static_assert (N > 0);
+	CopyTextToChars (text, buffer, N);
+}
+
 // The string field in the default character encoding, cut on a character boundary to fit the
 // buffer of the given size with its terminator; false, and the buffer untouched, when the field
 // is no string.
@@ -16,6 +27,17 @@ bool SetCharProperty (const GS::ObjectState& object, const GS::String& field, ch
 {
 	static_assert (N > 0);
 	return CopyStringFieldToChars (object, field, buffer, N);
+}
+
+// Copies the text into a UTF-16 field of units code units, terminator included, cut on a
+// character boundary (a dangling high surrogate is dropped), zero-filled after it.
+void CopyTextToUChars (const GS::UniString& text, GS::uchar_t* target, USize units);
+
+template <USize N>
+void SetUCharText (GS::uchar_t (&target)[N], const GS::UniString& text)
+{
+	static_assert (N > 0);
+	CopyTextToUChars (text, target, N);
 }
 
 // Copies the string field into a UTF-16 field of units code units, terminator included, cut on a
@@ -38,4 +60,14 @@ template <USize N>
 GS::UniString FixedFieldText (const GS::uchar_t (&text)[N])
 {
 	return FixedFieldText (text, N);
+}
+
+// The text of a fixed-size 8-bit field in the default character encoding: up to its first zero,
+// or the whole field when it fills the field without one.
+GS::UniString FixedCharsText (const char* text, USize capacity);
+
+template <USize N>
+GS::UniString FixedCharsText (const char (&text)[N])
+{
+	return FixedCharsText (text, N);
 }

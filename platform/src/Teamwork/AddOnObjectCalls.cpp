@@ -218,11 +218,6 @@ ReservationState& TheReservations ()
 	return state;
 }
 
-short HolderOf (ReservationState&, const API_Guid& guid)
-{
-	return ObjectHolder (guid);
-}
-
 // Another project, or the same one opened again, is solo with nobody holding anything.
 void ForgetReservations (Session&, ResetDepth)
 {
@@ -256,12 +251,6 @@ GSErrCode ReservableObjects (const GS::Array<API_Guid>& guids, std::vector<API_G
 			reservable.push_back (guid);
 	}
 	return NoError;
-}
-
-// Objects that are gone (deleted, or undone away) hold no reservation any more.
-void DropReservationOf (const API_Guid& guid)
-{
-	DropObjectReservation (guid);
 }
 
 void CheckAddOnObjectIndex (const ProjectState& project, std::vector<std::string>& broken)
@@ -435,7 +424,7 @@ GSErrCode ACAPI_AddOnObject_DeleteObject (const API_Guid& objectId)
 	objects.erase (std::remove_if (objects.begin (), objects.end (),
 								   [&] (const AddOnObjectData& object) { return object.guid == objectId && object.owner.empty (); }),
 				   objects.end ());
-	DropReservationOf (objectId);
+	DropObjectReservation (objectId);
 	return NoError;
 }
 
@@ -478,7 +467,7 @@ GSErrCode ACAPI_AddOnObject_GetTeamworkOwnerId (const API_Guid& objectId, short*
 	if (!clientOnly && acstub::IsTeamworkProject ()) {
 		ReservationState& state = TheReservations ();
 		std::lock_guard lock (state.mutex);
-		*ownerId = HolderOf (state, objectId);
+		*ownerId = ObjectHolder (objectId);
 	}
 	return NoError;
 }
@@ -496,7 +485,7 @@ GSErrCode ACAPI_AddOnObject_ReserveObjects (const GS::Array<API_Guid>& objects, 
 		ReservationState& state = TheReservations ();
 		std::lock_guard lock (state.mutex);
 		for (const API_Guid& guid : reservable) {
-			const short holder = HolderOf (state, guid);
+			const short holder = ObjectHolder (guid);
 			if (holder != 0 && holder != me) {
 				heldByOthers.Put (guid, holder);
 			} else if (holder == 0) {
@@ -521,7 +510,7 @@ GSErrCode ACAPI_AddOnObject_ReleaseObjects (const GS::Array<API_Guid>& objects)
 		ReservationState& state = TheReservations ();
 		std::lock_guard lock (state.mutex);
 		for (const API_Guid& guid : reservable)
-			if (HolderOf (state, guid) == me) {
+			if (ObjectHolder (guid) == me) {
 				SetObjectHolder (guid, 0);
 			}
 	}
@@ -561,7 +550,7 @@ GSErrCode ACAPI_AddOnObject_GrantObjects (const GS::Array<API_Guid>& objects, sh
 		ReservationState& state = TheReservations ();
 		std::lock_guard lock (state.mutex);
 		for (const API_Guid& guid : reservable)
-			if (HolderOf (state, guid) != me)
+			if (ObjectHolder (guid) != me)
 				return APIERR_NOTMINE;
 		for (const API_Guid& guid : reservable) {
 			SetObjectHolder (guid, toUserId);

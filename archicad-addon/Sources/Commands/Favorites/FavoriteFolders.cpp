@@ -2,6 +2,8 @@
 // folder object, and the commands that read, create, rename, delete and move folders.
 #include "Commands/Favorites/FavoriteFolders.hpp"
 
+#include "Converters/FolderPaths.hpp"
+
 #include "Commands/Favorites/FavoritesCommands.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
@@ -48,17 +50,6 @@ void AddPath (GS::ObjectState& object, const char* field, const GS::Array<GS::Un
 bool HasContent (const FavoriteFolder& folder)
 {
 	return !folder.GetFavorites ().empty () || !folder.GetSubFolders ().empty ();
-}
-
-// Whether target is the folder itself or lies inside it, by the paths alone.
-bool IsInsideOf (const GS::Array<GS::UniString>& target, const GS::Array<GS::UniString>& folder)
-{
-	if (target.GetSize () < folder.GetSize ())
-		return false;
-	for (UIndex i = 0; i < folder.GetSize (); ++i)
-		if (target[i] != folder[i])
-			return false;
-	return true;
 }
 
 }
@@ -307,7 +298,7 @@ GS::ObjectState MoveFavoriteFolderCommand::Execute (const GS::ObjectState& param
 	const GS::Array<GS::UniString> targetPath = ReadPath (parameters, "targetFolder");
 	if (folderPath.IsEmpty ())
 		return CreateErrorResponse (APIERR_BADPARS, "The root folder cannot be moved.");
-	if (IsInsideOf (targetPath, folderPath))
+	if (IsPathWithin (targetPath, folderPath))
 		return CreateErrorResponse (APIERR_BADPARS, "A folder cannot be moved into itself or into one of its subfolders.");
 
 	std::optional<FavoriteFolder> folder;

@@ -4,13 +4,13 @@
 #include "Commands/Navigator/NavigatorCommands.hpp"
 #include "Commands/Navigator/NavigatorTree.hpp"
 
+#include "Converters/CharFields.hpp"
+
 #include "ACAPI/APIElementMemo.hpp"
 #include "ACAPI/APIElements.hpp"
 #include "ACAPI/APILayouts.hpp"
-#include "GSRoot/CH.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -34,23 +34,6 @@ GS::UniString CutToUnits (GS::UniString text, USize units)
 {
 	text.TruncateToUtf16Units (units);
 	return text;
-}
-
-template <USize N>
-void WriteUnits (GS::uchar_t (&field)[N], const GS::UniString& text)
-{
-	const GS::UniString cut = CutToUnits (text, N - 1);
-	const std::u16string& utf16 = cut.ToUtf16 ();
-	std::fill (std::begin (field), std::end (field), GS::uchar_t (0));
-	std::copy (utf16.begin (), utf16.end (), std::begin (field));
-}
-
-// The text in the default 8-bit encoding, cut on a character boundary to fit the field.
-template <USize N>
-void WriteChars (char (&field)[N], const GS::UniString& text)
-{
-	std::memset (field, 0, N);
-	CHTruncate (text.ToCStr ().Get (), field, static_cast<Int32> (N));
 }
 
 template <USize N>
@@ -109,9 +92,9 @@ GSErrCode RenameInteriorElevationSegment (API_Element& element, Int32 segmentInd
 	}
 	API_SectionSegment& segment = memo.intElevSegments[segmentIndex];
 	if (request.wantName)
-		WriteUnits (segment.cutPlName, request.newName);
+		SetUCharText (segment.cutPlName, request.newName);
 	if (request.wantId)
-		WriteUnits (segment.cutPlIdStr, request.newId);
+		SetUCharText (segment.cutPlIdStr, request.newId);
 	API_Element mask {};
 	ACAPI_ELEMENT_MASK_CLEAR (mask);
 	if (GSErrCode err = ACAPI_Element_Change (&element, &mask, &memo, RenameSegmentMemoMask, true); err != NoError) {
@@ -139,11 +122,11 @@ GSErrCode RenameElementBehindItem (const API_NavigatorItem& item, const API_Data
 		case API_ElevationID: {
 			API_CutPlaneType& marker = element.header.type.typeID == API_CutPlaneID ? element.cutPlane : element.elevation;
 			if (request.wantName) {
-				WriteUnits (marker.cutPlName, request.newName);
+				SetUCharText (marker.cutPlName, request.newName);
 				ACAPI_ELEMENT_MASK_SET (mask, API_CutPlaneType, cutPlName);
 			}
 			if (request.wantId) {
-				WriteUnits (marker.cutPlIdStr, request.newId);
+				SetUCharText (marker.cutPlIdStr, request.newId);
 				ACAPI_ELEMENT_MASK_SET (mask, API_CutPlaneType, cutPlIdStr);
 			}
 			break;
@@ -152,11 +135,11 @@ GSErrCode RenameElementBehindItem (const API_NavigatorItem& item, const API_Data
 		case API_WorksheetID: {
 			API_DetailType& marker = element.header.type.typeID == API_DetailID ? element.detail : element.worksheet;
 			if (request.wantName) {
-				WriteUnits (marker.detailName, request.newName);
+				SetUCharText (marker.detailName, request.newName);
 				ACAPI_ELEMENT_MASK_SET (mask, API_DetailType, detailName);
 			}
 			if (request.wantId) {
-				WriteUnits (marker.detailIdStr, request.newId);
+				SetUCharText (marker.detailIdStr, request.newId);
 				ACAPI_ELEMENT_MASK_SET (mask, API_DetailType, detailIdStr);
 			}
 			break;
@@ -215,7 +198,7 @@ GS::Optional<GS::ObjectState> ChangeItemRecord (const API_NavigatorItem& item, c
 {
 	const bool changesId = request.wantId && !isLayout;
 	if (changesId) {
-		WriteChars (prepared.uiId, request.newId);
+		SetCharText (prepared.uiId, request.newId);
 		prepared.customUiId = true;
 	}
 	if (!request.wantName && !request.dropCustom && !changesId)
@@ -245,7 +228,7 @@ GS::Optional<GS::ObjectState> ChangeLayoutNumber (const API_NavigatorItem& item,
 	settings.customData = nullptr;	// the layout keeps its values: a null table changes none
 	if (err != NoError)
 		return CreateFailedExecutionResult (err, "Failed to read the layout settings of the layout.");
-	WriteChars (settings.customLayoutNumber, newId);
+	SetCharText (settings.customLayoutNumber, newId);
 	settings.customLayoutNumbering = true;
 	const std::string wanted = CharsText (settings.customLayoutNumber);
 	if ((err = ACAPI_Navigator_ChangeLayoutSets (&settings, &database)) != NoError)
@@ -294,7 +277,7 @@ GS::ObjectState RenameNavigatorItemCommand::Execute (const GS::ObjectState& para
 
 	API_NavigatorItem prepared = item;
 	if (request.wantName) {
-		WriteUnits (prepared.uName, request.newName);
+		SetUCharText (prepared.uName, request.newName);
 		prepared.customName = true;
 	}
 	if (request.dropCustom)

@@ -1,5 +1,6 @@
 #include "Commands/Navigator/NavigatorTree.hpp"
 
+#include "Converters/CharFields.hpp"
 #include "Framework/CommandBase.hpp"
 
 #include <algorithm>
@@ -30,14 +31,12 @@ const char* NavigatorItemTypeName (Int32 itemType)
 
 GS::UniString NavigatorItemName (const API_NavigatorItem& item)
 {
-	const GS::uchar_t* end = std::find (std::begin (item.uName), std::end (item.uName), GS::uchar_t (0));
-	return GS::UniString (std::u16string (std::begin (item.uName), end));
+	return FixedFieldText (item.uName);
 }
 
 GS::UniString NavigatorItemUiId (const API_NavigatorItem& item)
 {
-	const char* end = std::find (std::begin (item.uiId), std::end (item.uiId), '\0');
-	return GS::UniString (std::string (std::begin (item.uiId), end).c_str ());
+	return FixedCharsText (item.uiId);
 }
 
 GS::ObjectState NavigatorItemToObjectState (API_NavigatorItem item, API_NavigatorMapID mapId, bool includeChildCount)

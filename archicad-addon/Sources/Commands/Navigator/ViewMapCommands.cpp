@@ -9,7 +9,6 @@
 #include "ACAPI/APIViewOptions.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -79,31 +78,6 @@ GS::ObjectState DropNewView (const API_Guid& newItem, GSErrCode code, const char
 	return CreateErrorResponse (code, message);
 }
 
-// The ID up to the field's last byte, never cut inside a UTF-8 sequence, whether or not the source
-// field ends within itself.
-template <size_t N>
-void CopyIdField (const char (&from)[N], char (&to)[N])
-{
-	size_t length = strnlen (from, N);
-	if (length == N) {
-		length = N - 1;
-		while (length > 0 && (static_cast<unsigned char> (from[length]) & 0xC0) == 0x80)
-			--length;
-	}
-	std::memcpy (to, from, length);
-	std::fill (to + length, to + N, '\0');
-}
-
-// The name up to the field's last unit, never cutting a surrogate pair in two.
-template <size_t N>
-void CopyNameField (const GS::uchar_t (&from)[N], GS::uchar_t (&to)[N])
-{
-	std::copy (std::begin (from), std::end (from), std::begin (to));
-	if (to[N - 1] != 0 && to[N - 2] >= 0xD800 && to[N - 2] <= 0xDBFF)
-		to[N - 2] = 0;
-	to[N - 1] = 0;
-}
-
 // The view's own settings, copied from the source view onto the new one; the first failed call's code.
 GSErrCode CopyViewSettings (API_NavigatorItem source, API_NavigatorItem& target)
 {
@@ -134,9 +108,9 @@ GS::ObjectState CreateOne (const GS::ObjectState& entry, const API_Guid& root)
 	newItem.mapId = API_PublicViewMap;
 	newItem.isIndependent = true;
 	if (fromView) {
-		CopyNameField (sourceItem.uName, newItem.uName);
+		SetUCharText (newItem.uName, FixedFieldText (sourceItem.uName));
 		newItem.customName = sourceItem.customName;
-		CopyIdField (sourceItem.uiId, newItem.uiId);
+		SetCharText (newItem.uiId, FixedCharsText (sourceItem.uiId));
 		newItem.customUiId = sourceItem.customUiId;
 	}
 	if (GS::UniString name; entry.Get ("name", name) && !name.IsEmpty ()) {

@@ -2,6 +2,8 @@
 // and folders into a folder of their type.
 #include "Commands/Attribute/Folders/FoldersCommands.hpp"
 
+#include "Converters/FolderPaths.hpp"
+
 #include "Commands/Attribute/Common/AttributeReading.hpp"
 
 #include "ACAPI/APIAttributes.hpp"
@@ -137,17 +139,6 @@ GS::ObjectState RenameFolder (const GS::ObjectState& item)
 	});
 }
 
-// Whether the target lies in the folder or is the folder itself: whole names, exact.
-bool IsWithin (const GS::Array<GS::UniString>& target, const GS::Array<GS::UniString>& folder)
-{
-	if (target.GetSize () < folder.GetSize ())
-		return false;
-	for (UIndex i = 0; i < folder.GetSize (); ++i)
-		if (target[i] != folder[i])
-			return false;
-	return true;
-}
-
 GS::ObjectState MoveAttribute (const GS::ObjectState& item, const API_AttributeFolder& target)
 {
 	AttributeRecord attribute;
@@ -163,7 +154,7 @@ GS::ObjectState MoveFolder (const GS::ObjectState& item, const FolderReference& 
 	return ForFolderBelowRoot (item, "The root folder cannot be moved.", [&] (FolderReference& folder) {
 		if (folder.Type () != targetFolder.Type ())
 			return CreateFailedExecutionResult (APIERR_BADPARS, "The attributeType of the folder differs from the target folder's.");
-		if (IsWithin (targetFolder.Path (), folder.Path ()))
+		if (IsPathWithin (targetFolder.Path (), folder.Path ()))
 			return FolderFailure (APIERR_BADPARS, "Attribute folder '%T' cannot be moved into itself or one of its subfolders.", folder);
 		API_AttributeFolder record = folder.Record ();
 		if (!folder.Resolve (record))
