@@ -38,3 +38,15 @@ GSErrCode ACAPI_Favorite_GetNum (const API_ElemType& type, short* count, GS::Arr
 // element of its settings: the plan symbol (2D), a projection of its body (3D), or its cross section.
 // A type without a body gives the blank white image. APIERR_BADNAME when no favorite has the name.
 GSErrCode ACAPI_Favorite_GetPreviewImage (const GS::UniString& name, API_ImageViewID view, NewDisplay::NativeImage* image);
+
+// ---- renaming and deleting favorites by name -----------------------------------------------
+
+// Gives the favorite named oldName the name newName; what refers to it by name follows. Only
+// inside an undoable step or a named command (APIERR_NEEDSUNDOSCOPE). APIERR_BADPARS for an empty
+// new name, APIERR_BADNAME when no favorite has the old name, APIERR_NAMEALREADYUSED when another
+// favorite has the new one; the favorite's own name is no change.
+GSErrCode ACAPI_Favorite_Rename (const GS::UniString& oldName, const GS::UniString& newName);
+
+// Deletes the favorite of the name; what chose it by name (the label of new zones) no longer
+// does. Only inside an undoable step or a named command; APIERR_BADNAME when no favorite has it.
+GSErrCode ACAPI_Favorite_Delete (const GS::UniString& name);

@@ -73,6 +73,7 @@ public:
 	// The type id decides; a variation given must match too.
 	std::vector<Favorite>  GetFavoritesByElementType (const API_ElemType& type) const;
 	Result<Favorite>       GetFavoriteByName (const GS::UniString& name) const;
+	// To the end of the folder's Favorites; one already in the folder keeps its place.
 	Result<void>           MoveFavorite (const Favorite& favorite, const FavoriteFolder& folder) const;
 
 private:

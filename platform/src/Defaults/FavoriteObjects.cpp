@@ -297,7 +297,9 @@ Result<void> FavoriteManager::MoveFavorite (const Favorite& favorite, const Favo
 		return GoneFavorite ();
 	if (FindFavoriteFolder (session.project, folder.id) == nullptr)
 		return GoneFolder ();
-	MoveFavoriteToFolder (session.project, favorite.id, folder.id);
+	// Into the folder it lies in: it keeps its place there.
+	if (FindFavoriteById (session.project, favorite.id)->folder != folder.id)
+		MoveFavoriteToFolder (session.project, favorite.id, folder.id);
 	return Ok ();
 }
 

@@ -36,6 +36,15 @@ void EraseFromFolder (ProjectState& project, UInt64 folder, UInt64 favorite)
 	std::erase (FolderOf (project, folder).favorites, favorite);
 }
 
+// What the project names a favorite by follows its renames, and lets go of it when it is erased:
+// the label favorite of new zones, today the one such reference.
+void FollowFavoriteName (ProjectState& project, const GS::UniString& was, const std::optional<GS::UniString>& now)
+{
+	std::optional<GS::UniString>& zoneLabel = project.zoneLabeling.favorite;
+	if (zoneLabel.has_value () && *zoneLabel == was)
+		zoneLabel = now;
+}
+
 void CollectFolder (const ProjectState& project, UInt64 folder, std::vector<UInt64>& folders, std::vector<UInt64>& favorites)
 {
 	const FavoriteFolderData& data = project.favoriteTree.folders.at (folder);
@@ -142,11 +151,15 @@ void ReplaceFavorite (ProjectState& project, FavoriteData data)
 		return;
 	FavoritePtr& held = project.favorites[found->second];
 	data.folder = held->folder;
-	if (held->name != data.name) {
-		project.favoriteTree.byName.erase (held->name.ToUTF8 ());
+	const GS::UniString was = held->name;
+	const bool renamed = was != data.name;
+	if (renamed) {
+		project.favoriteTree.byName.erase (was.ToUTF8 ());
 		project.favoriteTree.byName[data.name.ToUTF8 ()] = found->second;
 	}
 	held = std::make_shared<const FavoriteData> (std::move (data));
+	if (renamed)
+		FollowFavoriteName (project, was, held->name);
 }
 
 void EraseFavorite (ProjectState& project, UInt64 id)
@@ -154,6 +167,7 @@ void EraseFavorite (ProjectState& project, UInt64 id)
 	const FavoriteData* favorite = FindFavoriteById (project, id);
 	if (favorite == nullptr)
 		return;
+	FollowFavoriteName (project, favorite->name, std::nullopt);
 	EraseFromFolder (project, favorite->folder, id);
 	std::erase_if (project.favorites, [&] (const FavoritePtr& held) { return held->id == id; });
 	ReindexFavorites (project);
@@ -217,6 +231,8 @@ void DeleteFavoriteFolder (ProjectState& project, UInt64 folder)
 	CollectFolder (project, folder, folders, favorites);
 	std::erase (FolderOf (project, FolderOf (project, folder).parent).subFolders, folder);
 	const std::set<UInt64> gone (favorites.begin (), favorites.end ());
+	for (UInt64 id : favorites)
+		FollowFavoriteName (project, FindFavoriteById (project, id)->name, std::nullopt);
 	std::erase_if (project.favorites, [&] (const FavoritePtr& held) { return gone.count (held->id) != 0; });
 	for (UInt64 id : folders)
 		project.favoriteTree.folders.erase (id);
@@ -299,6 +315,8 @@ void CheckFavoriteTree (const ProjectState& project, std::vector<std::string>& b
 				break;
 			}
 	}
+	if (project.zoneLabeling.favorite.has_value () && FindFavorite (project, *project.zoneLabeling.favorite) == nullptr)
+		broken.push_back ("the labeling of new zones names the favorite \"" + project.zoneLabeling.favorite->ToUTF8 () + "\", which does not exist");
 	if (listed != project.favorites.size ())
 		broken.push_back ("favorites: the folders list " + std::to_string (listed) + " favorites, the project holds " +
 						  std::to_string (project.favorites.size ()));

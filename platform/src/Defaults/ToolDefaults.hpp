@@ -52,7 +52,8 @@ UInt64 NewFavoriteObjectId ();
 // Adds the favorite at the end of the list and of its folder (data.folder, which must exist);
 // data.id is given here. Answers the id.
 UInt64 StoreNewFavorite (ProjectState& project, FavoriteData data);
-// Replaces the favorite of data.id in place (its name may change; its folder stays).
+// Replaces the favorite of data.id in place (its name may change; its folder stays). What names
+// the favorite (the label favorite of new zones) follows a new name; erased, it names none.
 void ReplaceFavorite (ProjectState& project, FavoriteData data);
 void EraseFavorite (ProjectState& project, UInt64 id);
 // Takes the favorite out of its folder and puts it at the end of the other one.
