@@ -16990,6 +16990,83 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "RenameFavorites",
+                "version": "1.5.4",
+                "description": "Rename existing favorites.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "renames": {
+            "type": "array",
+            "description": "The Favorites to rename, each with its present and its new name; renamed in this order.",
+            "items": {
+                "$ref": "#/FavoriteRename"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "renames"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per rename, in the order of the input."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteFavorites",
+                "version": "1.5.4",
+                "description": "Delete existing favorites.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "favorites": {
+            "$ref": "#/Favorites",
+            "description": "The names of the Favorites to delete."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "favorites"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per Favorite, in the order of the input."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "GetFavoriteFolders",
                 "version": "1.8.0",
                 "description": "Returns the folder tree of the Favorites palette from its root folder: the name and path of every folder and the names of the Favorites in it.",
@@ -17179,6 +17256,48 @@ var gCommands = [{
             "additionalProperties": false,
             "required": [
                 "folder"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "MoveFavorites",
+                "version": "1.8.0",
+                "description": "Moves Favorites given by their names into a folder of the Favorites palette given by its path.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "favorites": {
+            "$ref": "#/Favorites",
+            "description": "The names of the Favorites to move."
+        },
+        "targetPath": {
+            "$ref": "#/FavoriteFolderPath",
+            "description": "The folder the Favorites move into; the empty list is the root folder."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "favorites",
+        "targetPath"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per Favorite, in the order of the input."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
             ]
         },
         {

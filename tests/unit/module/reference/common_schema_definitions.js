@@ -9423,6 +9423,21 @@ var gSchemaDefinitions = {
             "favorites",
             "subFolders"
         ]
+    },
+    "FavoriteRename": {
+        "type": "object",
+        "description": "A Favorite to rename: its present name and the name it is to get. An absent name is the empty one, which Archicad refuses.",
+        "properties": {
+            "oldName": {
+                "type": "string",
+                "description": "The present name of the Favorite."
+            },
+            "newName": {
+                "type": "string",
+                "description": "The name the Favorite is to get."
+            }
+        },
+        "additionalProperties": false
     }
 }
 ;
