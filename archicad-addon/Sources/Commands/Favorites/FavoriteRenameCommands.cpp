@@ -28,6 +28,18 @@ GS::ObjectState RenameFavoriteOfItem (const GS::ObjectState& rename)
 	return ResultOfFavoriteCall (ACAPI_Favorite_Rename (oldName, newName), "Failed to rename favorite");
 }
 
+// The names of a list field; an absent one reads as empty. False for a field that holds anything
+// but a list of texts, which the input schema keeps out of calls that pass it.
+bool ReadNames (const GS::ObjectState& parameters, const char* field, GS::Array<GS::UniString>& names)
+{
+	return parameters.Get (field, names) || !parameters.Contains (field);
+}
+
+GS::UniString InvalidParameter (const char* field)
+{
+	return GS::UniString ("Invalid '") + field + "' parameter.";
+}
+
 GS::ObjectState MoveFavoriteByName (const FavoriteManager& manager, const GS::UniString& name, const FavoriteFolder& target)
 {
 	const ACAPI::Result<ACAPI::Favorite::Favorite> favorite = manager.GetFavoriteByName (name);
@@ -44,14 +56,16 @@ GS::ObjectState MoveFavoriteByName (const FavoriteManager& manager, const GS::Un
 GS::ObjectState RenameFavoritesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
 	ObjectItems renames;
-	GetObjectItems (parameters, "renames", renames);
+	if (!GetObjectItems (parameters, "renames", renames) && parameters.Contains ("renames"))
+		return CreateErrorResponse (APIERR_BADPARS, InvalidParameter ("renames"));
 	return RunItemsInUndoableStep ("RenameFavorites", renames, RenameFavoriteOfItem);
 }
 
 GS::ObjectState DeleteFavoritesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
 	GS::Array<GS::UniString> names;
-	parameters.Get ("favorites", names);
+	if (!ReadNames (parameters, "favorites", names))
+		return CreateErrorResponse (APIERR_BADPARS, InvalidParameter ("favorites"));
 	GS::Array<GS::ObjectState> results;
 	results.SetCapacity (names.GetSize ());
 	return AnswerResultsOfUndoableStep ("DeleteFavorites", results, [&] {
@@ -63,9 +77,12 @@ GS::ObjectState DeleteFavoritesCommand::Execute (const GS::ObjectState& paramete
 GS::ObjectState MoveFavoritesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
 	GS::Array<GS::UniString> names;
-	parameters.Get ("favorites", names);
+	if (!ReadNames (parameters, "favorites", names))
+		return CreateErrorResponse (APIERR_BADPARS, InvalidParameter ("favorites"));
+	// Without a target the Favorites would land in the root unasked.
 	GS::Array<GS::UniString> targetPath;
-	parameters.Get ("targetPath", targetPath);
+	if (!parameters.Get ("targetPath", targetPath))
+		return CreateErrorResponse (APIERR_BADPARS, "Invalid or missing 'targetPath' parameter.");
 
 	GS::Array<GS::ObjectState> results;
 	results.SetCapacity (names.GetSize ());
