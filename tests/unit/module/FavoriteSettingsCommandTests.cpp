@@ -1,5 +1,6 @@
 // GetFavoriteSettings frees every memo Archicad hands out with a Favorite (its own, its marker's
 // and each sub-element's), on every path: a whole run and a refused read leave no handle behind.
+// CreateFavorite with RenameNew gives up once every numbered name is taken.
 #include "AddOnFixture.hpp"
 
 #include "GSRoot/MemoryHandles.hpp"
@@ -36,6 +37,30 @@ TEST_F (FavoriteSettingsCommandTest, EveryPathReleasesTheMemos)
 		EXPECT_EQ (acstub::LiveHandleCount (), handles) << (refused ? "a refused read" : "the whole run");
 		EXPECT_EQ (acstub::LivePtrCount (), pointers) << (refused ? "a refused read" : "the whole run");
 	}
+}
+
+TEST_F (FavoriteSettingsCommandTest, RenameNewWithEveryNumberTakenFindsNoName)
+{
+	acstub::FavoriteSpec taken;
+	taken.element.header.type = API_ElemType (API_SlabID);
+	taken.element.header.layer = API_AttributeIndex (1);
+	for (int i = 2; i <= 9999; ++i) {
+		taken.name = GS::UniString::Printf ("Floor Slab 200 (%d)", i);
+		acstub::AddFavorite (taken);
+	}
+	const size_t count = acstub::GetFavoriteNames ().size ();
+	const json answer = Execute ("CreateFavorite", { { "name", "Floor Slab 200" },
+													 { "source", { { "favoriteName", "Exterior Wall 300" } } },
+													 { "conflictPolicy", "RenameNew" } });
+	EXPECT_EQ (answer, json ({ { "error", { { "code", static_cast<Int32> (APIERR_NAMEALREADYUSED) },
+											{ "message", "Found no free name for the Favorite 'Floor Slab 200'." } } } }));
+	EXPECT_EQ (acstub::GetFavoriteNames ().size (), count);
+
+	// A numbered name is a name like any other: its own first free number follows it.
+	const json renamed = Execute ("CreateFavorite", { { "name", "Floor Slab 200 (9999)" },
+													  { "source", { { "favoriteName", "Exterior Wall 300" } } },
+													  { "conflictPolicy", "RenameNew" } });
+	EXPECT_EQ (renamed, json ({ { "name", "Floor Slab 200 (9999) (2)" }, { "outcome", "Created" }, { "folder", json::array () } }));
 }
 
 }
