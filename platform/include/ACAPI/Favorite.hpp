@@ -4,12 +4,45 @@
 
 #include "ACAPI/APIElementTypes.hpp"
 #include "ACAPI/ModifierBase.hpp"
+#include "ACAPI/Opening.hpp"
 
+#include <memory>
 #include <vector>
+
+namespace acstub::model {
+struct FavoriteData;
+}
+
+namespace ACAPI {
+
+// The settings of a tool: the Opening tool's (Element::OpeningDefault) or those a Favorite holds.
+using ElementDefault = Element::ElementDefault;
+
+}
 
 namespace ACAPI::Favorite {
 
 class Favorite;
+
+// ---- the settings a Favorite holds, as a tool's settings ----------------------------------------
+
+// A copy taken when it was read: later changes of the Favorite do not reach it.
+class FavoriteElementDefault : public ElementDefault {
+public:
+	API_ElemType GetElemType () const override;
+	// The record, memo and marker become the defaults of the type's tool, and the Favorite's
+	// classification items, category values and property values those of its default element;
+	// an Opening Favorite's settings become the Opening tool's. Entries the project no longer has
+	// are passed over. A type without a tool of its own is refused.
+	Result<void> SetAsArchicadDefault () override;
+
+private:
+	friend class Favorite;
+	friend class FavoriteManager;
+	explicit FavoriteElementDefault (std::shared_ptr<const acstub::model::FavoriteData> data) : data (std::move (data)) {}
+
+	std::shared_ptr<const acstub::model::FavoriteData> data;
+};
 
 // A handle onto a folder; calls on a folder that was deleted answer an error (the lists: none).
 class FavoriteFolder : public ObjectBase {
@@ -44,6 +77,9 @@ public:
 	Result<API_ElemType>   GetElementType () const;
 	Result<FavoriteFolder> GetParentFolder () const;
 
+	// Settings: what the Favorite holds, as the settings of its tool.
+	Result<FavoriteElementDefault> GetElementDefault () const;
+
 private:
 	friend class FavoriteManager;
 	friend class FavoriteFolder;
@@ -59,6 +95,15 @@ public:
 	explicit FavoriteManager (const API_Token& token) : token (token) {}
 
 	Result<FavoriteFolder> GetRootFolder () const;
+
+	// Settings: Favorites made from a tool's settings (FavoriteElementDefault or the Opening
+	// tool's OpeningDefault); other settings are refused with APIERR_BADPARS.
+	// A new Favorite at the end of the folder; an empty name, or one a Favorite has
+	// (APIERR_NAMEALREADYUSED), and a folder that is gone are refused.
+	Result<Favorite>       CreateFavorite (const GS::UniString& name, const FavoriteFolder& folder, const ElementDefault& settings) const;
+	// The Favorite takes the settings, and keeps its name and folder.
+	Result<void>           ChangeFavorite (const Favorite& favorite, const ElementDefault& settings) const;
+
 	// Sibling folders may share a name.
 	Result<FavoriteFolder> CreateFolder (const FavoriteFolder& parent, const GS::UniString& name) const;
 	// An empty name, or one a sibling has, is refused; the root cannot be renamed.

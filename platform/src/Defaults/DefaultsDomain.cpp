@@ -8,6 +8,7 @@
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/MemoFile.hpp"
+#include "ObjectAPI/ObjectAPIState.hpp"
 #include "Records/RecordFields.hpp"
 
 #include "ACAPI/APIHotlinks.hpp"
@@ -379,6 +380,11 @@ FavoriteData FavoriteFromJson (const ProjectState& project, const Json& json, co
 		data.categoryValues.push_back ({ ReadGuid (Member (item, "category", place), place + ".category"),
 										 ReadGuid (Member (item, "value", place), place + ".value") });
 	});
+	if (json.contains ("opening")) {
+		if (data.element.header.type.typeID != API_OpeningID)
+			throw std::runtime_error (where + ".opening: only an Opening favorite holds the Opening tool's settings");
+		data.opening = std::make_shared<const ACAPI::Element::OpeningState> (OpeningStateRead (json["opening"], where + ".opening"));
+	}
 	return data;
 }
 
@@ -479,6 +485,8 @@ Json FavoriteToJson (const FavoriteData& data)
 		values.push_back ({ { "category", GuidText (choice.category) }, { "value", GuidText (choice.value) } });
 	json["categoryValues"] = std::move (values);
 	json["properties"] = PropertiesToJson (data.properties);
+	if (data.opening != nullptr)
+		json["opening"] = OpeningStateJson (*data.opening);
 	return json;
 }
 

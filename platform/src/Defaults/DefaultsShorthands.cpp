@@ -5,6 +5,7 @@
 
 #include "Elements/ElementTypes.hpp"
 #include "Elements/MemoFile.hpp"
+#include "ObjectAPI/ObjectAPIState.hpp"
 #include "Records/RecordFields.hpp"
 
 namespace acstub {
@@ -105,6 +106,10 @@ std::string ToolDefaultsText (const std::string& typeName)
 		for (const CategoryChoice& choice : tool->second)
 			values.push_back ({ { "category", GuidText (choice.category) }, { "value", GuidText (choice.value) } });
 	json["categoryValues"] = std::move (values);
+	// The Opening tool keeps its settings beside the record, as the object interface gives them.
+	if (type.typeID == API_OpeningID)
+		json["opening"] = OpeningStateJson (session.project.openingDefault != nullptr ? *session.project.openingDefault
+																						 : objectapi::DefaultOpeningSettings ());
 	return json.dump ();
 }
 

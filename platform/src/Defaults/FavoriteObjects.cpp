@@ -11,6 +11,16 @@ using namespace acstub::model;
 using acstub::objectapi::MakeError;
 using acstub::objectapi::ObjectCall;
 
+// The Favorites palette holds settings of the tools: a type of a part of another element (a
+// segment, a stair's tread) has no tool of its own, so no Favorite of it can be placed.
+bool acstub::model::FavoriteTypeHasTool (API_ElemTypeID type)
+{
+	const ElemTypeInfo* info = FindElemTypeInfo (type);
+	if (info == nullptr)
+		return false;
+	return !info->dependent || type == API_WindowID || type == API_DoorID || type == API_SkylightID;
+}
+
 namespace ACAPI::Favorite {
 
 namespace {
@@ -42,14 +52,21 @@ Error GoneFavorite ()
 	return MakeError (APIERR_BADID, "The Favorite does not exist.");
 }
 
-// The Favorites palette holds settings of the tools: a type of a part of another element (a
-// segment, a stair's tread) has no tool of its own, so no Favorite of it can be placed.
-bool IsPlaceableType (API_ElemTypeID type)
+// What a Favorite made from the settings holds, its name, id and folder aside; none for settings
+// of a kind no Favorite stores.
+std::optional<FavoriteData> FavoriteDataOfSettings (const ProjectState& project, const ElementDefault& settings,
+													const std::shared_ptr<const FavoriteData>* favoriteSettings)
 {
-	const ElemTypeInfo* info = FindElemTypeInfo (type);
-	if (info == nullptr)
-		return false;
-	return !info->dependent || type == API_WindowID || type == API_DoorID || type == API_SkylightID;
+	if (favoriteSettings != nullptr)
+		return **favoriteSettings;
+	if (const auto* opening = dynamic_cast<const Element::OpeningDefault*> (&settings))
+		return FavoriteOfOpeningSettings (project, opening->GetValues ());
+	return std::nullopt;
+}
+
+Error UnstorableSettings ()
+{
+	return MakeError (APIERR_BADPARS, "These settings cannot be kept in a Favorite.");
 }
 
 }
@@ -136,7 +153,7 @@ bool Favorite::IsValid () const
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const FavoriteData* favorite = FindFavoriteById (session.project, id);
-	return favorite != nullptr && IsPlaceableType (favorite->element.header.type.typeID);
+	return favorite != nullptr && FavoriteTypeHasTool (favorite->element.header.type.typeID);
 }
 
 Result<GS::UniString> Favorite::GetName () const
@@ -175,6 +192,38 @@ Result<FavoriteFolder> Favorite::GetParentFolder () const
 	return FavoriteFolder (favorite->folder);
 }
 
+Result<FavoriteElementDefault> Favorite::GetElementDefault () const
+{
+	if (std::optional<Error> refused = ObjectCall ("ACAPI::Favorite::Favorite::GetElementDefault", std::to_string (id)))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const FavoriteData* favorite = FindFavoriteById (session.project, id);
+	if (favorite == nullptr)
+		return GoneFavorite ();
+	return FavoriteElementDefault (std::make_shared<const FavoriteData> (*favorite));
+}
+
+// ---- a Favorite's settings as a tool's -----------------------------------------------------------
+
+API_ElemType FavoriteElementDefault::GetElemType () const
+{
+	return data->element.header.type;
+}
+
+Result<void> FavoriteElementDefault::SetAsArchicadDefault ()
+{
+	if (std::optional<Error> refused = ObjectCall ("ACAPI::Favorite::FavoriteElementDefault::SetAsArchicadDefault", data->name.ToUTF8 ()))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	switch (MakeFavoriteTheToolDefault (session.project, *data)) {
+		case NoError: return Ok ();
+		case APIERR_BADINDEX: return MakeError (APIERR_BADINDEX, "The layer of the settings does not exist.");
+		default: return MakeError (APIERR_BADELEMENTTYPE, "The element type of the settings has no tool.");
+	}
+}
+
 // ---- the manager ---------------------------------------------------------------------------------
 
 Result<FavoriteFolder> FavoriteManager::GetRootFolder () const
@@ -182,6 +231,48 @@ Result<FavoriteFolder> FavoriteManager::GetRootFolder () const
 	if (std::optional<Error> refused = ManagerCall ("ACAPI::Favorite::FavoriteManager::GetRootFolder", token, {}, false))
 		return *refused;
 	return FavoriteFolder (RootFavoriteFolder);
+}
+
+Result<Favorite> FavoriteManager::CreateFavorite (const GS::UniString& name, const FavoriteFolder& folder, const ElementDefault& settings) const
+{
+	if (std::optional<Error> refused = ManagerCall ("ACAPI::Favorite::FavoriteManager::CreateFavorite", token, name.ToUTF8 (), true))
+		return *refused;
+	if (name.IsEmpty ())
+		return MakeError (APIERR_BADPARS, "A Favorite needs a name.");
+	const auto* favoriteSettings = dynamic_cast<const FavoriteElementDefault*> (&settings);
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ProjectState& project = session.project;
+	if (FindFavoriteFolder (project, folder.id) == nullptr)
+		return GoneFolder ();
+	if (FindFavorite (project, name) != nullptr)
+		return MakeError (APIERR_NAMEALREADYUSED, "A Favorite of this name exists already.");
+	std::optional<FavoriteData> data = FavoriteDataOfSettings (project, settings, favoriteSettings != nullptr ? &favoriteSettings->data : nullptr);
+	if (!data.has_value ())
+		return UnstorableSettings ();
+	data->name = name;
+	data->folder = folder.id;
+	return Favorite (StoreNewFavorite (project, std::move (*data)));
+}
+
+Result<void> FavoriteManager::ChangeFavorite (const Favorite& favorite, const ElementDefault& settings) const
+{
+	if (std::optional<Error> refused = ManagerCall ("ACAPI::Favorite::FavoriteManager::ChangeFavorite", token, std::to_string (favorite.id), true))
+		return *refused;
+	const auto* favoriteSettings = dynamic_cast<const FavoriteElementDefault*> (&settings);
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ProjectState& project = session.project;
+	const FavoriteData* held = FindFavoriteById (project, favorite.id);
+	if (held == nullptr)
+		return GoneFavorite ();
+	std::optional<FavoriteData> data = FavoriteDataOfSettings (project, settings, favoriteSettings != nullptr ? &favoriteSettings->data : nullptr);
+	if (!data.has_value ())
+		return UnstorableSettings ();
+	data->id = held->id;
+	data->name = held->name;
+	ReplaceFavorite (project, std::move (*data));
+	return Ok ();
 }
 
 Result<FavoriteFolder> FavoriteManager::CreateFolder (const FavoriteFolder& parent, const GS::UniString& name) const

@@ -300,6 +300,7 @@ void CheckFavoriteTree (const ProjectState& project, std::vector<std::string>& b
 		const FavoriteFolderData* folder = FindFavoriteFolder (project, favorite.folder);
 		if (folder == nullptr || std::count (folder->favorites.begin (), folder->favorites.end (), favorite.id) != 1)
 			broken.push_back (name + ": its folder does not list it once");
+		CheckFavoriteSettings (favorite, broken);
 	}
 	for (const auto& [id, folder] : tree.folders) {
 		listed += folder.favorites.size ();

@@ -35,6 +35,7 @@ struct FavoriteData {
 	std::vector<GS::Pair<API_Guid, API_Guid>>     classifications;	// (system, item)
 	std::vector<CategoryChoice>                   categoryValues;
 	std::vector<API_Property>                     properties;
+	std::shared_ptr<const ACAPI::Element::OpeningState> opening;	// an Opening Favorite's settings, only there
 };
 
 // The defaults of the type and variation: the stored ones, else those of a fresh project.
@@ -70,6 +71,19 @@ bool FolderLiesIn (const ProjectState& project, UInt64 folder, UInt64 ancestor);
 void MoveFavoriteFolder (ProjectState& project, UInt64 folder, UInt64 target);
 // Whether the favorites may change now: inside an undoable step or a named command.
 bool FavoriteChangesAllowed (const Session& session);
+// Whether the type has a tool of its own, so that a Favorite of it can be placed.
+bool FavoriteTypeHasTool (API_ElemTypeID type);
+
+// ---- the settings of favorites (FavoriteSettings.cpp) ----
+
+// The favorite's record, memo, marker and lists become the defaults of its tool (an Opening
+// favorite's settings the Opening tool's); APIERR_BADELEMENTTYPE for a type without a tool,
+// APIERR_BADINDEX for a layer the project does not have, and then nothing changed.
+GSErrCode MakeFavoriteTheToolDefault (ProjectState& project, const FavoriteData& favorite);
+// A favorite (without name, id and folder) of the Opening tool's settings and the lists of its
+// default element.
+FavoriteData FavoriteOfOpeningSettings (const ProjectState& project, const ACAPI::Element::OpeningState& settings);
+void CheckFavoriteSettings (const FavoriteData& favorite, std::vector<std::string>& broken);
 
 // The project file's "favoriteFolders" (written only when some favorite is not in the root in
 // list order), read after the favorites.

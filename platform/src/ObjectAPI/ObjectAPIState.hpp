@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ACAPI/Opening.hpp"
+#include "Core/FileValues.hpp"
 #include "Core/ProjectState.hpp"
 #include "StandIn/StoredAddPar.hpp"
 
@@ -11,6 +12,14 @@ namespace GDL {
 struct Parameters::Data {
 	acstub::StoredAddPars pars;
 };
+
+}
+
+namespace acstub::model {
+
+// The project file's form of an opening's data or of the Opening tool's settings.
+Json OpeningStateJson (const ACAPI::Element::OpeningState& state);
+ACAPI::Element::OpeningState OpeningStateRead (const Json& json, const std::string& where);
 
 }
 

@@ -166,6 +166,8 @@ OpeningFloorPlanValues OpeningFloorPlanRead (const Json& j, const std::string& w
 	return f;
 }
 
+}
+
 Json OpeningStateJson (const OpeningState& state)
 {
 	Json cuts = Json::array ();
@@ -217,6 +219,8 @@ OpeningState OpeningStateRead (const Json& json, const std::string& where)
 	state.floorPlan = OpeningFloorPlanRead (Member (json, "floorPlanParameters", where), where + ".floorPlanParameters");
 	return state;
 }
+
+namespace {
 
 void SaveOpenings (const ProjectState& project, short, Json& file)
 {

@@ -1,8 +1,12 @@
-// Giving the settings stored in Favorites to the tool defaults and to existing elements.
+// Giving the settings stored in Favorites to the tool defaults and to existing elements, and
+// making one Favorite the settings of its tool through the object interface.
 #include "Commands/Favorites/FavoritesCommands.hpp"
+
+#include "Converters/ElementTypes.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIFavorites.hpp"
+#include "ACAPI/Favorite.hpp"
 #include "Framework/ObjectItems.hpp"
 
 #include <cstring>
@@ -328,4 +332,24 @@ GS::ObjectState ApplyFavoritesToElementsCommand::Execute (const GS::ObjectState&
 			return CreateErrorResponse (APIERR_BADPARS, GS::UniString::Printf ("Unknown keepFields value '%T'.", field.ToPrintf ()));
 	}
 	return RunItemsInUndoableStep ("ApplyFavoritesToElements", items, [&] (const GS::ObjectState& item) { return ApplyFavoriteToElement (item, options); });
+}
+
+GS::ObjectState ApplyFavoriteToToolDefaultCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
+{
+	GS::UniString name;
+	parameters.Get ("favoriteName", name);
+	const ACAPI::Favorite::FavoriteManager manager (ACAPI_GetToken ());
+	ACAPI::Result<ACAPI::Favorite::Favorite> favorite = manager.GetFavoriteByName (name);
+	if (favorite.IsErr ())
+		return CreateErrorResponse (favorite.UnwrapErr ().code, GS::UniString::Printf ("The Favorite '%T' was not found.", name.ToPrintf ()));
+	ACAPI::Result<ACAPI::Favorite::FavoriteElementDefault> settings = favorite.Unwrap ().GetElementDefault ();
+	if (settings.IsErr ())
+		return CreateErrorResponse (settings.UnwrapErr ().code, GS::UniString::Printf ("Failed to get the settings of the Favorite: %T",
+																					   settings.UnwrapErr ().text.ToPrintf ()));
+	if (ACAPI::Result<void> set = settings.Unwrap ().SetAsArchicadDefault (); set.IsErr ())
+		return CreateErrorResponse (set.UnwrapErr ().code, GS::UniString::Printf ("Failed to make the Favorite's settings the tool's settings: %T",
+																				  set.UnwrapErr ().text.ToPrintf ()));
+	GS::ObjectState answer;
+	answer.Add ("elementType", GetElementTypeNonLocalizedName (settings.Unwrap ().GetElemType ().typeID));
+	return answer;
 }

@@ -17225,6 +17225,294 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "GetFavoriteSettings",
+                "version": "1.7.3",
+                "description": "Reads the stored settings of the given favorites without applying them or placing an element: the element type, the folder, the library part and GDL parameters, the marker (library part and parameters) of Window and Door favorites, and the sub-elements. A favorite without a marker has no marker field, which is not an error. The other settings of the element (pens, layer, structure, etc.) are not returned.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "favorites": {
+            "$ref": "#/Favorites"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "favorites"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "favoriteSettings": {
+            "type": "array",
+            "description": "One entry per given name, in input order.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "favorite": {
+                                "type": "string",
+                                "description": "The name of the Favorite, as given."
+                            },
+                            "elementType": {
+                                "$ref": "#/ElementType"
+                            },
+                            "folder": {
+                                "$ref": "#/FavoriteFolderPath",
+                                "description": "The folder of the Favorite; empty for the root folder."
+                            },
+                            "libPart": {
+                                "$ref": "#/LibPartDetails",
+                                "description": "The library part of the Favorite; left out when it has none or it cannot be read."
+                            },
+                            "parameters": {
+                                "type": "array",
+                                "description": "The GDL parameters stored for the Favorite; empty when it has none.",
+                                "items": {
+                                    "$ref": "#/StoredGDLParameter"
+                                }
+                            },
+                            "marker": {
+                                "type": "object",
+                                "description": "The marker of a Window or Door Favorite; left out when it has none.",
+                                "properties": {
+                                    "libPart": {
+                                        "$ref": "#/LibPartDetails",
+                                        "description": "The library part of the marker; left out when it has none or it cannot be read."
+                                    },
+                                    "parameters": {
+                                        "type": "array",
+                                        "description": "The GDL parameters stored for the marker; empty when it has none.",
+                                        "items": {
+                                            "$ref": "#/StoredGDLParameter"
+                                        }
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "parameters"
+                                ]
+                            },
+                            "subElements": {
+                                "type": "array",
+                                "description": "The stored sub-elements, in stored order.",
+                                "items": {
+                                    "type": "object",
+                                    "properties": {
+                                        "subType": {
+                                            "type": "string",
+                                            "description": "MainMarker for the main marker, Other for any other sub-element.",
+                                            "enum": [
+                                                "MainMarker",
+                                                "Other"
+                                            ]
+                                        },
+                                        "elementType": {
+                                            "$ref": "#/ElementType"
+                                        },
+                                        "libPart": {
+                                            "$ref": "#/LibPartDetails",
+                                            "description": "The library part of the sub-element; left out when it has none or it cannot be read."
+                                        },
+                                        "parameters": {
+                                            "type": "array",
+                                            "description": "The GDL parameters stored for the sub-element; empty when it has none.",
+                                            "items": {
+                                                "$ref": "#/StoredGDLParameter"
+                                            }
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "subType",
+                                        "elementType",
+                                        "parameters"
+                                    ]
+                                }
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "favorite",
+                            "elementType",
+                            "folder",
+                            "parameters",
+                            "subElements"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "favoriteSettings"
+    ]
+}
+            },{
+                "name": "CreateFavorite",
+                "version": "1.8.0",
+                "description": "Creates a Favorite in the given folder from the settings of another Favorite or of the current Opening tool default. conflictPolicy says what happens when the name is taken: fail, skip, overwrite the existing Favorite's settings or create the new one under a free name. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "name": {
+            "type": "string",
+            "description": "The name of the new Favorite."
+        },
+        "folder": {
+            "$ref": "#/FavoriteFolderPath",
+            "description": "The folder to create the Favorite in. The folder must exist. Empty or omitted = root."
+        },
+        "source": {
+            "type": "object",
+            "description": "Where the settings come from: exactly one of favoriteName and toolDefault.",
+            "properties": {
+                "favoriteName": {
+                    "type": "string",
+                    "description": "Take the settings of this Favorite."
+                },
+                "toolDefault": {
+                    "type": "string",
+                    "description": "Take the current settings of this tool.",
+                    "enum": [
+                        "Opening"
+                    ]
+                }
+            },
+            "additionalProperties": false
+        },
+        "conflictPolicy": {
+            "type": "string",
+            "description": "What happens when a Favorite has the name: Error (the default) fails, Skip leaves the existing one, OverwriteExisting gives it the settings, RenameNew creates the new one as \"Name (2)\", \"Name (3)\" and so on.",
+            "enum": [
+                "Error",
+                "Skip",
+                "OverwriteExisting",
+                "RenameNew"
+            ]
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "name",
+        "source"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "name": {
+                    "type": "string",
+                    "description": "The name of the Favorite: the given one, or the free one found with RenameNew."
+                },
+                "outcome": {
+                    "type": "string",
+                    "enum": [
+                        "Created",
+                        "Skipped",
+                        "Overwritten"
+                    ]
+                },
+                "folder": {
+                    "$ref": "#/FavoriteFolderPath",
+                    "description": "The folder of the Favorite; left out when it cannot be read."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "name",
+                "outcome"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ChangeFavorite",
+                "version": "1.8.0",
+                "description": "Gives an existing Favorite the settings of another Favorite or of the current Opening tool default. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "favoriteName": {
+            "type": "string",
+            "description": "The name of the Favorite to change."
+        },
+        "source": {
+            "type": "object",
+            "description": "Where the settings come from: exactly one of favoriteName and toolDefault.",
+            "properties": {
+                "favoriteName": {
+                    "type": "string",
+                    "description": "Take the settings of this Favorite."
+                },
+                "toolDefault": {
+                    "type": "string",
+                    "description": "Take the current settings of this tool.",
+                    "enum": [
+                        "Opening"
+                    ]
+                }
+            },
+            "additionalProperties": false
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "favoriteName",
+        "source"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "ApplyFavoriteToToolDefault",
+                "version": "1.8.0",
+                "description": "Makes the settings of the given Favorite the settings of its tool, and returns the element type of that tool. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "favoriteName": {
+            "type": "string",
+            "description": "The name of the Favorite."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "favoriteName"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elementType": {
+                    "$ref": "#/ElementType",
+                    "description": "The element type of the tool whose settings changed."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elementType"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "MoveFavoriteFolder",
                 "version": "1.8.0",
                 "description": "Moves a folder of the Favorites palette, with its Favorites and subfolders, into another folder.",
