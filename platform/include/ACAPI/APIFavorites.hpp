@@ -6,6 +6,7 @@
 #include "ACAPI/APIDefaults.hpp"
 #include "ACAPI/APIImages.hpp"
 #include "GSRoot/Optional.hpp"
+#include "InputOutput/Location.hpp"
 
 struct API_Favorite {
 	GS::UniString                                         name;
@@ -38,3 +39,25 @@ GSErrCode ACAPI_Favorite_GetNum (const API_ElemType& type, short* count, GS::Arr
 // element of its settings: the plan symbol (2D), a projection of its body (3D), or its cross section.
 // A type without a body gives the blank white image. APIERR_BADNAME when no favorite has the name.
 GSErrCode ACAPI_Favorite_GetPreviewImage (const GS::UniString& name, API_ImageViewID view, NewDisplay::NativeImage* image);
+
+// ---- Favorites files: import and export of the .prefs format ----
+
+// What an import does with a Favorite whose name the project (or the import itself) has already.
+enum API_FavoriteNameConflictResolutionPolicy {
+	API_FavoriteError     = 0,	// nothing is imported; APIERR_NAMEALREADYUSED with the name
+	API_FavoriteSkip      = 1,	// the incoming one is left out
+	API_FavoriteOverwrite = 2,	// the project's one takes the incoming settings, where it is
+	API_FavoriteAppend    = 3	// the incoming one is added as "Name (2)", the first free number
+};
+
+// Reads a .prefs file, or every .prefs file of a folder, into the folder of folderPath (made when
+// missing); with importFolders and a folder, each Favorite goes into its stored folder below it.
+// The whole input is read before anything changes: a file that is not of the format imports nothing
+// (APIERR_BADPARS). Runs as its own undoable step unless inside one. firstConflictName, when given,
+// receives the first name that collided, whatever the policy.
+GSErrCode ACAPI_Favorite_Import (const IO::Location& location, const API_FavoriteFolderHierarchy& folderPath, bool importFolders,
+								 API_FavoriteNameConflictResolutionPolicy policy, GS::UniString* firstConflictName);
+// Writes the named Favorites (null: all) into one .prefs file when the location ends in ".prefs",
+// else one .prefs file per Favorite into the folder (made when missing). A name the project lacks
+// is APIERR_BADNAME, and nothing is written.
+GSErrCode ACAPI_Favorite_Export (const IO::Location& location, const GS::Array<GS::UniString>* names);
