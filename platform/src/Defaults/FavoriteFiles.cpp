@@ -147,9 +147,9 @@ std::string ReadWholeFile (const fs::path& path)
 	throw Refused (APIERR_BADPARS, where + ": " + problem);
 }
 
-// Only the attributes and child elements named, and no text but white space.
+// Only the attributes and child elements named, and no text but white space unless it holds text.
 void CheckShape (const pugi::xml_node& node, std::initializer_list<const char*> attributes, std::initializer_list<const char*> children,
-				 const std::string& where)
+				 const std::string& where, bool holdsText = false)
 {
 	std::unordered_set<std::string> seen;
 	for (const pugi::xml_attribute& attribute : node.attributes ()) {
@@ -164,7 +164,7 @@ void CheckShape (const pugi::xml_node& node, std::initializer_list<const char*> 
 			const std::string name = child.name ();
 			if (std::none_of (children.begin (), children.end (), [&] (const char* known) { return name == known; }))
 				NotOfLayout (where, "unknown element '" + name + "'");
-		} else if (child.type () == pugi::node_pcdata || child.type () == pugi::node_cdata) {
+		} else if (!holdsText && (child.type () == pugi::node_pcdata || child.type () == pugi::node_cdata)) {
 			const std::string text = child.value ();
 			if (text.find_first_not_of (" \t\r\n") != std::string::npos)
 				NotOfLayout (where, "unexpected text");
@@ -288,7 +288,7 @@ std::vector<GS::UniString> FolderOf (const pugi::xml_node& favorite, const std::
 	CheckShape (folder, {}, { "Name" }, where + "/Folder");
 	for (const pugi::xml_node& name : folder.children ("Name")) {
 		const std::string at = where + "/Folder/Name[" + std::to_string (path.size () + 1) + "]";
-		CheckShape (name, {}, {}, at);
+		CheckShape (name, {}, {}, at, true);
 		const std::string text = TextContent (name, at);
 		if (text.empty ())
 			NotOfLayout (at, "an empty folder name");
@@ -307,7 +307,7 @@ FileFavorite FavoriteOf (const ProjectState& project, const pugi::xml_node& node
 	const GS::UniString name = NameOf (node, where);
 	favorite.folder = FolderOf (node, where);
 	const pugi::xml_node settings = OneChild (node, "Settings", true, where);
-	CheckShape (settings, {}, {}, where + "/Settings");
+	CheckShape (settings, {}, {}, where + "/Settings", true);
 	favorite.data = SettingsOf (project, name, TextContent (settings, where + "/Settings"), where + "/Settings");
 	return favorite;
 }
@@ -315,7 +315,7 @@ FileFavorite FavoriteOf (const ProjectState& project, const pugi::xml_node& node
 FileFavorite LegacyEntryOf (const ProjectState& project, const pugi::xml_node& node, const std::string& where)
 {
 	FileFavorite favorite;
-	CheckShape (node, { "name" }, {}, where);
+	CheckShape (node, { "name" }, {}, where, true);
 	favorite.data = SettingsOf (project, NameOf (node, where), TextContent (node, where), where);
 	return favorite;
 }
@@ -686,7 +686,13 @@ std::vector<const FavoriteData*> Distinct (std::vector<const FavoriteData*> favo
 GSErrCode ACAPI_Favorite_Import (const IO::Location& location, const API_FavoriteFolderHierarchy& folderPath, bool importFolders,
 								 API_FavoriteNameConflictResolutionPolicy policy, GS::UniString* firstConflictName)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Favorite_Import", LocationText (location)))
+	const auto key = [&] () {
+		Json folder = Json::array ();
+		for (const GS::UniString& name : folderPath)
+			folder.push_back (name.ToUTF8 ());
+		return Json { { "path", LocationText (location) }, { "folder", folder }, { "importFolders", importFolders }, { "policy", Int32 (policy) } }.dump ();
+	};
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Favorite_Import", key))
 		return err;
 	try {
 		const Conflicts conflicts = ConflictsOf (policy);
@@ -722,7 +728,16 @@ GSErrCode ACAPI_Favorite_Import (const IO::Location& location, const API_Favorit
 
 GSErrCode ACAPI_Favorite_Export (const IO::Location& location, const GS::Array<GS::UniString>* names)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Favorite_Export", LocationText (location)))
+	const auto key = [&] () {
+		Json listed = nullptr;
+		if (names != nullptr) {
+			listed = Json::array ();
+			for (const GS::UniString& name : *names)
+				listed.push_back (name.ToUTF8 ());
+		}
+		return Json { { "path", LocationText (location) }, { "names", listed } }.dump ();
+	};
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Favorite_Export", key))
 		return err;
 	try {
 		const fs::path path = PathOf (location);
