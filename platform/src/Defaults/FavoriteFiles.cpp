@@ -380,14 +380,22 @@ std::vector<fs::path> FilesOfFolder (const fs::path& folder, Layout layout)
 
 // ---- importing -----------------------------------------------------------------------------------
 
-GS::UniString FreeName (const GS::UniString& name, const std::unordered_set<std::string>& taken)
-{
-	for (UInt32 number = 2;; ++number) {
-		const GS::UniString candidate = name + GS::UniString (" (" + std::to_string (number) + ")");
-		if (taken.count (candidate.ToUTF8 ()) == 0)
-			return candidate;
+// The names the project has, and those the import adds before it changes anything.
+struct TakenNames {
+	const ProjectState&             project;
+	std::unordered_set<std::string> added;
+
+	bool Holds (const GS::UniString& name) const { return FindFavorite (project, name) != nullptr || added.count (name.ToUTF8 ()) != 0; }
+
+	GS::UniString FreeName (const GS::UniString& name) const
+	{
+		for (UInt32 number = 2;; ++number) {
+			const GS::UniString candidate = name + GS::UniString (" (" + std::to_string (number) + ")");
+			if (!Holds (candidate))
+				return candidate;
+		}
 	}
-}
+};
 
 // One change of the import: a new Favorite (replaced == 0) or new settings for an existing one.
 struct Change {
@@ -406,13 +414,11 @@ struct Plan {
 Plan PlanImport (const ProjectState& project, std::vector<FileFavorite> incoming, Conflicts policy, const Destination& destination)
 {
 	Plan plan;
-	std::unordered_set<std::string> taken;
-	for (const FavoritePtr& favorite : project.favorites)
-		taken.insert (favorite->name.ToUTF8 ());
-	std::unordered_map<std::string, size_t> added;		// name → its change
+	TakenNames taken { project, {} };
+	std::unordered_map<std::string, size_t> changed;		// name → its change
 	for (FileFavorite& favorite : incoming) {
 		const std::string name = favorite.data.name.ToUTF8 ();
-		const bool conflict = taken.count (name) != 0;
+		const bool conflict = taken.Holds (favorite.data.name);
 		if (conflict && plan.firstConflict.IsEmpty ())
 			plan.firstConflict = favorite.data.name;
 		if (conflict && policy == Conflicts::Error)
@@ -420,26 +426,26 @@ Plan PlanImport (const ProjectState& project, std::vector<FileFavorite> incoming
 		if (conflict && policy == Conflicts::Skip)
 			continue;
 		if (conflict && policy == Conflicts::Overwrite) {
-			if (const auto earlier = added.find (name); earlier != added.end ()) {
+			if (const auto earlier = changed.find (name); earlier != changed.end ()) {
 				plan.changes[earlier->second].data = std::move (favorite.data);
 			} else {
 				Change change;
 				change.replaced = FindFavorite (project, favorite.data.name)->id;
 				change.data = std::move (favorite.data);
-				added[name] = plan.changes.size ();
+				changed[name] = plan.changes.size ();
 				plan.changes.push_back (std::move (change));
 			}
 			continue;
 		}
 		if (conflict)
-			favorite.data.name = FreeName (favorite.data.name, taken);
+			favorite.data.name = taken.FreeName (favorite.data.name);
 		Change change;
 		change.folder = destination.path;
 		if (destination.storedFolders)
 			change.folder.insert (change.folder.end (), favorite.folder.begin (), favorite.folder.end ());
 		change.data = std::move (favorite.data);
-		taken.insert (change.data.name.ToUTF8 ());
-		added[change.data.name.ToUTF8 ()] = plan.changes.size ();
+		taken.added.insert (change.data.name.ToUTF8 ());
+		changed[change.data.name.ToUTF8 ()] = plan.changes.size ();
 		plan.changes.push_back (std::move (change));
 	}
 	return plan;
