@@ -6,6 +6,7 @@
 #include "ACAPI/APIDefaults.hpp"
 #include "ACAPI/APIImages.hpp"
 #include "GSRoot/Optional.hpp"
+#include "InputOutput/Location.hpp"
 
 struct API_Favorite {
 	GS::UniString                                         name;
@@ -50,3 +51,25 @@ GSErrCode ACAPI_Favorite_Rename (const GS::UniString& oldName, const GS::UniStri
 // Deletes the favorite of the name; what chose it by name (the label of new zones) no longer
 // does. Only inside an undoable step or a named command; APIERR_BADNAME when no favorite has it.
 GSErrCode ACAPI_Favorite_Delete (const GS::UniString& name);
+
+// ---- Favorites files: import and export of the .prefs format ----
+
+// What an import does with a Favorite whose name the project (or the import itself) has already.
+enum API_FavoriteNameConflictResolutionPolicy {
+	API_FavoriteError     = 0,	// nothing is imported; APIERR_NAMEALREADYUSED with the name
+	API_FavoriteSkip      = 1,	// the incoming one is left out
+	API_FavoriteOverwrite = 2,	// the project's one takes the incoming settings, where it is
+	API_FavoriteAppend    = 3	// the incoming one is added as "Name (2)", the first free number
+};
+
+// Reads a .prefs file, or every .prefs file of a folder, into the folder of folderPath (made when
+// missing); with importFolders and a folder, each Favorite goes into its stored folder below it.
+// The whole input is read before anything changes: a file that is not of the format imports nothing
+// (APIERR_BADPARS). Runs as its own undoable step unless inside one. firstConflictName, when given,
+// receives the first name that collided, whatever the policy.
+GSErrCode ACAPI_Favorite_Import (const IO::Location& location, const API_FavoriteFolderHierarchy& folderPath, bool importFolders,
+								 API_FavoriteNameConflictResolutionPolicy policy, GS::UniString* firstConflictName);
+// Writes the named Favorites (null: all) into one .prefs file when the location ends in ".prefs",
+// else one .prefs file per Favorite into the folder (made when missing). A name the project lacks
+// is APIERR_BADNAME, and nothing is written.
+GSErrCode ACAPI_Favorite_Export (const IO::Location& location, const GS::Array<GS::UniString>* names);

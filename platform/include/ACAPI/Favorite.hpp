@@ -5,8 +5,10 @@
 #include "ACAPI/APIElementTypes.hpp"
 #include "ACAPI/ModifierBase.hpp"
 #include "ACAPI/Opening.hpp"
+#include "InputOutput/Location.hpp"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace acstub::model {
@@ -121,7 +123,26 @@ public:
 	// To the end of the folder's Favorites; one already in the folder keeps its place.
 	Result<void>           MoveFavorite (const Favorite& favorite, const FavoriteFolder& folder) const;
 
+	// ---- Favorites files: one file per Favorite in a folder, and the older one-file list ----
+
+	// What an import does with a Favorite whose name the project (or the import itself) has already.
+	enum class ConflictPolicy { Error = 0, Skip = 1, OverwriteExisting = 2, RenameNew = 3 };
+
+	// Each import reads all its files before anything changes (a file not of its format imports
+	// nothing), and runs as its own undoable step unless inside one. Without a folder the Favorites
+	// go into the folders stored with them (the one-file list stores none: the root).
+	Result<void> ImportFavorites (const std::vector<IO::Location>& files, ConflictPolicy policy, const std::optional<FavoriteFolder>& folder) const;
+	// Every Favorite file (".xml") of the folder, in the order of their names.
+	Result<void> ImportAllFavorites (const IO::Location& folderLocation, ConflictPolicy policy, const std::optional<FavoriteFolder>& folder) const;
+	Result<void> ImportFavoritesFromLegacyPRF (const IO::Location& file, ConflictPolicy policy, const std::optional<FavoriteFolder>& folder) const;
+	// One file per Favorite, named after it, into the folder (made when missing).
+	Result<void> ExportFavorites (const std::vector<Favorite>& favorites, const IO::Location& folderLocation) const;
+	// One file; the location gets the ".prf" extension when it has none.
+	Result<void> ExportFavoritesToLegacyPRF (const std::vector<Favorite>& favorites, IO::Location& file) const;
+
 private:
+	static std::vector<UInt64> IdsOf (const std::vector<Favorite>& favorites);
+
 	API_Token token;
 };
 

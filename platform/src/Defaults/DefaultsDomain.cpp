@@ -412,8 +412,7 @@ void LoadDefaults (const Json& file, ProjectState& project, short&)
 		PutToolDefault (project, type, std::move (data));
 	});
 	ForEachListed (file, "favorites", [&] (const Json& item, const std::string& where) {
-		FavoriteData data = FavoriteFromJson (project, item, where);
-		data.properties = PropertiesFromJson (item, project, where);
+		FavoriteData data = FavoriteFromFileJson (project, item, where);
 		if (FindFavorite (project, data.name) != nullptr)
 			throw std::runtime_error (where + ".name: used twice");
 		StoreNewFavorite (project, std::move (data));
@@ -468,6 +467,13 @@ Json ToolDefaultToJson (const ToolDefaultData& data)
 	json["classificationItems"] = std::move (items);
 	json["properties"] = PropertiesToJson (data.properties);
 	return json;
+}
+
+FavoriteData FavoriteFromFileJson (const ProjectState& project, const Json& json, const std::string& where)
+{
+	FavoriteData data = FavoriteFromJson (project, json, where);
+	data.properties = PropertiesFromJson (json, project, where);
+	return data;
 }
 
 Json FavoriteToJson (const FavoriteData& data)

@@ -94,5 +94,8 @@ void CheckFavoriteTree (const ProjectState& project, std::vector<std::string>& b
 // The project file's form of a default's record and memo (and of a favorite's).
 Json ToolDefaultToJson (const ToolDefaultData& data);
 Json FavoriteToJson (const FavoriteData& data);
+// Read back: every part but the id and the folder (the favorite is in no store yet). Throws
+// std::runtime_error naming the place (where) of what does not read.
+FavoriteData FavoriteFromFileJson (const ProjectState& project, const Json& json, const std::string& where);
 
 }

@@ -16903,6 +16903,109 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "ImportFavorites",
+                "version": "1.5.0",
+                "description": "Import Favorites from a .prefs file or folder into the current project.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "path": {
+            "type": "string",
+            "description": "Absolute path on the machine that runs Archicad. \"prefs\": a Favorites file (.prefs) or a folder of them; \"xml\": the folder of Favorite files, as ExportFavorites writes it; \"legacyPRF\": the .prf file."
+        },
+        "format": {
+            "type": "string",
+            "enum": [
+                "prefs",
+                "xml",
+                "legacyPRF"
+            ],
+            "description": "The format of the files. Default: \"prefs\"."
+        },
+        "fileNames": {
+            "type": "array",
+            "items": {
+                "type": "string"
+            },
+            "description": "\"xml\" only: the names of the Favorite files in the folder to import, each a name in the folder (no '/', '\\\\' or ':', not '.' or '..'). Default: every Favorite file of the folder."
+        },
+        "targetFolder": {
+            "$ref": "#/FavoriteFolderPath",
+            "description": "The folder to import into; [] is the root. With \"xml\" and \"legacyPRF\" the folder must exist, and leaving it out keeps the folders stored with the Favorites."
+        },
+        "importFolders": {
+            "type": "boolean",
+            "description": "\"prefs\" only: when true and path is a folder, the folder structure is kept. Default: false."
+        },
+        "conflictPolicy": {
+            "type": "string",
+            "enum": [
+                "Error",
+                "Skip",
+                "Overwrite",
+                "Append",
+                "OverwriteExisting",
+                "RenameNew"
+            ],
+            "description": "How a name the project has already is resolved. \"prefs\" takes Error, Skip, Overwrite (the default) and Append, with OverwriteExisting read as Overwrite and RenameNew as Append; \"xml\" and \"legacyPRF\" take Error (the default), Skip, OverwriteExisting and RenameNew."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "path"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "firstConflictName": {
+                    "type": "string",
+                    "description": "The name that first collided, when the \"prefs\" import reports one."
+                }
+            },
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ExportFavorites",
+                "version": "1.5.0",
+                "description": "Export the project's Favorites to a .prefs file or folder.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "path": {
+            "type": "string",
+            "description": "Absolute path. \"prefs\": with the .prefs extension one file is written, otherwise the path is taken as a folder; \"xml\": the folder to write the Favorite files into; \"legacyPRF\": the .prf file to write."
+        },
+        "names": {
+            "$ref": "#/Favorites",
+            "description": "The names of the Favorites to export. Default: all."
+        },
+        "format": {
+            "type": "string",
+            "enum": [
+                "prefs",
+                "xml",
+                "legacyPRF"
+            ],
+            "description": "The format of the files. Default: \"prefs\"."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "path"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
                 "name": "ApplyFavoritesToElements",
                 "version": "1.5.4",
                 "description": "Apply the given favorites to existing elements. Only settings-type parameters are changed - geometry (position, floor, and dimensions such as a Wall's height) is left untouched, so applying a Favorite never moves the target element. A Window or Door keeps its wall, marker and placement, and takes the Favorite's library part and parameters, size included. For the hierarchical types (Stair, Railing, Curtain Wall) the settings of the sub-elements are not applied, because they are inseparable from the Favorite's own geometry. By default settings, classifications, categories and properties are all applied; each can be opted out of individually. keepFields lists fields of the target (its ID, layer, an opening's width, height and sill height, a Wall's reference line location, height and top link) that are copied back after the Favorite has been applied, so that e.g. only the library part or the wall type changes.",
