@@ -116,6 +116,9 @@ std::string FavoriteText (const GS::UniString& name)
 	if (data == nullptr)
 		return {};
 	Json json = FavoriteToJson (*data);
+	json["variation"] = data->element.header.type.variationID;
+	if (!json.contains ("marker"))
+		json["marker"] = nullptr;
 	Json folder = Json::array ();
 	for (const GS::UniString& folderName : FavoriteFolderPath (session.project, data->folder))
 		folder.push_back (folderName.ToUTF8 ());

@@ -33,9 +33,10 @@ API_Element SettingsRecord (const API_Element& given)
 		record.window.owner = record.door.owner = APINULLGuid;
 		record.window.openingBase.markerGuid = record.door.openingBase.markerGuid = APINULLGuid;
 	}
-	if (head.type.typeID == API_ObjectID)
+	if (head.type.typeID == API_ObjectID) {
 		record.object.owner = APINULLGuid;
 		record.object.ownerType = API_ZombieElemID;
+	}
 	return record;
 }
 

@@ -92,7 +92,7 @@ std::vector<CommandRow> HostCreationCommandRows ()
 		  "An element as the project file keeps it: type, story, layer, draw index, record and memo, and whether it is locked.",
 		  { { "elementId", "object", true, "{\"guid\"} of the element." } } },
 		{ "Host.GetFavorite", FavoriteAnswer,
-		  "A Favorite as the project file keeps it: type, variation, layer, record, memo, marker, classifications, category and property values, and its folder.",
+		  "A Favorite as the project file keeps it: type, variation (0 for none), layer, record, memo, marker, classifications, category and property values, and its folder.",
 		  { { "name", "string", true, "The Favorite's name, compared exactly." } } },
 		{ "Host.SetLayerLocked", SetLayerLockedAsUser,
 		  "Locks or unlocks a layer as the user does; elements on a locked layer cannot be made or edited.",
