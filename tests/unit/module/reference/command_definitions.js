@@ -16903,6 +16903,64 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "CreateFavoritesFromElements",
+                "version": "1.1.2",
+                "description": "Create favorites from the given elements.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "favoritesFromElements": {
+            "type": "array",
+            "description": "The elements whose settings become new Favorites, each with the new Favorite's name.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "favorite": {
+                        "type": "string",
+                        "description": "The name of the new Favorite."
+                    },
+                    "folder": {
+                        "$ref": "#/FavoriteFolderPath",
+                        "description": "Optional folder hierarchy in the Favorites palette to place the new favorite under. Empty/omitted = root."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "favorite"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "favoritesFromElements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per item, in the order of the input."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "ApplyFavoritesToElements",
                 "version": "1.5.4",
                 "description": "Apply the given favorites to existing elements. Only settings-type parameters are changed - geometry (position, floor, and dimensions such as a Wall's height) is left untouched, so applying a Favorite never moves the target element. A Window or Door keeps its wall, marker and placement, and takes the Favorite's library part and parameters, size included. For the hierarchical types (Stair, Railing, Curtain Wall) the settings of the sub-elements are not applied, because they are inseparable from the Favorite's own geometry. By default settings, classifications, categories and properties are all applied; each can be opted out of individually. keepFields lists fields of the target (its ID, layer, an opening's width, height and sill height, a Wall's reference line location, height and top link) that are copied back after the Favorite has been applied, so that e.g. only the library part or the wall type changes.",
@@ -16967,6 +17025,46 @@ var gCommands = [{
     "additionalProperties": false,
     "required": [
         "favoritesToApply"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per item, in the order of the input."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "UpdateFavoritesFromElements",
+                "version": "1.5.4",
+                "description": "Update existing favorites from the given elements.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "favoritesFromElements": {
+            "type": "array",
+            "description": "The existing Favorites, by name, each with the element whose settings it takes.",
+            "items": {
+                "$ref": "#/FavoritesFromElementUpdate"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "favoritesFromElements"
     ]
 },
                 "outputScheme": {

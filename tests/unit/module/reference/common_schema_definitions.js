@@ -9423,6 +9423,24 @@ var gSchemaDefinitions = {
             "favorites",
             "subFolders"
         ]
+    },
+    "FavoritesFromElementUpdate": {
+        "type": "object",
+        "description": "An existing Favorite, by its name, and the element whose settings it takes.",
+        "properties": {
+            "elementId": {
+                "$ref": "#/ElementId"
+            },
+            "favorite": {
+                "type": "string",
+                "description": "The name of the existing Favorite."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "elementId",
+            "favorite"
+        ]
     }
 }
 ;
