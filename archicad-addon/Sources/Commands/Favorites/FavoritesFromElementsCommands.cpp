@@ -10,7 +10,7 @@
 
 namespace {
 
-// Every memo part but bits 30, 62 and 63, which belong to the placed element rather than its settings.
+// Every memo part but those of bits 30, 62 and 63.
 constexpr UInt64 CapturedMemoParts = 0x3fffffffbfffffffULL;
 
 // A window's corner-window switch: 0 for a plain window.
