@@ -81,6 +81,9 @@ GSErrCode ACAPI_Classification_Import (const GS::UniString& xml, API_Classificat
 
 // ---- elements -----------------------------------------------------------------------------------
 
+// Pairs of (system guid, item guid), one per system the element is classified in, in the order
+// it got them; APIERR_BADID for a guid that names no element.
+GSErrCode ACAPI_Element_GetClassificationItems (const API_Guid& elemGuid, GS::Array<GS::Pair<API_Guid, API_Guid>>& items);
 // The element's item in the system; an unclassified element answers the null guid.
 GSErrCode ACAPI_Element_GetClassificationInSystem (const API_Guid& elemGuid, const API_Guid& systemGuid, API_ClassificationItem& item);
 GSErrCode ACAPI_Element_GetElementsWithClassification (const API_Guid& itemGuid, GS::Array<API_Guid>& elemGuids);

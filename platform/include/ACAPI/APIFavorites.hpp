@@ -73,3 +73,22 @@ GSErrCode ACAPI_Favorite_Import (const IO::Location& location, const API_Favorit
 // else one .prefs file per Favorite into the folder (made when missing). A name the project lacks
 // is APIERR_BADNAME, and nothing is written.
 GSErrCode ACAPI_Favorite_Export (const IO::Location& location, const GS::Array<GS::UniString>* names);
+
+// ---- making favorites from records and changing them ----------------------------------------
+// Both keep copies of the record's parts (the caller's memo handles stay the caller's) and need an
+// undoable step or a named command (APIERR_NEEDSUNDOSCOPE). The parts present are taken: the
+// element record, the memo, the marker (markerElem with markerMemo, a cleared markerElem for none,
+// or the one main-marker entry of subElements; windows and doors only), the property values, the
+// classifications and the category values, which must name items and values the project has
+// (APIERR_BADID; two items of one system APIERR_BADPARS).
+
+// Adds a favorite of the record's name at the end of the folder the record's folder names (the
+// root when absent). APIERR_NAMEALREADYUSED for a name a favorite has, APIERR_BADPARS for an empty
+// name or an unknown type, APIERR_BADID for a folder path that reaches no folder.
+GSErrCode ACAPI_Favorite_Create (const API_Favorite& favorite);
+
+// Gives the favorite named favorite.name (compared exactly) the record's settings; its name and
+// folder stay. A null mask takes the whole element record, else the marked fields; memoMask 0
+// takes the record's memo whole, else only those parts. APIERR_BADNAME when there is no such
+// favorite.
+GSErrCode ACAPI_Favorite_Change (const API_Favorite& favorite, const API_Element* mask, UInt64 memoMask);

@@ -225,6 +225,14 @@ GSErrCode ACAPI_Property_SetPropertyValueFromString (const GS::UniString& text, 
 
 // ---- elements ------------------------------------------------------------------------------------
 
+// The definitions of the filter that are available for the element, in the catalogue's order;
+// APIERR_BADID for a guid that names no element.
+GSErrCode ACAPI_Element_GetPropertyDefinitions (const API_Guid& elemGuid, API_PropertyDefinitionFilter filter,
+												GS::Array<API_PropertyDefinition>& definitions);
+// One record per given definition, in order, with its status for the element (a definition the
+// project does not have reads as not available); APIERR_BADID for a guid that names no element.
+GSErrCode ACAPI_Element_GetPropertyValues (const API_Guid& elemGuid, const GS::Array<API_PropertyDefinition>& definitions,
+										   GS::Array<API_Property>& properties);
 // One record per given guid that names a definition, in the given order (others left out), with
 // its status for the element; APIERR_BADID for a guid that names no element.
 GSErrCode ACAPI_Element_GetPropertyValuesByGuid (const API_Guid& elemGuid, const GS::Array<API_Guid>& propertyDefinitions,

@@ -480,6 +480,9 @@ std::vector<GS::UniString> GetFavoriteNames ();
 // header fields, record, memo); JSON texts, empty for an unknown type or element.
 std::string ToolDefaultsText (const std::string& typeName);
 std::string ElementRecordText (const API_Guid& guid);
+// The project file's form of the favorite of that exact name (record, memo, marker, lists) with
+// its variation (0 for none) and folder path; empty when there is none.
+std::string FavoriteText (const GS::UniString& name);
 // Locks or unlocks the layer as the user does in the layer settings; false when there is none.
 bool SetLayerLocked (API_AttributeIndex layer, bool locked);
 // Hides or shows the layer as the user does in the layer settings; false when there is none.

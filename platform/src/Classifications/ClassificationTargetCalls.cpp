@@ -100,6 +100,21 @@ GSErrCode CheckAttributeClassificationChange (const Session& session, const Attr
 
 // ---- elements -----------------------------------------------------------------------------------
 
+GSErrCode ACAPI_Element_GetClassificationItems (const API_Guid& elemGuid, GS::Array<GS::Pair<API_Guid, API_Guid>>& items)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_GetClassificationItems", [&] { return GuidText (elemGuid); }))
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (FindElement (session.project, elemGuid) == nullptr)
+		return APIERR_BADID;
+	items.Clear ();
+	if (const std::vector<ClassificationChoice>* choices = ElementClassificationsOf (session.project, elemGuid))
+		for (const ClassificationChoice& choice : *choices)
+			items.Push ({ choice.system, choice.item });
+	return NoError;
+}
+
 GSErrCode ACAPI_Element_GetClassificationInSystem (const API_Guid& elemGuid, const API_Guid& systemGuid, API_ClassificationItem& item)
 {
 	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_GetClassificationInSystem", [&] { return TargetKey (elemGuid, systemGuid); }))

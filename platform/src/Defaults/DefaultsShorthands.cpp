@@ -113,6 +113,24 @@ std::string ToolDefaultsText (const std::string& typeName)
 	return json.dump ();
 }
 
+std::string FavoriteText (const GS::UniString& name)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const FavoriteData* data = FindFavorite (session.project, name);
+	if (data == nullptr)
+		return {};
+	Json json = FavoriteToJson (*data);
+	json["variation"] = data->element.header.type.variationID;
+	if (!json.contains ("marker"))
+		json["marker"] = nullptr;
+	Json folder = Json::array ();
+	for (const GS::UniString& folderName : FavoriteFolderPath (session.project, data->folder))
+		folder.push_back (folderName.ToUTF8 ());
+	json["folder"] = std::move (folder);
+	return json.dump ();
+}
+
 std::string ElementRecordText (const API_Guid& guid)
 {
 	Session& session = TheSession ();

@@ -36,6 +36,14 @@ Json ElementRecordAnswer (const Json& parameters)
 	return Json::parse (text);
 }
 
+Json FavoriteAnswer (const Json& parameters)
+{
+	const std::string text = FavoriteText (GS::UniString (ReadString (parameters, "name")));
+	if (text.empty ())
+		throw RequestError { APIERR_BADNAME, "There is no Favorite with this name." };
+	return Json::parse (text);
+}
+
 Json SetLayerLockedAsUser (const Json& parameters)
 {
 	const Int32 index = ReadInteger<Int32> (parameters, "layerIndex");
@@ -83,6 +91,9 @@ std::vector<CommandRow> HostCreationCommandRows ()
 		{ "Host.GetElementRecord", ElementRecordAnswer,
 		  "An element as the project file keeps it: type, story, layer, draw index, record and memo, and whether it is locked.",
 		  { { "elementId", "object", true, "{\"guid\"} of the element." } } },
+		{ "Host.GetFavorite", FavoriteAnswer,
+		  "A Favorite as the project file keeps it: type, variation (0 for none), layer, record, memo, marker, classifications, category and property values, and its folder.",
+		  { { "name", "string", true, "The Favorite's name, compared exactly." } } },
 		{ "Host.SetLayerLocked", SetLayerLockedAsUser,
 		  "Locks or unlocks a layer as the user does; elements on a locked layer cannot be made or edited.",
 		  { { "layerIndex", "integer", true, "The layer's index." },

@@ -301,6 +301,42 @@ const DomainRegistration PropertyValuesDomain ({ "propertyValues", 560, nullptr,
 
 using namespace acstub::model;
 
+GSErrCode ACAPI_Element_GetPropertyDefinitions (const API_Guid& elemGuid, API_PropertyDefinitionFilter filter,
+												GS::Array<API_PropertyDefinition>& definitions)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_GetPropertyDefinitions", [&] { return GuidText (elemGuid); }))
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const ElementData* element = FindElement (session.project, elemGuid);
+	if (element == nullptr)
+		return APIERR_BADID;
+	definitions.Clear ();
+	for (API_PropertyDefinition& definition : AvailablePropertyDefinitions (session.project, ElementOwner (session.project, *element), filter))
+		definitions.Push (std::move (definition));
+	return NoError;
+}
+
+GSErrCode ACAPI_Element_GetPropertyValues (const API_Guid& elemGuid, const GS::Array<API_PropertyDefinition>& definitions,
+										   GS::Array<API_Property>& properties)
+{
+	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_GetPropertyValues", [&] { return GuidText (elemGuid); }))
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const ElementData* element = FindElement (session.project, elemGuid);
+	if (element == nullptr)
+		return APIERR_BADID;
+	const PropertyOwner owner = ElementOwner (session.project, *element);
+	const OwnValues own = IndexOwnValues (ElementValues (session.project, elemGuid));
+	properties.Clear ();
+	for (const API_PropertyDefinition& given : definitions) {
+		const std::optional<API_PropertyDefinition> definition = FindPropertyDefinition (session.project, given.guid);
+		properties.Push (definition.has_value () ? ElementRecord (session.project, *element, owner, own, *definition) : DefaultValueRecord (given, false));
+	}
+	return NoError;
+}
+
 GSErrCode ACAPI_Element_GetPropertyValuesByGuid (const API_Guid& elemGuid, const GS::Array<API_Guid>& propertyDefinitions,
 												 GS::Array<API_Property>& properties)
 {

@@ -16903,6 +16903,64 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "CreateFavoritesFromElements",
+                "version": "1.1.2",
+                "description": "Create favorites from the given elements.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "favoritesFromElements": {
+            "type": "array",
+            "description": "The elements whose settings become new Favorites, each with the new Favorite's name.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "favorite": {
+                        "type": "string",
+                        "description": "The name of the new Favorite."
+                    },
+                    "folder": {
+                        "$ref": "#/FavoriteFolderPath",
+                        "description": "Optional folder hierarchy in the Favorites palette to place the new favorite under. Empty/omitted = root."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "favorite"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "favoritesFromElements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per item, in the order of the input."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "ImportFavorites",
                 "version": "1.5.0",
                 "description": "Import Favorites from a .prefs file or folder into the current project.",
@@ -17070,6 +17128,46 @@ var gCommands = [{
     "additionalProperties": false,
     "required": [
         "favoritesToApply"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per item, in the order of the input."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "UpdateFavoritesFromElements",
+                "version": "1.5.4",
+                "description": "Update existing favorites from the given elements.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "favoritesFromElements": {
+            "type": "array",
+            "description": "The existing Favorites, by name, each with the element whose settings it takes.",
+            "items": {
+                "$ref": "#/FavoritesFromElementUpdate"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "favoritesFromElements"
     ]
 },
                 "outputScheme": {

@@ -9424,6 +9424,24 @@ var gSchemaDefinitions = {
             "subFolders"
         ]
     },
+    "FavoritesFromElementUpdate": {
+        "type": "object",
+        "description": "An existing Favorite, by its name, and the element whose settings it takes.",
+        "properties": {
+            "elementId": {
+                "$ref": "#/ElementId"
+            },
+            "favorite": {
+                "type": "string",
+                "description": "The name of the existing Favorite."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "elementId",
+            "favorite"
+        ]
+    },
     "FavoriteRename": {
         "type": "object",
         "description": "A Favorite to rename: its present name and the name it is to get. An absent name is the empty one, which Archicad refuses.",
