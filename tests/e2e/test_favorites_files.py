@@ -73,6 +73,18 @@ class FavoritesFilesTest(SavedSampleTestCase):
         outside = self.host.execute_ok("ImportFavorites", {"path": folder, "format": "xml", "fileNames": ["../into-office/Exterior Wall 300.xml"]})
         self.assertEqual(outside["error"]["code"], 0x81060068 - (1 << 32), outside)
 
+    def test_a_deleted_favorite_comes_back_from_its_file(self):
+        folder = self.path("brought-back")
+        self.export_wall(folder)
+        wall = self.host.execute_ok("GetFavoriteDetails", {"favorites": ["Exterior Wall 300"]})["favoriteDetails"][0]
+        deleted = self.host.execute_ok("DeleteFavorites", {"favorites": ["Exterior Wall 300"]})
+        self.assertEqual(deleted, {"executionResults": [{"success": True}]})
+        self.assertNotIn("Exterior Wall 300", self.names())
+
+        self.assertEqual(self.host.execute_ok("ImportFavorites", {"path": folder, "format": "xml"}), {})
+        self.assertIn("Exterior Wall 300", self.names())
+        self.assertEqual(self.host.execute_ok("GetFavoriteDetails", {"favorites": ["Exterior Wall 300"]})["favoriteDetails"][0], wall)
+
     def test_prefs_rename_new_keeps_both(self):
         prefs = self.path("all.prefs")
         self.assertEqual(self.host.execute_ok("ExportFavorites", {"path": prefs}), {"success": True})
