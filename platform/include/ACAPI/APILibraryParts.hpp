@@ -188,3 +188,20 @@ GSErrCode ACAPI_LibraryManagement_CheckLibraries ();
 GSErrCode ACAPI_LibraryManagement_ResetLibraries ();
 // Loads the libraries of the list anew from their folders.
 GSErrCode ACAPI_ProjectOperation_ReloadLibraries ();
+
+// ---- Looking at loaded parts ----
+// Where the part was copied from into the embedded library, else its own file. APIERR_BADINDEX for
+// an index that names no loaded part.
+GSErrCode ACAPI_LibraryManagement_GetLibPartOrigLocation (const Int32* libInd, IO::Location* location);
+// NoError when the text can stand in a GDL string literal: no control character, and not both
+// quote characters (a literal is quoted with one of them and cannot hold the other); else
+// APIERR_BADNAME.
+GSErrCode ACAPI_LibraryManagement_UsableGDLString (const GS::UniString& text);
+
+struct API_OpenLibPartInfo {
+	IO::Location  location;
+	GS::uchar_t   docuname[API_UniLibPartNameLen];
+};
+// Opens the part of the location (a loaded part's file) in a library part editor window, which
+// Host.GetLibraryPartEditors lists; APIERR_BADPARS for a file that is no loaded part.
+GSErrCode ACAPI_LibraryManagement_OpenLibraryPart (const API_OpenLibPartInfo* info);

@@ -295,6 +295,15 @@ bool SetLibraryPartFile (Int32 libInd, Int32 library, const GS::UniString& relat
 // Marks the part as a subtype that new parts may derive from.
 bool SetLibraryPartSubtype (Int32 libInd, bool isSubtype);
 
+// The library part editor windows open now (ACAPI_LibraryManagement_OpenLibraryPart), in the order
+// they came to the front: the part's index, the document name the editor shows, its file.
+struct LibraryPartEditor {
+	Int32         index = 0;
+	GS::UniString documentName;
+	std::string   path;
+};
+std::vector<LibraryPartEditor> GetLibraryPartEditors ();
+
 // A placement's parameter list starts from its part's defaults, with A and B as the part gives them
 // (A and B first; every record indexed by its place in the list).
 std::vector<StoredAddPar> LibraryPartDefaults (Int32 libInd);

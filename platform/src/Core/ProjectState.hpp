@@ -634,6 +634,9 @@ struct LibraryModel {
 	std::unordered_map<std::string, Int32> byFileName;
 	std::unordered_map<std::string, Int32> byDocumentName;
 	std::unordered_map<std::string, Int32> byUnID;
+	// The data folder the paths were resolved in: a copy of the project opened under another one
+	// (a cached read) takes its host libraries' files from there.
+	std::string dataFolder;
 };
 
 struct ProjectState {

@@ -188,8 +188,34 @@ void IndexLibraryParts (ProjectState& project)
 	}
 }
 
+void FollowDataFolder (ProjectState& project)
+{
+	const std::string now = GetDataFolder ();
+	const std::string before = project.libraries.dataFolder;
+	project.libraries.dataFolder = now;
+	if (before.empty () || before == now)
+		return;
+	LayOutHostLibraries ();
+	const auto rebased = [&] (const std::string& path) {
+		return IsWithin (path, before) ? NormalPath (now + "/" + fs::path (path).lexically_relative (before).string ()) : path;
+	};
+	std::unordered_map<std::string, Int32> byFile;
+	for (const auto& [path, index] : project.libraries.byFile)
+		byFile[rebased (path)] = index;
+	project.libraries.byFile = std::move (byFile);
+	for (LibraryPartData& data : project.libraryParts) {
+		if (!data.file.empty ())
+			data.file = rebased (data.file);
+		if (!data.origin.empty ())
+			data.origin = rebased (data.origin);
+	}
+	ResolveLibraries (project.libraries.list);
+	IndexLibraryParts (project);
+}
+
 void ReloadLibraryParts (ProjectState& project)
 {
+	project.libraries.dataFolder = GetDataFolder ();
 	LayOutHostLibraries ();
 	ResolveLibraries (project.libraries.list);
 	for (LibraryPartData& data : project.libraryParts)

@@ -169,6 +169,17 @@ StoredAddPar LibraryParFromJson (const Json& json, const std::string& where)
 
 namespace {
 
+bool SameUnits (const GS::uchar_t* a, const GS::uchar_t* b, size_t length)
+{
+	for (size_t i = 0; i < length; ++i) {
+		if (a[i] != b[i])
+			return false;
+		if (a[i] == 0)
+			return true;
+	}
+	return true;
+}
+
 const LibraryPartData* FindLibraryPart (const ProjectState& project, Int32 index)
 {
 	return LoadedPart (project, index);
@@ -193,7 +204,8 @@ void SavePartFile (const ProjectState& project, const LibraryPartData& data, Jso
 
 void SaveLibraryParts (const ProjectState& project, short, Json& file)
 {
-	if (!project.libraries.list.empty ()) {
+	// With parts the list is always written, so that a project of no libraries reads back as one.
+	if (!project.libraries.list.empty () || !project.libraryParts.empty ()) {
 		Json& libraries = file["libraries"] = Json::array ();
 		for (const LibraryEntry& entry : project.libraries.list)
 			libraries.push_back (LibraryToJson (entry));
@@ -277,12 +289,12 @@ std::string HostLibraryFolder (const LibraryEntry& entry)
 	return (std::filesystem::path (GetDataFolder ()) / entry.dataFolder).string ();
 }
 
-// The host's file of a part that the sample holds, by its unique id; "" when it has none.
-std::string HostFileOf (const std::string& unID)
+// The host's file of a part that the sample holds, by its unique id and name; "" when it has none.
+std::string HostFileOf (const LibraryPartData& data)
 {
 	const HostContent& content = TheHostContent ();
-	const auto found = content.byUnID.find (unID);
-	if (found == content.byUnID.end ())
+	const auto found = content.byUnID.find (std::string (data.part.ownUnID));
+	if (found == content.byUnID.end () || !SameUnits (content.parts[found->second].part.docu_UName, data.part.docu_UName, API_UniLibPartNameLen))
 		return {};
 	const auto& [library, relative] = content.places[found->second];
 	if (relative.empty () || library >= content.libraries.size () || content.libraries[library].dataFolder.empty ())
@@ -294,9 +306,12 @@ void LoadLibraryParts (const Json& file, ProjectState& project, short&)
 {
 	std::vector<LibraryEntry> libraries;
 	ForEachListed (file, "libraries", [&] (const Json& json, const std::string& where) { libraries.push_back (LibraryFromJson (json, where)); });
-	if (!file.contains ("libraries"))
+	// A file of before the library list: with parts, those of the libraries a new project has;
+	// without, none, as it held none before.
+	if (!file.contains ("libraries") && file.contains ("libraryParts"))
 		libraries = DefaultLibraries ();
-	KeepEmbeddedLibraryFirst (libraries);
+	if (!libraries.empty ())
+		KeepEmbeddedLibraryFirst (libraries);
 	ResolveLibraries (libraries);
 	project.libraries = {};
 	project.libraries.list = libraries;
@@ -315,7 +330,7 @@ void LoadLibraryParts (const Json& file, ProjectState& project, short&)
 			}
 			data.file = path.lexically_normal ().string ();
 		} else {
-			data.file = HostFileOf (std::string (data.part.ownUnID));
+			data.file = HostFileOf (data);
 			heldAsBefore.insert (project.libraryParts.size ());
 		}
 		if (!data.file.empty ())
@@ -364,17 +379,6 @@ void CheckLibraries (const ProjectState& project, std::vector<std::string>& brok
 		broken.push_back ("libraries: the embedded library is not first");
 }
 
-bool SameUnits (const GS::uchar_t* a, const GS::uchar_t* b, size_t length)
-{
-	for (size_t i = 0; i < length; ++i) {
-		if (a[i] != b[i])
-			return false;
-		if (a[i] == 0)
-			return true;
-	}
-	return true;
-}
-
 const LibraryPartData* SearchLibraryPart (const ProjectState& project, const API_LibPart& wanted)
 {
 	if (wanted.docu_UName[0] != 0) {
@@ -406,13 +410,18 @@ const std::vector<LibraryPartData>& BuiltInLibraryParts ()
 	static const std::vector<LibraryPartData> parts = [] {
 		std::vector<LibraryPartData> list = TheHostContent ().parts;
 		for (LibraryPartData& data : list)
-			data.file = HostFileOf (std::string (data.part.ownUnID));
+			data.file = HostFileOf (data);
 		return list;
 	}();
 	return parts;
 }
 
-const DomainRegistration LibraryDomain ({ "libraryParts", 250, nullptr, nullptr, SaveLibraryParts, LoadLibraryParts, nullptr, nullptr, CheckLibraries, RestoreLibraries });
+void FollowDataFolderOfOpenedProject (Session& session, ResetDepth)
+{
+	FollowDataFolder (session.project);
+}
+
+const DomainRegistration LibraryDomain ({ "libraryParts", 250, nullptr, FollowDataFolderOfOpenedProject, SaveLibraryParts, LoadLibraryParts, nullptr, nullptr, CheckLibraries, RestoreLibraries });
 
 }
 
@@ -429,9 +438,14 @@ void LayOutHostLibraries ()
 	static std::mutex mutex;
 	static std::set<std::string> laidOut;
 	std::lock_guard lock (mutex);
-	if (!laidOut.insert (GetDataFolder ()).second)
-		return;
 	const HostContent& content = TheHostContent ();
+	// Once per data folder, and again when its libraries were taken away.
+	const bool present = std::all_of (content.libraries.begin (), content.libraries.end (), [] (const LibraryEntry& entry) {
+		std::error_code ignored;
+		return entry.dataFolder.empty () || std::filesystem::is_directory (HostLibraryFolder (entry), ignored);
+	});
+	if (!laidOut.insert (GetDataFolder ()).second && present)
+		return;
 	for (const LibraryEntry& entry : content.libraries) {
 		if (entry.dataFolder.empty ())
 			continue;

@@ -25,6 +25,9 @@ void ResolveLibraries (std::vector<LibraryEntry>& list);
 // (by its file), a new one takes the next; parts no longer found stay as unloaded indices. Parts the
 // project holds without a file stay loaded as they are.
 void ReloadLibraryParts (ProjectState& project);
+// A project read under another data folder (a cached read installed again) takes its paths below
+// the data folder from the current one.
+void FollowDataFolder (ProjectState& project);
 // Rebuilds the look-up tables from the part list.
 void IndexLibraryParts (ProjectState& project);
 
