@@ -10,6 +10,8 @@ import xml.etree.ElementTree as ElementTree
 
 from orvak_host import SavedSampleTestCase
 
+BAD_INDEX = -2130313114     # 0x81060066 as the answers carry it
+
 CRATE = """<?xml version="1.0" encoding="UTF-8"?>
 <LibraryPart format="1" type="4" fileKind="0" subtype="false" placeable="true">
 \t<DocumentName>Crate</DocumentName>
@@ -24,8 +26,11 @@ class LibrariesTest(SavedSampleTestCase):
 
     folder_prefix = "libraries-"
 
+    def listing(self, **filter):
+        return self.host.execute_ok("GetAvailableLibraryParts", filter)
+
     def parts(self, **filter):
-        answer = self.host.execute_ok("GetAvailableLibraryParts", filter)
+        answer = self.listing(**filter)
         self.assertEqual((answer["skippedCount"], answer["skippedSample"]), (0, []))
         return answer["libraryParts"]
 
@@ -55,8 +60,11 @@ class LibrariesTest(SavedSampleTestCase):
         self.assertEqual(self.host.execute_ok("SetLibraries", {"libraries": []}), {"success": True})
         self.assertEqual(self.library_types(), [("Embedded Library", "EmbeddedLibrary"), ("Orvak Built-in Library", "BuiltInLibrary"),
                                                 ("Orvak Furniture Package", "BuiltInLibrary")])
-        # The part is no longer loaded; every other part keeps its index.
-        self.assertEqual(self.parts(), before)
+        # The part is no longer loaded, its index stays taken (unreadable), and every other part
+        # keeps its index.
+        listing = self.listing()
+        self.assertEqual(listing["libraryParts"], before)
+        self.assertEqual((listing["skippedCount"], listing["skippedSample"]), (1, [{"index": crate["index"], "code": BAD_INDEX}]))
         self.assertTrue(os.path.isfile(part_file), "the library's files stay where they are")
         self.assertEqual(self.host.execute_ok("CheckLibraries"), {"success": True})
 

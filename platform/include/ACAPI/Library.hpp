@@ -39,9 +39,10 @@ public:
 
 private:
 	friend class LibraryManager;
-	explicit Library (const GS::UniString& path) : path (path) {}
+	Library (const GS::UniString& path, size_t position) : path (path), position (position) {}
 
 	GS::UniString path;
+	size_t        position;		// where the library was in the list: found there at once while it stays
 };
 
 // Every library: the predicate of FindLibraries that selects all.

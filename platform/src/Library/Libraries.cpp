@@ -78,12 +78,22 @@ bool IsPartFile (const fs::path& path)
 	return path.extension () == PartFileExtension || IsPictureFile (path.string ());
 }
 
-// The part files under a folder, in path order, so every load walks them alike.
+// A library is a folder tree of parts, not a disk: a folder given by mistake (the root, a home
+// folder) is walked only this far, so loading it cannot take the host down with it.
+constexpr int MaxLibraryDepth = 32;
+constexpr size_t MaxLibraryEntries = 200000;
+
+// The part files under a folder, in path order, so every load walks them alike. Links to folders
+// are not followed.
 std::vector<std::string> PartFilesUnder (const std::string& folder)
 {
 	std::vector<std::string> files;
 	std::error_code error;
-	for (fs::recursive_directory_iterator it (folder, fs::directory_options::skip_permission_denied, error), end; !error && it != end; it.increment (error)) {
+	size_t visited = 0;
+	for (fs::recursive_directory_iterator it (folder, fs::directory_options::skip_permission_denied, error), end;
+		 !error && it != end && visited < MaxLibraryEntries; it.increment (error), ++visited) {
+		if (it.depth () >= MaxLibraryDepth)
+			it.disable_recursion_pending ();
 		if (it->is_regular_file (error) && IsPartFile (it->path ()))
 			files.push_back (it->path ().string ());
 	}
@@ -443,6 +453,10 @@ GSErrCode ACAPI_LibraryManagement_SetLibraries (const GS::Array<API_LibraryInfo>
 		return APIERR_BADPARS;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
+	std::vector<const LibraryEntry*> hostLibraries;
+	for (const LibraryEntry& known : session.project.libraries.list)
+		if (!known.dataFolder.empty ())
+			hostLibraries.push_back (&known);
 	std::vector<LibraryEntry> list;
 	for (const API_LibraryInfo& info : *activeLibs) {
 		if (!IsUsableRecord (info))
@@ -450,11 +464,11 @@ GSErrCode ACAPI_LibraryManagement_SetLibraries (const GS::Array<API_LibraryInfo>
 		LibraryEntry entry;
 		entry.info = info;
 		// A host library keeps its place under the data folder, found by its location.
-		for (const LibraryEntry& known : session.project.libraries.list)
-			if (!known.dataFolder.empty () && known.info.location == info.location) {
-				entry.dataFolder = known.dataFolder;
-				entry.info.readOnly = known.info.readOnly;
-				entry.package = known.package;
+		for (const LibraryEntry* known : hostLibraries)
+			if (known->info.location == info.location) {
+				entry.dataFolder = known->dataFolder;
+				entry.info.readOnly = known->info.readOnly;
+				entry.package = known->package;
 			}
 		if (entry.info.name.IsEmpty () && info.libraryType != API_EmbeddedLibrary) {
 			IO::Name last;

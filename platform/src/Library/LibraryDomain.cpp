@@ -317,7 +317,7 @@ void LoadLibraryParts (const Json& file, ProjectState& project, short&)
 	project.libraries.list = libraries;
 	// Parts a project held before its parts were files keep their data until the libraries are
 	// loaded again; those of the host's libraries take their file there.
-	std::set<size_t> heldAsBefore;
+	std::vector<size_t> heldAsBefore;
 	ForEachListed (file, "libraryParts", [&] (const Json& json, const std::string& where) {
 		LibraryPartData data = LibraryPartFromJson (json, where, static_cast<Int32> (project.libraryParts.size ()) + 1);
 		if (json.contains ("file")) {
@@ -331,27 +331,27 @@ void LoadLibraryParts (const Json& file, ProjectState& project, short&)
 			data.file = path.lexically_normal ().string ();
 		} else {
 			data.file = HostFileOf (data);
-			heldAsBefore.insert (project.libraryParts.size ());
+			heldAsBefore.push_back (project.libraryParts.size ());
 		}
 		if (!data.file.empty ())
 			CopyToFixedText (data.part.file_UName, GS::UniString (std::filesystem::path (data.file).filename ().string ().c_str ()));
 		project.libraryParts.push_back (std::move (data));
 	});
-	std::vector<LibraryPartData> kept;
-	for (size_t i : heldAsBefore)
-		kept.push_back (project.libraryParts[i]);
-	IndexLibraryParts (project);
-	ReloadLibraryParts (project);
-	size_t next = 0;
-	for (size_t i : heldAsBefore) {
-		LibraryPartData& slot = project.libraryParts[i];
-		LibraryPartData& before = kept[next++];
-		before.editable = slot.editable;
-		before.revision = slot.revision;
-		slot = std::move (before);
-		slot.loaded = true;
+	// A file of before loads its own parts only, as it did; its libraries are read when they are
+	// loaded again. A file of now reads the parts' files and what its libraries hold beside them.
+	if (!file.contains ("libraries")) {
+		LayOutHostLibraries ();
+		project.libraries.dataFolder = GetDataFolder ();
+		for (size_t i : heldAsBefore) {
+			LibraryPartData& data = project.libraryParts[i];
+			const LibraryEntry* library = data.file.empty () ? nullptr : LibraryHolding (project, data.file);
+			data.editable = library == nullptr || (!library->info.readOnly && !library->package.has_value ());
+		}
+		IndexLibraryParts (project);
+		return;
 	}
 	IndexLibraryParts (project);
+	ReloadLibraryParts (project);
 }
 
 void CheckLibraries (const ProjectState& project, std::vector<std::string>& broken)

@@ -27,31 +27,35 @@ std::string PathOf (const GS::UniString& path)
 	return path.ToUTF8 ();
 }
 
-// The library of the list with the location, or null.
-const LibraryEntry* FindLibrary (const ProjectState& project, const GS::UniString& path)
+// The library of the list with the location: at its position while it stays there, else the
+// first with the location, or null.
+const LibraryEntry* FindLibrary (const ProjectState& project, const GS::UniString& path, size_t position)
 {
 	const IO::Location location (path);
-	for (const LibraryEntry& entry : project.libraries.list)
+	const std::vector<LibraryEntry>& list = project.libraries.list;
+	if (position < list.size () && list[position].info.location == location)
+		return &list[position];
+	for (const LibraryEntry& entry : list)
 		if (entry.info.location == location)
 			return &entry;
 	return nullptr;
 }
 
 template <typename T>
-Result<T> WithLibrary (const GS::UniString& path, const std::function<Result<T> (const LibraryEntry&)>& read)
+Result<T> WithLibrary (const GS::UniString& path, size_t position, const std::function<Result<T> (const LibraryEntry&)>& read)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	const LibraryEntry* entry = FindLibrary (session.project, path);
+	const LibraryEntry* entry = FindLibrary (session.project, path, position);
 	if (entry == nullptr)
 		return MakeError (APIERR_DELETED);
 	return read (*entry);
 }
 
 template <typename T>
-Result<T> WithPackage (const GS::UniString& path, const std::function<T (const PackageManifest&)>& read)
+Result<T> WithPackage (const GS::UniString& path, size_t position, const std::function<T (const PackageManifest&)>& read)
 {
-	return WithLibrary<T> (path, [&] (const LibraryEntry& entry) -> Result<T> {
+	return WithLibrary<T> (path, position, [&] (const LibraryEntry& entry) -> Result<T> {
 		if (!entry.package.has_value ())
 			return MakeError (APIERR_BADPARS, "The library is not a package.");
 		return read (*entry.package);
@@ -64,70 +68,70 @@ GSErrCode Library::CheckAlive () const
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	return FindLibrary (session.project, path) != nullptr ? NoError : APIERR_DELETED;
+	return FindLibrary (session.project, path, position) != nullptr ? NoError : APIERR_DELETED;
 }
 
 Result<IO::Location> Library::GetLocation () const
 {
 	if (std::optional<Error> refused = ObjectCall ("ACAPI::Library::Library::GetLocation", PathOf (path)))
 		return *refused;
-	return WithLibrary<IO::Location> (path, [] (const LibraryEntry& entry) -> Result<IO::Location> { return entry.info.location; });
+	return WithLibrary<IO::Location> (path, position, [] (const LibraryEntry& entry) -> Result<IO::Location> { return entry.info.location; });
 }
 
 Result<GS::UniString> Library::GetName () const
 {
 	if (std::optional<Error> refused = ObjectCall ("ACAPI::Library::Library::GetName", PathOf (path)))
 		return *refused;
-	return WithLibrary<GS::UniString> (path, [] (const LibraryEntry& entry) -> Result<GS::UniString> { return entry.info.name; });
+	return WithLibrary<GS::UniString> (path, position, [] (const LibraryEntry& entry) -> Result<GS::UniString> { return entry.info.name; });
 }
 
 Result<bool> Library::IsPackage () const
 {
 	if (std::optional<Error> refused = ObjectCall ("ACAPI::Library::Library::IsPackage", PathOf (path)))
 		return *refused;
-	return WithLibrary<bool> (path, [] (const LibraryEntry& entry) -> Result<bool> { return entry.package.has_value (); });
+	return WithLibrary<bool> (path, position, [] (const LibraryEntry& entry) -> Result<bool> { return entry.package.has_value (); });
 }
 
 Result<GS::Guid> Library::GetPackageID () const
 {
 	if (std::optional<Error> refused = ObjectCall ("ACAPI::Library::Library::GetPackageID", PathOf (path)))
 		return *refused;
-	return WithPackage<GS::Guid> (path, [] (const PackageManifest& package) { return APIGuid2GSGuid (package.id); });
+	return WithPackage<GS::Guid> (path, position, [] (const PackageManifest& package) { return APIGuid2GSGuid (package.id); });
 }
 
 Result<UInt32> Library::GetPackageMainVersion () const
 {
 	if (std::optional<Error> refused = ObjectCall ("ACAPI::Library::Library::GetPackageMainVersion", PathOf (path)))
 		return *refused;
-	return WithPackage<UInt32> (path, [] (const PackageManifest& package) { return package.mainVersion; });
+	return WithPackage<UInt32> (path, position, [] (const PackageManifest& package) { return package.mainVersion; });
 }
 
 Result<UInt32> Library::GetPackageSubVersion () const
 {
 	if (std::optional<Error> refused = ObjectCall ("ACAPI::Library::Library::GetPackageSubVersion", PathOf (path)))
 		return *refused;
-	return WithPackage<UInt32> (path, [] (const PackageManifest& package) { return package.subVersion; });
+	return WithPackage<UInt32> (path, position, [] (const PackageManifest& package) { return package.subVersion; });
 }
 
 Result<UInt32> Library::GetPackageMinACVersion () const
 {
 	if (std::optional<Error> refused = ObjectCall ("ACAPI::Library::Library::GetPackageMinACVersion", PathOf (path)))
 		return *refused;
-	return WithPackage<UInt32> (path, [] (const PackageManifest& package) { return package.minArchicadVersion; });
+	return WithPackage<UInt32> (path, position, [] (const PackageManifest& package) { return package.minArchicadVersion; });
 }
 
 Result<UInt32> Library::GetPackageMinACBuildNumber () const
 {
 	if (std::optional<Error> refused = ObjectCall ("ACAPI::Library::Library::GetPackageMinACBuildNumber", PathOf (path)))
 		return *refused;
-	return WithPackage<UInt32> (path, [] (const PackageManifest& package) { return package.minArchicadBuildNumber; });
+	return WithPackage<UInt32> (path, position, [] (const PackageManifest& package) { return package.minArchicadBuildNumber; });
 }
 
 Result<std::vector<Library::Dependency>> Library::GetPackageDependencies () const
 {
 	if (std::optional<Error> refused = ObjectCall ("ACAPI::Library::Library::GetPackageDependencies", PathOf (path)))
 		return *refused;
-	return WithPackage<std::vector<Dependency>> (path, [] (const PackageManifest& package) {
+	return WithPackage<std::vector<Dependency>> (path, position, [] (const PackageManifest& package) {
 		std::vector<Dependency> list;
 		for (const PackageDependency& dependency : package.dependencies)
 			list.push_back ({ dependency.name, APIGuid2GSGuid (dependency.packageId), dependency.version });
@@ -253,21 +257,20 @@ Result<void> Modifier::DeleteBackwardMigrationScript () { return SetScript (stat
 std::vector<Library> LibraryManager::FindLibraries (const std::function<bool (const Library&)>& predicate) const
 {
 	ObjectCall ("ACAPI::Library::LibraryManager::FindLibraries");
-	std::vector<GS::UniString> paths;
+	std::vector<Library> all;
 	{
 		Session& session = TheSession ();
 		Lock lock (session.mutex);
 		ResolveLibraries (session.project.libraries.list);
-		for (const LibraryEntry& entry : session.project.libraries.list)
-			if (!entry.info.location.IsEmpty ())
-				paths.push_back (entry.info.location.ToDisplayText ());
+		const std::vector<LibraryEntry>& list = session.project.libraries.list;
+		for (size_t i = 0; i < list.size (); ++i)
+			if (!list[i].info.location.IsEmpty ())
+				all.push_back (Library (list[i].info.location.ToDisplayText (), i));
 	}
 	std::vector<Library> libraries;
-	for (const GS::UniString& path : paths) {
-		Library library (path);
+	for (const Library& library : all)
 		if (!predicate || predicate (library))
 			libraries.push_back (library);
-	}
 	return libraries;
 }
 

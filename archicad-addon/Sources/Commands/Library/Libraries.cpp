@@ -5,6 +5,10 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/Library.hpp"
 
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -40,22 +44,43 @@ GS::Array<API_LibraryInfo> LocalLibrariesFromParameters (const GS::ObjectState& 
 	return libraries;
 }
 
-// The library object of the record: the one of its location and name, else the only one of its
-// location (none when several share the location and none has the name).
-const ACAPI::Library::Library* FindLibraryObject (const std::vector<ACAPI::Library::Library>& objects, const API_LibraryInfo& record)
+// The library objects with what the search reads of each, read once: their location and name.
+struct LibraryObjectData {
+	const ACAPI::Library::Library* object;
+	std::optional<GS::UniString>   name;		// none when it cannot be read
+};
+
+// The objects whose location can be read, by that location (its display text), in their order.
+using LibraryObjectsByLocation = std::unordered_map<std::string, std::vector<LibraryObjectData>>;
+
+LibraryObjectsByLocation IndexLibraryObjects (const std::vector<ACAPI::Library::Library>& objects)
 {
-	const ACAPI::Library::Library* candidate = nullptr;
-	bool ambiguous = false;
+	LibraryObjectsByLocation index;
 	for (const ACAPI::Library::Library& object : objects) {
 		const ACAPI::Result<IO::Location> location = object.GetLocation ();
-		if (location.IsErr () || !(location.Unwrap () == record.location))
+		if (location.IsErr ())
 			continue;
 		const ACAPI::Result<GS::UniString> name = object.GetName ();
-		if (name.IsOk () && name.Unwrap () == record.name)
-			return &object;
+		index[location.Unwrap ().ToDisplayText ().ToUTF8 ()].push_back ({ &object, name.IsOk () ? std::optional (name.Unwrap ()) : std::nullopt });
+	}
+	return index;
+}
+
+// The library object of the record: the one of its location and name, else the only one of its
+// location (none when several share the location and none has the name).
+const ACAPI::Library::Library* FindLibraryObject (const LibraryObjectsByLocation& objects, const API_LibraryInfo& record)
+{
+	const auto found = objects.find (record.location.ToDisplayText ().ToUTF8 ());
+	if (found == objects.end ())
+		return nullptr;
+	const ACAPI::Library::Library* candidate = nullptr;
+	bool ambiguous = false;
+	for (const LibraryObjectData& data : found->second) {
+		if (data.name.has_value () && *data.name == record.name)
+			return data.object;
 		if (candidate != nullptr)
 			ambiguous = true;
-		candidate = &object;
+		candidate = data.object;
 	}
 	return ambiguous ? nullptr : candidate;
 }
@@ -86,7 +111,7 @@ GS::ObjectState PackageOf (const ACAPI::Library::Library& library)
 	return package;
 }
 
-GS::ObjectState LibraryObject (const API_LibraryInfo& record, const std::vector<ACAPI::Library::Library>& objects)
+GS::ObjectState LibraryObject (const API_LibraryInfo& record, const LibraryObjectsByLocation& objects)
 {
 	GS::ObjectState library;
 	library.Add ("name", record.name);
@@ -129,10 +154,11 @@ GS::ObjectState GetLibrariesCommand::Execute (const GS::ObjectState&, GS::Proces
 	std::vector<ACAPI::Library::Library> objects;
 	if (ACAPI::Result<ACAPI::Library::LibraryManager> manager = ACAPI::Library::GetLibraryManager (); manager.IsOk ())
 		objects = manager.Unwrap ().FindLibraries (ACAPI::Library::SelectAllLibraries);
+	const LibraryObjectsByLocation index = IndexLibraryObjects (objects);
 	GS::ObjectState answer;
 	const auto add = answer.AddList<GS::ObjectState> ("libraries");
 	for (const API_LibraryInfo& record : records)
-		add (LibraryObject (record, objects));
+		add (LibraryObject (record, index));
 	return answer;
 }
 
@@ -155,12 +181,13 @@ GS::ObjectState AddLibrariesCommand::Execute (const GS::ObjectState& parameters,
 	GS::Array<API_LibraryInfo> libraries;
 	if (ACAPI_LibraryManagement_GetLibraries (&libraries, nullptr) != NoError)
 		return CreateFailedExecutionResult (LibraryListUnreadable, "Failed to read the libraries.");
+	// The locations of the list, with those appended so far.
+	std::unordered_set<std::string> listed;
+	for (const API_LibraryInfo& known : libraries)
+		listed.insert (known.location.ToDisplayText ().ToUTF8 ());
 	bool appended = false;
 	for (const API_LibraryInfo& record : LocalLibrariesFromParameters (parameters)) {
-		bool loaded = false;
-		for (const API_LibraryInfo& known : libraries)
-			loaded = loaded || known.location == record.location;
-		if (!loaded) {
+		if (listed.insert (record.location.ToDisplayText ().ToUTF8 ()).second) {
 			libraries.Push (record);
 			appended = true;
 		}
