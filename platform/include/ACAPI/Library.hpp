@@ -9,6 +9,7 @@
 #include "InputOutput/Location.hpp"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace ACAPI::Library {
@@ -65,9 +66,10 @@ public:
 
 private:
 	friend class LibraryManager;
-	explicit LibPart (const GS::UniString& path) : path (path) {}
+	LibPart (const std::string& file, Int32 index) : file (file), index (index) {}
 
-	GS::UniString path;
+	std::string file;		// the part's file, as the part tables hold it
+	Int32       index;		// its index while it is loaded from that file
 };
 
 // A part file, loaded or not.

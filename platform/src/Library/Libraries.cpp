@@ -281,7 +281,10 @@ Int32 FindIn (const std::unordered_map<std::string, Int32>& table, const std::st
 
 Int32 LoadedPartByFile (const ProjectState& project, const std::string& path)
 {
-	const Int32 index = FindIn (project.libraries.byFile, NormalPath (path));
+	// The tables hold the normal form; most callers hand it over already.
+	Int32 index = FindIn (project.libraries.byFile, path);
+	if (index == 0)
+		index = FindIn (project.libraries.byFile, NormalPath (path));
 	return LoadedPart (project, index) != nullptr ? index : 0;
 }
 

@@ -27,6 +27,23 @@ std::string PathOf (const GS::UniString& path)
 	return path.ToUTF8 ();
 }
 
+// The object call of the function, with the key made only when someone looks: listings call
+// these once per part.
+template <typename Key>
+std::optional<Error> Refused (const char* function, Key&& key)
+{
+	return acstub::IsCallObserved () ? ObjectCall (function, key ()) : std::nullopt;
+}
+
+// The loaded part at the index while it is still the one of the file.
+const LibraryPartData* PartOfHandle (const ProjectState& project, const std::string& file, Int32 index)
+{
+	const LibraryPartData* data = LoadedPart (project, index);
+	if (data != nullptr && data->file == file)
+		return data;
+	return LoadedPart (project, LoadedPartByFile (project, file));
+}
+
 // The library of the list with the location: at its position while it stays there, else the
 // first with the location, or null.
 const LibraryEntry* FindLibrary (const ProjectState& project, const GS::UniString& path, size_t position)
@@ -148,16 +165,16 @@ GSErrCode LibPart::CheckAlive () const
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	return LoadedPartByFile (session.project, PathOf (path)) != 0 ? NoError : APIERR_DELETED;
+	return PartOfHandle (session.project, file, index) != nullptr ? NoError : APIERR_DELETED;
 }
 
 Result<LibPartType> LibPart::GetType () const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::Library::LibPart::GetType", PathOf (path)))
+	if (std::optional<Error> refused = Refused ("ACAPI::Library::LibPart::GetType", [&] { return file; }))
 		return *refused;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	const LibraryPartData* data = LoadedPart (session.project, LoadedPartByFile (session.project, PathOf (path)));
+	const LibraryPartData* data = PartOfHandle (session.project, file, index);
 	if (data == nullptr)
 		return MakeError (APIERR_DELETED);
 	return static_cast<LibPartType> (data->content.fileKind);
@@ -276,23 +293,25 @@ std::vector<Library> LibraryManager::FindLibraries (const std::function<bool (co
 
 Result<LibPart> LibraryManager::GetLibPartByName (const GS::UniString& fileName) const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::Library::LibraryManager::GetLibPartByName", fileName.ToUTF8 ()))
+	const std::string name = fileName.ToUTF8 ();
+	if (std::optional<Error> refused = Refused ("ACAPI::Library::LibraryManager::GetLibPartByName", [&] { return name; }))
 		return *refused;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	const LibraryPartData* data = LoadedPart (session.project, LoadedPartByFileName (session.project, fileName.ToUTF8 ()));
+	const Int32 index = LoadedPartByFileName (session.project, name);
+	const LibraryPartData* data = LoadedPart (session.project, index);
 	if (data == nullptr || data->file.empty ())
 		return MakeError (APIERR_BADNAME, "No loaded library part has the name.");
-	return LibPart (GS::UniString (data->file.c_str ()));
+	return LibPart (data->file, index);
 }
 
 Result<GSMObject> LibraryManager::GetGSMObjectOfLibPart (const LibPart& libPart) const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::Library::LibraryManager::GetGSMObjectOfLibPart", PathOf (libPart.path)))
+	if (std::optional<Error> refused = ObjectCall ("ACAPI::Library::LibraryManager::GetGSMObjectOfLibPart", libPart.file))
 		return *refused;
 	if (GSErrCode gone = libPart.CheckAlive (); gone != NoError)
 		return MakeError (gone);
-	return GSMObject (libPart.path);
+	return GSMObject (GS::UniString (libPart.file.c_str ()));
 }
 
 Result<LibPart> LibraryManager::GetLibPartByGSMObject (const GSMObject& object) const
@@ -301,9 +320,10 @@ Result<LibPart> LibraryManager::GetLibPartByGSMObject (const GSMObject& object) 
 		return *refused;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	if (LoadedPartByFile (session.project, PathOf (object.path)) == 0)
+	const Int32 index = LoadedPartByFile (session.project, PathOf (object.path));
+	if (index == 0)
 		return MakeError (APIERR_BADID, "The file is not among the loaded library parts.");
-	return LibPart (object.path);
+	return LibPart (session.project.libraryParts[static_cast<size_t> (index) - 1].file, index);
 }
 
 Result<LibraryManager> GetLibraryManager ()
