@@ -62,6 +62,7 @@ Int32 AddLibraryPart (API_LibTypeID kind, const GS::UniString& name, double a, d
 	data.a = a;
 	data.b = b;
 	data.params = params;
+	CopyToFixedText (data.part.file_UName, name + PartFileExtension);
 	session.project.libraryParts.push_back (data);
 	IndexLibraryParts (session.project);
 	return data.part.index;
@@ -333,8 +334,9 @@ void LoadLibraryParts (const Json& file, ProjectState& project, short&)
 			data.file = HostFileOf (data);
 			heldAsBefore.push_back (project.libraryParts.size ());
 		}
-		if (!data.file.empty ())
-			CopyToFixedText (data.part.file_UName, GS::UniString (std::filesystem::path (data.file).filename ().string ().c_str ()));
+		// A part without a file is named as the embedded library would hold it.
+		const std::string fileName = std::filesystem::path (PartLocationPath (data)).filename ().string ();
+		CopyToFixedText (data.part.file_UName, GS::UniString (fileName.c_str ()));
 		project.libraryParts.push_back (std::move (data));
 	});
 	// A file of before loads its own parts only, as it did; its libraries are read when they are

@@ -90,13 +90,20 @@ GSErrCode ACAPI_LibraryManagement_OpenLibraryPart (const API_OpenLibPartInfo* in
 		return APIERR_BADPARS;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	const Int32 index = LoadedPartByFile (session.project, info->location.ToDisplayText ().ToUTF8 ());
+	const std::string path = info->location.ToDisplayText ().ToUTF8 ();
+	Int32 index = LoadedPartByFile (session.project, path);
+	if (index == 0) {
+		// A part the project holds without a file is at its place in the embedded library.
+		IO::Name name;
+		if (info->location.GetLastLocalName (&name) == NoError)
+			index = LoadedPartByFileName (session.project, name.ToString ().ToUTF8 ());
+	}
 	const LibraryPartData* data = LoadedPart (session.project, index);
-	if (data == nullptr)
+	if (data == nullptr || PartLocationPath (*data) != path)
 		return APIERR_BADPARS;
 	// A part open already comes to the front rather than opening twice.
 	std::vector<EditorWindow>& windows = EditorWindows ();
-	std::erase_if (windows, [&] (const EditorWindow& window) { return window.file == data->file; });
-	windows.push_back ({ data->file, GS::UniString (info->docuname), index });
+	std::erase_if (windows, [&] (const EditorWindow& window) { return window.file == path; });
+	windows.push_back ({ path, GS::UniString (info->docuname), index });
 	return NoError;
 }
