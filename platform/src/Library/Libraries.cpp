@@ -118,14 +118,22 @@ void SetFileOfPart (LibraryPartData& data, const std::string& path, const Librar
 }
 
 // Puts what was read into the part list: at the file's index when it had one, else at the next.
-Int32 PlacePart (ProjectState& project, LibraryPartData&& read, const std::string& givenPath, const LibraryEntry* library)
+// written: the file was just written by the project (an undo of that step writes it back), not
+// merely read again.
+Int32 PlacePart (ProjectState& project, LibraryPartData&& read, const std::string& givenPath, const LibraryEntry* library, bool written)
 {
 	const std::string path = NormalPath (givenPath);
 	const auto known = project.libraries.byFile.find (path);
 	if (known != project.libraries.byFile.end () && known->second >= 1 && static_cast<size_t> (known->second) <= project.libraryParts.size ()) {
 		LibraryPartData& slot = project.libraryParts[static_cast<size_t> (known->second) - 1];
 		read.origin = slot.origin;
-		read.revision = slot.revision + 1;
+		// A property object's criteria and descriptors are the project's ("propertyObjectParts"),
+		// whatever its file says once it is loaded.
+		if (!slot.criteriaTypes.empty () || !slot.descriptors.empty ()) {
+			read.criteriaTypes = slot.criteriaTypes;
+			read.descriptors = slot.descriptors;
+		}
+		read.revision = slot.revision + (written ? 1 : 0);
 		read.part.index = known->second;
 		slot = std::move (read);
 		SetFileOfPart (slot, path, library);
@@ -241,7 +249,7 @@ void ReloadLibraryParts (ProjectState& project)
 			LibraryPartData read;
 			read.part = {};
 			if (ReadAnyPartFile (path, read))
-				PlacePart (project, std::move (read), path, LibraryHolding (project, path));
+				PlacePart (project, std::move (read), path, LibraryHolding (project, path), false);
 		}
 	}
 	IndexLibraryParts (project);
@@ -256,7 +264,7 @@ Int32 LoadPartAt (ProjectState& project, const std::string& path)
 	read.part = {};
 	if (!ReadAnyPartFile (path, read))
 		return 0;
-	const Int32 index = PlacePart (project, std::move (read), path, library);
+	const Int32 index = PlacePart (project, std::move (read), path, library, true);
 	IndexLibraryParts (project);
 	return index;
 }

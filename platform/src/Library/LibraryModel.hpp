@@ -34,7 +34,9 @@ void IndexLibraryParts (ProjectState& project);
 // The library whose folder holds the path (the deepest one), or null; only available ones.
 const LibraryEntry* LibraryHolding (const ProjectState& project, const std::string& path);
 // Loads (or loads again) the part file at path when it lies in an available library, keeping its
-// index; answers the index, or 0 when the file is in no loaded library or does not read.
+// index; answers the index, or 0 when the file is in no loaded library or does not read. For a file
+// the project has just written (saved, registered, created, modified): an undo of the step writes
+// back what the file held before.
 Int32 LoadPartAt (ProjectState& project, const std::string& path);
 
 // Look-ups of loaded parts through the tables (0 / null: none).

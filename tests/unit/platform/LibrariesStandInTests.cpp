@@ -247,6 +247,13 @@ TEST_F (LibrariesStandInTest, PartsKeepTheirIndicesWhenTheirLibraryGoesAndComesB
 	EXPECT_EQ (wanted.index, sampleCount + 1);
 }
 
+TEST_F (LibrariesStandInTest, AReloadKeepsWhatTheProjectHoldsOfItsPropertyObjects)
+{
+	const std::string before = acstub::SaveProjectText ();
+	ASSERT_EQ (ACAPI_ProjectOperation_ReloadLibraries (), NoError);
+	EXPECT_EQ (acstub::SaveProjectText (), before) << "the same files, the same parts, the same criteria";
+}
+
 TEST_F (LibrariesStandInTest, SavedProjectsKeepTheirLibrariesAndIndices)
 {
 	ASSERT_EQ (acstub::model::WritePartFile ((folder / "Bar Box.gsm").string (), MakePart ("Bar Box", "{A}-{B}")), NoError);
