@@ -450,6 +450,8 @@ void BuildSample ()
 	AddSampleSettings ();
 	// The documentation set last: the View Map, the Layout Book and the publisher sets.
 	AddSampleDocuments ();
+	// The parts become files of the libraries; the two new parts take explicit unique ids, no guids.
+	AddSampleLibraries ();
 	SetActiveStory (0);
 }
 

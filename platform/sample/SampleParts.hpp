@@ -77,3 +77,6 @@ void AddSampleProperties ();
 // first three exterior walls and the ground floor slab; the wall tool's default has them by criteria
 // and "Wall Listing 30" individually.
 void AddSamplePropertyObjects ();
+// The libraries: the parts so far as files of the read-only built-in library with the object
+// subtype "Generic Object 30", and the package "Orvak Furniture Package" with "Stool 30".
+void AddSampleLibraries ();

@@ -4,7 +4,8 @@
 #include "ACAPI/APIElementMemo.hpp"
 #include "ACAPI/APIElementTypes.hpp"
 
-namespace IO { class Location; }
+#include "GSRoot/Array.hpp"
+#include "InputOutput/Location.hpp"
 
 constexpr Int32 API_UniLibPartNameLen = 256;
 constexpr Int32 API_UnIDLen = 128;
@@ -17,8 +18,14 @@ enum API_LibTypeID : Int32 {
 	APILib_ObjectID = 4,
 	APILib_LampID = 5,
 	APILib_ZoneID = 6,
+	APILib_PropertyID = 7,
+	APILib_PlanSignID = 8,
 	APILib_LabelID = 9,
+	APILib_MacroID = 10,
+	APILib_PictID = 11,
+	APILib_ListSchemeID = 12,
 	APILib_SkylightID = 13,
+	APILib_OpeningSymbolID = 14,
 	// The markers of windows and doors (subelements of the opening) and of views.
 	APILib_WindowMarkerID = 20,
 	APILib_DoorMarkerID = 21,
@@ -30,9 +37,11 @@ struct API_LibPart {
 	API_LibTypeID typeID;
 	Int32         index;							// 1-based among the loaded parts
 	GS::uchar_t   docu_UName[API_UniLibPartNameLen];	// the document name, zero terminated
+	GS::uchar_t   file_UName[API_UniLibPartNameLen];	// the file's name with its extension
 	char          parentUnID[API_UnIDLen];			// "{main guid}-{revision guid}"
 	char          ownUnID[API_UnIDLen];
 	IO::Location* location;			// set by ACAPI_LibraryPart_Get and _Search: the part's file; the caller deletes it
+	bool          isPlaceable;
 };
 
 // Reads the part with libPart->index, with a new location of its file that the caller deletes; an
@@ -142,3 +151,57 @@ GSErrCode ACAPI_LibraryPart_GetHotspots (Int32 libInd, const API_Guid& instanceE
 // Runs the parameter script of the element's part on the element's own parameters, inside an
 // undoable step; APIERR_BADID for an element that is no library part instance.
 GSErrCode ACAPI_LibraryManagement_RunGDLParScript (const API_Elem_Head* elemHead, UInt32 mask);
+
+// ---- The project's libraries ----
+enum API_LibraryTypeID : Int32 {
+	API_Undefined = 0,
+	API_LocalLibrary = 1,
+	API_UrlLibrary = 2,
+	API_BuiltInLibrary = 3,
+	API_EmbeddedLibrary = 4,
+	API_OtherObject = 5,
+	API_UrlOtherObject = 6,
+	API_ServerLibrary = 7
+};
+
+// One library of the project's list: a folder (local, built-in, the embedded library), or a server
+// or web library by its address, which the first of the two texts holds.
+struct API_LibraryInfo {
+	IO::Location      location;
+	GS::UniString     name;
+	API_LibraryTypeID libraryType = API_Undefined;
+	bool              available = false;
+	bool              readOnly = false;
+	GS::UniString     twServerUrl;
+	GS::UniString     urlWebLibrary;
+};
+
+// The list in Archicad's order; the second argument is not used (pass null). A folder that is not
+// there is listed with available false.
+GSErrCode ACAPI_LibraryManagement_GetLibraries (GS::Array<API_LibraryInfo>* activeLibs, Int32* embeddedLibraryIndex = nullptr);
+// Replaces the list and loads the libraries anew: parts that stay loaded keep their indices, new
+// ones take the next. The embedded library is always kept (first), whatever the list says.
+GSErrCode ACAPI_LibraryManagement_SetLibraries (const GS::Array<API_LibraryInfo>* activeLibs);
+// APIERR_GENERAL while a loaded library is missing or two loaded parts share a file name.
+GSErrCode ACAPI_LibraryManagement_CheckLibraries ();
+// Back to the libraries a new project starts with (the embedded and built-in ones), loaded anew.
+GSErrCode ACAPI_LibraryManagement_ResetLibraries ();
+// Loads the libraries of the list anew from their folders.
+GSErrCode ACAPI_ProjectOperation_ReloadLibraries ();
+
+// ---- Looking at loaded parts ----
+// Where the part was copied from into the embedded library, else its own file. APIERR_BADINDEX for
+// an index that names no loaded part.
+GSErrCode ACAPI_LibraryManagement_GetLibPartOrigLocation (const Int32* libInd, IO::Location* location);
+// NoError when the text can stand in a GDL string literal: no control character, and not both
+// quote characters (a literal is quoted with one of them and cannot hold the other); else
+// APIERR_BADNAME.
+GSErrCode ACAPI_LibraryManagement_UsableGDLString (const GS::UniString& text);
+
+struct API_OpenLibPartInfo {
+	IO::Location  location;
+	GS::uchar_t   docuname[API_UniLibPartNameLen];
+};
+// Opens the part of the location (a loaded part's file) in a library part editor window, which
+// Host.GetLibraryPartEditors lists; APIERR_BADPARS for a file that is no loaded part.
+GSErrCode ACAPI_LibraryManagement_OpenLibraryPart (const API_OpenLibPartInfo* info);

@@ -270,6 +270,40 @@ Int32 AddPropertyObjectPart (const GS::UniString& name, const std::vector<API_El
 // element or type, or the index (0: none) names no property object part.
 bool SetPropertyObjectLinks (const API_Guid& element, bool linkByCriteria, Int32 individualLibInd);
 bool SetDefaultPropertyObjectLinks (API_ElemTypeID type, bool linkByCriteria, Int32 individualLibInd);
+// A package: a library folder with a manifest (package.xml) naming it and what it needs.
+struct PackageDependency {
+	GS::UniString name;
+	API_Guid      packageId {};
+	UInt32        version = 0;
+};
+
+struct PackageManifest {
+	API_Guid      id {};
+	UInt32        mainVersion = 0;
+	UInt32        subVersion = 0;
+	UInt32        minArchicadVersion = 0;
+	UInt32        minArchicadBuildNumber = 0;
+	std::vector<PackageDependency> dependencies;
+};
+
+// Adds a read-only library that the host lays out under its data folder (the built-in library, a
+// package) to the end of the project's library list; answers its position in the list.
+Int32 AddHostLibrary (const GS::UniString& name, const std::string& dataFolder, const std::optional<PackageManifest>& package = std::nullopt);
+// Puts the part's file into the library at that position of the list, at the path relative to its
+// folder; false when there is no such part or library. The part keeps its index.
+bool SetLibraryPartFile (Int32 libInd, Int32 library, const GS::UniString& relativePath);
+// Marks the part as a subtype that new parts may derive from.
+bool SetLibraryPartSubtype (Int32 libInd, bool isSubtype);
+
+// The library part editor windows open now (ACAPI_LibraryManagement_OpenLibraryPart), in the order
+// they came to the front: the part's index, the document name the editor shows, its file.
+struct LibraryPartEditor {
+	Int32         index = 0;
+	GS::UniString documentName;
+	std::string   path;
+};
+std::vector<LibraryPartEditor> GetLibraryPartEditors ();
+
 // A placement's parameter list starts from its part's defaults, with A and B as the part gives them
 // (A and B first; every record indexed by its place in the list).
 std::vector<StoredAddPar> LibraryPartDefaults (Int32 libInd);

@@ -36,6 +36,9 @@ struct DomainHooks {
 	// The domain's invariants of a project: one line for each that does not hold, naming it and the
 	// object that breaks it. The model checks run these after every undoable step, undo and redo.
 	void (*check) (const ProjectState& project, std::vector<std::string>& broken);
+	// What an undo or redo does beyond putting the copy back: the domain's state that lives outside
+	// the project (files on disk) follows the restored copy, or the copy takes it from the current.
+	void (*restore) (ProjectState& restored, ProjectState& current) = nullptr;
 };
 
 // Rows are added during static initialization, in whatever order the linker chose; the table is a

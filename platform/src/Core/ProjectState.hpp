@@ -18,12 +18,14 @@
 #include "ACAPI/APIView3D.hpp"
 #include "ACAPI/APILayouts.hpp"
 #include "ACAPI/APIViewOptions.hpp"
+#include "ACAPI/APILibraryParts.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/ViewAndRendering.hpp"
 #include "Core/ElementMap.hpp"
 #include "Core/IndexedList.hpp"
 #include "Core/StoredRecord.hpp"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -181,8 +183,54 @@ struct PropertyObjectLinks {
 	Int32 individual = 0;
 };
 
+// The sections of a part file beside its parameters: what GDL scripts, metadata, pictures and
+// custom sections a part holds (the Library domain's part files, Library/PartFiles.hpp).
+enum class PartScript : int {
+	Master, Parameter, TwoD, ThreeD, Properties, Interface, ForwardMigration, BackwardMigration, Count
+};
+
+struct PartSymbolLine {
+	API_Coord begC {};
+	API_Coord endC {};
+	bool operator== (const PartSymbolLine& other) const
+	{
+		return begC.x == other.begC.x && begC.y == other.begC.y && endC.x == other.endC.x && endC.y == other.endC.y;
+	}
+};
+
+struct PartCustomSection {
+	Int16       dataVersion = 0;
+	std::string bytes;
+	bool operator== (const PartCustomSection& other) const { return dataVersion == other.dataVersion && bytes == other.bytes; }
+};
+
+// What a part file holds beyond the record and the parameters. Pictures are PNG bytes.
+struct PartContent {
+	std::array<std::string, static_cast<size_t> (PartScript::Count)> scripts;
+	bool        isSubtype = false;
+	bool        uiDefault = false;
+	bool        hierarchicalPagesUsed = false;
+	std::string author, keywords, license, licenseVersion, password;
+	std::string preview, darkPreview;
+	std::vector<std::string> gdlPictures, darkGdlPictures;
+	std::vector<PartSymbolLine> symbolLines;
+	std::map<std::pair<UInt32, UInt16>, PartCustomSection> customSections;
+	Int32       fileKind = 0;		// 0 an object, 1 an image, 2 a text, 3 a binary list criterion
+};
+
 struct LibraryPartData {
 	API_LibPart                 part;
+	// Where the part was loaded from: its file (empty for a part the project holds without one), and
+	// the file it was copied from into the embedded library (empty: none).
+	std::string                 file;
+	std::string                 origin;
+	// False for an index whose part is no longer in the loaded libraries: the index stays taken, so
+	// that placed elements keep naming the part they were placed with.
+	bool                        loaded = true;
+	bool                        editable = true;		// false in a read-only library or a package
+	bool                        placeable = true;
+	PartContent                 content;
+	UInt64                      revision = 0;		// grows whenever the part is loaded from its file again
 	double                      a = 0.0;
 	double                      b = 0.0;
 	std::vector<StoredAddPar>   params;
@@ -566,6 +614,31 @@ struct RenovationFilterStore {
 	std::map<std::string, API_Guid> active;	// by window key
 };
 
+// One library of the project's list. A library the host lays out under its data folder (the
+// built-in one, the packages) names its folder relative to the data folder, since that folder
+// differs from run to run; the embedded library is always the folder of special folder 13.
+struct LibraryEntry {
+	API_LibraryInfo info;
+	std::string     dataFolder;		// relative to the data folder; empty: info.location as it stands
+	std::optional<PackageManifest> package;
+};
+
+// The project's libraries in Archicad's order, and the look-up tables of the loaded parts.
+struct LibraryModel {
+	std::vector<LibraryEntry> list;
+	// Index (1-based) by the part file's path: every index that was ever given to a file, loaded
+	// or not, so a file that comes back takes its own index again.
+	std::unordered_map<std::string, Int32> byFile;
+	// The loaded parts only: by file name (with its extension), by document name and by own unique
+	// id; each name to the first index that has it.
+	std::unordered_map<std::string, Int32> byFileName;
+	std::unordered_map<std::string, Int32> byDocumentName;
+	std::unordered_map<std::string, Int32> byUnID;
+	// The data folder the paths were resolved in: a copy of the project opened under another one
+	// (a cached read) takes its host libraries' files from there.
+	std::string dataFolder;
+};
+
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
@@ -609,6 +682,7 @@ struct ProjectState {
 	SharedBucketMap<std::vector<API_Guid>> wallOpenings;	// each wall's windows and doors, in the order they came (kept by PutElement and EraseElement)
 	UInt64                         stamp = 0;		// the last modification stamp handed out
 	std::vector<LibraryPartData>   libraryParts;	// index = position + 1
+	LibraryModel                   libraries;		// the library list and the part tables (the Library domain)
 	double                         floorPlanCutPlaneHeight = 1.10;	// above each story's level (the Drawing domain)
 	std::vector<CategoryData>      categories;		// the Categories domain
 	SharedBucketMap<std::vector<CategoryChoice>> elementCategoryValues;	// set values only

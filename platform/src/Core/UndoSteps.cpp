@@ -2,6 +2,7 @@
 // copy of a step that succeeded is kept for the user's Undo, and what an undo leaves for Redo. The
 // copies share every element bucket and per-element store the step leaves alone (ElementMap.hpp),
 // so a step costs what it changes, not the size of the project.
+#include "Core/DomainHooks.hpp"
 #include "Core/ModelChecks.hpp"
 
 #include "StandIn/Calls.hpp"
@@ -47,6 +48,10 @@ void acstub::model::RestoreProject (Session& session, ProjectState&& project)
 	project.renovationFilters.active = std::move (session.project.renovationFilters.active);
 	std::erase_if (project.renovationFilters.active, [&] (const auto& entry) { return !project.renovationFilters.filters.Contains (entry.second); });
 	project.structureDisplays = std::move (session.project.structureDisplays);
+	// State outside the project (the libraries' files) follows the copy, domain by domain.
+	for (const DomainHooks& domain : Domains ())
+		if (domain.restore != nullptr)
+			domain.restore (project, session.project);
 	session.project = std::move (project);
 	if (!IsNullGuid (session.currentDatabase) && FindDatabase (session.project, session.currentDatabase) == nullptr) {
 		session.currentDatabase = APINULLGuid;

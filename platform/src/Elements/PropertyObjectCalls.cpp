@@ -212,6 +212,9 @@ void LoadPropertyObjects (const Json& file, ProjectState& project, short&)
 		if (!IsPropertyObjectPart (project, libInd))
 			throw std::runtime_error (where + ".libraryPart: names no property object part");
 		LibraryPartData& data = project.libraryParts[static_cast<size_t> (libInd) - 1];
+		// The project's own list holds, also over what the part's file says.
+		data.criteriaTypes.clear ();
+		data.descriptors.clear ();
 		ForEachListed (json, "criteria", [&] (const Json& type, const std::string& typeWhere) { data.criteriaTypes.push_back (ReadElementTypeName (type, typeWhere)); });
 		ForEachListed (json, "descriptors", [&] (const Json& item, const std::string& itemWhere) {
 			PropertyObjectDescriptor descriptor;

@@ -35,10 +35,11 @@
 // The answer is the command's own response, or the JSON interface's whole envelope
 // ({"succeeded": false, "error": ...}) when the request was refused before Execute.
 // A "code" given as a text "0x8106..." stands for that 32-bit code; "${tempFolder}" in any text
-// is a fresh folder of the case.
+// is a fresh folder of the case, "${dataFolder}" the stand-in's data folder.
 #include "AddOnFixture.hpp"
 
 #include "StandIn/Calls.hpp"
+#include "StandIn/Host.hpp"
 #include "StandIn/JsonInterface.hpp"
 #include "StandIn/Project.hpp"
 
@@ -78,6 +79,9 @@ void ReplaceTempFolder (json& value, const std::string& folder)
 		std::string text = value.get<std::string> ();
 		for (size_t at = text.find ("${tempFolder}"); at != std::string::npos; at = text.find ("${tempFolder}", at + folder.size ()))
 			text.replace (at, 13, folder);
+		const std::string data = acstub::GetDataFolder ();
+		for (size_t at = text.find ("${dataFolder}"); at != std::string::npos; at = text.find ("${dataFolder}", at + data.size ()))
+			text.replace (at, 13, data);
 		value = text;
 	} else if (value.is_structured ()) {
 		for (json& item : value)

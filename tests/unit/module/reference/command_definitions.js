@@ -22007,7 +22007,328 @@ var gCommands = [{
             }]
         },{
             "name": "Library Commands",
-            "commands": []
+            "commands": [{
+                "name": "GetLibraries",
+                "version": "1.0.1",
+                "description": "Gets the list of loaded libraries. From Archicad 28 a library package also gets its package information (ID, versions, minimum Archicad version and dependencies).",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "libraries": {
+                    "type": "array",
+                    "description": "The libraries in Archicad's order.",
+                    "items": {
+                        "$ref": "#/Library"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "libraries"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ReloadLibraries",
+                "version": "1.0.0",
+                "description": "Executes the reload libraries command.",
+                "inputScheme": null,
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "SetLibraries",
+                "version": "1.5.9",
+                "description": "Makes the given folders the project's local libraries; built-in, embedded, server and web libraries are kept. Items without a path are skipped.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "libraries": {
+            "type": "array",
+            "description": "The folders, each given by its absolute path.",
+            "items": {
+                "$ref": "#/LibraryLocation"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "libraries"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "AddLibraries",
+                "version": "1.5.9",
+                "description": "Adds the given folders to the project's local libraries, skipping any already loaded.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "libraries": {
+            "type": "array",
+            "description": "The folders, each given by its absolute path.",
+            "items": {
+                "$ref": "#/LibraryLocation"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "libraries"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetAvailableLibraryParts",
+                "version": "1.5.0",
+                "description": "Lists library parts currently available to the project. Optionally only the parts of one type are listed; parts that cannot be read are counted in skippedCount, the first five of them listed in skippedSample.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "filterByTypeId": {
+            "$ref": "#/LibraryPartType",
+            "description": "Only the parts of this type are listed (\"Pict\" is taken as \"Picture\")."
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "libraryParts": {
+                    "type": "array",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "guid": {
+                                "type": "string",
+                                "description": "The main guid of the part's own unique ID."
+                            },
+                            "index": {
+                                "type": "integer",
+                                "description": "The part's index among the loaded parts, from 1."
+                            },
+                            "documentName": {
+                                "type": "string"
+                            },
+                            "fileName": {
+                                "type": "string",
+                                "description": "The part's file name with its extension."
+                            },
+                            "typeId": {
+                                "$ref": "#/LibraryPartType"
+                            },
+                            "type": {
+                                "type": "string",
+                                "enum": [
+                                    "Object",
+                                    "Image",
+                                    "Text",
+                                    "BinaryListCrit",
+                                    "Other"
+                                ],
+                                "description": "The kind of the part's file."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "guid",
+                            "index",
+                            "documentName",
+                            "fileName",
+                            "typeId"
+                        ]
+                    }
+                },
+                "skippedCount": {
+                    "type": "integer",
+                    "description": "The number of parts that could not be read."
+                },
+                "skippedSample": {
+                    "type": "array",
+                    "description": "The first five parts that could not be read.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "index": {
+                                "type": "integer"
+                            },
+                            "code": {
+                                "type": "integer"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "index",
+                            "code"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "libraryParts",
+                "skippedCount"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetLibraryPartOriginalLocations",
+                "version": "1.8.0",
+                "description": "Gets the original location of the given library parts, the file they came from, e.g. before they were embedded into the project. A part that was not copied into the embedded library answers its own file. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "libraryParts": {
+            "type": "array",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "index": {
+                        "type": "integer",
+                        "description": "The part's index, as GetAvailableLibraryParts gives it."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "index"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "libraryParts"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "locations": {
+                    "type": "array",
+                    "description": "One entry per given part, in order.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "path": {
+                                        "type": "string"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "path"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "locations"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "IsUsableGDLString",
+                "version": "1.8.0",
+                "description": "Checks whether each of the given strings is usable in GDL, e.g. before writing it into a GDL parameter or script. The answer holds one boolean per string, in order.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "strings": {
+            "type": "array",
+            "items": {
+                "type": "string"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "strings"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "results": {
+            "type": "array",
+            "items": {
+                "type": "boolean"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "results"
+    ]
+}
+            },{
+                "name": "CheckLibraries",
+                "version": "1.8.0",
+                "description": "Checks the loaded libraries with the Archicad API's library check. The check fails while a loaded library is missing or two loaded parts share a file name.",
+                "inputScheme": null,
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "ResetLibraries",
+                "version": "1.8.0",
+                "description": "Resets the loaded libraries with the Archicad API's library reset.",
+                "inputScheme": null,
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "OpenLibraryPartInEditor",
+                "version": "1.8.0",
+                "description": "Opens a loaded library part, given by its fileName or documentName as returned by GetAvailableLibraryParts, in Archicad's library part editor. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "name": {
+            "type": "string",
+            "minLength": 1,
+            "description": "The part's fileName or documentName; the file name is matched first."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "name"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            }]
         },{
             "name": "Teamwork Commands",
             "commands": []

@@ -9424,6 +9424,140 @@ var gSchemaDefinitions = {
             "subFolders"
         ]
     },
+    "Library": {
+        "type": "object",
+        "description": "A library of the project's list.",
+        "properties": {
+            "name": {
+                "type": "string"
+            },
+            "path": {
+                "type": "string",
+                "description": "The library's location as display text."
+            },
+            "type": {
+                "type": "string",
+                "enum": [
+                    "Undefined",
+                    "LocalLibrary",
+                    "UrlLibrary",
+                    "BuiltInLibrary",
+                    "EmbeddedLibrary",
+                    "OtherObject",
+                    "UrlOtherObject",
+                    "ServerLibrary",
+                    ""
+                ]
+            },
+            "available": {
+                "type": "boolean"
+            },
+            "readOnly": {
+                "type": "boolean"
+            },
+            "twServerUrl": {
+                "type": "string",
+                "description": "The server's address for a ServerLibrary, otherwise empty."
+            },
+            "urlWebLibrary": {
+                "type": "string",
+                "description": "The web address for a UrlLibrary or UrlOtherObject, otherwise empty."
+            },
+            "package": {
+                "type": "object",
+                "description": "For a library package: the package data Archicad gives.",
+                "properties": {
+                    "packageId": {
+                        "type": "string"
+                    },
+                    "mainVersion": {
+                        "type": "integer",
+                        "minimum": 0
+                    },
+                    "subVersion": {
+                        "type": "integer",
+                        "minimum": 0
+                    },
+                    "minArchicadVersion": {
+                        "type": "integer",
+                        "minimum": 0
+                    },
+                    "minArchicadBuildNumber": {
+                        "type": "integer",
+                        "minimum": 0
+                    },
+                    "dependencies": {
+                        "type": "array",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "name": {
+                                    "type": "string"
+                                },
+                                "packageId": {
+                                    "type": "string"
+                                },
+                                "version": {
+                                    "type": "integer",
+                                    "minimum": 0
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "name",
+                                "packageId",
+                                "version"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "name",
+            "path",
+            "type",
+            "available",
+            "readOnly",
+            "twServerUrl",
+            "urlWebLibrary"
+        ]
+    },
+    "LibraryLocation": {
+        "type": "object",
+        "description": "A local library folder or container file.",
+        "properties": {
+            "path": {
+                "type": "string",
+                "description": "The absolute path of the folder or container file."
+            }
+        },
+        "additionalProperties": false
+    },
+    "LibraryPartType": {
+        "type": "string",
+        "description": "The type of a library part.",
+        "enum": [
+            "Spec",
+            "Window",
+            "Door",
+            "Object",
+            "Lamp",
+            "Room",
+            "Property",
+            "PlanSign",
+            "Label",
+            "Macro",
+            "Picture",
+            "Pict",
+            "ListScheme",
+            "Skylight",
+            "OpeningSymbol",
+            "Unknown"
+        ]
+    },
     "FavoritesFromElementUpdate": {
         "type": "object",
         "description": "An existing Favorite, by its name, and the element whose settings it takes.",
