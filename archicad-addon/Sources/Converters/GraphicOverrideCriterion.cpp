@@ -261,11 +261,7 @@ GS::UniString RealAttributeCriterionXML (const char* attributeGuid, int conditio
 		   "</Value></RealSimpleCondition></RealCriterion>";
 }
 
-}
-
 namespace {
-
-using namespace CriterionXml;
 
 constexpr const char* NoMeaningfulKeyMessage =
 	"A criterion node must contain exactly one of: and, or, elementType, classification, classificationNot, all3DTypes, all2DTypes, missingAttributes, missingLibraryPart, layer, layerNot, layerLocked, layerVisible, layerCombination, layerCombinationNot, layerNameIs, layerNameIsNot, layerNameContains, layerNameNotContains, layerNameStartsWith, layerNameEndsWith, compositeStructure, compositeStructureNot, complexProfile, complexProfileNot, compositeStructureNameIs, compositeStructureNameIsNot, compositeStructureNameContains, compositeStructureNameNotContains, compositeStructureNameStartsWith, compositeStructureNameEndsWith, complexProfileNameIs, complexProfileNameIsNot, complexProfileNameContains, complexProfileNameNotContains, complexProfileNameStartsWith, complexProfileNameEndsWith, roofConnected, structureType, seaLevelAltitude(Not/LessThan/GreaterThan/LessOrEqual/GreaterOrEqual), projectZeroAltitude(...), groundFloorAltitude(...), roofAltitude(...), floorIndex, sillHeight(...), lintelHeight(...), screedThickness(...), linkedUpperStoryAbsolute, linkedUpperStoryRelative, libraryPartNameIs(/IsNot/Contains/NotContains/StartsWith/EndsWith), subTypeNameIs(...), hatchFill, hatchFillNot, lineAttribute, lineAttributeNot, fontIs, fontContains, fontNotContains, penReplacement, penReplacementNot, linePenContains, linePenNotContains, hatchContourPen, hatchContourPenNot, textPenIs, textPenContains, textPenNotContains, constructionMaterial, constructionMaterialNot, surface, surfaceNot, constructionMaterialId(Is/IsNot/Contains/NotContains/StartsWith/EndsWith), constructionMaterialName(...), surfaceName(...), renovationFilterIs, renovationFilterIsNot, structuralFunction, structuralFunctionNot, position, positionNot, variantStateIs, variantStateIsNot, variantSetIs, variantSetIsNot, elementId(Is/IsNot/LessThan/GreaterThan/LessOrEqual/GreaterOrEqual/Contains/NotContains/StartsWith/EndsWith), uniqueId(Is/IsNot/Contains/NotContains/StartsWith/EndsWith), linkMainId(...10 ops...), linkedElementId(...10 ops...), name(...6 ops...), hasLinkSource, hasLinkSourceNot, missingVariant, profileStretchHeight(Not/LessThan/GreaterThan/LessOrEqual/GreaterOrEqual), profileStretchWidth(...), profileNominalHeight(...), profileTotalHeight(...), profileTotalWidth(...), profileNominalWidth(...), profileParameter ({name, equals|notEquals|lessThan|greaterThan|lessOrEqual|greaterOrEqual}), customPropertyBool ({name, group, equals|hasDefaultValue|hasCustomValue|isAvailable|isNotAvailable|isUndefined|isNotUndefined}), customPropertyString ({name, group, equals|notEquals|hasDefaultValue|...}), customPropertyNumber ({name, group, equals|notEquals|lessThan|greaterThan|lessOrEqual|greaterOrEqual|hasDefaultValue|...}), customPropertyInteger ({name, group, equals|notEquals|lessThan|greaterThan|lessOrEqual|greaterOrEqual|hasDefaultValue|...}), mepDiameter(Not/LessThan/GreaterThan/LessOrEqual/GreaterOrEqual), mepDiameter2(...), mepDN(...), mepDN2(...), mepHeight(...), mepHeight2(...), mepWidth(...), mepWidth2(...), mepAngle(...), mepCustomAngle(...), mepInsulationThickness(...), mepLength(...), mepDescription(Is/IsNot/Contains/NotContains/StartsWith/EndsWith), mepMaterialName(...6 ops...).";
@@ -372,8 +368,11 @@ GS::UniString CodePointText (GS::UniChar c)
 
 }
 
+}
+
 bool GraphicOverrideCriterionToXML (const GS::ObjectState& criterion, GS::UniString& xml, GS::UniString& error)
 {
+	using namespace CriterionXml;
 	const bool anchored = HasAndReachableAnchor (criterion);
 	const bool textOnly = !anchored && AllLeavesAreTextPenOrFont (criterion);
 
