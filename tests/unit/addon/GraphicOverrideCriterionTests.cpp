@@ -852,6 +852,31 @@ TEST_F (GraphicOverrideCriterionTest, EveryRowOfTheLeafTable)
 	EXPECT_EQ (lastRow, 180);
 }
 
+// Each row against the next row of the table, their keys in the node in the opposite order: the
+// earlier row decides, whatever the order of the keys.
+TEST_F (GraphicOverrideCriterionTest, RowsAreTriedInTableOrder)
+{
+	const RowCase* previous = nullptr;
+	for (const RowCase& c : RowCases) {
+		if (previous != nullptr && previous->row == c.row)
+			continue;
+		if (previous != nullptr) {
+			const std::string earlier (previous->json);
+			const std::string later (c.json);
+			const std::string json = "{" + later.substr (1, later.size () - 2) + ", " + earlier.substr (1, earlier.size () - 2) + "}";
+			SCOPED_TRACE (json);
+			const Conversion result = Convert (json);
+			ASSERT_TRUE (result.ok) << result.error;
+			pugi::xml_document document;
+			const pugi::xml_node leaf = LeafOf (document, result.xml);
+			const char* tested = previous->shape == 'R' ? leaf.child ("AttributeCriterion").child_value ("AttributeGuid")
+														: leaf.child ("VBEF::ConditionIO").child ("PropertyDefinitionUserId").child_value ("Guid");
+			EXPECT_STREQ (tested, previous->prop) << "row " << previous->row << " before row " << c.row;
+		}
+		previous = &c;
+	}
+}
+
 TEST_F (GraphicOverrideCriterionTest, WorkedExamples)
 {
 	// A wall alone anchors the tree: the root is the all-of composite around its one-item group.
