@@ -450,6 +450,8 @@ void BuildSample ()
 	AddSampleSettings ();
 	// The documentation set last: the View Map, the Layout Book and the publisher sets.
 	AddSampleDocuments ();
+	// The built-in renovation rules, in the documentation set's "Renovation Colors".
+	AddSampleGraphicOverrides ();
 	SetActiveStory (0);
 }
 
