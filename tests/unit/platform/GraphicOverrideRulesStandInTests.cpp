@@ -145,9 +145,10 @@ TEST_F (GraphicOverrideRulesStandInTest, DeletionsTakeRulesOutOfCombinationsAndC
 	EXPECT_EQ (ACAPI_GraphicalOverride_GetOverrideRuleById (gone), APIERR_BADID);
 
 	ASSERT_EQ (ACAPI_GraphicalOverride_DeleteOverrideCombination (combination.guid), NoError);
+	// The window goes back to what new windows apply.
 	API_Guid applied;
 	ASSERT_EQ (ACAPI_GraphicalOverride_GetActualOverrideCombination (applied), NoError);
-	EXPECT_EQ (applied, APINULLGuid);
+	EXPECT_EQ (applied, CombinationNamed ("No Overrides"));
 }
 
 TEST_F (GraphicOverrideRulesStandInTest, MovesKeepTheOrderAndTheProjectFileKeepsItAll)
