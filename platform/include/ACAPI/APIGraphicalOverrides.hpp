@@ -100,8 +100,7 @@ GSErrCode ACAPI_GraphicalOverride_DeleteOverrideRule (const API_Guid& ruleGuid);
 // Adds an empty group last and sets its guid: APIERR_BADNAME for an empty name,
 // APIERR_NAMEALREADYUSED for a taken one.
 GSErrCode ACAPI_GraphicalOverride_CreateOverrideRuleGroup (API_OverrideRuleGroup& group);
-// Renames the group of the record's guid, with the creation's refusals; APIERR_NOACCESSRIGHT for
-// the group of the built-in rules.
+// Renames the group of the record's guid, with the creation's refusals.
 GSErrCode ACAPI_GraphicalOverride_ChangeOverrideRuleGroup (const API_OverrideRuleGroup& group);
 // Deletes the group with the rules still in it (taken out of the combinations too);
 // APIERR_NOACCESSRIGHT when it holds a built-in rule.
