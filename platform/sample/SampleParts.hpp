@@ -18,6 +18,9 @@ void AddSampleBodies ();
 void AddSampleViews ();
 // The View Map's working views, the Layout Book beyond the first layout, the publisher sets.
 void AddSampleDocuments ();
+// The built-in renovation override rules in their group "Renovation", and the combination
+// "Renovation Colors" of them, which becomes built-in, applied to no window.
+void AddSampleGraphicOverrides ();
 // Category values of the walls, the first column and slab, and the wall tool's default.
 void AddSampleCategories ();
 // The favorites "Exterior Wall 300" (with a classification item), "Floor Slab 200" and "Entrance Door".

@@ -2,6 +2,8 @@
 // Records stay trivially copyable: callers zero them, copy them and keep them in memory handles.
 #pragma once
 
+#include <type_traits>
+
 #include "GSRoot/Definitions.hpp"
 
 #include <cstddef>
@@ -117,6 +119,36 @@ public:
 private:
 	bool hasValue;
 	T    value;
+};
+
+// One of two alternatives (a pen or a color, an attribute or a color), kept trivially copyable
+// like APIOptional; a default one holds the first alternative's default.
+template <typename First, typename Second>
+class APIVariant {
+public:
+	constexpr APIVariant () : holdsSecond (false), first (), second () {}
+	constexpr APIVariant (const First& value) : holdsSecond (false), first (value), second () {}
+	constexpr APIVariant (const Second& value) : holdsSecond (true), first (), second (value) {}
+
+	template <typename T>
+	constexpr bool Is () const
+	{
+		static_assert (std::is_same_v<T, First> || std::is_same_v<T, Second>);
+		return std::is_same_v<T, Second> ? holdsSecond : !holdsSecond;
+	}
+	template <typename T>
+	constexpr const T& Get () const
+	{
+		if constexpr (std::is_same_v<T, First>)
+			return first;
+		else
+			return second;
+	}
+
+private:
+	bool   holdsSecond;
+	First  first;
+	Second second;
 };
 
 struct API_StoryVisibility {

@@ -2,13 +2,27 @@
 // and renovation filters, added last to their lists. The add-on never includes this.
 #pragma once
 
+#include "ACAPI/APIGraphicalOverrides.hpp"
 #include "ACAPI/APIGuid.hpp"
 #include "GSRoot/UniString.hpp"
+
+#include <vector>
 
 namespace acstub {
 
 // applied: the combination every model window applies unless it was given another.
 API_Guid AddGraphicOverrideCombination (const GS::UniString& name, bool applied);
+// Graphic override rules: a group added last, and a rule added last to a group (an empty
+// criterion: every model element). Built-in rules and combinations are Archicad's own, which
+// neither change nor go.
+API_Guid AddGraphicOverrideRuleGroup (const GS::UniString& name);
+API_Guid AddGraphicOverrideRule (const API_Guid& group, const GS::UniString& name, const GS::UniString& criterionXML,
+								 const API_OverrideRuleStyle& style, bool builtIn);
+// Applies the combination in the current window as the user does in the view settings:
+// APIERR_BADDATABASE outside model windows, APIERR_BADID for no combination of the project.
+GSErrCode ApplyOverrideCombinationAsUser (const API_Guid& combinationGuid);
+// Gives the combination its rules in priority order, and makes it built-in when asked.
+void SetGraphicOverrideCombinationRules (const API_Guid& combination, const std::vector<API_Guid>& rules, bool builtIn);
 // active: the filter every model window uses unless it was given another; the project's first
 // filter is the default until another one is made active.
 API_Guid AddRenovationFilter (const GS::UniString& name, bool active);

@@ -19,6 +19,7 @@
 #include "ACAPI/APILayouts.hpp"
 #include "ACAPI/APIViewOptions.hpp"
 #include "ACAPI/APILibraryParts.hpp"
+#include "ACAPI/APIGraphicalOverrides.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/ViewAndRendering.hpp"
 #include "Core/ElementMap.hpp"
@@ -590,12 +591,37 @@ struct OverrideCombinationData {
 	API_Guid              guid;
 	GS::UniString         name;
 	std::vector<API_Guid> rules;	// in their order
+	bool                  builtIn = false;	// Archicad's own: neither changed nor deleted
+};
+// Override rules, found by guid and by name (names are unique in the project), each in one group.
+struct OverrideRuleData {
+	API_Guid              guid;
+	GS::UniString         name;
+	GS::UniString         criterionXML;
+	API_OverrideRuleStyle style {};
+	API_Guid              group;
+	bool                  builtIn = false;	// Archicad's own: neither changed, moved nor deleted
+};
+struct OverrideRuleKeys {
+	static API_Guid GuidOf (const OverrideRuleData& rule) { return rule.guid; }
+	static std::string NameOf (const OverrideRuleData& rule) { return rule.name.ToUTF8 (); }
+};
+struct OverrideRuleGroupData {
+	API_Guid              guid;
+	GS::UniString         name;
+	std::vector<API_Guid> rules;	// in their order
+};
+struct OverrideRuleGroupKeys {
+	static API_Guid GuidOf (const OverrideRuleGroupData& group) { return group.guid; }
+	static std::string NameOf (const OverrideRuleGroupData& group) { return group.name.ToUTF8 (); }
 };
 struct OverrideCombinationKeys {
 	static API_Guid GuidOf (const OverrideCombinationData& combination) { return combination.guid; }
 	static std::string NameOf (const OverrideCombinationData& combination) { return combination.name.ToUTF8 (); }
 };
 struct GraphicOverrideStore {
+	IndexedList<OverrideRuleGroupData, OverrideRuleGroupKeys> ruleGroups;	// in their order
+	IndexedList<OverrideRuleData, OverrideRuleKeys> rules;	// creation order
 	IndexedList<OverrideCombinationData, OverrideCombinationKeys> combinations;
 	API_Guid                        defaultCombination;	// null: none
 	std::map<std::string, API_Guid> applied;	// by window key; null: none

@@ -3,6 +3,7 @@
 
 #include "ACAPI/APIDatabases.hpp"
 #include "ACAPI/APIErrors.hpp"
+#include "StandIn/DisplayFilters.hpp"
 #include "StandIn/DrawingScale.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/ViewAndRendering.hpp"
@@ -161,6 +162,20 @@ Json SetRenderingScenes (const Json& parameters)
 	return RenderingScenesAnswer ();
 }
 
+// The user picks a graphic override combination in the current window's view settings.
+Json ApplyOverrideCombination (const Json& parameters)
+{
+	const API_Guid combination = ReadIdGuid (parameters, "combinationId");
+	switch (acstub::ApplyOverrideCombinationAsUser (combination)) {
+		case NoError:
+			return { { "combinationId", { { "guid", APIGuidToString (combination).ToUTF8 () } } } };
+		case APIERR_BADDATABASE:
+			throw RequestError { APIERR_BADDATABASE, "The current window shows no model: graphic overrides apply to model windows only." };
+		default:
+			throw RequestError { APIERR_BADID, "There is no graphic override combination with this guid." };
+	}
+}
+
 // A navigator item as the navigator shows it, read through Archicad's own call.
 Json GetNavigatorItemAsShown (const Json& parameters)
 {
@@ -188,6 +203,9 @@ std::vector<CommandRow> HostViewCommandRows ()
 			{ "markerId", "object", false, "{\"guid\"} of a section, detail or worksheet marker: opens the view it links to." },
 			{ "navigatorItemId", "object", false, "{\"guid\"} of a navigator item: opens what it shows, as a double click in the navigator does; a View Map view that saved its zoom shows it." },
 			{ "windowType", "string", false, "Without databaseId or markerId: FloorPlan or 3DModel." } } },
+		{ "Host.ApplyOverrideCombination", ApplyOverrideCombination,
+		  "Applies a graphic override combination to the current window as the user does in its view settings (a model window: the floor plan, 3D, a section ...).",
+		  { { "combinationId", "object", true, "{\"guid\"} of the combination." } } },
 		{ "Host.GetNavigatorItem", GetNavigatorItemAsShown,
 		  "A navigator item as the navigator shows it: its name, id, customName and customUiId flags and databaseId.",
 		  { { "navigatorItemId", "object", true, "{\"guid\"} of the navigator item." } } },

@@ -21832,6 +21832,401 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "GetGraphicOverrideCombinations",
+                "version": "1.7.2",
+                "description": "Gets all graphic override combinations of the project with the rules they contain. Available from Archicad 27.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "graphicOverrideCombinations": {
+                    "type": "array",
+                    "description": "The combinations in the project's order.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "graphicOverrideCombinationId": {
+                                "$ref": "#/GraphicOverrideCombinationId"
+                            },
+                            "name": {
+                                "type": "string",
+                                "description": "The name of the combination."
+                            },
+                            "graphicOverrideRuleIds": {
+                                "type": "array",
+                                "items": {
+                                    "$ref": "#/GraphicOverrideRuleIdArrayItem"
+                                },
+                                "description": "The rules of the combination, in priority order."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "graphicOverrideCombinationId",
+                            "name",
+                            "graphicOverrideRuleIds"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "graphicOverrideCombinations"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateGraphicOverrideCombinations",
+                "version": "1.7.2",
+                "description": "Creates graphic override combinations from existing rules. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "graphicOverrideCombinations": {
+            "type": "array",
+            "description": "The combinations to create.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the combination, unique within the project."
+                    },
+                    "graphicOverrideRuleIds": {
+                        "type": "array",
+                        "items": {
+                            "$ref": "#/GraphicOverrideRuleIdArrayItem"
+                        },
+                        "description": "The rules of the combination, in priority order."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name",
+                    "graphicOverrideRuleIds"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "graphicOverrideCombinations"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "graphicOverrideCombinationIds": {
+                    "type": "array",
+                    "description": "One identifier or error per input item, in input order.",
+                    "items": {
+                        "$ref": "#/GraphicOverrideCombinationIdOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "graphicOverrideCombinationIds"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ModifyGraphicOverrideCombinations",
+                "version": "1.8.0",
+                "description": "Modifies the name and/or the rules of graphic override combinations. What an item leaves out is kept; built-in combinations cannot be modified. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "graphicOverrideCombinations": {
+            "type": "array",
+            "description": "The combinations to modify.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "graphicOverrideCombinationId": {
+                        "$ref": "#/GraphicOverrideCombinationId"
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The new name of the combination, unique within the project. The current name is kept when omitted."
+                    },
+                    "graphicOverrideRuleIds": {
+                        "type": "array",
+                        "items": {
+                            "$ref": "#/GraphicOverrideRuleIdArrayItem"
+                        },
+                        "description": "The new rules of the combination, in priority order. They replace the current rules. The current rules are kept when omitted."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "graphicOverrideCombinationId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "graphicOverrideCombinations"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteGraphicOverrideCombinations",
+                "version": "1.7.2",
+                "description": "Deletes graphic override combinations. Their rules are kept; built-in combinations cannot be deleted. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "graphicOverrideCombinationIds": {
+            "type": "array",
+            "description": "The graphic override combinations to delete. Their rules are kept.",
+            "items": {
+                "$ref": "#/GraphicOverrideCombinationIdArrayItem"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "graphicOverrideCombinationIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateGraphicOverrideRuleGroups",
+                "version": "1.8.0",
+                "description": "Creates empty graphic override rule groups. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "ruleGroupNames": {
+            "type": "array",
+            "items": {
+                "type": "string"
+            },
+            "description": "The names of the new groups, each unique within the project."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "ruleGroupNames"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetGraphicOverrideRuleGroups",
+                "version": "1.7.2",
+                "description": "Gets all graphic override rule groups of the project with the rules they contain, empty groups included. Available from Archicad 27.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "graphicOverrideRuleGroups": {
+                    "type": "array",
+                    "description": "The rule groups in their order.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "name": {
+                                "type": "string",
+                                "description": "The name of the group."
+                            },
+                            "graphicOverrideRuleIds": {
+                                "type": "array",
+                                "items": {
+                                    "$ref": "#/GraphicOverrideRuleIdArrayItem"
+                                },
+                                "description": "The rules of the group, in their order."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "name",
+                            "graphicOverrideRuleIds"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "graphicOverrideRuleGroups"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "RenameGraphicOverrideRuleGroups",
+                "version": "1.7.3",
+                "description": "Renames graphic override rule groups, found by name. Their rules are kept. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "ruleGroups": {
+            "type": "array",
+            "description": "The groups to rename.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The current name of the group."
+                    },
+                    "newName": {
+                        "type": "string",
+                        "description": "The new name of the group."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name",
+                    "newName"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "ruleGroups"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteGraphicOverrideRuleGroups",
+                "version": "1.7.2",
+                "description": "Deletes graphic override rule groups, found by name. A group that still contains rules is kept unless its rules are moved to another group or deleted with it. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "ruleGroupNames": {
+            "type": "array",
+            "items": {
+                "type": "string"
+            },
+            "description": "The names of the groups to delete."
+        },
+        "moveRulesToGroup": {
+            "type": "string",
+            "description": "The group that receives the rules of the deleted groups; created when no group has this name."
+        },
+        "deleteRules": {
+            "type": "boolean",
+            "description": "Delete the rules with their group. False when omitted."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "ruleGroupNames"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "GetUserDataOfAttributes",
                 "version": "1.8.0",
                 "description": "Reads the key-value pairs stored on attributes by SetUserDataOfAttributes. Each attribute answers its pairs in stored order (none when it holds no user data) or an error of its own, for example when its user data has another layout.",

@@ -9590,6 +9590,56 @@ var gSchemaDefinitions = {
             }
         },
         "additionalProperties": false
+    },
+    "GraphicOverrideRuleId": {
+        "type": "object",
+        "description": "The identifier of a graphic override rule.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "GraphicOverrideRuleIdArrayItem": {
+        "type": "object",
+        "description": "A graphic override rule identifier as a list item.",
+        "properties": {
+            "graphicOverrideRuleId": {
+                "$ref": "#/GraphicOverrideRuleId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "graphicOverrideRuleId"
+        ]
+    },
+    "GraphicOverrideCombinationIdArrayItem": {
+        "type": "object",
+        "description": "A graphic override combination identifier as a list item.",
+        "properties": {
+            "graphicOverrideCombinationId": {
+                "$ref": "#/GraphicOverrideCombinationId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "graphicOverrideCombinationId"
+        ]
+    },
+    "GraphicOverrideCombinationIdOrError": {
+        "description": "A graphic override combination identifier or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/GraphicOverrideCombinationIdArrayItem"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
     }
 }
 ;
