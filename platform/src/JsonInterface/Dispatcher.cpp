@@ -23,7 +23,8 @@ const std::vector<CommandRow>& AllCommandRows ()
 		std::vector<CommandRow> result;
 		for (auto&& group : { ApiCommandRows (), HostControlCommandRows (), HostUserCommandRows (), HostBrowserCommandRows (), HostProjectCommandRows (), HostSelectionCommandRows (),
 							  HostModelCommandRows (), HostTextCommandRows (), HostGroupCommandRows (), HostViewCommandRows (), HostUserInputCommandRows (), HostUndoCommandRows (),
-							  HostCreationCommandRows (), HostElementSetCommandRows (), HostEditModeCommandRows (), HostTeamworkCommandRows (), HostHotlinkCommandRows () })
+							  HostCreationCommandRows (), HostElementSetCommandRows (), HostEditModeCommandRows (), HostTeamworkCommandRows (), HostHotlinkCommandRows (),
+							  HostLibraryPartFileCommandRows () })
 			result.insert (result.end (), group.begin (), group.end ());
 		return result;
 	} ();

@@ -68,6 +68,7 @@ std::vector<CommandRow> HostEditModeCommandRows ();
 std::vector<CommandRow> HostElementSetCommandRows ();
 std::vector<CommandRow> HostTeamworkCommandRows ();
 std::vector<CommandRow> HostHotlinkCommandRows ();
+std::vector<CommandRow> HostLibraryPartFileCommandRows ();
 
 Json SucceededAnswer (Json result);
 
