@@ -9,6 +9,7 @@
 #include "InputOutput/Location.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,12 +121,26 @@ public:
 	Result<void> DeleteForwardMigrationScript ();
 	Result<void> DeleteBackwardMigrationScript ();
 
+	// Metadata and flags: the password is kept only as a digest, never as the text given.
+	Result<void> SetAuthor (const GS::UniString& author);
+	Result<void> SetKeywords (const GS::UniString& keywords);
+	Result<void> SetLicense (const GS::UniString& license);
+	Result<void> SetLicenseVersion (const GS::UniString& licenseVersion);
+	Result<void> SetPassword (const GS::UniString& password);
+	Result<void> SetPlaceable (bool placeable);
+	Result<void> SetUIDefault (bool uiDefault);
+	Result<void> SetIsSubtype (bool isSubtype);
+	Result<void> SetHierarchicalPagesUsed (bool used);
+
 	struct Content;
 
 private:
 	friend class GSMObject;
 	explicit Modifier (Content& content) : content (content) {}
 	Result<void> SetScript (int section, const GS::UniString& script);
+	Result<void> DeleteScript (int section);
+	// The fault injection and call log entry of one modifier call; an error marks the modify failed.
+	std::optional<Error> Refused (const char* function, const std::string& key = {});
 
 	Content& content;
 	bool     failed = false;

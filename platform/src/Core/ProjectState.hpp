@@ -207,6 +207,8 @@ struct PartCustomSection {
 // What a part file holds beyond the record and the parameters. Pictures are PNG bytes.
 struct PartContent {
 	std::array<std::string, static_cast<size_t> (PartScript::Count)> scripts;
+	// Sections the file holds with no text: an emptied script is kept, a deleted one is not.
+	std::array<bool, static_cast<size_t> (PartScript::Count)> emptyScripts {};
 	bool        isSubtype = false;
 	bool        uiDefault = false;
 	bool        hierarchicalPagesUsed = false;

@@ -144,7 +144,8 @@ class ReadCache {
 public:
 	std::string Open (std::string text)
 	{
-		const std::string reader = std::to_string (GetMainVersion ()) + " " + GetLanguageVersion ();
+		// Library folders are read as paths under the data folder: another data folder reads anew.
+		const std::string reader = std::to_string (GetMainVersion ()) + " " + GetLanguageVersion () + " " + GetDataFolder ();
 		// No project file is empty, so an empty last text means nothing was read yet.
 		if (lastText.empty () || text != lastText || reader != lastReader) {
 			ProjectState project;

@@ -22308,6 +22308,222 @@ var gCommands = [{
     "$ref": "#/ExecutionResult"
 }
             },{
+                "name": "SetLibraryPartScripts",
+                "version": "1.7.3",
+                "description": "Sets and deletes the master, parameter, 2D, 3D, properties, interface and forward and backward migration scripts of loaded library parts. Only the given scripts are changed; an empty script makes the section empty, deleteScripts removes it. A library part that is not editable (e.g. a part of a library package or a read-only library) is refused and left unchanged. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "libraryParts": {
+            "type": "array",
+            "description": "The library parts to change, each with the scripts to set and the scripts to delete.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The file name of the loaded library part with its extension, as GetAvailableLibraryParts returns it in fileName (for example My Door.gsm)."
+                    },
+                    "scripts": {
+                        "type": "object",
+                        "description": "The script texts to set, by section; only the given sections are changed, and an empty text makes the section empty.",
+                        "properties": {
+                            "master": {
+                                "type": "string",
+                                "description": "The master script."
+                            },
+                            "parameter": {
+                                "type": "string",
+                                "description": "The parameter script."
+                            },
+                            "2d": {
+                                "type": "string",
+                                "description": "The 2D script."
+                            },
+                            "3d": {
+                                "type": "string",
+                                "description": "The 3D script."
+                            },
+                            "properties": {
+                                "type": "string",
+                                "description": "The properties script."
+                            },
+                            "interface": {
+                                "type": "string",
+                                "description": "The interface script."
+                            },
+                            "forwardMigration": {
+                                "type": "string",
+                                "description": "The forward migration script."
+                            },
+                            "backwardMigration": {
+                                "type": "string",
+                                "description": "The backward migration script."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "minProperties": 1
+                    },
+                    "deleteScripts": {
+                        "type": "array",
+                        "description": "The script sections to delete; none of them may also be given in scripts.",
+                        "items": {
+                            "type": "string",
+                            "enum": [
+                                "master",
+                                "parameter",
+                                "2d",
+                                "3d",
+                                "properties",
+                                "interface",
+                                "forwardMigration",
+                                "backwardMigration"
+                            ]
+                        },
+                        "minItems": 1,
+                        "uniqueItems": true
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ],
+                "anyOf": [
+                    {
+                        "required": [
+                            "scripts"
+                        ]
+                    },
+                    {
+                        "required": [
+                            "deleteScripts"
+                        ]
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "libraryParts"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per library part, in the order of the input."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetLibraryPartMetadata",
+                "version": "1.8.0",
+                "description": "Sets the author, keywords, license, license version, password and the placeable, UI default, subtype and hierarchical pages flags of loaded library parts. Only the given fields are changed. A library part that is not editable (e.g. a part of a library package or a read-only library) is refused and left unchanged. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "libraryParts": {
+            "type": "array",
+            "description": "The library parts to change, each with the fields to set.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The file name of the loaded library part with its extension, as GetAvailableLibraryParts returns it in fileName (for example My Door.gsm)."
+                    },
+                    "metadata": {
+                        "type": "object",
+                        "description": "The fields to set; only the given fields are changed.",
+                        "properties": {
+                            "author": {
+                                "type": "string",
+                                "description": "The author."
+                            },
+                            "keywords": {
+                                "type": "string",
+                                "description": "The keywords."
+                            },
+                            "license": {
+                                "type": "string",
+                                "description": "The license."
+                            },
+                            "licenseVersion": {
+                                "type": "string",
+                                "description": "The version of the license."
+                            },
+                            "password": {
+                                "type": "string",
+                                "description": "The password that protects the part's scripts. It is never returned."
+                            },
+                            "placeable": {
+                                "type": "boolean",
+                                "description": "Whether the part can be placed."
+                            },
+                            "uiDefault": {
+                                "type": "boolean",
+                                "description": "Whether the part's own user interface page is shown by default."
+                            },
+                            "isSubtype": {
+                                "type": "boolean",
+                                "description": "Whether the part is a subtype that other parts may derive from."
+                            },
+                            "hierarchicalPagesUsed": {
+                                "type": "boolean",
+                                "description": "Whether the part's interface uses hierarchical pages."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "minProperties": 1
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name",
+                    "metadata"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "libraryParts"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per library part, in the order of the input."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "OpenLibraryPartInEditor",
                 "version": "1.8.0",
                 "description": "Opens a loaded library part, given by its fileName or documentName as returned by GetAvailableLibraryParts, in Archicad's library part editor. Available from Archicad 27.",
