@@ -37,6 +37,11 @@ public:
 	Location () = default;
 	explicit Location (const GS::UniString& path);
 
+	// Locations made with new (those the library calls hand out, which their callers delete) are
+	// logged as "IO::Location::New" and "IO::Location::Delete", so a test sees each one released.
+	static void* operator new (size_t size);
+	static void  operator delete (void* block) noexcept;
+
 	GSErrCode AppendToLocal (const Name& localName);
 	// Joins each "/"-separated part in turn as a local name; empty parts (a leading, doubled or
 	// trailing "/") are skipped. The parts are taken as they are: the caller vets "." and "..".

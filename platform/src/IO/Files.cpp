@@ -122,6 +122,19 @@ GS::UniString Name::GetExtension () const
 
 Location::Location (const GS::UniString& path) : path (path) {}
 
+void* Location::operator new (size_t size)
+{
+	acstub::CallWithKey ("IO::Location::New", [] { return std::string (); });
+	return ::operator new (size);
+}
+
+void Location::operator delete (void* block) noexcept
+{
+	if (block != nullptr)
+		acstub::CallWithKey ("IO::Location::Delete", [] { return std::string (); });
+	::operator delete (block);
+}
+
 GSErrCode Location::AppendToLocal (const Name& localName)
 {
 	const GS::UniString& name = localName.ToString ();

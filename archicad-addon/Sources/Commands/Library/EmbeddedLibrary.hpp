@@ -19,6 +19,9 @@ bool GetEmbeddedLibraryFolder (IO::Location& folder);
 // without ":" and without a part that is exactly "..", with "/" and "\" both separating parts.
 bool IsEmbeddedItemPath (const GS::UniString& path);
 
+// Whether a file (not a folder) is at the location: what overwriting may replace.
+bool IsFileAt (const IO::Location& location);
+
 // Walks the folder path ("/" or "\" between names) from the embedded library folder down, creating
 // each missing folder; empty on success with folder set to the deepest one, else the failed
 // execution result to answer.

@@ -85,6 +85,11 @@ bool GetEmbeddedLibraryFolder (IO::Location& folder)
 	return IO::Folder (folder, IO::Folder::Fail).GetStatus () == NoError;
 }
 
+bool IsFileAt (const IO::Location& location)
+{
+	return IO::File (location, IO::File::Fail).GetStatus () == NoError && !IO::fileSystem.IsFolder (location);
+}
+
 bool IsEmbeddedItemPath (const GS::UniString& path)
 {
 	if (path.Contains (":") || path.BeginsWith ("/") || path.BeginsWith ("\\"))
@@ -138,7 +143,8 @@ GS::ObjectState AddFileToEmbeddedLibrary (const GS::ObjectState& item, const IO:
 	if (item.Get ("type", typeName) && !LibPartTypeIdFromString (typeName, libPart.typeID))
 		return CreateFailedExecutionResult (APIERR_BADPARS, "Unknown library part type.");
 
-	if (overwriteExisting && IO::File (target, IO::File::Fail).GetStatus () == NoError) {
+	// A folder on the path is never taken for the item to replace.
+	if (overwriteExisting && IsFileAt (target)) {
 		if (GSErrCode err = ACAPI_LibraryManagement_DeleteEmbeddedLibItem (&target, false, true))
 			return CreateFailedExecutionResult (err, "Failed to delete the existing embedded library item before overwriting.");
 	}

@@ -302,7 +302,7 @@ GS::Optional<GS::ObjectState> CreateLibraryPart (const GS::ObjectState& item, co
 	IO::Location fileLocation = embeddedLibraryFolder;
 	if (!IsEmbeddedItemPath (path) || fileLocation.AppendToLocal (IO::RelativeLocation (path)) != NoError)
 		return ItemError (APIERR_BADPARS, invalidPath);
-	if (IO::File (fileLocation, IO::File::Fail).GetStatus () == NoError) {
+	if (IsFileAt (fileLocation)) {
 		if (!overwriteExisting)
 			return ItemError (APIERR_NAMEALREADYUSED,
 							  "A library part file already exists on this path in the embedded library; set overwriteExisting to replace it.");
