@@ -1,6 +1,7 @@
 // The stand-in's embedded library on disk: registering a copied file, writing a part section by
 // section, and deleting, copying and creating its items.
 #include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APIApplicationInfo.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 #include "InputOutput/Location.hpp"
 #include "StandIn/Calls.hpp"
@@ -51,6 +52,7 @@ protected:
 	// Creates, writes and saves a part at the relative path; the saved record.
 	API_LibPart MakePart (const std::string& relative, const char16_t* name, const GS::UniString& script3D)
 	{
+		fs::create_directories ((fs::path (folder) / relative).parent_path ());
 		const std::unique_ptr<IO::Location> location = std::make_unique<IO::Location> (At (relative));
 		API_LibPart part {};
 		part.typeID = APILib_ObjectID;
