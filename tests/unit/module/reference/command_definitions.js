@@ -21586,12 +21586,18 @@ var gCommands = [{
                                     ]
                                 },
                                 "value": {
-                                    "type": [
-                                        "number",
-                                        "string",
-                                        "boolean"
-                                    ],
-                                    "description": "The default value: a number, \"On\" or \"Off\" for a LightSwitch, a string for a String or Title, true or false for a Boolean; ignored for a Separator."
+                                    "description": "The default value: a number, \"On\" or \"Off\" for a LightSwitch, a string for a String or Title, true or false for a Boolean; ignored for a Separator.",
+                                    "oneOf": [
+                                        {
+                                            "type": "number"
+                                        },
+                                        {
+                                            "type": "string"
+                                        },
+                                        {
+                                            "type": "boolean"
+                                        }
+                                    ]
                                 },
                                 "description": {
                                     "type": "string",
