@@ -2,6 +2,7 @@
 // part section by section and saving it, and deleting, copying and creating items of the embedded
 // library, all on its real folder. Every part these write or copy into a loaded library is loaded
 // at once, keeping the index it had (Library/LibraryModel.hpp).
+#include "Core/DomainHooks.hpp"
 #include "Core/FixedText.hpp"
 #include "Library/LibraryModel.hpp"
 #include "Library/PartFiles.hpp"
@@ -55,6 +56,14 @@ std::optional<PartInWriting>& OpenPart ()
 	static std::optional<PartInWriting> part;
 	return part;
 }
+
+// A part left open belongs to the project it was opened in.
+void ForgetOpenPart (Session&, ResetDepth)
+{
+	OpenPart ().reset ();
+}
+
+const DomainRegistration PartWritingDomain ({ "partWriting", 251, nullptr, ForgetOpenPart });
 
 std::string FreshUnID ()
 {

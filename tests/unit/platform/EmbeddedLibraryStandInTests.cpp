@@ -25,6 +25,7 @@ protected:
 	void SetUp () override
 	{
 		acstub::ResetStandIn ();
+		formerDataFolder = acstub::GetDataFolder ();
 		data = fs::temp_directory_path () / ("embedded-library-" + std::to_string (::testing::UnitTest::GetInstance ()->random_seed ()) + "-" +
 											 ::testing::UnitTest::GetInstance ()->current_test_info ()->name ());
 		fs::remove_all (data);
@@ -37,6 +38,7 @@ protected:
 	void TearDown () override
 	{
 		acstub::ResetStandIn ();
+		acstub::SetDataFolder (formerDataFolder);
 		std::error_code ignored;
 		fs::remove_all (data, ignored);
 	}
@@ -80,6 +82,7 @@ protected:
 		return part;
 	}
 
+	std::string formerDataFolder;
 	fs::path data;
 	IO::Location library;
 	std::string folder;
