@@ -22044,6 +22044,361 @@ var gCommands = [{
     "$ref": "#/ExecutionResult"
 }
             },{
+                "name": "AddFilesToEmbeddedLibrary",
+                "version": "1.2.2",
+                "description": "Adds the given files into the embedded library. With the overwriteExisting flag an embedded library item already existing on an outputPath is replaced (Archicad 27 or newer).",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "files": {
+            "$ref": "#/LibraryFileAdditions"
+        },
+        "overwriteExisting": {
+            "type": "boolean",
+            "description": "Whether an item already existing on an outputPath is replaced. False by default."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "files"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteEmbeddedLibraryItems",
+                "version": "1.6.0",
+                "description": "Deletes the given items from the embedded library. The items that exist are deleted in one operation, and any that this leaves in place are deleted one by one. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "embeddedLibraryItems": {
+            "type": "array",
+            "description": "The items to delete.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "path": {
+                        "type": "string",
+                        "description": "The path of the item relative to the embedded library folder, as AddFilesToEmbeddedLibrary takes it as outputPath."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "path"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "embeddedLibraryItems"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateLibraryParts",
+                "version": "1.8.0",
+                "description": "Creates GDL library parts in the embedded library from their scripts (master, 2D, 3D, parameter, interface, properties) and parameter definitions, under the given parent subtype. The new parts are placeable right away, e.g. with CreateObjects. With the overwriteExisting flag an embedded library item already existing on the path of a new part is replaced (Archicad 27 or newer).",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "libraryParts": {
+            "type": "array",
+            "description": "The parts to create.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the new part: its document name (at most 255 characters are kept) and, without path, its file name."
+                    },
+                    "parentId": {
+                        "type": "string",
+                        "description": "The parent subtype: its unique ID ({main}-{revision}) or the main GUID of a loaded library part."
+                    },
+                    "parentName": {
+                        "type": "string",
+                        "description": "The document name of the parent subtype, used when parentId is absent or empty. One of parentId and parentName is required."
+                    },
+                    "type": {
+                        "$ref": "#/LibraryPartType",
+                        "description": "The library part type. Without it the part takes the type of the parent found by parentName or by a parentId GUID, and Object otherwise."
+                    },
+                    "path": {
+                        "type": "string",
+                        "description": "The path of the .gsm file relative to the embedded library folder; the name followed by .gsm when omitted. It must stay inside the embedded library: no '..' part, no absolute path and no ':'."
+                    },
+                    "a": {
+                        "type": "number",
+                        "description": "The default value of the A size parameter; 1.0 by default."
+                    },
+                    "b": {
+                        "type": "number",
+                        "description": "The default value of the B size parameter; 1.0 by default."
+                    },
+                    "masterScript": {
+                        "type": "string",
+                        "description": "The master script."
+                    },
+                    "script2D": {
+                        "type": "string",
+                        "description": "The 2D script."
+                    },
+                    "script3D": {
+                        "type": "string",
+                        "description": "The 3D script."
+                    },
+                    "parameterScript": {
+                        "type": "string",
+                        "description": "The parameter script."
+                    },
+                    "uiScript": {
+                        "type": "string",
+                        "description": "The interface script."
+                    },
+                    "propertiesScript": {
+                        "type": "string",
+                        "description": "The properties script."
+                    },
+                    "parameters": {
+                        "type": "array",
+                        "description": "The parameters besides A and B, in the order of the settings dialog; simple (non-array) parameters only.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "name": {
+                                    "type": "string",
+                                    "description": "The GDL variable name; at most 31 bytes are kept."
+                                },
+                                "type": {
+                                    "type": "string",
+                                    "description": "The parameter type.",
+                                    "enum": [
+                                        "Integer",
+                                        "Length",
+                                        "Angle",
+                                        "RealNumber",
+                                        "LightSwitch",
+                                        "RGBColor",
+                                        "Intensity",
+                                        "LineType",
+                                        "Material",
+                                        "FillPattern",
+                                        "PenColor",
+                                        "String",
+                                        "Boolean",
+                                        "Separator",
+                                        "Title",
+                                        "BuildingMaterial",
+                                        "Profile"
+                                    ]
+                                },
+                                "value": {
+                                    "description": "The default value: a number, \"On\" or \"Off\" for a LightSwitch, a string for a String or Title, true or false for a Boolean; ignored for a Separator.",
+                                    "oneOf": [
+                                        {
+                                            "type": "number"
+                                        },
+                                        {
+                                            "type": "string"
+                                        },
+                                        {
+                                            "type": "boolean"
+                                        }
+                                    ]
+                                },
+                                "description": {
+                                    "type": "string",
+                                    "description": "The name shown in the settings dialog; at most 255 characters are kept."
+                                },
+                                "isHidden": {
+                                    "type": "boolean",
+                                    "description": "Whether the parameter is hidden in the settings dialog. False by default."
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "name",
+                                "type"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        },
+        "overwriteExisting": {
+            "type": "boolean",
+            "description": "Whether an embedded library item already existing on the path of a new part is replaced. False by default."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "libraryParts"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "libraryParts": {
+                    "type": "array",
+                    "description": "The created part or the error of each input item, in input order.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "name": {
+                                        "type": "string",
+                                        "description": "The document name of the loaded part."
+                                    },
+                                    "unId": {
+                                        "type": "string",
+                                        "description": "Its unique ID."
+                                    },
+                                    "guid": {
+                                        "$ref": "#/Guid"
+                                    },
+                                    "index": {
+                                        "type": "integer",
+                                        "description": "Its index among the loaded library parts."
+                                    },
+                                    "path": {
+                                        "type": "string",
+                                        "description": "The path of its file relative to the embedded library folder."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "name",
+                                    "unId",
+                                    "guid",
+                                    "index",
+                                    "path"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "libraryParts"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateFolderInEmbeddedLibrary",
+                "version": "1.7.3",
+                "description": "Creates a folder, with any missing parent folders, inside the embedded library. Both / and \\ separate the folder names; a '.' or '..' part and a ':' are refused.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "folderPath": {
+            "type": "string",
+            "minLength": 1,
+            "description": "The path of the folder relative to the embedded library folder, for example Office/Doors."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "folderPath"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "CopyFilesIntoEmbeddedLibrary",
+                "version": "1.7.3",
+                "description": "Copies the given files, keeping their names, into a folder of the embedded library with one library operation. Every file is checked first, so either all of them are copied or none.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "files": {
+            "type": "array",
+            "minItems": 1,
+            "description": "The files to copy.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "path": {
+                        "type": "string",
+                        "description": "The absolute path of a file to copy."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "path"
+                ]
+            }
+        },
+        "targetFolder": {
+            "type": "string",
+            "description": "The folder to copy into, relative to the embedded library folder; created when missing. The embedded library folder itself when omitted."
+        },
+        "overwriteIfExists": {
+            "type": "boolean",
+            "description": "Whether files of the same names in the folder are replaced. False by default."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "files"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
                 "name": "SetLibraries",
                 "version": "1.5.9",
                 "description": "Makes the given folders the project's local libraries; built-in, embedded, server and web libraries are kept. Items without a path are skipped.",
