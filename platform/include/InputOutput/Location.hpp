@@ -16,6 +16,16 @@ public:
 	Name () = default;
 	explicit Name (const GS::UniString& name) : name (name) {}
 	const GS::UniString& ToString () const { return name; }
+	// What follows the last "." of the name; empty when there is none (a leading "." starts no
+	// extension).
+	GS::UniString GetExtension () const
+	{
+		const std::u16string& units = name.ToUtf16 ();
+		const size_t dot = units.find_last_of (u'.');
+		if (dot == std::u16string::npos || dot == 0)
+			return {};
+		return name.GetSubstring (static_cast<UIndex> (dot + 1), static_cast<USize> (units.size () - dot - 1));
+	}
 private:
 	GS::UniString name;
 };

@@ -5,6 +5,7 @@
 
 #include "Library/LibraryModel.hpp"
 #include "Library/PartFiles.hpp"
+#include "ObjectAPI/LibraryModifierContent.hpp"
 #include "ObjectAPI/ObjectAPIState.hpp"
 
 #include "StandIn/Calls.hpp"
@@ -15,10 +16,6 @@ using namespace acstub;
 using namespace acstub::model;
 using acstub::objectapi::MakeError;
 using acstub::objectapi::ObjectCall;
-
-struct Modifier::Content {
-	LibraryPartData data;
-};
 
 namespace {
 
