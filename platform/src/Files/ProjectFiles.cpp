@@ -144,7 +144,8 @@ class ReadCache {
 public:
 	std::string Open (std::string text)
 	{
-		const std::string reader = std::to_string (GetMainVersion ()) + " " + GetLanguageVersion ();
+		// The project's library part files lie under the data folder, so a read is only good for it.
+		const std::string reader = std::to_string (GetMainVersion ()) + " " + GetLanguageVersion () + " " + GetDataFolder ();
 		// No project file is empty, so an empty last text means nothing was read yet.
 		if (lastText.empty () || text != lastText || reader != lastReader) {
 			ProjectState project;
