@@ -43,7 +43,7 @@ class LibraryContentTest(SavedSampleTestCase):
         # The file on disk holds it: it is read back after the libraries are loaded again.
         self.host.call("Host.OpenProject", {"path": self.sample})
         again = self.host.execute_ok("GetLibraryPartCustomSection", {"name": "Section Part.gsm", "sectionId": SECTION_ABCD})
-        self.assertEqual(again["data"], data)
+        self.assertEqual(again.get("data"), data, again)
         # A read-only part is refused and keeps its sections.
         refused = self.host.execute_ok("SetLibraryPartCustomSection", {"name": "Chair 30.gsm", "sectionId": SECTION_ABCD, "delete": True})
         self.assertFalse(refused["success"], refused)

@@ -862,6 +862,10 @@ void ApplyAttributeFallbacks (ProjectState& project, const AttributeFallback* fi
 // into data (the VectorImage domain).
 GSErrCode TakeProfileDefinition (const API_AttributeDefExt& defs, AttributeDefinitionData& data);
 
+// Loads the part files of the project's libraries anew, each loaded part keeping its index (the
+// Library domain).
+void ReloadProjectLibraries (ProjectState& project);
+
 // A guid that no object of the project holds.
 API_Guid NewGuid ();
 bool IsGuidInUse (const ProjectState& project, const API_Guid& guid);

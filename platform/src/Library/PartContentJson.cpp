@@ -88,6 +88,11 @@ void LoadPartContentJson (const Json& json, const std::string& where, LibraryPar
 	});
 }
 
+void ReloadProjectLibraries (ProjectState& project)
+{
+	ReloadLibraryParts (project);
+}
+
 }
 
 namespace acstub {
