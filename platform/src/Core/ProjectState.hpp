@@ -862,9 +862,9 @@ void ApplyAttributeFallbacks (ProjectState& project, const AttributeFallback* fi
 // into data (the VectorImage domain).
 GSErrCode TakeProfileDefinition (const API_AttributeDefExt& defs, AttributeDefinitionData& data);
 
-// Loads the part files of the project's libraries anew, each loaded part keeping its index (the
-// Library domain).
-void ReloadProjectLibraries (ProjectState& project);
+// Loads the part files that lie in the project's libraries but are not loaded yet, at the next
+// indices (the Library domain).
+void LoadNewLibraryPartFiles (ProjectState& project);
 
 // A guid that no object of the project holds.
 API_Guid NewGuid ();

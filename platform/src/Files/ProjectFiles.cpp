@@ -158,9 +158,9 @@ public:
 			lastActiveStory = activeStory;
 			return InstallProject (lastProject, lastActiveStory);
 		}
-		// The library folders may hold other part files than at the read: they load as a read would.
+		// The library folders may hold part files made since the read: they load as a read would.
 		ProjectState project = lastProject;
-		ReloadProjectLibraries (project);
+		LoadNewLibraryPartFiles (project);
 		return InstallProject (std::move (project), lastActiveStory);
 	}
 

@@ -6,6 +6,8 @@
 #include "Library/PartFiles.hpp"
 #include "StandIn/Project.hpp"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 namespace acstub::model {
@@ -88,9 +90,29 @@ void LoadPartContentJson (const Json& json, const std::string& where, LibraryPar
 	});
 }
 
-void ReloadProjectLibraries (ProjectState& project)
+void LoadNewLibraryPartFiles (ProjectState& project)
 {
-	ReloadLibraryParts (project);
+	namespace fs = std::filesystem;
+	ResolveLibraries (project.libraries.list);
+	std::vector<std::string> found;
+	for (const LibraryEntry& entry : project.libraries.list) {
+		if (!entry.info.available || entry.info.location.IsEmpty ())
+			continue;
+		std::error_code error;
+		const fs::path folder (entry.info.location.ToDisplayText ().ToUTF8 ());
+		if (!fs::is_directory (folder, error))
+			continue;
+		for (fs::recursive_directory_iterator it (folder, fs::directory_options::skip_permission_denied, error), end; !error && it != end; it.increment (error)) {
+			const std::string path = NormalPath (it->path ().string ());
+			if (it->is_regular_file (error) && (it->path ().extension () == PartFileExtension || IsPictureFile (path)) &&
+				LoadedPartByFile (project, path) == 0)
+				found.push_back (path);
+		}
+	}
+	// In path order, as a load of the libraries takes them.
+	std::sort (found.begin (), found.end ());
+	for (const std::string& path : found)
+		LoadPartAt (project, path);
 }
 
 }
