@@ -194,11 +194,10 @@ void SavePartFile (const ProjectState& project, const LibraryPartData& data, Jso
 
 void SaveLibraryParts (const ProjectState& project, short, Json& file)
 {
-	if (!project.libraries.list.empty ()) {
-		Json& libraries = file["libraries"] = Json::array ();
-		for (const LibraryEntry& entry : project.libraries.list)
-			libraries.push_back (LibraryToJson (entry));
-	}
+	// Also an empty list: a project made without libraries opens again without them.
+	Json& libraries = file["libraries"] = Json::array ();
+	for (const LibraryEntry& entry : project.libraries.list)
+		libraries.push_back (LibraryToJson (entry));
 	if (project.libraryParts.empty ())
 		return;
 	Json& parts = file["libraryParts"] = Json::array ();
@@ -299,7 +298,8 @@ void LoadLibraryParts (const Json& file, ProjectState& project, short&)
 	ForEachListed (file, "libraries", [&] (const Json& json, const std::string& where) { libraries.push_back (LibraryFromJson (json, where)); });
 	if (!file.contains ("libraries"))
 		libraries = DefaultLibraries ();
-	KeepEmbeddedLibraryFirst (libraries);
+	if (!libraries.empty () || !file.contains ("libraries"))
+		KeepEmbeddedLibraryFirst (libraries);
 	ResolveLibraries (libraries);
 	project.libraries = {};
 	project.libraries.list = libraries;
