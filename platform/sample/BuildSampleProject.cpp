@@ -452,6 +452,7 @@ void BuildSample ()
 	AddSampleDocuments ();
 	// The parts become files of the libraries; the two new parts take explicit unique ids, no guids.
 	AddSampleLibraries ();
+	AddSampleLibraryContent ();
 	SetActiveStory (0);
 }
 

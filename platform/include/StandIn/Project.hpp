@@ -294,6 +294,15 @@ Int32 AddHostLibrary (const GS::UniString& name, const std::string& dataFolder, 
 bool SetLibraryPartFile (Int32 libInd, Int32 library, const GS::UniString& relativePath);
 // Marks the part as a subtype that new parts may derive from.
 bool SetLibraryPartSubtype (Int32 libInd, bool isSubtype);
+// ---- Part content beyond scripts and parameters: pictures, the 2D symbol, custom sections ----
+// Pictures are the bytes of PNG files. Each false when there is no such part.
+bool SetLibraryPartPictures (Int32 libInd, const std::string& preview, const std::string& darkPreview,
+							 const std::vector<std::string>& gdlPictures, const std::vector<std::string>& darkGdlPictures);
+struct LibraryPartSymbolLine {
+	double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+bool SetLibraryPartSymbol (Int32 libInd, const std::vector<LibraryPartSymbolLine>& lines);
+bool SetLibraryPartCustomSection (Int32 libInd, UInt32 sectionId, UInt16 index, Int16 dataVersion, const std::string& bytes);
 
 // The library part editor windows open now (ACAPI_LibraryManagement_OpenLibraryPart), in the order
 // they came to the front: the part's index, the document name the editor shows, its file.

@@ -867,6 +867,10 @@ void ApplyAttributeFallbacks (ProjectState& project, const AttributeFallback* fi
 // into data (the VectorImage domain).
 GSErrCode TakeProfileDefinition (const API_AttributeDefExt& defs, AttributeDefinitionData& data);
 
+// Loads the part files that lie in the project's libraries but are not loaded yet, at the next
+// indices (the Library domain).
+void LoadNewLibraryPartFiles (ProjectState& project);
+
 // A guid that no object of the project holds.
 API_Guid NewGuid ();
 bool IsGuidInUse (const ProjectState& project, const API_Guid& guid);

@@ -156,8 +156,12 @@ public:
 			lastReader = reader;
 			lastProject = std::move (project);
 			lastActiveStory = activeStory;
+			return InstallProject (lastProject, lastActiveStory);
 		}
-		return InstallProject (lastProject, lastActiveStory);
+		// The library folders may hold part files made since the read: they load as a read would.
+		ProjectState project = lastProject;
+		LoadNewLibraryPartFiles (project);
+		return InstallProject (std::move (project), lastActiveStory);
 	}
 
 private:

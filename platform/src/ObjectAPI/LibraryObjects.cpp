@@ -6,6 +6,7 @@
 #include "Library/LibraryModel.hpp"
 #include "Library/ParameterScriptText.hpp"
 #include "Library/PartFiles.hpp"
+#include "ObjectAPI/LibraryModifierContent.hpp"
 #include "ObjectAPI/ObjectAPIState.hpp"
 
 #include "StandIn/Calls.hpp"
@@ -16,10 +17,6 @@ using namespace acstub;
 using namespace acstub::model;
 using acstub::objectapi::MakeError;
 using acstub::objectapi::ObjectCall;
-
-struct Modifier::Content {
-	LibraryPartData data;
-};
 
 namespace {
 

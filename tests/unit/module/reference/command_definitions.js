@@ -22879,6 +22879,275 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "GetLibraryPartPictures",
+                "version": "1.8.0",
+                "description": "Gets the preview picture and the GDL pictures of a loaded library part as base64 encoded PNGs, and from Archicad 29 also their dark user interface variants. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "name": {
+            "type": "string",
+            "description": "The file name of a loaded library part with its extension, as GetAvailableLibraryParts gives it in fileName (for example My Door.gsm)."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "name"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "previewPicture": {
+                    "type": "string",
+                    "description": "The preview picture; absent when the part has none."
+                },
+                "darkPreviewPicture": {
+                    "type": "string",
+                    "description": "The preview picture of the dark user interface; absent when the part has none."
+                },
+                "gdlPictures": {
+                    "type": "array",
+                    "items": {
+                        "type": "string",
+                        "description": "A PNG image as base64."
+                    },
+                    "description": "The GDL pictures, in stored order."
+                },
+                "darkGdlPictures": {
+                    "type": "array",
+                    "items": {
+                        "type": "string",
+                        "description": "A PNG image as base64."
+                    },
+                    "description": "The GDL pictures of the dark user interface, in stored order."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "gdlPictures"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetLibraryPartPictures",
+                "version": "1.8.0",
+                "description": "Deletes the preview picture, the GDL pictures (and from Archicad 29 their dark variants) or the 2D symbol of a loaded library part, or copies the 2D symbol from another library part. The changes run in one undoable step; the part must be editable (not of a library package or a read-only library). Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "name": {
+            "type": "string",
+            "description": "The file name of a loaded library part with its extension, as GetAvailableLibraryParts gives it in fileName (for example My Door.gsm)."
+        },
+        "deletePreviewPicture": {
+            "type": "boolean",
+            "description": "Deletes the preview picture."
+        },
+        "deleteDarkPreviewPicture": {
+            "type": "boolean",
+            "description": "Deletes the preview picture of the dark user interface."
+        },
+        "deleteGdlPictures": {
+            "type": "boolean",
+            "description": "Deletes the GDL pictures."
+        },
+        "deleteDarkGdlPictures": {
+            "type": "boolean",
+            "description": "Deletes the GDL pictures of the dark user interface."
+        },
+        "delete2DSymbol": {
+            "type": "boolean",
+            "description": "Deletes the 2D symbol. Not together with copy2DSymbolFrom."
+        },
+        "copy2DSymbolFrom": {
+            "type": "string",
+            "description": "The file name of another loaded library part whose 2D symbol replaces this part's."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "name"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetLibraryPartCustomSection",
+                "version": "1.8.0",
+                "description": "Gets a custom section of a loaded library part by its section identifier and index: whether it exists, its data version and its content as base64. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "name": {
+            "type": "string",
+            "description": "The file name of a loaded library part with its extension, as GetAvailableLibraryParts gives it in fileName (for example My Door.gsm)."
+        },
+        "sectionId": {
+            "type": "integer",
+            "minimum": 0,
+            "maximum": 4294967295,
+            "description": "The 32-bit type of the section; a four-character type has its first character in the highest byte ('ABCD' is 1094861636)."
+        },
+        "index": {
+            "type": "integer",
+            "description": "The index of the section among the sections of its type, 0 to 65535. 0 when omitted."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "name",
+        "sectionId"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "exists": {
+                    "type": "boolean",
+                    "description": "Whether the part has the section."
+                },
+                "dataVersion": {
+                    "type": "integer",
+                    "description": "The data version of the section (a signed 16-bit number); only when it exists."
+                },
+                "data": {
+                    "type": "string",
+                    "description": "The content of the section as base64; only when it exists."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "exists"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetLibraryPartCustomSection",
+                "version": "1.8.0",
+                "description": "Creates, replaces or deletes a custom section of a loaded library part. Give either data (the new content as base64, with its dataVersion) or delete: true. The change runs in one undoable step; the part must be editable. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "name": {
+            "type": "string",
+            "description": "The file name of a loaded library part with its extension, as GetAvailableLibraryParts gives it in fileName (for example My Door.gsm)."
+        },
+        "sectionId": {
+            "type": "integer",
+            "minimum": 0,
+            "maximum": 4294967295,
+            "description": "The 32-bit type of the section; a four-character type has its first character in the highest byte ('ABCD' is 1094861636)."
+        },
+        "index": {
+            "type": "integer",
+            "description": "The index of the section among the sections of its type, 0 to 65535. 0 when omitted."
+        },
+        "dataVersion": {
+            "type": "integer",
+            "description": "The data version of the new content, -32768 to 32767. 0 when omitted; used only with data."
+        },
+        "data": {
+            "type": "string",
+            "description": "The new content as base64: the section is created when missing, otherwise replaced."
+        },
+        "delete": {
+            "type": "boolean",
+            "description": "true deletes the section."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "name",
+        "sectionId"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "CreateLibraryPart",
+                "version": "1.8.0",
+                "description": "Creates a new library part file (.gsm) of the given loaded subtype, inheriting its parameters, and reports whether it is loaded with its index and names. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "path": {
+            "type": "string",
+            "description": "The full path of the new file: it must end with .gsm, must not exist yet, and its folder must exist."
+        },
+        "ancestorSubtype": {
+            "type": "string",
+            "description": "The file name of a loaded library part that is a subtype, as GetAvailableLibraryParts gives it in fileName."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "path",
+        "ancestorSubtype"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "isLoaded": {
+                    "type": "boolean",
+                    "description": "Whether the new part is among the loaded library parts (its file lies in a loaded library)."
+                },
+                "libraryPart": {
+                    "type": "object",
+                    "properties": {
+                        "guid": {
+                            "type": "string",
+                            "description": "The main guid of the part's unique id."
+                        },
+                        "index": {
+                            "type": "integer",
+                            "description": "The index of the part among the loaded library parts, from 1."
+                        },
+                        "documentName": {
+                            "type": "string"
+                        },
+                        "fileName": {
+                            "type": "string"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "guid",
+                        "index",
+                        "documentName",
+                        "fileName"
+                    ],
+                    "description": "The new part; only when it is loaded."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "isLoaded"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "OpenLibraryPartInEditor",
                 "version": "1.8.0",
                 "description": "Opens a loaded library part, given by its fileName or documentName as returned by GetAvailableLibraryParts, in Archicad's library part editor. Available from Archicad 27.",
