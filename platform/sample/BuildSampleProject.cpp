@@ -452,6 +452,7 @@ void BuildSample ()
 	AddSampleDocuments ();
 	// The parts become files of the libraries; the two new parts take explicit unique ids, no guids.
 	AddSampleLibraries ();
+	AddSampleLibraryContent ();
 	// The built-in renovation rules, in the documentation set's "Renovation Colors".
 	AddSampleGraphicOverrides ();
 	SetActiveStory (0);

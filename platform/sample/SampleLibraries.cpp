@@ -1,5 +1,6 @@
 // The sample's libraries: every part so far is a file of the read-only built-in library (the
-// markers in a folder of their own), beside a generic object subtype; and a package of furniture.
+// markers in a folder of their own), beside a generic object subtype; a package of furniture; and
+// a writable office library with a desk.
 #include "SampleParts.hpp"
 
 #include "ACAPI/APIGuid.hpp"
@@ -50,4 +51,11 @@ void AddSampleLibraries ()
 										"{9A4F5C6E-B173-4EA5-9FC0-4B5C6D7E8F90}-{AB506D7F-C284-4FB6-A0D1-5C6D7E8F9001}",
 										"{5C0B1E2A-7D3F-4A61-9B8C-0D1E2F3A4B5C}-{6D1C2F3B-8E40-4B72-AC9D-1E2F3A4B5C6D}");
 	SetLibraryPartFile (stool, package, "Stool 30.gsm");
+
+	// A library of the office's own, writable, whose parts scripts may edit.
+	const Int32 office = AddHostWritableLibrary ("Orvak Office Library", "Libraries/Orvak Office Library");
+	const Int32 desk = AddLibraryPart (APILib_ObjectID, "Office Desk 30", 1.6, 0.8, { MakeAddPar ("ZZYZX", APIParT_Length, 0.75) },
+									   "{B6617E80-D395-4FC7-B1E2-6D7E8F900112}-{C7728F91-E4A6-40D8-82F3-7E8F90011223}",
+									   "{5C0B1E2A-7D3F-4A61-9B8C-0D1E2F3A4B5C}-{6D1C2F3B-8E40-4B72-AC9D-1E2F3A4B5C6D}");
+	SetLibraryPartFile (desk, office, "Office Desk 30.gsm");
 }

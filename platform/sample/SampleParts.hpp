@@ -83,3 +83,6 @@ void AddSamplePropertyObjects ();
 // The libraries: the parts so far as files of the read-only built-in library with the object
 // subtype "Generic Object 30", and the package "Orvak Furniture Package" with "Stool 30".
 void AddSampleLibraries ();
+// The chair's pictures (preview, dark preview, two GDL pictures and a dark one), its 2D symbol and
+// two custom sections.
+void AddSampleLibraryContent ();

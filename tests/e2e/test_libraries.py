@@ -46,8 +46,9 @@ class LibrariesTest(SavedSampleTestCase):
 
         self.assertEqual(self.host.execute_ok("AddLibraries", {"libraries": [{"path": folder}]}), {"success": True})
         local = [library for library in self.host.execute_ok("GetLibraries")["libraries"] if library["type"] == "LocalLibrary"]
-        self.assertEqual(local, [{"name": os.path.basename(folder), "path": folder, "type": "LocalLibrary", "available": True,
-                                  "readOnly": False, "twServerUrl": "", "urlWebLibrary": ""}])
+        self.assertEqual([library["name"] for library in local], ["Orvak Office Library", os.path.basename(folder)])
+        self.assertEqual(local[-1], {"name": os.path.basename(folder), "path": folder, "type": "LocalLibrary", "available": True,
+                                     "readOnly": False, "twServerUrl": "", "urlWebLibrary": ""})
         crate = {"guid": "0C1D2E3F-4051-4263-8475-869708192A3B", "index": len(before) + 1, "documentName": "Crate",
                  "fileName": "Crate.gsm", "typeId": "Object", "type": "Object"}
         self.assertEqual(self.parts(), before + [crate])
@@ -60,17 +61,21 @@ class LibrariesTest(SavedSampleTestCase):
         self.assertEqual(self.host.execute_ok("SetLibraries", {"libraries": []}), {"success": True})
         self.assertEqual(self.library_types(), [("Embedded Library", "EmbeddedLibrary"), ("Orvak Built-in Library", "BuiltInLibrary"),
                                                 ("Orvak Furniture Package", "BuiltInLibrary")])
-        # The part is no longer loaded, its index stays taken (unreadable), and every other part
-        # keeps its index.
+        # The parts of both local libraries (the crate and the office's desk) are no longer loaded,
+        # their indices stay taken (unreadable), and every other part keeps its index.
+        desk = next(part for part in before if part["fileName"] == "Office Desk 30.gsm")
         listing = self.listing()
-        self.assertEqual(listing["libraryParts"], before)
-        self.assertEqual((listing["skippedCount"], listing["skippedSample"]), (1, [{"index": crate["index"], "code": BAD_INDEX}]))
+        self.assertEqual(listing["libraryParts"], [part for part in before if part != desk])
+        self.assertEqual((listing["skippedCount"], listing["skippedSample"]),
+                         (2, [{"index": desk["index"], "code": BAD_INDEX}, {"index": crate["index"], "code": BAD_INDEX}]))
         self.assertTrue(os.path.isfile(part_file), "the library's files stay where they are")
         self.assertEqual(self.host.execute_ok("CheckLibraries"), {"success": True})
 
         # Added again, the part takes its own index again.
         self.host.execute_ok("AddLibraries", {"libraries": [{"path": folder}]})
-        self.assertEqual(self.parts(filterByTypeId="Object")[-1], crate)
+        listing = self.listing(filterByTypeId="Object")
+        self.assertEqual(listing["libraryParts"][-1], crate)
+        self.assertEqual(listing["skippedSample"], [{"index": desk["index"], "code": BAD_INDEX}])
 
     def test_the_built_in_library_is_a_folder_of_part_files(self):
         libraries = self.host.execute_ok("GetLibraries")["libraries"]

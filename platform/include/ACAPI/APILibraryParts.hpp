@@ -5,6 +5,7 @@
 #include "ACAPI/APIElementTypes.hpp"
 
 #include "GSRoot/Array.hpp"
+#include "GSRoot/MemoryHandles.hpp"
 #include "InputOutput/Location.hpp"
 
 constexpr Int32 API_UniLibPartNameLen = 256;
@@ -205,3 +206,61 @@ struct API_OpenLibPartInfo {
 // Opens the part of the location (a loaded part's file) in a library part editor window, which
 // Host.GetLibraryPartEditors lists; APIERR_BADPARS for a file that is no loaded part.
 GSErrCode ACAPI_LibraryManagement_OpenLibraryPart (const API_OpenLibPartInfo* info);
+
+// ---- Writing parts and the embedded library's files ----
+// A section of a part being written: its four-character type code and sub-identifier.
+struct API_LibPartSection {
+	GSType sectType;
+	short  subIdent;
+};
+
+// The four-character code of a section type, first character highest.
+constexpr GSType LibPartSectionCode (const char (&code)[5])
+{
+	return (GSType (UInt8 (code[0])) << 24) | (GSType (UInt8 (code[1])) << 16) | (GSType (UInt8 (code[2])) << 8) | GSType (UInt8 (code[3]));
+}
+
+constexpr GSType API_Sect1DScript = LibPartSectionCode ("1DSC");	// the master script
+constexpr GSType API_Sect2DScript = LibPartSectionCode ("2DSC");
+constexpr GSType API_Sect3DScript = LibPartSectionCode ("3DSC");
+constexpr GSType API_SectVLScript = LibPartSectionCode ("VLSC");	// the parameter script
+constexpr GSType API_SectUIScript = LibPartSectionCode ("UISC");
+constexpr GSType API_SectPRScript = LibPartSectionCode ("PRSC");
+constexpr GSType API_SectParamDef = LibPartSectionCode ("PARD");
+
+// Loads the file at the record's location as a part (a part file, or a PNG image as a picture
+// part) when it lies in a loaded library; fills the record (index, kind from the file, names, unique
+// ids) and keeps its location. APIERR_BADID when there is no file, APIERR_BADPARS for a file that is
+// neither, APIERR_REFUSEDCMD when no loaded library holds it.
+GSErrCode ACAPI_LibraryPart_Register (API_LibPart* libPart);
+// Opens a new part for writing at the record's location (its folder must exist): kind, document
+// name, parent unique id and placeable flag from the record, a new own unique id; one part is open at
+// a time. APIERR_REFUSEDCMD while another is open; APIERR_BADPARS for a record without a location,
+// a kind or a document name.
+GSErrCode ACAPI_LibraryPart_Create (const API_LibPart* libPart);
+// Adds a section to the open part: a script by its text (or handle), or the parameter section
+// 'PARD' from a handle that ACAPI_LibraryPart_GetSect_ParamDef built. APIERR_GENERAL while no part
+// is open, APIERR_BADPARS for an unknown section type or a parameter handle that does not read.
+GSErrCode ACAPI_LibraryPart_AddSection (const API_LibPartSection* section, GSConstHandle sectionHandle, const GS::UniString* sectionText);
+// Builds the parameter section of the open part from the parameter list (null: none), A and B; the
+// handle is the caller's to free (BMKillHandle). The 2D drawing and the password are not used here.
+GSErrCode ACAPI_LibraryPart_GetSect_ParamDef (const API_LibPart* libPart, API_AddParType** addPars, double* a, double* b, GSConstHandle sect2DDrawHdl,
+											  GSHandle* sectionHandle, const GS::UniString* password = nullptr);
+// Closes the open part and writes its file; a file in a loaded library is loaded at once, and the
+// record takes its index (placeable right away). The part is closed also when the write fails.
+GSErrCode ACAPI_LibraryPart_Save (API_LibPart* libPart);
+
+// Deletes a file or folder of the embedded library, and the parts it held from the loaded ones
+// (their indices stay taken). APIERR_BADPARS outside the embedded library, APIERR_BADNAME when
+// nothing is there. The two flags are taken as given and change nothing here.
+GSErrCode ACAPI_LibraryManagement_DeleteEmbeddedLibItem (const IO::Location* location, bool keepGSMFile, bool silentMode);
+// The same for several items in one operation: all are checked first, then all are deleted.
+GSErrCode ACAPI_LibraryManagement_DeleteEmbeddedLibItems (const GS::Array<IO::Location>* locations, bool keepGSMFile, bool silentMode);
+// Creates one folder inside the embedded library (its parent must exist; an existing folder is no
+// error). APIERR_BADPARS outside the embedded library.
+GSErrCode ACAPI_LibraryManagement_CreateFolderInLibrary (const IO::Location* folder);
+// Copies each file, keeping its name, into the folder of the embedded library and loads the parts
+// among them, each remembering the file it came from. Everything is checked before anything is
+// copied: APIERR_BADPARS for a folder outside the embedded library or a missing file,
+// APIERR_NAMEALREADYUSED for a name taken in the folder without overwrite.
+GSErrCode ACAPI_LibraryManagement_CopyFilesIntoLibrary (const IO::Location* folder, const GS::Array<IO::Location>* files, const bool* overwriteIfExists);

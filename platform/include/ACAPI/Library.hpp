@@ -6,9 +6,14 @@
 
 #include "ACAPI/ModifierBase.hpp"
 #include "GSRoot/Guid.hpp"
+#include "GSRoot/Ref.hpp"
+#include "Graphix/Image.hpp"
 #include "InputOutput/Location.hpp"
+#include "VectorImage/VectorImage.hpp"
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +77,12 @@ private:
 	Int32       index;		// its index while it is loaded from that file
 };
 
+// A custom section of a part file: its data version and its bytes.
+struct GSMSectionData {
+	Int16                  dataVersion = 0;
+	std::vector<std::byte> data;
+};
+
 // A part file, loaded or not.
 class GSMObject : public ObjectBase {
 public:
@@ -84,6 +95,21 @@ public:
 	// modifier holds and loaded again. A non-zero answer, or a modifier call that failed, leaves the
 	// file as it was and answers an error.
 	Result<void> Modify (const std::function<int (Modifier&)>& modify, const GS::UniString& undoName) const;
+
+	// ---- Content: pictures, the 2D symbol, custom sections, new parts of a subtype ----
+	// An empty reference when the part has no such picture.
+	Result<GS::Ref<GX::Image, GS::Counter>> GetPreviewPicture () const;
+	Result<GS::Ref<GX::Image, GS::Counter>> GetDarkPreviewPicture () const;
+	// In stored order.
+	Result<std::vector<GS::Ref<GX::Image, GS::Counter>>> GetGDLPictures () const;
+	Result<std::vector<GS::Ref<GX::Image, GS::Counter>>> GetDarkGDLPictures () const;
+	Result<VectorImage> Get2DVectorImage () const;
+	bool HasCustomSection (UInt32 sectionId, UInt16 index) const;
+	Result<GSMSectionData> GetCustomSection (UInt32 sectionId, UInt16 index) const;
+	// Writes a new part file at the location: an object of the ancestor's kind whose parent is the
+	// ancestor, with its parameters and nothing else; loaded when the file lies in a loaded library.
+	// An error when the ancestor is no subtype, something is at the location or it cannot be written.
+	static Result<GSMObject> CreateNew (const IO::Location& location, const GSMObject& ancestor);
 
 	const GS::UniString& GetPath () const { return path; }
 
@@ -120,12 +146,38 @@ public:
 	Result<void> DeleteForwardMigrationScript ();
 	Result<void> DeleteBackwardMigrationScript ();
 
+	// Metadata and flags: the password is kept only as a digest, never as the text given.
+	Result<void> SetAuthor (const GS::UniString& author);
+	Result<void> SetKeywords (const GS::UniString& keywords);
+	Result<void> SetLicense (const GS::UniString& license);
+	Result<void> SetLicenseVersion (const GS::UniString& licenseVersion);
+	Result<void> SetPassword (const GS::UniString& password);
+	Result<void> SetPlaceable (bool placeable);
+	Result<void> SetUIDefault (bool uiDefault);
+	Result<void> SetIsSubtype (bool isSubtype);
+	Result<void> SetHierarchicalPagesUsed (bool used);
+
+	// ---- Content: pictures, the 2D symbol and custom sections ----
+	Result<void> DeletePreviewPicture ();
+	Result<void> DeleteDarkPreviewPicture ();
+	Result<void> DeleteGDLPictures ();
+	Result<void> DeleteDarkGDLPictures ();
+	Result<void> Delete2DVectorImage ();
+	Result<void> Set2DVectorImage (const VectorImage& image);
+	// Creates the section or replaces it.
+	Result<void> SetCustomSection (UInt32 sectionId, UInt16 index, const GSMSectionData& section);
+	// An error when the part has no such section.
+	Result<void> DeleteCustomSection (UInt32 sectionId, UInt16 index);
+
 	struct Content;
 
 private:
 	friend class GSMObject;
 	explicit Modifier (Content& content) : content (content) {}
 	Result<void> SetScript (int section, const GS::UniString& script);
+	Result<void> DeleteScript (int section);
+	// The fault injection and call log entry of one modifier call; an error marks the modify failed.
+	std::optional<Error> Refused (const char* function, const std::string& key = {});
 
 	Content& content;
 	bool     failed = false;

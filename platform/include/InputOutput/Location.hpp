@@ -16,6 +16,8 @@ public:
 	Name () = default;
 	explicit Name (const GS::UniString& name) : name (name) {}
 	const GS::UniString& ToString () const { return name; }
+	// The text after the last "." (none for a name without one, or one that only begins with it).
+	GS::UniString GetExtension () const;
 private:
 	GS::UniString name;
 };
@@ -34,6 +36,11 @@ class Location {
 public:
 	Location () = default;
 	explicit Location (const GS::UniString& path);
+
+	// Locations made with new (those the library calls hand out, which their callers delete) are
+	// logged as "IO::Location::New" and "IO::Location::Delete", so a test sees each one released.
+	static void* operator new (size_t size);
+	static void  operator delete (void* block) noexcept;
 
 	GSErrCode AppendToLocal (const Name& localName);
 	// Joins each "/"-separated part in turn as a local name; empty parts (a leading, doubled or
@@ -68,6 +75,7 @@ public:
 	File& operator= (const File&) = delete;
 
 	GSErrCode GetStatus () const { return status; }
+	const Location& GetLocation () const { return location; }
 	// Write mode starts the file empty, so a shorter text never keeps a stale tail.
 	GSErrCode Open (OpenMode mode);
 	GSErrCode Close ();
@@ -103,6 +111,8 @@ public:
 	// *contains tells whether a file or folder is at the location (a link counts by its target, so a
 	// dangling link is nothing); an error only when it cannot tell.
 	GSErrCode Contains (const Location& location, bool* contains) const;
+	// Copies a file to a new place (its folder must exist); an error when something is there already.
+	GSErrCode Copy (const Location& from, const Location& to) const;
 	bool Exists (const Location& location) const;
 	bool IsFolder (const Location& location) const;
 };

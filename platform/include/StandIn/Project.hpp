@@ -294,6 +294,15 @@ Int32 AddHostLibrary (const GS::UniString& name, const std::string& dataFolder, 
 bool SetLibraryPartFile (Int32 libInd, Int32 library, const GS::UniString& relativePath);
 // Marks the part as a subtype that new parts may derive from.
 bool SetLibraryPartSubtype (Int32 libInd, bool isSubtype);
+// ---- Part content beyond scripts and parameters: pictures, the 2D symbol, custom sections ----
+// Pictures are the bytes of PNG files. Each false when there is no such part.
+bool SetLibraryPartPictures (Int32 libInd, const std::string& preview, const std::string& darkPreview,
+							 const std::vector<std::string>& gdlPictures, const std::vector<std::string>& darkGdlPictures);
+struct LibraryPartSymbolLine {
+	double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+bool SetLibraryPartSymbol (Int32 libInd, const std::vector<LibraryPartSymbolLine>& lines);
+bool SetLibraryPartCustomSection (Int32 libInd, UInt32 sectionId, UInt16 index, Int16 dataVersion, const std::string& bytes);
 
 // The library part editor windows open now (ACAPI_LibraryManagement_OpenLibraryPart), in the order
 // they came to the front: the part's index, the document name the editor shows, its file.
@@ -303,6 +312,31 @@ struct LibraryPartEditor {
 	std::string   path;
 };
 std::vector<LibraryPartEditor> GetLibraryPartEditors ();
+// ---- editable sample parts (the part scripts and metadata) ----
+// Adds a writable local library that the host lays out under its data folder, to the end of the
+// project's library list; answers its position in the list. Its parts can be edited.
+Int32 AddHostWritableLibrary (const GS::UniString& name, const std::string& dataFolder);
+// What the file of a loaded part holds on disk: its script sections present (in file order, by
+// the keys "master", "parameter", "2d", "3d", "properties", "interface", "forwardMigration",
+// "backwardMigration"), metadata and flags (whether it has a password, never the password), and
+// the names of the value lists and the count of derived parameters its parameter script sets.
+struct LibraryPartFileContent {
+	Int32       index = 0;
+	std::string path;
+	bool        editable = false;
+	bool        placeable = true;
+	std::vector<std::pair<std::string, std::string>> scripts;
+	std::string author, keywords, license, licenseVersion;
+	bool        hasPassword = false;
+	bool        uiDefault = false;
+	bool        isSubtype = false;
+	bool        hierarchicalPagesUsed = false;
+	std::vector<std::string> valueLists;
+	size_t      derivedParameters = 0;
+};
+// APIERR_BADNAME when no loaded part has the file name, the reader's code (with the problem) when
+// its file does not read.
+GSErrCode ReadLoadedPartFile (const std::string& fileName, LibraryPartFileContent& content, std::string& problem);
 
 // A placement's parameter list starts from its part's defaults, with A and B as the part gives them
 // (A and B first; every record indexed by its place in the list).

@@ -208,6 +208,8 @@ struct PartCustomSection {
 // What a part file holds beyond the record and the parameters. Pictures are PNG bytes.
 struct PartContent {
 	std::array<std::string, static_cast<size_t> (PartScript::Count)> scripts;
+	// Sections the file holds with no text: an emptied script is kept, a deleted one is not.
+	std::array<bool, static_cast<size_t> (PartScript::Count)> emptyScripts {};
 	bool        isSubtype = false;
 	bool        uiDefault = false;
 	bool        hierarchicalPagesUsed = false;
@@ -890,6 +892,10 @@ void ApplyAttributeFallbacks (ProjectState& project, const AttributeFallback* fi
 // A profile's image and parameter names handed with an extended definition, checked and copied
 // into data (the VectorImage domain).
 GSErrCode TakeProfileDefinition (const API_AttributeDefExt& defs, AttributeDefinitionData& data);
+
+// Loads the part files that lie in the project's libraries but are not loaded yet, at the next
+// indices (the Library domain).
+void LoadNewLibraryPartFiles (ProjectState& project);
 
 // A guid that no object of the project holds.
 API_Guid NewGuid ();

@@ -144,7 +144,8 @@ class ReadCache {
 public:
 	std::string Open (std::string text)
 	{
-		const std::string reader = std::to_string (GetMainVersion ()) + " " + GetLanguageVersion ();
+		// Library folders are read as paths under the data folder: another data folder reads anew.
+		const std::string reader = std::to_string (GetMainVersion ()) + " " + GetLanguageVersion () + " " + GetDataFolder ();
 		// No project file is empty, so an empty last text means nothing was read yet.
 		if (lastText.empty () || text != lastText || reader != lastReader) {
 			ProjectState project;
@@ -155,8 +156,12 @@ public:
 			lastReader = reader;
 			lastProject = std::move (project);
 			lastActiveStory = activeStory;
+			return InstallProject (lastProject, lastActiveStory);
 		}
-		return InstallProject (lastProject, lastActiveStory);
+		// The library folders may hold part files made since the read: they load as a read would.
+		ProjectState project = lastProject;
+		LoadNewLibraryPartFiles (project);
+		return InstallProject (std::move (project), lastActiveStory);
 	}
 
 private:

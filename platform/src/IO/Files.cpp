@@ -111,7 +111,29 @@ void FilesMarkWritten (const std::filesystem::path& path)
 
 }
 
+GS::UniString Name::GetExtension () const
+{
+	const std::string text = name.ToUTF8 ();
+	const size_t dot = text.rfind ('.');
+	if (dot == std::string::npos || dot == 0)
+		return {};
+	return GS::UniString (text.substr (dot + 1).c_str ());
+}
+
 Location::Location (const GS::UniString& path) : path (path) {}
+
+void* Location::operator new (size_t size)
+{
+	acstub::CallWithKey ("IO::Location::New", [] { return std::string (); });
+	return ::operator new (size);
+}
+
+void Location::operator delete (void* block) noexcept
+{
+	if (block != nullptr)
+		acstub::CallWithKey ("IO::Location::Delete", [] { return std::string (); });
+	::operator delete (block);
+}
 
 GSErrCode Location::AppendToLocal (const Name& localName)
 {
@@ -356,6 +378,22 @@ GSErrCode FileSystem::Contains (const Location& location, bool* contains) const
 	if (ec)
 		return APIERR_GENERAL;
 	*contains = true;
+	return NoError;
+}
+
+GSErrCode FileSystem::Copy (const Location& from, const Location& to) const
+{
+	if (GSErrCode err = acstub::Call ("IO::FileSystem::Copy", ToFsPath (from).string () + " -> " + ToFsPath (to).string ()))
+		return err;
+	const std::filesystem::path source = ToFsPath (from);
+	const std::filesystem::path target = ToFsPath (to);
+	std::error_code ec;
+	if (source.empty () || target.empty () || !std::filesystem::is_regular_file (source, ec) || std::filesystem::exists (std::filesystem::symlink_status (target, ec)))
+		return APIERR_BADNAME;
+	std::filesystem::copy_file (source, target, std::filesystem::copy_options::none, ec);
+	if (ec)
+		return APIERR_GENERAL;
+	FilesMarkWritten (target);
 	return NoError;
 }
 

@@ -24,7 +24,8 @@ const std::vector<CommandRow>& AllCommandRows ()
 		for (auto&& group : { ApiCommandRows (), HostControlCommandRows (), HostUserCommandRows (), HostBrowserCommandRows (), HostProjectCommandRows (), HostSelectionCommandRows (),
 							  HostModelCommandRows (), HostTextCommandRows (), HostGroupCommandRows (), HostViewCommandRows (), HostUserInputCommandRows (), HostUndoCommandRows (),
 							  HostCreationCommandRows (), HostElementSetCommandRows (), HostEditModeCommandRows (), HostTeamworkCommandRows (), HostHotlinkCommandRows (),
-							  HostLibraryCommandRows () })
+							  HostLibraryCommandRows (),
+							  HostLibraryPartFileCommandRows () })
 			result.insert (result.end (), group.begin (), group.end ());
 		return result;
 	} ();

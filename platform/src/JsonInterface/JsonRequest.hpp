@@ -69,6 +69,7 @@ std::vector<CommandRow> HostElementSetCommandRows ();
 std::vector<CommandRow> HostTeamworkCommandRows ();
 std::vector<CommandRow> HostHotlinkCommandRows ();
 std::vector<CommandRow> HostLibraryCommandRows ();
+std::vector<CommandRow> HostLibraryPartFileCommandRows ();
 
 Json SucceededAnswer (Json result);
 

@@ -3,6 +3,7 @@
 #include "Core/DomainHooks.hpp"
 #include "Core/FixedText.hpp"
 #include "Library/LibraryModel.hpp"
+#include "Library/PartContentJson.hpp"
 #include "Library/PartFiles.hpp"
 #include "Library/StoredAddParFile.hpp"
 
@@ -233,6 +234,7 @@ void SaveLibraryParts (const ProjectState& project, short, Json& file)
 			part["subtype"] = true;
 		if (!data.placeable)
 			part["placeable"] = false;
+		SavePartContentJson (data, part);
 	}
 }
 
@@ -257,6 +259,7 @@ LibraryPartData LibraryPartFromJson (const Json& json, const std::string& where,
 	data.part.isPlaceable = data.placeable;
 	if (json.contains ("origin"))
 		data.origin = ReadText (json["origin"], where + ".origin");
+	LoadPartContentJson (json, where, data);
 	return data;
 }
 

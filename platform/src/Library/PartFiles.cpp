@@ -142,7 +142,9 @@ void ParseInto (const pugi::xml_document& document, LibraryPartData& data)
 		const auto found = std::find (std::begin (ScriptNames), std::end (ScriptNames), name);
 		if (found == std::end (ScriptNames))
 			throw ParseError ("Script: unknown section " + name);
-		data.content.scripts[static_cast<size_t> (found - std::begin (ScriptNames))] = AllText (script);
+		const size_t section = static_cast<size_t> (found - std::begin (ScriptNames));
+		data.content.scripts[section] = AllText (script);
+		data.content.emptyScripts[section] = data.content.scripts[section].empty ();
 	}
 	const pugi::xml_node parameters = root.child ("Parameters");
 	data.a = parameters ? NumberAttribute (parameters, "a") : 0.0;
@@ -245,7 +247,7 @@ std::string PartFileText (const LibraryPartData& data)
 	root.append_child ("ParentUnID").text ().set (FixedCharsText (data.part.parentUnID).c_str ());
 	pugi::xml_node scripts = root.append_child ("Scripts");
 	for (size_t i = 0; i < data.content.scripts.size (); ++i)
-		if (!data.content.scripts[i].empty ()) {
+		if (!data.content.scripts[i].empty () || data.content.emptyScripts[i]) {
 			pugi::xml_node script = scripts.append_child ("Script");
 			script.append_attribute ("name") = ScriptNames[i];
 			script.append_child (pugi::node_cdata).set_value (data.content.scripts[i].c_str ());

@@ -4,7 +4,9 @@
 #include "ACAPI/APIUndo.hpp"
 
 #include "Library/LibraryModel.hpp"
+#include "Library/ParameterScriptText.hpp"
 #include "Library/PartFiles.hpp"
+#include "ObjectAPI/LibraryModifierContent.hpp"
 #include "ObjectAPI/ObjectAPIState.hpp"
 
 #include "StandIn/Calls.hpp"
@@ -15,10 +17,6 @@ using namespace acstub;
 using namespace acstub::model;
 using acstub::objectapi::MakeError;
 using acstub::objectapi::ObjectCall;
-
-struct Modifier::Content {
-	LibraryPartData data;
-};
 
 namespace {
 
@@ -244,13 +242,35 @@ Result<void> GSMObject::Modify (const std::function<int (Modifier&)>& modify, co
 
 Modifier::~Modifier () = default;
 
+std::optional<Error> Modifier::Refused (const char* function, const std::string& key)
+{
+	std::optional<Error> refused = ObjectCall (function, key);
+	if (refused.has_value ())
+		failed = true;
+	return refused;
+}
+
 Result<void> Modifier::SetScript (int section, const GS::UniString& script)
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::Library::Modifier::SetScript", std::to_string (section))) {
-		failed = true;
+	if (std::optional<Error> refused = Refused ("ACAPI::Library::Modifier::SetScript", std::to_string (section)))
 		return *refused;
-	}
-	content.data.content.scripts[static_cast<size_t> (section)] = script.ToUTF8 ();
+	const size_t at = static_cast<size_t> (section);
+	content.data.content.scripts[at] = script.ToUTF8 ();
+	content.data.content.emptyScripts[at] = script.IsEmpty ();
+	if (section == static_cast<int> (PartScript::Parameter))
+		ApplyParameterScriptText (content.data);
+	return Ok ();
+}
+
+Result<void> Modifier::DeleteScript (int section)
+{
+	if (std::optional<Error> refused = Refused ("ACAPI::Library::Modifier::DeleteScript", std::to_string (section)))
+		return *refused;
+	const size_t at = static_cast<size_t> (section);
+	content.data.content.scripts[at].clear ();
+	content.data.content.emptyScripts[at] = false;
+	if (section == static_cast<int> (PartScript::Parameter))
+		ApplyParameterScriptText (content.data);
 	return Ok ();
 }
 
@@ -262,14 +282,90 @@ Result<void> Modifier::SetPropertiesScript (const GS::UniString& script) { retur
 Result<void> Modifier::SetInterfaceScript (const GS::UniString& script) { return SetScript (static_cast<int> (PartScript::Interface), script); }
 Result<void> Modifier::SetForwardMigrationScript (const GS::UniString& script) { return SetScript (static_cast<int> (PartScript::ForwardMigration), script); }
 Result<void> Modifier::SetBackwardMigrationScript (const GS::UniString& script) { return SetScript (static_cast<int> (PartScript::BackwardMigration), script); }
-Result<void> Modifier::DeleteMasterScript () { return SetScript (static_cast<int> (PartScript::Master), {}); }
-Result<void> Modifier::DeleteParameterScript () { return SetScript (static_cast<int> (PartScript::Parameter), {}); }
-Result<void> Modifier::Delete2DScript () { return SetScript (static_cast<int> (PartScript::TwoD), {}); }
-Result<void> Modifier::Delete3DScript () { return SetScript (static_cast<int> (PartScript::ThreeD), {}); }
-Result<void> Modifier::DeletePropertiesScript () { return SetScript (static_cast<int> (PartScript::Properties), {}); }
-Result<void> Modifier::DeleteInterfaceScript () { return SetScript (static_cast<int> (PartScript::Interface), {}); }
-Result<void> Modifier::DeleteForwardMigrationScript () { return SetScript (static_cast<int> (PartScript::ForwardMigration), {}); }
-Result<void> Modifier::DeleteBackwardMigrationScript () { return SetScript (static_cast<int> (PartScript::BackwardMigration), {}); }
+Result<void> Modifier::DeleteMasterScript () { return DeleteScript (static_cast<int> (PartScript::Master)); }
+Result<void> Modifier::DeleteParameterScript () { return DeleteScript (static_cast<int> (PartScript::Parameter)); }
+Result<void> Modifier::Delete2DScript () { return DeleteScript (static_cast<int> (PartScript::TwoD)); }
+Result<void> Modifier::Delete3DScript () { return DeleteScript (static_cast<int> (PartScript::ThreeD)); }
+Result<void> Modifier::DeletePropertiesScript () { return DeleteScript (static_cast<int> (PartScript::Properties)); }
+Result<void> Modifier::DeleteInterfaceScript () { return DeleteScript (static_cast<int> (PartScript::Interface)); }
+Result<void> Modifier::DeleteForwardMigrationScript () { return DeleteScript (static_cast<int> (PartScript::ForwardMigration)); }
+Result<void> Modifier::DeleteBackwardMigrationScript () { return DeleteScript (static_cast<int> (PartScript::BackwardMigration)); }
+
+// ---- metadata and flags -----------------------------------------------------------------------
+
+Result<void> Modifier::SetAuthor (const GS::UniString& author)
+{
+	if (std::optional<Error> refused = Refused ("ACAPI::Library::Modifier::SetAuthor"))
+		return *refused;
+	content.data.content.author = author.ToUTF8 ();
+	return Ok ();
+}
+
+Result<void> Modifier::SetKeywords (const GS::UniString& keywords)
+{
+	if (std::optional<Error> refused = Refused ("ACAPI::Library::Modifier::SetKeywords"))
+		return *refused;
+	content.data.content.keywords = keywords.ToUTF8 ();
+	return Ok ();
+}
+
+Result<void> Modifier::SetLicense (const GS::UniString& license)
+{
+	if (std::optional<Error> refused = Refused ("ACAPI::Library::Modifier::SetLicense"))
+		return *refused;
+	content.data.content.license = license.ToUTF8 ();
+	return Ok ();
+}
+
+Result<void> Modifier::SetLicenseVersion (const GS::UniString& licenseVersion)
+{
+	if (std::optional<Error> refused = Refused ("ACAPI::Library::Modifier::SetLicenseVersion"))
+		return *refused;
+	content.data.content.licenseVersion = licenseVersion.ToUTF8 ();
+	return Ok ();
+}
+
+Result<void> Modifier::SetPassword (const GS::UniString& password)
+{
+	// The call log never sees the password.
+	if (std::optional<Error> refused = Refused ("ACAPI::Library::Modifier::SetPassword"))
+		return *refused;
+	content.data.content.password = PasswordDigest (password);
+	return Ok ();
+}
+
+Result<void> Modifier::SetPlaceable (bool placeable)
+{
+	if (std::optional<Error> refused = Refused ("ACAPI::Library::Modifier::SetPlaceable", placeable ? "true" : "false"))
+		return *refused;
+	content.data.placeable = placeable;
+	content.data.part.isPlaceable = placeable;
+	return Ok ();
+}
+
+Result<void> Modifier::SetUIDefault (bool uiDefault)
+{
+	if (std::optional<Error> refused = Refused ("ACAPI::Library::Modifier::SetUIDefault", uiDefault ? "true" : "false"))
+		return *refused;
+	content.data.content.uiDefault = uiDefault;
+	return Ok ();
+}
+
+Result<void> Modifier::SetIsSubtype (bool isSubtype)
+{
+	if (std::optional<Error> refused = Refused ("ACAPI::Library::Modifier::SetIsSubtype", isSubtype ? "true" : "false"))
+		return *refused;
+	content.data.content.isSubtype = isSubtype;
+	return Ok ();
+}
+
+Result<void> Modifier::SetHierarchicalPagesUsed (bool used)
+{
+	if (std::optional<Error> refused = Refused ("ACAPI::Library::Modifier::SetHierarchicalPagesUsed", used ? "true" : "false"))
+		return *refused;
+	content.data.content.hierarchicalPagesUsed = used;
+	return Ok ();
+}
 
 std::vector<Library> LibraryManager::FindLibraries (const std::function<bool (const Library&)>& predicate) const
 {

@@ -35,7 +35,8 @@
 // The answer is the command's own response, or the JSON interface's whole envelope
 // ({"succeeded": false, "error": ...}) when the request was refused before Execute.
 // A "code" given as a text "0x8106..." stands for that 32-bit code; "${tempFolder}" in any text
-// is a fresh folder of the case, "${dataFolder}" the stand-in's data folder.
+// is a fresh folder of the case, "${dataFolder}" the host's data folder (which holds the embedded
+// library's folder, "EmbeddedProjectLibrary").
 #include "AddOnFixture.hpp"
 
 #include "StandIn/Calls.hpp"
@@ -73,19 +74,16 @@ void ReadCodeTexts (json& value)
 	}
 }
 
-void ReplaceTempFolder (json& value, const std::string& folder)
+void ReplacePlaceholder (json& value, const std::string& placeholder, const std::string& folder)
 {
 	if (value.is_string ()) {
 		std::string text = value.get<std::string> ();
-		for (size_t at = text.find ("${tempFolder}"); at != std::string::npos; at = text.find ("${tempFolder}", at + folder.size ()))
-			text.replace (at, 13, folder);
-		const std::string data = acstub::GetDataFolder ();
-		for (size_t at = text.find ("${dataFolder}"); at != std::string::npos; at = text.find ("${dataFolder}", at + data.size ()))
-			text.replace (at, 13, data);
+		for (size_t at = text.find (placeholder); at != std::string::npos; at = text.find (placeholder, at + folder.size ()))
+			text.replace (at, placeholder.size (), folder);
 		value = text;
 	} else if (value.is_structured ()) {
 		for (json& item : value)
-			ReplaceTempFolder (item, folder);
+			ReplacePlaceholder (item, placeholder, folder);
 	}
 }
 
@@ -122,7 +120,8 @@ public:
 	{
 		if (testCase.contains ("apiLevel") && testCase["apiLevel"] != apiVersion)
 			GTEST_SKIP () << "for API level " << testCase["apiLevel"];
-		ReplaceTempFolder (testCase, (TempFolder () / "case").string ());
+		ReplacePlaceholder (testCase, "${tempFolder}", (TempFolder () / "case").string ());
+		ReplacePlaceholder (testCase, "${dataFolder}", acstub::GetDataFolder ());
 		fs::create_directories (TempFolder () / "case");
 		ReadCodeTexts (testCase);
 

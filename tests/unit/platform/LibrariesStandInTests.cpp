@@ -184,7 +184,7 @@ TEST (PartFileFormat, TextsThatAreNoPartFileAreRefusedAndChangeNothing)
 TEST_F (LibrariesStandInTest, TheSampleLibrariesAreFoldersTheHostLaysOut)
 {
 	const GS::Array<API_LibraryInfo> list = Libraries ();
-	ASSERT_EQ (list.GetSize (), 3u);
+	ASSERT_EQ (list.GetSize (), 4u);
 	EXPECT_EQ (list[0].libraryType, API_EmbeddedLibrary);
 	IO::Location embedded;
 	API_SpecFolderID embeddedId = static_cast<API_SpecFolderID> (13);
@@ -196,6 +196,12 @@ TEST_F (LibrariesStandInTest, TheSampleLibrariesAreFoldersTheHostLaysOut)
 		EXPECT_TRUE (list[i].readOnly);
 		EXPECT_TRUE (fs::is_directory (list[i].location.ToDisplayText ().ToUTF8 ()));
 	}
+	// The office's own library is a local one the host lays out, and it may be written.
+	EXPECT_EQ (list[3].libraryType, API_LocalLibrary);
+	EXPECT_TRUE (list[3].available);
+	EXPECT_FALSE (list[3].readOnly);
+	const fs::path office = list[3].location.ToDisplayText ().ToUTF8 ();
+	EXPECT_TRUE (fs::is_directory (office));
 	const fs::path builtIn = list[1].location.ToDisplayText ().ToUTF8 ();
 	// Every part is a file of a library, and Get answers that file.
 	for (Int32 index = 1; index <= sampleCount; ++index) {
@@ -206,6 +212,7 @@ TEST_F (LibrariesStandInTest, TheSampleLibrariesAreFoldersTheHostLaysOut)
 	EXPECT_EQ (GetPart (1).path, (builtIn / "Window Casement 30.gsm").string ());
 	EXPECT_EQ (std::u16string (GetPart (1).part.file_UName), u"Window Casement 30.gsm");
 	EXPECT_TRUE (fs::is_regular_file (fs::path (list[2].location.ToDisplayText ().ToUTF8 ()) / "package.xml"));
+	EXPECT_EQ (GetPart (sampleCount).path, (office / "Office Desk 30.gsm").string ());
 }
 
 TEST_F (LibrariesStandInTest, PartsKeepTheirIndicesWhenTheirLibraryGoesAndComesBack)
@@ -262,7 +269,7 @@ TEST_F (LibrariesStandInTest, SavedProjectsKeepTheirLibrariesAndIndices)
 	ASSERT_EQ (acstub::OpenSampleProject (), "");
 	EXPECT_EQ (PartCount (), sampleCount);
 	ASSERT_EQ (acstub::OpenProjectText (saved), "");
-	EXPECT_EQ (Libraries ().GetSize (), 4u);
+	EXPECT_EQ (Libraries ().GetSize (), 5u);
 	EXPECT_EQ (GetPart (sampleCount + 1).path, (folder / "Bar Box.gsm").string ());
 }
 
@@ -278,7 +285,7 @@ TEST_F (LibrariesStandInTest, ProjectsThatHoldTheirPartsOpenAsBefore)
 	file["libraryParts"][2]["a"] = 2.5;		// the project's own data holds
 	ASSERT_EQ (acstub::OpenProjectText (file.dump ()), "");
 	EXPECT_EQ (PartCount (), sampleCount);
-	EXPECT_EQ (Libraries ().GetSize (), 3u);
+	EXPECT_EQ (Libraries ().GetSize (), 4u) << "the libraries a new project has";
 	double a = 0, b = 0;
 	Int32 count = 0;
 	API_AddParType** pars = nullptr;
@@ -298,13 +305,13 @@ TEST_F (LibrariesStandInTest, CheckingFailsForAMissingFolderOrAFileNameTwice)
 
 	fs::remove_all (folder);
 	const GS::Array<API_LibraryInfo> list = Libraries ();
-	ASSERT_EQ (list.GetSize (), 4u);
-	EXPECT_FALSE (list[3].available);
-	EXPECT_EQ (list[3].name, folder.filename ().string ().c_str ());
+	ASSERT_EQ (list.GetSize (), 5u);
+	EXPECT_FALSE (list[4].available);
+	EXPECT_EQ (list[4].name, folder.filename ().string ().c_str ());
 	EXPECT_EQ (ACAPI_LibraryManagement_CheckLibraries (), APIERR_GENERAL);
 
 	ASSERT_EQ (ACAPI_LibraryManagement_ResetLibraries (), NoError);
-	EXPECT_EQ (Libraries ().GetSize (), 3u);
+	EXPECT_EQ (Libraries ().GetSize (), 4u);
 	EXPECT_EQ (ACAPI_LibraryManagement_CheckLibraries (), NoError);
 }
 
@@ -314,7 +321,7 @@ TEST_F (LibrariesStandInTest, SetLibrariesRefusesARecordItCannotHold)
 	API_LibraryInfo relative = LocalLibrary ("relative/folder");
 	list.Push (relative);
 	EXPECT_EQ (ACAPI_LibraryManagement_SetLibraries (&list), APIERR_BADPARS);
-	EXPECT_EQ (Libraries ().GetSize (), 3u);
+	EXPECT_EQ (Libraries ().GetSize (), 4u);
 	// A server library is listed by its address; the embedded library always stays first.
 	GS::Array<API_LibraryInfo> server;
 	API_LibraryInfo info;
@@ -336,8 +343,9 @@ TEST_F (LibrariesStandInTest, ThePackageGivesItsManifestAndItsPartsAreNotEditabl
 	Result<LibraryManager> manager = GetLibraryManager ();
 	ASSERT_TRUE (manager.IsOk ());
 	const std::vector<Library> libraries = manager.Unwrap ().FindLibraries (SelectAllLibraries);
-	ASSERT_EQ (libraries.size (), 3u);
+	ASSERT_EQ (libraries.size (), 4u);
 	EXPECT_FALSE (libraries[1].IsPackage ().Unwrap ());
+	EXPECT_FALSE (libraries[3].IsPackage ().Unwrap ());
 	EXPECT_TRUE (libraries[1].GetPackageID ().IsErr ());
 	const Library& package = libraries[2];
 	ASSERT_TRUE (package.IsPackage ().Unwrap ());

@@ -286,11 +286,28 @@ GS::ObjectState RenameNavigatorItemCommand::Execute (const GS::ObjectState& para
 	if (byElement)
 		return RenameByElement (item, database, request, prepared);
 
-	if (auto failed = ChangeItemRecord (item, request, isLayout, prepared); failed.HasValue ())
-		return *failed;
-	if (request.wantId && isLayout)
-		if (auto failed = ChangeLayoutNumber (item, request.newId); failed.HasValue ())
+	if (!(request.wantId && isLayout)) {
+		if (auto failed = ChangeItemRecord (item, request, isLayout, prepared); failed.HasValue ())
 			return *failed;
+	} else {
+		// The name and the layout's number change in one step, so a number Archicad refuses does
+		// not leave the new name behind.
+		GS::Optional<GS::ObjectState> failed;
+		bool ran = false;
+		const GSErrCode err = CallUndoableStep ("RenameNavigatorItemCommand", [&] () -> GSErrCode {
+			ran = true;
+			failed = ChangeItemRecord (item, request, isLayout, prepared);
+			if (!failed.HasValue ())
+				failed = ChangeLayoutNumber (item, request.newId);
+			return failed.HasValue () ? APIERR_CANCEL : NoError;
+		});
+		if (!ran)
+			return CreateFailedExecutionResult (err, "Failed to open an undoable command.");
+		if (failed.HasValue ())
+			return *failed;
+		if (err != NoError)
+			return CreateFailedExecutionResult (err, "Failed to change the ID of the layout.");
+	}
 	ACAPI_Database_RedrawCurrentDatabase ();
 	return CreateSuccessfulExecutionResult ();
 }

@@ -22439,6 +22439,361 @@ var gCommands = [{
     "$ref": "#/ExecutionResult"
 }
             },{
+                "name": "AddFilesToEmbeddedLibrary",
+                "version": "1.2.2",
+                "description": "Adds the given files into the embedded library. With the overwriteExisting flag an embedded library item already existing on an outputPath is replaced (Archicad 27 or newer).",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "files": {
+            "$ref": "#/LibraryFileAdditions"
+        },
+        "overwriteExisting": {
+            "type": "boolean",
+            "description": "Whether an item already existing on an outputPath is replaced. False by default."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "files"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteEmbeddedLibraryItems",
+                "version": "1.6.0",
+                "description": "Deletes the given items from the embedded library. The items that exist are deleted in one operation, and any that this leaves in place are deleted one by one. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "embeddedLibraryItems": {
+            "type": "array",
+            "description": "The items to delete.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "path": {
+                        "type": "string",
+                        "description": "The path of the item relative to the embedded library folder, as AddFilesToEmbeddedLibrary takes it as outputPath."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "path"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "embeddedLibraryItems"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateLibraryParts",
+                "version": "1.8.0",
+                "description": "Creates GDL library parts in the embedded library from their scripts (master, 2D, 3D, parameter, interface, properties) and parameter definitions, under the given parent subtype. The new parts are placeable right away, e.g. with CreateObjects. With the overwriteExisting flag an embedded library item already existing on the path of a new part is replaced (Archicad 27 or newer).",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "libraryParts": {
+            "type": "array",
+            "description": "The parts to create.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the new part: its document name (at most 255 characters are kept) and, without path, its file name."
+                    },
+                    "parentId": {
+                        "type": "string",
+                        "description": "The parent subtype: its unique ID ({main}-{revision}) or the main GUID of a loaded library part."
+                    },
+                    "parentName": {
+                        "type": "string",
+                        "description": "The document name of the parent subtype, used when parentId is absent or empty. One of parentId and parentName is required."
+                    },
+                    "type": {
+                        "$ref": "#/LibraryPartType",
+                        "description": "The library part type. Without it the part takes the type of the parent found by parentName or by a parentId GUID, and Object otherwise."
+                    },
+                    "path": {
+                        "type": "string",
+                        "description": "The path of the .gsm file relative to the embedded library folder; the name followed by .gsm when omitted. It must stay inside the embedded library: no '..' part, no absolute path and no ':'."
+                    },
+                    "a": {
+                        "type": "number",
+                        "description": "The default value of the A size parameter; 1.0 by default."
+                    },
+                    "b": {
+                        "type": "number",
+                        "description": "The default value of the B size parameter; 1.0 by default."
+                    },
+                    "masterScript": {
+                        "type": "string",
+                        "description": "The master script."
+                    },
+                    "script2D": {
+                        "type": "string",
+                        "description": "The 2D script."
+                    },
+                    "script3D": {
+                        "type": "string",
+                        "description": "The 3D script."
+                    },
+                    "parameterScript": {
+                        "type": "string",
+                        "description": "The parameter script."
+                    },
+                    "uiScript": {
+                        "type": "string",
+                        "description": "The interface script."
+                    },
+                    "propertiesScript": {
+                        "type": "string",
+                        "description": "The properties script."
+                    },
+                    "parameters": {
+                        "type": "array",
+                        "description": "The parameters besides A and B, in the order of the settings dialog; simple (non-array) parameters only.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "name": {
+                                    "type": "string",
+                                    "description": "The GDL variable name; at most 31 bytes are kept."
+                                },
+                                "type": {
+                                    "type": "string",
+                                    "description": "The parameter type.",
+                                    "enum": [
+                                        "Integer",
+                                        "Length",
+                                        "Angle",
+                                        "RealNumber",
+                                        "LightSwitch",
+                                        "RGBColor",
+                                        "Intensity",
+                                        "LineType",
+                                        "Material",
+                                        "FillPattern",
+                                        "PenColor",
+                                        "String",
+                                        "Boolean",
+                                        "Separator",
+                                        "Title",
+                                        "BuildingMaterial",
+                                        "Profile"
+                                    ]
+                                },
+                                "value": {
+                                    "description": "The default value: a number, \"On\" or \"Off\" for a LightSwitch, a string for a String or Title, true or false for a Boolean; ignored for a Separator.",
+                                    "oneOf": [
+                                        {
+                                            "type": "number"
+                                        },
+                                        {
+                                            "type": "string"
+                                        },
+                                        {
+                                            "type": "boolean"
+                                        }
+                                    ]
+                                },
+                                "description": {
+                                    "type": "string",
+                                    "description": "The name shown in the settings dialog; at most 255 characters are kept."
+                                },
+                                "isHidden": {
+                                    "type": "boolean",
+                                    "description": "Whether the parameter is hidden in the settings dialog. False by default."
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "name",
+                                "type"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        },
+        "overwriteExisting": {
+            "type": "boolean",
+            "description": "Whether an embedded library item already existing on the path of a new part is replaced. False by default."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "libraryParts"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "libraryParts": {
+                    "type": "array",
+                    "description": "The created part or the error of each input item, in input order.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "name": {
+                                        "type": "string",
+                                        "description": "The document name of the loaded part."
+                                    },
+                                    "unId": {
+                                        "type": "string",
+                                        "description": "Its unique ID."
+                                    },
+                                    "guid": {
+                                        "$ref": "#/Guid"
+                                    },
+                                    "index": {
+                                        "type": "integer",
+                                        "description": "Its index among the loaded library parts."
+                                    },
+                                    "path": {
+                                        "type": "string",
+                                        "description": "The path of its file relative to the embedded library folder."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "name",
+                                    "unId",
+                                    "guid",
+                                    "index",
+                                    "path"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "libraryParts"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateFolderInEmbeddedLibrary",
+                "version": "1.7.3",
+                "description": "Creates a folder, with any missing parent folders, inside the embedded library. Both / and \\ separate the folder names; a '.' or '..' part and a ':' are refused.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "folderPath": {
+            "type": "string",
+            "minLength": 1,
+            "description": "The path of the folder relative to the embedded library folder, for example Office/Doors."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "folderPath"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "CopyFilesIntoEmbeddedLibrary",
+                "version": "1.7.3",
+                "description": "Copies the given files, keeping their names, into a folder of the embedded library with one library operation. Every file is checked first, so either all of them are copied or none.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "files": {
+            "type": "array",
+            "minItems": 1,
+            "description": "The files to copy.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "path": {
+                        "type": "string",
+                        "description": "The absolute path of a file to copy."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "path"
+                ]
+            }
+        },
+        "targetFolder": {
+            "type": "string",
+            "description": "The folder to copy into, relative to the embedded library folder; created when missing. The embedded library folder itself when omitted."
+        },
+        "overwriteIfExists": {
+            "type": "boolean",
+            "description": "Whether files of the same names in the folder are replaced. False by default."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "files"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
                 "name": "SetLibraries",
                 "version": "1.5.9",
                 "description": "Makes the given folders the project's local libraries; built-in, embedded, server and web libraries are kept. Items without a path are skipped.",
@@ -22701,6 +23056,491 @@ var gCommands = [{
                 "inputScheme": null,
                 "outputScheme": {
     "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "SetLibraryPartScripts",
+                "version": "1.7.3",
+                "description": "Sets and deletes the master, parameter, 2D, 3D, properties, interface and forward and backward migration scripts of loaded library parts. Only the given scripts are changed; an empty script makes the section empty, deleteScripts removes it. A library part that is not editable (e.g. a part of a library package or a read-only library) is refused and left unchanged. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "libraryParts": {
+            "type": "array",
+            "description": "The library parts to change, each with the scripts to set and the scripts to delete.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The file name of the loaded library part with its extension, as GetAvailableLibraryParts returns it in fileName (for example My Door.gsm)."
+                    },
+                    "scripts": {
+                        "type": "object",
+                        "description": "The script texts to set, by section; only the given sections are changed, and an empty text makes the section empty.",
+                        "properties": {
+                            "master": {
+                                "type": "string",
+                                "description": "The master script."
+                            },
+                            "parameter": {
+                                "type": "string",
+                                "description": "The parameter script."
+                            },
+                            "2d": {
+                                "type": "string",
+                                "description": "The 2D script."
+                            },
+                            "3d": {
+                                "type": "string",
+                                "description": "The 3D script."
+                            },
+                            "properties": {
+                                "type": "string",
+                                "description": "The properties script."
+                            },
+                            "interface": {
+                                "type": "string",
+                                "description": "The interface script."
+                            },
+                            "forwardMigration": {
+                                "type": "string",
+                                "description": "The forward migration script."
+                            },
+                            "backwardMigration": {
+                                "type": "string",
+                                "description": "The backward migration script."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "minProperties": 1
+                    },
+                    "deleteScripts": {
+                        "type": "array",
+                        "description": "The script sections to delete; none of them may also be given in scripts.",
+                        "items": {
+                            "type": "string",
+                            "enum": [
+                                "master",
+                                "parameter",
+                                "2d",
+                                "3d",
+                                "properties",
+                                "interface",
+                                "forwardMigration",
+                                "backwardMigration"
+                            ]
+                        },
+                        "minItems": 1,
+                        "uniqueItems": true
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ],
+                "anyOf": [
+                    {
+                        "required": [
+                            "scripts"
+                        ]
+                    },
+                    {
+                        "required": [
+                            "deleteScripts"
+                        ]
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "libraryParts"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per library part, in the order of the input."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetLibraryPartMetadata",
+                "version": "1.8.0",
+                "description": "Sets the author, keywords, license, license version, password and the placeable, UI default, subtype and hierarchical pages flags of loaded library parts. Only the given fields are changed. A library part that is not editable (e.g. a part of a library package or a read-only library) is refused and left unchanged. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "libraryParts": {
+            "type": "array",
+            "description": "The library parts to change, each with the fields to set.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The file name of the loaded library part with its extension, as GetAvailableLibraryParts returns it in fileName (for example My Door.gsm)."
+                    },
+                    "metadata": {
+                        "type": "object",
+                        "description": "The fields to set; only the given fields are changed.",
+                        "properties": {
+                            "author": {
+                                "type": "string",
+                                "description": "The author."
+                            },
+                            "keywords": {
+                                "type": "string",
+                                "description": "The keywords."
+                            },
+                            "license": {
+                                "type": "string",
+                                "description": "The license."
+                            },
+                            "licenseVersion": {
+                                "type": "string",
+                                "description": "The version of the license."
+                            },
+                            "password": {
+                                "type": "string",
+                                "description": "The password that protects the part's scripts. It is never returned."
+                            },
+                            "placeable": {
+                                "type": "boolean",
+                                "description": "Whether the part can be placed."
+                            },
+                            "uiDefault": {
+                                "type": "boolean",
+                                "description": "Whether the part's own user interface page is shown by default."
+                            },
+                            "isSubtype": {
+                                "type": "boolean",
+                                "description": "Whether the part is a subtype that other parts may derive from."
+                            },
+                            "hierarchicalPagesUsed": {
+                                "type": "boolean",
+                                "description": "Whether the part's interface uses hierarchical pages."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "minProperties": 1
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name",
+                    "metadata"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "libraryParts"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults",
+                    "description": "One result per library part, in the order of the input."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetLibraryPartPictures",
+                "version": "1.8.0",
+                "description": "Gets the preview picture and the GDL pictures of a loaded library part as base64 encoded PNGs, and from Archicad 29 also their dark user interface variants. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "name": {
+            "type": "string",
+            "description": "The file name of a loaded library part with its extension, as GetAvailableLibraryParts gives it in fileName (for example My Door.gsm)."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "name"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "previewPicture": {
+                    "type": "string",
+                    "description": "The preview picture; absent when the part has none."
+                },
+                "darkPreviewPicture": {
+                    "type": "string",
+                    "description": "The preview picture of the dark user interface; absent when the part has none."
+                },
+                "gdlPictures": {
+                    "type": "array",
+                    "items": {
+                        "type": "string",
+                        "description": "A PNG image as base64."
+                    },
+                    "description": "The GDL pictures, in stored order."
+                },
+                "darkGdlPictures": {
+                    "type": "array",
+                    "items": {
+                        "type": "string",
+                        "description": "A PNG image as base64."
+                    },
+                    "description": "The GDL pictures of the dark user interface, in stored order."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "gdlPictures"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetLibraryPartPictures",
+                "version": "1.8.0",
+                "description": "Deletes the preview picture, the GDL pictures (and from Archicad 29 their dark variants) or the 2D symbol of a loaded library part, or copies the 2D symbol from another library part. The changes run in one undoable step; the part must be editable (not of a library package or a read-only library). Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "name": {
+            "type": "string",
+            "description": "The file name of a loaded library part with its extension, as GetAvailableLibraryParts gives it in fileName (for example My Door.gsm)."
+        },
+        "deletePreviewPicture": {
+            "type": "boolean",
+            "description": "Deletes the preview picture."
+        },
+        "deleteDarkPreviewPicture": {
+            "type": "boolean",
+            "description": "Deletes the preview picture of the dark user interface."
+        },
+        "deleteGdlPictures": {
+            "type": "boolean",
+            "description": "Deletes the GDL pictures."
+        },
+        "deleteDarkGdlPictures": {
+            "type": "boolean",
+            "description": "Deletes the GDL pictures of the dark user interface."
+        },
+        "delete2DSymbol": {
+            "type": "boolean",
+            "description": "Deletes the 2D symbol. Not together with copy2DSymbolFrom."
+        },
+        "copy2DSymbolFrom": {
+            "type": "string",
+            "description": "The file name of another loaded library part whose 2D symbol replaces this part's."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "name"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetLibraryPartCustomSection",
+                "version": "1.8.0",
+                "description": "Gets a custom section of a loaded library part by its section identifier and index: whether it exists, its data version and its content as base64. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "name": {
+            "type": "string",
+            "description": "The file name of a loaded library part with its extension, as GetAvailableLibraryParts gives it in fileName (for example My Door.gsm)."
+        },
+        "sectionId": {
+            "type": "integer",
+            "minimum": 0,
+            "maximum": 4294967295,
+            "description": "The 32-bit type of the section; a four-character type has its first character in the highest byte ('ABCD' is 1094861636)."
+        },
+        "index": {
+            "type": "integer",
+            "description": "The index of the section among the sections of its type, 0 to 65535. 0 when omitted."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "name",
+        "sectionId"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "exists": {
+                    "type": "boolean",
+                    "description": "Whether the part has the section."
+                },
+                "dataVersion": {
+                    "type": "integer",
+                    "description": "The data version of the section (a signed 16-bit number); only when it exists."
+                },
+                "data": {
+                    "type": "string",
+                    "description": "The content of the section as base64; only when it exists."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "exists"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetLibraryPartCustomSection",
+                "version": "1.8.0",
+                "description": "Creates, replaces or deletes a custom section of a loaded library part. Give either data (the new content as base64, with its dataVersion) or delete: true. The change runs in one undoable step; the part must be editable. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "name": {
+            "type": "string",
+            "description": "The file name of a loaded library part with its extension, as GetAvailableLibraryParts gives it in fileName (for example My Door.gsm)."
+        },
+        "sectionId": {
+            "type": "integer",
+            "minimum": 0,
+            "maximum": 4294967295,
+            "description": "The 32-bit type of the section; a four-character type has its first character in the highest byte ('ABCD' is 1094861636)."
+        },
+        "index": {
+            "type": "integer",
+            "description": "The index of the section among the sections of its type, 0 to 65535. 0 when omitted."
+        },
+        "dataVersion": {
+            "type": "integer",
+            "description": "The data version of the new content, -32768 to 32767. 0 when omitted; used only with data."
+        },
+        "data": {
+            "type": "string",
+            "description": "The new content as base64: the section is created when missing, otherwise replaced."
+        },
+        "delete": {
+            "type": "boolean",
+            "description": "true deletes the section."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "name",
+        "sectionId"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "CreateLibraryPart",
+                "version": "1.8.0",
+                "description": "Creates a new library part file (.gsm) of the given loaded subtype, inheriting its parameters, and reports whether it is loaded with its index and names. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "path": {
+            "type": "string",
+            "description": "The full path of the new file: it must end with .gsm, must not exist yet, and its folder must exist."
+        },
+        "ancestorSubtype": {
+            "type": "string",
+            "description": "The file name of a loaded library part that is a subtype, as GetAvailableLibraryParts gives it in fileName."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "path",
+        "ancestorSubtype"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "isLoaded": {
+                    "type": "boolean",
+                    "description": "Whether the new part is among the loaded library parts (its file lies in a loaded library)."
+                },
+                "libraryPart": {
+                    "type": "object",
+                    "properties": {
+                        "guid": {
+                            "type": "string",
+                            "description": "The main guid of the part's unique id."
+                        },
+                        "index": {
+                            "type": "integer",
+                            "description": "The index of the part among the loaded library parts, from 1."
+                        },
+                        "documentName": {
+                            "type": "string"
+                        },
+                        "fileName": {
+                            "type": "string"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "guid",
+                        "index",
+                        "documentName",
+                        "fileName"
+                    ],
+                    "description": "The new part; only when it is loaded."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "isLoaded"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
 }
             },{
                 "name": "OpenLibraryPartInEditor",

@@ -9558,6 +9558,28 @@ var gSchemaDefinitions = {
             "Unknown"
         ]
     },
+    "LibraryFileAdditions": {
+        "type": "array",
+        "description": "Files to add to the embedded library, each copied to its own path there and registered as a library part.",
+        "items": {
+            "type": "object",
+            "properties": {
+                "inputPath": {
+                    "type": "string",
+                    "description": "The absolute path of the file to add."
+                },
+                "outputPath": {
+                    "type": "string",
+                    "description": "The path of the new item relative to the embedded library folder, for example Office/Doors/My Door.gsm. It must stay inside the embedded library: no '..' part, no absolute path and no ':'."
+                },
+                "type": {
+                    "type": "string",
+                    "description": "The library part type to register the file as: Window, Door, Object, Lamp, Room, Property, PlanSign, Label, Macro, Pict or Picture, ListScheme, Skylight or OpeningSymbol. A picture when omitted."
+                }
+            },
+            "additionalProperties": false
+        }
+    },
     "FavoritesFromElementUpdate": {
         "type": "object",
         "description": "An existing Favorite, by its name, and the element whose settings it takes.",
