@@ -3,6 +3,7 @@ JSON is written as a file into the embedded library and placed at once; paths th
 library are refused with nothing written; folders and files added and deleted change the folder on
 disk."""
 
+import base64
 import os
 import unittest
 
@@ -46,6 +47,28 @@ class EmbeddedLibraryTest(HostTestCase):
 
         again = self.host.execute_ok("CreateLibraryParts", {"libraryParts": [BAR_BOX]})
         self.assertEqual(again["libraryParts"][0]["error"]["code"], -2130312988)     # 0x810600E4
+
+    def test_a_part_made_from_json_is_listed_edited_and_keeps_a_custom_section(self):
+        self.host.execute_ok("DeleteEmbeddedLibraryItems", {"embeddedLibraryItems": [{"path": "Bar Box.gsm"}]})
+        created = self.host.execute_ok("CreateLibraryParts", {"libraryParts": [BAR_BOX]})["libraryParts"][0]
+        self.assertNotIn("error", created, created)
+        listed = [part for part in self.host.execute_ok("GetAvailableLibraryParts")["libraryParts"] if part["fileName"] == "Bar Box.gsm"]
+        self.assertEqual([(part["index"], part["type"]) for part in listed], [(created["index"], "Object")])
+
+        script = "RECT2 0, 0, A, B\n"
+        answer = self.host.execute_ok("SetLibraryPartScripts", {"libraryParts": [{"name": "Bar Box.gsm", "scripts": {"2d": script}}]})
+        self.assertEqual(answer, {"executionResults": [{"success": True}]})
+        with open(os.path.join(self.library, "Bar Box.gsm"), encoding="utf-8") as file:
+            text = file.read()
+        self.assertIn("RECT2 0, 0, A, B", text)
+        self.assertIn("BLOCK A, B, length", text)
+
+        data = base64.b64encode(b"bar box data").decode()
+        written = self.host.execute_ok("SetLibraryPartCustomSection",
+                                       {"name": "Bar Box.gsm", "sectionId": 1094861636, "dataVersion": -1, "data": data})
+        self.assertEqual(written, {"success": True})
+        read = self.host.execute_ok("GetLibraryPartCustomSection", {"name": "Bar Box.gsm", "sectionId": 1094861636})
+        self.assertEqual(read, {"exists": True, "dataVersion": -1, "data": data})
 
     def test_paths_leading_out_of_the_library_write_nothing(self):
         outside = os.path.join(self.host.data_folder, "outside.gsm")
