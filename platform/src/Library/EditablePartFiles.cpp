@@ -20,19 +20,12 @@ const char* const ScriptKeys[] = { "master", "parameter", "2d", "3d", "propertie
 
 Int32 AddHostWritableLibrary (const GS::UniString& name, const std::string& dataFolder)
 {
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	std::vector<LibraryEntry>& list = session.project.libraries.list;
-	if (list.empty () || list.front ().info.libraryType != API_EmbeddedLibrary)
-		KeepEmbeddedLibraryFirst (list);
 	LibraryEntry entry;
 	entry.info.libraryType = API_LocalLibrary;
 	entry.info.name = name;
 	entry.info.readOnly = false;
 	entry.dataFolder = dataFolder;
-	list.push_back (std::move (entry));
-	ResolveLibraries (list);
-	return static_cast<Int32> (list.size ()) - 1;
+	return AppendHostLaidOutLibrary (std::move (entry));
 }
 
 GSErrCode ReadLoadedPartFile (const std::string& fileName, LibraryPartFileContent& content, std::string& problem)

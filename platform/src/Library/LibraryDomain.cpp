@@ -69,22 +69,27 @@ Int32 AddLibraryPart (API_LibTypeID kind, const GS::UniString& name, double a, d
 	return data.part.index;
 }
 
-Int32 AddHostLibrary (const GS::UniString& name, const std::string& dataFolder, const std::optional<PackageManifest>& package)
+Int32 model::AppendHostLaidOutLibrary (LibraryEntry entry)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	std::vector<LibraryEntry>& list = session.project.libraries.list;
 	if (list.empty () || list.front ().info.libraryType != API_EmbeddedLibrary)
 		KeepEmbeddedLibraryFirst (list);
+	list.push_back (std::move (entry));
+	ResolveLibraries (list);
+	return static_cast<Int32> (list.size ()) - 1;
+}
+
+Int32 AddHostLibrary (const GS::UniString& name, const std::string& dataFolder, const std::optional<PackageManifest>& package)
+{
 	LibraryEntry entry;
 	entry.info.libraryType = API_BuiltInLibrary;
 	entry.info.name = name;
 	entry.info.readOnly = true;
 	entry.dataFolder = dataFolder;
 	entry.package = package;
-	list.push_back (std::move (entry));
-	ResolveLibraries (list);
-	return static_cast<Int32> (list.size ()) - 1;
+	return AppendHostLaidOutLibrary (std::move (entry));
 }
 
 bool SetLibraryPartFile (Int32 libInd, Int32 library, const GS::UniString& relativePath)

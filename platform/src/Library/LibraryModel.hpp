@@ -55,6 +55,9 @@ Json LibraryToJson (const LibraryEntry& entry);
 LibraryEntry LibraryFromJson (const Json& json, const std::string& where);
 // The embedded library is always in the list, first.
 void KeepEmbeddedLibraryFirst (std::vector<LibraryEntry>& list);
+// Appends a library the host lays out under its data folder to the project's list (the embedded
+// library staying first) and resolves its folder; answers its position in the list.
+Int32 AppendHostLaidOutLibrary (LibraryEntry entry);
 
 // The project's library state after an undo or redo: the list stays as it is now (it changes
 // outside undoable steps), the part files get back the content of the restored project, and parts
