@@ -21832,6 +21832,260 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "GetGraphicOverrideRules",
+                "version": "1.7.2",
+                "description": "Gets all graphic override rules of the project, with their rule group, criterion and style. Available from Archicad 27.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "graphicOverrideRules": {
+                    "type": "array",
+                    "description": "The rules, group by group in the groups' order.",
+                    "items": {
+                        "$ref": "#/GraphicOverrideRule"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "graphicOverrideRules"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetGraphicOverrideRulesByName",
+                "version": "1.7.3",
+                "description": "Gets graphic override rules by name, with their rule group, criterion and style. The rule group narrows the search; without it the rule is searched in every rule group. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "graphicOverrideRules": {
+            "type": "array",
+            "description": "The rules to find.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The exact name of the rule."
+                    },
+                    "ruleGroupName": {
+                        "type": "string",
+                        "description": "The exact name of the rule group to search. Every rule group is searched when omitted."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "graphicOverrideRules"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "graphicOverrideRules": {
+                    "type": "array",
+                    "description": "One rule or error per input item, in input order.",
+                    "items": {
+                        "$ref": "#/GraphicOverrideRuleOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "graphicOverrideRules"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateGraphicOverrideRules",
+                "version": "1.7.2",
+                "description": "Creates graphic override rules. The criterion is given as Archicad's criterion XML or as structured conditions. The rule group is created when no rule group has the given name. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "graphicOverrideRules": {
+            "type": "array",
+            "description": "The rules to create.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the rule, unique within the project."
+                    },
+                    "ruleGroupName": {
+                        "type": "string",
+                        "description": "The rule group of the rule; created when no rule group has this name."
+                    },
+                    "criterionXML": {
+                        "type": "string",
+                        "description": "The criterion as Archicad's criterion XML, passed to Archicad as it is. Give either this or 'criterion'."
+                    },
+                    "criterion": {
+                        "$ref": "#/GraphicOverrideCriterion"
+                    },
+                    "style": {
+                        "$ref": "#/GraphicOverrideStyle"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name",
+                    "ruleGroupName"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "graphicOverrideRules"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "graphicOverrideRuleIds": {
+                    "type": "array",
+                    "description": "One identifier or error per input item, in input order.",
+                    "items": {
+                        "$ref": "#/GraphicOverrideRuleIdOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "graphicOverrideRuleIds"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ModifyGraphicOverrideRules",
+                "version": "1.7.2",
+                "description": "Modifies the name, criterion or style of graphic override rules. The criterion is given as Archicad's criterion XML or as structured conditions. A given style replaces the whole style of the rule. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "graphicOverrideRules": {
+            "type": "array",
+            "description": "The rules to modify.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "graphicOverrideRuleId": {
+                        "$ref": "#/GraphicOverrideRuleId"
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The new name of the rule, unique within the project. The current name is kept when omitted."
+                    },
+                    "criterionXML": {
+                        "type": "string",
+                        "description": "The new criterion as Archicad's criterion XML, passed to Archicad as it is. Give either this or 'criterion'; the current criterion is kept when both are omitted."
+                    },
+                    "criterion": {
+                        "$ref": "#/GraphicOverrideCriterion"
+                    },
+                    "style": {
+                        "$ref": "#/GraphicOverrideStyle"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "graphicOverrideRuleId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "graphicOverrideRules"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteGraphicOverrideRules",
+                "version": "1.7.2",
+                "description": "Deletes graphic override rules. They are also removed from the combinations that contain them. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "graphicOverrideRuleIds": {
+            "type": "array",
+            "description": "The graphic override rules to delete.",
+            "items": {
+                "$ref": "#/GraphicOverrideRuleIdArrayItem"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "graphicOverrideRuleIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "GetGraphicOverrideCombinations",
                 "version": "1.7.2",
                 "description": "Gets all graphic override combinations of the project with the rules they contain. Available from Archicad 27.",

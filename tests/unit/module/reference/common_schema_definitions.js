@@ -9662,6 +9662,215 @@ var gSchemaDefinitions = {
                 "$ref": "#/ErrorItem"
             }
         ]
+    },
+    "GraphicOverrideCriterion": {
+        "type": "object",
+        "description": "The criterion of a graphic override rule as a tree: one condition (a leaf such as {\"elementType\": \"Wall\"}, {\"layer\": \"Walls\"} or {\"customPropertyString\": {\"name\", \"group\", \"equals\"}}), or {\"and\": [conditions]} or {\"or\": [conditions]} of conditions, which may not themselves be 'and' or 'or'. A tree that does not restrict the element type applies to model elements (or to drawing elements when every condition tests a text pen or a font)."
+    },
+    "GraphicOverrideStyle": {
+        "type": "object",
+        "description": "What a graphic override rule forces on the elements it applies to. What a style leaves out is not overridden; an applies-to object given without its override is kept as given.",
+        "properties": {
+            "lineType": {
+                "$ref": "#/AttributeId"
+            },
+            "lineMarkerTextPen": {
+                "type": "integer",
+                "minimum": -32768,
+                "maximum": 32767,
+                "description": "The pen of lines, markers and texts."
+            },
+            "fillType": {
+                "$ref": "#/AttributeId"
+            },
+            "fillTypeAppliesTo": {
+                "type": "object",
+                "description": "The fills the fill type overrides; all of them when omitted and 'fillType' is given. A missing flag reads as false.",
+                "properties": {
+                    "cutFill": {
+                        "type": "boolean"
+                    },
+                    "coverFill": {
+                        "type": "boolean"
+                    },
+                    "draftingFill": {
+                        "type": "boolean"
+                    }
+                },
+                "additionalProperties": false
+            },
+            "fillForegroundPen": {
+                "type": "integer",
+                "minimum": -32768,
+                "maximum": 32767,
+                "description": "The foreground pen of fills."
+            },
+            "fillForegroundPenAppliesTo": {
+                "type": "object",
+                "description": "The fills the foreground pen overrides; all of them when omitted and 'fillForegroundPen' is given. A missing flag reads as false.",
+                "properties": {
+                    "cutFill": {
+                        "type": "boolean"
+                    },
+                    "coverFill": {
+                        "type": "boolean"
+                    },
+                    "draftingFill": {
+                        "type": "boolean"
+                    }
+                },
+                "additionalProperties": false
+            },
+            "fillBackgroundPen": {
+                "type": "integer",
+                "minimum": -32768,
+                "maximum": 32767,
+                "description": "The background pen of fills. Give either this or 'fillBackgroundColor'."
+            },
+            "fillBackgroundColor": {
+                "type": "object",
+                "description": "The background color of fills. Give either this or 'fillBackgroundPen'. Red, green and blue components as numbers; a missing one reads as 0.",
+                "properties": {
+                    "red": {
+                        "type": "number"
+                    },
+                    "green": {
+                        "type": "number"
+                    },
+                    "blue": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false
+            },
+            "fillBackgroundPenAppliesTo": {
+                "type": "object",
+                "description": "The fills the background overrides; all of them when omitted and a background pen or color is given. A missing flag reads as false.",
+                "properties": {
+                    "cutFill": {
+                        "type": "boolean"
+                    },
+                    "coverFill": {
+                        "type": "boolean"
+                    },
+                    "draftingFill": {
+                        "type": "boolean"
+                    }
+                },
+                "additionalProperties": false
+            },
+            "surface": {
+                "$ref": "#/AttributeId"
+            },
+            "surfaceColor": {
+                "type": "object",
+                "description": "The color of the surfaces. Give either this or 'surface'. Red, green and blue components as numbers; a missing one reads as 0.",
+                "properties": {
+                    "red": {
+                        "type": "number"
+                    },
+                    "green": {
+                        "type": "number"
+                    },
+                    "blue": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false
+            },
+            "surfaceAppliesTo": {
+                "type": "object",
+                "description": "The surfaces the surface overrides; cut and uncut ones when omitted and 'surface' or 'surfaceColor' is given. A missing flag reads as false.",
+                "properties": {
+                    "cutSurface": {
+                        "type": "boolean"
+                    },
+                    "uncutSurface": {
+                        "type": "boolean"
+                    }
+                },
+                "additionalProperties": false
+            },
+            "showSkinSeparators": {
+                "type": "boolean",
+                "description": "Show the separator lines of skins. False when omitted."
+            },
+            "overridePenColorAndThickness": {
+                "type": "boolean",
+                "description": "Override the color and thickness of pens. False when omitted."
+            },
+            "hiddenContours": {
+                "type": "object",
+                "description": "The surfaces whose contours are hidden. None when omitted; a missing flag reads as false.",
+                "properties": {
+                    "cutSurface": {
+                        "type": "boolean"
+                    },
+                    "uncutSurface": {
+                        "type": "boolean"
+                    }
+                },
+                "additionalProperties": false
+            },
+            "overrideContours": {
+                "type": "boolean",
+                "description": "Recolor the contours of the overridden surfaces too. False when omitted."
+            }
+        },
+        "additionalProperties": false
+    },
+    "GraphicOverrideRule": {
+        "type": "object",
+        "description": "A graphic override rule: its name, criterion and style, and its rule group where known.",
+        "properties": {
+            "graphicOverrideRuleId": {
+                "$ref": "#/GraphicOverrideRuleId"
+            },
+            "name": {
+                "type": "string",
+                "description": "The name of the rule, unique within the project."
+            },
+            "criterionXML": {
+                "type": "string",
+                "description": "The criterion of the rule as Archicad's criterion XML."
+            },
+            "style": {
+                "$ref": "#/GraphicOverrideStyle"
+            },
+            "ruleGroupName": {
+                "type": "string",
+                "description": "The name of the rule group that holds the rule."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "graphicOverrideRuleId",
+            "name",
+            "criterionXML",
+            "style"
+        ]
+    },
+    "GraphicOverrideRuleOrError": {
+        "description": "A graphic override rule or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/GraphicOverrideRule"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "GraphicOverrideRuleIdOrError": {
+        "description": "A graphic override rule identifier or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/GraphicOverrideRuleIdArrayItem"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
     }
 }
 ;
