@@ -289,6 +289,9 @@ constexpr StateChangeException StateChangeExceptions[] = {
 	  "the new path is read after the move's step: when that read is refused, the move stays and the answer says so" },
 	{ "MoveFavoriteFolder", "ACAPI::Favorite::FavoriteFolder::GetParentFolder", nullptr,
 	  "the new path is read after the move's step: when that read is refused, the move stays and the answer says so" },
+	{ "RenameNavigatorItem", "ACAPI_Navigator_GetNavigatorItem", nullptr,
+	  "a navigator item's new name or ID is read back after Archicad changed it, with no undoable step: when that read "
+	  "is refused, the change stays and the answer says so" },
 };
 
 bool IsSameProjectState (const std::string& command, const std::string& before, const std::string& after,

@@ -22380,6 +22380,63 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "SetGraphicOverrideRuleOrder",
+                "version": "1.8.0",
+                "description": "Sets the order of the rules in graphic override rule groups, found by name. The listed rules come first, in the given order; the other rules of the group keep their order after them. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "graphicOverrideRuleGroups": {
+            "type": "array",
+            "description": "The groups to reorder, in the shape that GetGraphicOverrideRuleGroups answers.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the group."
+                    },
+                    "graphicOverrideRuleIds": {
+                        "type": "array",
+                        "items": {
+                            "$ref": "#/GraphicOverrideRuleIdArrayItem"
+                        },
+                        "description": "Rules of the group, each listed once, in their new order; they come first, the group's other rules follow in their current order."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name",
+                    "graphicOverrideRuleIds"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "graphicOverrideRuleGroups"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "RenameGraphicOverrideRuleGroups",
                 "version": "1.7.3",
                 "description": "Renames graphic override rule groups, found by name. Their rules are kept. Available from Archicad 27.",
@@ -22459,6 +22516,87 @@ var gCommands = [{
     "additionalProperties": false,
     "required": [
         "ruleGroupNames"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetGraphicOverrideRuleGroupOrder",
+                "version": "1.8.0",
+                "description": "Sets the order of the graphic override rule groups, found by name. The groups not listed keep their order and follow the listed ones. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "ruleGroupNames": {
+            "type": "array",
+            "items": {
+                "type": "string"
+            },
+            "minItems": 1,
+            "description": "The names of the groups, each listed once, in their new order."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "ruleGroupNames"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "MoveGraphicOverrideRules",
+                "version": "1.7.3",
+                "description": "Moves graphic override rules to another rule group, or to another place in their own group. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "graphicOverrideRules": {
+            "type": "array",
+            "description": "The rules to move, in order.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "graphicOverrideRuleId": {
+                        "$ref": "#/GraphicOverrideRuleId"
+                    },
+                    "ruleGroupName": {
+                        "type": "string",
+                        "description": "The target group, which may be the rule's own group; created when no group has this name."
+                    },
+                    "beforeGraphicOverrideRuleId": {
+                        "$ref": "#/GraphicOverrideRuleId",
+                        "description": "The rule of the target group that the moved rule is put in front of. The rule becomes the last of the group when omitted."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "graphicOverrideRuleId",
+                    "ruleGroupName"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "graphicOverrideRules"
     ]
 },
                 "outputScheme": {
@@ -28943,7 +29081,179 @@ var gCommands = [{
             }]
         },{
             "name": "Graphic Override Commands",
-            "commands": []
+            "commands": [{
+                "name": "CreateGraphicalOverrideRule",
+                "version": "1.7.2",
+                "description": "Creates or overwrites a graphic override rule in a rule group: name, criterion XML, surface color and line pen. Needs Archicad 27 or later.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "name": {
+            "type": "string",
+            "description": "Rule names are unique in the project: an existing rule with this name is overwritten, in whichever rule group it is."
+        },
+        "ruleGroupName": {
+            "type": "string",
+            "description": "The rule group of a new rule, created when it does not exist; \"Orvak\" when omitted. An overwritten rule stays in its own group."
+        },
+        "criterionXML": {
+            "type": "string",
+            "description": "Archicad takes criterion XML only in its own format (the text that GetGraphicalOverrideRules answers); Archicad drops XML of another form, and an empty text, without an error, and the rule then applies to all elements."
+        },
+        "surfaceRGB": {
+            "type": "object",
+            "description": "The color override of the cut and uncut surfaces.",
+            "properties": {
+                "red": {
+                    "type": "number",
+                    "description": "0..1"
+                },
+                "green": {
+                    "type": "number",
+                    "description": "0..1"
+                },
+                "blue": {
+                    "type": "number",
+                    "description": "0..1"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "red",
+                "green",
+                "blue"
+            ]
+        },
+        "linePenIndex": {
+            "type": "integer",
+            "description": "The pen override of lines, markers and texts; only a positive index takes effect."
+        },
+        "overrideContours": {
+            "type": "boolean",
+            "description": "When true the contours of the overridden surfaces are recolored too."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "name"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "ruleId": {
+                    "$ref": "#/GraphicOverrideRuleId"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "ruleId"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetGraphicalOverrideRules",
+                "version": "1.7.2",
+                "description": "Returns every graphic override rule with its criterion XML. Needs Archicad 27 or later.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "rules": {
+                    "type": "array",
+                    "description": "The rules in the order of Archicad's rule list.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "ruleId": {
+                                "$ref": "#/GraphicOverrideRuleId"
+                            },
+                            "name": {
+                                "type": "string",
+                                "description": "The name of the rule."
+                            },
+                            "ruleGroupName": {
+                                "type": "string",
+                                "description": "The name of the rule's group."
+                            },
+                            "criterionXML": {
+                                "type": "string",
+                                "description": "Archicad's criterion XML of the rule, which callers may edit and pass to CreateGraphicalOverrideRule."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "ruleId",
+                            "name",
+                            "ruleGroupName",
+                            "criterionXML"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "rules"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateGraphicalOverrideCombination",
+                "version": "1.7.2",
+                "description": "Creates a graphic override combination from rule names, or replaces the rules of an existing one. Needs Archicad 27 or later.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "name": {
+            "type": "string",
+            "description": "When a combination with this name exists, its rule list is replaced."
+        },
+        "ruleNames": {
+            "type": "array",
+            "items": {
+                "type": "string"
+            },
+            "description": "The rules in order. An empty list makes a combination without rules."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "name",
+        "ruleNames"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "combinationId": {
+                    "$ref": "#/GraphicOverrideCombinationId"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "combinationId"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            }]
         },{
             "name": "Issue Management Commands",
             "commands": []
