@@ -100,15 +100,15 @@ class GraphicOverrideDrawingTest(SavedSampleTestCase):
         self.assertEqual(answer, {"executionResults": [{"success": True}]})
         self.assertEqual(self.group_rules("Phases"), [c, a, b, d])
 
-        refused = self.host.execute_ok("DeleteGraphicOverrideRuleGroups", {"ruleGroupNames": ["Phases"]})["executionResults"]
-        self.assertFalse(refused[0]["success"])
-        self.assertIn("still contains 4 rule(s)", refused[0]["error"]["message"])
-        self.assertEqual(self.group_rules("Phases"), [c, a, b, d])
-
         titles = [step.get("title") for step in self.host.call("Host.GetUndoSteps").get("steps", [])]
         self.assertIn("Set Graphic Override Rule Order", titles)
         self.host.call("Host.Undo")
         self.assertEqual(self.group_rules("Phases"), [a, b, c, d], "undoing the order step restores the order")
+
+        refused = self.host.execute_ok("DeleteGraphicOverrideRuleGroups", {"ruleGroupNames": ["Phases"]})["executionResults"]
+        self.assertFalse(refused[0]["success"])
+        self.assertIn("still contains 4 rule(s)", refused[0]["error"]["message"])
+        self.assertEqual(self.group_rules("Phases"), [a, b, c, d])
 
     def test_a_rule_made_by_name_twice_stays_one_rule(self):
         first = self.host.execute_ok("CreateGraphicalOverrideRule", {"name": "Existing Grey", "ruleGroupName": "Site",
