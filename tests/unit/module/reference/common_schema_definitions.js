@@ -9662,6 +9662,32 @@ var gSchemaDefinitions = {
                 "$ref": "#/ErrorItem"
             }
         ]
+    },
+    "OverriddenValue": {
+        "type": "object",
+        "description": "Whether a graphic override replaces a member of an element's style, and with what: a pen, an attribute or a color, given only when it does.",
+        "properties": {
+            "overridden": {
+                "type": "boolean",
+                "description": "true: the member is overridden."
+            },
+            "attributeId": {
+                "$ref": "#/AttributeId",
+                "description": "The overriding attribute."
+            },
+            "penIndex": {
+                "type": "integer",
+                "description": "The overriding pen."
+            },
+            "color": {
+                "$ref": "#/ColorRGB",
+                "description": "The overriding color."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "overridden"
+        ]
     }
 }
 ;
