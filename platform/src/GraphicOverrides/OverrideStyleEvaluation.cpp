@@ -16,6 +16,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -87,6 +89,15 @@ std::string TextOf (const pugi::xml_node& node)
 	return node.text ().as_string ();
 }
 
+// Numbers as the XML writes them, whatever the process locale; what does not read is 0.
+template <typename T>
+T ParseNumber (const std::string& text)
+{
+	T value {};
+	std::from_chars (text.data (), text.data () + text.size (), value);
+	return value;
+}
+
 // The value of a variant element: a list variant's first item, else its value.
 void ReadVariant (const pugi::xml_node& variant, Criterion& criterion)
 {
@@ -99,10 +110,10 @@ void ReadVariant (const pugi::xml_node& variant, Criterion& criterion)
 	} else if (type == "IntVariant" || type == "IntListVariant" || type == "Property::AttributeIndexValue" ||
 			   type == "AttributeIndexIndexValueListValueVariant") {
 		criterion.kind = ValueKind::Int;
-		criterion.intValue = static_cast<Int32> (std::strtol (value.c_str (), nullptr, 10));
+		criterion.intValue = ParseNumber<Int32> (value);
 	} else if (type == "NumVariant" || type == "NumListVariant") {
 		criterion.kind = ValueKind::Number;
-		criterion.numberValue = std::strtod (value.c_str (), nullptr);
+		criterion.numberValue = ParseNumber<double> (value);
 	} else if (type == "StringVariant" || type == "StringListVariant") {
 		criterion.kind = ValueKind::Text;
 		criterion.text = value;
