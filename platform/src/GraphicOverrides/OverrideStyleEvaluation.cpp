@@ -159,15 +159,23 @@ bool IsCriterionElement (const pugi::xml_node& node)
 		   name != "TextMatchType" && name != "Size";
 }
 
-Criterion ReadCriterion (const pugi::xml_node& element)
+// Archicad's criteria nest a few levels deep; text nested deeper than this is not read (the
+// reading and the evaluation recurse).
+constexpr int MaxCriterionDepth = 64;
+
+Criterion ReadCriterion (const pugi::xml_node& element, int depth, bool& tooDeep)
 {
 	const std::string_view name = element.name ();
 	Criterion criterion;
 	if (name == "CompositeCriterion") {
 		criterion.test = element.child ("LogicalOperator").text ().as_int () == 2 ? Test::All : Test::Any;
+		if (depth >= MaxCriterionDepth) {
+			tooDeep = true;
+			return criterion;
+		}
 		for (const pugi::xml_node& child : element.children ())
 			if (IsCriterionElement (child))
-				criterion.children.push_back (ReadCriterion (child));
+				criterion.children.push_back (ReadCriterion (child, depth + 1, tooDeep));
 	} else if (name == "ModelElementCriterion") {
 		criterion.test = Test::ModelElement;
 	} else if (name == "DrawingElementCriteiron" || name == "DrawingElementCriterion") {
@@ -193,10 +201,11 @@ Criterion ReadExpression (const std::string& xml)
 	all.test = Test::All;
 	if (!document.load_buffer (xml.data (), xml.size (), pugi::parse_default, pugi::encoding_utf8))
 		return { Test::Always };
+	bool tooDeep = false;
 	for (const pugi::xml_node& child : document.child ("CriterionExpression").children ())
 		if (IsCriterionElement (child))
-			all.children.push_back (ReadCriterion (child));
-	if (all.children.empty ())
+			all.children.push_back (ReadCriterion (child, 0, tooDeep));
+	if (all.children.empty () || tooDeep)
 		return { Test::Always };
 	return all;
 }

@@ -192,6 +192,13 @@ TEST_F (OverrideStyleStandInTest, CriteriaAreEvaluatedOnTheElementsOfTheModel)
 		{ "text that is not well-formed XML", "<?xml version=\"1.0\"?><CriterionExpression><Size>1", { true, true, true, true } },
 		{ "XML that holds no criterion expression", "<Other/>", { true, true, true, true } },
 		{ "an empty criterion, stored as every model element", "", { true, true, true, false } },
+		{ "criteria nested deeper than Archicad nests them", [] {
+			 std::string nested = Group (DrawingElements);
+			 for (int level = 0; level < 500; ++level)
+				 nested = Composite (2, { nested });
+			 return Expression (nested);
+		 }(),
+		  { true, true, true, true } },
 	};
 	short pen = 1;
 	for (const auto& c : cases) {
