@@ -112,3 +112,37 @@ GSErrCode ACAPI_GraphicalOverride_MoveOverrideRule (const API_Guid& ruleGuid, co
 GSErrCode ACAPI_GraphicalOverride_SetOverrideRuleOrder (const API_Guid& groupGuid, const GS::Array<API_Guid>& ruleGuids);
 // The groups in a new order: APIERR_BADPARS unless it is the complete list of them.
 GSErrCode ACAPI_GraphicalOverride_SetOverrideRuleGroupOrder (const GS::Array<API_Guid>& groupGuids);
+
+// ---- the override style of elements ----
+
+// What the current window's combination forces on an element, member by member: an unset optional
+// keeps the element's own setting. The fill members come from a rule's fill settings for the fill
+// kinds it applies them to, the surfaces from its surface for the surfaces it applies it to.
+struct API_OverrideStyle {
+	APIOptional<API_AttributeIndex>                           lineType;
+	APIOptional<short>                                        lineMarkerTextPen;
+	bool                                                      overrideLinePenThickness;
+	APIOptional<API_AttributeIndex>                           cutFillType;
+	APIOptional<short>                                        cutFillForegroundPen;
+	APIOptional<APIVariant<short, API_RGBColor>>              cutFillBackgroundPen;
+	bool                                                      overrideCutFillForegroundThickness;
+	APIOptional<API_AttributeIndex>                           coverFillType;
+	APIOptional<short>                                        coverFillForegroundPen;
+	APIOptional<APIVariant<short, API_RGBColor>>              coverFillBackgroundPen;
+	bool                                                      overrideCoverFillForegroundThickness;
+	APIOptional<API_AttributeIndex>                           draftFillType;
+	APIOptional<short>                                        draftFillForegroundPen;
+	APIOptional<APIVariant<short, API_RGBColor>>              draftFillBackgroundPen;
+	bool                                                      overrideDraftFillForegroundThickness;
+	APIOptional<APIVariant<API_AttributeIndex, API_RGBColor>> cutSurface;
+	APIOptional<APIVariant<API_AttributeIndex, API_RGBColor>> uncutSurface;
+	bool                                                      showSkinSeparators;
+	bool                                                      hideCutContours;
+	bool                                                      hideUncutContours;
+};
+
+// The style the element is drawn with in the current window: the rules of the window's combination
+// in priority order, each applied to the element when its criterion holds; the first rule to set a
+// member decides it. APIERR_BADID for no such element, APIERR_BADDATABASE outside model windows,
+// APIERR_GENERAL for an element the current window does not show.
+GSErrCode ACAPI_Element_GetActualOverrideStyle (const API_Guid& elementGuid, API_OverrideStyle& style);

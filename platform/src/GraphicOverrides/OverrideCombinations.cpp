@@ -30,13 +30,6 @@ bool ShowsOverrides (API_WindowTypeID type)
 	return IsModelView (type);
 }
 
-API_Guid AppliedCombination (const ProjectState& project, const API_DatabaseInfo& database)
-{
-	const GraphicOverrideStore& store = project.graphicOverrides;
-	const auto found = store.applied.find (OverrideWindowKey (database));
-	return found != store.applied.end () ? found->second : store.defaultCombination;
-}
-
 // ---- the project file -----------------------------------------------------------------------
 
 void SaveGraphicOverrides (const ProjectState& project, short, Json& file)
@@ -136,6 +129,13 @@ const DomainRegistration GraphicOverridesDomain ({ "graphicOverrides", 920, null
 
 }
 
+API_Guid AppliedOverrideCombination (const ProjectState& project, const API_DatabaseInfo& database)
+{
+	const GraphicOverrideStore& store = project.graphicOverrides;
+	const auto found = store.applied.find (OverrideWindowKey (database));
+	return found != store.applied.end () ? found->second : store.defaultCombination;
+}
+
 }
 
 using namespace acstub::model;
@@ -149,7 +149,7 @@ GSErrCode ACAPI_GraphicalOverride_GetActualOverrideCombination (API_Guid& combin
 	const API_DatabaseInfo& database = CurrentDatabase (session);
 	if (!session.projectOpen || !ShowsOverrides (database.typeID))
 		return APIERR_BADDATABASE;
-	combinationGuid = AppliedCombination (session.project, database);
+	combinationGuid = AppliedOverrideCombination (session.project, database);
 	return NoError;
 }
 

@@ -11,6 +11,9 @@ extern const char* const DefaultOverrideCriterionXML;
 
 // Takes the rule out of its group and every combination, then out of the store.
 void EraseOverrideRule (GraphicOverrideStore& store, const API_Guid& rule);
+// The combination the window of the database applies: its own, else the project's default; null
+// for none.
+API_Guid AppliedOverrideCombination (const ProjectState& project, const API_DatabaseInfo& database);
 // Leaves out of each window and the default a combination the store no longer holds.
 void DropAppliedMissingCombinations (GraphicOverrideStore& store);
 

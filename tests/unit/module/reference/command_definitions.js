@@ -29253,6 +29253,158 @@ var gCommands = [{
         }
     ]
 }
+            },{
+                "name": "GetGraphicalOverrideStyleOfElements",
+                "version": "1.8.0",
+                "description": "Returns the graphic override style each element is drawn with in the current window: for every overridable member (line type, pens, fill types, surfaces, ...) whether the active graphic override combination replaces it, and with what. Needs Archicad 27 or later.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "styles": {
+                    "type": "array",
+                    "description": "One style or error per element, in the order of the input.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "description": "The override style of one element.",
+                                "properties": {
+                                    "lineType": {
+                                        "$ref": "#/OverriddenValue",
+                                        "description": "The line type."
+                                    },
+                                    "lineMarkerTextPen": {
+                                        "$ref": "#/OverriddenValue",
+                                        "description": "The pen of lines, markers and texts."
+                                    },
+                                    "overrideLinePenThickness": {
+                                        "type": "boolean",
+                                        "description": "Whether the line pen's thickness is overridden too."
+                                    },
+                                    "cutFillType": {
+                                        "$ref": "#/OverriddenValue",
+                                        "description": "The fill type of cut fills."
+                                    },
+                                    "cutFillForegroundPen": {
+                                        "$ref": "#/OverriddenValue",
+                                        "description": "The foreground pen of cut fills."
+                                    },
+                                    "cutFillBackgroundPen": {
+                                        "$ref": "#/OverriddenValue",
+                                        "description": "The background of cut fills: a pen or a color."
+                                    },
+                                    "overrideCutFillForegroundThickness": {
+                                        "type": "boolean",
+                                        "description": "Whether the thickness of the cut fills' foreground pen is overridden too."
+                                    },
+                                    "coverFillType": {
+                                        "$ref": "#/OverriddenValue",
+                                        "description": "The fill type of cover fills."
+                                    },
+                                    "coverFillForegroundPen": {
+                                        "$ref": "#/OverriddenValue",
+                                        "description": "The foreground pen of cover fills."
+                                    },
+                                    "coverFillBackgroundPen": {
+                                        "$ref": "#/OverriddenValue",
+                                        "description": "The background of cover fills: a pen or a color."
+                                    },
+                                    "overrideCoverFillForegroundThickness": {
+                                        "type": "boolean",
+                                        "description": "Whether the thickness of the cover fills' foreground pen is overridden too."
+                                    },
+                                    "draftFillType": {
+                                        "$ref": "#/OverriddenValue",
+                                        "description": "The fill type of drafting fills."
+                                    },
+                                    "draftFillForegroundPen": {
+                                        "$ref": "#/OverriddenValue",
+                                        "description": "The foreground pen of drafting fills."
+                                    },
+                                    "draftFillBackgroundPen": {
+                                        "$ref": "#/OverriddenValue",
+                                        "description": "The background of drafting fills: a pen or a color."
+                                    },
+                                    "overrideDraftFillForegroundThickness": {
+                                        "type": "boolean",
+                                        "description": "Whether the thickness of the drafting fills' foreground pen is overridden too."
+                                    },
+                                    "cutSurface": {
+                                        "$ref": "#/OverriddenValue",
+                                        "description": "The surface of cut surfaces: a surface attribute or a color."
+                                    },
+                                    "uncutSurface": {
+                                        "$ref": "#/OverriddenValue",
+                                        "description": "The surface of uncut surfaces: a surface attribute or a color."
+                                    },
+                                    "showSkinSeparators": {
+                                        "type": "boolean",
+                                        "description": "Whether skin separator lines are shown."
+                                    },
+                                    "hideCutContours": {
+                                        "type": "boolean",
+                                        "description": "Whether the contours of cut surfaces are hidden."
+                                    },
+                                    "hideUncutContours": {
+                                        "type": "boolean",
+                                        "description": "Whether the contours of uncut surfaces are hidden."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "lineType",
+                                    "lineMarkerTextPen",
+                                    "overrideLinePenThickness",
+                                    "cutFillType",
+                                    "cutFillForegroundPen",
+                                    "cutFillBackgroundPen",
+                                    "overrideCutFillForegroundThickness",
+                                    "coverFillType",
+                                    "coverFillForegroundPen",
+                                    "coverFillBackgroundPen",
+                                    "overrideCoverFillForegroundThickness",
+                                    "draftFillType",
+                                    "draftFillForegroundPen",
+                                    "draftFillBackgroundPen",
+                                    "overrideDraftFillForegroundThickness",
+                                    "cutSurface",
+                                    "uncutSurface",
+                                    "showSkinSeparators",
+                                    "hideCutContours",
+                                    "hideUncutContours"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "styles"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
             }]
         },{
             "name": "Issue Management Commands",

@@ -9663,6 +9663,32 @@ var gSchemaDefinitions = {
             }
         ]
     },
+    "OverriddenValue": {
+        "type": "object",
+        "description": "Whether a graphic override replaces a member of an element's style, and with what: a pen, an attribute or a color, given only when it does.",
+        "properties": {
+            "overridden": {
+                "type": "boolean",
+                "description": "true: the member is overridden."
+            },
+            "attributeId": {
+                "$ref": "#/AttributeId",
+                "description": "The overriding attribute."
+            },
+            "penIndex": {
+                "type": "integer",
+                "description": "The overriding pen."
+            },
+            "color": {
+                "$ref": "#/ColorRGB",
+                "description": "The overriding color."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "overridden"
+        ]
+    },
     "GraphicOverrideCriterion": {
         "type": "object",
         "description": "The criterion of a graphic override rule as a tree: one condition (a leaf such as {\"elementType\": \"Wall\"}, {\"layer\": \"Walls\"} or {\"customPropertyString\": {\"name\", \"group\", \"equals\"}}), or {\"and\": [conditions]} or {\"or\": [conditions]} of conditions, which may not themselves be 'and' or 'or'. A tree that does not restrict the element type applies to model elements (or to drawing elements when every condition tests a text pen or a font)."
