@@ -263,9 +263,9 @@ void LoadRevisions (const Json& file, ProjectState& project, short&)
 			throw std::runtime_error (where + ".issue: names no revision issue");
 		if (revision.issued != issue->issued)
 			throw std::runtime_error (where + ".issued: differs from its issue's");
-		const API_DatabaseInfo* layout = FindDatabase (project, revision.layout);
-		if (!revision.issued && (layout == nullptr || layout->typeID != APIWind_LayoutID))
-			throw std::runtime_error (where + ".layout: names no layout");
+		// A layout deleted since keeps its revisions, as Archicad keeps the issue's record of it.
+		if (IsNullGuid (revision.layout))
+			throw std::runtime_error (where + ".layout: a document revision needs its layout");
 		if (revision.issued) {
 			const Json& info = Member (json, "layoutInfo", where);
 			const std::string at = where + ".layoutInfo";

@@ -180,3 +180,21 @@ TEST_F (RevisionStandInTest, TheProjectFileKeepsEverythingAndRefusesABrokenOne)
 	EXPECT_NE (acstub::OpenProjectText (broken), "");
 	EXPECT_EQ (acstub::SaveProjectText (), text);
 }
+
+TEST_F (RevisionStandInTest, ALayoutDeletedKeepsItsRevisionsAndTheFileReads)
+{
+	MakeIssue ("R1");
+	MakeChange ("C1");
+	API_WindowInfo sheet {};
+	sheet.typeID = APIWind_LayoutID;
+	sheet.databaseUnId.elemSetId = layout;
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Delete", [&] { return ACAPI_Database_DeleteDatabase (&sheet); }), NoError);
+	ASSERT_EQ (Revisions ().size (), 1u);
+	EXPECT_EQ (Revisions ()[0].layoutInfo.name, GS::UniString ());
+	API_DatabaseUnId gone { layout };
+	GS::Array<API_RVMChange> changes;
+	EXPECT_EQ (ACAPI_Revision_GetRVMLayoutCurrentRevisionChanges (&gone, &changes), APIERR_BADDATABASE);
+	const std::string text = acstub::SaveProjectText ();
+	ASSERT_EQ (acstub::OpenProjectText (text), "");
+	EXPECT_EQ (acstub::SaveProjectText (), text);
+}
