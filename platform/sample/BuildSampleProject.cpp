@@ -455,6 +455,8 @@ void BuildSample ()
 	AddSampleLibraryContent ();
 	// The built-in renovation rules, in the documentation set's "Renovation Colors".
 	AddSampleGraphicOverrides ();
+	// Revision issues of the Layout Book's "Sections", their changes and custom fields.
+	AddSampleRevisions ();
 	SetActiveStory (0);
 }
 

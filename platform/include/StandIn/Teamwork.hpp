@@ -13,6 +13,8 @@ namespace acstub {
 void SetTeamworkMember (short memberId, const GS::UniString& name);
 void ClearTeamworkMembers ();
 bool IsTeamworkMember (short memberId);
+// The member's name; empty for no member of the id.
+GS::UniString TeamworkMemberName (short memberId);
 // The member signed in on this client (1 until a test chooses another); its reservations are the
 // ones the add-on makes.
 void SetCurrentTeamworkMember (short memberId);

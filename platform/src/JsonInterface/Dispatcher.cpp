@@ -25,7 +25,7 @@ const std::vector<CommandRow>& AllCommandRows ()
 							  HostModelCommandRows (), HostTextCommandRows (), HostGroupCommandRows (), HostViewCommandRows (), HostUserInputCommandRows (), HostUndoCommandRows (),
 							  HostCreationCommandRows (), HostElementSetCommandRows (), HostEditModeCommandRows (), HostTeamworkCommandRows (), HostHotlinkCommandRows (),
 							  HostLibraryCommandRows (),
-							  HostLibraryPartFileCommandRows () })
+							  HostLibraryPartFileCommandRows (), HostRevisionCommandRows () })
 			result.insert (result.end (), group.begin (), group.end ());
 		return result;
 	} ();

@@ -70,6 +70,7 @@ std::vector<CommandRow> HostTeamworkCommandRows ();
 std::vector<CommandRow> HostHotlinkCommandRows ();
 std::vector<CommandRow> HostLibraryCommandRows ();
 std::vector<CommandRow> HostLibraryPartFileCommandRows ();
+std::vector<CommandRow> HostRevisionCommandRows ();
 
 Json SucceededAnswer (Json result);
 

@@ -81,6 +81,14 @@ void SetTeamworkMember (short memberId, const GS::UniString& name)
 	state.members[memberId] = name;
 }
 
+GS::UniString TeamworkMemberName (short memberId)
+{
+	TeamworkState& state = TheTeamwork ();
+	std::lock_guard lock (state.mutex);
+	auto member = state.members.find (memberId);
+	return member != state.members.end () ? member->second : GS::UniString ();
+}
+
 bool IsTeamworkMember (short memberId)
 {
 	TeamworkState& state = TheTeamwork ();

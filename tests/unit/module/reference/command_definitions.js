@@ -29411,7 +29411,292 @@ var gCommands = [{
             "commands": []
         },{
             "name": "Revision Management Commands",
-            "commands": []
+            "commands": [{
+                "name": "GetRevisionIssues",
+                "version": "1.1.9",
+                "description": "Retrieves all issues.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "revisionIssues": {
+                    "type": "array",
+                    "description": "The revision issues of the project, in Archicad's order.",
+                    "items": {
+                        "$ref": "#/RevisionIssue"
+                    }
+                },
+                "customScheme": {
+                    "type": "array",
+                    "description": "The custom scheme fields of the revision issues (key and name). Present only when the project defines any.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "customSchemeKey": {
+                                "$ref": "#/Guid",
+                                "description": "The key of the custom field."
+                            },
+                            "customSchemeName": {
+                                "type": "string",
+                                "description": "The name of the custom field."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "customSchemeKey",
+                            "customSchemeName"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "revisionIssues"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ModifyRevisionIssues",
+                "version": "1.8.0",
+                "description": "Modifies the ID, the short description and the custom scheme data of the given revision issues. Only the given fields are changed. Issued revision issues may refuse the change.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "revisionIssues": {
+            "type": "array",
+            "description": "The revision issues to modify. Only the given fields are changed.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "revisionIssueId": {
+                        "$ref": "#/RevisionIssueId"
+                    },
+                    "id": {
+                        "type": "string",
+                        "minLength": 1,
+                        "description": "The new ID of the revision issue."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The new short description of the revision issue."
+                    },
+                    "customSchemeData": {
+                        "type": "array",
+                        "description": "The custom scheme fields to set. A field is addressed by its key (as GetRevisionIssues returns it) or by its name; the fields not listed keep their values.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "customSchemeKey": {
+                                    "$ref": "#/Guid"
+                                },
+                                "customSchemeName": {
+                                    "type": "string"
+                                },
+                                "customSchemeValue": {
+                                    "type": "string"
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "customSchemeValue"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "revisionIssueId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "revisionIssues"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetRevisionChanges",
+                "version": "1.1.9",
+                "description": "Retrieves all changes.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "revisionChanges": {
+                    "type": "array",
+                    "description": "The changes of the project, in Archicad's order.",
+                    "items": {
+                        "$ref": "#/RevisionChange"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "revisionChanges"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetRevisionChangeCustomScheme",
+                "version": "1.7.3",
+                "description": "Retrieves the custom fields of changes (the change custom scheme): the key and the name of each field. The keys are the customSchemeKey values in the customSchemeData of changes.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "customScheme": {
+                    "type": "array",
+                    "description": "The custom fields of changes, in the scheme's order.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "customSchemeKey": {
+                                "$ref": "#/Guid",
+                                "description": "The identifier of the custom field. The same key is used in the customSchemeData of the revision changes."
+                            },
+                            "customSchemeName": {
+                                "type": "string",
+                                "description": "The name of the custom field."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "customSchemeKey",
+                            "customSchemeName"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "customScheme"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetDocumentRevisions",
+                "version": "1.1.9",
+                "description": "Retrieves all document revisions.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "documentRevisions": {
+                    "type": "array",
+                    "description": "The document revisions of the project, in Archicad's order.",
+                    "items": {
+                        "$ref": "#/DocumentRevision"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "documentRevisions"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetCurrentRevisionChangesOfLayouts",
+                "version": "1.1.9",
+                "description": "Retrieves all changes belong to the last revision of the given layouts.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "layoutDatabaseIds": {
+            "$ref": "#/Databases",
+            "description": "The databases of the layouts."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "layoutDatabaseIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "currentRevisionChangesOfLayouts": {
+            "$ref": "#/RevisionChangesOfEntities"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "currentRevisionChangesOfLayouts"
+    ]
+}
+            },{
+                "name": "GetRevisionChangesOfElements",
+                "version": "1.1.9",
+                "description": "Retrieves the changes belong to the given elements.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "revisionChangesOfElements": {
+            "$ref": "#/RevisionChangesOfEntities"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "revisionChangesOfElements"
+    ]
+}
+            }]
         },{
             "name": "Design Options Commands",
             "commands": []

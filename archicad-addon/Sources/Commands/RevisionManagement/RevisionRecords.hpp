@@ -1,0 +1,14 @@
+// What the revision commands write alike: custom values, guid texts and change records.
+#pragma once
+
+#include "ACAPI/APIRevisions.hpp"
+#include "GSRoot/ObjectState.hpp"
+
+// A custom field key as a bare guid text, in the form of the guids of id objects.
+GS::UniString CustomSchemeKeyText (const API_Guid& key);
+// Writes "customSchemeData" [{"customSchemeKey", "customSchemeValue"}] in the table's order; nothing
+// for an empty table.
+void AddCustomSchemeData (GS::ObjectState& os, const API_RVMCustomTable& table);
+// A change record: its six fixed fields, its first revision issue when Archicad names one, its
+// custom values when it has any.
+GS::ObjectState RVMChangeToOS (const API_RVMChange& change);
