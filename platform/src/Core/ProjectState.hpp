@@ -329,6 +329,11 @@ using HotlinkDataPtr = std::shared_ptr<const HotlinkData>;
 struct AddOnObjectsData;
 using AddOnObjectsPtr = std::shared_ptr<const AddOnObjectsData>;
 
+// The keynote folders and items below the hidden root (the Keynotes domain); replaced, never
+// changed in place. Null: an empty root.
+struct KeynoteData;
+using KeynoteDataPtr = std::shared_ptr<const KeynoteData>;
+
 // The numbers after a tool's automatic Element ID prefix ("W-") that the project's elements of its
 // type carry, with how many carry each: kept up to date by the element store once looked up, so
 // the next ID never needs a look through the project, also after the highest one is renamed.
@@ -752,6 +757,7 @@ struct ProjectState {
 	double                         exportTolerance = 0.001;	// meters
 	HotlinkDataPtr                 hotlinks;		// the Hotlinks domain
 	AddOnObjectsPtr                addOnObjects;	// the Teamwork domain
+	KeynoteDataPtr                 keynotes;		// the Keynotes domain
 	std::vector<GS::UniString>     ifcExportTranslators;	// the names, in the IFC translator list order (the Files domain)
 	std::vector<RenderingSceneRecord> renderingScenes;	// the PhotoRendering Scene list order (the Rendering domain)
 	std::string                    currentRenderingScene;	// empty: no scene
