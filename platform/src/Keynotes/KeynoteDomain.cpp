@@ -254,7 +254,7 @@ KeynoteItemData& AddKeynoteItem (KeynoteData& data, const API_Guid& folder, cons
 	return data.items.emplace (item.guid, std::move (item)).first->second;
 }
 
-void RemoveKeynoteFolder (KeynoteData& data, const API_Guid& guid)
+void RemoveKeynoteFolder (KeynoteData& data, API_Guid guid)
 {
 	auto found = data.folders.find (guid);
 	if (found == data.folders.end () || guid == KeynoteRootGuid ())
@@ -273,7 +273,7 @@ void RemoveKeynoteFolder (KeynoteData& data, const API_Guid& guid)
 	}
 }
 
-void RemoveKeynoteItem (KeynoteData& data, const API_Guid& guid)
+void RemoveKeynoteItem (KeynoteData& data, API_Guid guid)
 {
 	auto found = data.items.find (guid);
 	if (found == data.items.end ())

@@ -275,7 +275,7 @@ Result<void> KeynoteFolder::RemoveSubFolder (const GS::UniString& key, const GS:
 		const KeynoteFolderData* folder = FindKeynoteFolder (project, ApiGuidOf (id));
 		if (folder == nullptr)
 			return Gone ();
-		for (const API_Guid& sub : folder->subFolders) {
+		for (const API_Guid sub : folder->subFolders) {
 			const KeynoteFolderData* candidate = FindKeynoteFolder (project, sub);
 			if (candidate != nullptr && candidate->key == key && candidate->title == title) {
 				RemoveKeynoteFolder (EditKeynotes (project), sub);
@@ -294,7 +294,7 @@ Result<void> KeynoteFolder::RemoveItem (const GS::UniString& key) const
 		const KeynoteFolderData* folder = FindKeynoteFolder (project, ApiGuidOf (id));
 		if (folder == nullptr)
 			return Gone ();
-		for (const API_Guid& item : folder->items) {
+		for (const API_Guid item : folder->items) {
 			const KeynoteItemData* candidate = FindKeynoteItem (project, item);
 			if (candidate != nullptr && candidate->key == key) {
 				RemoveKeynoteItem (EditKeynotes (project), item);

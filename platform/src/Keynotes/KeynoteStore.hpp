@@ -45,8 +45,9 @@ KeynoteData& EditKeynotes (ProjectState& project);
 // The new folder or item, last in its parent; the parent must exist.
 KeynoteFolderData& AddKeynoteFolder (KeynoteData& data, const API_Guid& parent, const GS::UniString& key, const GS::UniString& title);
 KeynoteItemData& AddKeynoteItem (KeynoteData& data, const API_Guid& folder, const GS::UniString& key);
-// Removes the folder with everything below it, or the item; the root is never removed.
-void RemoveKeynoteFolder (KeynoteData& data, const API_Guid& guid);
-void RemoveKeynoteItem (KeynoteData& data, const API_Guid& guid);
+// Removes the folder with everything below it, or the item; the root is never removed. The guid
+// is taken by value: callers name it from the very lists the removal changes.
+void RemoveKeynoteFolder (KeynoteData& data, API_Guid guid);
+void RemoveKeynoteItem (KeynoteData& data, API_Guid guid);
 
 }
