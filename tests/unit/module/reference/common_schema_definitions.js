@@ -9662,6 +9662,202 @@ var gSchemaDefinitions = {
                 "$ref": "#/ErrorItem"
             }
         ]
+    },
+    "KeynoteFolderIdArrayItem": {
+        "type": "object",
+        "description": "A keynote folder identifier in a list.",
+        "properties": {
+            "keynoteFolderId": {
+                "$ref": "#/KeynoteFolderId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "keynoteFolderId"
+        ]
+    },
+    "KeynoteItemIdArrayItem": {
+        "type": "object",
+        "description": "A keynote item identifier in a list.",
+        "properties": {
+            "keynoteItemId": {
+                "$ref": "#/KeynoteItemId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "keynoteItemId"
+        ]
+    },
+    "KeynoteItemDetails": {
+        "type": "object",
+        "description": "A keynote item with its fields.",
+        "properties": {
+            "keynoteItemId": {
+                "$ref": "#/KeynoteItemId"
+            },
+            "key": {
+                "type": "string",
+                "description": "The key of the keynote item."
+            },
+            "title": {
+                "type": "string",
+                "description": "The title of the keynote item."
+            },
+            "description": {
+                "type": "string",
+                "description": "The description of the keynote item."
+            },
+            "reference": {
+                "type": "string",
+                "description": "The reference of the keynote item."
+            },
+            "uiText": {
+                "type": "string",
+                "description": "The text by which Archicad shows the keynote item."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "keynoteItemId",
+            "key",
+            "title",
+            "description",
+            "reference",
+            "uiText"
+        ]
+    },
+    "KeynoteFolderDetails": {
+        "type": "object",
+        "description": "A keynote folder with its fields and its content.",
+        "properties": {
+            "keynoteFolderId": {
+                "$ref": "#/KeynoteFolderId"
+            },
+            "key": {
+                "type": "string",
+                "description": "The key of the keynote folder."
+            },
+            "title": {
+                "type": "string",
+                "description": "The title of the keynote folder."
+            },
+            "reference": {
+                "type": "string",
+                "description": "The reference of the keynote folder."
+            },
+            "uiText": {
+                "type": "string",
+                "description": "The text by which Archicad shows the keynote folder."
+            },
+            "subFolders": {
+                "type": "array",
+                "description": "The direct subfolders of the folder with their content, in order.",
+                "items": {
+                    "$ref": "#/KeynoteFolderDetails"
+                }
+            },
+            "items": {
+                "type": "array",
+                "description": "The keynote items located directly in the folder, in order.",
+                "items": {
+                    "$ref": "#/KeynoteItemDetails"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "keynoteFolderId",
+            "key",
+            "title",
+            "reference",
+            "uiText",
+            "subFolders",
+            "items"
+        ]
+    },
+    "KeynoteAutoTextTokens": {
+        "type": "object",
+        "description": "The autotext tokens of the fields of a keynote item.",
+        "properties": {
+            "keyToken": {
+                "type": "string",
+                "description": "The autotext token of the key."
+            },
+            "titleToken": {
+                "type": "string",
+                "description": "The autotext token of the title."
+            },
+            "descriptionToken": {
+                "type": "string",
+                "description": "The autotext token of the description."
+            },
+            "referenceToken": {
+                "type": "string",
+                "description": "The autotext token of the reference."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "keyToken",
+            "titleToken",
+            "descriptionToken",
+            "referenceToken"
+        ]
+    },
+    "KeynoteAutoTextTokensOrError": {
+        "description": "The autotext tokens of a keynote item or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/KeynoteAutoTextTokens"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "KeynoteAutoTextTokensOrErrors": {
+        "type": "array",
+        "description": "The autotext tokens or an error per requested keynote item, in the order of the request.",
+        "items": {
+            "$ref": "#/KeynoteAutoTextTokensOrError"
+        }
+    },
+    "KeynoteFolderIdOrError": {
+        "description": "A keynote folder identifier or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/KeynoteFolderIdArrayItem"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "KeynoteFolderIdsOrErrors": {
+        "type": "array",
+        "description": "One keynote folder identifier or error per input item, in the order of the input.",
+        "items": {
+            "$ref": "#/KeynoteFolderIdOrError"
+        }
+    },
+    "KeynoteItemIdOrError": {
+        "description": "A keynote item identifier or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/KeynoteItemIdArrayItem"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "KeynoteItemIdsOrErrors": {
+        "type": "array",
+        "description": "One keynote item identifier or error per input item, in the order of the input.",
+        "items": {
+            "$ref": "#/KeynoteItemIdOrError"
+        }
     }
 }
 ;
