@@ -89,3 +89,5 @@ void AddSampleLibraries ();
 // The chair's pictures (preview, dark preview, two GDL pictures and a dark one), its 2D symbol and
 // two custom sections.
 void AddSampleLibraryContent ();
+// Two keynote folders, "03" Concrete and "09" Finishes, with two items each.
+void AddSampleKeynotes ();

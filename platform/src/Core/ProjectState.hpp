@@ -333,6 +333,10 @@ using AddOnObjectsPtr = std::shared_ptr<const AddOnObjectsData>;
 // domain); replaced, never changed in place. Null: none.
 struct RevisionData;
 using RevisionDataPtr = std::shared_ptr<const RevisionData>;
+// The keynote folders and items below the hidden root (the Keynotes domain); replaced, never
+// changed in place. Null: an empty root.
+struct KeynoteData;
+using KeynoteDataPtr = std::shared_ptr<const KeynoteData>;
 
 // The numbers after a tool's automatic Element ID prefix ("W-") that the project's elements of its
 // type carry, with how many carry each: kept up to date by the element store once looked up, so
@@ -758,6 +762,7 @@ struct ProjectState {
 	HotlinkDataPtr                 hotlinks;		// the Hotlinks domain
 	AddOnObjectsPtr                addOnObjects;	// the Teamwork domain
 	RevisionDataPtr                revisions;		// the Revisions domain
+	KeynoteDataPtr                 keynotes;		// the Keynotes domain
 	std::vector<GS::UniString>     ifcExportTranslators;	// the names, in the IFC translator list order (the Files domain)
 	std::vector<RenderingSceneRecord> renderingScenes;	// the PhotoRendering Scene list order (the Rendering domain)
 	std::string                    currentRenderingScene;	// empty: no scene

@@ -29702,7 +29702,478 @@ var gCommands = [{
             "commands": []
         },{
             "name": "Keynote Commands",
-            "commands": []
+            "commands": [{
+                "name": "GetKeynoteTree",
+                "version": "1.5.6",
+                "description": "Retrieves the whole keynote folder and item hierarchy. The technical root folder is not included in the output; the top-level folders and items are returned directly. Available from Archicad 28.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "foldersInRoot": {
+                    "type": "array",
+                    "description": "The top-level keynote folders with their content recursively. The technical root folder itself is not included.",
+                    "items": {
+                        "$ref": "#/KeynoteFolderDetails"
+                    }
+                },
+                "itemsInRoot": {
+                    "type": "array",
+                    "description": "The keynote items located directly in the technical root folder.",
+                    "items": {
+                        "$ref": "#/KeynoteItemDetails"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "foldersInRoot",
+                "itemsInRoot"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetKeynoteAutoTexts",
+                "version": "1.5.6",
+                "description": "Retrieves the autotext tokens of the given keynote items. The tokens can be used as label text content to reference the fields of a keynote item. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "keynoteItems": {
+            "type": "array",
+            "description": "The keynote items to get the autotext tokens for.",
+            "items": {
+                "$ref": "#/KeynoteItemIdArrayItem"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "keynoteItems"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "autoTexts": {
+                    "$ref": "#/KeynoteAutoTextTokensOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "autoTexts"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateKeynoteFolders",
+                "version": "1.5.6",
+                "description": "Creates keynote folders under the given parent folders (or under the root folder). Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "foldersData": {
+            "type": "array",
+            "description": "Array of data to create keynote folders.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "parentFolderId": {
+                        "$ref": "#/KeynoteFolderId",
+                        "description": "The parent folder. Optional; defaults to the root folder."
+                    },
+                    "key": {
+                        "type": "string",
+                        "description": "The key of the new folder.",
+                        "minLength": 1
+                    },
+                    "title": {
+                        "type": "string",
+                        "description": "The title of the new folder."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "key",
+                    "title"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "foldersData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "keynoteFolderIdsOrErrors": {
+                    "$ref": "#/KeynoteFolderIdsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "keynoteFolderIdsOrErrors"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateKeynoteItems",
+                "version": "1.5.6",
+                "description": "Creates keynote items in the given parent folders (or in the root folder). Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "itemsData": {
+            "type": "array",
+            "description": "Array of data to create keynote items.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "parentFolderId": {
+                        "$ref": "#/KeynoteFolderId",
+                        "description": "The parent folder. Optional; defaults to the root folder."
+                    },
+                    "key": {
+                        "type": "string",
+                        "description": "The key of the new item.",
+                        "minLength": 1
+                    },
+                    "title": {
+                        "type": "string",
+                        "description": "The title of the new item."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description of the new item."
+                    },
+                    "reference": {
+                        "type": "string",
+                        "description": "The reference of the new item."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "key"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "itemsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "keynoteItemIdsOrErrors": {
+                    "$ref": "#/KeynoteItemIdsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "keynoteItemIdsOrErrors"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ModifyKeynoteFolders",
+                "version": "1.5.6",
+                "description": "Modifies the key, title or reference of the given keynote folders. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "foldersData": {
+            "type": "array",
+            "description": "Array of data to modify keynote folders. Only provided fields are changed.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "keynoteFolderId": {
+                        "$ref": "#/KeynoteFolderId"
+                    },
+                    "key": {
+                        "type": "string",
+                        "description": "The new key of the folder.",
+                        "minLength": 1
+                    },
+                    "title": {
+                        "type": "string",
+                        "description": "The new title of the folder."
+                    },
+                    "reference": {
+                        "type": "string",
+                        "description": "The new reference of the folder."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "keynoteFolderId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "foldersData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ModifyKeynoteItems",
+                "version": "1.5.6",
+                "description": "Modifies the key, title, description or reference of the given keynote items. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "itemsData": {
+            "type": "array",
+            "description": "Array of data to modify keynote items. Only provided fields are changed.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "keynoteItemId": {
+                        "$ref": "#/KeynoteItemId"
+                    },
+                    "key": {
+                        "type": "string",
+                        "description": "The new key of the item.",
+                        "minLength": 1
+                    },
+                    "title": {
+                        "type": "string",
+                        "description": "The new title of the item."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The new description of the item."
+                    },
+                    "reference": {
+                        "type": "string",
+                        "description": "The new reference of the item."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "keynoteItemId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "itemsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteKeynoteFolders",
+                "version": "1.5.6",
+                "description": "Deletes the given keynote folders including their content. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "keynoteFolderIds": {
+            "type": "array",
+            "description": "The keynote folders to delete.",
+            "items": {
+                "$ref": "#/KeynoteFolderIdArrayItem"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "keynoteFolderIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteKeynoteItems",
+                "version": "1.5.6",
+                "description": "Deletes the given keynote items. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "keynoteItemIds": {
+            "type": "array",
+            "description": "The keynote items to delete.",
+            "items": {
+                "$ref": "#/KeynoteItemIdArrayItem"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "keynoteItemIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateKeynoteLabels",
+                "version": "1.5.6",
+                "description": "Creates Label elements that reference the given keynote items via autotext. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "labelsData": {
+            "type": "array",
+            "description": "Array of data to create keynote labels.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "keynoteItemId": {
+                        "$ref": "#/KeynoteItemId"
+                    },
+                    "position": {
+                        "$ref": "#/Coordinate2D",
+                        "description": "The reference point of the label."
+                    },
+                    "contentFields": {
+                        "type": "array",
+                        "description": "The keynote fields to include in the label text as autotext. Optional; defaults to all fields.",
+                        "minItems": 1,
+                        "items": {
+                            "type": "string",
+                            "enum": [
+                                "Key",
+                                "Title",
+                                "Description",
+                                "Reference"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "keynoteItemId",
+                    "position"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "labelsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            }]
         },{
             "name": "Project Data Commands",
             "commands": [{

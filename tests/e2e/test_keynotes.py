@@ -1,0 +1,121 @@
+"""Keynotes as a script builds and reads them over HTTP: folders and items made by the editing
+commands agree with the tree and the autotext tokens; a keynote label carries the tokens and
+its leader; a refused title either takes the new item out or names the item it had to keep; the
+keynotes travel with the saved project."""
+
+import unittest
+
+from orvak_host import SavedSampleTestCase
+
+FIELDS = ["key", "title", "description", "reference"]
+
+
+def folder_id(guid):
+    return {"keynoteFolderId": {"guid": guid}}
+
+
+def item_id(guid):
+    return {"keynoteItemId": {"guid": guid}}
+
+
+class KeynotesTest(SavedSampleTestCase):
+    folder_prefix = "keynotes-"
+
+    def tree(self):
+        return self.host.execute_ok("GetKeynoteTree", {})
+
+    def undo_titles(self):
+        return [step["title"] for step in self.host.call("Host.GetUndoSteps")["steps"]]
+
+    def create_folder(self, key, title, parent=None):
+        data = {"key": key, "title": title}
+        if parent is not None:
+            data["parentFolderId"] = {"guid": parent}
+        answer = self.host.execute_ok("CreateKeynoteFolders", {"foldersData": [data]})
+        return answer["keynoteFolderIdsOrErrors"][0]["keynoteFolderId"]["guid"]
+
+    def test_created_folders_and_items_agree_with_the_tree_and_the_tokens(self):
+        top = self.create_folder("10", "Specialties")
+        nested = self.create_folder("10.1", "Signage", top)
+        answer = self.host.execute_ok("CreateKeynoteItems", {"itemsData": [
+            {"parentFolderId": {"guid": nested}, "key": "10.1.1", "title": "Door sign", "description": "Engraved", "reference": "R-10"},
+            {"key": "G.1", "title": "General note"},
+        ]})
+        sign, general = [entry["keynoteItemId"]["guid"] for entry in answer["keynoteItemIdsOrErrors"]]
+
+        tree = self.tree()
+        self.assertEqual([folder["key"] for folder in tree["foldersInRoot"]], ["03", "09", "10"])
+        specialties = tree["foldersInRoot"][2]
+        self.assertEqual(specialties["keynoteFolderId"]["guid"], top)
+        self.assertEqual(specialties["items"], [])
+        signage, = specialties["subFolders"]
+        self.assertEqual(signage["keynoteFolderId"]["guid"], nested)
+        self.assertEqual(signage["items"], [{"keynoteItemId": {"guid": sign}, "key": "10.1.1", "title": "Door sign",
+                                             "description": "Engraved", "reference": "R-10", "uiText": "10.1.1 - Door sign"}])
+        self.assertEqual([item["keynoteItemId"]["guid"] for item in tree["itemsInRoot"]], [general])
+
+        tokens = self.host.execute_ok("GetKeynoteAutoTexts", {"keynoteItems": [item_id(sign), item_id(general)]})["autoTexts"]
+        self.assertEqual(len(tokens), 2)
+        for record, guid in zip(tokens, [sign, general]):
+            self.assertEqual(sorted(record), sorted(field + "Token" for field in FIELDS))
+            self.assertEqual(len(set(record.values())), 4)
+            for token in record.values():
+                self.assertIn(guid, token)
+        # Each request is one step, undone like any other.
+        self.assertEqual(self.undo_titles()[-3:], ["Create Keynote Folders", "Create Keynote Folders", "Create Keynote Items"])
+        self.host.call("Host.Undo")
+        self.assertEqual(self.tree()["itemsInRoot"], [])
+
+    def test_a_keynote_label_shows_the_four_tokens_at_its_leader(self):
+        item = self.tree()["foldersInRoot"][0]["items"][0]["keynoteItemId"]["guid"]
+        tokens = self.host.execute_ok("GetKeynoteAutoTexts", {"keynoteItems": [item_id(item)]})["autoTexts"][0]
+        steps_before = len(self.undo_titles())
+
+        answer = self.host.execute_ok("CreateKeynoteLabels", {"labelsData": [{"keynoteItemId": {"guid": item}, "position": {"x": 2, "y": 3}}]})
+        label = answer["elements"][0]["elementId"]
+        self.assertEqual(self.undo_titles()[steps_before:], ["Create Keynote Labels"])
+
+        details = self.host.execute_ok("GetDetailsOfElements", {"elements": [{"elementId": label}], "fields": ["details"]})
+        shown = details["detailsOfElements"][0]["details"]
+        self.assertEqual(shown["labelClass"], "Text")
+        self.assertEqual(shown["text"], "\n".join(tokens[field + "Token"] for field in FIELDS))
+        leader = shown["leaderLine"]
+        self.assertEqual(leader["begCoordinate"], {"x": 2, "y": 3})
+        self.assertEqual(leader["midCoordinate"], {"x": 3, "y": 3.5})
+        self.assertEqual(leader["endCoordinate"], {"x": 5, "y": 3.5})
+
+        chosen = self.host.execute_ok("CreateKeynoteLabels", {"labelsData": [
+            {"keynoteItemId": {"guid": item}, "position": {"x": 0, "y": 0}, "contentFields": ["Reference", "Key", "Key"]}]})
+        details = self.host.execute_ok("GetDetailsOfElements", {"elements": chosen["elements"], "fields": ["details"]})
+        self.assertEqual(details["detailsOfElements"][0]["details"]["text"],
+                         "\n".join([tokens["referenceToken"], tokens["keyToken"], tokens["keyToken"]]))
+
+    def test_a_refused_title_takes_the_item_out_unless_a_sibling_shares_its_key(self):
+        concrete = self.tree()["foldersInRoot"][0]
+        self.host.call("Host.InjectFault", {"function": "ACAPI::Keynote::KeynoteItem::SetTitle", "code": 0x81060133 - (1 << 32), "mode": "Always"})
+        answer = self.host.execute_ok("CreateKeynoteItems", {"itemsData": [
+            {"parentFolderId": {"guid": concrete["keynoteFolderId"]["guid"]}, "key": "03.30", "title": "Grout"},
+            {"parentFolderId": {"guid": concrete["keynoteFolderId"]["guid"]}, "key": "03.10", "title": "Again"},
+        ]})["keynoteItemIdsOrErrors"]
+        self.host.call("Host.ClearFaults")
+        removed, kept = [entry["error"] for entry in answer]
+        self.assertEqual(removed["code"], kept["code"])
+        self.assertIn("not created", removed["message"])
+
+        items = self.tree()["foldersInRoot"][0]["items"]
+        self.assertEqual([item["key"] for item in items], ["03.10", "03.20", "03.10"])
+        self.assertIn(items[2]["keynoteItemId"]["guid"], kept["message"])
+
+    def test_keynotes_are_saved_with_the_project(self):
+        self.create_folder("11", "Equipment")
+        before = self.tree()
+        path = self.path("WithKeynotes.pln")
+        self.host.call("Host.SaveProject", {"path": path})
+        self.host.call("Host.OpenProject", {"path": self.sample})
+        self.assertNotEqual(self.tree(), before)
+        self.host.call("Host.OpenProject", {"path": path})
+        self.assertEqual(self.tree(), before)
+
+
+if __name__ == "__main__":
+    unittest.main()
