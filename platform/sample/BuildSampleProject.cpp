@@ -457,6 +457,7 @@ void BuildSample ()
 	AddSampleGraphicOverrides ();
 	// Revision issues of the Layout Book's "Sections", their changes and custom fields.
 	AddSampleRevisions ();
+	// The keynote folders and their items.
 	AddSampleKeynotes ();
 	SetActiveStory (0);
 }

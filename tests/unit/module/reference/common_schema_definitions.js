@@ -9663,6 +9663,542 @@ var gSchemaDefinitions = {
             }
         ]
     },
+    "KeynoteFolderIdArrayItem": {
+        "type": "object",
+        "description": "A keynote folder identifier in a list.",
+        "properties": {
+            "keynoteFolderId": {
+                "$ref": "#/KeynoteFolderId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "keynoteFolderId"
+        ]
+    },
+    "KeynoteItemIdArrayItem": {
+        "type": "object",
+        "description": "A keynote item identifier in a list.",
+        "properties": {
+            "keynoteItemId": {
+                "$ref": "#/KeynoteItemId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "keynoteItemId"
+        ]
+    },
+    "KeynoteItemDetails": {
+        "type": "object",
+        "description": "A keynote item with its fields.",
+        "properties": {
+            "keynoteItemId": {
+                "$ref": "#/KeynoteItemId"
+            },
+            "key": {
+                "type": "string",
+                "description": "The key of the keynote item."
+            },
+            "title": {
+                "type": "string",
+                "description": "The title of the keynote item."
+            },
+            "description": {
+                "type": "string",
+                "description": "The description of the keynote item."
+            },
+            "reference": {
+                "type": "string",
+                "description": "The reference of the keynote item."
+            },
+            "uiText": {
+                "type": "string",
+                "description": "The text by which Archicad shows the keynote item."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "keynoteItemId",
+            "key",
+            "title",
+            "description",
+            "reference",
+            "uiText"
+        ]
+    },
+    "KeynoteFolderDetails": {
+        "type": "object",
+        "description": "A keynote folder with its fields and its content.",
+        "properties": {
+            "keynoteFolderId": {
+                "$ref": "#/KeynoteFolderId"
+            },
+            "key": {
+                "type": "string",
+                "description": "The key of the keynote folder."
+            },
+            "title": {
+                "type": "string",
+                "description": "The title of the keynote folder."
+            },
+            "reference": {
+                "type": "string",
+                "description": "The reference of the keynote folder."
+            },
+            "uiText": {
+                "type": "string",
+                "description": "The text by which Archicad shows the keynote folder."
+            },
+            "subFolders": {
+                "type": "array",
+                "description": "The direct subfolders of the folder with their content, in order.",
+                "items": {
+                    "$ref": "#/KeynoteFolderDetails"
+                }
+            },
+            "items": {
+                "type": "array",
+                "description": "The keynote items located directly in the folder, in order.",
+                "items": {
+                    "$ref": "#/KeynoteItemDetails"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "keynoteFolderId",
+            "key",
+            "title",
+            "reference",
+            "uiText",
+            "subFolders",
+            "items"
+        ]
+    },
+    "KeynoteAutoTextTokens": {
+        "type": "object",
+        "description": "The autotext tokens of the fields of a keynote item.",
+        "properties": {
+            "keyToken": {
+                "type": "string",
+                "description": "The autotext token of the key."
+            },
+            "titleToken": {
+                "type": "string",
+                "description": "The autotext token of the title."
+            },
+            "descriptionToken": {
+                "type": "string",
+                "description": "The autotext token of the description."
+            },
+            "referenceToken": {
+                "type": "string",
+                "description": "The autotext token of the reference."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "keyToken",
+            "titleToken",
+            "descriptionToken",
+            "referenceToken"
+        ]
+    },
+    "KeynoteAutoTextTokensOrError": {
+        "description": "The autotext tokens of a keynote item or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/KeynoteAutoTextTokens"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "KeynoteAutoTextTokensOrErrors": {
+        "type": "array",
+        "description": "The autotext tokens or an error per requested keynote item, in the order of the request.",
+        "items": {
+            "$ref": "#/KeynoteAutoTextTokensOrError"
+        }
+    },
+    "KeynoteFolderIdOrError": {
+        "description": "A keynote folder identifier or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/KeynoteFolderIdArrayItem"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "KeynoteFolderIdsOrErrors": {
+        "type": "array",
+        "description": "One keynote folder identifier or error per input item, in the order of the input.",
+        "items": {
+            "$ref": "#/KeynoteFolderIdOrError"
+        }
+    },
+    "KeynoteItemIdOrError": {
+        "description": "A keynote item identifier or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/KeynoteItemIdArrayItem"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "KeynoteItemIdsOrErrors": {
+        "type": "array",
+        "description": "One keynote item identifier or error per input item, in the order of the input.",
+        "items": {
+            "$ref": "#/KeynoteItemIdOrError"
+        }
+    },
+    "RevisionIssueId": {
+        "type": "object",
+        "description": "The identifier of a revision issue.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
+    "RevisionIssue": {
+        "type": "object",
+        "description": "A revision issue.",
+        "properties": {
+            "revisionIssueId": {
+                "$ref": "#/RevisionIssueId"
+            },
+            "id": {
+                "type": "string",
+                "description": "The ID of the revision issue."
+            },
+            "description": {
+                "type": "string",
+                "description": "The short description of the revision issue."
+            },
+            "issueTime": {
+                "type": "string",
+                "description": "The time of issuing, as Archicad writes a time."
+            },
+            "issuedByUser": {
+                "type": "string",
+                "description": "The user who issued the revision issue."
+            },
+            "overrideRevisionIDOfAllIncludedLayouts": {
+                "type": "boolean",
+                "description": "Whether the ID of the issue overrides the revision ID of all included layouts."
+            },
+            "createNewRevisionInAllIncludedLayouts": {
+                "type": "boolean",
+                "description": "Whether the issue creates a new revision in all included layouts."
+            },
+            "markersVisibleSinceIndex": {
+                "type": "integer",
+                "description": "The index of the issue from which the change markers are visible."
+            },
+            "isIssued": {
+                "type": "boolean",
+                "description": "Whether the revision issue is issued."
+            },
+            "documentRevisions": {
+                "type": "array",
+                "description": "The document revisions of the issue. Present only when it has any.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "revisionId": {
+                            "type": "object",
+                            "description": "The identifier of a document revision.",
+                            "properties": {
+                                "guid": {
+                                    "$ref": "#/Guid"
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "guid"
+                            ]
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "revisionId"
+                    ]
+                }
+            },
+            "customSchemeData": {
+                "type": "array",
+                "description": "The values of the custom fields of the issue. Present only when it has any.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "customSchemeKey": {
+                            "$ref": "#/Guid"
+                        },
+                        "customSchemeValue": {
+                            "type": "string"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "customSchemeKey",
+                        "customSchemeValue"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "revisionIssueId",
+            "id",
+            "description",
+            "issueTime",
+            "issuedByUser",
+            "overrideRevisionIDOfAllIncludedLayouts",
+            "createNewRevisionInAllIncludedLayouts",
+            "markersVisibleSinceIndex",
+            "isIssued"
+        ]
+    },
+    "RevisionChange": {
+        "type": "object",
+        "description": "A change of revision management.",
+        "properties": {
+            "id": {
+                "type": "string",
+                "description": "The identifier of the change."
+            },
+            "description": {
+                "type": "string",
+                "description": "The description of the change."
+            },
+            "lastModifiedTime": {
+                "type": "string",
+                "description": "The time of the last modification, as Archicad writes a time."
+            },
+            "modifiedByUser": {
+                "type": "string",
+                "description": "The user who modified the change last."
+            },
+            "isIssued": {
+                "type": "boolean",
+                "description": "Whether the change is issued."
+            },
+            "isArchived": {
+                "type": "boolean",
+                "description": "Whether the change is archived."
+            },
+            "firstRevisionIssueId": {
+                "$ref": "#/RevisionIssueId",
+                "description": "The first revision issue of the change. Present only when it has one."
+            },
+            "customSchemeData": {
+                "type": "array",
+                "description": "The values of the custom fields of the change. Present only when it has any.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "customSchemeKey": {
+                            "$ref": "#/Guid"
+                        },
+                        "customSchemeValue": {
+                            "type": "string"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "customSchemeKey",
+                        "customSchemeValue"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "id",
+            "description",
+            "lastModifiedTime",
+            "modifiedByUser",
+            "isIssued",
+            "isArchived"
+        ]
+    },
+    "DocumentRevision": {
+        "type": "object",
+        "description": "A document revision of a layout.",
+        "properties": {
+            "revisionId": {
+                "type": "object",
+                "description": "The identifier of the document revision.",
+                "properties": {
+                    "guid": {
+                        "$ref": "#/Guid"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "guid"
+                ]
+            },
+            "id": {
+                "type": "string",
+                "description": "The ID of the document revision."
+            },
+            "finalId": {
+                "type": "string",
+                "description": "The final ID of the document revision."
+            },
+            "ownerUser": {
+                "type": "string",
+                "description": "The Teamwork user who owns the document revision; empty when none."
+            },
+            "status": {
+                "type": "string",
+                "description": "Actual for the revision in progress, Issued for an issued one.",
+                "enum": [
+                    "Actual",
+                    "Issued"
+                ]
+            },
+            "changes": {
+                "type": "array",
+                "description": "The changes of the document revision. Present only when it has any.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "id": {
+                            "type": "string",
+                            "description": "The identifier of the change."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "id"
+                    ]
+                }
+            },
+            "layoutInfo": {
+                "type": "object",
+                "description": "The details of the layout of a document revision.",
+                "properties": {
+                    "id": {
+                        "type": "string",
+                        "description": "The ID of the layout."
+                    },
+                    "databaseId": {
+                        "$ref": "#/DatabaseId"
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the layout."
+                    },
+                    "masterLayoutName": {
+                        "type": "string",
+                        "description": "The name of the master layout of the layout."
+                    },
+                    "width": {
+                        "type": "number",
+                        "description": "The width of the layout."
+                    },
+                    "height": {
+                        "type": "number",
+                        "description": "The height of the layout."
+                    },
+                    "subsetId": {
+                        "type": "string",
+                        "description": "The ID of the subset of the layout."
+                    },
+                    "subsetName": {
+                        "type": "string",
+                        "description": "The name of the subset of the layout."
+                    },
+                    "ownerUser": {
+                        "type": "string",
+                        "description": "The Teamwork user who owns the layout; empty when none."
+                    },
+                    "customSchemeData": {
+                        "type": "array",
+                        "description": "The values of the custom fields of the layout. Present only when it has any.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "customSchemeKey": {
+                                    "$ref": "#/Guid"
+                                },
+                                "customSchemeValue": {
+                                    "type": "string"
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "customSchemeKey",
+                                "customSchemeValue"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "id",
+                    "databaseId",
+                    "name",
+                    "masterLayoutName",
+                    "width",
+                    "height",
+                    "subsetId",
+                    "subsetName",
+                    "ownerUser"
+                ]
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "revisionId",
+            "id",
+            "finalId",
+            "ownerUser",
+            "status",
+            "layoutInfo"
+        ]
+    },
+    "RevisionChangesOfEntities": {
+        "type": "array",
+        "description": "One entry per requested layout or element, in the order of the input: its changes or an error.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "properties": {
+                        "revisionChanges": {
+                            "type": "array",
+                            "description": "The changes.",
+                            "items": {
+                                "$ref": "#/RevisionChange"
+                            }
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "revisionChanges"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
     "OverriddenValue": {
         "type": "object",
         "description": "Whether a graphic override replaces a member of an element's style, and with what: a pen, an attribute or a color, given only when it does.",
