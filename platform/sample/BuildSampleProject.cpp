@@ -455,6 +455,7 @@ void BuildSample ()
 	AddSampleLibraryContent ();
 	// The built-in renovation rules, in the documentation set's "Renovation Colors".
 	AddSampleGraphicOverrides ();
+	AddSampleIfcData ();
 	SetActiveStory (0);
 }
 

@@ -21,6 +21,8 @@ void AddSampleDocuments ();
 // The built-in renovation override rules in their group "Renovation", and the combination
 // "Renovation Colors" of them, which becomes built-in, applied to no window.
 void AddSampleGraphicOverrides ();
+// Local IFC properties of all five kinds and a local classification reference on the last wall.
+void AddSampleIfcData ();
 // Category values of the walls, the first column and slab, and the wall tool's default.
 void AddSampleCategories ();
 // The favorites "Exterior Wall 300" (with a classification item), "Floor Slab 200" and "Entrance Door".
