@@ -22668,10 +22668,16 @@ var gCommands = [{
                     },
                     "value": {
                         "description": "The value: a boolean for IfcBoolean and IfcLogical (IfcLogical also the string Unknown), a number for numeric types, a string otherwise.",
-                        "type": [
-                            "boolean",
-                            "number",
-                            "string"
+                        "oneOf": [
+                            {
+                                "type": "boolean"
+                            },
+                            {
+                                "type": "number"
+                            },
+                            {
+                                "type": "string"
+                            }
                         ]
                     }
                 },
