@@ -31,6 +31,7 @@ public:
 private:
 	friend class ObjectAccessor;
 	friend class PropertyAccessor;
+	friend struct ObjectIDAccess;	// the model's look-up of the object behind the id
 	ObjectID (short floorId, const API_Token& token) : floorId (floorId), token (token) {}
 	ObjectID (const API_Guid& element, const API_Token& token) : isElement (true), element (element), token (token) {}
 

@@ -578,115 +578,141 @@ std::optional<API_Guid> ObjectAccessor::GetAPIElementID (const ObjectID& object)
 
 namespace {
 
-// The object as the model holds it now: its storey's story or its element; an error for an id of
-// another add-on or of an object that is gone.
+// The object as the model holds it now: its storey's story or its element, with its own guid
+// (the storey's for a storey).
 struct LiveObject {
-	const API_StoryType* story = nullptr;
-	const ElementData*   element = nullptr;
+	const ProjectState&  project;
+	const API_StoryType* story;
+	const ElementData*   element;
+	API_Guid             guid;
 };
 
-std::optional<ACAPI::Error> Resolve (const ProjectState& project, bool projectOpen, const ObjectID& object, bool isElement, short floorId,
-									 const API_Guid& guid, LiveObject& live)
+}
+
+// Logs the call and runs the query on the object while the project is locked; an id of another
+// add-on, or of an object that is gone, answers an error.
+struct ObjectIDAccess {
+	template <typename T, typename Query>
+	static ACAPI::Result<T> OnLive (const char* function, const API_Token& caller, const ObjectID& object, const Query& query)
+	{
+		if (std::optional<ACAPI::Error> refused = IfcCall (function, caller))
+			return *refused;
+		if (object.token != caller)
+			return MakeError (APIERR_BADPARS, "The IFC object belongs to another add-on.");
+		Session& session = TheSession ();
+		Lock lock (session.mutex);
+		const ProjectState& project = session.project;
+		const ElementData* element = session.projectOpen && object.isElement ? IfcElement (project, object.element) : nullptr;
+		const API_StoryType* story = session.projectOpen && !object.isElement ? IfcStoryWithFloorId (project, object.floorId) : nullptr;
+		if (element == nullptr && story == nullptr)
+			return MakeError (APIERR_DELETED, "The IFC object is no longer in the project.");
+		return query (LiveObject { project, story, element, element != nullptr ? object.element : IfcStoreyGuid (object.floorId) });
+	}
+};
+
+namespace {
+
+template <typename T, typename Query>
+ACAPI::Result<T> OnLive (const char* function, const API_Token& caller, const ObjectID& object, const Query& query)
 {
-	if (!projectOpen)
-		return MakeError (APIERR_DELETED, "The IFC object is no longer in the project.");
-	if (isElement)
-		live.element = IfcElement (project, guid);
-	else
-		live.story = IfcStoryWithFloorId (project, floorId);
-	if (live.element == nullptr && live.story == nullptr)
-		return MakeError (APIERR_DELETED, "The IFC object is no longer in the project.");
-	return std::nullopt;
+	return ObjectIDAccess::OnLive<T> (function, caller, object, query);
+}
+
+const std::vector<Property>& LocalPropertiesOf (const LiveObject& live)
+{
+	static const std::vector<Property> none;
+	const ElementIfcData* data = live.element != nullptr ? ElementIfcDataOf (live.project, live.guid) : nullptr;
+	return data != nullptr ? data->properties : none;
+}
+
+const std::vector<ClassificationReference>& LocalReferencesOf (const LiveObject& live)
+{
+	static const std::vector<ClassificationReference> none;
+	const ElementIfcData* data = live.element != nullptr ? ElementIfcDataOf (live.project, live.guid) : nullptr;
+	return data != nullptr ? data->classificationReferences : none;
+}
+
+template <typename T>
+GS::Array<T> ArrayOf (const std::vector<T>& items)
+{
+	GS::Array<T> array;
+	for (const T& item : items)
+		array.Push (item);
+	return array;
 }
 
 }
-
-#define IFC_RESOLVE(function, tokenOfCaller, live)                                                                                            \
-	if (std::optional<ACAPI::Error> refused = IfcCall (function, tokenOfCaller))                                                          \
-		return *refused;                                                                                                                   \
-	if (object.token != (tokenOfCaller))                                                                                                   \
-		return MakeError (APIERR_BADPARS, "The IFC object belongs to another add-on.");                                                    \
-	Session& session = TheSession ();                                                                                                      \
-	Lock lock (session.mutex);                                                                                                             \
-	LiveObject live;                                                                                                                       \
-	if (std::optional<ACAPI::Error> gone = Resolve (session.project, session.projectOpen, object, object.isElement, object.floorId, object.element, live)) \
-		return *gone;
 
 ACAPI::Result<GS::UniString> ObjectAccessor::GetGlobalId (const ObjectID& object) const
 {
-	IFC_RESOLVE ("IFCAPI::ObjectAccessor::GetGlobalId", token, live)
-	return Text (IfcGlobalIdOf (live.element != nullptr ? object.element : IfcStoreyGuid (object.floorId)));
+	return OnLive<GS::UniString> ("IFCAPI::ObjectAccessor::GetGlobalId", token, object, [] (const LiveObject& live) -> ACAPI::Result<GS::UniString> {
+		return Text (IfcGlobalIdOf (live.guid));
+	});
 }
 
 ACAPI::Result<GS::UniString> ObjectAccessor::GetExternalGlobalId (const ObjectID& object) const
 {
-	IFC_RESOLVE ("IFCAPI::ObjectAccessor::GetExternalGlobalId", token, live)
-	if (live.element != nullptr)
-		if (const ElementIfcData* data = ElementIfcDataOf (session.project, object.element); data != nullptr && !data->mergedFrom.empty ())
-			return Text (data->mergedFrom);
-	return Text (IfcGlobalIdOf (live.element != nullptr ? object.element : IfcStoreyGuid (object.floorId)));
+	return OnLive<GS::UniString> ("IFCAPI::ObjectAccessor::GetExternalGlobalId", token, object, [] (const LiveObject& live) -> ACAPI::Result<GS::UniString> {
+		if (live.element != nullptr)
+			if (const ElementIfcData* data = ElementIfcDataOf (live.project, live.guid); data != nullptr && !data->mergedFrom.empty ())
+				return Text (data->mergedFrom);
+		return Text (IfcGlobalIdOf (live.guid));
+	});
 }
 
 ACAPI::Result<GS::UniString> ObjectAccessor::GetIFCType (const ObjectID& object) const
 {
-	IFC_RESOLVE ("IFCAPI::ObjectAccessor::GetIFCType", token, live)
-	if (live.element == nullptr)
-		return GS::UniString ("IfcBuildingStorey");
-	return GS::UniString (IfcKindOf (live.element->element.header.type.typeID)->entity);
+	return OnLive<GS::UniString> ("IFCAPI::ObjectAccessor::GetIFCType", token, object, [] (const LiveObject& live) -> ACAPI::Result<GS::UniString> {
+		if (live.element == nullptr)
+			return GS::UniString ("IfcBuildingStorey");
+		return GS::UniString (IfcKindOf (live.element->element.header.type.typeID)->entity);
+	});
 }
 
 ACAPI::Result<GS::UniString> ObjectAccessor::GetTypeObjectIFCType (const ObjectID& object) const
 {
-	IFC_RESOLVE ("IFCAPI::ObjectAccessor::GetTypeObjectIFCType", token, live)
-	if (live.element == nullptr)
-		return MakeError (APIERR_BADPARS, "A building storey has no type object.");
-	return GS::UniString (IfcKindOf (live.element->element.header.type.typeID)->typeEntity);
+	return OnLive<GS::UniString> ("IFCAPI::ObjectAccessor::GetTypeObjectIFCType", token, object, [] (const LiveObject& live) -> ACAPI::Result<GS::UniString> {
+		if (live.element == nullptr)
+			return MakeError (APIERR_BADPARS, "A building storey has no type object.");
+		return GS::UniString (IfcKindOf (live.element->element.header.type.typeID)->typeEntity);
+	});
 }
 
+// A storey carries no properties or classification references of its own here.
 ACAPI::Result<GS::Array<Property>> PropertyAccessor::GetPreviewProperties () const
 {
-	IFC_RESOLVE ("IFCAPI::PropertyAccessor::GetPreviewProperties", object.token, live)
-	if (live.element == nullptr)
-		return GS::Array<Property> ();
-	return PreviewPropertiesOf (session.project, *live.element);
+	return OnLive<GS::Array<Property>> ("IFCAPI::PropertyAccessor::GetPreviewProperties", object.token, object, [] (const LiveObject& live) {
+		return live.element != nullptr ? PreviewPropertiesOf (live.project, *live.element) : GS::Array<Property> ();
+	});
 }
 
 ACAPI::Result<GS::Array<Property>> PropertyAccessor::GetLocalProperties () const
 {
-	IFC_RESOLVE ("IFCAPI::PropertyAccessor::GetLocalProperties", object.token, live)
-	GS::Array<Property> properties;
-	if (live.element != nullptr)
-		if (const ElementIfcData* data = ElementIfcDataOf (session.project, object.element))
-			for (const Property& property : data->properties)
-				properties.Push (property);
-	return properties;
+	return OnLive<GS::Array<Property>> ("IFCAPI::PropertyAccessor::GetLocalProperties", object.token, object, [] (const LiveObject& live) {
+		return ArrayOf (LocalPropertiesOf (live));
+	});
 }
 
 ACAPI::Result<GS::Array<Attribute>> PropertyAccessor::GetAttributes () const
 {
-	IFC_RESOLVE ("IFCAPI::PropertyAccessor::GetAttributes", object.token, live)
-	return live.element != nullptr ? AttributesOf (*live.element) : StoreyAttributesOf (*live.story);
+	return OnLive<GS::Array<Attribute>> ("IFCAPI::PropertyAccessor::GetAttributes", object.token, object, [] (const LiveObject& live) {
+		return live.element != nullptr ? AttributesOf (*live.element) : StoreyAttributesOf (*live.story);
+	});
 }
 
 ACAPI::Result<GS::Array<ClassificationReference>> PropertyAccessor::GetPreviewClassificationReferences () const
 {
-	IFC_RESOLVE ("IFCAPI::PropertyAccessor::GetPreviewClassificationReferences", object.token, live)
-	if (live.element == nullptr)
-		return GS::Array<ClassificationReference> ();
-	return PreviewReferencesOf (session.project, object.element);
+	return OnLive<GS::Array<ClassificationReference>> ("IFCAPI::PropertyAccessor::GetPreviewClassificationReferences", object.token, object, [] (const LiveObject& live) {
+		return live.element != nullptr ? PreviewReferencesOf (live.project, live.guid) : GS::Array<ClassificationReference> ();
+	});
 }
 
 ACAPI::Result<GS::Array<ClassificationReference>> PropertyAccessor::GetLocalClassificationReferences () const
 {
-	IFC_RESOLVE ("IFCAPI::PropertyAccessor::GetLocalClassificationReferences", object.token, live)
-	GS::Array<ClassificationReference> references;
-	if (live.element != nullptr)
-		if (const ElementIfcData* data = ElementIfcDataOf (session.project, object.element))
-			for (const ClassificationReference& reference : data->classificationReferences)
-				references.Push (reference);
-	return references;
+	return OnLive<GS::Array<ClassificationReference>> ("IFCAPI::PropertyAccessor::GetLocalClassificationReferences", object.token, object, [] (const LiveObject& live) {
+		return ArrayOf (LocalReferencesOf (live));
+	});
 }
 
-#undef IFC_RESOLVE
 
 }
