@@ -455,6 +455,8 @@ void BuildSample ()
 	AddSampleLibraryContent ();
 	// The built-in renovation rules, in the documentation set's "Renovation Colors".
 	AddSampleGraphicOverrides ();
+	// Local IFC data of the last wall.
+	AddSampleIfcData ();
 	// Revision issues of the Layout Book's "Sections", their changes and custom fields.
 	AddSampleRevisions ();
 	// The keynote folders and their items.

@@ -24,6 +24,8 @@ void AddSampleGraphicOverrides ();
 // The custom fields of revision issues and changes, the issued issue "R1" of the "Sections" layout
 // with the change "C-01" on the first exterior wall, and "R2", not issued, with the change "C-02".
 void AddSampleRevisions ();
+// Local IFC properties of all five kinds and a local classification reference on the last wall.
+void AddSampleIfcData ();
 // Category values of the walls, the first column and slab, and the wall tool's default.
 void AddSampleCategories ();
 // The favorites "Exterior Wall 300" (with a classification item), "Floor Slab 200" and "Entrance Door".

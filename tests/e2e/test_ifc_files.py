@@ -33,7 +33,7 @@ ENTITIES = {
     "Wall": "IfcWall", "Column": "IfcColumn", "Beam": "IfcBeam", "Slab": "IfcSlab", "Roof": "IfcRoof",
     "Shell": "IfcBuildingElementProxy", "Stair": "IfcStair", "Railing": "IfcRailing", "CurtainWall": "IfcCurtainWall",
     "CurtainWallFrame": "IfcMember", "CurtainWallPanel": "IfcPlate", "Window": "IfcWindow", "Skylight": "IfcWindow",
-    "Door": "IfcDoor", "Zone": "IfcSpace", "Lamp": "IfcLamp", "Object": "IfcBuildingElementProxy",
+    "Door": "IfcDoor", "Zone": "IfcSpace", "Lamp": "IfcLamp", "Object": "IfcFurnishingElement",
     "Morph": "IfcBuildingElementProxy", "Mesh": "IfcBuildingElementProxy", "Opening": "IfcOpeningElement",
 }
 

@@ -20,6 +20,7 @@
 #include "ACAPI/APIViewOptions.hpp"
 #include "ACAPI/APILibraryParts.hpp"
 #include "ACAPI/APIGraphicalOverrides.hpp"
+#include "ACAPI/IFCObjectAccessor.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/ViewAndRendering.hpp"
 #include "Core/ElementMap.hpp"
@@ -676,6 +677,15 @@ struct LibraryModel {
 	std::string dataFolder;
 };
 
+// What an element carries of IFC beyond what follows from it: the local properties and
+// classification references a person stored on it in the IFC manager, and the GlobalId of the IFC
+// entity it was merged from.
+struct ElementIfcData {
+	std::vector<IFCAPI::Property>                properties;	// in the order they were stored
+	std::vector<IFCAPI::ClassificationReference> classificationReferences;
+	std::string                                  mergedFrom;	// empty: none
+};
+
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
@@ -764,6 +774,10 @@ struct ProjectState {
 	RevisionDataPtr                revisions;		// the Revisions domain
 	KeynoteDataPtr                 keynotes;		// the Keynotes domain
 	std::vector<GS::UniString>     ifcExportTranslators;	// the names, in the IFC translator list order (the Files domain)
+	// The IFC data of elements beyond what follows from them (the ObjectAPI domain's IFC objects),
+	// and the elements by the GlobalId they were merged from, the index of mergedFrom.
+	SharedBucketMap<ElementIfcData> elementIfcData;
+	std::unordered_map<std::string, std::vector<API_Guid>> ifcMergedFrom;
 	std::vector<RenderingSceneRecord> renderingScenes;	// the PhotoRendering Scene list order (the Rendering domain)
 	std::string                    currentRenderingScene;	// empty: no scene
 	// The 3D window's cut planes and projection (the View3D domain: CutPlanes.cpp, Projection3D.cpp).
@@ -937,6 +951,12 @@ void SetElementClassifications (ProjectState& project, const API_Guid& element, 
 std::vector<API_Guid> ElementsClassifiedWith (const ProjectState& project, const API_Guid& item);
 // Whether the item index names exactly what elementClassifications holds: what the model checks ask.
 bool ClassifiedElementsIndexAgrees (const ProjectState& project);
+
+// The element's IFC data (ElementIfcData) and the only way to change it: the merged-from index
+// follows. An element without local data or merge origin holds no entry.
+const ElementIfcData* ElementIfcDataOf (const ProjectState& project, const API_Guid& element);
+void SetElementIfcData (ProjectState& project, const API_Guid& element, ElementIfcData data);
+void ForgetIfcDataOf (ProjectState& project, const API_Guid& element);
 
 // After the project was put back (an undo): the windows of databases that are gone close (the
 // Stories domain keeps the windows).

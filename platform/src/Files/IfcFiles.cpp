@@ -8,6 +8,7 @@
 // it again. An .ifczip is a zip archive whose one entry is the .ifc.
 #include "Files/ProjectFile.hpp"
 #include "Files/ZipArchive.hpp"
+#include "ObjectAPI/IfcIdentity.hpp"
 #include "GSRoot/Utf.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Elements/ElementStore.hpp"
@@ -106,36 +107,6 @@ std::optional<Int32> IfcTranslatorPosition (GSConstHandle block)
 }
 
 // ---- GlobalIds ---------------------------------------------------------------------------
-
-const char IfcBase64[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_$";
-
-std::array<unsigned char, 16> IfcGuidBytes (const API_Guid& guid)
-{
-	std::string hex;
-	for (char c : GuidText (guid))
-		if (c != '-')
-			hex += c;
-	std::array<unsigned char, 16> bytes {};
-	for (size_t i = 0; i < 16 && 2 * i + 1 < hex.size (); ++i)
-		bytes[i] = static_cast<unsigned char> (std::stoi (hex.substr (2 * i, 2), nullptr, 16));
-	return bytes;
-}
-
-// The 128 bits as 22 digits of base 64: the first takes the top 2 bits, each other 6.
-std::string IfcGlobalId (const API_Guid& guid)
-{
-	const std::array<unsigned char, 16> bytes = IfcGuidBytes (guid);
-	std::string id (22, '0');
-	// 16 bytes = 1 + 5 * 3 bytes: the first byte gives 2 digits, each 3 bytes 4 digits.
-	id[0] = IfcBase64[bytes[0] >> 6];
-	id[1] = IfcBase64[bytes[0] & 63];
-	for (int group = 0; group < 5; ++group) {
-		const unsigned long n = (static_cast<unsigned long> (bytes[1 + 3 * group]) << 16) | (bytes[2 + 3 * group] << 8) | bytes[3 + 3 * group];
-		for (int d = 0; d < 4; ++d)
-			id[2 + 4 * group + d] = IfcBase64[(n >> (18 - 6 * d)) & 63];
-	}
-	return id;
-}
 
 // The property sets and relations get ids of their own, derived from their element's.
 API_Guid IfcDerivedGuid (const API_Guid& guid, unsigned char salt)
@@ -267,56 +238,6 @@ std::string IfcReal (double value)
 	if (s.find_first_of (".eE") == std::string::npos)
 		s += ".";
 	return s;
-}
-
-// How each kind of model element goes out: its IFC entity, the entity's predefined type and the
-// type's own attributes after Tag. Drafting, views and hotlinks have no IFC entity; segments,
-// markers and the like go out inside their owner's record.
-struct IfcKind {
-	API_ElemTypeID type;
-	const char*    name;			// Archicad's type name, the product's ObjectType
-	const char*    entity;
-	const char*    predefined;
-	enum Shape { Plain, Opening, Space } shape;
-};
-
-const IfcKind IfcKinds[] = {
-	{ API_WallID, "Wall", "IFCWALL", ".NOTDEFINED.", IfcKind::Plain },
-	{ API_ColumnID, "Column", "IFCCOLUMN", ".COLUMN.", IfcKind::Plain },
-	{ API_BeamID, "Beam", "IFCBEAM", ".BEAM.", IfcKind::Plain },
-	{ API_SlabID, "Slab", "IFCSLAB", ".FLOOR.", IfcKind::Plain },
-	{ API_RoofID, "Roof", "IFCROOF", ".NOTDEFINED.", IfcKind::Plain },
-	{ API_ShellID, "Shell", "IFCBUILDINGELEMENTPROXY", ".NOTDEFINED.", IfcKind::Plain },
-	{ API_StairID, "Stair", "IFCSTAIR", ".NOTDEFINED.", IfcKind::Plain },
-	{ API_RailingID, "Railing", "IFCRAILING", ".NOTDEFINED.", IfcKind::Plain },
-	{ API_CurtainWallID, "CurtainWall", "IFCCURTAINWALL", ".NOTDEFINED.", IfcKind::Plain },
-	{ API_CurtainWallFrameID, "CurtainWallFrame", "IFCMEMBER", ".MULLION.", IfcKind::Plain },
-	{ API_CurtainWallPanelID, "CurtainWallPanel", "IFCPLATE", ".CURTAIN_PANEL.", IfcKind::Plain },
-	{ API_WindowID, "Window", "IFCWINDOW", ".WINDOW.", IfcKind::Opening },
-	{ API_SkylightID, "Skylight", "IFCWINDOW", ".SKYLIGHT.", IfcKind::Opening },
-	{ API_DoorID, "Door", "IFCDOOR", ".DOOR.", IfcKind::Opening },
-	{ API_ZoneID, "Zone", "IFCSPACE", ".SPACE.", IfcKind::Space },
-	{ API_LampID, "Lamp", "IFCLAMP", ".NOTDEFINED.", IfcKind::Plain },
-	{ API_ObjectID, "Object", "IFCBUILDINGELEMENTPROXY", ".NOTDEFINED.", IfcKind::Plain },
-	{ API_MorphID, "Morph", "IFCBUILDINGELEMENTPROXY", ".NOTDEFINED.", IfcKind::Plain },
-	{ API_MeshID, "Mesh", "IFCBUILDINGELEMENTPROXY", ".NOTDEFINED.", IfcKind::Plain },
-	{ API_OpeningID, "Opening", "IFCOPENINGELEMENT", ".OPENING.", IfcKind::Plain },
-};
-
-const IfcKind* IfcKindOf (API_ElemTypeID type)
-{
-	for (const IfcKind& kind : IfcKinds)
-		if (kind.type == type)
-			return &kind;
-	return nullptr;
-}
-
-const IfcKind* IfcKindOfName (const std::string& name)
-{
-	for (const IfcKind& kind : IfcKinds)
-		if (name == kind.name)
-			return &kind;
-	return nullptr;
 }
 
 bool IfcLayerHidden (const ProjectState& project, API_AttributeIndex layer)
@@ -515,29 +436,30 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 	const int context = w.Add ("IFCGEOMETRICREPRESENTATIONCONTEXT", "$,'Model',3,1.E-05," + R::Ref (world) + ",$");
 	const int planContext = w.Add ("IFCGEOMETRICREPRESENTATIONSUBCONTEXT", "'FootPrint','Model',*,*,*,*," + R::Ref (context) + ",$,.PLAN_VIEW.,$");
 	const API_Guid projectGuid = APIGuidFromString ("0F1C0000-0000-4000-8000-000000000001");
-	const int ifcProject = w.Add ("IFCPROJECT", "'" + IfcGlobalId (projectGuid) + "',$," + IfcText (project.name.ToUTF8 ()) + ",$,$,$,$,(" + R::Ref (context) + ")," + R::Ref (units));
+	const int ifcProject = w.Add ("IFCPROJECT", "'" + IfcGlobalIdOf (projectGuid) + "',$," + IfcText (project.name.ToUTF8 ()) + ",$,$,$,$,(" + R::Ref (context) + ")," + R::Ref (units));
 	const int sitePlacement = w.Placement (0, {});
 	const API_Guid siteGuid = APIGuidFromString ("0F1C0000-0000-4000-8000-000000000002");
-	const int site = w.Add ("IFCSITE", "'" + IfcGlobalId (siteGuid) + "',$,'Site',$,$," + R::Ref (sitePlacement) + ",$,$,.ELEMENT.,$,$,$,$,$");
+	const int site = w.Add ("IFCSITE", "'" + IfcGlobalIdOf (siteGuid) + "',$,'Site',$,$," + R::Ref (sitePlacement) + ",$,$,.ELEMENT.,$,$,$,$,$");
 	const int buildingPlacement = w.Placement (sitePlacement, {});
 	const API_Guid buildingGuid = APIGuidFromString ("0F1C0000-0000-4000-8000-000000000003");
-	const int building = w.Add ("IFCBUILDING", "'" + IfcGlobalId (buildingGuid) + "',$,'Building',$,$," + R::Ref (buildingPlacement) + ",$,$,.ELEMENT.,$,$,$");
-	w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalId (IfcDerivedGuid (projectGuid, 0x44)) + "',$,$,$," + R::Ref (ifcProject) + ",(" + R::Ref (site) + ")");
-	w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalId (IfcDerivedGuid (siteGuid, 0x44)) + "',$,$,$," + R::Ref (site) + ",(" + R::Ref (building) + ")");
+	const int building = w.Add ("IFCBUILDING", "'" + IfcGlobalIdOf (buildingGuid) + "',$,'Building',$,$," + R::Ref (buildingPlacement) + ",$,$,.ELEMENT.,$,$,$");
+	w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalIdOf (IfcDerivedGuid (projectGuid, 0x44)) + "',$,$,$," + R::Ref (ifcProject) + ",(" + R::Ref (site) + ")");
+	w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalIdOf (IfcDerivedGuid (siteGuid, 0x44)) + "',$,$,$," + R::Ref (site) + ",(" + R::Ref (building) + ")");
 
 	// Archicad's story index goes out as the storey's object type, so that open finds its story again.
 	std::map<short, std::pair<int, int>> storeys;	// index: storey, its placement
 	std::vector<int> storeyIds;
 	for (const API_StoryType& story : project.stories) {
 		const int placement = w.Placement (buildingPlacement, { 0.0, 0.0, story.level, 1.0, 0.0 });
-		const API_Guid storeyGuid = APIGuidFromString (("0F1C0000-0000-4000-8000-0001" + std::to_string (10000000 + (story.index + 32768))).c_str ());
-		const int storey = w.Add ("IFCBUILDINGSTOREY", "'" + IfcGlobalId (storeyGuid) + "',$," + IfcText (IfcStoryName (story)) + ",$," + IfcText (std::to_string (story.index)) +
+		// The storey's GlobalId is the one the IFC object interface gives the story.
+		const API_Guid storeyGuid = IfcStoreyGuid (story.floorId);
+		const int storey = w.Add ("IFCBUILDINGSTOREY", "'" + IfcGlobalIdOf (storeyGuid) + "',$," + IfcText (IfcStoryName (story)) + ",$," + IfcText (std::to_string (story.index)) +
 										  "," + R::Ref (placement) + ",$,$,.ELEMENT.," + IfcReal (story.level));
 		storeys[story.index] = { storey, placement };
 		storeyIds.push_back (storey);
 	}
 	if (!storeyIds.empty ())
-		w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalId (IfcDerivedGuid (buildingGuid, 0x44)) + "',$,$,$," + R::Ref (building) + "," + R::Refs (storeyIds));
+		w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalIdOf (IfcDerivedGuid (buildingGuid, 0x44)) + "',$,$,$," + R::Ref (building) + "," + R::Refs (storeyIds));
 
 	const std::map<API_Guid, std::vector<const ElementData*>> carried = IfcCarriedParts (project);
 	std::map<API_Guid, std::pair<int, int>> written;	// guid: product, its placement
@@ -562,7 +484,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 		const int storeyPlacement = storey != storeys.end () ? storey->second.second : buildingPlacement;
 		const std::string id = data.memo.elemInfoString.has_value () ? data.memo.elemInfoString->ToUTF8 () : std::string ();
 		const std::string name = data.memo.elemInfoString.has_value () ? IfcText (id) : std::string ("$");
-		const std::string common = "'" + IfcGlobalId (head.guid) + "',$," + name + ",$," + IfcText (kind.name) + ",";
+		const std::string common = "'" + IfcGlobalIdOf (head.guid) + "',$," + name + ",$," + IfcText (kind.name) + ",";
 		int product = 0, placement = 0;
 		std::optional<API_Guid> owner;
 		if (kind.type == API_CurtainWallFrameID)
@@ -575,17 +497,17 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 			const auto host = written.find (opening.owner);
 			const int hostPlacement = host != written.end () ? host->second.second : storeyPlacement;
 			const int openingPlacement = w.Placement (hostPlacement, { host != written.end () ? opening.objLoc : 0.0, 0.0, host != written.end () ? opening.lower : 0.0, 1.0, 0.0 });
-			const int void_ = w.Add ("IFCOPENINGELEMENT", "'" + IfcGlobalId (IfcDerivedGuid (head.guid, 0x55)) + "',$," + name + ",$,'Opening'," + R::Ref (openingPlacement) +
+			const int void_ = w.Add ("IFCOPENINGELEMENT", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x55)) + "',$," + name + ",$,'Opening'," + R::Ref (openingPlacement) +
 															  ",$,$,.OPENING.");
 			if (host != written.end ())
-				w.Add ("IFCRELVOIDSELEMENT", "'" + IfcGlobalId (IfcDerivedGuid (head.guid, 0x66)) + "',$,$,$," + R::Ref (host->second.first) + "," + R::Ref (void_));
+				w.Add ("IFCRELVOIDSELEMENT", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x66)) + "',$,$,$," + R::Ref (host->second.first) + "," + R::Ref (void_));
 			placement = w.Placement (openingPlacement, {});
-			product = w.Add (kind.entity, common + R::Ref (placement) + ",$," + IfcText (GuidText (head.guid)) + "," + IfcPositive (opening.openingBase.height) + "," +
+			product = w.Add (IfcEntityKeyword (kind.entity), common + R::Ref (placement) + ",$," + IfcText (GuidText (head.guid)) + "," + IfcPositive (opening.openingBase.height) + "," +
 											 IfcPositive (opening.openingBase.width) + "," + kind.predefined + ",.NOTDEFINED.,$");
-			w.Add ("IFCRELFILLSELEMENT", "'" + IfcGlobalId (IfcDerivedGuid (head.guid, 0x77)) + "',$,$,$," + R::Ref (void_) + "," + R::Ref (product));
+			w.Add ("IFCRELFILLSELEMENT", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x77)) + "',$,$,$," + R::Ref (void_) + "," + R::Ref (product));
 		} else if (kind.shape == IfcKind::Space) {
 			placement = w.Placement (storeyPlacement, IfcPlaceOf (data));
-			product = w.Add (kind.entity, common + R::Ref (placement) + ",$," + IfcText (GS::UniString (data.element.zone.roomName).ToUTF8 ()) + ",.ELEMENT.," +
+			product = w.Add (IfcEntityKeyword (kind.entity), common + R::Ref (placement) + ",$," + IfcText (GS::UniString (data.element.zone.roomName).ToUTF8 ()) + ",.ELEMENT.," +
 											 kind.predefined + ",$");
 		} else {
 			const auto host = owner.has_value () ? written.find (*owner) : written.end ();
@@ -602,7 +524,8 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 				const int shape = w.Add ("IFCSHAPEREPRESENTATION", R::Ref (planContext) + ",'FootPrint','Curve2D',(" + R::Ref (line) + ")");
 				representation = R::Ref (w.Add ("IFCPRODUCTDEFINITIONSHAPE", "$,$,(" + R::Ref (shape) + ")"));
 			}
-			product = w.Add (kind.entity, common + R::Ref (placement) + "," + representation + "," + IfcText (GuidText (head.guid)) + "," + kind.predefined);
+			product = w.Add (IfcEntityKeyword (kind.entity), common + R::Ref (placement) + "," + representation + "," + IfcText (GuidText (head.guid)) +
+													 (kind.predefined != nullptr ? std::string (",") + kind.predefined : std::string ()));
 			if (host != written.end ())
 				parts[*owner].push_back (product);
 		}
@@ -614,21 +537,21 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 		const auto own = carried.find (head.guid);
 		const std::vector<const ElementData*> carriedParts = own != carried.end () ? own->second : std::vector<const ElementData*> ();
 		const int record = w.Add ("IFCPROPERTYSINGLEVALUE", "'Record',$,IFCTEXT(" + IfcText (IfcRecordOf (project, data, carriedParts)) + "),$");
-		const int pset = w.Add ("IFCPROPERTYSET", "'" + IfcGlobalId (IfcDerivedGuid (head.guid, 0x11)) + "',$,'Orvak_Element',$,(" + R::Ref (record) + ")");
-		w.Add ("IFCRELDEFINESBYPROPERTIES", "'" + IfcGlobalId (IfcDerivedGuid (head.guid, 0x22)) + "',$,$,$,(" + R::Ref (product) + ")," + R::Ref (pset));
+		const int pset = w.Add ("IFCPROPERTYSET", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x11)) + "',$,'Orvak_Element',$,(" + R::Ref (record) + ")");
+		w.Add ("IFCRELDEFINESBYPROPERTIES", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x22)) + "',$,$,$,(" + R::Ref (product) + ")," + R::Ref (pset));
 	}
 	for (const auto& [owner, members] : parts)
-		w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalId (IfcDerivedGuid (owner, 0x44)) + "',$,$,$," + R::Ref (written.at (owner).first) + "," + R::Refs (members));
+		w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalIdOf (IfcDerivedGuid (owner, 0x44)) + "',$,$,$," + R::Ref (written.at (owner).first) + "," + R::Refs (members));
 	for (const auto& [index, products] : contained) {
 		const auto storey = storeys.find (index);
 		const int structure = storey != storeys.end () ? storey->second.first : building;
-		w.Add ("IFCRELCONTAINEDINSPATIALSTRUCTURE", "'" + IfcGlobalId (IfcDerivedGuid (APIGuidFromString (("0F1C0000-0000-4000-8000-0002" + std::to_string (10000000 + (index + 32768))).c_str ()), 0x33)) +
+		w.Add ("IFCRELCONTAINEDINSPATIALSTRUCTURE", "'" + IfcGlobalIdOf (IfcDerivedGuid (APIGuidFromString (("0F1C0000-0000-4000-8000-0002" + std::to_string (10000000 + (index + 32768))).c_str ()), 0x33)) +
 														 "',$,$,$," + R::Refs (products) + "," + R::Ref (structure));
 	}
 	for (const auto& [index, products] : spaces) {
 		const auto storey = storeys.find (index);
 		const int structure = storey != storeys.end () ? storey->second.first : building;
-		w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalId (IfcDerivedGuid (APIGuidFromString (("0F1C0000-0000-4000-8000-0003" + std::to_string (10000000 + (index + 32768))).c_str ()), 0x44)) +
+		w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalIdOf (IfcDerivedGuid (APIGuidFromString (("0F1C0000-0000-4000-8000-0003" + std::to_string (10000000 + (index + 32768))).c_str ()), 0x44)) +
 									   "',$,$,$," + R::Ref (structure) + "," + R::Refs (products));
 	}
 	out << "ENDSEC;\nEND-ISO-10303-21;\n";
@@ -767,6 +690,7 @@ struct IfcFrame {
 struct IfcReadElement {
 	std::optional<IfcFrame> placement;	// absolute; none for elements placed by their host
 	std::string          entity;
+	std::string          globalId;
 	std::optional<std::string> name;	// the Element ID, when it has one
 	Json                 record;		// the element, then what it carries
 	std::optional<short> story;
@@ -906,10 +830,10 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 				return std::nullopt;
 			// The entity and its object type name the element's type; the record must be of it.
 			const IfcKind* kind = IfcKindOfName (IfcTextOf (product->second.args[4]));
-			if (kind == nullptr || product->second.type != kind->entity || !record[0].contains ("type") || record[0]["type"] != kind->name)
+			if (kind == nullptr || product->second.type != IfcEntityKeyword (kind->entity) || !record[0].contains ("type") || record[0]["type"] != kind->name)
 				return std::nullopt;
 			const StepValue& name = product->second.args[2];
-			IfcReadElement read { std::nullopt, product->second.type, name.kind == StepValue::Text ? std::optional<std::string> (name.text) : std::nullopt, record, std::nullopt };
+			IfcReadElement read { std::nullopt, product->second.type, IfcTextOf (product->second.args[0]), name.kind == StepValue::Text ? std::optional<std::string> (name.text) : std::nullopt, record, std::nullopt };
 			// What its host places (a window in its wall, a curtain wall's frame) follows the host.
 			const bool hosted = kind->shape == IfcKind::Opening || kind->type == API_CurtainWallFrameID || kind->type == API_CurtainWallPanelID;
 			if (!hosted && product->second.args[5].kind == StepValue::Ref) {
@@ -943,10 +867,12 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 }
 
 // The elements of the model as the project will hold them; with new guids for a merge (and every
-// reference among them renamed so). Throws std::runtime_error naming what does not read.
-std::vector<ElementData> IfcElementsOf (const IfcReadModel& model, bool keepGuids)
+// reference among them renamed so). Beside each, the GlobalId of the entity it comes from (empty
+// for what goes out inside its owner's record). Throws std::runtime_error naming what does not read.
+std::vector<ElementData> IfcElementsOf (const IfcReadModel& model, bool keepGuids, std::vector<std::string>& globalIds)
 {
 	std::vector<ElementData> elements;
+	globalIds.clear ();
 	for (size_t i = 0; i < model.elements.size (); ++i) {
 		const IfcReadElement& read = model.elements[i];
 		const std::string where = "IFC element " + std::to_string (i);
@@ -960,6 +886,8 @@ std::vector<ElementData> IfcElementsOf (const IfcReadModel& model, bool keepGuid
 		const API_Guid markerGuid = MarkerGuidOf (element);
 		const size_t first = elements.size ();
 		elements.push_back (std::move (element));
+		globalIds.resize (elements.size ());
+		globalIds.back () = read.globalId;
 		if (read.record[0].contains ("marker")) {
 			ElementData marker = ElementFromFileValue (read.record[0]["marker"], where + ".marker");
 			if (!IsOpeningMarker (marker) || marker.element.header.guid != markerGuid)
@@ -972,6 +900,7 @@ std::vector<ElementData> IfcElementsOf (const IfcReadModel& model, bool keepGuid
 			carried.element.header.floorInd = elements[first].element.header.floorInd;
 			elements.push_back (std::move (carried));
 		}
+		globalIds.resize (elements.size ());
 		// The file's placement is the element's: one moved or turned in another program moves
 		// and turns the element, with what it carries.
 		if (read.placement.has_value ()) {
@@ -1010,8 +939,9 @@ std::vector<ElementData> IfcElementsOf (const IfcReadModel& model, bool keepGuid
 	return elements;
 }
 
-// Adds the elements to the open project; the stories they stand on come first.
-void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> elements, bool fresh)
+// Adds the elements to the open project; the stories they stand on come first. An element whose
+// entity's GlobalId is not its own keeps that GlobalId as its external one.
+void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> elements, const std::vector<std::string>& globalIds, bool fresh)
 {
 	for (const IfcReadStory& story : model.stories)
 		if (!HasStory (story.index))
@@ -1025,7 +955,15 @@ void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> element
 		} else {
 			head.creaStamp = head.modiStamp = ++session.project.stamp;
 		}
+		const API_Guid guid = head.guid;
 		PutElement (session.project, std::move (element));
+		const std::string& from = globalIds[&element - elements.data ()];
+		if (!from.empty () && from != IfcGlobalIdOf (guid)) {
+			const ElementIfcData* held = ElementIfcDataOf (session.project, guid);
+			ElementIfcData data = held != nullptr ? *held : ElementIfcData {};
+			data.mergedFrom = from;
+			SetElementIfcData (session.project, guid, std::move (data));
+		}
 	}
 }
 
@@ -1145,19 +1083,20 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 		return APIERR_GENERAL;
 	// Every element is read before the project changes: a file that does not read changes nothing.
 	std::vector<ElementData> elements;
+	std::vector<std::string> globalIds;
 	try {
-		elements = IfcElementsOf (*model, !merge);
+		elements = IfcElementsOf (*model, !merge, globalIds);
 	} catch (const std::exception&) {
 		return APIERR_GENERAL;
 	}
 	if (merge) {
-		IfcAddElements (*model, std::move (elements), false);
+		IfcAddElements (*model, std::move (elements), globalIds, false);
 		return NoError;
 	}
 	if (IfcProjectOpen ())
 		FireProjectEvent (APINotify_Close);
 	ResetProject ();
-	IfcAddElements (*model, std::move (elements), true);
+	IfcAddElements (*model, std::move (elements), globalIds, true);
 	FireProjectEvent (APINotify_Open);
 	return NoError;
 }

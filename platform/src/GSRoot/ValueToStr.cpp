@@ -1,4 +1,4 @@
-// GS::valuetostr: integers as decimal text in a caller's buffer.
+// GS::valuetostr: integers and doubles as decimal text in a caller's buffer.
 #include "GSRoot/ValueToStr.hpp"
 #include "StandIn/Calls.hpp"
 
@@ -16,6 +16,25 @@ bool valuetostr (Int64 value, char* buffer, USize bufferSize)
 		return false;
 	char digits[24];
 	const auto result = std::to_chars (digits, digits + sizeof (digits), value);
+	const size_t length = static_cast<size_t> (result.ptr - digits);
+	if (length + 1 > bufferSize)
+		return false;
+	std::memcpy (buffer, digits, length);
+	buffer[length] = '\0';
+	return true;
+}
+
+bool valuetostr (double value, char* buffer, USize bufferSize)
+{
+	if (buffer == nullptr || bufferSize == 0)
+		return false;
+	buffer[0] = '\0';
+	if (acstub::Call ("GS::valuetostr") != NoError)
+		return false;
+	char digits[40];
+	const auto result = std::to_chars (digits, digits + sizeof (digits), value);
+	if (result.ec != std::errc ())
+		return false;
 	const size_t length = static_cast<size_t> (result.ptr - digits);
 	if (length + 1 > bufferSize)
 		return false;

@@ -22791,6 +22791,570 @@ var gCommands = [{
                 "outputScheme": {
     "$ref": "#/ExecutionResult"
 }
+            },{
+                "name": "GetIFCExportTranslators",
+                "version": "1.6.0",
+                "description": "Lists the IFC export translators of the project, the preview translator first. Pass one of the names to IFCFileOperation as translatorName.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "translators": {
+                    "type": "array",
+                    "description": "The translators in Archicad's order.",
+                    "items": {
+                        "$ref": "#/IFCExportTranslator"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "translators"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetElementsByIFCIds",
+                "version": "1.5.1",
+                "description": "Retrieves the elements by the given IFC identifiers. Accepts IFC GlobalIds in every Archicad version.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "ifcIds": {
+            "type": "array",
+            "description": "A list of IFC identifiers to get the corresponding elements for. Each one is either an IFC GlobalId (22 characters) or, before Archicad 28, the 36 character GUID form that GetIFCIdsOfElements returns there as ifcId.",
+            "items": {
+                "type": "string"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "ifcIds"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "elementsByIFCIds": {
+            "$ref": "#/ElementsByIFCIds",
+            "description": "One entry per requested identifier, in the order of the input."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementsByIFCIds"
+    ]
+}
+            },{
+                "name": "GetIFCIdsOfElements",
+                "version": "1.5.1",
+                "description": "Retrieves the IFC identifiers of the given elements. Before Archicad 28 it also returns their IFC GlobalIds.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "elementIFCIds": {
+            "$ref": "#/ElementIFCIdsOrErrors",
+            "description": "One entry per input element, in the order of the input."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementIFCIds"
+    ]
+}
+            },{
+                "name": "GetIFCTypeOfElements",
+                "version": "1.5.1",
+                "description": "Retrieves the IFC types of the given elements.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "elementIFCTypes": {
+            "$ref": "#/ElementIFCTypesOrErrors",
+            "description": "One entry per input element, in the order of the input."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementIFCTypes"
+    ]
+}
+            },{
+                "name": "GetIFCPropertiesOfElements",
+                "version": "1.5.1",
+                "description": "Retrieves the IFC properties of the given elements.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "elementIFCProperties": {
+            "$ref": "#/ElementIFCPropertiesOrErrors",
+            "description": "One entry per input element, in the order of the input."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementIFCProperties"
+    ]
+}
+            },{
+                "name": "GetIFCAttributesOfElements",
+                "version": "1.7.3",
+                "description": "Retrieves the IFC attributes (Name, Description, ObjectType, Tag, PredefinedType, LongName, ...) of the given elements, subelements included: the name, the IFC value type and the value of each attribute. On Archicad 25, 26 and 27 storedOnly returns only the attributes stored on the elements.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        },
+        "storedOnly": {
+            "type": "boolean",
+            "description": "Return only the attributes stored on the elements, not the ones Archicad would generate on IFC export. Used only in Archicad 25, 26 and 27. Default: false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "elementIFCAttributes": {
+            "$ref": "#/ElementIFCAttributesOrErrors",
+            "description": "One entry per input element, in the order of the input."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementIFCAttributes"
+    ]
+}
+            },{
+                "name": "SetIFCAttributesOfElements",
+                "version": "1.7.3",
+                "description": "Sets the values of IFC attributes (Name, Description, ObjectType, Tag, ...) of elements. The attribute must be one GetIFCAttributesOfElements returns for the element; its IFC value type is kept. Available only in Archicad 25, 26 and 27 for now.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementIFCAttributeValues": {
+            "type": "array",
+            "description": "The attribute values to set.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of an IFC attribute that GetIFCAttributesOfElements returns for the element."
+                    },
+                    "value": {
+                        "type": "string",
+                        "description": "The attribute's new value."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "name",
+                    "value"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementIFCAttributeValues"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetIFCPropertiesOfElements",
+                "version": "1.7.0",
+                "description": "Sets local IFC properties on elements by creating or modifying single value (IfcPropertySingleValue) properties in the given property sets. Available only in Archicad 25, 26 and 27 for now.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementIFCPropertyValues": {
+            "type": "array",
+            "description": "The single value properties to set.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "propertySetName": {
+                        "type": "string",
+                        "description": "The name of the property set; custom set names are allowed."
+                    },
+                    "propertyName": {
+                        "type": "string",
+                        "description": "The name of the property."
+                    },
+                    "type": {
+                        "type": "string",
+                        "description": "The IFC type of the value, such as IfcLabel, IfcBoolean, IfcLogical, IfcInteger, IfcReal or a measure type; a type Archicad does not know is rejected."
+                    },
+                    "value": {
+                        "description": "The value: a boolean for IfcBoolean and IfcLogical (IfcLogical also the string Unknown), a number for numeric types, a string otherwise.",
+                        "oneOf": [
+                            {
+                                "type": "boolean"
+                            },
+                            {
+                                "type": "number"
+                            },
+                            {
+                                "type": "string"
+                            }
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "propertySetName",
+                    "propertyName",
+                    "type",
+                    "value"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementIFCPropertyValues"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetIFCClassificationReferencesOfElements",
+                "version": "1.8.0",
+                "description": "Retrieves the IFC classification references of the given elements, subelements included: identification, name, location, description (from Archicad 29), the referenced classification (name, source, edition) and whether the reference comes from the preview translator or is stored locally. On Archicad 25, 26 and 27 the source is not given, the referenced classification also has its edition date, description and location, and storedOnly returns only the references stored on the elements.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        },
+        "storedOnly": {
+            "type": "boolean",
+            "description": "Return only the classification references stored on the elements, not the ones Archicad would generate on IFC export. Used only in Archicad 25, 26 and 27. Default: false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "elementIFCClassificationReferences": {
+            "$ref": "#/ElementIFCClassificationReferencesOrErrors",
+            "description": "One entry per input element, in the order of the input."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementIFCClassificationReferences"
+    ]
+}
+            },{
+                "name": "SetIFCClassificationReferencesOfElements",
+                "version": "1.8.0",
+                "description": "Stores IFC classification references (identification, name, location and the referenced classification with its name, edition, edition date, description and location) on elements. Available only in Archicad 25, 26 and 27 for now.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementIFCClassificationReferences": {
+            "type": "array",
+            "description": "The classification references to store.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "identification": {
+                        "type": "string",
+                        "description": "The reference's identification. Default: empty."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The reference's name. Default: empty."
+                    },
+                    "location": {
+                        "type": "string",
+                        "description": "The reference's location. Default: empty."
+                    },
+                    "referencedSource": {
+                        "type": "object",
+                        "properties": {
+                            "name": {
+                                "type": "string",
+                                "description": "The classification's name."
+                            },
+                            "edition": {
+                                "type": "string",
+                                "description": "The classification's edition. Default: empty."
+                            },
+                            "editionDate": {
+                                "type": "string",
+                                "description": "The classification's edition date. Default: empty."
+                            },
+                            "description": {
+                                "type": "string",
+                                "description": "The classification's description. Default: empty."
+                            },
+                            "location": {
+                                "type": "string",
+                                "description": "The classification's location. Default: empty."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "name"
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "referencedSource"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementIFCClassificationReferences"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "RemoveIFCClassificationReferencesOfElements",
+                "version": "1.8.0",
+                "description": "Removes IFC classification references stored on elements, given by the name of their classification and optionally their identification; without identification every stored reference of that classification is removed. Available only in Archicad 25, 26 and 27 for now.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementIFCClassificationReferences": {
+            "type": "array",
+            "description": "The classification references to remove.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "referencedSource": {
+                        "type": "object",
+                        "properties": {
+                            "name": {
+                                "type": "string",
+                                "description": "The classification's name."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "name"
+                        ]
+                    },
+                    "identification": {
+                        "type": "string",
+                        "description": "The reference's identification; without it every stored reference of the classification is removed."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "referencedSource"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementIFCClassificationReferences"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "RemoveIFCPropertiesOfElements",
+                "version": "1.7.3",
+                "description": "Removes local IFC properties, given by property set and property name, from elements. Available only in Archicad 25, 26 and 27 for now.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementIFCProperties": {
+            "type": "array",
+            "description": "The properties to remove.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "propertySetName": {
+                        "type": "string",
+                        "description": "The name of the property set."
+                    },
+                    "propertyName": {
+                        "type": "string",
+                        "description": "The name of the property."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "propertySetName",
+                    "propertyName"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementIFCProperties"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
             }]
         },{
             "name": "Library Commands",

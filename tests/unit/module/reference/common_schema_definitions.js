@@ -9663,6 +9663,321 @@ var gSchemaDefinitions = {
             }
         ]
     },
+    "IFCExportTranslator": {
+        "type": "object",
+        "properties": {
+            "name": {
+                "type": "string",
+                "description": "The translator's name."
+            },
+            "preview": {
+                "type": "boolean",
+                "description": "Whether this is the preview translator, the first of Archicad's list."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "name",
+            "preview"
+        ],
+        "description": "An IFC export translator of the project."
+    },
+    "ElementsByIFCIds": {
+        "type": "array",
+        "description": "The elements of each requested IFC identifier.",
+        "items": {
+            "type": "object",
+            "properties": {
+                "ifcId": {
+                    "type": "string",
+                    "description": "The requested identifier, as given."
+                },
+                "elements": {
+                    "$ref": "#/Elements"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "ifcId",
+                "elements"
+            ]
+        }
+    },
+    "ElementIFCIdsOrErrors": {
+        "type": "array",
+        "description": "The IFC identifiers of each element, or an error.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "properties": {
+                        "elementId": {
+                            "$ref": "#/ElementId"
+                        },
+                        "ifcId": {
+                            "type": "string",
+                            "description": "The element's IFC GlobalId; empty when Archicad cannot give it."
+                        },
+                        "externalIFCId": {
+                            "type": "string",
+                            "description": "The GlobalId the element came with from another model, else its own; empty when Archicad cannot give it."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "elementId",
+                        "ifcId",
+                        "externalIFCId"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "ElementIFCTypesOrErrors": {
+        "type": "array",
+        "description": "The IFC types of each element, or an error.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "properties": {
+                        "elementId": {
+                            "$ref": "#/ElementId"
+                        },
+                        "ifcType": {
+                            "type": "string",
+                            "description": "The IFC entity type of the element, such as IfcWall; empty when Archicad cannot give it."
+                        },
+                        "typeObjectIFCType": {
+                            "type": "string",
+                            "description": "The IFC entity type of the element's type object, such as IfcWallType; empty when Archicad cannot give it."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "elementId",
+                        "ifcType",
+                        "typeObjectIFCType"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "ElementIFCPropertiesOrErrors": {
+        "type": "array",
+        "description": "The IFC properties of each element, or an error.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "properties": {
+                        "elementId": {
+                            "$ref": "#/ElementId"
+                        },
+                        "ifcProperties": {
+                            "type": "array",
+                            "description": "The preview properties, then the local ones.",
+                            "items": {
+                                "type": "object",
+                                "properties": {
+                                    "propertySetName": {
+                                        "type": "string",
+                                        "description": "The name of the property set."
+                                    },
+                                    "name": {
+                                        "type": "string",
+                                        "description": "The name of the property."
+                                    },
+                                    "value": {
+                                        "type": "string",
+                                        "description": "The property's value as text: list and enumeration values joined with '; ', a bounded value as 'lower ... upper; set point', a table value as 'defining: defined' pairs joined with '; '."
+                                    },
+                                    "propertyType": {
+                                        "type": "string",
+                                        "description": "The kind of the property's value.",
+                                        "enum": [
+                                            "SingleValue",
+                                            "ListValue",
+                                            "BoundedValue",
+                                            "EnumeratedValue",
+                                            "TableValue"
+                                        ]
+                                    },
+                                    "source": {
+                                        "type": "string",
+                                        "description": "preview: what the preview translator would export; local: stored on the element.",
+                                        "enum": [
+                                            "preview",
+                                            "local"
+                                        ]
+                                    },
+                                    "valueType": {
+                                        "type": "string",
+                                        "description": "The IFC type of the value, such as IfcLabel or IfcLengthMeasure; absent when Archicad names none."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "propertySetName",
+                                    "name",
+                                    "value",
+                                    "propertyType",
+                                    "source"
+                                ]
+                            }
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "elementId",
+                        "ifcProperties"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "ElementIFCAttributesOrErrors": {
+        "type": "array",
+        "description": "The IFC attributes of each element, or an error.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "properties": {
+                        "elementId": {
+                            "$ref": "#/ElementId"
+                        },
+                        "ifcAttributes": {
+                            "type": "array",
+                            "description": "The attributes in Archicad's order.",
+                            "items": {
+                                "type": "object",
+                                "properties": {
+                                    "name": {
+                                        "type": "string",
+                                        "description": "The attribute's name."
+                                    },
+                                    "valueType": {
+                                        "type": "string",
+                                        "description": "The IFC type of the attribute's value."
+                                    },
+                                    "value": {
+                                        "type": "string",
+                                        "description": "The attribute's value; absent when it has none."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "name",
+                                    "valueType"
+                                ]
+                            }
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "elementId",
+                        "ifcAttributes"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "ElementIFCClassificationReferencesOrErrors": {
+        "type": "array",
+        "description": "The IFC classification references of each element, or an error.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "properties": {
+                        "elementId": {
+                            "$ref": "#/ElementId"
+                        },
+                        "ifcClassificationReferences": {
+                            "type": "array",
+                            "description": "The preview references, then the local ones.",
+                            "items": {
+                                "type": "object",
+                                "properties": {
+                                    "identification": {
+                                        "type": "string",
+                                        "description": "The reference's identification."
+                                    },
+                                    "name": {
+                                        "type": "string",
+                                        "description": "The reference's name."
+                                    },
+                                    "location": {
+                                        "type": "string",
+                                        "description": "The reference's location."
+                                    },
+                                    "description": {
+                                        "type": "string",
+                                        "description": "The reference's description."
+                                    },
+                                    "referencedSource": {
+                                        "type": "object",
+                                        "properties": {
+                                            "name": {
+                                                "type": "string",
+                                                "description": "The classification's name."
+                                            },
+                                            "source": {
+                                                "type": "string",
+                                                "description": "The classification's source."
+                                            },
+                                            "edition": {
+                                                "type": "string",
+                                                "description": "The classification's edition."
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "name"
+                                        ]
+                                    },
+                                    "source": {
+                                        "type": "string",
+                                        "description": "preview: what the preview translator would export; local: stored on the element.",
+                                        "enum": [
+                                            "preview",
+                                            "local"
+                                        ]
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "referencedSource",
+                                    "source"
+                                ]
+                            }
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "elementId",
+                        "ifcClassificationReferences"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
     "KeynoteFolderIdArrayItem": {
         "type": "object",
         "description": "A keynote folder identifier in a list.",
