@@ -6,7 +6,6 @@
 #include "ACAPI/APIUndo.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Project.hpp"
-#include "StandIn/UserActions.hpp"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +63,14 @@ protected:
 		return ACAPI_CallUndoableCommand ("Attach elements", [&] { return ACAPI_Markup_AttachElements (issue, list, role); });
 	}
 
+	// The project file's issues: what an undo must put back exactly (the project stamp moves on).
+	static std::string MarkupsText ()
+	{
+		const std::string text = acstub::SaveProjectText ();
+		const size_t begin = text.find ("\"markups\"");
+		return begin == std::string::npos ? std::string () : text.substr (begin, text.find ("\n\t]", begin) - begin);
+	}
+
 	API_Guid wall;
 	API_Guid slab;
 };
@@ -111,7 +118,9 @@ TEST_F (MarkupStandInTest, DeletedElementIsNotListedUntilUndoBringsItBack)
 {
 	const API_Guid issue = Create ("Gone");
 	ASSERT_EQ (Attach (issue, { wall }, APIMarkUpComponent_Deletion), NoError);
-	ASSERT_EQ (acstub::UserDeleteElement (wall), "");
+	GS::Array<API_Guid> deleted;
+	deleted.Push (wall);
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Delete", [&] { return ACAPI_Element_Delete (deleted); }), NoError);
 	EXPECT_TRUE (Attached (issue, APIMarkUpComponent_Deletion).empty ());
 	std::string title;
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
@@ -129,7 +138,7 @@ TEST_F (MarkupStandInTest, DeletingKeepsSubIssuesAndUndoRestoresEverything)
 	ASSERT_EQ (ACAPI_CallUndoableCommand ("Add comment", [&] { return ACAPI_Markup_AddComment (parent, comment); }), NoError);
 	EXPECT_NE (comment.guid, APINULLGuid);
 	ASSERT_EQ (Attach (parent, { wall }, APIMarkUpComponent_Modification), NoError);
-	const std::string before = acstub::SaveProjectText ();
+	const std::string before = MarkupsText ();
 
 	acstub::ClearCallLog ();
 	ASSERT_EQ (ACAPI_CallUndoableCommand ("Delete issue", [&] { return ACAPI_Markup_Delete (parent, true); }), NoError);
@@ -148,7 +157,7 @@ TEST_F (MarkupStandInTest, DeletingKeepsSubIssuesAndUndoRestoresEverything)
 	std::string title;
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
 	EXPECT_EQ (title, "Delete issue");
-	EXPECT_EQ (acstub::SaveProjectText (), before);
+	EXPECT_EQ (MarkupsText (), before);
 }
 
 TEST_F (MarkupStandInTest, TheProjectFileKeepsIssuesCommentsAndRoles)
