@@ -334,6 +334,11 @@ using AddOnObjectsPtr = std::shared_ptr<const AddOnObjectsData>;
 // domain); replaced, never changed in place. Null: none.
 struct RevisionData;
 using RevisionDataPtr = std::shared_ptr<const RevisionData>;
+
+// The Issue Manager's issues with their comments and attached elements (the Markups domain);
+// replaced, never changed in place. Null: none.
+struct MarkupData;
+using MarkupDataPtr = std::shared_ptr<const MarkupData>;
 // The keynote folders and items below the hidden root (the Keynotes domain); replaced, never
 // changed in place. Null: an empty root.
 struct KeynoteData;
@@ -772,6 +777,7 @@ struct ProjectState {
 	HotlinkDataPtr                 hotlinks;		// the Hotlinks domain
 	AddOnObjectsPtr                addOnObjects;	// the Teamwork domain
 	RevisionDataPtr                revisions;		// the Revisions domain
+	MarkupDataPtr                  markups;			// the Markups domain
 	KeynoteDataPtr                 keynotes;		// the Keynotes domain
 	std::vector<GS::UniString>     ifcExportTranslators;	// the names, in the IFC translator list order (the Files domain)
 	// The IFC data of elements beyond what follows from them (the ObjectAPI domain's IFC objects),

@@ -29972,7 +29972,331 @@ var gCommands = [{
             }]
         },{
             "name": "Issue Management Commands",
-            "commands": []
+            "commands": [{
+                "name": "CreateIssue",
+                "version": "1.0.2",
+                "description": "Creates a new issue.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "name": {
+            "type": "string",
+            "description": "The name of the issue."
+        },
+        "parentIssueId": {
+            "$ref": "#/IssueId"
+        },
+        "tagText": {
+            "type": "string",
+            "description": "Tag text of the issue, optional."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "name"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "issueId": {
+                    "$ref": "#/IssueId"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "issueId"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteIssue",
+                "version": "1.0.2",
+                "description": "Deletes the specified issue.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "issueId": {
+            "$ref": "#/IssueId"
+        },
+        "acceptAllElements": {
+            "type": "boolean",
+            "description": "Accept all creation/deletion/modification of the deleted issue. By default false."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "issueId"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetIssues",
+                "version": "1.0.2",
+                "description": "Retrieves information about existing issues.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "issues": {
+                    "type": "array",
+                    "description": "A list of existing issues.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "issueId": {
+                                "$ref": "#/IssueId"
+                            },
+                            "name": {
+                                "type": "string",
+                                "description": "Issue name"
+                            },
+                            "parentIssueId": {
+                                "$ref": "#/IssueId"
+                            },
+                            "creaTime": {
+                                "type": "integer",
+                                "description": "Issue creation time"
+                            },
+                            "modiTime": {
+                                "type": "integer",
+                                "description": "Issue modification time"
+                            },
+                            "tagText": {
+                                "type": "string",
+                                "description": "Issue tag text - labels"
+                            },
+                            "tagTextElementId": {
+                                "$ref": "#/ElementId"
+                            },
+                            "isTagTextElemVisible": {
+                                "type": "boolean",
+                                "description": "The visibility of the attached tag text element"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "issueId",
+                            "name",
+                            "parentIssueId",
+                            "creaTime",
+                            "modiTime",
+                            "tagText",
+                            "tagTextElementId",
+                            "isTagTextElemVisible"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "issues"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "AddCommentToIssue",
+                "version": "1.0.6",
+                "description": "Adds a new comment to the specified issue.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "issueId": {
+            "$ref": "#/IssueId"
+        },
+        "author": {
+            "type": "string",
+            "description": "The author of the new comment."
+        },
+        "status": {
+            "$ref": "#/IssueCommentStatus"
+        },
+        "text": {
+            "type": "string",
+            "description": "Comment text to add."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "issueId",
+        "text"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetCommentsFromIssue",
+                "version": "1.0.6",
+                "description": "Retrieves comments information from the specified issue.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "issueId": {
+            "$ref": "#/IssueId"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "issueId"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "comments": {
+                    "type": "array",
+                    "description": "A list of existing comments.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "guid": {
+                                "$ref": "#/Guid",
+                                "description": "Comment identifier"
+                            },
+                            "author": {
+                                "type": "string",
+                                "description": "Comment author"
+                            },
+                            "text": {
+                                "type": "string",
+                                "description": "Comment text"
+                            },
+                            "status": {
+                                "$ref": "#/IssueCommentStatus"
+                            },
+                            "creaTime": {
+                                "type": "integer",
+                                "description": "Comment creation time"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "guid",
+                            "author",
+                            "text",
+                            "status",
+                            "creaTime"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "comments"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "AttachElementsToIssue",
+                "version": "1.0.6",
+                "description": "Attaches elements to the specified issue.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "issueId": {
+            "$ref": "#/IssueId"
+        },
+        "elements": {
+            "$ref": "#/Elements"
+        },
+        "type": {
+            "$ref": "#/IssueElementType"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "issueId",
+        "elements",
+        "type"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "DetachElementsFromIssue",
+                "version": "1.0.6",
+                "description": "Detaches elements from the specified issue.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "issueId": {
+            "$ref": "#/IssueId"
+        },
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "issueId",
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetElementsAttachedToIssue",
+                "version": "1.0.6",
+                "description": "Retrieves attached elements of the specified issue, filtered by attachment type.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "issueId": {
+            "$ref": "#/IssueId"
+        },
+        "type": {
+            "$ref": "#/IssueElementType"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "issueId",
+        "type"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/Elements"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            }]
         },{
             "name": "Revision Management Commands",
             "commands": [{

@@ -10748,6 +10748,42 @@ var gSchemaDefinitions = {
                 "$ref": "#/ErrorItem"
             }
         ]
+    },
+    "Issues": {
+        "type": "array",
+        "description": "A list of issues.",
+        "items": {
+            "type": "object",
+            "properties": {
+                "issueId": {
+                    "$ref": "#/IssueId"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "issueId"
+            ]
+        }
+    },
+    "IssueElementType": {
+        "type": "string",
+        "description": "The role in which an element is attached to an issue.",
+        "enum": [
+            "Creation",
+            "Highlight",
+            "Deletion",
+            "Modification"
+        ]
+    },
+    "IssueCommentStatus": {
+        "type": "string",
+        "description": "The status of an issue comment.",
+        "enum": [
+            "Error",
+            "Warning",
+            "Info",
+            "Unknown"
+        ]
     }
 }
 ;
