@@ -17,6 +17,7 @@
 #include "ACAPI/APIElementEvents.hpp"
 #include "ACAPI/APIElementEdit.hpp"
 #include "ACAPI/APITeamwork.hpp"
+#include "ACAPI/APIBIMcloud.hpp"
 #include "ACAPI/APIUndo.hpp"
 #include "ACAPI/APIStories.hpp"
 #include "ACAPI/APIDatabases.hpp"

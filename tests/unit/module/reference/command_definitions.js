@@ -24522,7 +24522,119 @@ var gCommands = [{
             }]
         },{
             "name": "Teamwork Commands",
-            "commands": []
+            "commands": [{
+                "name": "UploadLibrariesToBIMcloud",
+                "version": "1.8.0",
+                "description": "Uploads local library folders or container files (.lcf) to a folder of a BIMcloud or Teamwork server, as BIMcloud libraries. Returns a result per library. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "libraryPaths": {
+            "type": "array",
+            "description": "The paths of the local library folders or container files (.lcf) to upload.",
+            "items": {
+                "type": "string",
+                "minLength": 1
+            },
+            "minItems": 1
+        },
+        "serverUrl": {
+            "type": "string",
+            "description": "The URL of the BIMcloud or Teamwork server, e.g. https://bimcloud.example.com:22000.",
+            "minLength": 1
+        },
+        "parentPath": {
+            "type": "string",
+            "description": "The path of the folder on the server that holds the libraries, as shown in BIMcloud Manager."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "libraryPaths",
+        "serverUrl",
+        "parentPath"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "type": "array",
+                    "description": "One result per library, in the order of the input.",
+                    "items": {
+                        "$ref": "#/ExecutionResult"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "RemoveLibrariesFromBIMcloud",
+                "version": "1.8.0",
+                "description": "Removes libraries, given by name, from a folder of a BIMcloud or Teamwork server. Returns a result per library. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "libraryNames": {
+            "type": "array",
+            "description": "The names of the libraries on the server to remove.",
+            "items": {
+                "type": "string",
+                "minLength": 1
+            },
+            "minItems": 1
+        },
+        "serverUrl": {
+            "type": "string",
+            "description": "The URL of the BIMcloud or Teamwork server, e.g. https://bimcloud.example.com:22000.",
+            "minLength": 1
+        },
+        "parentPath": {
+            "type": "string",
+            "description": "The path of the folder on the server that holds the libraries, as shown in BIMcloud Manager."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "libraryNames",
+        "serverUrl",
+        "parentPath"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "type": "array",
+                    "description": "One result per library, in the order of the input.",
+                    "items": {
+                        "$ref": "#/ExecutionResult"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            }]
         },{
             "name": "Navigator Commands",
             "commands": [{
