@@ -1,8 +1,8 @@
 """Teamwork as a coordination script drives it over HTTP: the solo sample is no Teamwork project;
 once shared, another member's reservation of a wall shows as a conflict and as a locked status,
 the wall is refused to the script's changes until it is the script's, a grant hands it over, and
-reserving the Hotlink and XRef management names the script's member as its holder and lets a
-hotlink node be broken."""
+a layout made in the shared project is its maker's, and reserving the Hotlink and XRef management
+names the script's member as its holder."""
 
 import unittest
 
@@ -58,6 +58,15 @@ class TeamworkTest(SavedSampleTestCase):
         self.assertEqual(self.host.execute_ok("GrantElements", {"elements": [element(wall)], "userId": 2}), {"success": True})
         status = self.host.execute_ok("GetReservationStatusOfElements", {"elements": [element(wall)]})
         self.assertEqual(status["reservationStatuses"][0]["status"], "Locked")
+
+    def test_a_layout_made_in_the_shared_project_is_owned_by_its_maker(self):
+        self.share()
+        made = self.host.execute_ok("CreateLayout", {"layoutsData": [{"masterLayoutName": "Master A3", "layoutName": "Shared sheet"}]})
+        layout = made["databases"][0]["databaseId"]["guid"]
+        sample_layout = "6ABB35B8-9E38-463B-B802-CE130BC66C49"
+        owners = self.host.execute_ok("GetTeamworkOwnersOfDatabases", {"databases": [
+            {"databaseId": {"guid": layout}}, {"databaseId": {"guid": sample_layout}}]})["owners"]
+        self.assertEqual(owners, [{"userId": 1, "userName": "anna"}, {"userId": 0, "userName": ""}])
 
     def test_the_hotlink_management_reserved_names_the_member_and_is_released(self):
         self.share()
