@@ -83,12 +83,14 @@ GS::UniString FixedText (const GS::UniChar (&text)[128])
 	return GS::UniString (std::u16string (std::begin (text), end));
 }
 
-// One item per member record; the count is trusted only as far as the handle really goes.
-void AddSharingUsers (GS::ObjectState& answer, const API_SharingInfo& sharing)
+}
+
+// The count is trusted only as far as the handle really goes.
+GS::Array<GS::ObjectState> ReadSharingUsers (const API_SharingInfo& sharing)
 {
-	const auto addUser = answer.AddList<GS::ObjectState> ("users");
+	GS::Array<GS::ObjectState> users;
 	if (sharing.users == nullptr || sharing.nUsers <= 0)
-		return;
+		return users;
 	const GSSize handleSize = BMGetHandleSize (reinterpret_cast<GSConstHandle> (sharing.users));
 	const Int32 stored = static_cast<Int32> (std::max<GSSize> (handleSize, 0) / static_cast<GSSize> (sizeof (API_UserInfo)));
 	const Int32 count = std::min (sharing.nUsers, stored);
@@ -99,10 +101,9 @@ void AddSharingUsers (GS::ObjectState& answer, const API_SharingInfo& sharing)
 		user.Add ("userName", FixedText (member.loginName));
 		user.Add ("fullName", FixedText (member.fullName));
 		user.Add ("isConnected", member.connected);
-		addUser (user);
+		users.Push (user);
 	}
-}
-
+	return users;
 }
 
 GS::ObjectState GetTeamworkStatusCommand::Execute (const GS::ObjectState&, GS::ProcessControl&) const
@@ -117,8 +118,11 @@ GS::ObjectState GetTeamworkStatusCommand::Execute (const GS::ObjectState&, GS::P
 	if (!shared)
 		return answer;
 	API_SharingInfo sharing {};
-	if (ACAPI_Teamwork_ProjectSharing (&sharing) == NoError)
-		AddSharingUsers (answer, sharing);
+	if (ACAPI_Teamwork_ProjectSharing (&sharing) == NoError) {
+		const auto addUser = answer.AddList<GS::ObjectState> ("users");
+		for (const GS::ObjectState& user : ReadSharingUsers (sharing))
+			addUser (user);
+	}
 	GSHandle users = reinterpret_cast<GSHandle> (sharing.users);
 	BMKillHandle (&users);
 	short owner = 0;

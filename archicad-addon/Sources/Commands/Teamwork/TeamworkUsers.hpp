@@ -6,6 +6,8 @@
 
 #include <unordered_map>
 
+struct API_SharingInfo;
+
 // {"userId", "userName"}, the name as Archicad gives it (empty when it gives none).
 GS::ObjectState CreateTeamworkUserObjectState (short userId);
 
@@ -20,3 +22,7 @@ public:
 private:
 	std::unordered_map<short, GS::ObjectState> users;
 };
+
+// The members of a sharing record, {"userId", "userName" (login name), "fullName", "isConnected"}
+// each, read only as far as its handle goes whatever its count says.
+GS::Array<GS::ObjectState> ReadSharingUsers (const API_SharingInfo& sharing);
