@@ -70,6 +70,7 @@ struct API_ProjectInfo {
 	IO::Location*  location_team;	// a shared project's location; null otherwise
 	GS::UniString* projectPath;
 	GS::UniString* projectName;
+	short          userId;			// the signed-in Teamwork member; 0 in a solo project
 };
 
 GSErrCode ACAPI_ProjectOperation_Project (API_ProjectInfo* projectInfo);

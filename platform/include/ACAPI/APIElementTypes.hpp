@@ -123,7 +123,8 @@ struct API_Elem_Head {
 	API_Guid           groupGuid;
 	API_Guid           hotlinkGuid;
 	API_Guid           databaseGuid;	// read only: the owner database (null: floor plan)
-	short              userId;			// Teamwork owner; 0 when not reserved
+	short              userId;			// Teamwork owner (its creator); 0 for none
+	short              lockingUserId;	// read only: the Teamwork member who holds it; 0 when free
 	bool               hasMemo;
 	bool               lockedByGroup;
 };

@@ -10,7 +10,16 @@
 
 namespace acstub {
 
-void SetTeamworkMember (short memberId, const GS::UniString& name);
+// A member: its login name, full name (the login name unless given) and whether it has joined.
+void SetTeamworkMember (short memberId, const GS::UniString& name, const GS::UniString& fullName = {}, bool connected = true);
+struct TeamworkMemberInfo {
+	short         userId = 0;
+	GS::UniString loginName;
+	GS::UniString fullName;
+	bool          connected = true;
+};
+// Every member, by id.
+std::vector<TeamworkMemberInfo> TeamworkMembers ();
 void ClearTeamworkMembers ();
 bool IsTeamworkMember (short memberId);
 // The member's name; empty for no member of the id.
@@ -27,9 +36,31 @@ void SetTeamworkProject (bool teamwork, bool projectInfoRight = true);
 bool IsTeamworkProject ();
 // False only in a Teamwork project whose member lacks the right.
 bool MayModifyProjectInfo ();
+// The connection of the shared project: online (true unless a test says otherwise), its server
+// address and project name (empty until given).
+void SetTeamworkConnection (bool online, const GS::UniString& serverUrl, const GS::UniString& projectName);
+// Teamwork project and online.
+bool IsTeamworkOnline ();
+GS::UniString TeamworkServerUrl ();
+GS::UniString TeamworkProjectName ();
+// The text of the shared project's location (API_ProjectInfo's location_team).
+GS::UniString TeamworkProjectLocationText ();
+// The guid of a known lockable object set, the null guid for another name; and back.
+API_Guid LockableObjectSetGuid (const GS::UniString& name);
+GS::UniString LockableObjectSetName (const API_Guid& guid);
+// Who holds a lockable object set, any member; 0 for nobody.
+void SetLockableObjectSetHolder (const GS::UniString& name, short member);
+short LockableObjectSetHolder (const GS::UniString& name);
+// The member who made a database in the Teamwork project; 0 for a database of the solo project.
+void RecordDatabaseCreator (const API_Guid& database);
+short DatabaseCreator (const API_Guid& database);
+// Element reservations, by another member (or member 0 letting it go): APIERR_BADID for no element.
+GSErrCode SetElementReservation (const API_Guid& element, short memberId, bool reserved);
+short ElementHolder (const API_Guid& element);
 
 // The lockable object sets (named settings such as "PreferencesDialog") the signed-in member holds
 // in the Teamwork project; none until a test reserves one, and none again with another project.
+// Releasing all lets go only of the signed-in member's.
 void SetLockableObjectSetReserved (const GS::UniString& name, bool reserved);
 bool IsLockableObjectSetReserved (const GS::UniString& name);
 void ReleaseLockableObjectSets ();

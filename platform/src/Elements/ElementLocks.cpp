@@ -1,5 +1,6 @@
 // Element locks: an element locked as the user does with Edit > Locking, or lying on a locked
 // layer, cannot be changed.
+#include "StandIn/Teamwork.hpp"
 #include "Elements/OpeningMarkers.hpp"
 
 #include "Elements/ElementStore.hpp"
@@ -28,6 +29,10 @@ GSErrCode CheckElementEditable (const ProjectState& project, const ElementData& 
 		if (IsOnLockedLayer (project, *checked))
 			return APIERR_LAYERLOCKED;
 		if (checked->locked)
+			return APIERR_NOACCESSRIGHT;
+		// In Teamwork only the member holding an element may change it.
+		const short holder = acstub::ElementHolder (checked->element.header.guid);
+		if (holder != 0 && holder != acstub::CurrentTeamworkMember ())
 			return APIERR_NOACCESSRIGHT;
 	}
 	return NoError;

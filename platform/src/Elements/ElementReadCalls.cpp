@@ -1,4 +1,5 @@
 // Reading elements: headers, records and the element list.
+#include "StandIn/Teamwork.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/Hierarchy.hpp"
@@ -38,6 +39,7 @@ GSErrCode ACAPI_Element_GetHeader (API_Elem_Head* header, UInt64 /*mask*/)
 	if (element == nullptr)
 		return FindExternalElementHeader (session.project, *header) ? NoError : APIERR_BADID;
 	*header = element->element.header;
+	header->lockingUserId = acstub::ElementHolder (header->guid);
 	return NoError;
 }
 

@@ -1,6 +1,7 @@
 // The element store: putting and erasing elements with what follows from them (derived record
 // counts, the openings a wall knows of), and which elements the current database reaches.
 #include "Elements/ElementStore.hpp"
+#include "StandIn/Teamwork.hpp"
 #include "Elements/Groups.hpp"
 #include "Elements/ElementLinks.hpp"
 #include "Elements/TrimsAndMerges.hpp"
@@ -274,6 +275,12 @@ void PutElement (ProjectState& project, ElementData element)
 {
 	const API_Guid guid = element.element.header.guid;
 	UpdateDerivedFields (element);
+	const ElementData* existing = FindElement (project, guid);
+	// An element made in the Teamwork project is its maker's; one from the solo project nobody's.
+	if (existing == nullptr)
+		element.element.header.userId = acstub::IsTeamworkProject () ? acstub::CurrentTeamworkMember () : 0;
+	else
+		element.element.header.userId = existing->element.header.userId;
 	const API_Guid owner = OpeningOwner (element);
 	const ElementData* previous = FindElement (project, guid);
 	const API_Guid previousOwner = previous != nullptr ? OpeningOwner (*previous) : APINULLGuid;

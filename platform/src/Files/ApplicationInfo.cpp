@@ -229,6 +229,11 @@ GSErrCode ACAPI_ProjectOperation_Project (API_ProjectInfo* projectInfo)
 	*projectInfo = API_ProjectInfo {};
 	projectInfo->untitled = file.empty ();
 	projectInfo->teamwork = acstub::IsTeamworkProject ();
+	if (projectInfo->teamwork) {
+		projectInfo->userId = acstub::CurrentTeamworkMember ();
+		if (!acstub::TeamworkServerUrl ().IsEmpty () && !acstub::TeamworkProjectName ().IsEmpty ())
+			projectInfo->location_team = new IO::Location (acstub::TeamworkProjectLocationText ());
+	}
 	if (!file.empty ())
 		projectInfo->location = new IO::Location (GS::UniString (file.c_str ()));
 	projectInfo->projectPath = new GS::UniString (file.c_str ());

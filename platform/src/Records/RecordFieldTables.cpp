@@ -349,7 +349,7 @@ const FieldTable& SubelementHeadFields ()
 	using Rec = API_Elem_Head;
 	static const FieldTable table = MakeTable<Rec> ("API_Elem_Head", Record,
 		{ F (type), F (guid), F (floorInd), F (layer), F (drwIndex), F (modiStamp), F (creaStamp), F (groupGuid), F (hotlinkGuid),
-		  F (databaseGuid), F (userId), F (hasMemo), F (lockedByGroup) });
+		  F (databaseGuid), F (userId), F (lockingUserId), F (hasMemo), F (lockedByGroup) });
 	return table;
 }
 const FieldTable& BeamHoleFields () { return TableFor<API_Beam_Hole> (); }

@@ -1,6 +1,7 @@
 // The stories and databases domain: building them in code, their share of the fresh project,
 // the session's current window and active story, and the "activeStory", "stories" and
 // "databases" keys of the project file.
+#include "StandIn/Teamwork.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Core/FixedText.hpp"
 
@@ -68,6 +69,7 @@ API_DatabaseInfo AddDatabase (API_WindowTypeID type, const GS::UniString& name, 
 	CopyToFixedText (database.name, name);
 	CopyToFixedText (database.ref, ref);
 	session.project.databases.push_back (database);
+	acstub::RecordDatabaseCreator (database.databaseUnId.elemSetId);
 	return database;
 }
 

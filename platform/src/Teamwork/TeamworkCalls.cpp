@@ -14,7 +14,7 @@ namespace {
 
 struct TeamworkState {
 	std::mutex                              mutex;
-	std::map<short, GS::UniString>          members;
+	std::map<short, acstub::TeamworkMemberInfo> members;
 	short                                   currentMember = 1;
 	APIReservationChangeHandlerProc*        handler = nullptr;
 	std::optional<GS::HashSet<API_Guid>>    filter;		// empty: every element
@@ -68,17 +68,27 @@ GSErrCode ACAPI_Teamwork_GetUsernameFromId (short userId, GS::UniString* usernam
 	auto member = state.members.find (userId);
 	if (member == state.members.end ())
 		return APIERR_BADID;
-	*username = member->second;
+	*username = member->second.loginName;
 	return NoError;
 }
 
 namespace acstub {
 
-void SetTeamworkMember (short memberId, const GS::UniString& name)
+void SetTeamworkMember (short memberId, const GS::UniString& name, const GS::UniString& fullName, bool connected)
 {
 	TeamworkState& state = TheTeamwork ();
 	std::lock_guard lock (state.mutex);
-	state.members[memberId] = name;
+	state.members[memberId] = { memberId, name, fullName.IsEmpty () ? name : fullName, connected };
+}
+
+std::vector<TeamworkMemberInfo> TeamworkMembers ()
+{
+	TeamworkState& state = TheTeamwork ();
+	std::lock_guard lock (state.mutex);
+	std::vector<TeamworkMemberInfo> all;
+	for (const auto& [id, member] : state.members)
+		all.push_back (member);
+	return all;
 }
 
 GS::UniString TeamworkMemberName (short memberId)
@@ -86,7 +96,7 @@ GS::UniString TeamworkMemberName (short memberId)
 	TeamworkState& state = TheTeamwork ();
 	std::lock_guard lock (state.mutex);
 	auto member = state.members.find (memberId);
-	return member != state.members.end () ? member->second : GS::UniString ();
+	return member != state.members.end () ? member->second.loginName : GS::UniString ();
 }
 
 bool IsTeamworkMember (short memberId)
