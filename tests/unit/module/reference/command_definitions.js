@@ -24523,6 +24523,722 @@ var gCommands = [{
         },{
             "name": "Teamwork Commands",
             "commands": [{
+                "name": "TeamworkSend",
+                "version": "0.1.0",
+                "description": "Performs a send operation on the currently opened Teamwork project.",
+                "inputScheme": null,
+                "outputScheme": {
+    "description": "The result of an execution.",
+    "oneOf": [
+        {
+            "type": "object",
+            "description": "The result of a successful execution.",
+            "properties": {
+                "success": {
+                    "type": "boolean",
+                    "description": "Always true for a successful execution.",
+                    "enum": [
+                        true
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "success"
+            ]
+        },
+        {
+            "type": "object",
+            "description": "The result of a failed execution.",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "description": "The details of an error.",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "The code of the error."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "The error message."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                },
+                "success": {
+                    "type": "boolean",
+                    "description": "Always false for a failed execution.",
+                    "enum": [
+                        false
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error",
+                "success"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "TeamworkReceive",
+                "version": "0.1.0",
+                "description": "Performs a receive operation on the currently opened Teamwork project.",
+                "inputScheme": null,
+                "outputScheme": {
+    "description": "The result of an execution.",
+    "oneOf": [
+        {
+            "type": "object",
+            "description": "The result of a successful execution.",
+            "properties": {
+                "success": {
+                    "type": "boolean",
+                    "description": "Always true for a successful execution.",
+                    "enum": [
+                        true
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "success"
+            ]
+        },
+        {
+            "type": "object",
+            "description": "The result of a failed execution.",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "description": "The details of an error.",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "The code of the error."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "The error message."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                },
+                "success": {
+                    "type": "boolean",
+                    "description": "Always false for a failed execution.",
+                    "enum": [
+                        false
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error",
+                "success"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "GetTeamworkProjectInfo",
+                "version": "1.8.0",
+                "description": "Tells whether the opened project is a Teamwork project and whether it is online, and returns its BIMcloud server, project name and the current user (id and name).",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "isTeamwork": {
+                    "type": "boolean",
+                    "description": "True, if the opened project is a Teamwork (BIMcloud) project. When false, every other Teamwork field is left out."
+                },
+                "isOnline": {
+                    "type": "boolean",
+                    "description": "True, if the Teamwork project is connected to its BIMcloud server. False in a solo project or when the Teamwork project works offline."
+                },
+                "userId": {
+                    "type": "number",
+                    "description": "The Teamwork user identifier of the current user, as the Teamwork commands report users."
+                },
+                "userName": {
+                    "type": "string",
+                    "description": "The name of the current Teamwork user."
+                },
+                "serverUrl": {
+                    "type": "string",
+                    "description": "The address of the BIMcloud server of the Teamwork project."
+                },
+                "projectName": {
+                    "type": "string",
+                    "description": "The name of the Teamwork project on the server."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "isTeamwork",
+                "isOnline"
+            ]
+        },
+        {
+            "type": "object",
+            "description": "An error in place of a result.",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "description": "The details of an error.",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "The code of the error."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "The error message."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "ReserveElements",
+                "version": "1.1.4",
+                "description": "Reserves elements in Teamwork mode.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResult": {
+            "$ref": "#/ExecutionResult"
+        },
+        "conflicts": {
+            "type": "array",
+            "description": "The elements that other users hold, with the user who holds each.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "user": {
+                        "$ref": "#/User"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "user"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResult"
+    ]
+}
+            },{
+                "name": "ReleaseElements",
+                "version": "1.1.4",
+                "description": "Releases elements in Teamwork mode.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetReservationStatusOfElements",
+                "version": "1.7.3",
+                "description": "Returns the Teamwork reservation status of elements without reserving them: whether each element is free, reserved by the current user or reserved by another user, with the reserving user and the element's owner.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "reservationStatuses": {
+                    "type": "array",
+                    "description": "One item per input element, in the same order.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "status": {
+                                        "type": "string",
+                                        "enum": [
+                                            "Free",
+                                            "Editable",
+                                            "Locked"
+                                        ],
+                                        "description": "Free: nobody has reserved the element. Editable: the current user has reserved it. Locked: another user has reserved it (see reservedBy)."
+                                    },
+                                    "reservedBy": {
+                                        "description": "The user who has reserved the element. Left out when the element is free.",
+                                        "$ref": "#/User"
+                                    },
+                                    "owner": {
+                                        "description": "The user who owns the element in Teamwork, usually the one who created it. Left out when the element has no owner.",
+                                        "$ref": "#/User"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "status"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "reservationStatuses"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GrantElements",
+                "version": "1.7.3",
+                "description": "Hands over the reservation of elements to another Teamwork user, given by user id, without a dialog. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        },
+        "userId": {
+            "type": "number",
+            "description": "The Teamwork user id of the user to hand the elements over to, as GetTeamworkProjectInfo, GetReservationStatusOfElements and the conflicts of ReserveElements report users."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements",
+        "userId"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "ReserveLockableObjectSet",
+                "version": "1.7.1",
+                "description": "Reserves a non-element lockable object set (attributes, favorites, project info, project preferences, etc.) in Teamwork mode. The object set is given by its Archicad API name, e.g. 'Composites', 'LayerSettingsDialog' or 'ProjectInfo'.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "objectSetName": {
+            "type": "string",
+            "description": "BuildingMaterials, Cities, Composites, Favorites, FillTypes, LayerSettingsDialog (layers and layer combinations), LineTypes, MarkupStyles, MEPSystems, ModelViewOptions, OperationProfiles, PenTables, Profiles, ProjectInfo, GeoLocation (project location), PreferencesDialog (project preferences and dimension standards), GraphicOverrides (renovation override styles), Surfaces or ZoneCategories. Other names the Archicad API accepts work too."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "objectSetName"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResult": {
+            "$ref": "#/ExecutionResult"
+        },
+        "conflicts": {
+            "type": "array",
+            "description": "The users whose reservation prevented reserving the object set.",
+            "items": {
+                "$ref": "#/User"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResult"
+    ]
+}
+            },{
+                "name": "ReleaseLockableObjectSet",
+                "version": "1.7.1",
+                "description": "Releases a non-element lockable object set reserved with ReserveLockableObjectSet in Teamwork mode.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "objectSetName": {
+            "type": "string",
+            "description": "BuildingMaterials, Cities, Composites, Favorites, FillTypes, LayerSettingsDialog (layers and layer combinations), LineTypes, MarkupStyles, MEPSystems, ModelViewOptions, OperationProfiles, PenTables, Profiles, ProjectInfo, GeoLocation (project location), PreferencesDialog (project preferences and dimension standards), GraphicOverrides (renovation override styles), Surfaces or ZoneCategories. Other names the Archicad API accepts work too."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "objectSetName"
+    ]
+},
+                "outputScheme": {
+    "description": "The result of an execution.",
+    "oneOf": [
+        {
+            "type": "object",
+            "description": "The result of a successful execution.",
+            "properties": {
+                "success": {
+                    "type": "boolean",
+                    "description": "Always true for a successful execution.",
+                    "enum": [
+                        true
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "success"
+            ]
+        },
+        {
+            "type": "object",
+            "description": "The result of a failed execution.",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "description": "The details of an error.",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "The code of the error."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "The error message."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                },
+                "success": {
+                    "type": "boolean",
+                    "description": "Always false for a failed execution.",
+                    "enum": [
+                        false
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error",
+                "success"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "GetLockableObjectSetStatus",
+                "version": "1.7.1",
+                "description": "Returns the Teamwork reservation status of a non-element lockable object set and the users who hold it.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "objectSetName": {
+            "type": "string",
+            "description": "BuildingMaterials, Cities, Composites, Favorites, FillTypes, LayerSettingsDialog (layers and layer combinations), LineTypes, MarkupStyles, MEPSystems, ModelViewOptions, OperationProfiles, PenTables, Profiles, ProjectInfo, GeoLocation (project location), PreferencesDialog (project preferences and dimension standards), GraphicOverrides (renovation override styles), Surfaces or ZoneCategories. Other names the Archicad API accepts work too."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "objectSetName"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "status": {
+                    "type": "string",
+                    "enum": [
+                        "Free",
+                        "Editable",
+                        "Locked",
+                        "NotAvailable",
+                        "NotExist"
+                    ],
+                    "description": "Free: nobody has reserved it. Editable: the current user has reserved it. Locked: another user has reserved it (see conflicts). NotAvailable: the Teamwork server is offline or not available. NotExist: there is no Teamwork connection, for example the project is not a Teamwork project. An unknown object set name is reported as an error, not as a status."
+                },
+                "conflicts": {
+                    "type": "array",
+                    "description": "The users who hold a reservation on the object set.",
+                    "items": {
+                        "$ref": "#/User"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "status"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ReserveHotlinkCacheManagement",
+                "version": "1.7.1",
+                "description": "Reserves the Hotlink and XRef management in Teamwork mode, which is needed before changing hotlink nodes.",
+                "inputScheme": null,
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResult": {
+            "$ref": "#/ExecutionResult"
+        },
+        "conflicts": {
+            "type": "array",
+            "description": "The user whose reservation prevented reserving the Hotlink and XRef management.",
+            "items": {
+                "$ref": "#/User"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResult"
+    ]
+}
+            },{
+                "name": "ReleaseHotlinkCacheManagement",
+                "version": "1.7.1",
+                "description": "Releases the Hotlink and XRef management in Teamwork mode.",
+                "inputScheme": null,
+                "outputScheme": {
+    "description": "The result of an execution.",
+    "oneOf": [
+        {
+            "type": "object",
+            "description": "The result of a successful execution.",
+            "properties": {
+                "success": {
+                    "type": "boolean",
+                    "description": "Always true for a successful execution.",
+                    "enum": [
+                        true
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "success"
+            ]
+        },
+        {
+            "type": "object",
+            "description": "The result of a failed execution.",
+            "properties": {
+                "error": {
+                    "type": "object",
+                    "description": "The details of an error.",
+                    "properties": {
+                        "code": {
+                            "type": "integer",
+                            "description": "The code of the error."
+                        },
+                        "message": {
+                            "type": "string",
+                            "description": "The error message."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "code",
+                        "message"
+                    ]
+                },
+                "success": {
+                    "type": "boolean",
+                    "description": "Always false for a failed execution.",
+                    "enum": [
+                        false
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "error",
+                "success"
+            ]
+        }
+    ]
+}
+            },{
+                "name": "GetTeamworkStatus",
+                "version": "1.7.3",
+                "description": "Returns whether the opened project is a Teamwork project and is online, the members of the shared project and who has reserved the Hotlink and XRef management. Works in a solo project too, then isShared and isOnline are false.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "isShared": {
+                    "type": "boolean",
+                    "description": "Whether the opened project is a Teamwork (BIMcloud) project."
+                },
+                "isOnline": {
+                    "type": "boolean",
+                    "description": "Whether there is a live connection to the Teamwork server. Always false for a project that is not shared."
+                },
+                "users": {
+                    "type": "array",
+                    "description": "The members of the shared project. Only present when the project is shared.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "userId": {
+                                "type": "number",
+                                "description": "The Teamwork user id."
+                            },
+                            "userName": {
+                                "type": "string",
+                                "description": "The login name of the user."
+                            },
+                            "fullName": {
+                                "type": "string",
+                                "description": "The full name of the user."
+                            },
+                            "isConnected": {
+                                "type": "boolean",
+                                "description": "Whether the user has joined the project."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "userId",
+                            "userName",
+                            "fullName",
+                            "isConnected"
+                        ]
+                    }
+                },
+                "hotlinkCacheManagementOwner": {
+                    "description": "The user who has reserved the Hotlink and XRef management. Only present when somebody has reserved it.",
+                    "$ref": "#/User"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "isShared",
+                "isOnline"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetTeamworkOwnersOfDatabases",
+                "version": "1.8.0",
+                "description": "Returns the Teamwork owner (user id and name) of each given database, e.g. of a layout or a view database. The user id is 0 when nobody owns the database.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "databases": {
+            "$ref": "#/Databases"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "databases"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "owners": {
+            "type": "array",
+            "description": "The Teamwork owner of each given database, in the order of the input. userId is 0 when nobody owns the database.",
+            "items": {
+                "oneOf": [
+                    {
+                        "$ref": "#/User"
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "owners"
+    ]
+}
+            },{
                 "name": "UploadLibrariesToBIMcloud",
                 "version": "1.8.0",
                 "description": "Uploads local library folders or container files (.lcf) to a folder of a BIMcloud or Teamwork server, as BIMcloud libraries. Returns a result per library. Available from Archicad 29.",
