@@ -3,11 +3,11 @@
 // criterion XML, and a combination is made or refilled from rule names. Archicad is called
 // directly, with no undoable step.
 #include "Commands/GraphicOverride/GraphicOverrideCommands.hpp"
+#include "Commands/Attribute/GraphicOverrides/RuleLookups.hpp"
 
 #include "ACAPI/APIGraphicalOverrides.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/FieldRanges.hpp"
-#include "GSRoot/HashTable.hpp"
 
 #include <limits>
 
@@ -118,24 +118,6 @@ GS::ObjectState CreateOrChangeRule (const RuleInput& input)
 	return answer;
 }
 
-// Rule guid → the name of the group that lists it; a rule listed by several groups takes the last.
-GS::HashTable<API_Guid, GS::UniString> GroupNamesOfRules ()
-{
-	GS::HashTable<API_Guid, GS::UniString> names;
-	GS::Array<API_Guid> groups;
-	if (ACAPI_GraphicalOverride_GetOverrideRuleGroupList (groups) != NoError)
-		return names;
-	for (const API_Guid& guid : groups) {
-		API_OverrideRuleGroup group { guid, {} };
-		GS::Array<API_Guid> rules;
-		if (ACAPI_GraphicalOverride_GetOverrideRuleGroup (group, &rules) != NoError)
-			continue;
-		for (const API_Guid& rule : rules)
-			names.Put (rule, group.name);
-	}
-	return names;
-}
-
 // The first combination of exactly this name that reads; none when the list does not read.
 GS::Optional<API_Guid> FindCombinationByName (const GS::UniString& name)
 {
@@ -165,7 +147,7 @@ GS::ObjectState GetGraphicalOverrideRulesCommand::Execute (const GS::ObjectState
 	GS::Array<API_Guid> rules;
 	if (const GSErrCode err = ACAPI_GraphicalOverride_GetOverrideRuleList (rules); err != NoError)
 		return CreateErrorResponse (err, "Failed to get the override rule list.");
-	const GS::HashTable<API_Guid, GS::UniString> groupNames = OverridesByName::GroupNamesOfRules ();
+	const GS::HashTable<API_Guid, GS::UniString> groupNames = GetRuleGroupNames ();
 	GS::ObjectState response;
 	const auto add = response.AddList<GS::ObjectState> ("rules");
 	for (const API_Guid& guid : rules) {

@@ -5,7 +5,6 @@
 #include "Commands/Attribute/GraphicOverrides/RuleJson.hpp"
 #include "Commands/Attribute/GraphicOverrides/RuleLookups.hpp"
 
-#include "GSRoot/HashTable.hpp"
 
 namespace {
 
@@ -16,25 +15,6 @@ struct NamedRuleGroup {
 	API_Guid      guid;
 	GS::UniString name;
 };
-
-// Every rule a readable group lists, with the name of the group; a rule that several groups list
-// keeps the last one's name.
-GS::HashTable<API_Guid, GS::UniString> GetRuleGroupNames ()
-{
-	GS::HashTable<API_Guid, GS::UniString> names;
-	GS::Array<API_Guid> groups;
-	if (ACAPI_GraphicalOverride_GetOverrideRuleGroupList (groups) != NoError)
-		return names;
-	for (const API_Guid& guid : groups) {
-		API_OverrideRuleGroup group { guid, {} };
-		GS::Array<API_Guid> rules;
-		if (ACAPI_GraphicalOverride_GetOverrideRuleGroup (group, &rules) != NoError)
-			continue;
-		for (const API_Guid& rule : rules)
-			names.Put (rule, group.name);
-	}
-	return names;
-}
 
 GS::ObjectState FindRuleByName (const GS::ObjectState& item, const GS::Array<NamedRuleGroup>& groups)
 {

@@ -5,6 +5,7 @@
 #include "Framework/ObjectItems.hpp"
 
 #include "ACAPI/APIGraphicalOverrides.hpp"
+#include "GSRoot/HashTable.hpp"
 
 // Whether the guid is a rule's: listed by the rule list, or (when the list misses it or fails) by a group.
 bool IsGraphicOverrideRule (const API_Guid& guid);
@@ -17,5 +18,8 @@ GSErrCode FindOrCreateRuleGroup (const GS::UniString& name, API_Guid& groupGuid)
 GS::Array<API_Guid> GetRuleGuidsFromArray (const ObjectItems& items);
 // A rule or group name as messages quote it: 'name'.
 GS::UniString QuotedName (const GS::UniString& name);
+// Every rule a readable group lists, with the name of the group; a rule that several groups list
+// keeps the last one's name. Empty when the group list does not read.
+GS::HashTable<API_Guid, GS::UniString> GetRuleGroupNames ();
 // {"graphicOverrideRuleId": {"guid"}} of each rule, in order.
 GS::Array<GS::ObjectState> CreateRuleIdItems (const GS::Array<API_Guid>& ruleGuids);
