@@ -18,6 +18,7 @@
 namespace ACAPI::DesignOptions {
 
 class DesignOptionManager;
+struct HandleMaker;
 
 class DesignOptionSet : public ObjectBase {
 public:
@@ -33,7 +34,7 @@ public:
 
 private:
 	friend class DesignOptionManager;
-	friend class DesignOption;
+	friend struct HandleMaker;
 	explicit DesignOptionSet (const GS::Guid& guid) : guid (guid) {}
 
 	GS::Guid guid;
@@ -55,6 +56,7 @@ public:
 
 private:
 	friend class DesignOptionManager;
+	friend struct HandleMaker;
 	explicit DesignOption (const GS::Guid& guid) : guid (guid) {}
 
 	GS::Guid guid;
@@ -72,6 +74,7 @@ public:
 
 private:
 	friend class DesignOptionManager;
+	friend struct HandleMaker;
 	explicit DesignOptionCombination (const GS::Guid& guid) : guid (guid) {}
 
 	GS::Guid guid;

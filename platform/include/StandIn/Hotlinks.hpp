@@ -1,9 +1,13 @@
 // The hotlink side of the stand-in that tests set up. The add-on never includes this.
 #pragma once
 
+#include "ACAPI/APIGuid.hpp"
 #include "GSRoot/UniString.hpp"
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace acstub {
 
@@ -14,5 +18,18 @@ inline constexpr const char* HotlinkManagementSet = "HotlinkManagement";
 // also one outside the named statuses) instead of looking at the file; none: look again. Every
 // override goes with a reset of the whole stand-in.
 void SetHotlinkSourceStatusOverride (const GS::UniString& path, std::optional<Int32> status);
+
+// What a hotlink node shows of its source's design options, set as a person does in the hotlink's
+// settings: mode 0 the main model only, 1 the given option of each named set (the other sets show
+// none), 2 the given combination. The node's instances show the chosen elements at once.
+// APIERR_BADID for no node of the guid, APIERR_BADNAME for a set, option or combination the source
+// lacks (or two options of one set), APIERR_BADPARS for another mode, APIERR_REFUSEDCMD while an
+// add-on command changes the model.
+struct HotlinkDesignOptionChoice {
+	std::string setName;
+	std::string optionName;
+};
+GSErrCode SetHotlinkDesignOptionFilter (const API_Guid& node, Int32 mode, const std::vector<HotlinkDesignOptionChoice>& activeOptions,
+										const std::string& activeCombination);
 
 }

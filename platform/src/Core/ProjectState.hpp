@@ -343,6 +343,34 @@ using MarkupDataPtr = std::shared_ptr<const MarkupData>;
 // changed in place. Null: an empty root.
 struct KeynoteData;
 using KeynoteDataPtr = std::shared_ptr<const KeynoteData>;
+// The design option sets, options, combinations, the default and which option each element is
+// in (the DesignOptions domain); replaced, never changed in place. Null: none.
+struct DesignOptionData;
+using DesignOptionDataPtr = std::shared_ptr<const DesignOptionData>;
+
+// What a hotlink source file holds of design options, by name only (the Hotlinks domain keeps it
+// per node; the DesignOptions domain reads it out of a project): its sets in order with their
+// options' names, its combinations' names, and the option of each source element.
+struct HotlinkDesignOptionSet {
+	std::string              name;
+	std::vector<std::string> options;
+};
+struct HotlinkDesignOptionContent {
+	std::vector<HotlinkDesignOptionSet> sets;
+	std::vector<std::string>            combinations;
+	// The active options of each combination, as {set name, option name}, in the combinations' order.
+	std::vector<std::vector<std::pair<std::string, std::string>>> combinationOptions;
+	// Source elements in an option: {set name, option name}; elements in no option are left out,
+	// those whose option was deleted have an empty set name.
+	std::unordered_map<API_Guid, std::pair<std::string, std::string>> elementOptions;
+};
+// What a hotlink node shows of them: 0 the main model only, 1 the chosen option of each set, 2 the
+// chosen combination's options.
+struct HotlinkDesignOptionFilter {
+	Int32                                        mode = 0;
+	std::vector<std::pair<std::string, std::string>> activeOptions;	// {set name, option name}, one per set at most
+	std::string                                  activeCombination;	// empty: none
+};
 
 // The numbers after a tool's automatic Element ID prefix ("W-") that the project's elements of its
 // type carry, with how many carry each: kept up to date by the element store once looked up, so
@@ -779,6 +807,7 @@ struct ProjectState {
 	RevisionDataPtr                revisions;		// the Revisions domain
 	MarkupDataPtr                  markups;			// the Markups domain
 	KeynoteDataPtr                 keynotes;		// the Keynotes domain
+	DesignOptionDataPtr            designOptions;	// the DesignOptions domain
 	std::vector<GS::UniString>     ifcExportTranslators;	// the names, in the IFC translator list order (the Files domain)
 	// The IFC data of elements beyond what follows from them (the ObjectAPI domain's IFC objects),
 	// and the elements by the GlobalId they were merged from, the index of mergedFrom.
@@ -963,6 +992,13 @@ bool ClassifiedElementsIndexAgrees (const ProjectState& project);
 const ElementIfcData* ElementIfcDataOf (const ProjectState& project, const API_Guid& element);
 void SetElementIfcData (ProjectState& project, const API_Guid& element, ElementIfcData data);
 void ForgetIfcDataOf (ProjectState& project, const API_Guid& element);
+
+// The DesignOptions domain: an element that is gone leaves its option; whether the guid names one
+// of the project's design option sets, options or combinations (objects that take reservations);
+// what the project holds of design options by name, as a hotlink node shows it.
+void ForgetDesignOptionOf (ProjectState& project, const API_Guid& element);
+bool IsDesignOptionObject (const ProjectState& project, const API_Guid& guid);
+HotlinkDesignOptionContent DesignOptionContentOf (const ProjectState& project);
 
 // After the project was put back (an undo): the windows of databases that are gone close (the
 // Stories domain keeps the windows).

@@ -1,40 +1,349 @@
-// ACAPI::DesignOptions over the DesignOptions domain's store.
+// ACAPI::DesignOptions over the DesignOptions domain's store. Every call that answers a result is
+// logged with the guid of its object and takes injected faults. Changes need an undoable step;
+// an object another Teamwork member holds is not editable and refuses every change.
 #include "ACAPI/DesignOptions.hpp"
 
+#include "DesignOptions/DesignOptionStore.hpp"
+#include "Elements/ElementAccess.hpp"
+#include "Elements/OpeningMarkers.hpp"
+#include "Hotlinks/HotlinkState.hpp"
 #include "ObjectAPI/ObjectAPIState.hpp"
+#include "Teamwork/ObjectReservations.hpp"
 
 #include "ACAPI/APIErrors.hpp"
+#include "StandIn/Teamwork.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <unordered_set>
 
 namespace ACAPI::DesignOptions {
 
+using namespace acstub::model;
 using acstub::objectapi::MakeError;
+using acstub::objectapi::ObjectCall;
 
 namespace {
 
-Error NotYet ()
+constexpr const char* Prefix = "ACAPI::DesignOptions::";
+
+std::string FunctionName (const char* name)
 {
-	return MakeError (APIERR_GENERAL, "Design options are not available.");
+	return std::string (Prefix) + name;
+}
+
+API_Guid ApiGuidOf (const GS::Guid& guid)
+{
+	return GSGuid2APIGuid (guid);
+}
+
+GS::Guid GsGuidOf (const API_Guid& guid)
+{
+	return APIGuid2GSGuid (guid);
+}
+
+std::string KeyOf (const GS::Guid& guid)
+{
+	return guid.ToUniString ().ToUTF8 ();
+}
+
+Error SetGone () { return MakeError (APIERR_BADID, "The design option set does not exist."); }
+Error OptionGone () { return MakeError (APIERR_BADID, "The design option does not exist."); }
+Error CombinationGone () { return MakeError (APIERR_BADID, "The design option combination does not exist."); }
+Error ElementGone () { return MakeError (APIERR_BADID, "No element has this guid."); }
+
+Error EmptyName (const char* kind)
+{
+	return MakeError (APIERR_BADNAME, (std::string ("The name of a ") + kind + " must not be empty.").c_str ());
+}
+
+// An object that another member of the Teamwork project holds cannot be changed here.
+std::optional<Error> NotEditable (const API_Guid& object, const char* kind)
+{
+	if (!IsHeldByAnotherMember (object))
+		return std::nullopt;
+	const short holder = ObjectHolder (object);
+	GS::UniString name = acstub::TeamworkMemberName (holder);
+	if (name.IsEmpty ())
+		name = GS::UniString ("member ") + GS::UniString (std::to_string (holder).c_str ());
+	const std::string text = std::string ("The ") + kind + " is reserved by " + name.ToUTF8 () + ".";
+	return MakeError (APIERR_NOACCESSRIGHT, text.c_str ());
+}
+
+std::optional<Error> CreationRefused ()
+{
+	if (!acstub::IsTeamworkProject ())
+		return std::nullopt;
+	if (!acstub::IsTeamworkOnline ())
+		return MakeError (APIERR_NOACCESSRIGHT, "The Teamwork project is offline: design options cannot be created until it is online again.");
+	if (!acstub::IsLockableObjectSetReserved ("DesignOptions"))
+		return MakeError (APIERR_NOACCESSRIGHT, "Reserve the Design Options of the Teamwork project to create design options.");
+	return std::nullopt;
+}
+
+// Runs read on the project as it is now, once the call was logged and not refused.
+template <typename T, typename Read>
+Result<T> Reading (const char* name, const std::string& key, Read&& read)
+{
+	if (std::optional<Error> refused = ObjectCall (FunctionName (name).c_str (), key))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return read (static_cast<const ProjectState&> (session.project));
+}
+
+// Runs change on the project's own design options, once the call may change the model.
+template <typename T, typename Change>
+Result<T> Changing (const char* name, const std::string& key, Change&& change)
+{
+	if (std::optional<Error> refused = ObjectCall (FunctionName (name).c_str (), key))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!acstub::objectapi::ModelChangesAllowed (session))
+		return MakeError (APIERR_NEEDSUNDOSCOPE);
+	return change (session.project);
+}
+
+template <typename Data>
+GS::UniString ReadName (const GS::Guid& guid, const Data* (*find) (const ProjectState&, const API_Guid&))
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const Data* data = find (session.project, ApiGuidOf (guid));
+	return data != nullptr ? data->name : GS::UniString ();
+}
+
+// What moves with an element into an option: the element, and what lives in it (its openings,
+// the parts of a curtain wall), but not the labels on it, which stay annotation.
+std::vector<API_Guid> ElementWithDependents (const ProjectState& project, const API_Guid& element)
+{
+	std::vector<API_Guid> moved { element };
+	std::unordered_set<API_Guid> seen { element };
+	for (size_t i = 0; i < moved.size (); ++i) {
+		auto found = project.inhabitants.find (moved[i]);
+		if (found == project.inhabitants.end ())
+			continue;
+		for (const API_Guid& inhabitant : found->second) {
+			const ElementData* data = FindElement (project, inhabitant);
+			if (data == nullptr || data->element.header.type.typeID == API_LabelID || IsOpeningMarker (*data) || !seen.insert (inhabitant).second)
+				continue;
+			moved.push_back (inhabitant);
+		}
+	}
+	return moved;
+}
+
+bool IsAnnotationOrView (API_ElemTypeID type)
+{
+	switch (type) {
+		case API_DimensionID:
+		case API_RadialDimensionID:
+		case API_LevelDimensionID:
+		case API_AngleDimensionID:
+		case API_TextID:
+		case API_LabelID:
+		case API_ChangeMarkerID:
+		case API_CutPlaneID:
+		case API_ElevationID:
+		case API_InteriorElevationID:
+		case API_DetailID:
+		case API_WorksheetID:
+		case API_CameraID:
+		case API_CamSetID:
+		case API_DrawingID:
+		case API_SectElemID:
+			return true;
+		default:
+			return false;
+	}
+}
+
+// Why the element cannot leave its option, or nothing when it can.
+std::optional<Error> MoveRefusal (const ProjectState& project, const API_Guid& guid)
+{
+	const ElementData* element = FindElement (project, guid);
+	if (element == nullptr || IsOpeningMarker (*element))
+		return ElementGone ();
+	const API_Elem_Head& head = element->element.header;
+	if (IsAnnotationOrView (head.type.typeID))
+		return MakeError (APIERR_BADELEMENTTYPE, "Annotation and view elements cannot be placed in design options.");
+	if (head.type.typeID == API_HotlinkID)
+		return MakeError (APIERR_BADELEMENTTYPE, "Hotlink instances cannot be placed in design options.");
+	if (!IsNullGuid (head.hotlinkGuid))
+		return MakeError (APIERR_BADELEMENTTYPE, "Elements of a hotlink cannot be placed in design options.");
+	if (!IsNullGuid (HostElementOf (*element)) && FindElement (project, HostElementOf (*element)) != nullptr)
+		return MakeError (APIERR_BADELEMENTTYPE, "The element belongs to the design option of the element it is placed in.");
+	if (acstub::IsTeamworkProject ()) {
+		const short holder = acstub::ElementHolder (guid);
+		if (holder != 0 && holder != acstub::CurrentTeamworkMember ())
+			return MakeError (APIERR_NOACCESSRIGHT, "Another member of the Teamwork project holds the element.");
+	}
+	return std::nullopt;
+}
+
+template <typename Object>
+std::vector<Object> Handles (const std::vector<API_Guid>& guids, Object (*make) (const API_Guid&))
+{
+	std::vector<Object> handles;
+	handles.reserve (guids.size ());
+	for (const API_Guid& guid : guids)
+		handles.push_back (make (guid));
+	return handles;
 }
 
 }
 
-GSErrCode DesignOptionSet::CheckAlive () const { return APIERR_BADID; }
-GS::UniString DesignOptionSet::GetName () const { return {}; }
-Result<void> DesignOptionSet::IsEditable () const { return NotYet (); }
-Result<void> DesignOptionSet::SetName (const GS::UniString&) const { return NotYet (); }
+// Handles are made only here and in the manager.
+struct HandleMaker {
+	static DesignOptionSet         Set (const API_Guid& guid) { return DesignOptionSet (GsGuidOf (guid)); }
+	static DesignOption            Option (const API_Guid& guid) { return DesignOption (GsGuidOf (guid)); }
+	static DesignOptionCombination Combination (const API_Guid& guid) { return DesignOptionCombination (GsGuidOf (guid)); }
+};
 
-GSErrCode DesignOption::CheckAlive () const { return APIERR_BADID; }
-GS::UniString DesignOption::GetName () const { return {}; }
-GS::UniString DesignOption::GetId () const { return {}; }
-GS::UniString DesignOption::GetOwnerSetName () const { return {}; }
-Result<void> DesignOption::IsEditable () const { return NotYet (); }
-Result<void> DesignOption::SetName (const GS::UniString&) const { return NotYet (); }
-Result<void> DesignOption::SetId (const GS::UniString&) const { return NotYet (); }
+// ---- DesignOptionSet -------------------------------------------------------------------------
 
-GSErrCode DesignOptionCombination::CheckAlive () const { return APIERR_BADID; }
-GS::UniString DesignOptionCombination::GetName () const { return {}; }
-Result<void> DesignOptionCombination::IsEditable () const { return NotYet (); }
-Result<void> DesignOptionCombination::SetName (const GS::UniString&) const { return NotYet (); }
+GSErrCode DesignOptionSet::CheckAlive () const
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return FindDesignOptionSet (session.project, ApiGuidOf (guid)) != nullptr ? NoError : APIERR_BADID;
+}
+
+GS::UniString DesignOptionSet::GetName () const { return ReadName (guid, FindDesignOptionSet); }
+
+Result<void> DesignOptionSet::IsEditable () const
+{
+	return Reading<void> ("DesignOptionSet::IsEditable", KeyOf (guid), [&] (const ProjectState& project) -> Result<void> {
+		if (FindDesignOptionSet (project, ApiGuidOf (guid)) == nullptr)
+			return SetGone ();
+		if (std::optional<Error> refused = NotEditable (ApiGuidOf (guid), "design option set"))
+			return *refused;
+		return Ok ();
+	});
+}
+
+Result<void> DesignOptionSet::SetName (const GS::UniString& name) const
+{
+	return Changing<void> ("DesignOptionSet::SetName", KeyOf (guid), [&] (ProjectState& project) -> Result<void> {
+		const API_Guid set = ApiGuidOf (guid);
+		if (FindDesignOptionSet (project, set) == nullptr)
+			return SetGone ();
+		if (std::optional<Error> refused = NotEditable (set, "design option set"))
+			return *refused;
+		if (name.IsEmpty ())
+			return EmptyName ("design option set");
+		EditDesignOptions (project).sets.at (set).name = name;
+		return Ok ();
+	});
+}
+
+// ---- DesignOption ----------------------------------------------------------------------------
+
+GSErrCode DesignOption::CheckAlive () const
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return FindDesignOption (session.project, ApiGuidOf (guid)) != nullptr ? NoError : APIERR_BADID;
+}
+
+GS::UniString DesignOption::GetName () const { return ReadName (guid, FindDesignOption); }
+
+GS::UniString DesignOption::GetId () const
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const DesignOptionEntry* option = FindDesignOption (session.project, ApiGuidOf (guid));
+	return option != nullptr ? option->id : GS::UniString ();
+}
+
+GS::UniString DesignOption::GetOwnerSetName () const
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const DesignOptionEntry* option = FindDesignOption (session.project, ApiGuidOf (guid));
+	const DesignOptionSetData* set = option != nullptr ? FindDesignOptionSet (session.project, option->set) : nullptr;
+	return set != nullptr ? set->name : GS::UniString ();
+}
+
+Result<void> DesignOption::IsEditable () const
+{
+	return Reading<void> ("DesignOption::IsEditable", KeyOf (guid), [&] (const ProjectState& project) -> Result<void> {
+		if (FindDesignOption (project, ApiGuidOf (guid)) == nullptr)
+			return OptionGone ();
+		if (std::optional<Error> refused = NotEditable (ApiGuidOf (guid), "design option"))
+			return *refused;
+		return Ok ();
+	});
+}
+
+namespace {
+
+Result<void> SetOptionText (const char* name, const GS::Guid& guid, GS::UniString DesignOptionEntry::* field, const GS::UniString& value)
+{
+	return Changing<void> (name, KeyOf (guid), [&] (ProjectState& project) -> Result<void> {
+		const API_Guid option = ApiGuidOf (guid);
+		if (FindDesignOption (project, option) == nullptr)
+			return OptionGone ();
+		if (std::optional<Error> refused = NotEditable (option, "design option"))
+			return *refused;
+		if (field == &DesignOptionEntry::name && value.IsEmpty ())
+			return EmptyName ("design option");
+		EditDesignOptions (project).options.at (option).*field = value;
+		return Ok ();
+	});
+}
+
+}
+
+Result<void> DesignOption::SetName (const GS::UniString& name) const
+{
+	return SetOptionText ("DesignOption::SetName", guid, &DesignOptionEntry::name, name);
+}
+
+Result<void> DesignOption::SetId (const GS::UniString& id) const
+{
+	return SetOptionText ("DesignOption::SetId", guid, &DesignOptionEntry::id, id);
+}
+
+// ---- DesignOptionCombination -----------------------------------------------------------------
+
+GSErrCode DesignOptionCombination::CheckAlive () const
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return FindDesignOptionCombination (session.project, ApiGuidOf (guid)) != nullptr ? NoError : APIERR_BADID;
+}
+
+GS::UniString DesignOptionCombination::GetName () const { return ReadName (guid, FindDesignOptionCombination); }
+
+Result<void> DesignOptionCombination::IsEditable () const
+{
+	return Reading<void> ("DesignOptionCombination::IsEditable", KeyOf (guid), [&] (const ProjectState& project) -> Result<void> {
+		if (FindDesignOptionCombination (project, ApiGuidOf (guid)) == nullptr)
+			return CombinationGone ();
+		if (std::optional<Error> refused = NotEditable (ApiGuidOf (guid), "design option combination"))
+			return *refused;
+		return Ok ();
+	});
+}
+
+Result<void> DesignOptionCombination::SetName (const GS::UniString& name) const
+{
+	return Changing<void> ("DesignOptionCombination::SetName", KeyOf (guid), [&] (ProjectState& project) -> Result<void> {
+		const API_Guid combination = ApiGuidOf (guid);
+		if (FindDesignOptionCombination (project, combination) == nullptr)
+			return CombinationGone ();
+		if (std::optional<Error> refused = NotEditable (combination, "design option combination"))
+			return *refused;
+		if (name.IsEmpty ())
+			return EmptyName ("design option combination");
+		EditDesignOptions (project).combinations.at (combination).name = name;
+		return Ok ();
+	});
+}
+
+// ---- HotlinkDesignOptionTable ----------------------------------------------------------------
 
 HotlinkDesignOptionTable::HotlinkDesignOptionTable (const GS::Guid& nodeGuid, HotlinkDesignOptionFilterMode filterMode, std::vector<Set> sets,
 													std::vector<GS::UniString> combinations, std::optional<GS::UniString> activeCombination)
@@ -50,6 +359,7 @@ std::vector<GS::UniString> HotlinkDesignOptionTable::GetSetsNames () const
 	return names;
 }
 
+// Names may repeat: the first set of the name answers, as the table lists it.
 std::vector<GS::UniString> HotlinkDesignOptionTable::GetOptionsNamesOfSet (const GS::UniString& setName) const
 {
 	for (const Set& set : sets)
@@ -69,34 +379,445 @@ std::optional<GS::UniString> HotlinkDesignOptionTable::GetActiveOptionInSet (con
 std::vector<GS::UniString> HotlinkDesignOptionTable::GetCombinationsNames () const { return combinations; }
 std::optional<GS::UniString> HotlinkDesignOptionTable::GetActiveCombination () const { return activeCombination; }
 
-Result<DesignOptionManager> DesignOptionManager::Create (const API_Token&) { return NotYet (); }
-Result<std::vector<DesignOptionSet>> DesignOptionManager::GetDesignOptionSets () const { return NotYet (); }
-Result<std::vector<DesignOption>> DesignOptionManager::GetDesignOptionsOfSet (const DesignOptionSet&) const { return NotYet (); }
-Result<std::vector<DesignOption>> DesignOptionManager::GetAllDesignOptions () const { return NotYet (); }
-Result<std::vector<DesignOptionCombination>> DesignOptionManager::GetDesignOptionCombinations () const { return NotYet (); }
-Result<std::vector<DesignOption>> DesignOptionManager::GetActiveDesignOptionsOfCombination (const DesignOptionCombination&) const { return NotYet (); }
-Result<std::vector<GS::Guid>> DesignOptionManager::GetElementsOfDesignOption (const DesignOption&) const { return NotYet (); }
-Result<DesignOptionStatus> DesignOptionManager::GetDesignOptionStatusOf (const GS::Guid&) const { return NotYet (); }
-Result<void> DesignOptionManager::CanBeMovedToOtherDesignOption (const GS::Guid&) const { return NotYet (); }
-Result<void> DesignOptionManager::RelinkElementToDesignOption (const GS::Guid&, const std::optional<DesignOption>&) const { return NotYet (); }
-Result<GS::Guid> DesignOptionManager::GetTWID () const { return NotYet (); }
-Result<DesignOptionSet> DesignOptionManager::CreateDesignOptionSet (const std::optional<DesignOptionSet>&, const GS::UniString&) const { return NotYet (); }
-Result<DesignOption> DesignOptionManager::CreateDesignOption (const DesignOptionSet&, const std::optional<DesignOption>&, const GS::UniString&, const GS::UniString&) const { return NotYet (); }
-Result<DesignOptionCombination> DesignOptionManager::CreateDesignOptionCombination (const GS::UniString&) const { return NotYet (); }
-Result<DesignOptionCombination> DesignOptionManager::DuplicateDesignOptionCombination (const DesignOptionCombination&) const { return NotYet (); }
-Result<void> DesignOptionManager::SetActiveOptionsInCombination (const DesignOptionCombination&, const std::vector<DesignOption>&) const { return NotYet (); }
-Result<void> DesignOptionManager::ActivateDesignOptionInCombination (const DesignOptionCombination&, const DesignOption&) const { return NotYet (); }
-Result<void> DesignOptionManager::DeactivateDesignOptionInCombination (const DesignOptionCombination&, const DesignOption&) const { return NotYet (); }
-Result<void> DesignOptionManager::MoveDesignOptionToOtherSet (const DesignOption&, const DesignOptionSet&) const { return NotYet (); }
-Result<void> DesignOptionManager::MoveDesignOptionSet (const DesignOptionSet&, const std::optional<DesignOptionSet>&) const { return NotYet (); }
-Result<void> DesignOptionManager::MoveDesignOptionWithinSet (const DesignOption&, const std::optional<DesignOption>&) const { return NotYet (); }
-Result<void> DesignOptionManager::SetDesignOptionAsDefault (const std::optional<DesignOption>&) const { return NotYet (); }
-Result<std::optional<DesignOption>> DesignOptionManager::GetDefaultDesignOption () const { return NotYet (); }
-Result<void> DesignOptionManager::DeleteDesignOption (const DesignOption&) const { return NotYet (); }
-Result<void> DesignOptionManager::DeleteDesignOptionSet (const DesignOptionSet&) const { return NotYet (); }
-Result<void> DesignOptionManager::DeleteDesignOptionCombination (const DesignOptionCombination&) const { return NotYet (); }
-Result<HotlinkDesignOptionTable> DesignOptionManager::GetHotlinkDesignOptionTable (const API_HotlinkNode&) const { return NotYet (); }
+// ---- DesignOptionManager ---------------------------------------------------------------------
 
-Result<void> DesignOptionsManipulationRightsChecker::CheckCreationRights () { return NotYet (); }
+Result<DesignOptionManager> DesignOptionManager::Create (const API_Token& token)
+{
+	if (std::optional<Error> refused = ObjectCall (FunctionName ("DesignOptionManager::Create").c_str ()))
+		return *refused;
+	if (!acstub::objectapi::IsValidToken (token))
+		return MakeError (APIERR_BADPARS, "The token is not an add-on's.");
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!session.projectOpen)
+		return MakeError (APIERR_NOPLAN);
+	return DesignOptionManager ();
+}
+
+Result<std::vector<DesignOptionSet>> DesignOptionManager::GetDesignOptionSets () const
+{
+	return Reading<std::vector<DesignOptionSet>> ("DesignOptionManager::GetDesignOptionSets", {}, [] (const ProjectState& project) -> Result<std::vector<DesignOptionSet>> {
+		return Handles (DesignOptionsOf (project).setOrder, &HandleMaker::Set);
+	});
+}
+
+Result<std::vector<DesignOption>> DesignOptionManager::GetDesignOptionsOfSet (const DesignOptionSet& set) const
+{
+	return Reading<std::vector<DesignOption>> ("DesignOptionManager::GetDesignOptionsOfSet", KeyOf (set.GetGuid ()), [&] (const ProjectState& project) -> Result<std::vector<DesignOption>> {
+		const DesignOptionSetData* data = FindDesignOptionSet (project, ApiGuidOf (set.GetGuid ()));
+		if (data == nullptr)
+			return SetGone ();
+		return Handles (data->options, &HandleMaker::Option);
+	});
+}
+
+Result<std::vector<DesignOption>> DesignOptionManager::GetAllDesignOptions () const
+{
+	return Reading<std::vector<DesignOption>> ("DesignOptionManager::GetAllDesignOptions", {}, [] (const ProjectState& project) -> Result<std::vector<DesignOption>> {
+		std::vector<DesignOption> all;
+		const DesignOptionData& data = DesignOptionsOf (project);
+		for (const API_Guid& set : data.setOrder)
+			for (const API_Guid& option : data.sets.at (set).options)
+				all.push_back (HandleMaker::Option (option));
+		return all;
+	});
+}
+
+Result<std::vector<DesignOptionCombination>> DesignOptionManager::GetDesignOptionCombinations () const
+{
+	return Reading<std::vector<DesignOptionCombination>> ("DesignOptionManager::GetDesignOptionCombinations", {}, [] (const ProjectState& project) -> Result<std::vector<DesignOptionCombination>> {
+		return Handles (DesignOptionsOf (project).combinationOrder, &HandleMaker::Combination);
+	});
+}
+
+Result<std::vector<DesignOption>> DesignOptionManager::GetActiveDesignOptionsOfCombination (const DesignOptionCombination& combination) const
+{
+	return Reading<std::vector<DesignOption>> ("DesignOptionManager::GetActiveDesignOptionsOfCombination", KeyOf (combination.GetGuid ()), [&] (const ProjectState& project) -> Result<std::vector<DesignOption>> {
+		const DesignOptionCombinationData* data = FindDesignOptionCombination (project, ApiGuidOf (combination.GetGuid ()));
+		if (data == nullptr)
+			return CombinationGone ();
+		return Handles (data->activeOptions, &HandleMaker::Option);
+	});
+}
+
+Result<std::vector<GS::Guid>> DesignOptionManager::GetElementsOfDesignOption (const DesignOption& option) const
+{
+	return Reading<std::vector<GS::Guid>> ("DesignOptionManager::GetElementsOfDesignOption", KeyOf (option.GetGuid ()), [&] (const ProjectState& project) -> Result<std::vector<GS::Guid>> {
+		const DesignOptionEntry* data = FindDesignOption (project, ApiGuidOf (option.GetGuid ()));
+		if (data == nullptr)
+			return OptionGone ();
+		std::vector<GS::Guid> elements;
+		for (const API_Guid& element : data->elements)
+			elements.push_back (GsGuidOf (element));
+		return elements;
+	});
+}
+
+Result<DesignOptionStatus> DesignOptionManager::GetDesignOptionStatusOf (const GS::Guid& elementGuid) const
+{
+	return Reading<DesignOptionStatus> ("DesignOptionManager::GetDesignOptionStatusOf", KeyOf (elementGuid), [&] (const ProjectState& project) -> Result<DesignOptionStatus> {
+		const API_Guid element = ApiGuidOf (elementGuid);
+		const ElementData* data = FindElement (project, element);
+		if (data == nullptr || IsOpeningMarker (*data))
+			return ElementGone ();
+		const DesignOptionData& options = DesignOptionsOf (project);
+		auto link = options.elementOptions.find (element);
+		if (link == options.elementOptions.end ())
+			return DesignOptionStatus (MainModelDesignOption ());
+		if (!options.options.contains (link->second))
+			return DesignOptionStatus (MissingDesignOption ());
+		return DesignOptionStatus (HandleMaker::Option (link->second));
+	});
+}
+
+Result<void> DesignOptionManager::CanBeMovedToOtherDesignOption (const GS::Guid& elementGuid) const
+{
+	return Reading<void> ("DesignOptionManager::CanBeMovedToOtherDesignOption", KeyOf (elementGuid), [&] (const ProjectState& project) -> Result<void> {
+		if (std::optional<Error> refused = MoveRefusal (project, ApiGuidOf (elementGuid)))
+			return *refused;
+		return Ok ();
+	});
+}
+
+Result<void> DesignOptionManager::RelinkElementToDesignOption (const GS::Guid& elementGuid, const std::optional<DesignOption>& option) const
+{
+	return Changing<void> ("DesignOptionManager::RelinkElementToDesignOption", KeyOf (elementGuid), [&] (ProjectState& project) -> Result<void> {
+		const API_Guid element = ApiGuidOf (elementGuid);
+		if (std::optional<Error> refused = MoveRefusal (project, element))
+			return *refused;
+		API_Guid target = APINULLGuid;
+		if (option.has_value ()) {
+			target = ApiGuidOf (option->GetGuid ());
+			if (FindDesignOption (project, target) == nullptr)
+				return OptionGone ();
+			if (std::optional<Error> refused = NotEditable (target, "design option"))
+				return *refused;
+		}
+		const DesignOptionData& current = DesignOptionsOf (project);
+		if (auto link = current.elementOptions.find (element); link != current.elementOptions.end () && current.options.contains (link->second))
+			if (std::optional<Error> refused = NotEditable (link->second, "design option"))
+				return *refused;
+		DesignOptionData& data = EditDesignOptions (project);
+		for (const API_Guid& moved : ElementWithDependents (project, element))
+			LinkElementToDesignOption (data, moved, target);
+		return Ok ();
+	});
+}
+
+Result<GS::Guid> DesignOptionManager::GetTWID () const
+{
+	return Reading<GS::Guid> ("DesignOptionManager::GetTWID", {}, [] (const ProjectState&) -> Result<GS::Guid> {
+		if (!acstub::IsTeamworkProject ())
+			return MakeError (APIERR_GENERAL, "The project is not a Teamwork project.");
+		// Fixed for the shared project: made from its location, the same on every call and client.
+		const std::string location = "designOptions:" + acstub::TeamworkProjectLocationText ().ToUTF8 ();
+		UInt64 first = 1469598103934665603ull, second = 1099511628211ull;
+		for (unsigned char c : location) {
+			first = (first ^ c) * 1099511628211ull;
+			second = (second ^ c) * 14029467366897019727ull + 1;
+		}
+		char text[40];
+		std::snprintf (text, sizeof (text), "%08X-%04X-4%03X-8%03X-%012llX", static_cast<unsigned> (first >> 32), static_cast<unsigned> ((first >> 16) & 0xFFFF),
+					   static_cast<unsigned> (first & 0xFFF), static_cast<unsigned> (second >> 52), static_cast<unsigned long long> (second & 0xFFFFFFFFFFFFull));
+		return GS::Guid (text);
+	});
+}
+
+Result<DesignOptionSet> DesignOptionManager::CreateDesignOptionSet (const std::optional<DesignOptionSet>& after, const GS::UniString& name) const
+{
+	return Changing<DesignOptionSet> ("DesignOptionManager::CreateDesignOptionSet", name.ToUTF8 (), [&] (ProjectState& project) -> Result<DesignOptionSet> {
+		if (std::optional<Error> refused = CreationRefused ())
+			return *refused;
+		const API_Guid anchor = after.has_value () ? ApiGuidOf (after->GetGuid ()) : APINULLGuid;
+		if (after.has_value () && FindDesignOptionSet (project, anchor) == nullptr)
+			return SetGone ();
+		if (name.IsEmpty ())
+			return EmptyName ("design option set");
+		return HandleMaker::Set (AddDesignOptionSet (EditDesignOptions (project), anchor, name).guid);
+	});
+}
+
+Result<DesignOption> DesignOptionManager::CreateDesignOption (const DesignOptionSet& set, const std::optional<DesignOption>& after,
+															  const GS::UniString& name, const GS::UniString& id) const
+{
+	return Changing<DesignOption> ("DesignOptionManager::CreateDesignOption", KeyOf (set.GetGuid ()), [&] (ProjectState& project) -> Result<DesignOption> {
+		if (std::optional<Error> refused = CreationRefused ())
+			return *refused;
+		const API_Guid setGuid = ApiGuidOf (set.GetGuid ());
+		if (FindDesignOptionSet (project, setGuid) == nullptr)
+			return SetGone ();
+		if (std::optional<Error> refused = NotEditable (setGuid, "design option set"))
+			return *refused;
+		const API_Guid anchor = after.has_value () ? ApiGuidOf (after->GetGuid ()) : APINULLGuid;
+		if (after.has_value ()) {
+			const DesignOptionEntry* previous = FindDesignOption (project, anchor);
+			if (previous == nullptr)
+				return OptionGone ();
+			if (previous->set != setGuid)
+				return MakeError (APIERR_BADPARS, "The design option to put the new one after is in another set.");
+		}
+		if (name.IsEmpty ())
+			return EmptyName ("design option");
+		return HandleMaker::Option (AddDesignOption (EditDesignOptions (project), setGuid, anchor, name, id).guid);
+	});
+}
+
+Result<DesignOptionCombination> DesignOptionManager::CreateDesignOptionCombination (const GS::UniString& name) const
+{
+	return Changing<DesignOptionCombination> ("DesignOptionManager::CreateDesignOptionCombination", name.ToUTF8 (), [&] (ProjectState& project) -> Result<DesignOptionCombination> {
+		if (std::optional<Error> refused = CreationRefused ())
+			return *refused;
+		if (name.IsEmpty ())
+			return EmptyName ("design option combination");
+		return HandleMaker::Combination (AddDesignOptionCombination (EditDesignOptions (project), APINULLGuid, name).guid);
+	});
+}
+
+Result<DesignOptionCombination> DesignOptionManager::DuplicateDesignOptionCombination (const DesignOptionCombination& combination) const
+{
+	return Changing<DesignOptionCombination> ("DesignOptionManager::DuplicateDesignOptionCombination", KeyOf (combination.GetGuid ()), [&] (ProjectState& project) -> Result<DesignOptionCombination> {
+		if (std::optional<Error> refused = CreationRefused ())
+			return *refused;
+		const API_Guid original = ApiGuidOf (combination.GetGuid ());
+		const DesignOptionCombinationData* data = FindDesignOptionCombination (project, original);
+		if (data == nullptr)
+			return CombinationGone ();
+		const DesignOptionCombinationData copy = *data;
+		DesignOptionData& edited = EditDesignOptions (project);
+		DesignOptionCombinationData& made = AddDesignOptionCombination (edited, original, copy.name);
+		made.activeOptions = copy.activeOptions;
+		return HandleMaker::Combination (made.guid);
+	});
+}
+
+namespace {
+
+// The combination may change: it exists and no other member holds it.
+std::optional<Error> CombinationRefusal (const ProjectState& project, const API_Guid& combination)
+{
+	if (FindDesignOptionCombination (project, combination) == nullptr)
+		return CombinationGone ();
+	return NotEditable (combination, "design option combination");
+}
+
+}
+
+Result<void> DesignOptionManager::SetActiveOptionsInCombination (const DesignOptionCombination& combination, const std::vector<DesignOption>& options) const
+{
+	return Changing<void> ("DesignOptionManager::SetActiveOptionsInCombination", KeyOf (combination.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
+		const API_Guid combinationGuid = ApiGuidOf (combination.GetGuid ());
+		if (std::optional<Error> refused = CombinationRefusal (project, combinationGuid))
+			return *refused;
+		std::vector<API_Guid> active;
+		std::unordered_set<API_Guid> sets;
+		for (const DesignOption& option : options) {
+			const API_Guid guid = ApiGuidOf (option.GetGuid ());
+			const DesignOptionEntry* entry = FindDesignOption (project, guid);
+			if (entry == nullptr)
+				return OptionGone ();
+			if (std::find (active.begin (), active.end (), guid) != active.end ())
+				continue;
+			if (!sets.insert (entry->set).second)
+				return MakeError (APIERR_BADPARS, "Only one design option of a set can be active in a combination.");
+			active.push_back (guid);
+		}
+		EditDesignOptions (project).combinations.at (combinationGuid).activeOptions = std::move (active);
+		return Ok ();
+	});
+}
+
+Result<void> DesignOptionManager::ActivateDesignOptionInCombination (const DesignOptionCombination& combination, const DesignOption& option) const
+{
+	return Changing<void> ("DesignOptionManager::ActivateDesignOptionInCombination", KeyOf (combination.GetGuid ()) + " " + KeyOf (option.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
+		const API_Guid combinationGuid = ApiGuidOf (combination.GetGuid ());
+		if (std::optional<Error> refused = CombinationRefusal (project, combinationGuid))
+			return *refused;
+		const API_Guid optionGuid = ApiGuidOf (option.GetGuid ());
+		if (FindDesignOption (project, optionGuid) == nullptr)
+			return OptionGone ();
+		DesignOptionData& data = EditDesignOptions (project);
+		ActivateDesignOption (data, data.combinations.at (combinationGuid), optionGuid);
+		return Ok ();
+	});
+}
+
+Result<void> DesignOptionManager::DeactivateDesignOptionInCombination (const DesignOptionCombination& combination, const DesignOption& option) const
+{
+	return Changing<void> ("DesignOptionManager::DeactivateDesignOptionInCombination", KeyOf (combination.GetGuid ()) + " " + KeyOf (option.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
+		const API_Guid combinationGuid = ApiGuidOf (combination.GetGuid ());
+		if (std::optional<Error> refused = CombinationRefusal (project, combinationGuid))
+			return *refused;
+		const API_Guid optionGuid = ApiGuidOf (option.GetGuid ());
+		if (FindDesignOption (project, optionGuid) == nullptr)
+			return OptionGone ();
+		const std::vector<API_Guid>& active = FindDesignOptionCombination (project, combinationGuid)->activeOptions;
+		if (std::find (active.begin (), active.end (), optionGuid) != active.end ())
+			std::erase (EditDesignOptions (project).combinations.at (combinationGuid).activeOptions, optionGuid);
+		return Ok ();
+	});
+}
+
+Result<void> DesignOptionManager::MoveDesignOptionToOtherSet (const DesignOption& option, const DesignOptionSet& set) const
+{
+	return Changing<void> ("DesignOptionManager::MoveDesignOptionToOtherSet", KeyOf (option.GetGuid ()) + " " + KeyOf (set.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
+		const API_Guid optionGuid = ApiGuidOf (option.GetGuid ());
+		const API_Guid setGuid = ApiGuidOf (set.GetGuid ());
+		const DesignOptionEntry* entry = FindDesignOption (project, optionGuid);
+		if (entry == nullptr)
+			return OptionGone ();
+		if (FindDesignOptionSet (project, setGuid) == nullptr)
+			return SetGone ();
+		for (const auto& [guid, kind] : { std::pair (optionGuid, "design option"), std::pair (entry->set, "design option set"), std::pair (setGuid, "design option set") })
+			if (std::optional<Error> refused = NotEditable (guid, kind))
+				return *refused;
+		if (entry->set != setGuid)
+			MoveDesignOptionIntoSet (EditDesignOptions (project), optionGuid, setGuid);
+		return Ok ();
+	});
+}
+
+Result<void> DesignOptionManager::MoveDesignOptionSet (const DesignOptionSet& set, const std::optional<DesignOptionSet>& before) const
+{
+	return Changing<void> ("DesignOptionManager::MoveDesignOptionSet", KeyOf (set.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
+		const API_Guid setGuid = ApiGuidOf (set.GetGuid ());
+		if (FindDesignOptionSet (project, setGuid) == nullptr)
+			return SetGone ();
+		const API_Guid anchor = before.has_value () ? ApiGuidOf (before->GetGuid ()) : APINULLGuid;
+		if (before.has_value () && FindDesignOptionSet (project, anchor) == nullptr)
+			return SetGone ();
+		if (std::optional<Error> refused = NotEditable (setGuid, "design option set"))
+			return *refused;
+		MoveInList (EditDesignOptions (project).setOrder, setGuid, anchor);
+		return Ok ();
+	});
+}
+
+Result<void> DesignOptionManager::MoveDesignOptionWithinSet (const DesignOption& option, const std::optional<DesignOption>& before) const
+{
+	return Changing<void> ("DesignOptionManager::MoveDesignOptionWithinSet", KeyOf (option.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
+		const API_Guid optionGuid = ApiGuidOf (option.GetGuid ());
+		const DesignOptionEntry* entry = FindDesignOption (project, optionGuid);
+		if (entry == nullptr)
+			return OptionGone ();
+		const API_Guid anchor = before.has_value () ? ApiGuidOf (before->GetGuid ()) : APINULLGuid;
+		if (before.has_value ()) {
+			const DesignOptionEntry* anchorEntry = FindDesignOption (project, anchor);
+			if (anchorEntry == nullptr)
+				return OptionGone ();
+			if (anchorEntry->set != entry->set)
+				return MakeError (APIERR_BADPARS, "The design option to put it before is in another set.");
+		}
+		if (std::optional<Error> refused = NotEditable (entry->set, "design option set"))
+			return *refused;
+		const API_Guid set = entry->set;
+		MoveInList (EditDesignOptions (project).sets.at (set).options, optionGuid, anchor);
+		return Ok ();
+	});
+}
+
+Result<void> DesignOptionManager::SetDesignOptionAsDefault (const std::optional<DesignOption>& option) const
+{
+	return Changing<void> ("DesignOptionManager::SetDesignOptionAsDefault", option.has_value () ? KeyOf (option->GetGuid ()) : std::string (), [&] (ProjectState& project) -> Result<void> {
+		const API_Guid optionGuid = option.has_value () ? ApiGuidOf (option->GetGuid ()) : APINULLGuid;
+		if (option.has_value () && FindDesignOption (project, optionGuid) == nullptr)
+			return OptionGone ();
+		if (DesignOptionsOf (project).defaultOption != optionGuid)
+			EditDesignOptions (project).defaultOption = optionGuid;
+		return Ok ();
+	});
+}
+
+Result<std::optional<DesignOption>> DesignOptionManager::GetDefaultDesignOption () const
+{
+	return Reading<std::optional<DesignOption>> ("DesignOptionManager::GetDefaultDesignOption", {}, [] (const ProjectState& project) -> Result<std::optional<DesignOption>> {
+		const API_Guid option = DesignOptionsOf (project).defaultOption;
+		if (IsNullGuid (option))
+			return std::optional<DesignOption> ();
+		return std::optional<DesignOption> (HandleMaker::Option (option));
+	});
+}
+
+Result<void> DesignOptionManager::DeleteDesignOption (const DesignOption& option) const
+{
+	return Changing<void> ("DesignOptionManager::DeleteDesignOption", KeyOf (option.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
+		const API_Guid optionGuid = ApiGuidOf (option.GetGuid ());
+		const DesignOptionEntry* entry = FindDesignOption (project, optionGuid);
+		if (entry == nullptr)
+			return OptionGone ();
+		for (const auto& [guid, kind] : { std::pair (optionGuid, "design option"), std::pair (entry->set, "design option set") })
+			if (std::optional<Error> refused = NotEditable (guid, kind))
+				return *refused;
+		RemoveDesignOption (EditDesignOptions (project), optionGuid);
+		return Ok ();
+	});
+}
+
+Result<void> DesignOptionManager::DeleteDesignOptionSet (const DesignOptionSet& set) const
+{
+	return Changing<void> ("DesignOptionManager::DeleteDesignOptionSet", KeyOf (set.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
+		const API_Guid setGuid = ApiGuidOf (set.GetGuid ());
+		const DesignOptionSetData* data = FindDesignOptionSet (project, setGuid);
+		if (data == nullptr)
+			return SetGone ();
+		if (std::optional<Error> refused = NotEditable (setGuid, "design option set"))
+			return *refused;
+		for (const API_Guid& option : data->options)
+			if (std::optional<Error> refused = NotEditable (option, "design option"))
+				return *refused;
+		RemoveDesignOptionSet (EditDesignOptions (project), setGuid);
+		return Ok ();
+	});
+}
+
+Result<void> DesignOptionManager::DeleteDesignOptionCombination (const DesignOptionCombination& combination) const
+{
+	return Changing<void> ("DesignOptionManager::DeleteDesignOptionCombination", KeyOf (combination.GetGuid ()), [&] (ProjectState& project) -> Result<void> {
+		const API_Guid combinationGuid = ApiGuidOf (combination.GetGuid ());
+		if (std::optional<Error> refused = CombinationRefusal (project, combinationGuid))
+			return *refused;
+		RemoveDesignOptionCombination (EditDesignOptions (project), combinationGuid);
+		return Ok ();
+	});
+}
+
+Result<HotlinkDesignOptionTable> DesignOptionManager::GetHotlinkDesignOptionTable (const API_HotlinkNode& node) const
+{
+	return Reading<HotlinkDesignOptionTable> ("DesignOptionManager::GetHotlinkDesignOptionTable", GuidText (node.guid), [&] (const ProjectState& project) -> Result<HotlinkDesignOptionTable> {
+		const HotlinkNodeData* data = FindHotlinkNode (project, node.guid);
+		if (data == nullptr)
+			return MakeError (APIERR_BADID, "No hotlink node has this guid.");
+		const HotlinkDesignOptionContent& content = data->designOptions;
+		const HotlinkDesignOptionFilter& filter = data->designOptionFilter;
+		const auto uni = [] (const std::string& text) { return GS::UniString (text.c_str (), CC_UTF8); };
+		std::vector<HotlinkDesignOptionTable::Set> sets;
+		for (const HotlinkDesignOptionSet& set : content.sets) {
+			HotlinkDesignOptionTable::Set named { uni (set.name), {}, std::nullopt };
+			for (const std::string& option : set.options)
+				named.options.push_back (uni (option));
+			for (const auto& [setName, optionName] : filter.activeOptions)
+				if (setName == set.name)
+					named.activeOption = uni (optionName);
+			sets.push_back (std::move (named));
+		}
+		std::vector<GS::UniString> combinations;
+		for (const std::string& combination : content.combinations)
+			combinations.push_back (uni (combination));
+		std::optional<GS::UniString> activeCombination;
+		if (!filter.activeCombination.empty ())
+			activeCombination = uni (filter.activeCombination);
+		const auto mode = filter.mode == 1 ? HotlinkDesignOptionFilterMode::FilterByOptions
+										   : filter.mode == 2 ? HotlinkDesignOptionFilterMode::FilterByCombination : HotlinkDesignOptionFilterMode::MainModelOnly;
+		return HotlinkDesignOptionTable (GsGuidOf (data->guid), mode, std::move (sets), std::move (combinations), std::move (activeCombination));
+	});
+}
+
+Result<void> DesignOptionsManipulationRightsChecker::CheckCreationRights ()
+{
+	if (std::optional<Error> refused = ObjectCall (FunctionName ("DesignOptionsManipulationRightsChecker::CheckCreationRights").c_str ()))
+		return *refused;
+	if (std::optional<Error> refused = CreationRefused ())
+		return *refused;
+	return Ok ();
+}
 
 }

@@ -328,6 +328,7 @@ void EraseElement (ProjectState& project, const API_Guid& guid)
 	project.elementUserData.erase (guid);
 	project.drawingSourceBoxes.erase (guid);
 	ForgetIfcDataOf (project, guid);
+	ForgetDesignOptionOf (project, guid);
 	// A window's or door's marker goes with it.
 	if (const ElementData* kept = FindElement (project, marker); kept != nullptr && IsOpeningMarker (*kept)) {
 		project.elements.erase (marker);

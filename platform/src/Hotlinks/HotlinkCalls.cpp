@@ -382,6 +382,7 @@ GSErrCode ACAPI_Hotlink_CreateHotlinkNode (API_HotlinkNode* node)
 	created.location = path;
 	created.storyInfo = source.storyInfo;
 	created.content = std::move (source.content);
+	created.designOptions = std::move (source.designOptions);
 	HotlinkData& data = EditHotlinks (session.project);
 	data.nodes.push_back (created);
 	HlAddNestedNodes (data, nestedSource, APINULLGuid, created.guid);
@@ -441,6 +442,8 @@ GSErrCode ACAPI_Hotlink_UpdateHotlinkCache (const API_Guid* nodeGuid, API_Hotlin
 		HotlinkNodeData& stored = *EditHotlinks (session.project).nodes.Find (*nodeGuid);
 		stored.content = std::move (source.content);
 		stored.storyInfo = source.storyInfo;
+		stored.designOptions = std::move (source.designOptions);
+		KeepDesignOptionFilterWithin (stored.designOptionFilter, stored.designOptions);
 		for (const API_Guid& instance : HlInstancesOf (session.project, *nodeGuid)) {
 			SettleHotlinkProxies (session, instance);
 			QueueEvent (session, APINotifyElement_Change, FindElement (session.project, instance)->element.header);
@@ -542,4 +545,47 @@ GSErrCode ACAPI_Hotlink_GetContainingHotlinkGuid (const API_Guid* elementGuid, A
 GSErrCode ACAPI_Hotlink_GetHotLinkOwner (const API_Guid* elementGuid, API_Guid* ownerGuid)
 {
 	return HlOwnerOf ("ACAPI_Hotlink_GetHotLinkOwner", elementGuid, ownerGuid);
+}
+
+namespace acstub {
+
+GSErrCode SetHotlinkDesignOptionFilter (const API_Guid& nodeGuid, Int32 mode, const std::vector<HotlinkDesignOptionChoice>& activeOptions,
+										const std::string& activeCombination)
+{
+	if (mode < 0 || mode > 2)
+		return APIERR_BADPARS;
+	{
+		Session& session = TheSession ();
+		Lock lock (session.mutex);
+		if (InUndoScope (session))
+			return APIERR_REFUSEDCMD;
+		const HotlinkNodeData* node = FindHotlinkNode (session.project, nodeGuid);
+		if (node == nullptr)
+			return APIERR_BADID;
+		const HotlinkDesignOptionContent& content = node->designOptions;
+		HotlinkDesignOptionFilter filter;
+		filter.mode = mode;
+		for (const HotlinkDesignOptionChoice& choice : activeOptions) {
+			auto set = std::find_if (content.sets.begin (), content.sets.end (), [&] (const HotlinkDesignOptionSet& named) { return named.name == choice.setName; });
+			if (set == content.sets.end () || std::find (set->options.begin (), set->options.end (), choice.optionName) == set->options.end ())
+				return APIERR_BADNAME;
+			if (std::any_of (filter.activeOptions.begin (), filter.activeOptions.end (), [&] (const auto& pair) { return pair.first == choice.setName; }))
+				return APIERR_BADNAME;
+			filter.activeOptions.emplace_back (choice.setName, choice.optionName);
+		}
+		if (!activeCombination.empty ()) {
+			if (std::find (content.combinations.begin (), content.combinations.end (), activeCombination) == content.combinations.end ())
+				return APIERR_BADNAME;
+			filter.activeCombination = activeCombination;
+		}
+		EditHotlinks (session.project).nodes.Find (nodeGuid)->designOptionFilter = std::move (filter);
+		for (const API_Guid& instance : HlInstancesOf (session.project, nodeGuid)) {
+			SettleHotlinkProxies (session, instance);
+			QueueEvent (session, APINotifyElement_Change, FindElement (session.project, instance)->element.header);
+		}
+	}
+	DeliverPendingEvents ();
+	return NoError;
+}
+
 }

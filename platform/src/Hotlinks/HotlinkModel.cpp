@@ -75,6 +75,8 @@ void SaveHotlinks (const ProjectState& project, short, Json& file)
 		for (const ElementPtr& element : node.content)
 			content.push_back (ElementFileValue (*element));
 		item["content"] = std::move (content);
+		if (HasHotlinkDesignOptions (node))
+			item["designOptions"] = HotlinkDesignOptionsJson (node);
 		nodes.push_back (std::move (item));
 	}
 	Json proxies = Json::array ();
@@ -113,6 +115,8 @@ void LoadHotlinks (const Json& file, ProjectState& project, short&)
 		ForEachListed (item, "content", [&] (const Json& element, const std::string& elementWhere) {
 			node.content.push_back (std::make_shared<const ElementData> (ElementFromFileValue (element, at + "." + elementWhere)));
 		});
+		if (item.contains ("designOptions"))
+			ReadHotlinkDesignOptions (item["designOptions"], at + ".designOptions", node);
 		data->nodes.push_back (std::move (node));
 	});
 	ForEachListed (hotlinks, "proxies", [&] (const Json& item, const std::string& where) {
@@ -221,6 +225,7 @@ HotlinkSource ReadHotlinkSource (const GS::UniString& path, short refFloorInd)
 		if (const API_Guid marker = MarkerGuidOf (*element); !IsNullGuid (marker) && FindElement (project, marker) != nullptr)
 			source.content.push_back (project.elements.at (marker));
 	}
+	source.designOptions = DesignOptionContentOf (project);
 	if (!project.stories.empty ()) {
 		source.storyInfo.firstStory = project.stories.front ().index;
 		source.storyInfo.lastStory = project.stories.back ().index;
@@ -252,7 +257,8 @@ void SettleHotlinkProxies (Session& session, const API_Guid& instanceGuid)
 	std::vector<ElementPtr> shown;
 	if (node != nullptr)
 		for (const ElementPtr& element : node->content)
-			if (node->storyRange == APIHotlink_AllStories || element->element.header.floorInd == node->refFloorInd)
+			if ((node->storyRange == APIHotlink_AllStories || element->element.header.floorInd == node->refFloorInd) &&
+				HotlinkShowsSourceElement (*node, element->element.header.guid))
 				shown.push_back (element);
 
 	std::vector<std::pair<API_Guid, API_Guid>> renamed;	// source, proxy

@@ -2,6 +2,7 @@
 // of proxy elements to the source elements they were made from. Internal to acplatform.
 #pragma once
 
+#include "Core/FileValues.hpp"
 #include "Core/ProjectState.hpp"
 
 #include "ACAPI/APIHotlinks.hpp"
@@ -22,6 +23,8 @@ struct HotlinkNodeData {
 	API_Guid                  parent {};		// null: nested right under the type's root
 	API_HotlinkStoryInfo      storyInfo {};
 	std::vector<ElementPtr>   content;		// the source's floor plan elements, in its creation order
+	HotlinkDesignOptionContent designOptions;	// the source's, by name
+	HotlinkDesignOptionFilter  designOptionFilter;	// what the node shows of them
 };
 
 // A proxy element of a placed instance, and the source element it shows.
@@ -50,6 +53,7 @@ struct HotlinkSource {
 	API_HotlinkSourceStatus status = APIHotlinkSourceStatus_Missing;
 	std::vector<ElementPtr> content;
 	API_HotlinkStoryInfo    storyInfo {};
+	HotlinkDesignOptionContent designOptions;
 	std::string             problem;
 };
 HotlinkSource ReadHotlinkSource (const GS::UniString& path, short refFloorInd);
@@ -58,6 +62,15 @@ API_HotlinkSourceStatus HotlinkSourceStatusOf (const GS::UniString& path);
 // Lays out the proxies of the instance anew from its node's content and its placement, keeping
 // the guid of every proxy whose source element is still there; proxies of gone sources go.
 void SettleHotlinkProxies (Session& session, const API_Guid& instance);
+
+// The node's design option table in the project file; its filter loses names the content lacks.
+bool HasHotlinkDesignOptions (const HotlinkNodeData& node);
+Json HotlinkDesignOptionsJson (const HotlinkNodeData& node);
+void ReadHotlinkDesignOptions (const Json& json, const std::string& where, HotlinkNodeData& node);
+void KeepDesignOptionFilterWithin (HotlinkDesignOptionFilter& filter, const HotlinkDesignOptionContent& content);
+// Whether the node shows the source element: elements of the main model always, those of an
+// option only when its filter chooses that option.
+bool HotlinkShowsSourceElement (const HotlinkNodeData& node, const API_Guid& source);
 
 // Changes the hotlink data of the project, through a copy where the data is shared (with undo
 // steps or an editing mode): in place where the project alone holds it.

@@ -129,7 +129,7 @@ Json SetReservation (const Json& parameters)
 	}
 	const API_Guid object = APIGuidFromString (ReadString (ReadObject (parameters, "objectId"), "guid").c_str ());
 	if (const GSErrCode err = acstub::SetObjectReservation (object, member, reserved))
-		throw RequestError { err, err == APIERR_BADID ? "No add-on object of the add-on and no navigator item has this objectId." : "A client-only object or an unknown member." };
+		throw RequestError { err, err == APIERR_BADID ? "No add-on object of the add-on, navigator item or design option object has this objectId." : "A client-only object or an unknown member." };
 	return Json::object ();
 }
 

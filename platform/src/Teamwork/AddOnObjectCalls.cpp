@@ -567,7 +567,7 @@ GSErrCode SetObjectReservation (const API_Guid& object, short memberId, bool res
 		Session& session = TheSession ();
 		Lock lock (session.mutex);
 		const AddOnObjectData* found = FindOwnObject (session.project, object);
-		if (found == nullptr && !session.project.navigator.Contains (object))
+		if (found == nullptr && !session.project.navigator.Contains (object) && !IsDesignOptionObject (session.project, object))
 			return APIERR_BADID;
 		if (found != nullptr && found->kind == AddOnObjectKind::ClientOnly)
 			return APIERR_BADPARS;

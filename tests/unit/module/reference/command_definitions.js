@@ -31415,7 +31415,456 @@ var gCommands = [{
             }]
         },{
             "name": "Design Options Commands",
-            "commands": []
+            "commands": [{
+                "name": "GetDesignOptions",
+                "version": "1.2.9",
+                "description": "Retrieves information about existing design options. Available from Archicad 29.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "designOptions": {
+                    "type": "array",
+                    "description": "The design options of the project.",
+                    "items": {
+                        "$ref": "#/DesignOptionDetails"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "designOptions"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetDesignOptionSets",
+                "version": "1.2.9",
+                "description": "Retrieves information about existing design option sets, and in Teamwork projects the Teamwork identifier of the design options. Available from Archicad 29.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "designOptionSets": {
+                    "type": "array",
+                    "description": "The design option sets of the project.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "designOptionSetId": {
+                                "$ref": "#/GuidId",
+                                "description": "The guid identifier of the design option set."
+                            },
+                            "name": {
+                                "type": "string",
+                                "description": "The name of the design option set."
+                            },
+                            "isEditable": {
+                                "type": "boolean",
+                                "description": "Whether the design option set can be renamed, deleted or changed now (for example it is not reserved by someone else in Teamwork)."
+                            },
+                            "notEditableError": {
+                                "$ref": "#/Error",
+                                "description": "The reason why the design option set is not editable. Only present when isEditable is false."
+                            },
+                            "designOptions": {
+                                "type": "array",
+                                "description": "The list of design options in the set.",
+                                "items": {
+                                    "$ref": "#/DesignOptionIdArrayItem"
+                                }
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "designOptionSetId",
+                            "name",
+                            "designOptions"
+                        ]
+                    }
+                },
+                "teamworkId": {
+                    "$ref": "#/GuidId",
+                    "description": "The Teamwork identifier of the project's design options. Present only in Teamwork projects."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "designOptionSets"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetDesignOptionCombinations",
+                "version": "1.2.9",
+                "description": "Retrieves information about existing design option combinations.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "designOptionCombinations": {
+                    "type": "array",
+                    "description": "The design option combinations of the project.",
+                    "items": {
+                        "$ref": "#/DesignOptionCombinationDetails"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "designOptionCombinations"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetElementsOfDesignOptions",
+                "version": "1.5.1",
+                "description": "Retrieves the elements associated with the given design options. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "designOptions": {
+            "type": "array",
+            "description": "The design options whose elements are listed.",
+            "items": {
+                "$ref": "#/DesignOptionIdArrayItem"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "designOptions"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elementsOfDesignOptions": {
+                    "type": "array",
+                    "description": "The elements of each given design option, in the order of the input, or an error.",
+                    "items": {
+                        "$ref": "#/ElementsOfDesignOptionOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elementsOfDesignOptions"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetDesignOptionForElements",
+                "version": "1.5.1",
+                "description": "Retrieves the design option association for the specified elements. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "designOptionForElements": {
+                    "type": "array",
+                    "description": "The design option association of each given element, in the order of the input.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "elementId": {
+                                "$ref": "#/ElementId"
+                            },
+                            "type": {
+                                "$ref": "#/DesignOptionLinkType"
+                            },
+                            "designOption": {
+                                "$ref": "#/DesignOptionDetails",
+                                "description": "The design option of the element. Only present when type is LinkedToDesignOption."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "elementId",
+                            "type"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "designOptionForElements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "MoveElementsToDesignOptions",
+                "version": "1.5.1",
+                "description": "Moves the given elements into the given design options. An element given with the null guid as its design option moves back to the main model. All moves form one undoable step. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementDesignOptionPairs": {
+            "type": "array",
+            "description": "The elements with the design option each is moved into.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "designOptionId": {
+                        "$ref": "#/DesignOptionId",
+                        "description": "The identifier of the design option to move the element into. Use NULLGuid to remove the element from any design option and move it to the main model."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "designOptionId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementDesignOptionPairs"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CanMoveElementsToDesignOptions",
+                "version": "1.8.0",
+                "description": "Checks whether the given elements can be moved to another design option or to the main model, with the reason when they cannot. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "canMoveElements": {
+                    "type": "array",
+                    "description": "The result for each given element, in the order of the input.",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "elementId": {
+                                "$ref": "#/ElementId"
+                            },
+                            "canMove": {
+                                "type": "boolean",
+                                "description": "Whether the element can be moved to another design option or to the main model."
+                            },
+                            "error": {
+                                "$ref": "#/Error",
+                                "description": "The reason why the element cannot be moved. Only present when canMove is false."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "elementId",
+                            "canMove"
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "canMoveElements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetHotlinkDesignOptionTableDetails",
+                "version": "1.8.0",
+                "description": "Reads the design option table of hotlink nodes: the design option sets, options and combinations of the hotlinked source file, and which of them the node shows. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "hotlinkNodes": {
+            "type": "array",
+            "description": "The hotlink nodes, from GetHotlinks or CreateHotlinkNodes.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "hotlinkNodeId": {
+                        "$ref": "#/HotlinkNodeId"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "hotlinkNodeId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "hotlinkNodes"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "hotlinkDesignOptionTables": {
+                    "type": "array",
+                    "description": "One item per requested node, in order: the design options of the hotlinked source file and which of them the node shows, or an error.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "nodeGuid": {
+                                        "$ref": "#/GuidId",
+                                        "description": "The node guid the design option table belongs to."
+                                    },
+                                    "filterMode": {
+                                        "type": "string",
+                                        "description": "What the node shows: only the main model of the source, the active option of each set, or the active combination.",
+                                        "enum": [
+                                            "MainModelOnly",
+                                            "FilterByOptions",
+                                            "FilterByCombination"
+                                        ]
+                                    },
+                                    "sets": {
+                                        "type": "array",
+                                        "description": "The design option sets of the source file.",
+                                        "items": {
+                                            "type": "object",
+                                            "properties": {
+                                                "name": {
+                                                    "type": "string",
+                                                    "description": "The name of the set."
+                                                },
+                                                "options": {
+                                                    "type": "array",
+                                                    "description": "The names of the design options in the set.",
+                                                    "items": {
+                                                        "type": "string"
+                                                    }
+                                                },
+                                                "activeOption": {
+                                                    "type": "string",
+                                                    "description": "The name of the option the node shows from this set. Left out when none is active."
+                                                }
+                                            },
+                                            "additionalProperties": false,
+                                            "required": [
+                                                "name",
+                                                "options"
+                                            ]
+                                        }
+                                    },
+                                    "combinations": {
+                                        "type": "array",
+                                        "description": "The names of the design option combinations of the source file.",
+                                        "items": {
+                                            "type": "string"
+                                        }
+                                    },
+                                    "activeCombination": {
+                                        "type": "string",
+                                        "description": "The name of the combination the node shows. Left out when none is active."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "nodeGuid",
+                                    "filterMode",
+                                    "sets",
+                                    "combinations"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "hotlinkDesignOptionTables"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            }]
         },{
             "name": "Keynote Commands",
             "commands": [{

@@ -10784,6 +10784,221 @@ var gSchemaDefinitions = {
             "Info",
             "Unknown"
         ]
+    },
+    "DesignOptionIdArrayItem": {
+        "type": "object",
+        "description": "A design option identifier in a list.",
+        "properties": {
+            "designOptionId": {
+                "$ref": "#/DesignOptionId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "designOptionId"
+        ]
+    },
+    "DesignOptionSetIdArrayItem": {
+        "type": "object",
+        "description": "A design option set identifier in a list.",
+        "properties": {
+            "designOptionSetId": {
+                "$ref": "#/DesignOptionSetId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "designOptionSetId"
+        ]
+    },
+    "DesignOptionCombinationIdArrayItem": {
+        "type": "object",
+        "description": "A design option combination identifier in a list.",
+        "properties": {
+            "designOptionCombinationId": {
+                "$ref": "#/DesignOptionCombinationId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "designOptionCombinationId"
+        ]
+    },
+    "DesignOptionDetails": {
+        "type": "object",
+        "description": "A design option with its name, string id and the name of its set.",
+        "properties": {
+            "designOptionId": {
+                "$ref": "#/DesignOptionId"
+            },
+            "name": {
+                "type": "string",
+                "description": "The name of the design option."
+            },
+            "id": {
+                "type": "string",
+                "description": "The string id of the design option, a text identifier beside its name."
+            },
+            "ownerSetName": {
+                "type": "string",
+                "description": "The name of the design option set that holds the design option."
+            },
+            "isEditable": {
+                "type": "boolean",
+                "description": "Whether the object can be renamed, deleted or changed now (for example it is not reserved by someone else in Teamwork)."
+            },
+            "notEditableError": {
+                "$ref": "#/Error"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "designOptionId",
+            "name",
+            "id",
+            "ownerSetName"
+        ]
+    },
+    "DesignOptionCombinationDetails": {
+        "type": "object",
+        "description": "A design option combination with its name and its active design options.",
+        "properties": {
+            "designOptionCombinationId": {
+                "$ref": "#/DesignOptionCombinationId"
+            },
+            "name": {
+                "type": "string",
+                "description": "The name of the design option combination."
+            },
+            "isEditable": {
+                "type": "boolean",
+                "description": "Whether the object can be renamed, deleted or changed now (for example it is not reserved by someone else in Teamwork)."
+            },
+            "notEditableError": {
+                "$ref": "#/Error"
+            },
+            "activeDesignOptions": {
+                "type": "array",
+                "description": "The design options active in the combination.",
+                "items": {
+                    "$ref": "#/DesignOptionIdArrayItem"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "designOptionCombinationId",
+            "name",
+            "isEditable",
+            "activeDesignOptions"
+        ]
+    },
+    "DesignOptionLinkType": {
+        "type": "string",
+        "description": "How an element is linked to design options.",
+        "enum": [
+            "NotExistingElement",
+            "MissingDesignOption",
+            "NotLinkedToAnyDesignOption",
+            "LinkedToDesignOption"
+        ]
+    },
+    "DesignOptionData": {
+        "type": "object",
+        "description": "The data of a new design option.",
+        "properties": {
+            "name": {
+                "type": "string",
+                "description": "The name of the new design option."
+            },
+            "id": {
+                "type": "string",
+                "description": "The string id of the new design option."
+            },
+            "ownerSetName": {
+                "type": "string",
+                "description": "The name of the existing design option set that receives the new design option."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "name",
+            "id",
+            "ownerSetName"
+        ]
+    },
+    "DesignOptionCombinationData": {
+        "type": "object",
+        "description": "The data of a new design option combination.",
+        "properties": {
+            "name": {
+                "type": "string",
+                "description": "The name of the new design option combination."
+            },
+            "activeDesignOptions": {
+                "type": "array",
+                "description": "The design options that are to be active in the new combination.",
+                "items": {
+                    "$ref": "#/DesignOptionIdArrayItem"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "name",
+            "activeDesignOptions"
+        ]
+    },
+    "DesignOptionIdsOrErrors": {
+        "type": "array",
+        "description": "One design option identifier or error per input item, in the order of the input.",
+        "items": {
+            "oneOf": [
+                {
+                    "$ref": "#/DesignOptionIdArrayItem"
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "DesignOptionCombinationIdsOrErrors": {
+        "type": "array",
+        "description": "One design option combination identifier or error per input item, in the order of the input.",
+        "items": {
+            "oneOf": [
+                {
+                    "$ref": "#/DesignOptionCombinationIdArrayItem"
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "ElementsOfDesignOptionOrError": {
+        "description": "The elements of a design option, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "designOptionId": {
+                        "$ref": "#/DesignOptionId"
+                    },
+                    "elements": {
+                        "$ref": "#/Elements"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "designOptionId",
+                    "elements"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
     }
-}
-;
+};
