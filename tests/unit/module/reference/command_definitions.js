@@ -31634,6 +31634,287 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "CreateDesignOptionSets",
+                "version": "1.5.1",
+                "description": "Creates new design option sets with the given names. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "designOptionSets": {
+            "type": "array",
+            "description": "The names of the new design option sets.",
+            "items": {
+                "type": "string"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "designOptionSets"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateDesignOptions",
+                "version": "1.5.1",
+                "description": "Creates new design options with the given parameters. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "designOptions": {
+            "type": "array",
+            "description": "The data of the new design options.",
+            "items": {
+                "$ref": "#/DesignOptionData"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "designOptions"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "designOptionIdsOrErrors": {
+                    "$ref": "#/DesignOptionIdsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "designOptionIdsOrErrors"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateDesignOptionCombinations",
+                "version": "1.5.1",
+                "description": "Creates new design option combinations with the given parameters. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "designOptionCombinations": {
+            "type": "array",
+            "description": "The data of the new design option combinations.",
+            "items": {
+                "$ref": "#/DesignOptionCombinationData"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "designOptionCombinations"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "designOptionCombinationIdsOrErrors": {
+                    "$ref": "#/DesignOptionCombinationIdsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "designOptionCombinationIdsOrErrors"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetActiveDesignOptionsInCombinations",
+                "version": "1.5.1",
+                "description": "Sets active design options in the given combinations. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "activeDesignOptionsInCombinations": {
+            "type": "array",
+            "description": "The combinations, each with the complete list of its active design options.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "designOptionCombinationId": {
+                        "$ref": "#/DesignOptionCombinationId"
+                    },
+                    "activeDesignOptions": {
+                        "type": "array",
+                        "description": "The list of active design options in the combination.",
+                        "items": {
+                            "$ref": "#/DesignOptionIdArrayItem"
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "designOptionCombinationId",
+                    "activeDesignOptions"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "activeDesignOptionsInCombinations"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ActivateDesignOptionsInCombinations",
+                "version": "1.8.0",
+                "description": "Activates one design option in each of the given combinations, without listing all active design options of the combination. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "designOptionsToActivate": {
+            "type": "array",
+            "description": "The design options to activate, each in the given combination.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "designOptionCombinationId": {
+                        "$ref": "#/DesignOptionCombinationId"
+                    },
+                    "designOptionId": {
+                        "$ref": "#/DesignOptionId"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "designOptionCombinationId",
+                    "designOptionId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "designOptionsToActivate"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeactivateDesignOptionsInCombinations",
+                "version": "1.7.3",
+                "description": "Turns off the given design options in the given combinations, leaving their other options as they are. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "deactivatedDesignOptionsInCombinations": {
+            "type": "array",
+            "description": "The combinations, each with the design options to turn off in it.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "designOptionCombinationId": {
+                        "$ref": "#/DesignOptionCombinationId"
+                    },
+                    "designOptions": {
+                        "type": "array",
+                        "description": "The design options to turn off in the combination. The other options of the combination are left as they are.",
+                        "items": {
+                            "$ref": "#/DesignOptionIdArrayItem"
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "designOptionCombinationId",
+                    "designOptions"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "deactivatedDesignOptionsInCombinations"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "MoveElementsToDesignOptions",
                 "version": "1.5.1",
                 "description": "Moves the given elements into the given design options. An element given with the null guid as its design option moves back to the main model. All moves form one undoable step. Available from Archicad 29.",
@@ -31687,266 +31968,28 @@ var gCommands = [{
     ]
 }
             },{
-                "name": "MoveDesignOptionsToAnotherSet",
-                "version": "1.5.1",
-                "description": "Moves the given design options to another sets. Available from Archicad 29.",
+                "name": "RenameDesignOptions",
+                "version": "1.7.2",
+                "description": "Changes the name and/or the string id of the given design options. Available from Archicad 29.",
                 "inputScheme": {
     "type": "object",
     "properties": {
-        "designOptionAndSetPairs": {
+        "designOptions": {
             "type": "array",
-            "description": "The design options to move, each with the name of its target set.",
+            "description": "The design options to rename, each with the new name and/or id. At least one of them must be given.",
             "items": {
                 "type": "object",
                 "properties": {
                     "designOptionId": {
-                        "$ref": "#/DesignOptionId",
-                        "description": "The identifier of the design option to move."
+                        "$ref": "#/DesignOptionId"
                     },
-                    "setName": {
+                    "name": {
                         "type": "string",
-                        "description": "The name of the design option set to move the design option into. When several sets have this name, the first of them is the target."
-                    }
-                },
-                "additionalProperties": false,
-                "required": [
-                    "designOptionId",
-                    "setName"
-                ]
-            }
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "designOptionAndSetPairs"
-    ]
-},
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "executionResults": {
-                    "$ref": "#/ExecutionResults"
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "executionResults"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        }
-    ]
-}
-            },{
-                "name": "DeleteDesignOptions",
-                "version": "1.7.2",
-                "description": "Deletes the given design options. Available from Archicad 29.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "designOptions": {
-            "type": "array",
-            "description": "The design options to delete.",
-            "items": {
-                "$ref": "#/DesignOptionIdArrayItem"
-            }
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "designOptions"
-    ]
-},
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "executionResults": {
-                    "$ref": "#/ExecutionResults"
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "executionResults"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        }
-    ]
-}
-            },{
-                "name": "DeleteDesignOptionSets",
-                "version": "1.7.2",
-                "description": "Deletes the given design option sets. Available from Archicad 29.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "designOptionSets": {
-            "type": "array",
-            "description": "The design option sets to delete.",
-            "items": {
-                "$ref": "#/DesignOptionSetIdArrayItem"
-            }
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "designOptionSets"
-    ]
-},
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "executionResults": {
-                    "$ref": "#/ExecutionResults"
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "executionResults"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        }
-    ]
-}
-            },{
-                "name": "DeleteDesignOptionCombinations",
-                "version": "1.7.2",
-                "description": "Deletes the given design option combinations. Available from Archicad 29.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "designOptionCombinations": {
-            "type": "array",
-            "description": "The design option combinations to delete.",
-            "items": {
-                "$ref": "#/DesignOptionCombinationIdArrayItem"
-            }
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "designOptionCombinations"
-    ]
-},
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "executionResults": {
-                    "$ref": "#/ExecutionResults"
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "executionResults"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        }
-    ]
-}
-            },{
-                "name": "SetDefaultDesignOption",
-                "version": "1.8.0",
-                "description": "Sets the given design option as the default, or the Main Model when no design option is given. Available from Archicad 29.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "designOptionId": {
-            "$ref": "#/DesignOptionId",
-            "description": "The design option to set as the default. When it is not given, the Main Model becomes the default."
-        }
-    },
-    "additionalProperties": false
-},
-                "outputScheme": {
-    "$ref": "#/ExecutionResult"
-}
-            },{
-                "name": "ReorderDesignOptionSets",
-                "version": "1.8.0",
-                "description": "Moves the given design option sets before another set or to the end of the list. Available from Archicad 29.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "designOptionSets": {
-            "type": "array",
-            "description": "The design option sets to move, in the order the moves are done.",
-            "items": {
-                "type": "object",
-                "properties": {
-                    "designOptionSetId": {
-                        "$ref": "#/DesignOptionSetId",
-                        "description": "The design option set to move."
+                        "description": "The new name of the design option. The name is kept when it is not given."
                     },
-                    "beforeDesignOptionSetId": {
-                        "$ref": "#/DesignOptionSetId",
-                        "description": "The design option set to move it before. When it is not given, the set is moved to the end."
-                    }
-                },
-                "additionalProperties": false,
-                "required": [
-                    "designOptionSetId"
-                ]
-            }
-        }
-    },
-    "additionalProperties": false,
-    "required": [
-        "designOptionSets"
-    ]
-},
-                "outputScheme": {
-    "oneOf": [
-        {
-            "type": "object",
-            "properties": {
-                "executionResults": {
-                    "$ref": "#/ExecutionResults"
-                }
-            },
-            "additionalProperties": false,
-            "required": [
-                "executionResults"
-            ]
-        },
-        {
-            "$ref": "#/ErrorItem"
-        }
-    ]
-}
-            },{
-                "name": "ReorderDesignOptionsInSet",
-                "version": "1.8.0",
-                "description": "Moves the given design options before another design option of the same set or to the end of their set. Available from Archicad 29.",
-                "inputScheme": {
-    "type": "object",
-    "properties": {
-        "designOptions": {
-            "type": "array",
-            "description": "The design options to move, in the order the moves are done.",
-            "items": {
-                "type": "object",
-                "properties": {
-                    "designOptionId": {
-                        "$ref": "#/DesignOptionId",
-                        "description": "The design option to move within its set."
-                    },
-                    "beforeDesignOptionId": {
-                        "$ref": "#/DesignOptionId",
-                        "description": "The design option of the same set to move it before. When it is not given, the design option is moved to the end of its set."
+                    "id": {
+                        "type": "string",
+                        "description": "The new string id of the design option. The id is kept when it is not given."
                     }
                 },
                 "additionalProperties": false,
@@ -31959,6 +32002,112 @@ var gCommands = [{
     "additionalProperties": false,
     "required": [
         "designOptions"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "RenameDesignOptionSets",
+                "version": "1.7.2",
+                "description": "Changes the name of the given design option sets. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "designOptionSets": {
+            "type": "array",
+            "description": "The design option sets to rename, each with the new name.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "designOptionSetId": {
+                        "$ref": "#/DesignOptionSetId"
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The new name of the design option set."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "designOptionSetId",
+                    "name"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "designOptionSets"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "RenameDesignOptionCombinations",
+                "version": "1.7.2",
+                "description": "Changes the name of the given design option combinations. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "designOptionCombinations": {
+            "type": "array",
+            "description": "The design option combinations to rename, each with the new name.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "designOptionCombinationId": {
+                        "$ref": "#/DesignOptionCombinationId"
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The new name of the design option combination."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "designOptionCombinationId",
+                    "name"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "designOptionCombinations"
     ]
 },
                 "outputScheme": {
@@ -32030,6 +32179,46 @@ var gCommands = [{
             "additionalProperties": false,
             "required": [
                 "canMoveElements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DuplicateDesignOptionCombinations",
+                "version": "1.7.3",
+                "description": "Duplicates the given design option combinations and returns the identifiers of the new combinations. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "designOptionCombinations": {
+            "type": "array",
+            "description": "The design option combinations to duplicate.",
+            "items": {
+                "$ref": "#/DesignOptionCombinationIdArrayItem"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "designOptionCombinations"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "designOptionCombinationIdsOrErrors": {
+                    "$ref": "#/DesignOptionCombinationIdsOrErrors",
+                    "description": "The identifiers of the new combinations, in the order of the input, or an error for each combination that could not be duplicated."
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "designOptionCombinationIdsOrErrors"
             ]
         },
         {
