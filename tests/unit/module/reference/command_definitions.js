@@ -31968,6 +31968,60 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "MoveDesignOptionsToAnotherSet",
+                "version": "1.5.1",
+                "description": "Moves the given design options to another sets. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "designOptionAndSetPairs": {
+            "type": "array",
+            "description": "The design options to move, each with the name of its target set.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "designOptionId": {
+                        "$ref": "#/DesignOptionId",
+                        "description": "The identifier of the design option to move."
+                    },
+                    "setName": {
+                        "type": "string",
+                        "description": "The name of the design option set to move the design option into. When several sets have this name, the first of them is the target."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "designOptionId",
+                    "setName"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "designOptionAndSetPairs"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "RenameDesignOptions",
                 "version": "1.7.2",
                 "description": "Changes the name and/or the string id of the given design options. Available from Archicad 29.",
@@ -32108,6 +32162,246 @@ var gCommands = [{
     "additionalProperties": false,
     "required": [
         "designOptionCombinations"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteDesignOptions",
+                "version": "1.7.2",
+                "description": "Deletes the given design options. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "designOptions": {
+            "type": "array",
+            "description": "The design options to delete.",
+            "items": {
+                "$ref": "#/DesignOptionIdArrayItem"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "designOptions"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteDesignOptionSets",
+                "version": "1.7.2",
+                "description": "Deletes the given design option sets. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "designOptionSets": {
+            "type": "array",
+            "description": "The design option sets to delete.",
+            "items": {
+                "$ref": "#/DesignOptionSetIdArrayItem"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "designOptionSets"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteDesignOptionCombinations",
+                "version": "1.7.2",
+                "description": "Deletes the given design option combinations. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "designOptionCombinations": {
+            "type": "array",
+            "description": "The design option combinations to delete.",
+            "items": {
+                "$ref": "#/DesignOptionCombinationIdArrayItem"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "designOptionCombinations"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetDefaultDesignOption",
+                "version": "1.8.0",
+                "description": "Sets the given design option as the default, or the Main Model when no design option is given. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "designOptionId": {
+            "$ref": "#/DesignOptionId",
+            "description": "The design option to set as the default. When it is not given, the Main Model becomes the default."
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "ReorderDesignOptionSets",
+                "version": "1.8.0",
+                "description": "Moves the given design option sets before another set or to the end of the list. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "designOptionSets": {
+            "type": "array",
+            "description": "The design option sets to move, in the order the moves are done.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "designOptionSetId": {
+                        "$ref": "#/DesignOptionSetId",
+                        "description": "The design option set to move."
+                    },
+                    "beforeDesignOptionSetId": {
+                        "$ref": "#/DesignOptionSetId",
+                        "description": "The design option set to move it before. When it is not given, the set is moved to the end."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "designOptionSetId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "designOptionSets"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ReorderDesignOptionsInSet",
+                "version": "1.8.0",
+                "description": "Moves the given design options before another design option of the same set or to the end of their set. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "designOptions": {
+            "type": "array",
+            "description": "The design options to move, in the order the moves are done.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "designOptionId": {
+                        "$ref": "#/DesignOptionId",
+                        "description": "The design option to move within its set."
+                    },
+                    "beforeDesignOptionId": {
+                        "$ref": "#/DesignOptionId",
+                        "description": "The design option of the same set to move it before. When it is not given, the design option is moved to the end of its set."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "designOptionId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "designOptions"
     ]
 },
                 "outputScheme": {
