@@ -2,9 +2,10 @@
 // one undoable step. What goes with a deleted object (a set's options, the elements' links, the
 // combinations' active options) is Archicad's doing.
 #include "Commands/DesignOptions/DesignOptionsCommands.hpp"
-#include "Commands/DesignOptions/DesignOptionsCommon.hpp"
+#include "Commands/DesignOptions/DesignOptionBatch.hpp"
 
 using namespace DesignOptionsCommon;
+using namespace DesignOptionBatch;
 
 namespace {
 
@@ -17,7 +18,7 @@ struct DeletionKind {
 	const char* missingIdMessage;
 	const char* notFoundMessage;
 	const char* refusalMessage;
-	GS::Optional<GS::ObjectState> (*readAll) (const DesignOptionManager&, const GS::UniString&, LookupList<Object>&);
+	ListReader<Object> readAll;
 	ACAPI::Result<void> (DesignOptionManager::*remove) (const Object&) const;
 };
 
@@ -26,28 +27,16 @@ struct DeletionKind {
 template <typename Object>
 GS::ObjectState RunDeletion (const GS::ObjectState& parameters, const DeletionKind<Object>& kind)
 {
-	std::optional<DesignOptionManager> manager;
-	if (GS::Optional<GS::ObjectState> failed = CreateManager (manager, kind.failureMessage); failed.HasValue ())
-		return failed.Get ();
-	ObjectItems items;
-	if (GS::Optional<GS::ObjectState> failed = GetListParameter (parameters, kind.listField, items); failed.HasValue ())
-		return failed.Get ();
-	LookupList<Object> objects;
-	if (GS::Optional<GS::ObjectState> failed = kind.readAll (*manager, kind.failureMessage, objects); failed.HasValue ())
-		return failed.Get ();
-
-	return RunItemsInStep (kind.stepTitle, "executionResults", items, [&] (const GS::ObjectState& item) {
-		const GS::Guid guid = GetGuidOfField (item, kind.idField);
-		if (guid.IsNull ())
-			return CreateFailedExecutionResult (APIERR_BADPARS, kind.missingIdMessage);
-		const std::optional<Object> object = objects.FindByGuid (guid);
-		if (!object.has_value ())
-			return CreateFailedExecutionResult (APIERR_BADID, kind.notFoundMessage);
-		const ACAPI::Result<void> deleted = ((*manager).*kind.remove) (*object);
-		if (deleted.IsErr ())
-			return CreateFailedExecutionResult (deleted.UnwrapErr ().code, kind.refusalMessage);
-		return CreateSuccessfulExecutionResult ();
-	});
+	return RunOnLookupList<Object> (parameters, kind.listField, kind.failureMessage, kind.readAll, kind.stepTitle,
+		[&] (const DesignOptionManager& manager, const LookupList<Object>& objects, const GS::ObjectState& item) {
+			const GS::Guid guid = GetGuidOfField (item, kind.idField);
+			if (guid.IsNull ())
+				return CreateFailedExecutionResult (APIERR_BADPARS, kind.missingIdMessage);
+			const std::optional<Object> object = objects.FindByGuid (guid);
+			if (!object.has_value ())
+				return CreateFailedExecutionResult (APIERR_BADID, kind.notFoundMessage);
+			return ResultOfCall ((manager.*kind.remove) (*object), kind.refusalMessage);
+		});
 }
 
 const DeletionKind<DesignOption> OptionDeletion {

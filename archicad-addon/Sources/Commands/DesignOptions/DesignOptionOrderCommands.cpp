@@ -1,20 +1,14 @@
 // Where design options stand: moving options into another set (named by its name), reordering
 // sets and the options of a set, and the default design option.
 #include "Commands/DesignOptions/DesignOptionsCommands.hpp"
-#include "Commands/DesignOptions/DesignOptionsCommon.hpp"
+#include "Commands/DesignOptions/DesignOptionBatch.hpp"
 
 using namespace DesignOptionsCommon;
+using namespace DesignOptionBatch;
 
 namespace {
 
 constexpr const char* ModifyFailureMessage = "Unable to modify design options.";
-
-GS::ObjectState ResultOfMove (const ACAPI::Result<void>& moved, const char* refusalMessage)
-{
-	if (moved.IsErr ())
-		return CreateFailedExecutionResult (moved.UnwrapErr ().code, refusalMessage);
-	return CreateSuccessfulExecutionResult ();
-}
 
 // The target set is the first of the sets list with exactly that name.
 GS::ObjectState MoveToSet (const DesignOptionManager& manager, const DesignOptionLookup& options, const DesignOptionSetLookup& sets,
@@ -32,7 +26,7 @@ GS::ObjectState MoveToSet (const DesignOptionManager& manager, const DesignOptio
 	const std::optional<DesignOptionSet> set = sets.FindByName (setName);
 	if (!set.has_value ())
 		return CreateFailedExecutionResult (APIERR_BADNAME, "Not found design option set with the given 'setName'");
-	return ResultOfMove (manager.MoveDesignOptionToOtherSet (*option, *set), "Failed to move design option.");
+	return ResultOfCall (manager.MoveDesignOptionToOtherSet (*option, *set), "Failed to move design option.");
 }
 
 template <typename Object>
@@ -47,7 +41,7 @@ struct ReorderKind {
 	const char* invalidAnchorMessage;
 	const char* notFoundAnchorMessage;
 	const char* refusalMessage;
-	GS::Optional<GS::ObjectState> (*readAll) (const DesignOptionManager&, const GS::UniString&, LookupList<Object>&);
+	ListReader<Object> readAll;
 	ACAPI::Result<void> (DesignOptionManager::*move) (const Object&, const std::optional<Object>&) const;
 };
 
@@ -71,7 +65,7 @@ GS::ObjectState MoveBeforeAnchor (const DesignOptionManager& manager, const Look
 		if (!anchor.has_value ())
 			return CreateFailedExecutionResult (APIERR_BADID, kind.notFoundAnchorMessage);
 	}
-	return ResultOfMove ((manager.*kind.move) (*moved, anchor), kind.refusalMessage);
+	return ResultOfCall ((manager.*kind.move) (*moved, anchor), kind.refusalMessage);
 }
 
 // The moves are made one after the other, each from the order the earlier ones left; the objects
@@ -79,18 +73,10 @@ GS::ObjectState MoveBeforeAnchor (const DesignOptionManager& manager, const Look
 template <typename Object>
 GS::ObjectState RunReorder (const GS::ObjectState& parameters, const ReorderKind<Object>& kind)
 {
-	std::optional<DesignOptionManager> manager;
-	if (GS::Optional<GS::ObjectState> failed = CreateManager (manager, kind.failureMessage); failed.HasValue ())
-		return failed.Get ();
-	ObjectItems items;
-	if (GS::Optional<GS::ObjectState> failed = GetListParameter (parameters, kind.listField, items); failed.HasValue ())
-		return failed.Get ();
-	LookupList<Object> objects;
-	if (GS::Optional<GS::ObjectState> failed = kind.readAll (*manager, kind.failureMessage, objects); failed.HasValue ())
-		return failed.Get ();
-	return RunItemsInStep (kind.stepTitle, "executionResults", items, [&] (const GS::ObjectState& item) {
-		return MoveBeforeAnchor (*manager, objects, kind, item);
-	});
+	return RunOnLookupList<Object> (parameters, kind.listField, kind.failureMessage, kind.readAll, kind.stepTitle,
+		[&] (const DesignOptionManager& manager, const LookupList<Object>& objects, const GS::ObjectState& item) {
+			return MoveBeforeAnchor (manager, objects, kind, item);
+		});
 }
 
 const ReorderKind<DesignOptionSet> SetReorder {
