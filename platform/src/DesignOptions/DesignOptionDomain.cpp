@@ -374,7 +374,7 @@ void LinkElementToDesignOption (DesignOptionData& data, const API_Guid& element,
 {
 	auto previous = data.elementOptions.find (element);
 	if (previous != data.elementOptions.end ()) {
-		if (previous->second == option)
+		if (previous->second == option && !IsNullGuid (option))
 			return;
 		if (auto was = data.options.find (previous->second); was != data.options.end ())
 			std::erase (was->second.elements, element);
