@@ -461,6 +461,8 @@ void BuildSample ()
 	AddSampleRevisions ();
 	// The keynote folders and their items.
 	AddSampleKeynotes ();
+	// The design options, with a new column in one of them.
+	AddSampleDesignOptions ();
 	SetActiveStory (0);
 }
 

@@ -93,3 +93,7 @@ void AddSampleLibraries ();
 void AddSampleLibraryContent ();
 // Two keynote folders, "03" Concrete and "09" Finishes, with two items each.
 void AddSampleKeynotes ();
+// The design option sets "Entrance" ("Canopy A", "Canopy B") and "Roof" ("Green Roof"), the
+// combinations "Scheme 1" (Canopy A, Green Roof) and "Scheme 2" (Canopy B), and a column after the
+// sample's columns, the entrance canopy's post, in "Canopy A".
+void AddSampleDesignOptions ();
