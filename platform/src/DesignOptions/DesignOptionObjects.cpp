@@ -748,6 +748,8 @@ Result<void> DesignOptionManager::DeleteDesignOption (const DesignOption& option
 			if (std::optional<Error> refused = NotEditable (guid, kind))
 				return *refused;
 		RemoveDesignOption (EditDesignOptions (project), optionGuid);
+		// What is gone holds no reservation any more, as for the other reservable objects.
+		DropObjectReservation (optionGuid);
 		return Ok ();
 	});
 }
@@ -764,7 +766,11 @@ Result<void> DesignOptionManager::DeleteDesignOptionSet (const DesignOptionSet& 
 		for (const API_Guid& option : data->options)
 			if (std::optional<Error> refused = NotEditable (option, "design option"))
 				return *refused;
+		const std::vector<API_Guid> options = data->options;
 		RemoveDesignOptionSet (EditDesignOptions (project), setGuid);
+		DropObjectReservation (setGuid);
+		for (const API_Guid& option : options)
+			DropObjectReservation (option);
 		return Ok ();
 	});
 }
@@ -776,6 +782,7 @@ Result<void> DesignOptionManager::DeleteDesignOptionCombination (const DesignOpt
 		if (std::optional<Error> refused = CombinationRefusal (project, combinationGuid))
 			return *refused;
 		RemoveDesignOptionCombination (EditDesignOptions (project), combinationGuid);
+		DropObjectReservation (combinationGuid);
 		return Ok ();
 	});
 }
@@ -794,16 +801,18 @@ Result<HotlinkDesignOptionTable> DesignOptionManager::GetHotlinkDesignOptionTabl
 			HotlinkDesignOptionTable::Set named { uni (set.name), {}, std::nullopt };
 			for (const std::string& option : set.options)
 				named.options.push_back (uni (option));
-			for (const auto& [setName, optionName] : filter.activeOptions)
-				if (setName == set.name)
-					named.activeOption = uni (optionName);
+			// The choices of the mode that is not chosen are kept, but the node does not show them.
+			if (filter.mode == 1)
+				for (const auto& [setName, optionName] : filter.activeOptions)
+					if (setName == set.name)
+						named.activeOption = uni (optionName);
 			sets.push_back (std::move (named));
 		}
 		std::vector<GS::UniString> combinations;
 		for (const std::string& combination : content.combinations)
 			combinations.push_back (uni (combination));
 		std::optional<GS::UniString> activeCombination;
-		if (!filter.activeCombination.empty ())
+		if (filter.mode == 2 && !filter.activeCombination.empty ())
 			activeCombination = uni (filter.activeCombination);
 		const auto mode = filter.mode == 1 ? HotlinkDesignOptionFilterMode::FilterByOptions
 										   : filter.mode == 2 ? HotlinkDesignOptionFilterMode::FilterByCombination : HotlinkDesignOptionFilterMode::MainModelOnly;

@@ -464,8 +464,9 @@ TEST_F (HotlinkDesignOptionTest, ANodeShowsTheMainModelUntilItsFilterChoosesOpti
 	EXPECT_FALSE (table.GetActiveOptionInSet ("Roof").has_value ());
 	EXPECT_EQ (ShownSources (), Sorted ({ mainWall, bWall }));
 
-	ASSERT_EQ (acstub::SetHotlinkDesignOptionFilter (nodeGuid, 2, {}, "Combo"), NoError);
+	ASSERT_EQ (acstub::SetHotlinkDesignOptionFilter (nodeGuid, 2, { { "Entrance", "B" } }, "Combo"), NoError);
 	EXPECT_EQ (Table ().GetActiveCombination (), std::optional<GS::UniString> ("Combo"));
+	EXPECT_FALSE (Table ().GetActiveOptionInSet ("Entrance").has_value ());	// the options' choice is not what it shows now
 	EXPECT_EQ (ShownSources (), Sorted ({ mainWall, aWall }));	// the combination has "A" on
 
 	// Names the source lacks are refused and change nothing.

@@ -257,6 +257,13 @@ TEST_F (JsonInterfaceTest, MalformedRequestsAnswerErrors)
 		{ R"({"command":"Host.ChooseMenuItem","parameters":{"menuResId":32001,"itemIndex":1}})", -2130313115, "32001" },
 		{ R"({"command":"Host.FireProjectEvent","parameters":{"event":"Explode"}})", BadParameters, "event" },
 		{ R"({"command":"Host.InjectFault","parameters":{"function":"X","code":1,"mode":"Nth","nth":0}})", BadParameters, "nth" },
+		{ R"({"command":"Host.SetHotlinkDesignOptionFilter","parameters":{"filterMode":"MainModelOnly"}})", BadParameters, "hotlinkNodeId" },
+		{ R"({"command":"Host.SetHotlinkDesignOptionFilter","parameters":{"hotlinkNodeId":{"guid":"00000000-0000-0000-0000-000000000000"},"filterMode":"All"}})",
+		  BadParameters, "filterMode" },
+		{ R"({"command":"Host.SetHotlinkDesignOptionFilter","parameters":{"hotlinkNodeId":{"guid":"00000000-0000-0000-0000-000000000000"},"filterMode":"FilterByOptions","activeOptions":[1]}})",
+		  BadParameters, "activeOptions" },
+		{ R"({"command":"Host.SetHotlinkDesignOptionFilter","parameters":{"hotlinkNodeId":{"guid":"5C8D3E0A-7A51-4C2B-9E27-2F1D0B6A0001"},"filterMode":"MainModelOnly"}})",
+		  -2130313115, "hotlinkNodeId" },
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.body.substr (0, 120));
