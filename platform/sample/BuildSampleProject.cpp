@@ -461,6 +461,8 @@ void BuildSample ()
 	AddSampleRevisions ();
 	// The keynote folders and their items.
 	AddSampleKeynotes ();
+	// The MEP tables, routes, the terminal and the pumps.
+	AddSampleMEP ();
 	SetActiveStory (0);
 }
 

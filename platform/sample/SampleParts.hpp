@@ -93,3 +93,6 @@ void AddSampleLibraries ();
 void AddSampleLibraryContent ();
 // Two keynote folders, "03" Concrete and "09" Finishes, with two items each.
 void AddSampleKeynotes ();
+// The MEP segment tables "Round Duct" and "Steel Pipe", a supply air duct from a "Supply Diffuser
+// 30" terminal and a pipe between two "Circulation Pump 30" equipment.
+void AddSampleMEP ();
