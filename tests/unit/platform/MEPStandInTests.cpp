@@ -6,6 +6,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/MEPDistributionSystemsGraph.hpp"
 #include "ACAPI/MEPElementKinds.hpp"
+#include "ACAPI/MEPPorts.hpp"
 #include "Core/DomainHooks.hpp"
 #include "MEP/MEPStore.hpp"
 #include "StandIn/Calls.hpp"
@@ -254,6 +255,62 @@ TEST_F (MEPStandInTest, TheProjectFileKeepsTheModelAndTheChecksFindABrokenOne)
 	project = TheSession ().project;
 	erase_if (project.externalElements, [&] (const ExternalElementData& e) { return e.header.guid == terminal; });
 	EXPECT_FALSE (CheckDomains (project).empty ());
+}
+
+}
+
+namespace {
+
+using namespace ACAPI::MEP;
+
+TEST_F (MEPStandInTest, TheReadingHandlesGiveTheRouteItsPartsAndItsPorts)
+{
+	const RoutingElement routing = RoutingElement::Get (Id (route)).Unwrap ();
+	EXPECT_EQ (routing.GetDomain ().Unwrap (), Domain::Ventilation);
+	EXPECT_EQ (routing.GetMEPSystem (), API_AttributeIndex (1));
+	EXPECT_EQ (routing.GetPolyLine ().size (), 4u);
+	EXPECT_EQ (routing.GetPolyLine ()[3].y, 3.0);
+	EXPECT_TRUE (routing.GetBranchPreferenceTableId ().IsErr ());
+	EXPECT_EQ (routing.GetLogicallyConnectedPortIdAtRouteBegin (), std::optional<UniqueID> (Id (acstub::GetMEPPortsOf (terminal)[0])));
+	EXPECT_FALSE (routing.GetLogicallyConnectedPortIdAtRouteEnd ().has_value ());
+	EXPECT_EQ (RoutingElement::Get (Id (terminal)).UnwrapErr ().code, APIERR_BADID);
+	EXPECT_EQ (RoutingElement::Get (UniqueID (route, API_Token {})).UnwrapErr ().code, APIERR_BADID);
+
+	const std::vector<UniqueID> segments = routing.GetRoutingSegmentIds ();
+	const RoutingSegment first = RoutingSegment::Get (segments[0]).Unwrap ();
+	EXPECT_EQ (first.GetCrossSectionReferenceId ().Unwrap (), 160u);
+	EXPECT_EQ (first.GetCrossSectionShape (), ConnectorShape::Circular);
+	EXPECT_EQ (first.GetPreferenceTableId (), Id (table));
+	EXPECT_EQ (first.GetBeginNodeId (), routing.GetRoutingNodeIds ()[0]);
+	EXPECT_FALSE (first.GetFlangeSize ().has_value ());
+	const std::vector<UniqueID> nodes = routing.GetRoutingNodeIds ();
+	const RoutingNode start = RoutingNode::Get (nodes[0]).Unwrap ();
+	const RoutingNode corner = RoutingNode::Get (nodes[2]).Unwrap ();
+	EXPECT_FALSE (start.GetIncomingSegmentId ().has_value ());
+	EXPECT_EQ (start.GetOutgoingSegmentId (), std::optional<UniqueID> (segments[0]));
+	EXPECT_EQ (corner.GetIncomingSegmentId (), std::optional<UniqueID> (segments[1]));
+	EXPECT_EQ (corner.GetElbowIds ().size (), 1u);
+	EXPECT_FALSE (RoutingNode::Get (nodes[3]).Unwrap ().GetOutgoingSegmentId ().has_value ());
+
+	// Elements and ports: the terminal's port is taken by the route's first port.
+	EXPECT_EQ (Element::Get (segments[0]).UnwrapErr ().code, APIERR_BADID);	// a part of its route
+	const Element component = Element::Get (Id (terminal)).Unwrap ();
+	EXPECT_EQ (component.GetDirectConnectedMEPElementIds (), std::vector<UniqueID> { Id (route) });
+	const Port port = Port::Get (component.GetPortIDs ()[0]).Unwrap ();
+	EXPECT_TRUE (port.IsPhysicallyConnected ());
+	EXPECT_EQ (port.GetConnectedMEPElementId (), std::optional<UniqueID> (Id (route)));
+	EXPECT_EQ (port.GetName (), "Supply");
+	EXPECT_TRUE (VentilationPort::Get (port.GetUniqueId ()).IsOk ());
+	EXPECT_EQ (PipingPort::Get (port.GetUniqueId ()).UnwrapErr ().code, APIERR_BADPARS);
+
+	// A stale handle reads empty values, and its results fail.
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Delete", [&] { return ACAPI_Element_Delete ({ route }); }), NoError);
+	EXPECT_EQ (routing.CheckAlive (), APIERR_BADID);
+	EXPECT_TRUE (routing.GetPolyLine ().empty ());
+	EXPECT_TRUE (routing.GetDomain ().IsErr ());
+	EXPECT_FALSE (port.IsPhysicallyConnected ());
+	acstub::InjectFault ("ACAPI::MEP::Element::Get", APIERR_GENERAL);
+	EXPECT_EQ (Element::Get (Id (terminal)).UnwrapErr ().code, APIERR_GENERAL);
 }
 
 }
