@@ -6,7 +6,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/MEPDistributionSystemsGraph.hpp"
 #include "ACAPI/MEPElementKinds.hpp"
-#include "ACAPI/MEPPorts.hpp"
+#include "ACAPI/MEPParts.hpp"
 #include "Core/DomainHooks.hpp"
 #include "MEP/MEPStore.hpp"
 #include "StandIn/Calls.hpp"
@@ -311,6 +311,30 @@ TEST_F (MEPStandInTest, TheReadingHandlesGiveTheRouteItsPartsAndItsPorts)
 	EXPECT_FALSE (port.IsPhysicallyConnected ());
 	acstub::InjectFault ("ACAPI::MEP::Element::Get", APIERR_GENERAL);
 	EXPECT_EQ (Element::Get (Id (terminal)).UnwrapErr ().code, APIERR_GENERAL);
+}
+
+}
+
+namespace {
+
+TEST_F (MEPStandInTest, PartsOfTheRouteGiveTheirDetails)
+{
+	const auto& data = Object (route);
+	const API_Guid corner = data.nodes[2];
+	const Elbow elbow = Elbow::Get (Id (Object (corner).elbows[0])).Unwrap ();
+	EXPECT_EQ (elbow.GetRoutingNodeId (), Id (corner));
+	EXPECT_EQ (elbow.GetFactorRadius ().Unwrap (), 1.0);
+	EXPECT_EQ (elbow.GetPreferenceTable ().Unwrap (), Id (table));
+	EXPECT_FALSE (elbow.GetInsulationThickness ().has_value ());
+	const RigidSegment rigid = RigidSegment::Get (Id (Object (data.segments[1]).rigidSegments[0])).Unwrap ();
+	EXPECT_EQ (rigid.GetRoutingSegmentId (), Id (data.segments[1]));
+	// Each handle takes only its own kind.
+	EXPECT_EQ (Elbow::Get (rigid.GetUniqueId ()).UnwrapErr ().code, APIERR_BADID);
+	EXPECT_EQ (Transition::Get (elbow.GetUniqueId ()).UnwrapErr ().code, APIERR_BADID);
+	EXPECT_EQ (Branch::Get (Id (route)).UnwrapErr ().code, APIERR_BADID);
+	EXPECT_EQ (FlexibleSegment::Get (Id (terminal)).UnwrapErr ().code, APIERR_BADID);
+	acstub::InjectFault ("ACAPI::MEP::Elbow::GetFactorRadius", APIERR_GENERAL);
+	EXPECT_EQ (elbow.GetFactorRadius ().UnwrapErr ().code, APIERR_GENERAL);
 }
 
 }
