@@ -88,6 +88,117 @@ MEPKind ComponentKind (const std::string& name)
 
 }
 
+
+namespace model {
+
+std::optional<double> MEPTableDiameter (const ProjectState& project, const API_Guid& table, UInt32 referenceId)
+{
+	const MEPPreferenceTableData* found = FindMEPPreferenceTable (project, table);
+	if (found == nullptr)
+		return std::nullopt;
+	for (const MEPPreferenceRowData& row : found->rows)
+		if (row.referenceId == referenceId)
+			return row.diameter;
+	return std::nullopt;
+}
+
+API_Guid BuildMEPRoute (ProjectState& project, const MEPRouteBuild& build)
+{
+	const Int32 domain = build.domain;
+	MEPData& data = EditMEP (project);
+	const std::vector<API_Coord3D>& points = build.points;
+
+	MEPObjectData route = NewObject (MEPKind::RoutingElement, domain);
+	if (!IsNullGuid (build.guid))
+		route.guid = build.guid;
+	route.mepSystem = build.mepSystem;
+	const API_Guid routeGuid = route.guid;
+	AddMEPObject (project, data, std::move (route), build.floorInd, build.layer);
+
+	std::vector<API_Guid> nodes;
+	for (const API_Coord3D& point : points) {
+		MEPObjectData node = NewObject (MEPKind::RoutingNode, domain, routeGuid);
+		node.position = point;
+		node.preferredTransitionPlacement = build.preferredTransitionPlacement;
+		nodes.push_back (node.guid);
+		AddMEPObject (project, data, std::move (node), build.floorInd, build.layer);
+	}
+	std::vector<API_Guid> segments;
+	for (size_t i = 0; i + 1 < points.size (); ++i) {
+		const MEPSectionData& section = build.sections[i];
+		MEPObjectData segment = NewObject (MEPKind::RoutingSegment, domain, routeGuid);
+		segment.shape = section.shape;
+		segment.width = section.width;
+		segment.height = section.height;
+		segment.referenceId = section.referenceId;
+		segment.preferenceTable = build.preferenceTable;
+		segment.wallThickness = build.wallThickness;
+		segment.beginNode = nodes[i];
+		segment.endNode = nodes[i + 1];
+		const API_Guid segmentGuid = segment.guid;
+		MEPObjectData rigid = NewObject (MEPKind::RigidSegment, domain, segmentGuid);
+		rigid.anchorPoint = Midpoint (points[i], points[i + 1]);
+		rigid.orientation.direction = Unit (Difference (points[i + 1], points[i]));
+		rigid.orientation.rotation = Perpendicular (rigid.orientation.direction);
+		segment.rigidSegments.push_back (rigid.guid);
+		segments.push_back (segmentGuid);
+		AddMEPObject (project, data, std::move (segment), build.floorInd, build.layer);
+		AddMEPObject (project, data, std::move (rigid), build.floorInd, build.layer);
+	}
+	const auto tableOr = [&] (const API_Guid& table) { return IsNullGuid (table) ? build.preferenceTable : table; };
+	for (size_t i = 1; i + 1 < points.size (); ++i) {
+		const API_Coord3D in = Difference (points[i], points[i - 1]);
+		const API_Coord3D out = Difference (points[i + 1], points[i]);
+		if (Turns (in, out)) {
+			MEPObjectData elbow = NewObject (MEPKind::Elbow, domain, nodes[i]);
+			elbow.anchorPoint = points[i];
+			elbow.orientation.direction = Unit (in);
+			elbow.orientation.rotation = Perpendicular (elbow.orientation.direction);
+			elbow.factorRadius = build.elbowFactorRadius;
+			elbow.preferenceTable = tableOr (build.elbowTable);
+			data.objects.at (nodes[i]).elbows.push_back (elbow.guid);
+			AddMEPObject (project, data, std::move (elbow), build.floorInd, build.layer);
+		}
+		const MEPSectionData& before = build.sections[i - 1];
+		const MEPSectionData& after = build.sections[i];
+		if (before.shape == after.shape && std::abs (before.width - after.width) < 1e-9 && std::abs (before.height - after.height) < 1e-9)
+			continue;
+		// The wider side's port first, then the narrower one's.
+		MEPObjectData transition = NewObject (MEPKind::Transition, domain, nodes[i]);
+		transition.anchorPoint = points[i];
+		transition.orientation.direction = Unit (out);
+		transition.orientation.rotation = Perpendicular (transition.orientation.direction);
+		transition.preferenceTable = tableOr (build.transitionTable);
+		const API_Guid transitionGuid = transition.guid;
+		data.objects.at (nodes[i]).transitions.push_back (transitionGuid);
+		AddMEPObject (project, data, std::move (transition), build.floorInd, build.layer);
+		const bool widerBefore = before.width * before.height >= after.width * after.height;
+		for (const MEPSectionData* side : { widerBefore ? &before : &after, widerBefore ? &after : &before }) {
+			MEPPortData port = NewPort (transitionGuid, domain, side == &before ? "In" : "Out", points[i], side == &before ? Difference (points[i - 1], points[i]) : out);
+			port.shape = side->shape;
+			port.width = side->width;
+			port.height = side->height;
+			AddMEPPort (data, std::move (port));
+		}
+	}
+	MEPObjectData& stored = data.objects.at (routeGuid);
+	stored.nodes = nodes;
+	stored.segments = segments;
+	const size_t last = points.size () - 1;
+	const std::pair<size_t, size_t> ends[] = { { 0, 1 }, { last, last - 1 } };
+	for (const auto& [at, inner] : ends) {
+		const MEPSectionData& section = build.sections[at == 0 ? 0 : last - 1];
+		MEPPortData port = NewPort (routeGuid, domain, at == 0 ? "Begin" : "End", points[at], Difference (points[at], points[inner]));
+		port.shape = section.shape;
+		port.width = section.width;
+		port.height = section.height;
+		AddMEPPort (data, std::move (port));
+	}
+	return routeGuid;
+}
+
+}
+
 API_Guid AddMEPPreferenceTable (ACAPI::MEP::Domain domain, const GS::UniString& name, const std::vector<std::pair<UInt32, double>>& rows)
 {
 	Session& session = TheSession ();
@@ -116,81 +227,22 @@ API_Guid AddMEPRoute (const MEPRouteSpec& spec)
 			throw std::invalid_argument ("a route's points must differ from their neighbours");
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	ProjectState& project = session.project;
-	double width = spec.width;
-	double height = spec.height;
+	MEPSectionData section { static_cast<Int32> (spec.shape), spec.width, spec.height, spec.referenceId };
 	if (spec.referenceId.has_value ()) {
-		const MEPPreferenceTableData* table = FindMEPPreferenceTable (project, spec.preferenceTable);
-		const auto row = table == nullptr ? std::vector<MEPPreferenceRowData>::const_iterator ()
-										  : std::find_if (table->rows.begin (), table->rows.end (),
-														  [&] (const MEPPreferenceRowData& r) { return r.referenceId == *spec.referenceId; });
-		if (table == nullptr || row == table->rows.end ())
+		const std::optional<double> diameter = MEPTableDiameter (session.project, spec.preferenceTable, *spec.referenceId);
+		if (!diameter.has_value ())
 			throw std::invalid_argument ("the reference id is not a row of the route's table");
-		width = height = row->diameter;
+		section.width = section.height = *diameter;
 	}
-	const Int32 domain = static_cast<Int32> (spec.domain);
-	const API_AttributeIndex layer (spec.layer);
-	MEPData& data = EditMEP (project);
-
-	MEPObjectData route = NewObject (MEPKind::RoutingElement, domain);
-	route.mepSystem = spec.mepSystem;
-	const API_Guid routeGuid = route.guid;
-	AddMEPObject (project, data, std::move (route), spec.floorInd, layer);
-
-	std::vector<API_Guid> nodes;
-	for (const API_Coord3D& point : spec.points) {
-		MEPObjectData node = NewObject (MEPKind::RoutingNode, domain, routeGuid);
-		node.position = point;
-		nodes.push_back (node.guid);
-		AddMEPObject (project, data, std::move (node), spec.floorInd, layer);
-	}
-	std::vector<API_Guid> segments;
-	for (size_t i = 0; i + 1 < spec.points.size (); ++i) {
-		MEPObjectData segment = NewObject (MEPKind::RoutingSegment, domain, routeGuid);
-		segment.shape = static_cast<Int32> (spec.shape);
-		segment.width = width;
-		segment.height = height;
-		segment.referenceId = spec.referenceId;
-		segment.preferenceTable = spec.preferenceTable;
-		segment.beginNode = nodes[i];
-		segment.endNode = nodes[i + 1];
-		const API_Guid segmentGuid = segment.guid;
-		MEPObjectData rigid = NewObject (MEPKind::RigidSegment, domain, segmentGuid);
-		rigid.anchorPoint = Midpoint (spec.points[i], spec.points[i + 1]);
-		rigid.orientation.direction = Unit (Difference (spec.points[i + 1], spec.points[i]));
-		rigid.orientation.rotation = Perpendicular (rigid.orientation.direction);
-		segment.rigidSegments.push_back (rigid.guid);
-		segments.push_back (segmentGuid);
-		AddMEPObject (project, data, std::move (segment), spec.floorInd, layer);
-		AddMEPObject (project, data, std::move (rigid), spec.floorInd, layer);
-	}
-	for (size_t i = 1; i + 1 < spec.points.size (); ++i) {
-		const API_Coord3D in = Difference (spec.points[i], spec.points[i - 1]);
-		const API_Coord3D out = Difference (spec.points[i + 1], spec.points[i]);
-		if (!Turns (in, out))
-			continue;
-		MEPObjectData elbow = NewObject (MEPKind::Elbow, domain, nodes[i]);
-		elbow.anchorPoint = spec.points[i];
-		elbow.orientation.direction = Unit (in);
-		elbow.orientation.rotation = Perpendicular (elbow.orientation.direction);
-		elbow.factorRadius = 1.0;
-		elbow.preferenceTable = spec.preferenceTable;
-		data.objects.at (nodes[i]).elbows.push_back (elbow.guid);
-		AddMEPObject (project, data, std::move (elbow), spec.floorInd, layer);
-	}
-	MEPObjectData& stored = data.objects.at (routeGuid);
-	stored.nodes = nodes;
-	stored.segments = segments;
-	const size_t last = spec.points.size () - 1;
-	const std::pair<size_t, size_t> ends[] = { { 0, 1 }, { last, last - 1 } };
-	for (const auto& [at, inner] : ends) {
-		MEPPortData port = NewPort (routeGuid, domain, at == 0 ? "Begin" : "End", spec.points[at], Difference (spec.points[at], spec.points[inner]));
-		port.shape = static_cast<Int32> (spec.shape);
-		port.width = width;
-		port.height = height;
-		AddMEPPort (data, std::move (port));
-	}
-	return routeGuid;
+	MEPRouteBuild build;
+	build.domain = static_cast<Int32> (spec.domain);
+	build.points = spec.points;
+	build.sections.assign (spec.points.size () - 1, section);
+	build.preferenceTable = spec.preferenceTable;
+	build.mepSystem = spec.mepSystem;
+	build.floorInd = spec.floorInd;
+	build.layer = API_AttributeIndex (spec.layer);
+	return BuildMEPRoute (session.project, build);
 }
 
 API_Guid AddMEPComponent (const std::string& kind, ACAPI::MEP::Domain domain, const API_Coord3D& position, const std::vector<MEPPortSpec>& ports,

@@ -153,6 +153,34 @@ MEPData& EditMEP (ProjectState& project);
 MEPObjectData& AddMEPObject (ProjectState& project, MEPData& data, MEPObjectData object, short floorInd, API_AttributeIndex layer);
 MEPPortData& AddMEPPort (MEPData& data, MEPPortData port);
 
+// A route to lay out: one section for each segment, checked by the caller (at least two points,
+// neighbours apart, a reference id a row of the table).
+struct MEPSectionData {
+	Int32                 shape = 1;
+	double                width = 0.0;
+	double                height = 0.0;
+	std::optional<UInt32> referenceId;
+};
+struct MEPRouteBuild {
+	Int32                       domain = 0;
+	std::vector<API_Coord3D>    points;
+	std::vector<MEPSectionData> sections;
+	API_Guid                    preferenceTable;
+	Int32                       mepSystem = 0;
+	short                       floorInd = 0;
+	API_AttributeIndex          layer = API_AttributeIndex (1);
+	double                      wallThickness = 0.0;
+	double                      elbowFactorRadius = 1.0;
+	API_Guid                    elbowTable;		// null: the segments' table
+	API_Guid                    transitionTable;	// null: the segments' table
+	Int32                       preferredTransitionPlacement = 0;
+	API_Guid                    guid;			// null: a new one
+};
+// The route with its nodes, segments, rigid segments, elbows, transitions and end ports.
+API_Guid BuildMEPRoute (ProjectState& project, const MEPRouteBuild& build);
+// The diameter of the table's row; none when the table or the row does not exist.
+std::optional<double> MEPTableDiameter (const ProjectState& project, const API_Guid& table, UInt32 referenceId);
+
 // What a deletion of the elements takes along: a route's segments, nodes and their parts, each
 // element's ports. The guids listed come first, then the rest in creation order.
 std::vector<API_Guid> MEPDeletionWithParts (const ProjectState& project, const std::vector<API_Guid>& guids);

@@ -6,6 +6,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/MEPDistributionSystemsGraph.hpp"
 #include "ACAPI/MEPElementKinds.hpp"
+#include "ACAPI/MEPDefaults.hpp"
 #include "ACAPI/MEPParts.hpp"
 #include "Core/DomainHooks.hpp"
 #include "MEP/MEPStore.hpp"
@@ -335,6 +336,126 @@ TEST_F (MEPStandInTest, PartsOfTheRouteGiveTheirDetails)
 	EXPECT_EQ (FlexibleSegment::Get (Id (terminal)).UnwrapErr ().code, APIERR_BADID);
 	acstub::InjectFault ("ACAPI::MEP::Elbow::GetFactorRadius", APIERR_GENERAL);
 	EXPECT_EQ (elbow.GetFactorRadius ().UnwrapErr ().code, APIERR_GENERAL);
+}
+
+}
+
+namespace {
+
+TEST_F (MEPStandInTest, ToolSettingsAreCopiesWhoseSettersCheckTheirValues)
+{
+	RoutingElementDefault route = RoutingElementDefault::Create (ACAPI_GetToken (), Domain::Ventilation).Unwrap ();
+	RoutingSegmentDefault segment = route.GetRoutingSegmentDefault ();
+	{
+		RoutingSegmentDefault::Modifier modifier (segment);
+		// The reference id is read against the table set before it.
+		EXPECT_EQ (modifier.SetCrossSectionReferenceId (160).UnwrapErr ().code, APIERR_BADVALUE);
+		EXPECT_TRUE (modifier.SetPreferenceTableId (Id (table)).IsOk ());
+		EXPECT_TRUE (modifier.SetCrossSectionShape (ConnectorShape::Circular).IsOk ());
+		EXPECT_EQ (modifier.SetCrossSectionReferenceId (100).UnwrapErr ().code, APIERR_BADVALUE);
+		EXPECT_TRUE (modifier.SetCrossSectionReferenceId (200).IsOk ());
+		EXPECT_EQ (modifier.SetCrossSectionWidth (0.0).UnwrapErr ().code, APIERR_BADVALUE);
+		EXPECT_EQ (modifier.SetCrossSectionShape (static_cast<ConnectorShape> (4)).UnwrapErr ().code, APIERR_BADPARS);
+		EXPECT_EQ (segment.GetCrossSectionShape (), ConnectorShape::Rectangular);	// nothing before the finalize
+		modifier.FinalizeModification ();
+	}
+	EXPECT_EQ (segment.GetCrossSectionWidth (), 0.2);
+	EXPECT_EQ (segment.GetCrossSectionReferenceId ().Unwrap (), 200u);
+	// A piping segment takes no ventilation table; the fresh copy never saw the change.
+	RoutingSegmentDefault piping = RoutingElementDefault::Create (ACAPI_GetToken (), Domain::Piping).Unwrap ().GetRoutingSegmentDefault ();
+	EXPECT_EQ (RoutingSegmentDefault::Modifier (piping).SetPreferenceTableId (Id (table)).UnwrapErr ().code, APIERR_BADPARS);
+	EXPECT_EQ (RoutingElementDefault::Create (ACAPI_GetToken (), Domain::Ventilation).Unwrap ().GetRoutingSegmentDefault ().GetCrossSectionShape (),
+			   ConnectorShape::Rectangular);
+	EXPECT_EQ (RoutingElementDefault::Create (ACAPI_GetToken (), static_cast<Domain> (3)).UnwrapErr ().code, APIERR_BADPARS);
+
+	RoutingElementDefault::Modifier routeModifier (route);
+	EXPECT_EQ (routeModifier.SetMEPSystem (API_AttributeIndex (999)).UnwrapErr ().code, APIERR_BADINDEX);
+	EXPECT_EQ (routeModifier.SetRoutingSegmentDefault (piping).UnwrapErr ().code, APIERR_BADPARS);
+	acstub::InjectFault ("ACAPI::MEP::ElbowDefault::Modifier::SetFactorRadius", APIERR_GENERAL);
+	ElbowDefault elbow = route.GetRoutingNodeDefault ().GetElbowDefault ();
+	EXPECT_EQ (ElbowDefault::Modifier (elbow).SetFactorRadius (2.0).UnwrapErr ().code, APIERR_GENERAL);
+	EXPECT_TRUE (elbow.GetPreferenceTable ().IsErr ());
+}
+
+TEST_F (MEPStandInTest, PlaceLaysOutARouteOfTheSettingsInTheCallersStep)
+{
+	RoutingElementDefault route = RoutingElementDefault::Create (ACAPI_GetToken (), Domain::Ventilation).Unwrap ();
+	RoutingSegmentDefault segment = route.GetRoutingSegmentDefault ();
+	{
+		RoutingSegmentDefault::Modifier modifier (segment);
+		EXPECT_TRUE (modifier.SetCrossSectionWidth (0.4).IsOk ());
+		EXPECT_TRUE (modifier.SetCrossSectionHeight (0.3).IsOk ());
+		modifier.FinalizeModification ();
+		RoutingElementDefault::Modifier routeModifier (route);
+		EXPECT_TRUE (routeModifier.SetRoutingSegmentDefault (segment).IsOk ());
+		routeModifier.FinalizeModification ();
+	}
+	const std::vector<API_Coord3D> points = { { 0.0, 10.0, 3.0 }, { 5.0, 10.0, 3.0 }, { 5.0, 14.0, 3.0 } };
+	EXPECT_EQ (route.Place (points, {}, {}, std::nullopt).UnwrapErr ().code, APIERR_NEEDSUNDOSCOPE);
+	std::optional<UniqueID> placed;
+	std::optional<UniqueID> narrowed;
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Place", [&] {
+		placed = route.Place (points, {}, {}, std::nullopt).Unwrap ();
+		narrowed = route.Place (points, {}, { { 1u, 0.2 } }, std::nullopt).Unwrap ();
+		EXPECT_EQ (route.Place (points, {}, { { 2u, 0.2 } }, std::nullopt).UnwrapErr ().code, APIERR_BADINDEX);
+		EXPECT_EQ (route.Place ({ points[0], points[0] }, {}, {}, std::nullopt).UnwrapErr ().code, APIERR_BADPARS);
+		return NoError;
+	}), NoError);
+	const RoutingElement routing = RoutingElement::Get (*placed).Unwrap ();
+	ASSERT_EQ (routing.GetRoutingSegmentIds ().size (), 2u);
+	for (const UniqueID& id : routing.GetRoutingSegmentIds ()) {
+		const RoutingSegment s = RoutingSegment::Get (id).Unwrap ();
+		EXPECT_EQ (s.GetCrossSectionWidth (), 0.4);
+		EXPECT_EQ (s.GetCrossSectionHeight (), 0.3);
+		EXPECT_EQ (s.GetCrossSectionShape (), ConnectorShape::Rectangular);
+	}
+	const std::vector<UniqueID> nodes = routing.GetRoutingNodeIds ();
+	ASSERT_EQ (nodes.size (), 3u);
+	EXPECT_EQ (RoutingNode::Get (nodes[1]).Unwrap ().GetElbowIds ().size (), 1u);
+	EXPECT_TRUE (RoutingNode::Get (nodes[1]).Unwrap ().GetTransitionIds ().empty ());
+	// Where the sections differ a transition joins them, its wider port first.
+	const RoutingNode middle = RoutingNode::Get (RoutingElement::Get (*narrowed).Unwrap ().GetRoutingNodeIds ()[1]).Unwrap ();
+	ASSERT_EQ (middle.GetTransitionIds ().size (), 1u);
+	const Transition transition = Transition::Get (middle.GetTransitionIds ()[0]).Unwrap ();
+	EXPECT_EQ (Port::Get (transition.GetWiderPortID ()).Unwrap ().GetWidth (), 0.4);
+	EXPECT_EQ (Port::Get (transition.GetNarrowerPortID ()).Unwrap ().GetShape (), ConnectorShape::Circular);
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_EQ (RoutingElement::Get (*placed).UnwrapErr ().code, APIERR_BADID);
+}
+
+TEST_F (MEPStandInTest, ComponentsArePlacedWithTheirPortsAndTheirInsulation)
+{
+	TerminalDefault terminalDefault = TerminalDefault::Create (ACAPI_GetToken (), Domain::Ventilation).Unwrap ();
+	EquipmentDefault equipmentDefault = EquipmentDefault::Create (ACAPI_GetToken ()).Unwrap ();
+	{
+		ElementDefault::Modifier modifier (equipmentDefault);
+		EXPECT_EQ (modifier.SetInsulationThickness (-1.0).UnwrapErr ().code, APIERR_BADVALUE);
+		EXPECT_TRUE (modifier.SetInsulationThickness (0.02).IsOk ());
+		modifier.FinalizeModification ();
+	}
+	EXPECT_EQ (equipmentDefault.GetInsulationThickness (), std::optional<double> (0.02));
+	EXPECT_FALSE (EquipmentDefault::Create (ACAPI_GetToken ()).Unwrap ().GetInsulationThickness ().has_value ());
+	std::optional<UniqueID> diffuser;
+	std::optional<UniqueID> pump;
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Place", [&] {
+		diffuser = terminalDefault.Place ({ 1.0, 2.0, 2.7 }, Orientation {}, std::nullopt).Unwrap ();
+		pump = equipmentDefault.Place ({ 5.0, 2.0, 0.3 }, Orientation {}, std::nullopt).Unwrap ();
+		EXPECT_EQ (terminalDefault.Place ({ 0.0, 0.0, 0.0 }, Orientation { { 0.0, 0.0, 0.0 }, { 0.0, 1.0, 0.0 } }, std::nullopt).UnwrapErr ().code,
+				   APIERR_BADPARS);
+		return NoError;
+	}), NoError);
+	EXPECT_TRUE (IsTerminal (*diffuser));
+	EXPECT_TRUE (IsVentilation (*diffuser));
+	EXPECT_EQ (Element::Get (*diffuser).Unwrap ().GetPortIDs ().size (), 1u);
+	EXPECT_TRUE (IsEquipment (*pump));
+	const std::vector<UniqueID> pumpPorts = Element::Get (*pump).Unwrap ().GetPortIDs ();
+	ASSERT_EQ (pumpPorts.size (), 2u);
+	for (const UniqueID& port : pumpPorts)
+		EXPECT_TRUE (PipingPort::Get (port).IsOk ());
+	EXPECT_EQ (Port::Get (pumpPorts[1]).Unwrap ().GetPosition ().x, 4.7);
+	EXPECT_EQ (FindMEPObject (TheSession ().project, pump->GetAPIGuid ())->insulationThickness, std::optional<double> (0.02));
+	EXPECT_EQ (TerminalDefault::Create (ACAPI_GetToken (), static_cast<Domain> (5)).UnwrapErr ().code, APIERR_BADPARS);
 }
 
 }
