@@ -463,6 +463,8 @@ void BuildSample ()
 	AddSampleKeynotes ();
 	// The design options, with a new column in one of them.
 	AddSampleDesignOptions ();
+	// The MEP tables, routes, the terminal and the pumps.
+	AddSampleMEP ();
 	SetActiveStory (0);
 }
 

@@ -97,3 +97,6 @@ void AddSampleKeynotes ();
 // combinations "Scheme 1" (Canopy A, Green Roof) and "Scheme 2" (Canopy B), and a column after the
 // sample's columns, the entrance canopy's post, in "Canopy A".
 void AddSampleDesignOptions ();
+// The MEP segment tables "Round Duct" and "Steel Pipe", a supply air duct from a "Supply Diffuser
+// 30" terminal and a pipe between two "Circulation Pump 30" equipment.
+void AddSampleMEP ();

@@ -371,6 +371,10 @@ struct HotlinkDesignOptionFilter {
 	std::vector<std::pair<std::string, std::string>> activeOptions;	// {set name, option name}, one per set at most
 	std::string                                  activeCombination;	// empty: none
 };
+// The MEP model beside its external elements (the MEP domain); replaced, never changed in place.
+// Null: no MEP content.
+struct MEPData;
+using MEPDataPtr = std::shared_ptr<const MEPData>;
 
 // The numbers after a tool's automatic Element ID prefix ("W-") that the project's elements of its
 // type carry, with how many carry each: kept up to date by the element store once looked up, so
@@ -808,6 +812,7 @@ struct ProjectState {
 	MarkupDataPtr                  markups;			// the Markups domain
 	KeynoteDataPtr                 keynotes;		// the Keynotes domain
 	DesignOptionDataPtr            designOptions;	// the DesignOptions domain
+	MEPDataPtr                     mep;				// the MEP domain
 	std::vector<GS::UniString>     ifcExportTranslators;	// the names, in the IFC translator list order (the Files domain)
 	// The IFC data of elements beyond what follows from them (the ObjectAPI domain's IFC objects),
 	// and the elements by the GlobalId they were merged from, the index of mergedFrom.

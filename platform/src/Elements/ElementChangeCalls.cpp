@@ -1,6 +1,7 @@
 // Changing elements: create and change, inside an undoable step only (deleting: ElementDeleteCalls.cpp).
 #include "Elements/CurtainWallBuild.hpp"
 #include "Elements/ElementAccess.hpp"
+#include "Elements/Hierarchy.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/HotlinkInstances.hpp"
 #include "Elements/MarkerViews.hpp"
@@ -572,7 +573,11 @@ GSErrCode ACAPI_Element_Change (API_Element* element, const API_Element* mask, c
 		return err;
 	if (element == nullptr)
 		return APIERR_BADPARS;
-	return InUndoStep ([&] (Session& session) { return ChangeElement (session, *element, mask, memo, memoMask); });
+	return InUndoStep ([&] (Session& session) {
+		if (FindElement (session.project, element->header.guid) == nullptr && FindExternalElement (session.project, element->header.guid) != nullptr)
+			return mask != nullptr ? ChangeExternalHeader (session.project, element->header, mask->header) : NoError;
+		return ChangeElement (session, *element, mask, memo, memoMask);
+	});
 }
 
 GSErrCode acstub::model::ChangeStoredElement (Session& session, API_Element& element, const API_Element* mask, const API_ElementMemo* memo,

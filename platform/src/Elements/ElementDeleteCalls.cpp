@@ -2,6 +2,7 @@
 #include "Elements/ElementDeletion.hpp"
 
 #include "Elements/ElementAccess.hpp"
+#include "Elements/Hierarchy.hpp"
 #include "Elements/MarkerViews.hpp"
 #include "Elements/OpeningMarkers.hpp"
 
@@ -114,10 +115,20 @@ GSErrCode ACAPI_Element_Delete (const GS::Array<API_Guid>& elemGuids)
 		Lock lock (session.mutex);
 		if (!InUndoScope (session))
 			return APIERR_NEEDSUNDOSCOPE;
-		for (const API_Guid& guid : elemGuids)
-			if (GSErrCode refused = CheckDeletable (session, guid); refused != NoError)
+		std::vector<API_Guid> elements;
+		std::vector<API_Guid> externals;
+		for (const API_Guid& guid : elemGuids) {
+			const bool external = FindElement (session.project, guid) == nullptr && FindExternalElement (session.project, guid) != nullptr;
+			if (GSErrCode refused = external ? CheckExternalDeletable (session.project, guid) : CheckDeletable (session, guid); refused != NoError)
 				return refused;
-		EraseWithDependents (session, elemGuids.Std ());
+			(external ? externals : elements).push_back (guid);
+		}
+		for (const API_Guid& guid : externals) {
+			if (const ExternalElementData* found = FindExternalElement (session.project, guid); found != nullptr)
+				QueueEvent (session, APINotifyElement_Delete, found->header);
+		}
+		EraseExternalElements (session.project, externals);
+		EraseWithDependents (session, elements);
 	}
 	DeliverPendingEvents ();
 	return NoError;

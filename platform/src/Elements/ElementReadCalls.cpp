@@ -52,7 +52,16 @@ GSErrCode ACAPI_Element_Get (API_Element* element, UInt64 /*mask*/)
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const ElementData* stored = FindElement (session.project, element->header.guid);
-	if (stored == nullptr || !IsSeenFromCurrentDatabase (session, *stored))
+	if (stored == nullptr) {
+		// An external element has its header only.
+		if (const ExternalElementData* external = FindExternalElement (session.project, element->header.guid); external != nullptr) {
+			*element = API_Element {};
+			element->header = external->header;
+			return NoError;
+		}
+		return APIERR_BADID;
+	}
+	if (!IsSeenFromCurrentDatabase (session, *stored))
 		return APIERR_BADID;
 	CopyOut (*stored, *element);
 	return NoError;
@@ -88,6 +97,7 @@ GSErrCode ACAPI_Element_GetElemList (const API_ElemType& type, GS::Array<API_Gui
 			PassesFilter (session, element, filterBits))
 			elemList->Push (guid);
 	}
+	ListExternalElements (session.project, type, *elemList);
 	return NoError;
 }
 

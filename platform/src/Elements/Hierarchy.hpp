@@ -19,4 +19,23 @@ const ExternalElementData* FindExternalElement (const ProjectState& project, con
 // Fills the header of the external element with header.guid; false when there is none.
 bool FindExternalElementHeader (const ProjectState& project, API_Elem_Head& header);
 
+// What the domain that owns external elements of a class (MEP) adds to their deletion: the parts
+// that go with them, whether one may go alone, and forgetting its own data of those that went.
+struct ExternalElementHooks {
+	std::vector<API_Guid> (*withParts) (const ProjectState& project, const std::vector<API_Guid>& guids) = nullptr;
+	GSErrCode (*checkDeletable) (const ProjectState& project, const API_Guid& guid) = nullptr;
+	void (*erase) (ProjectState& project, const std::vector<API_Guid>& guids) = nullptr;
+};
+ExternalElementHooks& TheExternalElementHooks ();
+
+// External elements through the element calls: listed by type 150 (and class id), their header
+// read and its layer changed, deleted with what goes with them. A locked layer refuses changes.
+void ListExternalElements (const ProjectState& project, const API_ElemType& type, GS::Array<API_Guid>& list);
+GSErrCode CheckExternalChangeable (const ProjectState& project, const ExternalElementData& external);
+GSErrCode CheckExternalDeletable (const ProjectState& project, const API_Guid& guid);
+// The external elements among guids with their parts, erased; guids that name no external
+// element are left alone.
+void EraseExternalElements (ProjectState& project, const std::vector<API_Guid>& guids);
+GSErrCode ChangeExternalHeader (ProjectState& project, const API_Elem_Head& header, const API_Elem_Head& mask);
+
 }

@@ -14,6 +14,7 @@
 #include "StandIn/Hierarchy.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cstring>
 
 namespace acstub::model {
@@ -250,8 +251,13 @@ void SaveExternalElements (const ProjectState& project, short, Json& file)
 			const ElemTypeInfo* info = FindElemTypeInfo (sub.element.header.type.typeID);
 			subs.push_back ({ { "guid", GuidText (sub.element.header.guid) }, { "type", info != nullptr ? info->name : "" }, { "memo", MemoToJson (sub.memo) } });
 		}
-		list.push_back ({ { "guid", GuidText (external.header.guid) }, { "floorInd", external.header.floorInd },
-						  { "layer", external.header.layer.ToInt32_Deprecated () }, { "subelements", std::move (subs) } });
+		Json item = { { "guid", GuidText (external.header.guid) } };
+		if (!IsNullGuid (external.header.type.classID))
+			item["classId"] = GuidText (external.header.type.classID);
+		item["floorInd"] = external.header.floorInd;
+		item["layer"] = external.header.layer.ToInt32_Deprecated ();
+		item["subelements"] = std::move (subs);
+		list.push_back (std::move (item));
 	}
 	file["externalElements"] = std::move (list);
 }
@@ -262,6 +268,7 @@ void LoadExternalElements (const Json& file, ProjectState& project, short&)
 		ExternalElementData external;
 		external.header.type = API_ElemType (API_ExternalElemID);
 		external.header.guid = ReadGuid (Member (item, "guid", where), where + ".guid");
+		external.header.type.classID = ReadOptionalGuid (item, "classId", where);
 		if (item.contains ("floorInd"))
 			external.header.floorInd = ReadIntegerValue<short> (item["floorInd"], where + ".floorInd");
 		external.header.layer = API_AttributeIndex (item.contains ("layer") ? ReadIntegerValue<Int32> (item["layer"], where + ".layer") : 1);
@@ -366,6 +373,78 @@ bool SubelementPartFromJson (const std::string& name, const Json& json, ElementM
 const ExternalElementData* FindExternalElement (const ProjectState& project, const API_Guid& guid)
 {
 	return project.externalElements.Find (guid);
+}
+
+ExternalElementHooks& TheExternalElementHooks ()
+{
+	static ExternalElementHooks hooks;
+	return hooks;
+}
+
+void ListExternalElements (const ProjectState& project, const API_ElemType& type, GS::Array<API_Guid>& list)
+{
+	if (type.typeID != API_ExternalElemID)
+		return;
+	for (const ExternalElementData& external : project.externalElements)
+		if (IsNullGuid (type.classID) || external.header.type.classID == type.classID)
+			list.Push (external.header.guid);
+}
+
+GSErrCode CheckExternalChangeable (const ProjectState& project, const ExternalElementData& external)
+{
+	const AttributeData* layer = FindAttribute (project, API_LayerID, external.header.layer);
+	return layer != nullptr && (layer->attribute.header.flags & APILay_Locked) != 0 ? APIERR_LAYERLOCKED : NoError;
+}
+
+GSErrCode CheckExternalDeletable (const ProjectState& project, const API_Guid& guid)
+{
+	const ExternalElementData* external = FindExternalElement (project, guid);
+	if (external == nullptr)
+		return APIERR_BADID;
+	if (GSErrCode locked = CheckExternalChangeable (project, *external); locked != NoError)
+		return locked;
+	const ExternalElementHooks& hooks = TheExternalElementHooks ();
+	return hooks.checkDeletable != nullptr ? hooks.checkDeletable (project, guid) : NoError;
+}
+
+void EraseExternalElements (ProjectState& project, const std::vector<API_Guid>& guids)
+{
+	std::vector<API_Guid> externals;
+	for (const API_Guid& guid : guids)
+		if (project.externalElements.Contains (guid))
+			externals.push_back (guid);
+	if (externals.empty ())
+		return;
+	const ExternalElementHooks& hooks = TheExternalElementHooks ();
+	if (hooks.withParts != nullptr)
+		externals = hooks.withParts (project, externals);
+	const std::unordered_set<API_Guid> gone (externals.begin (), externals.end ());
+	erase_if (project.externalElements, [&] (const ExternalElementData& external) { return gone.contains (external.header.guid); });
+	if (hooks.erase != nullptr)
+		hooks.erase (project, externals);
+}
+
+GSErrCode ChangeExternalHeader (ProjectState& project, const API_Elem_Head& header, const API_Elem_Head& mask)
+{
+	ExternalElementData* external = project.externalElements.Find (header.guid);
+	if (external == nullptr)
+		return APIERR_BADID;
+	if (header.type.typeID != API_ZombieElemID && header.type.typeID != API_ExternalElemID)
+		return APIERR_BADELEMENTTYPE;
+	if (GSErrCode locked = CheckExternalChangeable (project, *external); locked != NoError)
+		return locked;
+	// Only the layer of a header changes; its new layer must exist and not be locked.
+	if (mask.layer.ToInt32_Deprecated () != 0) {
+		const AttributeData* layer = FindAttribute (project, API_LayerID, header.layer);
+		if (layer == nullptr)
+			return APIERR_BADINDEX;
+		if ((layer->attribute.header.flags & APILay_Locked) != 0)
+			return APIERR_LAYERLOCKED;
+		external->header.layer = header.layer;
+		for (ExternalSubelementData& sub : external->subelements)
+			sub.element.header.layer = header.layer;
+	}
+	return NoError;
 }
 
 bool FindExternalElementHeader (const ProjectState& project, API_Elem_Head& header)

@@ -33506,7 +33506,84 @@ var gCommands = [{
             }]
         },{
             "name": "MEP Commands",
-            "commands": []
+            "commands": [{
+                "name": "GetMEPElements",
+                "version": "1.5.6",
+                "description": "Retrieves the MEP (Mechanical, Electrical, Plumbing) elements of the project, optionally filtered by type and domain. An element passes a filter when its type or domain is one of the listed names; an empty or missing filter lets every element pass.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementTypes": {
+            "type": "array",
+            "description": "Optional filter for the MEP element types.",
+            "items": {
+                "$ref": "#/MEPElementType"
+            }
+        },
+        "domains": {
+            "type": "array",
+            "description": "Optional filter for the MEP domains.",
+            "items": {
+                "$ref": "#/MEPDomain"
+            }
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "type": "array",
+            "description": "The MEP elements.",
+            "items": {
+                "$ref": "#/MEPElement"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+}
+            },{
+                "name": "GetMEPDistributionSystems",
+                "version": "1.5.6",
+                "description": "Retrieves the MEP distribution systems of the project with their domain, MEP system attribute and member elements.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "distributionSystems": {
+                    "type": "array",
+                    "description": "The distribution systems of the project.",
+                    "items": {
+                        "$ref": "#/MEPDistributionSystem"
+                    }
+                },
+                "ports": {
+                    "type": "array",
+                    "description": "The ports in the distribution systems graph (see GetMEPPorts).",
+                    "items": {
+                        "type": "string",
+                        "description": "The guid of a port."
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "distributionSystems",
+                "ports"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            }]
         },{
             "name": "MEP Commands (extended)",
             "commands": []

@@ -1,0 +1,64 @@
+// The MEP side of the stand-in that the sample's builders and tests drive directly: preference
+// tables, routes laid through points, components with their ports, and port connections. These
+// change the open project outside the undo history, as a project file that holds them would.
+#pragma once
+
+#include "ACAPI/MEPEnums.hpp"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace acstub {
+
+// A circular segment table: rows of reference id and diameter (meters), kept sorted by id.
+API_Guid AddMEPPreferenceTable (ACAPI::MEP::Domain domain, const GS::UniString& name, const std::vector<std::pair<UInt32, double>>& rows);
+
+struct MEPRouteSpec {
+	ACAPI::MEP::Domain       domain = ACAPI::MEP::Domain::Ventilation;
+	std::vector<API_Coord3D> points;
+	ACAPI::MEP::ConnectorShape shape = ACAPI::MEP::ConnectorShape::Circular;
+	double                   width = 0.2;
+	double                   height = 0.2;
+	// With a table: the row's diameter sizes a circular section.
+	API_Guid                 preferenceTable {};
+	std::optional<UInt32>    referenceId;
+	Int32                    mepSystem = 0;	// attribute index of type 10
+	short                    floorInd = 0;
+	Int32                    layer = 1;
+};
+
+// n points give n nodes and n-1 segments of one rigid segment each, an elbow at each inner node
+// where the direction turns and a port at each end. Throws std::invalid_argument for fewer than
+// two points, a repeated point, or a reference id the table lacks.
+API_Guid AddMEPRoute (const MEPRouteSpec& spec);
+
+struct MEPPortSpec {
+	GS::UniString name;
+	API_Coord3D   offset {};		// from the component's anchor point
+	API_Coord3D   direction { 1.0, 0.0, 0.0 };
+	ACAPI::MEP::ConnectorShape shape = ACAPI::MEP::ConnectorShape::Circular;
+	double        width = 0.2;
+	double        height = 0.2;
+	ACAPI::MEP::FlowDirection flowDirection = ACAPI::MEP::FlowDirection::FlowNotDefined;
+};
+
+// kind: "Terminal", "Accessory", "Equipment", "Fitting", "Branch", "TakeOff" or "FlexibleSegment".
+API_Guid AddMEPComponent (const std::string& kind, ACAPI::MEP::Domain domain, const API_Coord3D& position, const std::vector<MEPPortSpec>& ports,
+						  Int32 mepSystem = 0, const API_Guid& libraryPart = {});
+
+// The element's ports in order; empty for an id that names no MEP element.
+std::vector<API_Guid> GetMEPPortsOf (const API_Guid& element);
+// The route's begin and end ports.
+std::pair<API_Guid, API_Guid> GetMEPRouteEndPorts (const API_Guid& route);
+// Connects two free ports of different elements, both ways; false, and nothing changed, otherwise.
+bool ConnectMEPPorts (const API_Guid& a, const API_Guid& b);
+
+// Stores a raw value in an enumeration field of an MEP object or port ("domain", "shape",
+// "connectionStyle", "flowDirection", "cutPlanePosition", "floorPlanDisplayOption",
+// "showProjection", "onStoryVisibility", "preferredTransitionPlacement"), also one outside the
+// enumeration, as a newer Archicad's project could hold; false for an unknown field or guid.
+bool SetMEPEnumValue (const API_Guid& guid, const std::string& field, Int32 value);
+
+}

@@ -1,0 +1,190 @@
+// The MEP model: routes with their segments and nodes, the parts Archicad makes for them (rigid
+// segments, elbows, transitions), components, branches, take-offs and flexible segments, their
+// ports with symmetric connections, and the preference tables the routes take sizes from. Every
+// MEP element is also an external element (type 150) of the Hierarchy domain with its kind's class
+// id, so headers, layers, listing and deletion go the way of other elements. Internal to acplatform.
+#pragma once
+
+#include "Core/ProjectState.hpp"
+
+#include "ACAPI/MEPEnums.hpp"
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace acstub::model {
+
+enum class MEPKind : Int32 {
+	RoutingElement,
+	RoutingSegment,
+	RoutingNode,
+	RigidSegment,
+	Elbow,
+	Transition,
+	Branch,
+	Terminal,
+	Accessory,
+	Equipment,
+	Fitting,
+	FlexibleSegment,
+	TakeOff,
+	ElectricalPanel,
+	ElectricalDevice
+};
+
+struct MEPKindInfo {
+	MEPKind     kind;
+	const char* name;	// in the project file
+	API_Guid    classId;
+};
+const std::vector<MEPKindInfo>& MEPKinds ();
+const MEPKindInfo* FindMEPKind (MEPKind kind);
+const MEPKindInfo* FindMEPKindByClass (const API_Guid& classId);
+
+struct MEPPortData {
+	API_Guid      guid;
+	API_Guid      element;		// the MEP element the port belongs to
+	Int32         domain = 0;
+	GS::UniString name;
+	API_Coord3D   position {};
+	ACAPI::MEP::Orientation orientation;
+	Int32         shape = 1;	// ConnectorShape
+	double        width = 0.0;
+	double        height = 0.0;
+	Int32         connectionStyle = 0;
+	Int32         flowDirection = 0;
+	double        wallThickness = 0.0;
+	std::optional<double> flangeSize;
+	GS::UniString nominalSize;	// piping ports
+	double        outerDiameter = 0.0;
+	API_Guid      connectedPort;	// null: not connected; connections are symmetric
+};
+
+// One object of the model; the fields of its kind are used, the others stay at their defaults.
+struct MEPObjectData {
+	API_Guid guid;
+	MEPKind  kind = MEPKind::RoutingElement;
+	Int32    domain = 0;
+	API_Guid owner;		// segment, node: the route; rigid segment: its segment; elbow, transition: its node
+	std::vector<API_Guid> ports;
+	// Routes.
+	Int32    mepSystem = 0;	// attribute index of type 10; 0: none
+	double   offsetFromHomeStory = 0.0;
+	API_Guid branchPreferenceTable;
+	Int32    cutPlanePosition = 1;
+	Int32    floorPlanDisplayOption = 3;
+	Int32    showProjection = 0;
+	Int32    onStoryVisibility = 0;
+	std::vector<API_Guid> segments;	// in route order
+	std::vector<API_Guid> nodes;		// in route order, one more than the segments
+	// Segments.
+	Int32    shape = 1;
+	double   width = 0.0;
+	double   height = 0.0;
+	std::optional<UInt32> referenceId;
+	API_Guid preferenceTable;
+	API_Guid beginNode;
+	API_Guid endNode;
+	Int32    anchor = 4;
+	double   referenceLineOffsetX = 0.0;
+	double   referenceLineOffsetY = 0.0;
+	double   wallThickness = 0.0;
+	std::optional<double> flangeSize;
+	Int32    connectionStyle = 0;
+	std::vector<API_Guid> rigidSegments;
+	// Nodes.
+	API_Coord3D position {};
+	Int32    preferredTransitionPlacement = 0;
+	std::vector<API_Guid> elbows;
+	std::vector<API_Guid> transitions;
+	// Components, parts and electrical elements: the placement.
+	API_Coord3D anchorPoint {};
+	ACAPI::MEP::Orientation orientation;
+	double   baseRotation = 0.0;
+	bool     reflected = false;
+	API_Guid libraryPart;
+	double   xSize = 0.0;
+	double   ySize = 0.0;
+	std::optional<double> insulationThickness;
+	// Elbows, transitions, branches, flexible segments.
+	double   factorRadius = 0.0;
+	double   offsetY = 0.0;
+	double   offsetZ = 0.0;
+	bool     controlledByPreference = true;
+	double   branchAngle = 0.0;
+	double   branchLength = 0.0;
+	std::vector<API_Coord3D> controlPoints;
+};
+
+struct MEPPreferenceRowData {
+	UInt32 referenceId = 0;
+	double diameter = 0.0;
+};
+
+struct MEPPreferenceTableData {
+	API_Guid      guid;
+	Int32         domain = 0;
+	GS::UniString kind;		// "Circular" for the segment tables
+	GS::UniString name;
+	std::vector<MEPPreferenceRowData> rows;	// by reference id, ascending
+};
+
+struct MEPData {
+	std::vector<API_Guid> order;	// the objects in creation order
+	std::unordered_map<API_Guid, MEPObjectData> objects;
+	std::vector<API_Guid> portOrder;
+	std::unordered_map<API_Guid, MEPPortData> ports;
+	std::vector<API_Guid> tableOrder;
+	std::unordered_map<API_Guid, MEPPreferenceTableData> tables;
+};
+
+// Null when the project holds no such object, port or table.
+const MEPObjectData* FindMEPObject (const ProjectState& project, const API_Guid& guid);
+const MEPPortData* FindMEPPort (const ProjectState& project, const API_Guid& guid);
+const MEPPreferenceTableData* FindMEPPreferenceTable (const ProjectState& project, const API_Guid& guid);
+const MEPData& MEPOf (const ProjectState& project);
+
+// The project's own copy, made on the first change after a copy of the project was taken.
+MEPData& EditMEP (ProjectState& project);
+
+// Adds the object with its external element (the class id of its kind, on the floor and layer);
+// its guid must be new.
+MEPObjectData& AddMEPObject (ProjectState& project, MEPData& data, MEPObjectData object, short floorInd, API_AttributeIndex layer);
+MEPPortData& AddMEPPort (MEPData& data, MEPPortData port);
+
+// A route to lay out: one section for each segment, checked by the caller (at least two points,
+// neighbours apart, a reference id a row of the table).
+struct MEPSectionData {
+	Int32                 shape = 1;
+	double                width = 0.0;
+	double                height = 0.0;
+	std::optional<UInt32> referenceId;
+};
+struct MEPRouteBuild {
+	Int32                       domain = 0;
+	std::vector<API_Coord3D>    points;
+	std::vector<MEPSectionData> sections;
+	API_Guid                    preferenceTable;
+	Int32                       mepSystem = 0;
+	short                       floorInd = 0;
+	API_AttributeIndex          layer = API_AttributeIndex (1);
+	double                      wallThickness = 0.0;
+	double                      elbowFactorRadius = 1.0;
+	API_Guid                    elbowTable;		// null: the segments' table
+	API_Guid                    transitionTable;	// null: the segments' table
+	Int32                       preferredTransitionPlacement = 0;
+	API_Guid                    guid;			// null: a new one
+};
+// The route with its nodes, segments, rigid segments, elbows, transitions and end ports.
+API_Guid BuildMEPRoute (ProjectState& project, const MEPRouteBuild& build);
+// The diameter of the table's row; none when the table or the row does not exist.
+std::optional<double> MEPTableDiameter (const ProjectState& project, const API_Guid& table, UInt32 referenceId);
+
+// What a deletion of the elements takes along: a route's segments, nodes and their parts, each
+// element's ports. The guids listed come first, then the rest in creation order.
+std::vector<API_Guid> MEPDeletionWithParts (const ProjectState& project, const std::vector<API_Guid>& guids);
+// Forgets the objects and their ports, and disconnects the ports that were connected to them.
+void EraseMEPObjects (ProjectState& project, const std::vector<API_Guid>& guids);
+
+}

@@ -1,0 +1,58 @@
+"""The MEP content of the sample as a script reads it over HTTP: the elements by kind and domain,
+the distribution systems with their MEP system and ports, and both after a route is deleted and
+the deletion undone. Every answer is also checked against the command's response schema."""
+
+import unittest
+
+from orvak_host import SavedSampleTestCase
+
+
+class MEPListingTest(SavedSampleTestCase):
+    folder_prefix = "mep-listing-"
+
+    def elements(self, **filters):
+        return self.host.execute_ok("GetMEPElements", filters)["elements"]
+
+    def systems(self):
+        return self.host.execute_ok("GetMEPDistributionSystems", {})
+
+    def test_the_sample_lists_its_routes_and_components_by_kind_and_domain(self):
+        listed = self.elements()
+        kinds = [(element["type"], element["domain"]) for element in listed]
+        self.assertEqual(kinds.count(("RoutingElement", "Ventilation")), 1)
+        self.assertEqual(kinds.count(("RoutingElement", "Piping")), 1)
+        self.assertEqual(kinds.count(("Terminal", "Ventilation")), 1)
+        self.assertEqual(kinds.count(("Equipment", "Piping")), 2)
+        self.assertEqual(kinds.count(("Elbow", "Ventilation")), 1)	# the duct turns once
+        pipes = self.elements(elementTypes=["RoutingElement", "Equipment"], domains=["Piping"])
+        self.assertEqual([element["type"] for element in pipes], ["Equipment", "Equipment", "RoutingElement"])
+
+    def test_the_systems_name_supply_air_and_hold_the_connected_elements(self):
+        answer = self.systems()
+        systems = self.host.execute_ok("GetAttributesByType", {"attributeType": "MEPSystem"})["attributes"]
+        supply, = [system["attributeId"]["guid"] for system in systems if system["name"] == "Supply Air"]
+        self.assertEqual([system["domain"] for system in answer["distributionSystems"]], ["Ventilation", "Piping"])
+        for system in answer["distributionSystems"]:
+            self.assertEqual(system["mepSystemId"]["attributeId"]["guid"], supply)
+        ventilation, piping = answer["distributionSystems"]
+        self.assertEqual(len(ventilation["elements"]), 2)
+        self.assertEqual(len(piping["elements"]), 3)
+        self.assertEqual(len(answer["ports"]), 9)
+        self.assertEqual(len(set(answer["ports"])), 9)
+
+    def test_a_deleted_route_leaves_the_lists_and_an_undo_brings_it_back(self):
+        duct, = self.elements(elementTypes=["RoutingElement"], domains=["Ventilation"])
+        before = self.elements()
+        self.host.execute_ok("DeleteElements", {"elements": [{"elementId": duct["elementId"]}]})
+        after = self.elements()
+        self.assertNotIn(duct, after)
+        # Its rigid segments and elbow went with it; the terminal stays, alone in its system.
+        self.assertEqual([e["type"] for e in after if e["domain"] == "Ventilation"], ["Terminal"])
+        ventilation = self.systems()["distributionSystems"][0]
+        self.assertEqual(len(ventilation["elements"]), 1)
+        self.host.call("Host.Undo")
+        self.assertEqual(self.elements(), before)
+
+
+if __name__ == "__main__":
+    unittest.main()
