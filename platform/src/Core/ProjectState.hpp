@@ -1002,6 +1002,8 @@ void ForgetIfcDataOf (ProjectState& project, const API_Guid& element);
 // of the project's design option sets, options or combinations (objects that take reservations);
 // what the project holds of design options by name, as a hotlink node shows it.
 void ForgetDesignOptionOf (ProjectState& project, const API_Guid& element);
+// An element that lives in another (an opening in its wall) is in its host's design option.
+void FollowHostDesignOption (ProjectState& project, const API_Guid& element, const API_Guid& host);
 bool IsDesignOptionObject (const ProjectState& project, const API_Guid& guid);
 HotlinkDesignOptionContent DesignOptionContentOf (const ProjectState& project);
 

@@ -5,6 +5,7 @@
 
 #include "Core/DomainHooks.hpp"
 #include "Core/FileValues.hpp"
+#include "Elements/ElementAccess.hpp"
 #include "Elements/OpeningMarkers.hpp"
 
 #include <algorithm>
@@ -230,6 +231,20 @@ void CheckDesignOptions (const ProjectState& project, std::vector<std::string>& 
 	}
 	if (linkedElements + missing != data.elementOptions.size ())
 		broken.push_back ("design options: the elements of the options and the elements' options disagree");
+	// What lives in an element is in its host's option.
+	if (project.designOptions == nullptr)
+		return;
+	const auto optionOf = [&] (const API_Guid& element) -> std::optional<API_Guid> {
+		auto link = data.elementOptions.find (element);
+		return link != data.elementOptions.end () ? std::optional<API_Guid> (link->second) : std::nullopt;
+	};
+	for (const auto& [host, inhabitants] : project.inhabitants)
+		for (const API_Guid& inhabitant : inhabitants) {
+			const ElementData* element = FindElement (project, inhabitant);
+			if (element != nullptr && element->element.header.type.typeID != API_LabelID && !IsOpeningMarker (*element) &&
+				HostElementOf (*element) == host && FindElement (project, host) != nullptr && optionOf (inhabitant) != optionOf (host))
+				brokenAt ("design option status of element", inhabitant, "not the design option of the element it lives in");
+		}
 }
 
 // After the elements and the Teamwork state, with the other object interfaces' data.
@@ -400,6 +415,27 @@ void ForgetDesignOptionOf (ProjectState& project, const API_Guid& element)
 	if (project.designOptions == nullptr || !project.designOptions->elementOptions.contains (element))
 		return;
 	LinkElementToDesignOption (EditDesignOptions (project), element, APINULLGuid);
+}
+
+void FollowHostDesignOption (ProjectState& project, const API_Guid& element, const API_Guid& host)
+{
+	if (project.designOptions == nullptr || IsNullGuid (host))
+		return;
+	const ElementData* stored = FindElement (project, element);
+	if (stored == nullptr || stored->element.header.type.typeID == API_LabelID || IsOpeningMarker (*stored))
+		return;
+	const DesignOptionData& current = *project.designOptions;
+	std::optional<API_Guid> hostOption, ownOption;
+	if (auto link = current.elementOptions.find (host); link != current.elementOptions.end ())
+		hostOption = link->second;
+	if (auto link = current.elementOptions.find (element); link != current.elementOptions.end ())
+		ownOption = link->second;
+	if (hostOption == ownOption)
+		return;
+	DesignOptionData& data = EditDesignOptions (project);
+	LinkElementToDesignOption (data, element, hostOption.value_or (APINULLGuid));
+	if (hostOption.has_value () && IsNullGuid (*hostOption))
+		data.elementOptions[element] = APINULLGuid;	// missing, as its host is
 }
 
 bool IsDesignOptionObject (const ProjectState& project, const API_Guid& guid)

@@ -303,6 +303,7 @@ void PutElement (ProjectState& project, ElementData element)
 	MarkWallOpening (project, owner, type);
 	if (previousOwner != owner)
 		RefreshWallOpenings (project, previousOwner);
+	FollowHostDesignOption (project, guid, host);
 }
 
 void EraseElement (ProjectState& project, const API_Guid& guid)

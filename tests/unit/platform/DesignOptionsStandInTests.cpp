@@ -238,8 +238,13 @@ TEST_F (DesignOptionsStandInTest, ElementsMoveWithWhatLivesInThemAndKeepAMissing
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
 	EXPECT_EQ (manager->GetElementsOfDesignOption (*a).Unwrap ().size (), 3u);
 
+	// A door put into the wall later is in the wall's option too.
+	const API_Guid door = acstub::AddWallOpening (API_DoorID, wall, 3.5, 0.9, 2.1, 0.0);
+	EXPECT_EQ (std::get<DesignOption> (manager->GetDesignOptionStatusOf (APIGuid2GSGuid (door)).Unwrap ()).GetName (), "A");
+
 	ASSERT_EQ (InStep ([&] { EXPECT_TRUE (manager->DeleteDesignOption (*a).IsOk ()); }), NoError);
 	EXPECT_TRUE (std::holds_alternative<MissingDesignOption> (manager->GetDesignOptionStatusOf (wallId).Unwrap ()));
+	EXPECT_TRUE (std::holds_alternative<MissingDesignOption> (manager->GetDesignOptionStatusOf (APIGuid2GSGuid (door)).Unwrap ()));
 	ASSERT_EQ (InStep ([&] { EXPECT_TRUE (manager->RelinkElementToDesignOption (wallId, std::nullopt).IsOk ()); }), NoError);
 	EXPECT_TRUE (std::holds_alternative<MainModelDesignOption> (manager->GetDesignOptionStatusOf (APIGuid2GSGuid (window)).Unwrap ()));
 }
@@ -342,6 +347,7 @@ TEST_F (DesignOptionsStandInTest, TheModelChecksFindBrokenDesignOptions)
 	using namespace acstub::model;
 	MakeSample ();
 	const API_Guid wall = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
+	const API_Guid window = acstub::AddWallOpening (API_WindowID, wall, 2.0, 1.0, 1.2, 0.9);
 	ASSERT_EQ (InStep ([&] { EXPECT_TRUE (manager->RelinkElementToDesignOption (APIGuid2GSGuid (wall), *a).IsOk ()); }), NoError);
 	const ProjectState good = TheSession ().project;
 	EXPECT_EQ (CheckDomains (good), std::vector<std::string> {});
@@ -352,10 +358,13 @@ TEST_F (DesignOptionsStandInTest, TheModelChecksFindBrokenDesignOptions)
 	};
 	const API_Guid aGuid = GSGuid2APIGuid (a->GetGuid ()), bGuid = GSGuid2APIGuid (b->GetGuid ());
 	EXPECT_TRUE (breaks ([&] (DesignOptionData& d) { d.combinations.begin ()->second.activeOptions.push_back (bGuid); }));
-	EXPECT_TRUE (breaks ([&] (DesignOptionData& d) { d.options.at (aGuid).elements.clear (); }));
+	EXPECT_TRUE (breaks ([&] (DesignOptionData& d) { d.options.at (aGuid).elements.pop_back (); }));
 	EXPECT_TRUE (breaks ([&] (DesignOptionData& d) { d.setOrder.pop_back (); }));
 	EXPECT_TRUE (breaks ([&] (DesignOptionData& d) { d.elementOptions[GSGuid2APIGuid (GS::Guid::Generate ())] = APINULLGuid; }));
 	EXPECT_TRUE (breaks ([&] (DesignOptionData& d) { d.defaultOption = GSGuid2APIGuid (GS::Guid::Generate ()); }));
+	EXPECT_TRUE (breaks ([&] (DesignOptionData& d) {	// a window outside its wall's option
+		LinkElementToDesignOption (d, window, APINULLGuid);
+	}));
 }
 
 // ---- Hotlinks ---------------------------------------------------------------------------------
