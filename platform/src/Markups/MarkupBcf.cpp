@@ -26,6 +26,8 @@
 #include <sstream>
 
 using namespace acstub::model;
+using acstub::ZipArchiveReader;
+using acstub::ZipArchiveWriter;
 
 namespace {
 

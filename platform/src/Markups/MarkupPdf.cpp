@@ -8,6 +8,8 @@
 #include "InputOutput/Location.hpp"
 #include "StandIn/Calls.hpp"
 
+// qpdf's pointers are plain shared pointers here.
+#define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAnnotationObjectHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
