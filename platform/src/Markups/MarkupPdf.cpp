@@ -104,13 +104,15 @@ GSErrCode ACAPI_Markup_ImportFromPDF (const IO::Location& pdfFile, bool silentMo
 		if (!InUndoScope (session))
 			return APIERR_NEEDSUNDOSCOPE;
 	}
+	if (!takesEffect)
+		return NoError;
 	const std::optional<std::string> bytes = ReadPdfBytes (path);
 	if (!bytes.has_value ())
 		return APIERR_GENERAL;
 	const std::optional<std::vector<std::string>> names = PdfMarkupNames (path, *bytes);
 	if (!names.has_value ())
 		return APIERR_GENERAL;
-	if (!takesEffect || names->empty ())
+	if (names->empty ())
 		return NoError;
 
 	Session& session = TheSession ();
