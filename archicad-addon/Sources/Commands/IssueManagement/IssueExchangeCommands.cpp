@@ -107,9 +107,9 @@ GS::ObjectState ExportIssuesToBCFCommand::Execute (const GS::ObjectState& parame
 	if (items.GetSize () > 0) {
 		for (const GS::ObjectState& item : items)
 			issues.Push (GetGuidFromIssuesArrayItem (item));
-	} else {
-		// A failed listing exports no issue rather than none of the file.
-		GetAllIssueGuids (issues);
+	} else if (const GSErrCode err = GetAllIssueGuids (issues); err != NoError) {
+		// Writing a file without topics would pass for exporting every issue.
+		return CreateFailedExecutionResult (err, "Failed to export issues.");
 	}
 
 	const GSErrCode err = ACAPI_Markup_ExportToBCF (IO::Location (exportPath), issues, useExternalId, alignBySurveyPoint);
