@@ -65,7 +65,7 @@ GSErrCode ACAPI_Markup_GetAttachedElements (const API_Guid& markupId, API_MarkUp
 using API_IFCRelationshipTable = GS::HashTable<GS::UniString, API_IFCRelationshipData>;
 using APIIFCRelationshipDataProc = GSErrCode (API_IFCRelationshipTable* relationshipTable, void* context);
 
-// Writes a BCF 2.1 zip: one topic per issue (the issues in the given order; an empty list writes
+// Writes a BCF 2.1 zip: one topic per listed issue (in the project's order; an empty list writes
 // none), its viewpoint listing the attached elements by their own IFC GlobalIds or, with
 // useExternalId, by the GlobalIds they were merged from.
 GSErrCode ACAPI_Markup_ExportToBCF (const IO::Location& bcfFile, const GS::Array<API_Guid>& markupIds, bool useExternalId,

@@ -210,6 +210,10 @@ std::string VersionText ()
 // Written beside the target first, so that a failed write leaves no half file and an old file stays.
 GSErrCode WriteWholeFile (const std::string& path, const std::string& bytes)
 {
+	// Nothing is written beside a folder of that name or into a folder that is not there.
+	std::error_code error;
+	if (std::filesystem::is_directory (path, error) || !std::filesystem::is_directory (std::filesystem::path (path).parent_path (), error))
+		return APIERR_GENERAL;
 	const std::string temporary = path + ".part";
 	{
 		std::ofstream out (temporary, std::ios::binary | std::ios::trunc);
@@ -221,7 +225,6 @@ GSErrCode WriteWholeFile (const std::string& path, const std::string& bytes)
 			return APIERR_GENERAL;
 		}
 	}
-	std::error_code error;
 	std::filesystem::rename (temporary, path, error);
 	if (error) {
 		std::filesystem::remove (temporary, error);
@@ -445,6 +448,11 @@ GSErrCode ACAPI_Markup_ExportToBCF (const IO::Location& bcfFile, const GS::Array
 			if (std::find (issues.begin (), issues.end (), issue) == issues.end ())
 				issues.push_back (issue);
 		}
+		// In the project's order, parents before their sub-issues, so that an import meets a
+		// topic's parent before the topic.
+		std::sort (issues.begin (), issues.end (), [&] (const MarkupIssueData* a, const MarkupIssueData* b) {
+			return data->issues.PositionOf (a->guid) < data->issues.PositionOf (b->guid);
+		});
 		if (!archive.Add (BcfVersionEntry, VersionText ()))
 			return APIERR_GENERAL;
 		for (const MarkupIssueData* issue : issues) {

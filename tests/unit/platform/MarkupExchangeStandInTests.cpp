@@ -198,7 +198,8 @@ TEST_F (MarkupExchangeStandInTest, ImportBringsIssuesBackWithCommentsRolesAndTre
 	Attach (parent, slab, APIMarkUpComponent_Deletion);
 	const API_Guid child = Create ("Gutter", "", parent);
 	const fs::path path = folder / "issues.bcf";
-	ASSERT_EQ (Export (path, { parent, child }), NoError);
+	// Listed child first: the file still holds the parent's topic before its sub-issue's.
+	ASSERT_EQ (Export (path, { child, parent }), NoError);
 	DeleteAll ();
 	ASSERT_TRUE (Issues ().empty ());
 
@@ -288,6 +289,9 @@ TEST_F (MarkupExchangeStandInTest, FilesThatAreNoBcfAreRefusedWholeAndWrongReque
 	EXPECT_EQ (Export (unknown, { issue, wall }), APIERR_BADID);
 	EXPECT_EQ (Export ("relative.bcf", { issue }), APIERR_BADPARS);
 	EXPECT_EQ (Export (folder, { issue }), APIERR_GENERAL);
+	EXPECT_EQ (Export (folder / "no-folder" / "x.bcf", { issue }), APIERR_GENERAL);
+	EXPECT_FALSE (fs::exists (folder.string () + ".part"));
+	EXPECT_FALSE (fs::exists (folder / "no-folder"));
 	EXPECT_FALSE (fs::exists (unknown));
 	EXPECT_FALSE (fs::exists ("relative.bcf"));
 }
