@@ -6,7 +6,7 @@ set -eu
 PACKAGES="build-essential cmake ninja-build ccache pkg-config
 nlohmann-json3-dev libsimdjson-dev libvalijson-dev libcpp-httplib-dev libpugixml-dev libpng-dev libjpeg-dev libgif-dev
 libgtest-dev libgmock-dev googletest libbenchmark-dev python3 python3-jsonschema
-libssl-dev zlib1g-dev libbrotli-dev libzip-dev libre2-dev curl
+libssl-dev zlib1g-dev libbrotli-dev libzip-dev libre2-dev libqpdf-dev curl
 libifcplusplus-dev libboost-dev
 chromium-headless-shell"
 

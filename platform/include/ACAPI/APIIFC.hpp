@@ -3,6 +3,7 @@
 
 #include "GSRoot/Array.hpp"
 #include "GSRoot/Definitions.hpp"
+#include "GSRoot/HashTable.hpp"
 #include "GSRoot/UniString.hpp"
 
 struct API_Guid;
@@ -24,7 +25,16 @@ struct API_SavePars_Ifc {
 	const GS::Array<API_Guid>*   elementsSet;
 };
 
-struct API_IFCRelationshipData;
+// How the IFC objects of an export relate, by GlobalId, in the order the export writes them.
+struct API_IFCRelationshipData {
+	// An object's GlobalId: that of the spatial structure or the object that holds it (an element
+	// its storey, a storey its building, the building the site, the site the project).
+	GS::HashTable<GS::UniString, GS::UniString> containmentTable;
+	// A window's or door's GlobalId: that of the element its opening voids.
+	GS::HashTable<GS::UniString, GS::UniString> fillingTable;
+};
 
 // The project's translators in Archicad's list order, the preview translator first.
 GSErrCode ACAPI_IFC_GetIFCExportTranslatorsList (GS::Array<API_IFCTranslatorIdentifier>& translators);
+// The relationships of the model as the translator would export the entire project.
+GSErrCode ACAPI_IFC_GetIFCRelationshipData (const API_IFCTranslatorIdentifier& translator, API_IFCRelationshipData& relationshipData);

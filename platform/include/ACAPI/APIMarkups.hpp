@@ -1,11 +1,15 @@
 // The Issue Manager's markups: issues in a tree, their comments and the elements attached to them
-// in one of four roles. Changes need an undoable step.
+// in one of four roles, and their exchange with BCF 2.1 files and the markup annotations of PDF
+// files. Changes need an undoable step.
 #pragma once
 
 #include "ACAPI/APIGuid.hpp"
+#include "ACAPI/APIIFC.hpp"
 #include "GSRoot/Array.hpp"
 #include "GSRoot/HashTable.hpp"
 #include "GSRoot/UniString.hpp"
+
+namespace IO { class Location; }
 
 struct API_MarkUpType {
 	API_Guid      guid;						// set by ACAPI_Markup_Create
@@ -55,3 +59,21 @@ GSErrCode ACAPI_Markup_AttachElements (const API_Guid& markupId, const GS::Array
 									   GS::HashTable<API_Guid, API_Guid>* table = nullptr);
 GSErrCode ACAPI_Markup_DetachElements (const API_Guid& markupId, const GS::Array<API_Guid>& elemList);
 GSErrCode ACAPI_Markup_GetAttachedElements (const API_Guid& markupId, API_MarkUpComponentTypeID type, GS::Array<API_Guid>& elemList);
+
+// The table the BCF import hands its callback to fill: IFC relationship data by the GlobalId of
+// the IFC project it describes.
+using API_IFCRelationshipTable = GS::HashTable<GS::UniString, API_IFCRelationshipData>;
+using APIIFCRelationshipDataProc = GSErrCode (API_IFCRelationshipTable* relationshipTable, void* context);
+
+// Writes a BCF 2.1 zip: one topic per listed issue (in the project's order; an empty list writes
+// none), its viewpoint listing the attached elements by their own IFC GlobalIds or, with
+// useExternalId, by the GlobalIds they were merged from.
+GSErrCode ACAPI_Markup_ExportToBCF (const IO::Location& bcfFile, const GS::Array<API_Guid>& markupIds, bool useExternalId,
+									bool alignBySurveyPoint);
+// Reads a BCF zip and makes one issue per topic with its comments, the components whose GlobalId
+// names an element attached to it. The callback is called once, before any issue is made.
+GSErrCode ACAPI_Markup_ImportFromBCF (const IO::Location& bcfFile, bool silentMode, APIIFCRelationshipDataProc* ifcRelationshipDataProc,
+									  void* par1, bool openMarkupPalette, bool alignBySurveyPoint);
+// Makes one issue per markup annotation of the PDF file's pages, named by its text or, without
+// one, by its kind.
+GSErrCode ACAPI_Markup_ImportFromPDF (const IO::Location& pdfFile, bool silentMode, bool openMarkupPalette);

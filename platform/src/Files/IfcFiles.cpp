@@ -118,6 +118,22 @@ API_Guid IfcDerivedGuid (const API_Guid& guid, unsigned char salt)
 	return APIGuidFromString (text.c_str ());
 }
 
+// The spatial tree above the storeys is the same in every file.
+API_Guid IfcProjectGuid ()
+{
+	return APIGuidFromString ("0F1C0000-0000-4000-8000-000000000001");
+}
+
+API_Guid IfcSiteGuid ()
+{
+	return APIGuidFromString ("0F1C0000-0000-4000-8000-000000000002");
+}
+
+API_Guid IfcBuildingGuid ()
+{
+	return APIGuidFromString ("0F1C0000-0000-4000-8000-000000000003");
+}
+
 // ---- writing ----------------------------------------------------------------------------
 
 // A STEP string: ' doubled, \ doubled, and what is not printable ASCII as \X2\ (four hex digits
@@ -435,13 +451,13 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 	const int world = w.Add ("IFCAXIS2PLACEMENT3D", R::Ref (worldPoint) + ",$,$");
 	const int context = w.Add ("IFCGEOMETRICREPRESENTATIONCONTEXT", "$,'Model',3,1.E-05," + R::Ref (world) + ",$");
 	const int planContext = w.Add ("IFCGEOMETRICREPRESENTATIONSUBCONTEXT", "'FootPrint','Model',*,*,*,*," + R::Ref (context) + ",$,.PLAN_VIEW.,$");
-	const API_Guid projectGuid = APIGuidFromString ("0F1C0000-0000-4000-8000-000000000001");
+	const API_Guid projectGuid = IfcProjectGuid ();
 	const int ifcProject = w.Add ("IFCPROJECT", "'" + IfcGlobalIdOf (projectGuid) + "',$," + IfcText (project.name.ToUTF8 ()) + ",$,$,$,$,(" + R::Ref (context) + ")," + R::Ref (units));
 	const int sitePlacement = w.Placement (0, {});
-	const API_Guid siteGuid = APIGuidFromString ("0F1C0000-0000-4000-8000-000000000002");
+	const API_Guid siteGuid = IfcSiteGuid ();
 	const int site = w.Add ("IFCSITE", "'" + IfcGlobalIdOf (siteGuid) + "',$,'Site',$,$," + R::Ref (sitePlacement) + ",$,$,.ELEMENT.,$,$,$,$,$");
 	const int buildingPlacement = w.Placement (sitePlacement, {});
-	const API_Guid buildingGuid = APIGuidFromString ("0F1C0000-0000-4000-8000-000000000003");
+	const API_Guid buildingGuid = IfcBuildingGuid ();
 	const int building = w.Add ("IFCBUILDING", "'" + IfcGlobalIdOf (buildingGuid) + "',$,'Building',$,$," + R::Ref (buildingPlacement) + ",$,$,.ELEMENT.,$,$,$");
 	w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalIdOf (IfcDerivedGuid (projectGuid, 0x44)) + "',$,$,$," + R::Ref (ifcProject) + ",(" + R::Ref (site) + ")");
 	w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalIdOf (IfcDerivedGuid (siteGuid, 0x44)) + "',$,$,$," + R::Ref (site) + ",(" + R::Ref (building) + ")");
@@ -1216,6 +1232,54 @@ GSErrCode ACAPI_IFC_GetIFCExportTranslatorsList (GS::Array<API_IFCTranslatorIden
 		listed.Push (translator);
 	}
 	translators = std::move (listed);
+	return NoError;
+}
+
+// The relations the file of the entire project writes: the spatial tree from the site up, then
+// every element in what holds it (its storey, the building for a story that is gone, its curtain
+// wall for a frame or panel), and the windows and doors in the walls their openings void.
+GSErrCode ACAPI_IFC_GetIFCRelationshipData (const API_IFCTranslatorIdentifier& translator, API_IFCRelationshipData& relationshipData)
+{
+	const std::optional<Int32> position = IfcTranslatorPosition (translator.innerReference);
+	if (GSErrCode err = CallWithKey ("ACAPI_IFC_GetIFCRelationshipData", [&] {
+			return "translator=" + translator.name.ToUTF8 () + " translatorIndex=" + (position.has_value () ? std::to_string (*position) : std::string ("none"));
+		}))
+		return err;
+	const std::vector<std::string> names = GetIfcExportTranslators ();
+	if (!position.has_value () || *position < 0 || static_cast<size_t> (*position) >= names.size () ||
+		GS::UniString (names[*position].c_str ()) != translator.name)
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!session.projectOpen)
+		return APIERR_NOPLAN;
+	const ProjectState& project = session.project;
+	const auto globalId = [] (const API_Guid& guid) { return GS::UniString (IfcGlobalIdOf (guid).c_str ()); };
+	API_IFCRelationshipData data;
+	data.containmentTable.Put (globalId (IfcSiteGuid ()), globalId (IfcProjectGuid ()));
+	data.containmentTable.Put (globalId (IfcBuildingGuid ()), globalId (IfcSiteGuid ()));
+	std::map<short, API_Guid> storeys;
+	for (const API_StoryType& story : project.stories) {
+		storeys[story.index] = IfcStoreyGuid (story.floorId);
+		data.containmentTable.Put (globalId (IfcStoreyGuid (story.floorId)), globalId (IfcBuildingGuid ()));
+	}
+	for (const ElementPtr& element : IfcChosenElements (project, session.activeStory, 1)) {
+		const API_Elem_Head& head = element->element.header;
+		const IfcKind* kind = IfcKindOf (head.type.typeID);
+		if (kind == nullptr)
+			continue;
+		const auto storey = storeys.find (head.floorInd);
+		API_Guid holder = storey != storeys.end () ? storey->second : IfcBuildingGuid ();
+		if (kind->type == API_CurtainWallFrameID && FindElement (project, element->element.cwFrame.owner) != nullptr)
+			holder = element->element.cwFrame.owner;
+		else if (kind->type == API_CurtainWallPanelID && FindElement (project, element->element.cwPanel.owner) != nullptr)
+			holder = element->element.cwPanel.owner;
+		data.containmentTable.Put (globalId (head.guid), globalId (holder));
+		if (kind->shape == IfcKind::Opening)
+			if (const API_Guid host = WallOpeningRecord (element->element).owner; FindElement (project, host) != nullptr)
+				data.fillingTable.Put (globalId (head.guid), globalId (host));
+	}
+	relationshipData = std::move (data);
 	return NoError;
 }
 

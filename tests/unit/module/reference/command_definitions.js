@@ -31124,6 +31124,99 @@ var gCommands = [{
         }
     ]
 }
+            },{
+                "name": "ExportIssuesToBCF",
+                "version": "1.0.6",
+                "description": "Exports specified issues to a BCF file.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "exportPath": {
+            "type": "string",
+            "description": "The os path to the bcf file, including it's name."
+        },
+        "useExternalId": {
+            "type": "boolean",
+            "description": "Use external IFC ID or Archicad IFC ID as referenced in BCF topics."
+        },
+        "alignBySurveyPoint": {
+            "type": "boolean",
+            "description": "Align BCF views by Archicad Survey Point or Archicad Project Origin."
+        },
+        "issues": {
+            "$ref": "#/Issues",
+            "description": "Leave it empty to export all issues."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "exportPath",
+        "useExternalId",
+        "alignBySurveyPoint"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "ImportIssuesFromBCF",
+                "version": "1.0.6",
+                "description": "Imports issues from the specified BCF file.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "importPath": {
+            "type": "string",
+            "description": "The os path to the bcf file, including it's name."
+        },
+        "alignBySurveyPoint": {
+            "type": "boolean",
+            "description": "Align BCF views by Archicad Survey Point or Archicad Project Origin."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "importPath",
+        "alignBySurveyPoint"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "ImportMarkupsFromPDF",
+                "version": "1.7.3",
+                "description": "Imports the markups of the specified PDF file as issues, like Issue Manager > Import PDF markups, without any dialog and without opening the Issue Manager palette, and reports the issues it created. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "pdfFilePath": {
+            "type": "string",
+            "description": "The os path to the PDF file with the markups, including it's name."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "pdfFilePath"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "executionResult": {
+            "$ref": "#/ExecutionResult"
+        },
+        "issues": {
+            "$ref": "#/Issues",
+            "description": "The issues the import created. Empty when the import failed."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "executionResult",
+        "issues"
+    ]
+}
             }]
         },{
             "name": "Revision Management Commands",
