@@ -10785,6 +10785,94 @@ var gSchemaDefinitions = {
             "Unknown"
         ]
     },
+    "MEPElementType": {
+        "type": "string",
+        "description": "The kind of an MEP element.",
+        "enum": [
+            "RoutingElement",
+            "RigidSegment",
+            "Elbow",
+            "Transition",
+            "Branch",
+            "Terminal",
+            "Accessory",
+            "Equipment",
+            "Fitting",
+            "FlexibleSegment",
+            "TakeOff",
+            "ElectricalPanel",
+            "ElectricalDevice"
+        ]
+    },
+    "MEPElement": {
+        "type": "object",
+        "description": "An MEP element with its kind and domain.",
+        "properties": {
+            "elementId": {
+                "$ref": "#/ElementId"
+            },
+            "type": {
+                "$ref": "#/MEPElementType"
+            },
+            "domain": {
+                "type": "string",
+                "description": "The domain of the element: Ventilation, Piping or CableCarrier; empty for an element of no domain.",
+                "enum": [
+                    "Ventilation",
+                    "Piping",
+                    "CableCarrier",
+                    ""
+                ]
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "elementId",
+            "type",
+            "domain"
+        ]
+    },
+    "MEPDistributionSystem": {
+        "type": "object",
+        "description": "A distribution system: the MEP elements connected through their ports in one MEP system and domain.",
+        "properties": {
+            "domain": {
+                "type": "string",
+                "description": "The domain of the system; Unknown when Archicad cannot tell it.",
+                "enum": [
+                    "Ventilation",
+                    "Piping",
+                    "CableCarrier",
+                    "Unknown"
+                ]
+            },
+            "mepSystemId": {
+                "type": "object",
+                "description": "The MEP system attribute that serves as the category of the system.",
+                "properties": {
+                    "attributeId": {
+                        "$ref": "#/AttributeId"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "attributeId"
+                ]
+            },
+            "elements": {
+                "type": "array",
+                "description": "The member elements of the system.",
+                "items": {
+                    "$ref": "#/ElementIdArrayItem"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "domain",
+            "elements"
+        ]
+    },
     "DesignOptionIdArrayItem": {
         "type": "object",
         "description": "A design option identifier in a list.",
@@ -11001,4 +11089,5 @@ var gSchemaDefinitions = {
             }
         ]
     }
-};
+}
+;
