@@ -5,6 +5,7 @@
 
 #include "DesignOptions/DesignOptionStore.hpp"
 #include "Elements/ElementAccess.hpp"
+#include "Elements/ElementStore.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "Hotlinks/HotlinkState.hpp"
 #include "ObjectAPI/ObjectAPIState.hpp"
@@ -481,7 +482,7 @@ Result<void> DesignOptionManager::CanBeMovedToOtherDesignOption (const GS::Guid&
 
 Result<void> DesignOptionManager::RelinkElementToDesignOption (const GS::Guid& elementGuid, const std::optional<DesignOption>& option) const
 {
-	return Changing<void> ("DesignOptionManager::RelinkElementToDesignOption", KeyOf (elementGuid), [&] (ProjectState& project) -> Result<void> {
+	Result<void> result = Changing<void> ("DesignOptionManager::RelinkElementToDesignOption", KeyOf (elementGuid), [&] (ProjectState& project) -> Result<void> {
 		const API_Guid element = ApiGuidOf (elementGuid);
 		if (std::optional<Error> refused = MoveRefusal (project, element))
 			return *refused;
@@ -497,11 +498,36 @@ Result<void> DesignOptionManager::RelinkElementToDesignOption (const GS::Guid& e
 		if (auto link = current.elementOptions.find (element); link != current.elementOptions.end () && current.options.contains (link->second))
 			if (std::optional<Error> refused = NotEditable (link->second, "design option"))
 				return *refused;
+		const std::vector<API_Guid> moved = ElementWithDependents (project, element);
 		DesignOptionData& data = EditDesignOptions (project);
-		for (const API_Guid& moved : ElementWithDependents (project, element))
-			LinkElementToDesignOption (data, moved, target);
+		std::vector<API_Guid> changed;
+		const auto optionOf = [&data] (const API_Guid& guid) {
+			auto link = data.elementOptions.find (guid);
+			return link != data.elementOptions.end () ? std::optional<API_Guid> (link->second) : std::nullopt;
+		};
+		for (const API_Guid& guid : moved) {
+			const std::optional<API_Guid> before = optionOf (guid);
+			LinkElementToDesignOption (data, guid, target);
+			if (optionOf (guid) != before)
+				changed.push_back (guid);
+		}
+		// An element that changed its option is a changed element: a new stamp, and its observers
+		// hear of it when the step ends.
+		Session& session = TheSession ();
+		for (const API_Guid& guid : changed) {
+			const ElementData* stored = FindElement (project, guid);
+			if (stored == nullptr)
+				continue;
+			ElementData element = *stored;
+			element.element.header.modiStamp = NextStamp (project);
+			PutElement (project, element);
+			QueueEvent (session, APINotifyElement_Change, FindElement (project, guid)->element.header);
+		}
 		return Ok ();
 	});
+	if (result.IsOk ())
+		DeliverPendingEvents ();
+	return result;
 }
 
 Result<GS::Guid> DesignOptionManager::GetTWID () const

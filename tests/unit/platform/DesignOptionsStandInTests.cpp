@@ -249,6 +249,42 @@ TEST_F (DesignOptionsStandInTest, ElementsMoveWithWhatLivesInThemAndKeepAMissing
 	EXPECT_TRUE (std::holds_alternative<MainModelDesignOption> (manager->GetDesignOptionStatusOf (APIGuid2GSGuid (window)).Unwrap ()));
 }
 
+std::vector<std::pair<API_ElementDBEventID, API_Guid>> movedElementEvents;
+
+GSErrCode MovedElementObserver (const API_NotifyElementType* record)
+{
+	movedElementEvents.push_back ({ record->notifID, record->elemHead.guid });
+	return NoError;
+}
+
+TEST_F (DesignOptionsStandInTest, AnElementThatChangesItsOptionIsAChangedElement)
+{
+	MakeSample ();
+	const API_Guid wall = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
+	const API_Guid window = acstub::AddWallOpening (API_WindowID, wall, 2.0, 1.0, 1.2, 0.9);
+	API_Element before {};
+	ASSERT_TRUE (acstub::GetStoredElement (wall, before));
+	movedElementEvents.clear ();
+	ASSERT_EQ (ACAPI_Element_InstallElementObserver (&MovedElementObserver), NoError);
+	ASSERT_EQ (ACAPI_Element_AttachObserver (wall), NoError);
+	ASSERT_EQ (ACAPI_Element_AttachObserver (window), NoError);
+
+	ASSERT_EQ (InStep ([&] { EXPECT_TRUE (manager->RelinkElementToDesignOption (APIGuid2GSGuid (wall), *a).IsOk ()); }), NoError);
+	API_Element after {};
+	ASSERT_TRUE (acstub::GetStoredElement (wall, after));
+	EXPECT_GT (after.header.modiStamp, before.header.modiStamp);
+	const std::vector<std::pair<API_ElementDBEventID, API_Guid>> both { { APINotifyElement_Change, wall }, { APINotifyElement_Change, window } };
+	EXPECT_EQ (movedElementEvents, both);
+
+	// Into the option it is in already: nothing changes, nobody hears of it.
+	movedElementEvents.clear ();
+	ASSERT_EQ (InStep ([&] { EXPECT_TRUE (manager->RelinkElementToDesignOption (APIGuid2GSGuid (wall), *a).IsOk ()); }), NoError);
+	EXPECT_TRUE (movedElementEvents.empty ());
+	ASSERT_EQ (InStep ([&] { EXPECT_TRUE (manager->RelinkElementToDesignOption (APIGuid2GSGuid (wall), std::nullopt).IsOk ()); }), NoError);
+	EXPECT_EQ (movedElementEvents, both);
+	ACAPI_Element_InstallElementObserver (nullptr);
+}
+
 TEST_F (DesignOptionsStandInTest, AnnotationElementsCannotMove)
 {
 	const GS::Guid text = APIGuid2GSGuid (acstub::AddElement (acstub::MakeElement (API_TextID)));
