@@ -84,6 +84,15 @@ void CheckIndexes (const ProjectState& project, std::vector<std::string>& broken
 	for (const auto& [type, list] : project.attributes)
 		agree (list.IndexAgrees (), "the attributes of type " + std::to_string (type));
 	agree (project.externalElements.IndexAgrees (), "the external elements");
+	size_t subelements = 0;
+	bool ownersAgree = true;
+	for (const ExternalElementData& external : project.externalElements)
+		for (const ExternalSubelementData& sub : external.subelements) {
+			++subelements;
+			const auto owner = project.externalSubelementOwners.find (sub.element.header.guid);
+			ownersAgree = ownersAgree && owner != project.externalSubelementOwners.end () && owner->second == external.header.guid;
+		}
+	agree (ownersAgree && subelements == project.externalSubelementOwners.size (), "the subelements of external elements");
 	agree (project.elementSets.IndexAgrees (), "the element sets");
 	agree (project.groups.list.IndexAgrees (), "the groups");
 }

@@ -779,6 +779,7 @@ struct ProjectState {
 	std::shared_ptr<const ACAPI::Element::OpeningState> openingDefault;	// the Opening tool's settings (the ObjectAPI domain)
 	ZoneLabelingData               zoneLabeling;	// the automatic labeling of new zones (the Zones domain)
 	IndexedList<ExternalElementData, ExternalElementKeys> externalElements;	// the Hierarchy domain
+	std::unordered_map<API_Guid, API_Guid> externalSubelementOwners;	// each subelement's external element
 	SharedBucketMap<std::vector<ElementLink>> elementLinks;	// outgoing links by start element, in link order
 	IndexedList<ElementSetData, ElementSetKeys> elementSets;	// creation order, tombstones included
 	SharedBucketMap<URLReferenceData> urlReferences;	// by element

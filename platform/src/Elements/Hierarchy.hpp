@@ -16,6 +16,8 @@ void DisposeSubelementParts (API_ElementMemo& memo);
 void ClearSubelementHeads (ElementMemoData& data);
 
 const ExternalElementData* FindExternalElement (const ProjectState& project, const API_Guid& guid);
+// Appends the external element and indexes its subelements.
+void AddExternalElement (ProjectState& project, ExternalElementData external);
 // Fills the header of the external element with header.guid; false when there is none.
 bool FindExternalElementHeader (const ProjectState& project, API_Elem_Head& header);
 

@@ -188,10 +188,8 @@ std::optional<API_Guid> HierarchyListingOwner (const ProjectState& project, cons
 				if (segment.guid == guid)
 					return candidate;
 	}
-	for (const ExternalElementData& external : project.externalElements)
-		for (const ExternalSubelementData& sub : external.subelements)
-			if (sub.element.header.guid == guid)
-				return external.header.guid;
+	if (const auto owner = project.externalSubelementOwners.find (guid); owner != project.externalSubelementOwners.end ())
+		return owner->second;
 	return std::nullopt;
 }
 
@@ -227,15 +225,8 @@ GSErrCode HierarchyParentOf (const ProjectState& project, const API_Guid& guid, 
 
 bool HoldsExternalGuid (const ProjectState& project, const API_Guid& guid)
 {
-	if (project.externalElements.Contains (guid))
-		return true;
-	// Other add-ons' elements are few; their subelements are looked through.
-	for (const ExternalElementData& external : project.externalElements) {
-		for (const ExternalSubelementData& sub : external.subelements)
-			if (sub.element.header.guid == guid)
-				return true;
-	}
-	return false;
+	// Both look-ups are hashed: a check per new guid must not walk the external elements.
+	return project.externalElements.Contains (guid) || project.externalSubelementOwners.contains (guid);
 }
 
 // ---- the project file ------------------------------------------------------------------------
@@ -286,7 +277,7 @@ void LoadExternalElements (const Json& file, ProjectState& project, short&)
 				sub.memo = MemoFromJson (subItem["memo"], subWhere + ".memo");
 			external.subelements.push_back (std::move (sub));
 		});
-		project.externalElements.push_back (std::move (external));
+		AddExternalElement (project, std::move (external));
 	});
 }
 
@@ -370,6 +361,13 @@ bool SubelementPartFromJson (const std::string& name, const Json& json, ElementM
 	return true;
 }
 
+void AddExternalElement (ProjectState& project, ExternalElementData external)
+{
+	for (const ExternalSubelementData& sub : external.subelements)
+		project.externalSubelementOwners.emplace (sub.element.header.guid, external.header.guid);
+	project.externalElements.push_back (std::move (external));
+}
+
 const ExternalElementData* FindExternalElement (const ProjectState& project, const API_Guid& guid)
 {
 	return project.externalElements.Find (guid);
@@ -419,6 +417,10 @@ void EraseExternalElements (ProjectState& project, const std::vector<API_Guid>& 
 	if (hooks.withParts != nullptr)
 		externals = hooks.withParts (project, externals);
 	const std::unordered_set<API_Guid> gone (externals.begin (), externals.end ());
+	for (const API_Guid& guid : externals)
+		if (const ExternalElementData* external = project.externalElements.Find (guid); external != nullptr)
+			for (const ExternalSubelementData& sub : external->subelements)
+				project.externalSubelementOwners.erase (sub.element.header.guid);
 	erase_if (project.externalElements, [&] (const ExternalElementData& external) { return gone.contains (external.header.guid); });
 	if (hooks.erase != nullptr)
 		hooks.erase (project, externals);
@@ -482,7 +484,7 @@ API_Guid AddExternalHierarchicalElement (const std::vector<ExternalSubelementSpe
 		external.subelements.push_back (std::move (sub));
 	}
 	const API_Guid added = external.header.guid;
-	session.project.externalElements.push_back (std::move (external));
+	model::AddExternalElement (session.project, std::move (external));
 	return added;
 }
 
