@@ -175,6 +175,28 @@ TEST_F (HierarchyStandInTest, ExternalElementHandsOutSubelementsWithTheirMemos)
 		ACAPI_DisposeElemMemoHdls (&sub.memo);
 }
 
+TEST_F (HierarchyStandInTest, ADeletedExternalElementTakesItsSubelementsAlongAndUndoBringsThemBack)
+{
+	acstub::SetModelChecks (true);
+	acstub::ExternalSubelementSpec plain;
+	plain.element = acstub::MakeElement (API_ObjectID);
+	const API_Guid external = acstub::AddExternalHierarchicalElement ({ plain });
+	std::vector<API_SubElement> subs;
+	ASSERT_EQ (ACAPI_Element_GetMemo_ExternalHierarchical (external, &subs), NoError);
+	ASSERT_EQ (subs.size (), 1u);
+	const API_Guid sub = subs[0].subElem.header.guid;
+	ACAPI_DisposeElemMemoHdls (&subs[0].memo);
+	ASSERT_EQ (OwnerOf (sub).owner, external);
+
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Delete", [&] { return ACAPI_Element_Delete (GS::Array<API_Guid> { external }); }), NoError);
+	EXPECT_EQ (OwnerOf (sub).err, APIERR_BADID);
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_EQ (OwnerOf (sub).owner, external);
+	EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
+	acstub::SetModelChecks (false);
+}
+
 TEST_F (HierarchyStandInTest, OwnersOfCurtainWallPartsAndPlainElements)
 {
 	acstub::CurtainWallSpec spec;
