@@ -33640,6 +33640,76 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "GetMEPRoutingElements",
+                "version": "1.5.6",
+                "description": "Retrieves the details of the given MEP routing elements: domain, MEP system, offset from the home story, branch preference table, the ports logically connected at the route's beginning and end, the floor plan display settings (cut plane position, floor plan display option, show projection and on-story visibility, from Archicad 29), route polyline, segments with cross section data (shape, size, preference table and reference id), begin and end nodes, anchor, reference line offsets, wall thickness, flange size, connection style and rigid segments, and nodes with their incoming and outgoing segments, preferred transition placement, elbows and transitions. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "routingElements": {
+                    "$ref": "#/MEPRoutingElementDetailsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "routingElements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetMEPPorts",
+                "version": "1.5.6",
+                "description": "Retrieves the ports of the given MEP elements including position, shape, size, connection status and connection style (from Archicad 30), the flow direction of piping and ventilation ports, the nominal size of piping ports (from Archicad 30), and the outer diameter, wall thickness and flange size (Archicad 30) of piping and ventilation ports. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elementPorts": {
+                    "$ref": "#/MEPElementPortsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elementPorts"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "GetMEPDistributionSystems",
                 "version": "1.5.6",
                 "description": "Retrieves the MEP distribution systems of the project with their domain, MEP system attribute and member elements.",
@@ -33669,6 +33739,130 @@ var gCommands = [{
             "required": [
                 "distributionSystems",
                 "ports"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetMEPElementDetails",
+                "version": "1.8.0",
+                "description": "Retrieves the type-specific details of the given MEP elements: insulation thickness and routing segment of rigid segments, control points of flexible segments, radius factor, insulation thickness, preference table and routing node of elbows (from Archicad 29), angle, length and insulation thickness of branches, and offsets, wider and narrower ports, insulation thickness, routing node and (from Archicad 29) preference table of transitions. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elementDetails": {
+                    "type": "array",
+                    "description": "The details of the given MEP elements, in the order of the input, or an error for an element that is not an MEP element, and in Archicad 28 for an elbow. A value that cannot be read is left out.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "description": "The kind, domain and kind-specific details of an MEP element.",
+                                "properties": {
+                                    "elementId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "type": {
+                                        "$ref": "#/MEPElementType"
+                                    },
+                                    "domain": {
+                                        "type": "string",
+                                        "description": "The domain of the element; empty for an element of no domain.",
+                                        "enum": [
+                                            "Ventilation",
+                                            "Piping",
+                                            "CableCarrier",
+                                            ""
+                                        ]
+                                    },
+                                    "insulationThickness": {
+                                        "type": "number",
+                                        "description": "The insulation thickness, when the element has insulation."
+                                    },
+                                    "routingSegmentId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "controlPoints": {
+                                        "type": "array",
+                                        "description": "The control points of a flexible segment.",
+                                        "items": {
+                                            "$ref": "#/Coordinate3D"
+                                        }
+                                    },
+                                    "factorRadius": {
+                                        "type": "number",
+                                        "description": "The radius factor of an elbow."
+                                    },
+                                    "preferenceTableId": {
+                                        "type": "string",
+                                        "description": "The guid of the preference table of an elbow or transition."
+                                    },
+                                    "routingNodeId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "branchAngle": {
+                                        "type": "number",
+                                        "description": "The angle of a branch."
+                                    },
+                                    "branchLength": {
+                                        "type": "number",
+                                        "description": "The length of a branch."
+                                    },
+                                    "offsetY": {
+                                        "type": "number",
+                                        "description": "The offset of a transition along Y."
+                                    },
+                                    "offsetZ": {
+                                        "type": "number",
+                                        "description": "The offset of a transition along Z."
+                                    },
+                                    "widerPortId": {
+                                        "type": "string",
+                                        "description": "The guid of the transition's port on its wider side."
+                                    },
+                                    "narrowerPortId": {
+                                        "type": "string",
+                                        "description": "The guid of the transition's port on its narrower side."
+                                    },
+                                    "isControlledByPreference": {
+                                        "type": "boolean",
+                                        "description": "Whether the transition takes its size from its preference table."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "elementId",
+                                    "type",
+                                    "domain"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elementDetails"
             ]
         },
         {

@@ -11088,6 +11088,459 @@ var gSchemaDefinitions = {
                 "$ref": "#/ErrorItem"
             }
         ]
+    },
+    "MEPCrossSectionShape": {
+        "type": "string",
+        "description": "The shape of a cross section or a port.",
+        "enum": [
+            "Rectangular",
+            "Circular",
+            "Oval",
+            "UShape"
+        ]
+    },
+    "MEPCutPlanePosition": {
+        "type": "string",
+        "description": "Where the cut plane of an MEP route lies on the floor plan.",
+        "enum": [
+            "AtUpperDisplayLimit",
+            "ByViewSettings"
+        ]
+    },
+    "MEPFloorPlanDisplayOption": {
+        "type": "string",
+        "description": "How an MEP route shows on the floor plan.",
+        "enum": [
+            "Projected",
+            "ProjectedWithOverhead",
+            "Symbolic",
+            "ByMVO"
+        ]
+    },
+    "MEPShowProjection": {
+        "type": "string",
+        "description": "How far an MEP route's projection shows on the floor plan.",
+        "enum": [
+            "ToFloorPlanRange",
+            "ToAbsoluteDisplayLimit",
+            "EntireElement"
+        ]
+    },
+    "MEPOnStoryVisibility": {
+        "type": "string",
+        "description": "The stories an MEP route shows on.",
+        "enum": [
+            "AllRelevantStories",
+            "HomeStoryOnly"
+        ]
+    },
+    "MEPPreferredTransitionPlacement": {
+        "type": "string",
+        "description": "On which side of a routing node a transition is placed.",
+        "enum": [
+            "SmallToLarge",
+            "LargeToSmall"
+        ]
+    },
+    "MEPRoutingElementDetailsOrErrors": {
+        "type": "array",
+        "description": "The details of the given routing elements in the order of the input, or an error for an element that is not a routing element.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "description": "The details of a routing element.",
+                    "properties": {
+                        "domain": {
+                            "type": "string",
+                            "description": "The domain; Unknown when Archicad cannot tell it.",
+                            "enum": [
+                                "Ventilation",
+                                "Piping",
+                                "CableCarrier",
+                                "Unknown"
+                            ]
+                        },
+                        "mepSystemId": {
+                            "type": "object",
+                            "description": "The MEP system attribute.",
+                            "properties": {
+                                "attributeId": {
+                                    "$ref": "#/AttributeId"
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "attributeId"
+                            ]
+                        },
+                        "offsetFromHomeStory": {
+                            "type": "number",
+                            "description": "The offset from the home story."
+                        },
+                        "branchPreferenceTableId": {
+                            "type": "string",
+                            "description": "The guid of the branch preference table."
+                        },
+                        "logicallyConnectedPortIdAtRouteBegin": {
+                            "type": "string",
+                            "description": "The guid of the port the route's beginning is connected to."
+                        },
+                        "logicallyConnectedPortIdAtRouteEnd": {
+                            "type": "string",
+                            "description": "The guid of the port the route's end is connected to."
+                        },
+                        "cutPlanePosition": {
+                            "$ref": "#/MEPCutPlanePosition"
+                        },
+                        "floorPlanDisplayOption": {
+                            "$ref": "#/MEPFloorPlanDisplayOption"
+                        },
+                        "showProjection": {
+                            "$ref": "#/MEPShowProjection"
+                        },
+                        "onStoryVisibility": {
+                            "$ref": "#/MEPOnStoryVisibility"
+                        },
+                        "polyline": {
+                            "type": "array",
+                            "description": "The points of the route, in order.",
+                            "items": {
+                                "$ref": "#/Coordinate3D"
+                            }
+                        },
+                        "segments": {
+                            "type": "array",
+                            "description": "The routing segments, in route order.",
+                            "items": {
+                                "type": "object",
+                                "description": "A routing segment of the route, between two of its nodes.",
+                                "properties": {
+                                    "elementId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "routingElementId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "crossSectionWidth": {
+                                        "type": "number",
+                                        "description": "The width of the cross section."
+                                    },
+                                    "crossSectionHeight": {
+                                        "type": "number",
+                                        "description": "The height of the cross section."
+                                    },
+                                    "crossSectionShape": {
+                                        "description": "The shape; Unknown for a shape outside the known ones.",
+                                        "anyOf": [
+                                            {
+                                                "$ref": "#/MEPCrossSectionShape"
+                                            },
+                                            {
+                                                "type": "string",
+                                                "enum": [
+                                                    "Unknown"
+                                                ]
+                                            }
+                                        ]
+                                    },
+                                    "crossSectionReferenceId": {
+                                        "type": "integer",
+                                        "description": "The reference id of the preference table row the size comes from."
+                                    },
+                                    "preferenceTableId": {
+                                        "type": "string",
+                                        "description": "The guid of the segment's preference table."
+                                    },
+                                    "beginNodeId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "endNodeId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "anchor": {
+                                        "type": "string",
+                                        "description": "The anchor of the cross section.",
+                                        "enum": [
+                                            "TopLeft",
+                                            "TopCenter",
+                                            "TopRight",
+                                            "MiddleLeft",
+                                            "Center",
+                                            "MiddleRight",
+                                            "BottomLeft",
+                                            "BottomCenter",
+                                            "BottomRight"
+                                        ]
+                                    },
+                                    "referenceLineOffsetX": {
+                                        "type": "number",
+                                        "description": "The horizontal offset of the reference line."
+                                    },
+                                    "referenceLineOffsetY": {
+                                        "type": "number",
+                                        "description": "The vertical offset of the reference line."
+                                    },
+                                    "wallThickness": {
+                                        "type": "number",
+                                        "description": "The wall thickness."
+                                    },
+                                    "flangeSize": {
+                                        "type": "number",
+                                        "description": "The flange size, when the segment has a flange."
+                                    },
+                                    "connectionStyle": {
+                                        "type": "string",
+                                        "description": "How the element connects at its ends.",
+                                        "enum": [
+                                            "SimpleBody",
+                                            "Flanged",
+                                            "Welded"
+                                        ]
+                                    },
+                                    "rigidSegments": {
+                                        "type": "array",
+                                        "description": "The rigid segments of the routing segment.",
+                                        "items": {
+                                            "$ref": "#/ElementIdArrayItem"
+                                        }
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "elementId",
+                                    "routingElementId",
+                                    "crossSectionWidth",
+                                    "crossSectionHeight",
+                                    "crossSectionShape",
+                                    "preferenceTableId",
+                                    "beginNodeId",
+                                    "endNodeId",
+                                    "anchor",
+                                    "referenceLineOffsetX",
+                                    "referenceLineOffsetY",
+                                    "wallThickness",
+                                    "rigidSegments"
+                                ]
+                            }
+                        },
+                        "nodes": {
+                            "type": "array",
+                            "description": "The routing nodes, in route order.",
+                            "items": {
+                                "type": "object",
+                                "description": "A routing node of the route.",
+                                "properties": {
+                                    "elementId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "routingElementId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "position": {
+                                        "$ref": "#/Coordinate3D"
+                                    },
+                                    "incomingSegmentId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "outgoingSegmentId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "preferredTransitionPlacement": {
+                                        "$ref": "#/MEPPreferredTransitionPlacement"
+                                    },
+                                    "elbows": {
+                                        "type": "array",
+                                        "description": "The elbows at the node.",
+                                        "items": {
+                                            "$ref": "#/ElementIdArrayItem"
+                                        }
+                                    },
+                                    "transitions": {
+                                        "type": "array",
+                                        "description": "The transitions at the node.",
+                                        "items": {
+                                            "$ref": "#/ElementIdArrayItem"
+                                        }
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "elementId",
+                                    "routingElementId",
+                                    "position",
+                                    "elbows",
+                                    "transitions"
+                                ]
+                            }
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "domain",
+                        "mepSystemId",
+                        "offsetFromHomeStory",
+                        "polyline",
+                        "segments",
+                        "nodes"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
+    },
+    "MEPElementPortsOrErrors": {
+        "type": "array",
+        "description": "The ports of the given MEP elements in the order of the input, or an error for an element that is not an MEP element.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "properties": {
+                        "ports": {
+                            "type": "array",
+                            "description": "The ports of the element.",
+                            "items": {
+                                "type": "object",
+                                "description": "A port of an MEP element.",
+                                "properties": {
+                                    "portId": {
+                                        "type": "string",
+                                        "description": "The guid of the port."
+                                    },
+                                    "mepElementId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "name": {
+                                        "type": "string",
+                                        "description": "The name of the port."
+                                    },
+                                    "position": {
+                                        "$ref": "#/Coordinate3D"
+                                    },
+                                    "direction": {
+                                        "$ref": "#/Coordinate3D"
+                                    },
+                                    "shape": {
+                                        "description": "The shape; Unknown for a shape outside the known ones.",
+                                        "anyOf": [
+                                            {
+                                                "$ref": "#/MEPCrossSectionShape"
+                                            },
+                                            {
+                                                "type": "string",
+                                                "enum": [
+                                                    "Unknown"
+                                                ]
+                                            }
+                                        ]
+                                    },
+                                    "width": {
+                                        "type": "number",
+                                        "description": "The width of the port."
+                                    },
+                                    "height": {
+                                        "type": "number",
+                                        "description": "The height of the port."
+                                    },
+                                    "domain": {
+                                        "type": "string",
+                                        "description": "The domain; Unknown when Archicad cannot tell it.",
+                                        "enum": [
+                                            "Ventilation",
+                                            "Piping",
+                                            "CableCarrier",
+                                            "Unknown"
+                                        ]
+                                    },
+                                    "mepSystemId": {
+                                        "type": "object",
+                                        "description": "The MEP system attribute.",
+                                        "properties": {
+                                            "attributeId": {
+                                                "$ref": "#/AttributeId"
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "attributeId"
+                                        ]
+                                    },
+                                    "isPhysicallyConnected": {
+                                        "type": "boolean",
+                                        "description": "Whether another port is connected to this one."
+                                    },
+                                    "connectionStyle": {
+                                        "type": "string",
+                                        "description": "How the element connects at its ends.",
+                                        "enum": [
+                                            "SimpleBody",
+                                            "Flanged",
+                                            "Welded"
+                                        ]
+                                    },
+                                    "flowDirection": {
+                                        "type": "string",
+                                        "description": "The flow direction of a ventilation or piping port.",
+                                        "enum": [
+                                            "FlowNotDefined",
+                                            "FlowIn",
+                                            "FlowOut"
+                                        ]
+                                    },
+                                    "nominalSize": {
+                                        "type": "string",
+                                        "description": "The nominal size of a piping port."
+                                    },
+                                    "outerDiameter": {
+                                        "type": "number",
+                                        "description": "The outer diameter of a piping port."
+                                    },
+                                    "wallThickness": {
+                                        "type": "number",
+                                        "description": "The wall thickness of a ventilation or piping port."
+                                    },
+                                    "flangeSize": {
+                                        "type": "number",
+                                        "description": "The flange size of a ventilation or piping port, when it has a flange."
+                                    },
+                                    "connectedPortId": {
+                                        "type": "string",
+                                        "description": "The guid of the connected port."
+                                    },
+                                    "connectedElementId": {
+                                        "$ref": "#/ElementId"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "portId",
+                                    "mepElementId",
+                                    "name",
+                                    "position",
+                                    "direction",
+                                    "shape",
+                                    "width",
+                                    "height",
+                                    "domain",
+                                    "mepSystemId",
+                                    "isPhysicallyConnected"
+                                ]
+                            }
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "ports"
+                    ]
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
     }
 }
 ;
