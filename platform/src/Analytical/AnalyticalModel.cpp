@@ -98,8 +98,8 @@ public:
 					grid[{ x, y, z }].push_back (index);
 	}
 
-	// The members whose contour passes through the point.
-	void SurfacesThrough (const API_Coord3D& p, std::vector<API_Guid>& found) const
+	// The members whose contour or axis passes through the point.
+	void MembersThrough (const API_Coord3D& p, std::vector<API_Guid>& found) const
 	{
 		const auto test = [&] (size_t index) {
 			const Edge& e = edges[index];
@@ -205,6 +205,8 @@ void AddCurveMember (GeneratedAnalyticalModel& model, Builder& builder, const El
 	member.FEMType = API_Analytical1DFEM_Standard;
 	builder.Touch (member.curve.begNode.nodeId, guid);
 	builder.Touch (member.curve.endNode.nodeId, guid);
+	if (member.curve.type == API_AnalyticalCurve_Line)
+		builder.AddContourEdge (guid, beg, end);
 	model.curveElements.push_back (guid);
 	model.curves.emplace (guid, std::move (member));
 }
@@ -351,13 +353,14 @@ std::shared_ptr<GeneratedAnalyticalModel> Generate (const ProjectState& project)
 		}
 	}
 	builder.ConnectSharedNodes ();
-	// A curve member whose end lies on a surface member's contour is connected to it.
+	// A curve member whose end lies on a surface member's contour or on another curve member's axis
+	// is connected to it.
 	std::vector<API_Guid> found;
 	for (const API_Guid& guid : model->curveElements) {
 		const API_AnalyticalCurveMember& member = model->curves.at (guid);
 		for (const API_AnalyticalNode* node : { &member.curve.begNode, &member.curve.endNode }) {
 			found.clear ();
-			builder.SurfacesThrough (node->coord, found);
+			builder.MembersThrough (node->coord, found);
 			for (const API_Guid& surface : found)
 				builder.Connect (guid, surface);
 		}
