@@ -11088,6 +11088,953 @@ var gSchemaDefinitions = {
                 "$ref": "#/ErrorItem"
             }
         ]
+    },
+    "AnalyticalModelVariation": {
+        "type": "object",
+        "description": "The variation of a Structural Analytical Model.",
+        "properties": {
+            "amVariationGuid": {
+                "$ref": "#/GuidId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "amVariationGuid"
+        ]
+    },
+    "AnalyticalVisibilitySettings": {
+        "type": "object",
+        "description": "The visibility settings of the Structural Analytical Model.",
+        "properties": {
+            "visibilityMode": {
+                "type": "string",
+                "description": "Which part of the model is shown.",
+                "enum": [
+                    "AnalyticalModelOnly",
+                    "AnalyticalModelWithinEntireModel"
+                ]
+            },
+            "isAnalyticalModelVisible": {
+                "type": "boolean"
+            },
+            "areMembersTransparent": {
+                "type": "boolean"
+            },
+            "areSymbolsTransparent": {
+                "type": "boolean"
+            },
+            "areNodesVisible": {
+                "type": "boolean"
+            },
+            "areReleasesVisible": {
+                "type": "boolean"
+            },
+            "areCrossSectionsVisible": {
+                "type": "boolean"
+            },
+            "areCoordinationProfilesVisible": {
+                "type": "boolean"
+            },
+            "areLocalCoordSystemsVisible": {
+                "type": "boolean"
+            },
+            "loadVisibilityMode": {
+                "type": "string",
+                "description": "Which loads are shown.",
+                "enum": [
+                    "FilterByActive",
+                    "HideAll",
+                    "ShowAll"
+                ]
+            }
+        },
+        "additionalProperties": false
+    },
+    "AnalyticalMemberType": {
+        "type": "string",
+        "description": "The analytical member type of an element.",
+        "enum": [
+            "Unknown",
+            "Beam",
+            "Column",
+            "Roof",
+            "Slab",
+            "Wall"
+        ]
+    },
+    "AnalyticalNode": {
+        "type": "object",
+        "description": "A node of the analytical model.",
+        "properties": {
+            "nodeId": {
+                "type": "integer",
+                "description": "The node's id in the analytical model."
+            },
+            "coord": {
+                "type": "object",
+                "description": "A 3D point or vector in meters.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "nodeId",
+            "coord"
+        ]
+    },
+    "AnalyticalCurve": {
+        "type": "object",
+        "description": "A curve of the analytical model.",
+        "properties": {
+            "type": {
+                "type": "string",
+                "description": "The curve type.",
+                "enum": [
+                    "Line",
+                    "Arc",
+                    "Spline",
+                    "Bezier",
+                    "Ellipse"
+                ]
+            },
+            "begNode": {
+                "$ref": "#/AnalyticalNode"
+            },
+            "endNode": {
+                "$ref": "#/AnalyticalNode"
+            },
+            "midCoords": {
+                "type": "array",
+                "description": "The middle coordinates.",
+                "items": {
+                    "type": "object",
+                    "description": "A 3D point or vector in meters.",
+                    "properties": {
+                        "x": {
+                            "type": "number"
+                        },
+                        "y": {
+                            "type": "number"
+                        },
+                        "z": {
+                            "type": "number"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "x",
+                        "y",
+                        "z"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "begNode",
+            "endNode",
+            "midCoords"
+        ]
+    },
+    "AnalyticalExportIdMapping": {
+        "type": "object",
+        "description": "The export id mapping of a surface member.",
+        "properties": {
+            "edges": {
+                "type": "object",
+                "properties": {
+                    "items": {
+                        "type": "array",
+                        "description": "The entries of the table.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "partId": {
+                                    "type": "object",
+                                    "description": "The internal id of a member part.",
+                                    "properties": {
+                                        "contourIdx": {
+                                            "type": "integer"
+                                        },
+                                        "edgeOrVertexIdx": {
+                                            "type": "integer"
+                                        },
+                                        "edgeFragmentIndex": {
+                                            "type": "integer"
+                                        }
+                                    },
+                                    "additionalProperties": false
+                                },
+                                "elemPartIds": {
+                                    "type": "array",
+                                    "description": "The element part ids.",
+                                    "items": {
+                                        "type": "object",
+                                        "properties": {
+                                            "memberGuid": {
+                                                "$ref": "#/GuidId"
+                                            },
+                                            "contourIndex": {
+                                                "type": "integer"
+                                            },
+                                            "edgeOrVertexIndex": {
+                                                "type": "integer"
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "memberGuid",
+                                            "contourIndex",
+                                            "edgeOrVertexIndex"
+                                        ]
+                                    }
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "partId",
+                                "elemPartIds"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "items"
+                ]
+            },
+            "vertices": {
+                "type": "object",
+                "properties": {
+                    "items": {
+                        "type": "array",
+                        "description": "The entries of the table.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "partId": {
+                                    "type": "object",
+                                    "description": "The internal id of a member part.",
+                                    "properties": {
+                                        "contourIdx": {
+                                            "type": "integer"
+                                        },
+                                        "edgeOrVertexIdx": {
+                                            "type": "integer"
+                                        },
+                                        "edgeFragmentIndex": {
+                                            "type": "integer"
+                                        }
+                                    },
+                                    "additionalProperties": false
+                                },
+                                "elemPartIds": {
+                                    "type": "array",
+                                    "description": "The element part ids.",
+                                    "items": {
+                                        "type": "object",
+                                        "properties": {
+                                            "memberGuid": {
+                                                "$ref": "#/GuidId"
+                                            },
+                                            "contourIndex": {
+                                                "type": "integer"
+                                            },
+                                            "edgeOrVertexIndex": {
+                                                "type": "integer"
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "memberGuid",
+                                            "contourIndex",
+                                            "edgeOrVertexIndex"
+                                        ]
+                                    }
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "partId",
+                                "elemPartIds"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "items"
+                ]
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "edges",
+            "vertices"
+        ]
+    },
+    "AnalyticalCurveMember": {
+        "type": "object",
+        "description": "A curve member of the analytical model.",
+        "properties": {
+            "analyticalMemberType": {
+                "$ref": "#/AnalyticalMemberType"
+            },
+            "elemGuid": {
+                "$ref": "#/GuidId"
+            },
+            "crossSection": {
+                "type": "object",
+                "description": "A cross section of a curve member.",
+                "properties": {
+                    "crossSectionType": {
+                        "type": "string",
+                        "description": "The kind of the cross section.",
+                        "enum": [
+                            "Rectangle",
+                            "Circle",
+                            "Attribute",
+                            "Custom"
+                        ]
+                    },
+                    "width": {
+                        "type": "number",
+                        "description": "Width of the section."
+                    },
+                    "height": {
+                        "type": "number",
+                        "description": "Height of the section."
+                    },
+                    "veneerThickness": {
+                        "type": "number",
+                        "description": "Veneer thickness."
+                    },
+                    "profileAttrIndex": {
+                        "type": "integer",
+                        "description": "Index of the profile attribute."
+                    },
+                    "materialAttrIndices": {
+                        "type": "array",
+                        "description": "The material attribute indices.",
+                        "items": {
+                            "type": "integer"
+                        }
+                    },
+                    "profileParameters": {
+                        "type": "array",
+                        "description": "The profile's parameters.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "parameterId": {
+                                    "$ref": "#/GuidId"
+                                },
+                                "value": {
+                                    "type": "number"
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "parameterId",
+                                "value"
+                            ]
+                        }
+                    },
+                    "alignment": {
+                        "type": "string",
+                        "description": "Alignment of the section.",
+                        "enum": [
+                            "TopLeft",
+                            "Top",
+                            "TopRight",
+                            "Left",
+                            "Center",
+                            "Right",
+                            "BottomLeft",
+                            "Bottom",
+                            "BottomRight",
+                            "None"
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "width",
+                    "height",
+                    "veneerThickness",
+                    "profileAttrIndex",
+                    "materialAttrIndices",
+                    "profileParameters"
+                ]
+            },
+            "curve": {
+                "$ref": "#/AnalyticalCurve"
+            },
+            "internalNodes": {
+                "type": "array",
+                "description": "The internal nodes.",
+                "items": {
+                    "$ref": "#/AnalyticalNode"
+                }
+            },
+            "rotationAngle": {
+                "type": "number"
+            },
+            "ey": {
+                "type": "number"
+            },
+            "eyVector": {
+                "type": "object",
+                "description": "A 3D point or vector in meters.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            },
+            "ez": {
+                "type": "number"
+            },
+            "ezVector": {
+                "type": "object",
+                "description": "A 3D point or vector in meters.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            },
+            "layerAttrIndex": {
+                "type": "integer"
+            },
+            "FEMType": {
+                "type": "string",
+                "description": "The 1D FEM type.",
+                "enum": [
+                    "Standard",
+                    "AxialForceOnly",
+                    "CompressionOnly",
+                    "TensionOnly"
+                ]
+            },
+            "varyingSegmentList": {
+                "type": "array",
+                "description": "The varying segments.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "begProfile": {
+                            "type": "object",
+                            "description": "A cross section of a curve member.",
+                            "properties": {
+                                "crossSectionType": {
+                                    "type": "string",
+                                    "description": "The kind of the cross section.",
+                                    "enum": [
+                                        "Rectangle",
+                                        "Circle",
+                                        "Attribute",
+                                        "Custom"
+                                    ]
+                                },
+                                "width": {
+                                    "type": "number",
+                                    "description": "Width of the section."
+                                },
+                                "height": {
+                                    "type": "number",
+                                    "description": "Height of the section."
+                                },
+                                "veneerThickness": {
+                                    "type": "number",
+                                    "description": "Veneer thickness."
+                                },
+                                "profileAttrIndex": {
+                                    "type": "integer",
+                                    "description": "Index of the profile attribute."
+                                },
+                                "materialAttrIndices": {
+                                    "type": "array",
+                                    "description": "The material attribute indices.",
+                                    "items": {
+                                        "type": "integer"
+                                    }
+                                },
+                                "profileParameters": {
+                                    "type": "array",
+                                    "description": "The profile's parameters.",
+                                    "items": {
+                                        "type": "object",
+                                        "properties": {
+                                            "parameterId": {
+                                                "$ref": "#/GuidId"
+                                            },
+                                            "value": {
+                                                "type": "number"
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "parameterId",
+                                            "value"
+                                        ]
+                                    }
+                                },
+                                "alignment": {
+                                    "type": "string",
+                                    "description": "Alignment of the section.",
+                                    "enum": [
+                                        "TopLeft",
+                                        "Top",
+                                        "TopRight",
+                                        "Left",
+                                        "Center",
+                                        "Right",
+                                        "BottomLeft",
+                                        "Bottom",
+                                        "BottomRight",
+                                        "None"
+                                    ]
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "width",
+                                "height",
+                                "veneerThickness",
+                                "profileAttrIndex",
+                                "materialAttrIndices",
+                                "profileParameters"
+                            ]
+                        },
+                        "endProfile": {
+                            "type": "object",
+                            "description": "A cross section of a curve member.",
+                            "properties": {
+                                "crossSectionType": {
+                                    "type": "string",
+                                    "description": "The kind of the cross section.",
+                                    "enum": [
+                                        "Rectangle",
+                                        "Circle",
+                                        "Attribute",
+                                        "Custom"
+                                    ]
+                                },
+                                "width": {
+                                    "type": "number",
+                                    "description": "Width of the section."
+                                },
+                                "height": {
+                                    "type": "number",
+                                    "description": "Height of the section."
+                                },
+                                "veneerThickness": {
+                                    "type": "number",
+                                    "description": "Veneer thickness."
+                                },
+                                "profileAttrIndex": {
+                                    "type": "integer",
+                                    "description": "Index of the profile attribute."
+                                },
+                                "materialAttrIndices": {
+                                    "type": "array",
+                                    "description": "The material attribute indices.",
+                                    "items": {
+                                        "type": "integer"
+                                    }
+                                },
+                                "profileParameters": {
+                                    "type": "array",
+                                    "description": "The profile's parameters.",
+                                    "items": {
+                                        "type": "object",
+                                        "properties": {
+                                            "parameterId": {
+                                                "$ref": "#/GuidId"
+                                            },
+                                            "value": {
+                                                "type": "number"
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "parameterId",
+                                            "value"
+                                        ]
+                                    }
+                                },
+                                "alignment": {
+                                    "type": "string",
+                                    "description": "Alignment of the section.",
+                                    "enum": [
+                                        "TopLeft",
+                                        "Top",
+                                        "TopRight",
+                                        "Left",
+                                        "Center",
+                                        "Right",
+                                        "BottomLeft",
+                                        "Bottom",
+                                        "BottomRight",
+                                        "None"
+                                    ]
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "width",
+                                "height",
+                                "veneerThickness",
+                                "profileAttrIndex",
+                                "materialAttrIndices",
+                                "profileParameters"
+                            ]
+                        },
+                        "span": {
+                            "type": "number"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "begProfile",
+                        "span"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "elemGuid",
+            "crossSection",
+            "curve",
+            "internalNodes",
+            "rotationAngle",
+            "ey",
+            "eyVector",
+            "ez",
+            "ezVector",
+            "layerAttrIndex",
+            "varyingSegmentList"
+        ]
+    },
+    "AnalyticalSurfaceMember": {
+        "type": "object",
+        "description": "A surface member of the analytical model.",
+        "properties": {
+            "analyticalMemberType": {
+                "$ref": "#/AnalyticalMemberType"
+            },
+            "elemGuid": {
+                "$ref": "#/GuidId"
+            },
+            "surface": {
+                "type": "object",
+                "properties": {
+                    "surfaceType": {
+                        "type": "string",
+                        "description": "Which of the two surfaces describes the member.",
+                        "enum": [
+                            "Plane",
+                            "Cylinder"
+                        ]
+                    },
+                    "planeSurface": {
+                        "type": "object",
+                        "properties": {
+                            "basePoint": {
+                                "type": "object",
+                                "description": "A 3D point or vector in meters.",
+                                "properties": {
+                                    "x": {
+                                        "type": "number"
+                                    },
+                                    "y": {
+                                        "type": "number"
+                                    },
+                                    "z": {
+                                        "type": "number"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "x",
+                                    "y",
+                                    "z"
+                                ]
+                            },
+                            "normalVector": {
+                                "type": "object",
+                                "description": "A 3D point or vector in meters.",
+                                "properties": {
+                                    "x": {
+                                        "type": "number"
+                                    },
+                                    "y": {
+                                        "type": "number"
+                                    },
+                                    "z": {
+                                        "type": "number"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "x",
+                                    "y",
+                                    "z"
+                                ]
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "basePoint",
+                            "normalVector"
+                        ]
+                    },
+                    "cylinderSurface": {
+                        "type": "object",
+                        "properties": {
+                            "basePoint": {
+                                "type": "object",
+                                "description": "A 3D point or vector in meters.",
+                                "properties": {
+                                    "x": {
+                                        "type": "number"
+                                    },
+                                    "y": {
+                                        "type": "number"
+                                    },
+                                    "z": {
+                                        "type": "number"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "x",
+                                    "y",
+                                    "z"
+                                ]
+                            },
+                            "axisDirection": {
+                                "type": "object",
+                                "description": "A 3D point or vector in meters.",
+                                "properties": {
+                                    "x": {
+                                        "type": "number"
+                                    },
+                                    "y": {
+                                        "type": "number"
+                                    },
+                                    "z": {
+                                        "type": "number"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "x",
+                                    "y",
+                                    "z"
+                                ]
+                            },
+                            "referenceRay": {
+                                "type": "object",
+                                "description": "A 3D point or vector in meters.",
+                                "properties": {
+                                    "x": {
+                                        "type": "number"
+                                    },
+                                    "y": {
+                                        "type": "number"
+                                    },
+                                    "z": {
+                                        "type": "number"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "x",
+                                    "y",
+                                    "z"
+                                ]
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "basePoint",
+                            "axisDirection",
+                            "referenceRay"
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "planeSurface",
+                    "cylinderSurface"
+                ]
+            },
+            "contour": {
+                "type": "array",
+                "description": "The outline.",
+                "items": {
+                    "$ref": "#/AnalyticalCurve"
+                }
+            },
+            "holeContours": {
+                "type": "array",
+                "description": "The holes.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "contour": {
+                            "type": "array",
+                            "description": "The outline of the hole.",
+                            "items": {
+                                "$ref": "#/AnalyticalCurve"
+                            }
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "contour"
+                    ]
+                }
+            },
+            "internalNodes": {
+                "type": "array",
+                "description": "The internal nodes.",
+                "items": {
+                    "$ref": "#/AnalyticalNode"
+                }
+            },
+            "thickness": {
+                "type": "number"
+            },
+            "lcsXVector": {
+                "type": "object",
+                "description": "A 3D point or vector in meters.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            },
+            "ez": {
+                "type": "number"
+            },
+            "ezVector": {
+                "type": "object",
+                "description": "A 3D point or vector in meters.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            },
+            "materialAttrIndex": {
+                "type": "integer"
+            },
+            "layerAttrIndex": {
+                "type": "integer"
+            },
+            "FEMType": {
+                "type": "string",
+                "description": "The 2D FEM type.",
+                "enum": [
+                    "Plate",
+                    "Wall",
+                    "Shell"
+                ]
+            },
+            "groupId": {
+                "$ref": "#/GuidId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "elemGuid",
+            "surface",
+            "contour",
+            "holeContours",
+            "internalNodes",
+            "thickness",
+            "lcsXVector",
+            "ez",
+            "ezVector",
+            "materialAttrIndex",
+            "layerAttrIndex",
+            "groupId"
+        ]
+    },
+    "AnalyticalMemberConnections": {
+        "type": "array",
+        "description": "The members connected to the member.",
+        "items": {
+            "$ref": "#/GuidId"
+        }
     }
 }
 ;
