@@ -146,3 +146,15 @@ AnalyticalReadError GetElementOfType (const API_Guid& guid, const API_Guid& clas
 		return CreateErrorResponse (APIERR_BADID, GS::UniString ("The element is not an ") + GS::UniString (typeName) + GS::UniString ("."));
 	return {};
 }
+
+AnalyticalReadError GetAnalyticalItems (const GS::ObjectState& parameters, const char* field, ObjectItems& items)
+{
+	items.Clear ();
+	if (!parameters.IsList (field))
+		return {};
+	if (!GetObjectItems (parameters, field, items)) {
+		items.Clear ();
+		return CreateErrorResponse (APIERR_BADPARS, GS::UniString (field) + GS::UniString (" holds an item that is not an object."));
+	}
+	return {};
+}

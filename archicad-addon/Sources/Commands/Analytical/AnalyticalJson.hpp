@@ -93,3 +93,9 @@ GS::ObjectState CreateVector3DObjectState (const API_Coord3D& vector);
 // Fetches the element and checks that its class id is the expected one; typeName names the kind
 // in the message ("analytical support").
 AnalyticalReadError GetElementOfType (const API_Guid& guid, const API_Guid& classId, const char* typeName, API_Element& element);
+
+class ObjectItems;
+// The objects of a top-level list: a missing list, or a field that is no list, counts as empty; a
+// list holding an item that is not an object is refused whole (APIERR_BADPARS), so that no item
+// after it is silently left out.
+AnalyticalReadError GetAnalyticalItems (const GS::ObjectState& parameters, const char* field, ObjectItems& items);

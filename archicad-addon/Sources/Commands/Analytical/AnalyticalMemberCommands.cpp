@@ -118,7 +118,8 @@ GS::ObjectState GetAnalyticalMemberDetailsCommand::Execute (const GS::ObjectStat
 	if (AnalyticalReadError error = GetAnalyticalModelGuidFromParameters (parameters, model); error.HasValue ())
 		return *error;
 	ObjectItems elements;
-	GetObjectItems (parameters, "elements", elements);
+	if (AnalyticalReadError error = GetAnalyticalItems (parameters, "elements", elements); error.HasValue ())
+		return *error;
 	double centralAngle = 0.0;
 	const bool segmented = parameters.Get ("segmentationCentralAngle", centralAngle);
 	GS::Array<API_Guid> curves, surfaces;

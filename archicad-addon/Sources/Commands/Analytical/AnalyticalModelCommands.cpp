@@ -169,7 +169,9 @@ GS::ObjectState SetAnalyticalVisibilitySettingsCommand::Execute (const GS::Objec
 
 GS::ObjectState GetAnalyticalMemberTypesOfElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	const ObjectItems elements = GetLeadingObjectItems (parameters, "elements");
+	ObjectItems elements;
+	if (AnalyticalReadError error = GetAnalyticalItems (parameters, "elements", elements); error.HasValue ())
+		return *error;
 	GS::ObjectState response;
 	const auto add = response.AddList<GS::ObjectState> ("memberTypesOfElements");
 	for (const GS::ObjectState& item : elements) {

@@ -34061,6 +34061,362 @@ var gCommands = [{
         }
     ]
 }
+            },{
+                "name": "GetAnalyticalReleases",
+                "version": "1.8.0",
+                "description": "Retrieves the releases of the given analytical members. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "analyticalModelId": {
+            "$ref": "#/GuidId"
+        },
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "releases": {
+                    "type": "array",
+                    "description": "The release of each element, in the order of the input. An element the release cannot be got for is represented by an error object.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "release": {
+                                        "$ref": "#/AnalyticalRelease"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "release"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "releases"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetAnalyticalReleases",
+                "version": "1.8.0",
+                "description": "Replaces the releases of the given analytical members, in one undo step. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "releases": {
+            "type": "array",
+            "description": "The element and its new release, as GetAnalyticalReleases returns it. The release replaces the element's release as a whole.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "release": {
+                        "$ref": "#/AnalyticalRelease"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "release"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "releases"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "$ref": "#/ExecutionResults"
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetCustomCurveMemberStretch",
+                "version": "1.8.0",
+                "description": "Retrieves the lengths added to the start and end of the given curve members. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "stretches": {
+                    "type": "array",
+                    "description": "The custom stretch of the curve member of each element, in the order of the input. An element the stretch cannot be got for is represented by an error object.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "begAdditionalLength": {
+                                        "type": "number",
+                                        "description": "The length added to the curve member at its start."
+                                    },
+                                    "endAdditionalLength": {
+                                        "type": "number",
+                                        "description": "The length added to the curve member at its end."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "begAdditionalLength",
+                                    "endAdditionalLength"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "stretches"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetCustomCurveMemberStretch",
+                "version": "1.8.0",
+                "description": "Sets the lengths added to the start and end of the given curve members, in one undo step. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "stretches": {
+            "type": "array",
+            "description": "The element of the curve member and the lengths to add to it.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "begAdditionalLength": {
+                        "type": "number",
+                        "description": "The length added to the curve member at its start."
+                    },
+                    "endAdditionalLength": {
+                        "type": "number",
+                        "description": "The length added to the curve member at its end."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "begAdditionalLength",
+                    "endAdditionalLength"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "stretches"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "$ref": "#/ExecutionResults"
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetLCSOfAnalyticalMembers",
+                "version": "1.8.0",
+                "description": "Retrieves the local coordinate system of the given analytical member parts, optionally in their intersection with another member part. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "memberParts": {
+            "type": "array",
+            "description": "The member parts to get the local coordinate system of.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "memberPartRef": {
+                        "$ref": "#/AnalyticalMemberPartRef"
+                    },
+                    "intersectingMemberPartRef": {
+                        "$ref": "#/AnalyticalMemberPartRef"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "memberPartRef"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "memberParts"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "localCoordinateSystems": {
+                    "type": "array",
+                    "description": "The local coordinate system of each member part, in the order of the input. A member part the coordinate system cannot be got for is represented by an error object.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "localCoordinateSystem": {
+                                        "$ref": "#/AnalyticalCoordinateSystem"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "localCoordinateSystem"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "localCoordinateSystems"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAnalyticalMemberPartGeometries",
+                "version": "1.8.0",
+                "description": "Retrieves the node of the given analytical member vertices and the curve of the given member edges. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "analyticalModelId": {
+            "$ref": "#/GuidId"
+        },
+        "memberPartRefs": {
+            "type": "array",
+            "description": "The member parts to get the geometry of: vertices (BegVertex, EndVertex, CustomVertex) give a node, edges (Edge, RatioEdge, CustomEdge) a curve.",
+            "items": {
+                "$ref": "#/AnalyticalMemberPartRef"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "memberPartRefs"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "geometries": {
+                    "type": "array",
+                    "description": "The node or curve of each member part, in the order of the input. A member part the geometry cannot be got for, a surface among them, is represented by an error object.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "node": {
+                                        "$ref": "#/AnalyticalNode"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "node"
+                                ]
+                            },
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "curve": {
+                                        "$ref": "#/AnalyticalCurve"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "curve"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "geometries"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
             }]
         },{
             "name": "Solid Element Operation Commands",

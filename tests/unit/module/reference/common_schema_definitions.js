@@ -12035,6 +12035,273 @@ var gSchemaDefinitions = {
         "items": {
             "$ref": "#/GuidId"
         }
+    },
+    "AnalyticalMemberPartRef": {
+        "type": "object",
+        "description": "One part of an analytical member.",
+        "properties": {
+            "elemGuid": {
+                "$ref": "#/GuidId"
+            },
+            "partRefType": {
+                "type": "string",
+                "description": "The kind of member part.",
+                "enum": [
+                    "BegVertex",
+                    "EndVertex",
+                    "CustomVertex",
+                    "Edge",
+                    "RatioEdge",
+                    "Surface",
+                    "CustomSurface",
+                    "CustomEdge"
+                ]
+            },
+            "partId": {
+                "type": "object",
+                "description": "The internal id of a member part.",
+                "properties": {
+                    "contourIdx": {
+                        "type": "integer"
+                    },
+                    "edgeOrVertexIdx": {
+                        "type": "integer"
+                    },
+                    "edgeFragmentIndex": {
+                        "type": "integer"
+                    }
+                },
+                "additionalProperties": false
+            },
+            "customVertexData": {
+                "type": "object",
+                "properties": {
+                    "customVertexCoord": {
+                        "type": "object",
+                        "description": "A 3D point or vector in meters.",
+                        "properties": {
+                            "x": {
+                                "type": "number"
+                            },
+                            "y": {
+                                "type": "number"
+                            },
+                            "z": {
+                                "type": "number"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "x",
+                            "y",
+                            "z"
+                        ]
+                    }
+                },
+                "additionalProperties": false
+            },
+            "ratioEdgeData": {
+                "type": "object",
+                "properties": {
+                    "ratioStart": {
+                        "type": "number"
+                    },
+                    "ratioEnd": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "elemGuid",
+            "partRefType"
+        ]
+    },
+    "AnalyticalCoordinateSystem": {
+        "type": "object",
+        "description": "A local coordinate system: its x and y axes.",
+        "properties": {
+            "xVector": {
+                "type": "object",
+                "description": "A 3D point or vector in meters.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            },
+            "yVector": {
+                "type": "object",
+                "description": "A 3D point or vector in meters.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "xVector",
+            "yVector"
+        ]
+    },
+    "AnalyticalRelease": {
+        "type": "object",
+        "description": "The release of an analytical member.",
+        "properties": {
+            "guid": {
+                "$ref": "#/GuidId"
+            },
+            "releaseDescriptions": {
+                "type": "array",
+                "description": "The release descriptions.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "ux": {
+                            "type": "string",
+                            "description": "The rigidity of the component.",
+                            "enum": [
+                                "Free",
+                                "Rigid",
+                                "Custom",
+                                "RigidCompressionOnly",
+                                "RigidTensionOnly",
+                                "CustomCompressionOnly",
+                                "CustomTensionOnly"
+                            ]
+                        },
+                        "uy": {
+                            "type": "string",
+                            "description": "The rigidity of the component.",
+                            "enum": [
+                                "Free",
+                                "Rigid",
+                                "Custom",
+                                "RigidCompressionOnly",
+                                "RigidTensionOnly",
+                                "CustomCompressionOnly",
+                                "CustomTensionOnly"
+                            ]
+                        },
+                        "uz": {
+                            "type": "string",
+                            "description": "The rigidity of the component.",
+                            "enum": [
+                                "Free",
+                                "Rigid",
+                                "Custom",
+                                "RigidCompressionOnly",
+                                "RigidTensionOnly",
+                                "CustomCompressionOnly",
+                                "CustomTensionOnly"
+                            ]
+                        },
+                        "fix": {
+                            "type": "string",
+                            "description": "The rigidity of the component.",
+                            "enum": [
+                                "Free",
+                                "Rigid",
+                                "Custom",
+                                "RigidCompressionOnly",
+                                "RigidTensionOnly",
+                                "CustomCompressionOnly",
+                                "CustomTensionOnly"
+                            ]
+                        },
+                        "fiy": {
+                            "type": "string",
+                            "description": "The rigidity of the component.",
+                            "enum": [
+                                "Free",
+                                "Rigid",
+                                "Custom",
+                                "RigidCompressionOnly",
+                                "RigidTensionOnly",
+                                "CustomCompressionOnly",
+                                "CustomTensionOnly"
+                            ]
+                        },
+                        "fiz": {
+                            "type": "string",
+                            "description": "The rigidity of the component.",
+                            "enum": [
+                                "Free",
+                                "Rigid",
+                                "Custom",
+                                "RigidCompressionOnly",
+                                "RigidTensionOnly",
+                                "CustomCompressionOnly",
+                                "CustomTensionOnly"
+                            ]
+                        },
+                        "stiffnessX": {
+                            "type": "number"
+                        },
+                        "stiffnessY": {
+                            "type": "number"
+                        },
+                        "stiffnessZ": {
+                            "type": "number"
+                        },
+                        "stiffnessFix": {
+                            "type": "number"
+                        },
+                        "stiffnessFiy": {
+                            "type": "number"
+                        },
+                        "stiffnessFiz": {
+                            "type": "number"
+                        },
+                        "amPartRef": {
+                            "$ref": "#/AnalyticalMemberPartRef"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "ux",
+                        "uy",
+                        "uz",
+                        "fix",
+                        "fiy",
+                        "fiz",
+                        "amPartRef"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
     }
 }
 ;
