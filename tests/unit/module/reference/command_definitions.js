@@ -34155,7 +34155,16 @@ var gCommands = [{
                 "outputScheme": {
     "oneOf": [
         {
-            "$ref": "#/ExecutionResults"
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
         },
         {
             "$ref": "#/ErrorItem"
@@ -34265,7 +34274,16 @@ var gCommands = [{
                 "outputScheme": {
     "oneOf": [
         {
-            "$ref": "#/ExecutionResults"
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
         },
         {
             "$ref": "#/ErrorItem"
