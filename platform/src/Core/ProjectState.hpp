@@ -392,6 +392,10 @@ struct HotlinkDesignOptionFilter {
 // Null: no MEP content.
 struct MEPData;
 using MEPDataPtr = std::shared_ptr<const MEPData>;
+// The structural analytical model's settings, releases, stretches and load data (the Analytical
+// domain); replaced, never changed in place. Null: the defaults, with no stored data.
+struct AnalyticalData;
+using AnalyticalDataPtr = std::shared_ptr<const AnalyticalData>;
 
 // The numbers after a tool's automatic Element ID prefix ("W-") that the project's elements of its
 // type carry, with how many carry each: kept up to date by the element store once looked up, so
@@ -835,6 +839,7 @@ struct ProjectState {
 	KeynoteDataPtr                 keynotes;		// the Keynotes domain
 	DesignOptionDataPtr            designOptions;	// the DesignOptions domain
 	MEPDataPtr                     mep;				// the MEP domain
+	AnalyticalDataPtr              analytical;		// the Analytical domain
 	std::vector<GS::UniString>     ifcExportTranslators;	// the names, in the IFC translator list order (the Files domain)
 	// The IFC data of elements beyond what follows from them (the ObjectAPI domain's IFC objects),
 	// and the elements by the GlobalId they were merged from, the index of mergedFrom.

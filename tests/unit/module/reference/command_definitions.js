@@ -33876,7 +33876,760 @@ var gCommands = [{
             "commands": []
         },{
             "name": "Analytical Commands",
-            "commands": []
+            "commands": [{
+                "name": "GetCurrentAnalyticalModel",
+                "version": "1.7.3",
+                "description": "Retrieves the Structural Analytical Model created for the current view. Available from Archicad 27.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "analyticalModelId": {
+                    "$ref": "#/GuidId"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "analyticalModelId"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "UpdateAnalyticalModel",
+                "version": "1.7.3",
+                "description": "Triggers an update of the given Structural Analytical Model, or of the model of the current view when no model is given. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "analyticalModelId": {
+            "$ref": "#/GuidId"
+        }
+    },
+    "additionalProperties": false,
+    "required": []
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "SetAnalyticalGenerationSettingsToNoRule",
+                "version": "1.7.3",
+                "description": "Sets the generation settings of the current Structural Analytical Model to no rules. Available from Archicad 27.",
+                "inputScheme": null,
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetAnalyticalModelCheckTypeId",
+                "version": "1.7.3",
+                "description": "Retrieves the type identifier of the Structural Analytical Model check. Available from Archicad 29.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "modelCheckTypeId": {
+                    "$ref": "#/GuidId"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "modelCheckTypeId"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAnalyticalModelVariation",
+                "version": "1.8.0",
+                "description": "Retrieves the variation of the given Structural Analytical Model, or of the model of the current view when no model is given (the model is required before Archicad 27). The fields of the variation depend on the Archicad version.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "analyticalModelId": {
+            "$ref": "#/GuidId"
+        }
+    },
+    "additionalProperties": false,
+    "required": []
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "variation": {
+                    "$ref": "#/AnalyticalModelVariation"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "variation"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAnalyticalModel",
+                "version": "1.8.0",
+                "description": "Retrieves the Structural Analytical Model of the given variation, as returned by GetAnalyticalModelVariation.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "variation": {
+            "$ref": "#/AnalyticalModelVariation"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "variation"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "analyticalModelId": {
+                    "$ref": "#/GuidId"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "analyticalModelId"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAnalyticalVisibilitySettings",
+                "version": "1.8.0",
+                "description": "Retrieves the visibility settings of the Structural Analytical Model. Available from Archicad 26.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "visibilitySettings": {
+                    "$ref": "#/AnalyticalVisibilitySettings"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "visibilitySettings"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetAnalyticalVisibilitySettings",
+                "version": "1.8.0",
+                "description": "Changes the given fields of the Structural Analytical Model visibility settings; the others keep their value. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "visibilitySettings": {
+            "$ref": "#/AnalyticalVisibilitySettings"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "visibilitySettings"
+    ]
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
+                "name": "GetAnalyticalMemberTypesOfElements",
+                "version": "1.8.0",
+                "description": "Retrieves the analytical member type (Beam, Column, Roof, Slab, Wall or Unknown) of the given elements.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "type": "object",
+    "properties": {
+        "memberTypesOfElements": {
+            "type": "array",
+            "description": "One item per given element, in order.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "memberType": {
+                                "$ref": "#/AnalyticalMemberType"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "memberType"
+                        ]
+                    },
+                    {
+                        "$ref": "#/ErrorItem"
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "memberTypesOfElements"
+    ]
+}
+            },{
+                "name": "GetAnalyticalMembers",
+                "version": "1.8.0",
+                "description": "Lists the elements of the curve and surface members of the given Structural Analytical Model, or of the model of the current view when no model is given (the model is required before Archicad 27).",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "analyticalModelId": {
+            "$ref": "#/GuidId"
+        }
+    },
+    "additionalProperties": false,
+    "required": []
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "curveMembers": {
+                    "$ref": "#/Elements"
+                },
+                "surfaceMembers": {
+                    "$ref": "#/Elements"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "curveMembers",
+                "surfaceMembers"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAnalyticalMemberDetails",
+                "version": "1.8.0",
+                "description": "Retrieves the curve, surface or segmented surface member of the given elements in a Structural Analytical Model, with their connections. Cross sections, curves, nodes and surfaces are returned with every field the Archicad version has.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "analyticalModelId": {
+            "$ref": "#/GuidId"
+        },
+        "elements": {
+            "$ref": "#/Elements"
+        },
+        "segmentationCentralAngle": {
+            "type": "number",
+            "description": "When given, surface members are read as segmented surface members, each segment spanning at most this central angle, in radians."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "analyticalMembers": {
+                    "type": "array",
+                    "description": "One item per given element, in order.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "curveMember": {
+                                        "$ref": "#/AnalyticalCurveMember"
+                                    },
+                                    "connections": {
+                                        "$ref": "#/AnalyticalMemberConnections"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "curveMember",
+                                    "connections"
+                                ]
+                            },
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "surfaceMember": {
+                                        "$ref": "#/AnalyticalSurfaceMember"
+                                    },
+                                    "idMapping": {
+                                        "$ref": "#/AnalyticalExportIdMapping"
+                                    },
+                                    "connections": {
+                                        "$ref": "#/AnalyticalMemberConnections"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "surfaceMember",
+                                    "idMapping",
+                                    "connections"
+                                ]
+                            },
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "segmentedSurfaceMembers": {
+                                        "type": "array",
+                                        "description": "The segments.",
+                                        "items": {
+                                            "$ref": "#/AnalyticalSurfaceMember"
+                                        }
+                                    },
+                                    "idMapping": {
+                                        "$ref": "#/AnalyticalExportIdMapping"
+                                    },
+                                    "connections": {
+                                        "$ref": "#/AnalyticalMemberConnections"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "segmentedSurfaceMembers",
+                                    "idMapping",
+                                    "connections"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "analyticalMembers"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAnalyticalReleases",
+                "version": "1.8.0",
+                "description": "Retrieves the releases of the given analytical members. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "analyticalModelId": {
+            "$ref": "#/GuidId"
+        },
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "releases": {
+                    "type": "array",
+                    "description": "The release of each element, in the order of the input. An element the release cannot be got for is represented by an error object.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "release": {
+                                        "$ref": "#/AnalyticalRelease"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "release"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "releases"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetAnalyticalReleases",
+                "version": "1.8.0",
+                "description": "Replaces the releases of the given analytical members, in one undo step. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "releases": {
+            "type": "array",
+            "description": "The element and its new release, as GetAnalyticalReleases returns it. The release replaces the element's release as a whole.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "release": {
+                        "$ref": "#/AnalyticalRelease"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "release"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "releases"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetCustomCurveMemberStretch",
+                "version": "1.8.0",
+                "description": "Retrieves the lengths added to the start and end of the given curve members. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "stretches": {
+                    "type": "array",
+                    "description": "The custom stretch of the curve member of each element, in the order of the input. An element the stretch cannot be got for is represented by an error object.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "begAdditionalLength": {
+                                        "type": "number",
+                                        "description": "The length added to the curve member at its start."
+                                    },
+                                    "endAdditionalLength": {
+                                        "type": "number",
+                                        "description": "The length added to the curve member at its end."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "begAdditionalLength",
+                                    "endAdditionalLength"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "stretches"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetCustomCurveMemberStretch",
+                "version": "1.8.0",
+                "description": "Sets the lengths added to the start and end of the given curve members, in one undo step. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "stretches": {
+            "type": "array",
+            "description": "The element of the curve member and the lengths to add to it.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "begAdditionalLength": {
+                        "type": "number",
+                        "description": "The length added to the curve member at its start."
+                    },
+                    "endAdditionalLength": {
+                        "type": "number",
+                        "description": "The length added to the curve member at its end."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "begAdditionalLength",
+                    "endAdditionalLength"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "stretches"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetLCSOfAnalyticalMembers",
+                "version": "1.8.0",
+                "description": "Retrieves the local coordinate system of the given analytical member parts, optionally in their intersection with another member part. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "memberParts": {
+            "type": "array",
+            "description": "The member parts to get the local coordinate system of.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "memberPartRef": {
+                        "$ref": "#/AnalyticalMemberPartRef"
+                    },
+                    "intersectingMemberPartRef": {
+                        "$ref": "#/AnalyticalMemberPartRef"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "memberPartRef"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "memberParts"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "localCoordinateSystems": {
+                    "type": "array",
+                    "description": "The local coordinate system of each member part, in the order of the input. A member part the coordinate system cannot be got for is represented by an error object.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "localCoordinateSystem": {
+                                        "$ref": "#/AnalyticalCoordinateSystem"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "localCoordinateSystem"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "localCoordinateSystems"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAnalyticalMemberPartGeometries",
+                "version": "1.8.0",
+                "description": "Retrieves the node of the given analytical member vertices and the curve of the given member edges. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "analyticalModelId": {
+            "$ref": "#/GuidId"
+        },
+        "memberPartRefs": {
+            "type": "array",
+            "description": "The member parts to get the geometry of: vertices (BegVertex, EndVertex, CustomVertex) give a node, edges (Edge, RatioEdge, CustomEdge) a curve.",
+            "items": {
+                "$ref": "#/AnalyticalMemberPartRef"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "memberPartRefs"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "geometries": {
+                    "type": "array",
+                    "description": "The node or curve of each member part, in the order of the input. A member part the geometry cannot be got for, a surface among them, is represented by an error object.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "node": {
+                                        "$ref": "#/AnalyticalNode"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "node"
+                                ]
+                            },
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "curve": {
+                                        "$ref": "#/AnalyticalCurve"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "curve"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "geometries"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            }]
         },{
             "name": "Solid Element Operation Commands",
             "commands": [{

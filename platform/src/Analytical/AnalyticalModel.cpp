@@ -1,0 +1,443 @@
+// Generating the analytical members from the elements' geometry, with their nodes and connections.
+#include "Analytical/AnalyticalModel.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace acstub::model {
+
+namespace {
+
+constexpr double NodeTolerance = 1e-3;	// meters: ends closer than this share a node
+constexpr double GridCell = 2.0;		// meters: the cell of the spatial index of contour edges
+
+struct CacheKey {
+	const void* elements = nullptr;
+	UInt64      stamp = 0;
+	size_t      count = 0;
+	UInt64      epoch = 0;
+	bool operator== (const CacheKey&) const = default;
+};
+
+struct Cache {
+	std::mutex                                 mutex;
+	UInt64                                     epoch = 1;
+	CacheKey                                   key;
+	std::shared_ptr<GeneratedAnalyticalModel> model;
+};
+
+Cache& TheCache ()
+{
+	static Cache cache;
+	return cache;
+}
+
+double StoryLevel (const ProjectState& project, short floorInd)
+{
+	const API_StoryType* story = FindStory (project, floorInd);
+	return story != nullptr ? story->level : 0.0;
+}
+
+struct NodeKey {
+	Int64 x, y, z;
+	bool operator== (const NodeKey&) const = default;
+};
+struct NodeKeyHash {
+	size_t operator() (const NodeKey& k) const noexcept
+	{
+		return std::hash<Int64> () (k.x * 73856093LL ^ k.y * 19349663LL ^ k.z * 83492791LL);
+	}
+};
+
+struct CellKey {
+	Int64 x, y, z;
+	bool operator== (const CellKey&) const = default;
+};
+struct CellKeyHash {
+	size_t operator() (const CellKey& k) const noexcept
+	{
+		return std::hash<Int64> () (k.x * 73856093LL ^ k.y * 19349663LL ^ k.z * 83492791LL);
+	}
+};
+
+API_Coord3D Sub (const API_Coord3D& a, const API_Coord3D& b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
+double Dot (const API_Coord3D& a, const API_Coord3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Length (const API_Coord3D& a) { return std::sqrt (Dot (a, a)); }
+
+class Builder {
+public:
+	explicit Builder (GeneratedAnalyticalModel& model) : model (model) {}
+
+	API_AnalyticalNode Node (const API_Coord3D& at)
+	{
+		const NodeKey key { std::llround (at.x / NodeTolerance), std::llround (at.y / NodeTolerance), std::llround (at.z / NodeTolerance) };
+		const auto found = nodes.find (key);
+		if (found != nodes.end ())
+			return { found->second, at };
+		const Int32 id = model.nextNodeId++;
+		nodes.emplace (key, id);
+		return { id, at };
+	}
+
+	void Touch (Int32 nodeId, const API_Guid& member) { membersAtNode[nodeId].push_back (member); }
+
+	void AddContourEdge (const API_Guid& member, const API_Coord3D& a, const API_Coord3D& b)
+	{
+		const size_t index = edges.size ();
+		edges.push_back ({ member, a, b });
+		const CellKey lo = Cell ({ std::min (a.x, b.x), std::min (a.y, b.y), std::min (a.z, b.z) });
+		const CellKey hi = Cell ({ std::max (a.x, b.x), std::max (a.y, b.y), std::max (a.z, b.z) });
+		if ((hi.x - lo.x + 1) * (hi.y - lo.y + 1) * (hi.z - lo.z + 1) > 4096) {
+			longEdges.push_back (index);
+			return;
+		}
+		for (Int64 x = lo.x; x <= hi.x; ++x)
+			for (Int64 y = lo.y; y <= hi.y; ++y)
+				for (Int64 z = lo.z; z <= hi.z; ++z)
+					grid[{ x, y, z }].push_back (index);
+	}
+
+	// The members whose contour or axis passes through the point.
+	void MembersThrough (const API_Coord3D& p, std::vector<API_Guid>& found) const
+	{
+		const auto test = [&] (size_t index) {
+			const Edge& e = edges[index];
+			const API_Coord3D d = Sub (e.b, e.a);
+			const double len2 = Dot (d, d);
+			double t = len2 > 0 ? Dot (Sub (p, e.a), d) / len2 : 0.0;
+			t = std::clamp (t, 0.0, 1.0);
+			const API_Coord3D closest { e.a.x + d.x * t, e.a.y + d.y * t, e.a.z + d.z * t };
+			if (Length (Sub (p, closest)) <= NodeTolerance && std::find (found.begin (), found.end (), e.member) == found.end ())
+				found.push_back (e.member);
+		};
+		if (const auto cell = grid.find (Cell (p)); cell != grid.end ())
+			for (size_t index : cell->second)
+				test (index);
+		for (size_t index : longEdges)
+			test (index);
+	}
+
+	void Connect (const API_Guid& a, const API_Guid& b)
+	{
+		if (a == b)
+			return;
+		std::vector<API_Guid>& listA = model.connections[a];
+		if (std::find (listA.begin (), listA.end (), b) == listA.end ())
+			listA.push_back (b);
+		std::vector<API_Guid>& listB = model.connections[b];
+		if (std::find (listB.begin (), listB.end (), a) == listB.end ())
+			listB.push_back (a);
+	}
+
+	void ConnectSharedNodes ()
+	{
+		for (const auto& [node, members] : membersAtNode)
+			for (size_t i = 0; i < members.size (); ++i)
+				for (size_t j = i + 1; j < members.size (); ++j)
+					Connect (members[i], members[j]);
+	}
+
+private:
+	struct Edge {
+		API_Guid    member;
+		API_Coord3D a, b;
+	};
+
+	static CellKey Cell (const API_Coord3D& p)
+	{
+		return { static_cast<Int64> (std::floor (p.x / GridCell)), static_cast<Int64> (std::floor (p.y / GridCell)),
+				 static_cast<Int64> (std::floor (p.z / GridCell)) };
+	}
+
+	GeneratedAnalyticalModel&                            model;
+	std::unordered_map<NodeKey, Int32, NodeKeyHash>      nodes;
+	std::unordered_map<Int32, std::vector<API_Guid>>     membersAtNode;
+	std::vector<Edge>                                    edges;
+	std::unordered_map<CellKey, std::vector<size_t>, CellKeyHash> grid;
+	std::vector<size_t>                                  longEdges;
+};
+
+API_AnalyticalCrossSection SectionOf (const API_AssemblySegmentData& segment)
+{
+	API_AnalyticalCrossSection section;
+	section.width = segment.nominalWidth;
+	section.height = segment.nominalHeight;
+	if (segment.modelElemStructureType == API_ProfileStructure) {
+		section.type = API_AnalyticalCrossSection_Attribute;
+		section.profileAttrIndex = segment.profileAttr.ToInt32_Deprecated ();
+	} else {
+		section.type = segment.circleBased ? API_AnalyticalCrossSection_Circle : API_AnalyticalCrossSection_Rectangle;
+	}
+	section.materialAttrIndices.Push (segment.buildingMaterial.ToInt32_Deprecated ());
+	section.alignment = API_AnalyticalAlignment_Center;
+	return section;
+}
+
+API_AnalyticalCurve Line (const API_AnalyticalNode& a, const API_AnalyticalNode& b)
+{
+	API_AnalyticalCurve curve;
+	curve.type = API_AnalyticalCurve_Line;
+	curve.begNode = a;
+	curve.endNode = b;
+	return curve;
+}
+
+void AddCurveMember (GeneratedAnalyticalModel& model, Builder& builder, const ElementData& data, const API_Coord3D& beg, const API_Coord3D& end,
+					 const API_AssemblySegmentData* segment, double curveAngle)
+{
+	const API_Guid guid = data.element.header.guid;
+	API_AnalyticalCurveMember member;
+	member.memberType = AnalyticalMemberTypeOf (data.element.header.type.typeID);
+	member.elemGuid = guid;
+	if (segment != nullptr)
+		member.crossSection = SectionOf (*segment);
+	member.curve = Line (builder.Node (beg), builder.Node (end));
+	if (std::abs (curveAngle) > 1e-9) {
+		// A horizontally curved beam: its arc's point halfway between the ends.
+		member.curve.type = API_AnalyticalCurve_Arc;
+		const double chordX = end.x - beg.x, chordY = end.y - beg.y;
+		const double chord = std::hypot (chordX, chordY);
+		const double sagitta = chord / 2.0 * std::tan (curveAngle / 4.0);
+		member.curve.midCoords.Push ({ (beg.x + end.x) / 2.0 + chordY / chord * sagitta, (beg.y + end.y) / 2.0 - chordX / chord * sagitta, (beg.z + end.z) / 2.0 });
+	}
+	member.layerAttrIndex = data.element.header.layer.ToInt32_Deprecated ();
+	member.FEMType = API_Analytical1DFEM_Standard;
+	builder.Touch (member.curve.begNode.nodeId, guid);
+	builder.Touch (member.curve.endNode.nodeId, guid);
+	if (member.curve.type == API_AnalyticalCurve_Line)
+		builder.AddContourEdge (guid, beg, end);
+	model.curveElements.push_back (guid);
+	model.curves.emplace (guid, std::move (member));
+}
+
+void AddContour (GeneratedSurfaceMember& surface, Builder& builder, const std::vector<API_Coord3D>& points, bool hole)
+{
+	GS::Array<API_AnalyticalCurve> contour;
+	std::vector<API_AnalyticalNode> nodes;
+	for (const API_Coord3D& p : points)
+		nodes.push_back (builder.Node (p));
+	const Int32 contourIndex = hole ? static_cast<Int32> (surface.member.holeContours.GetSize ()) + 1 : 0;
+	for (size_t i = 0; i < nodes.size (); ++i) {
+		const API_AnalyticalNode& a = nodes[i];
+		const API_AnalyticalNode& b = nodes[(i + 1) % nodes.size ()];
+		contour.Push (Line (a, b));
+		builder.AddContourEdge (surface.member.elemGuid, a.coord, b.coord);
+		builder.Touch (a.nodeId, surface.member.elemGuid);
+		const API_AnalyticalElemPartId elemPart { surface.member.elemGuid, contourIndex, static_cast<Int32> (i) };
+		surface.idMapping.edges.Add ({ contourIndex, static_cast<Int32> (i), 0 }, GS::Array<API_AnalyticalElemPartId> { elemPart });
+		surface.idMapping.vertices.Add ({ contourIndex, static_cast<Int32> (i), 0 }, GS::Array<API_AnalyticalElemPartId> { elemPart });
+	}
+	if (hole)
+		surface.member.holeContours.Push (std::move (contour));
+	else
+		surface.member.contour = std::move (contour);
+}
+
+void AddWall (GeneratedAnalyticalModel& model, Builder& builder, const ProjectState& project, const ElementData& data)
+{
+	const API_WallType& wall = data.element.wall;
+	const double bottom = StoryLevel (project, data.element.header.floorInd) + wall.bottomOffset;
+	const double top = bottom + wall.height;
+	GeneratedSurfaceMember surface;
+	API_AnalyticalSurfaceMember& member = surface.member;
+	member.memberType = API_AnalyticalMemberType_Wall;
+	member.elemGuid = data.element.header.guid;
+	member.thickness = wall.thickness;
+	member.materialAttrIndex = wall.buildingMaterial.ToInt32_Deprecated ();
+	member.layerAttrIndex = data.element.header.layer.ToInt32_Deprecated ();
+	member.FEMType = API_Analytical2DFEM_Wall;
+	const double dx = wall.endC.x - wall.begC.x, dy = wall.endC.y - wall.begC.y;
+	const double length = std::hypot (dx, dy);
+	const API_Coord3D along = length > 0 ? API_Coord3D { dx / length, dy / length, 0.0 } : API_Coord3D { 1.0, 0.0, 0.0 };
+	member.lcsXVector = along;
+	member.planeSurface.basePoint = { wall.begC.x, wall.begC.y, bottom };
+	member.planeSurface.normalVector = { -along.y, along.x, 0.0 };
+	member.cylinderSurface.axisDirection = { 0.0, 0.0, 1.0 };
+	if (std::abs (wall.angle) > 1e-9 && length > 0) {
+		// A curved wall: the center lies to the left of the chord for a positive angle.
+		const double radius = length / (2.0 * std::sin (std::abs (wall.angle) / 2.0));
+		const double toCenter = radius * std::cos (wall.angle / 2.0) * (wall.angle > 0 ? 1.0 : -1.0);
+		const API_Coord3D center { (wall.begC.x + wall.endC.x) / 2.0 - along.y * toCenter, (wall.begC.y + wall.endC.y) / 2.0 + along.x * toCenter, bottom };
+		member.surfaceType = API_AnalyticalSurface_Cylinder;
+		member.cylinderSurface.basePoint = center;
+		member.cylinderSurface.referenceRay = { (wall.begC.x - center.x) / radius, (wall.begC.y - center.y) / radius, 0.0 };
+		surface.arc = { true, center, radius, std::atan2 (wall.begC.y - center.y, wall.begC.x - center.x), wall.angle, bottom, top };
+	} else {
+		member.surfaceType = API_AnalyticalSurface_Plane;
+	}
+	AddContour (surface, builder,
+				{ { wall.begC.x, wall.begC.y, bottom }, { wall.endC.x, wall.endC.y, bottom }, { wall.endC.x, wall.endC.y, top }, { wall.begC.x, wall.begC.y, top } },
+				false);
+	if (surface.arc.curved) {
+		// The two horizontal edges follow the arc: their middle points.
+		const double mid = surface.arc.begAngle + surface.arc.sweep / 2.0;
+		const API_Coord3D m { surface.arc.center.x + surface.arc.radius * std::cos (mid), surface.arc.center.y + surface.arc.radius * std::sin (mid), 0.0 };
+		member.contour[0].type = API_AnalyticalCurve_Arc;
+		member.contour[0].midCoords.Push ({ m.x, m.y, bottom });
+		member.contour[2].type = API_AnalyticalCurve_Arc;
+		member.contour[2].midCoords.Push ({ m.x, m.y, top });
+	}
+	model.surfaceElements.push_back (member.elemGuid);
+	model.surfaces.emplace (member.elemGuid, std::move (surface));
+}
+
+void AddSlab (GeneratedAnalyticalModel& model, Builder& builder, const ProjectState& project, const ElementData& data)
+{
+	const API_SlabType& slab = data.element.slab;
+	const double top = StoryLevel (project, data.element.header.floorInd) + slab.level;
+	const double plane = top - slab.thickness / 2.0;
+	GeneratedSurfaceMember surface;
+	API_AnalyticalSurfaceMember& member = surface.member;
+	member.memberType = API_AnalyticalMemberType_Slab;
+	member.elemGuid = data.element.header.guid;
+	member.surfaceType = API_AnalyticalSurface_Plane;
+	member.thickness = slab.thickness;
+	member.materialAttrIndex = slab.buildingMaterial.ToInt32_Deprecated ();
+	member.layerAttrIndex = data.element.header.layer.ToInt32_Deprecated ();
+	member.FEMType = API_Analytical2DFEM_Plate;
+	member.lcsXVector = { 1.0, 0.0, 0.0 };
+	member.planeSurface.normalVector = { 0.0, 0.0, 1.0 };
+	member.cylinderSurface.axisDirection = { 0.0, 0.0, 1.0 };
+	const std::vector<API_Coord> coords = data.memo.coords.value_or (std::vector<API_Coord> {});
+	const std::vector<Int32> pends = data.memo.pends.value_or (std::vector<Int32> {});
+	if (!coords.empty ())
+		member.planeSurface.basePoint = { coords.size () > 1 ? coords[1].x : 0.0, coords.size () > 1 ? coords[1].y : 0.0, plane };
+	// The memo's contours run from index 1, each closed by a copy of its first point.
+	for (size_t c = 1; c < pends.size (); ++c) {
+		std::vector<API_Coord3D> points;
+		for (Int32 i = pends[c - 1] + 1; i < pends[c] && i < static_cast<Int32> (coords.size ()); ++i)
+			points.push_back ({ coords[i].x, coords[i].y, plane });
+		if (points.size () >= 3)
+			AddContour (surface, builder, points, c > 1);
+	}
+	model.surfaceElements.push_back (member.elemGuid);
+	model.surfaces.emplace (member.elemGuid, std::move (surface));
+}
+
+std::shared_ptr<GeneratedAnalyticalModel> Generate (const ProjectState& project)
+{
+	auto model = std::make_shared<GeneratedAnalyticalModel> ();
+	Builder builder (*model);
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementData* data = FindElement (project, guid);
+		if (data == nullptr || !IsNullGuid (data->database))
+			continue;
+		const StoredRecord& record = data->element;
+		switch (record.header.type.typeID) {
+			case API_ColumnID: {
+				const API_ColumnType& column = record.column;
+				const double bottom = StoryLevel (project, record.header.floorInd) + column.bottomOffset;
+				const auto& segments = data->memo.columnSegments;
+				const API_AssemblySegmentData* segment = segments.has_value () && !segments->empty () ? &segments->front ().assemblySegmentData : nullptr;
+				AddCurveMember (*model, builder, *data, { column.origoPos.x, column.origoPos.y, bottom },
+								{ column.origoPos.x, column.origoPos.y, bottom + column.height }, segment, 0.0);
+				break;
+			}
+			case API_BeamID: {
+				const API_BeamType& beam = record.beam;
+				const double level = StoryLevel (project, record.header.floorInd) + beam.level;
+				const auto& segments = data->memo.beamSegments;
+				const API_AssemblySegmentData* segment = segments.has_value () && !segments->empty () ? &segments->front ().assemblySegmentData : nullptr;
+				AddCurveMember (*model, builder, *data, { beam.begC.x, beam.begC.y, level }, { beam.endC.x, beam.endC.y, level }, segment, beam.curveAngle);
+				break;
+			}
+			case API_WallID:
+				AddWall (*model, builder, project, *data);
+				break;
+			case API_SlabID:
+				AddSlab (*model, builder, project, *data);
+				break;
+			default:
+				break;
+		}
+	}
+	builder.ConnectSharedNodes ();
+	// A curve member whose end lies on a surface member's contour or on another curve member's axis
+	// is connected to it.
+	std::vector<API_Guid> found;
+	for (const API_Guid& guid : model->curveElements) {
+		const API_AnalyticalCurveMember& member = model->curves.at (guid);
+		for (const API_AnalyticalNode* node : { &member.curve.begNode, &member.curve.endNode }) {
+			found.clear ();
+			builder.MembersThrough (node->coord, found);
+			for (const API_Guid& surface : found)
+				builder.Connect (guid, surface);
+		}
+	}
+	return model;
+}
+
+}
+
+API_AnalyticalMemberType AnalyticalMemberTypeOf (API_ElemTypeID type)
+{
+	switch (type) {
+		case API_BeamID: return API_AnalyticalMemberType_Beam;
+		case API_ColumnID: return API_AnalyticalMemberType_Column;
+		case API_RoofID: return API_AnalyticalMemberType_Roof;
+		case API_SlabID: return API_AnalyticalMemberType_Slab;
+		case API_WallID: return API_AnalyticalMemberType_Wall;
+		default: return API_AnalyticalMemberType_Unknown;
+	}
+}
+
+const GeneratedAnalyticalModel& GeneratedAnalyticalModelOf (const ProjectState& project)
+{
+	Cache& cache = TheCache ();
+	std::lock_guard<std::mutex> guard (cache.mutex);
+	const CacheKey key { &project, project.stamp, project.elementOrder.size (), cache.epoch };
+	if (cache.model == nullptr || !(cache.key == key)) {
+		cache.model = Generate (project);
+		cache.key = key;
+	}
+	return *cache.model;
+}
+
+void ForgetGeneratedAnalyticalModel ()
+{
+	Cache& cache = TheCache ();
+	std::lock_guard<std::mutex> guard (cache.mutex);
+	++cache.epoch;
+	cache.model = nullptr;
+}
+
+std::vector<API_AnalyticalSurfaceMember> SegmentSurfaceMember (const GeneratedSurfaceMember& surface, double centralAngle)
+{
+	if (!surface.arc.curved)
+		return { surface.member };
+	const AnalyticalArc& arc = surface.arc;
+	const size_t count = std::max<size_t> (1, static_cast<size_t> (std::ceil (std::abs (arc.sweep) / centralAngle - 1e-9)));
+	std::vector<API_AnalyticalSurfaceMember> segments;
+	Int32 nodeId = 1;
+	const auto at = [&] (double angle, double z) {
+		return API_Coord3D { arc.center.x + arc.radius * std::cos (angle), arc.center.y + arc.radius * std::sin (angle), z };
+	};
+	for (size_t i = 0; i < count; ++i) {
+		const double a0 = arc.begAngle + arc.sweep * static_cast<double> (i) / static_cast<double> (count);
+		const double a1 = arc.begAngle + arc.sweep * static_cast<double> (i + 1) / static_cast<double> (count);
+		API_AnalyticalSurfaceMember segment = surface.member;
+		segment.surfaceType = API_AnalyticalSurface_Plane;
+		const API_Coord3D p0 = at (a0, arc.bottom), p1 = at (a1, arc.bottom);
+		const double len = std::hypot (p1.x - p0.x, p1.y - p0.y);
+		const API_Coord3D along { (p1.x - p0.x) / len, (p1.y - p0.y) / len, 0.0 };
+		segment.lcsXVector = along;
+		segment.planeSurface.basePoint = p0;
+		segment.planeSurface.normalVector = { -along.y, along.x, 0.0 };
+		const API_Coord3D corners[4] = { p0, p1, at (a1, arc.top), at (a0, arc.top) };
+		segment.contour.Clear ();
+		// Segment ends take the generated model's node ids where they meet the wall's own corners.
+		for (size_t k = 0; k < 4; ++k) {
+			API_AnalyticalCurve edge;
+			edge.type = API_AnalyticalCurve_Line;
+			edge.begNode = { nodeId + static_cast<Int32> (k), corners[k] };
+			edge.endNode = { nodeId + static_cast<Int32> ((k + 1) % 4), corners[(k + 1) % 4] };
+			segment.contour.Push (edge);
+		}
+		nodeId += 4;
+		segments.push_back (std::move (segment));
+	}
+	return segments;
+}
+
+}

@@ -1,0 +1,242 @@
+// The calls of supports, links, loads and load data that the stand-in does not answer yet: each refuses.
+#include "ACAPI/APIAnalytical.hpp"
+#include "ACAPI/APIErrors.hpp"
+#include "StandIn/Calls.hpp"
+
+GSErrCode ACAPI_Analytical_GetAnalyticalLoadGroups (const API_Token&, GS::Array<API_Guid>&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadGroups"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_GetAnalyticalLoadGroup (const API_Token&, const API_Guid&, API_AnalyticalLoadGroup&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadGroup"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_GetAllAnalyticalLoadCases (const API_Token&, GS::Array<API_Guid>&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAllAnalyticalLoadCases"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_GetAnalyticalLoadCases (const API_Token&, const API_Guid&, GS::Array<API_Guid>&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadCases"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_GetAnalyticalLoadCase (const API_Token&, const API_Guid&, API_AnalyticalLoadCase&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadCase"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_GetAnalyticalLoadCombinations (const API_Token&, GS::Array<API_Guid>&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadCombinations"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_GetAnalyticalLoadCombination (const API_Token&, const API_Guid&, API_AnalyticalLoadCombination&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadCombination"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_CreateAnalyticalLoadGroup (const API_Token&, API_AnalyticalLoadGroup&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_CreateAnalyticalLoadGroup"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_CreateAnalyticalLoadCase (const API_Token&, API_AnalyticalLoadCase&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_CreateAnalyticalLoadCase"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_CreateAnalyticalLoadCombination (const API_Token&, API_AnalyticalLoadCombination&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_CreateAnalyticalLoadCombination"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_DeleteAnalyticalLoadGroup (const API_Token&, const API_Guid&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_DeleteAnalyticalLoadGroup"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_DeleteAnalyticalLoadCase (const API_Token&, const API_Guid&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_DeleteAnalyticalLoadCase"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_DeleteAnalyticalLoadCombination (const API_Token&, const API_Guid&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_DeleteAnalyticalLoadCombination"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_AddLoadCaseToLoadCombination (const API_Token&, const API_AnalyticalLoadFactor&, const API_Guid&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_AddLoadCaseToLoadCombination"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_GetSupportFromElement (const API_Token&, const API_Element&, API_AnalyticalSupportType&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetSupportFromElement"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_GetAnalyticalSupportGeometry (const API_Token&, const API_Guid&, const API_Guid&, API_AnalyticalSupportGeometry&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalSupportGeometry"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_SetElementFromSupport (const API_Token&, const API_AnalyticalSupportType&, API_Element&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_SetElementFromSupport"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_GetLinkFromElement (const API_Token&, const API_Element&, API_AnalyticalLinkType&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetLinkFromElement"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_GetAnalyticalLinkGeometry (const API_Token&, const API_Guid&, const API_Guid&, API_AnalyticalLinkGeometry&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLinkGeometry"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_SetElementFromLink (const API_Token&, const API_AnalyticalLinkType&, API_Element&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_SetElementFromLink"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_ConvertAnalyticalLinkToNonShortest (const API_Token&, const API_Guid&, const API_Guid&, API_AnalyticalLinkType&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_ConvertAnalyticalLinkToNonShortest"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_GetPointLoadFromElement (const API_Token&, const API_Element&, API_AnalyticalPointLoadType&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetPointLoadFromElement"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_GetAnalyticalPointLoadGeometry (const API_Token&, const API_Guid&, const API_Guid&, API_AnalyticalPointLoadGeometry&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalPointLoadGeometry"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_GetEdgeLoadFromElement (const API_Token&, const API_Element&, API_AnalyticalEdgeLoadType&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetEdgeLoadFromElement"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_SetEdgeLoadCustomDataFromMemo (const API_Token&, const API_ElementMemo&, API_EdgeLoadCustomData&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_SetEdgeLoadCustomDataFromMemo"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_GetEdgeLoadGeometry (const API_Token&, const API_Guid&, const API_Guid&, API_EdgeLoadCustomData&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetEdgeLoadGeometry"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_GetSurfaceLoadFromElement (const API_Token&, const API_Element&, API_AnalyticalSurfaceLoadType&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetSurfaceLoadFromElement"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_SetSurfaceLoadCustomDataFromMemo (const API_Token&, const API_ElementMemo&, API_SurfaceLoadCustomData&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_SetSurfaceLoadCustomDataFromMemo"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_GetSurfaceLoadGeometry (const API_Token&, const API_Guid&, const API_Guid&, API_SurfaceLoadCustomData&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetSurfaceLoadGeometry"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_SetElementFromPointLoad (const API_Token&, const API_AnalyticalPointLoadType&, API_Element&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_SetElementFromPointLoad"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_SetElementFromEdgeLoad (const API_Token&, const API_AnalyticalEdgeLoadType&, API_Element&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_SetElementFromEdgeLoad"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_SetElementFromSurfaceLoad (const API_Token&, const API_AnalyticalSurfaceLoadType&, API_Element&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_SetElementFromSurfaceLoad"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_SetMemoFromEdgeLoadCustomData (const API_Token&, const API_EdgeLoadCustomData&, API_ElementMemo&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_SetMemoFromEdgeLoadCustomData"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}
+
+GSErrCode ACAPI_Analytical_SetMemoFromSurfaceLoadCustomData (const API_Token&, const API_SurfaceLoadCustomData&, API_ElementMemo&)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_SetMemoFromSurfaceLoadCustomData"); err != NoError)
+		return err;
+	return APIERR_GENERAL;
+}

@@ -1,0 +1,45 @@
+// The structural analytical model's stored state: the visibility and generation settings, the
+// releases and stretches of curve members. The members themselves are generated from the
+// elements' geometry as it stands (AnalyticalModel.hpp). Internal to acplatform; callers hold the
+// session's lock.
+#pragma once
+
+#include "ACAPI/APIAnalytical.hpp"
+#include "Core/ProjectState.hpp"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace acstub::model {
+
+// One model per project: the model of the floor plan and of the 3D window.
+extern const API_Guid AnalyticalModelGuid;
+extern const API_Guid AnalyticalVariationGuid;
+extern const API_Guid AnalyticalModelCheckTypeGuid;
+
+struct AnalyticalStretch {
+	double beg = 0.0;
+	double end = 0.0;
+};
+
+struct AnalyticalData {
+	API_AM_VisibilitySettings visibility;
+	bool                      generationNoRule = false;	// SetGenerationSettingsToNoRule was applied
+	// By curve member element; the order of the keys list is the order set.
+	std::vector<API_Guid>                                       releaseOrder;
+	std::unordered_map<API_Guid, API_AnalyticalReleaseType>     releases;
+	std::vector<API_Guid>                                       stretchOrder;
+	std::unordered_map<API_Guid, AnalyticalStretch>             stretches;
+};
+
+API_AM_VisibilitySettings DefaultAnalyticalVisibility ();
+// Never null: the defaults when the project holds no analytical data.
+const AnalyticalData& AnalyticalOf (const ProjectState& project);
+// The data to change, copied first when an undo step shares it.
+AnalyticalData& EditAnalytical (ProjectState& project);
+
+// The key of the call log: the token first, then what the call names.
+std::string AnalyticalKey (const API_Token& token, const std::string& rest = {});
+
+}

@@ -1,0 +1,58 @@
+"""The structural analytical model of the sample as a script reads it over HTTP: the model of the
+floor plan and its variation, none in a layout, the members of the columns, beams, walls and slabs,
+the member types, and a column's member with its connections. Every answer is also checked against
+the command's response schema."""
+
+import unittest
+
+from orvak_host import SavedSampleTestCase
+
+SECTIONS_LAYOUT = "6ABB35B8-9E38-463B-B802-CE130BC66C49"
+
+
+class AnalyticalModelTest(SavedSampleTestCase):
+    folder_prefix = "analytical-model-"
+
+    def elements_of_type(self, element_type):
+        answer = self.host.execute_ok("GetElementsByType", {"elementType": element_type})
+        return [item["elementId"] for item in answer["elements"]]
+
+    def test_the_floor_plans_model_and_its_variation_lead_to_each_other_and_a_layout_has_none(self):
+        model = self.host.execute_ok("GetCurrentAnalyticalModel", {})["analyticalModelId"]
+        variation = self.host.execute_ok("GetAnalyticalModelVariation", {})["variation"]
+        self.assertEqual(self.host.execute_ok("GetAnalyticalModelVariation", {"analyticalModelId": model})["variation"], variation)
+        self.assertEqual(self.host.execute_ok("GetAnalyticalModel", {"variation": variation})["analyticalModelId"], model)
+        self.host.call("Host.ChangeWindow", {"databaseId": {"guid": SECTIONS_LAYOUT}})
+        answer = self.host.execute_ok("GetCurrentAnalyticalModel", {})
+        self.assertEqual(answer["error"]["message"], "Failed to get the Structural Analytical Model of the current view.")
+
+    def test_columns_and_beams_are_curve_members_walls_and_slabs_surface_members(self):
+        members = self.host.execute_ok("GetAnalyticalMembers", {})
+        curves = members["curveMembers"]
+        surfaces = members["surfaceMembers"]
+        for column in self.elements_of_type("Column") + self.elements_of_type("Beam"):
+            self.assertIn({"elementId": column}, curves)
+        for wall in self.elements_of_type("Wall") + self.elements_of_type("Slab"):
+            self.assertIn({"elementId": wall}, surfaces)
+
+    def test_member_types_follow_the_element_type(self):
+        kinds = ["Wall", "Column", "Beam", "Slab", "Window"]
+        ids = [self.elements_of_type(kind)[0] for kind in kinds]
+        answer = self.host.execute_ok("GetAnalyticalMemberTypesOfElements", {"elements": [{"elementId": i} for i in ids]})
+        self.assertEqual([item["memberType"] for item in answer["memberTypesOfElements"]], ["Wall", "Column", "Beam", "Slab", "Unknown"])
+
+    def test_a_columns_member_runs_along_its_axis_with_its_connections(self):
+        column = self.elements_of_type("Column")[0]
+        answer = self.host.execute_ok("GetAnalyticalMemberDetails", {"elements": [{"elementId": column}]})
+        item, = answer["analyticalMembers"]
+        member = item["curveMember"]
+        self.assertEqual(member["elemGuid"], column)
+        self.assertEqual(member["analyticalMemberType"], "Column")
+        beg, end = member["curve"]["begNode"]["coord"], member["curve"]["endNode"]["coord"]
+        self.assertEqual((beg["x"], beg["y"]), (end["x"], end["y"]))
+        self.assertGreater(end["z"], beg["z"])
+        self.assertIsInstance(item["connections"], list)
+
+
+if __name__ == "__main__":
+    unittest.main()
