@@ -16,7 +16,7 @@
 
 #include <functional>
 
-union API_Element;
+struct API_Element;
 struct API_ElementMemo;
 
 // The class ids of the analytical type-150 elements.

@@ -2,6 +2,7 @@
 // load combinations, and adding load cases to a combination. Every change runs in one undoable
 // step that keeps what succeeded; a step Archicad did not run is the whole answer's error.
 #include "Commands/Analytical/AnalyticalCommands.hpp"
+#include "Commands/Analytical/AnalyticalJson.hpp"
 #include "Commands/Analytical/AnalyticalLoadData.hpp"
 #include "GSRoot/ObjectState.hpp"
 
@@ -9,27 +10,21 @@
 
 namespace {
 
-template <typename T>
-struct LoadEnumName {
-	T           value;
-	const char* name;
-};
-
-constexpr LoadEnumName<API_AnalyticalLoadGroupType> AnalyticalLoadGroupTypeNames[] = {
+constexpr EnumName<API_AnalyticalLoadGroupType> AnalyticalLoadGroupTypeNames[] = {
 	{ API_AnalyticalLoadGroup_PermanentLoad, "PermanentLoad" }, { API_AnalyticalLoadGroup_VariableLoad, "VariableLoad" },
 	{ API_AnalyticalLoadGroup_AccidentalLoad, "AccidentalLoad" }, { API_AnalyticalLoadGroup_SeismicLoad, "SeismicLoad" },
 	{ API_AnalyticalLoadGroup_MovingLoad, "MovingLoad" }, { API_AnalyticalLoadGroup_TensioningLoad, "TensioningLoad" },
 	{ API_AnalyticalLoadGroup_FireLoad, "FireLoad" }
 };
-constexpr LoadEnumName<API_AnalyticalLoadGroupRelation> AnalyticalLoadGroupRelationNames[] = {
+constexpr EnumName<API_AnalyticalLoadGroupRelation> AnalyticalLoadGroupRelationNames[] = {
 	{ API_AnalyticalLoadGroup_ExclusiveRelation, "ExclusiveRelation" }, { API_AnalyticalLoadGroup_StandardRelation, "StandardRelation" },
 	{ API_AnalyticalLoadGroup_TogetherRelation, "TogetherRelation" }
 };
-constexpr LoadEnumName<API_AnalyticalLoadCaseActionType> AnalyticalLoadCaseActionTypeNames[] = {
+constexpr EnumName<API_AnalyticalLoadCaseActionType> AnalyticalLoadCaseActionTypeNames[] = {
 	{ API_AnalyticalLoadCase_PermanentAction, "PermanentAction" }, { API_AnalyticalLoadCase_VariableAction, "VariableAction" },
 	{ API_AnalyticalLoadCase_AccidentalAction, "AccidentalAction" }
 };
-constexpr LoadEnumName<API_AnalyticalLoadCaseLoadType> AnalyticalLoadCaseLoadTypeNames[] = {
+constexpr EnumName<API_AnalyticalLoadCaseLoadType> AnalyticalLoadCaseLoadTypeNames[] = {
 	{ API_AnalyticalLoadCase_SelfWeightLoad, "SelfWeightLoad" }, { API_AnalyticalLoadCase_PrestressLoad, "PrestressLoad" },
 	{ API_AnalyticalLoadCase_DynamicLoad, "DynamicLoad" }, { API_AnalyticalLoadCase_StaticLoad, "StaticLoad" },
 	{ API_AnalyticalLoadCase_TemperatureLoad, "TemperatureLoad" }, { API_AnalyticalLoadCase_WindLoad, "WindLoad" },
@@ -38,15 +33,15 @@ constexpr LoadEnumName<API_AnalyticalLoadCaseLoadType> AnalyticalLoadCaseLoadTyp
 	{ API_AnalyticalLoadCase_SeismicLoad, "SeismicLoad" }, { API_AnalyticalLoadCase_StandardLoad, "StandardLoad" },
 	{ API_AnalyticalLoadCase_OthersLoad, "OthersLoad" }
 };
-constexpr LoadEnumName<API_AnalyticalLoadCaseDuration> AnalyticalLoadCaseDurationNames[] = {
+constexpr EnumName<API_AnalyticalLoadCaseDuration> AnalyticalLoadCaseDurationNames[] = {
 	{ API_AnalyticalLoadCase_LongDuration, "LongDuration" }, { API_AnalyticalLoadCase_MediumDuration, "MediumDuration" },
 	{ API_AnalyticalLoadCase_ShortDuration, "ShortDuration" }, { API_AnalyticalLoadCase_InstantaneousDuration, "InstantaneousDuration" }
 };
-constexpr LoadEnumName<API_AnalyticalLoadCombinationCategory> AnalyticalLoadCombinationCategoryNames[] = {
+constexpr EnumName<API_AnalyticalLoadCombinationCategory> AnalyticalLoadCombinationCategoryNames[] = {
 	{ API_AnalyticalLoadCombination_ULS, "ULS" }, { API_AnalyticalLoadCombination_SLS, "SLS" }, { API_AnalyticalLoadCombination_ALS, "ALS" },
 	{ API_AnalyticalLoadCombination_ANS, "ANS" }, { API_AnalyticalLoadCombination_NotDefined, "NotDefined" }
 };
-constexpr LoadEnumName<API_AnalyticalLoadCombinationNationalStandard> AnalyticalLoadCombinationNationalStandardNames[] = {
+constexpr EnumName<API_AnalyticalLoadCombinationNationalStandard> AnalyticalLoadCombinationNationalStandardNames[] = {
 	{ API_AnalyticalLoadCombination_ENULSSTRGEOSetB, "ENULSSTRGEOSetB" }, { API_AnalyticalLoadCombination_ENULSSTRGEOSetC, "ENULSSTRGEOSetC" },
 	{ API_AnalyticalLoadCombination_ENAccidental1, "ENAccidental1" }, { API_AnalyticalLoadCombination_ENAccidental2, "ENAccidental2" },
 	{ API_AnalyticalLoadCombination_ENSeismic, "ENSeismic" }, { API_AnalyticalLoadCombination_ENSLSCharacteristic, "ENSLSCharacteristic" },
@@ -55,34 +50,10 @@ constexpr LoadEnumName<API_AnalyticalLoadCombinationNationalStandard> Analytical
 	{ API_AnalyticalLoadCombination_IBCASDserviceability, "IBCASDserviceability" }, { API_AnalyticalLoadCombination_IBCASDseismic, "IBCASDseismic" },
 	{ API_AnalyticalLoadCombination_IBCLRFDseismic, "IBCLRFDseismic" }
 };
-constexpr LoadEnumName<API_AnalyticalLoadCombinationType> AnalyticalLoadCombinationTypeNames[] = {
+constexpr EnumName<API_AnalyticalLoadCombinationType> AnalyticalLoadCombinationTypeNames[] = {
 	{ API_AnalyticalLoadCombination_Envelope, "Envelope" }, { API_AnalyticalLoadCombination_Linear, "Linear" },
 	{ API_AnalyticalLoadCombination_Nonlinear, "Nonlinear" }
 };
-
-template <typename T, size_t N>
-bool LoadEnumFromString (const LoadEnumName<T> (&table)[N], const GS::UniString& text, T& out)
-{
-	for (const LoadEnumName<T>& row : table) {
-		if (text == GS::UniString (row.name)) {
-			out = row.value;
-			return true;
-		}
-	}
-	return false;
-}
-
-// A value that no row holds leaves the field out.
-template <typename T, size_t N>
-void AddLoadEnumName (GS::ObjectState& object, const char* field, const LoadEnumName<T> (&table)[N], T value)
-{
-	for (const LoadEnumName<T>& row : table) {
-		if (row.value == value) {
-			object.Add (field, GS::UniString (row.name));
-			return;
-		}
-	}
-}
 
 GS::ObjectState InvalidInput (const GS::UniString& message)
 {
@@ -95,31 +66,19 @@ GS::ObjectState MissingField (const char* field)
 	return InvalidInput (GS::UniString (field) + " is missing.");
 }
 
-GS::Optional<GS::ObjectState> ReadRequiredGuid (const GS::ObjectState& object, const char* field, API_Guid& out)
-{
-	const GS::ObjectState::Value* value = object.GetValue (field);
-	const GS::ObjectState* idObject = value != nullptr ? value->GetObject () : nullptr;
-	if (idObject == nullptr)
-		return MissingField (field);
-	out = GetGuidFromObjectState (*idObject);
-	if (out == APINULLGuid)
-		return InvalidInput (GS::UniString ("Invalid ") + field + ".");
-	return {};
-}
-
 template <typename T, size_t N>
-GS::Optional<GS::ObjectState> ReadLoadEnum (const GS::ObjectState& item, const char* field, const LoadEnumName<T> (&table)[N], T& out)
+GS::Optional<GS::ObjectState> ReadLoadEnum (const GS::ObjectState& item, const char* field, const EnumName<T> (&table)[N], T& out)
 {
 	GS::UniString text;
 	if (!item.Get (field, text))
 		return MissingField (field);
-	if (!LoadEnumFromString (table, text, out))
+	if (!EnumFromString (table, text, out))
 		return InvalidInput (GS::UniString ("Unknown ") + field + " '" + text + "'.");
 	return {};
 }
 
 template <typename T, size_t N>
-GS::Optional<GS::ObjectState> ReadOptionalLoadEnum (const GS::ObjectState& item, const char* field, const LoadEnumName<T> (&table)[N],
+GS::Optional<GS::ObjectState> ReadOptionalLoadEnum (const GS::ObjectState& item, const char* field, const EnumName<T> (&table)[N],
 													GS::Optional<T>& out)
 {
 	if (!item.Contains (field))
@@ -138,21 +97,6 @@ void ReadOptionalText (const GS::ObjectState& item, const char* field, GS::UniSt
 		out = text;
 }
 
-// Each item of the id list in order: the guid of its id object, or the nil guid where there is none.
-GS::Array<API_Guid> GetLoadGuidsFromIdList (const GS::ObjectState& parameters, const char* listField, const char* idField)
-{
-	GS::Array<API_Guid> guids;
-	const GS::ObjectState::Value* value = parameters.GetValue (listField);
-	const GS::ObjectState::List* list = value != nullptr ? value->GetList () : nullptr;
-	if (list == nullptr)
-		return guids;
-	for (const GS::ObjectState::Value& entry : *list) {
-		const GS::ObjectState* item = entry.GetObject ();
-		guids.Push (item != nullptr ? GetGuidFromArrayItem (idField, *item) : APINULLGuid);
-	}
-	return guids;
-}
-
 GS::ObjectState LoadFactorObject (const API_AnalyticalLoadFactor& factor)
 {
 	GS::ObjectState object;
@@ -168,8 +112,8 @@ GS::ObjectState LoadGroupObject (const API_AnalyticalLoadGroup& group)
 	GS::ObjectState object;
 	object.Add ("loadGroupId", CreateGuidObjectState (group.guid));
 	object.Add ("name", group.name);
-	AddLoadEnumName (object, "groupType", AnalyticalLoadGroupTypeNames, group.groupType);
-	AddLoadEnumName (object, "relation", AnalyticalLoadGroupRelationNames, group.relation);
+	AddEnumName (object, "groupType", AnalyticalLoadGroupTypeNames, group.groupType);
+	AddEnumName (object, "relation", AnalyticalLoadGroupRelationNames, group.relation);
 	object.Add ("loadType", group.loadType);
 	return object;
 }
@@ -180,11 +124,11 @@ GS::ObjectState LoadCaseObject (const API_AnalyticalLoadCase& loadCase)
 	object.Add ("loadCaseId", CreateGuidObjectState (loadCase.guid));
 	object.Add ("name", loadCase.name);
 	object.Add ("description", loadCase.description);
-	AddLoadEnumName (object, "actionType", AnalyticalLoadCaseActionTypeNames, loadCase.actionType);
+	AddEnumName (object, "actionType", AnalyticalLoadCaseActionTypeNames, loadCase.actionType);
 	object.Add ("loadGroupId", CreateGuidObjectState (loadCase.loadGroupGuid));
-	AddLoadEnumName (object, "loadType", AnalyticalLoadCaseLoadTypeNames, loadCase.loadType);
+	AddEnumName (object, "loadType", AnalyticalLoadCaseLoadTypeNames, loadCase.loadType);
 	if (loadCase.duration.HasValue ())
-		AddLoadEnumName (object, "duration", AnalyticalLoadCaseDurationNames, loadCase.duration.Get ());
+		AddEnumName (object, "duration", AnalyticalLoadCaseDurationNames, loadCase.duration.Get ());
 	return object;
 }
 
@@ -194,11 +138,11 @@ GS::ObjectState LoadCombinationObject (const API_AnalyticalLoadCombination& comb
 	object.Add ("loadCombinationId", CreateGuidObjectState (combination.guid));
 	object.Add ("name", combination.name);
 	object.Add ("description", combination.description);
-	AddLoadEnumName (object, "category", AnalyticalLoadCombinationCategoryNames, combination.category);
+	AddEnumName (object, "category", AnalyticalLoadCombinationCategoryNames, combination.category);
 	if (combination.nationalStandard.HasValue ())
-		AddLoadEnumName (object, "nationalStandard", AnalyticalLoadCombinationNationalStandardNames, combination.nationalStandard.Get ());
+		AddEnumName (object, "nationalStandard", AnalyticalLoadCombinationNationalStandardNames, combination.nationalStandard.Get ());
 	if (combination.type.HasValue ())
-		AddLoadEnumName (object, "type", AnalyticalLoadCombinationTypeNames, combination.type.Get ());
+		AddEnumName (object, "type", AnalyticalLoadCombinationTypeNames, combination.type.Get ());
 	GS::Array<GS::ObjectState> factors;
 	for (const API_AnalyticalLoadFactor& factor : combination.loadFactors)
 		factors.Push (LoadFactorObject (factor));
@@ -261,7 +205,7 @@ GS::Optional<GS::ObjectState> ReadLoadCase (const GS::ObjectState& item, API_Ana
 	ReadOptionalText (item, "description", loadCase.description);
 	if (GS::Optional<GS::ObjectState> error = ReadLoadEnum (item, "actionType", AnalyticalLoadCaseActionTypeNames, loadCase.actionType); error.HasValue ())
 		return error;
-	if (GS::Optional<GS::ObjectState> error = ReadRequiredGuid (item, "loadGroupId", loadCase.loadGroupGuid); error.HasValue ())
+	if (GS::Optional<GS::ObjectState> error = GetRequiredGuidField (item, "loadGroupId", loadCase.loadGroupGuid); error.HasValue ())
 		return error;
 	if (GS::Optional<GS::ObjectState> error = ReadLoadEnum (item, "loadType", AnalyticalLoadCaseLoadTypeNames, loadCase.loadType); error.HasValue ())
 		return error;
@@ -331,7 +275,7 @@ GS::ObjectState CreateLoadObjects (const GS::ObjectState& parameters, const char
 
 GS::Optional<GS::ObjectState> GetAnalyticalLoadFactorFromObjectState (const GS::ObjectState& object, API_AnalyticalLoadFactor& factor)
 {
-	if (GS::Optional<GS::ObjectState> error = ReadRequiredGuid (object, "loadCaseId", factor.loadCaseGuid); error.HasValue ())
+	if (GS::Optional<GS::ObjectState> error = GetRequiredGuidField (object, "loadCaseId", factor.loadCaseGuid); error.HasValue ())
 		return error;
 	double value = 0.0;
 	if (object.Get ("factor", value))
@@ -387,7 +331,7 @@ GS::ObjectState GetAnalyticalLoadCasesCommand::Execute (const GS::ObjectState& p
 {
 	API_Guid group = APINULLGuid;
 	if (parameters.Contains ("loadGroupId")) {
-		if (GS::Optional<GS::ObjectState> error = ReadRequiredGuid (parameters, "loadGroupId", group); error.HasValue ())
+		if (GS::Optional<GS::ObjectState> error = GetRequiredGuidField (parameters, "loadGroupId", group); error.HasValue ())
 			return error.Get ();
 	}
 	return ListLoadObjects<API_AnalyticalLoadCase> (
@@ -429,19 +373,19 @@ GS::ObjectState CreateAnalyticalLoadCombinationsCommand::Execute (const GS::Obje
 
 GS::ObjectState DeleteAnalyticalLoadGroupsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	return DeleteAnalyticalLoadObjects (GetLoadGuidsFromIdList (parameters, "loadGroupIds", "loadGroupId"), "Delete Analytical Load Groups",
+	return DeleteAnalyticalLoadObjects (GetGuidsFromIdList (parameters, "loadGroupIds", "loadGroupId"), "Delete Analytical Load Groups",
 										"loadGroupId", "Failed to delete the analytical load group.", ORVAK_DeleteAnalyticalLoadGroup);
 }
 
 GS::ObjectState DeleteAnalyticalLoadCasesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	return DeleteAnalyticalLoadObjects (GetLoadGuidsFromIdList (parameters, "loadCaseIds", "loadCaseId"), "Delete Analytical Load Cases",
+	return DeleteAnalyticalLoadObjects (GetGuidsFromIdList (parameters, "loadCaseIds", "loadCaseId"), "Delete Analytical Load Cases",
 										"loadCaseId", "Failed to delete the analytical load case.", ORVAK_DeleteAnalyticalLoadCase);
 }
 
 GS::ObjectState DeleteAnalyticalLoadCombinationsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	return DeleteAnalyticalLoadObjects (GetLoadGuidsFromIdList (parameters, "loadCombinationIds", "loadCombinationId"),
+	return DeleteAnalyticalLoadObjects (GetGuidsFromIdList (parameters, "loadCombinationIds", "loadCombinationId"),
 										"Delete Analytical Load Combinations", "loadCombinationId",
 										"Failed to delete the analytical load combination.", ORVAK_DeleteAnalyticalLoadCombination);
 }
@@ -449,7 +393,7 @@ GS::ObjectState DeleteAnalyticalLoadCombinationsCommand::Execute (const GS::Obje
 GS::ObjectState AddLoadCasesToLoadCombinationCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
 	API_Guid combination = APINULLGuid;
-	if (GS::Optional<GS::ObjectState> error = ReadRequiredGuid (parameters, "loadCombinationId", combination); error.HasValue ())
+	if (GS::Optional<GS::ObjectState> error = GetRequiredGuidField (parameters, "loadCombinationId", combination); error.HasValue ())
 		return error.Get ();
 	ObjectItems factors;
 	if (GS::Optional<GS::ObjectState> error = ReadFactorItems (parameters, factors); error.HasValue ())
