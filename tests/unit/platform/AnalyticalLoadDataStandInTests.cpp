@@ -74,6 +74,14 @@ protected:
 		return cases;
 	}
 
+	// The project file's load data: what an undo must put back exactly (the project stamp moves on).
+	static std::string LoadDataText ()
+	{
+		const std::string text = acstub::SaveProjectText ();
+		const size_t begin = text.find ("\"analyticalLoadData\"");
+		return begin == std::string::npos ? std::string () : text.substr (begin, text.find ("\n\t}", begin) - begin);
+	}
+
 	static std::vector<API_Guid> AllCases ()
 	{
 		GS::Array<API_Guid> guids;
@@ -136,7 +144,7 @@ TEST_F (AnalyticalLoadDataStandInTest, DeletingCascadesAndUndoBringsEverythingBa
 	const API_Guid b = Case (gone, "B");
 	const API_Guid c = Case (kept, "C");
 	const API_Guid combination = Combination ({ Factor (a, 1.0), Factor (c, 1.0), Factor (b, 1.0) });
-	const std::string before = acstub::SaveProjectText ();
+	const std::string before = LoadDataText ();
 
 	ASSERT_EQ (InStep ([&] { return ACAPI_Analytical_DeleteAnalyticalLoadGroup (ACAPI_GetToken (), gone); }), NoError);
 	EXPECT_EQ (AllCases (), std::vector<API_Guid> { c });
@@ -148,7 +156,7 @@ TEST_F (AnalyticalLoadDataStandInTest, DeletingCascadesAndUndoBringsEverythingBa
 	std::string title;
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
 	EXPECT_EQ (CasesOf (combination), (std::vector<API_Guid> { a, c, b }));
-	EXPECT_EQ (acstub::SaveProjectText (), before);
+	EXPECT_EQ (LoadDataText (), before);
 
 	ASSERT_EQ (InStep ([&] { return ACAPI_Analytical_DeleteAnalyticalLoadCase (ACAPI_GetToken (), c); }), NoError);
 	EXPECT_EQ (CasesOf (combination), (std::vector<API_Guid> { a, b }));
