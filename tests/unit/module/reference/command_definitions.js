@@ -33682,7 +33682,584 @@ var gCommands = [{
             "commands": []
         },{
             "name": "Analytical Commands",
-            "commands": []
+            "commands": [{
+                "name": "GetAnalyticalLoadGroups",
+                "version": "1.8.0",
+                "description": "Retrieves the structural analysis load groups of the project with all their fields.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "loadGroups": {
+                    "type": "array",
+                    "description": "The load groups of the project, in Archicad's order.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "$ref": "#/AnalyticalLoadGroup"
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "loadGroups"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAnalyticalLoadCases",
+                "version": "1.8.0",
+                "description": "Retrieves the structural analysis load cases of the given load group, or of the project when no load group is given, with all their fields.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loadGroupId": {
+            "$ref": "#/GuidId",
+            "description": "The load group whose load cases are listed. Without it every load case of the project is listed."
+        }
+    },
+    "additionalProperties": false,
+    "required": []
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "loadCases": {
+                    "type": "array",
+                    "description": "The load cases, in Archicad's order.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "$ref": "#/AnalyticalLoadCase"
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "loadCases"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAnalyticalLoadCombinations",
+                "version": "1.8.0",
+                "description": "Retrieves the structural analysis load combinations of the project with all their fields and load factors.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "loadCombinations": {
+                    "type": "array",
+                    "description": "The load combinations of the project, in Archicad's order.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "$ref": "#/AnalyticalLoadCombination"
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "loadCombinations"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateAnalyticalLoadGroups",
+                "version": "1.8.0",
+                "description": "Creates structural analysis load groups in one undo step and returns their identifiers.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loadGroups": {
+            "type": "array",
+            "description": "The load groups to create.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the load group."
+                    },
+                    "groupType": {
+                        "$ref": "#/AnalyticalLoadGroupType",
+                        "description": "The type of the load group."
+                    },
+                    "relation": {
+                        "$ref": "#/AnalyticalLoadGroupRelation",
+                        "description": "How the load cases of the group act together."
+                    },
+                    "loadType": {
+                        "type": "string",
+                        "description": "The load type of the group as free text. Empty when it is omitted."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name",
+                    "groupType",
+                    "relation"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "loadGroups"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "loadGroupIds": {
+                    "type": "array",
+                    "description": "The identifier of each created load group or an error, in the order of the input.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "loadGroupId": {
+                                        "$ref": "#/GuidId",
+                                        "description": "The identifier of the created load group."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "loadGroupId"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "loadGroupIds"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateAnalyticalLoadCases",
+                "version": "1.8.0",
+                "description": "Creates structural analysis load cases in the given load groups in one undo step and returns their identifiers.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loadCases": {
+            "type": "array",
+            "description": "The load cases to create.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the load case."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description of the load case. Empty when it is omitted."
+                    },
+                    "actionType": {
+                        "$ref": "#/AnalyticalLoadCaseActionType",
+                        "description": "The action type of the load case."
+                    },
+                    "loadGroupId": {
+                        "$ref": "#/GuidId",
+                        "description": "The identifier of the load group the load case belongs to."
+                    },
+                    "loadType": {
+                        "$ref": "#/AnalyticalLoadCaseLoadType",
+                        "description": "The load type of the load case."
+                    },
+                    "duration": {
+                        "$ref": "#/AnalyticalLoadCaseDuration",
+                        "description": "The duration of the load case. No duration when it is omitted."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name",
+                    "actionType",
+                    "loadGroupId",
+                    "loadType"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "loadCases"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "loadCaseIds": {
+                    "type": "array",
+                    "description": "The identifier of each created load case or an error, in the order of the input.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "loadCaseId": {
+                                        "$ref": "#/GuidId",
+                                        "description": "The identifier of the created load case."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "loadCaseId"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "loadCaseIds"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateAnalyticalLoadCombinations",
+                "version": "1.8.0",
+                "description": "Creates structural analysis load combinations, optionally with their load factors, in one undo step and returns their identifiers. The combination type is available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loadCombinations": {
+            "type": "array",
+            "description": "The load combinations to create.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the load combination."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description of the load combination. Empty when it is omitted."
+                    },
+                    "category": {
+                        "$ref": "#/AnalyticalLoadCombinationCategory",
+                        "description": "The limit state category of the load combination."
+                    },
+                    "nationalStandard": {
+                        "$ref": "#/AnalyticalLoadCombinationNationalStandard",
+                        "description": "The national standard of the load combination. None when it is omitted."
+                    },
+                    "type": {
+                        "$ref": "#/AnalyticalLoadCombinationType",
+                        "description": "The combination type. None when it is omitted."
+                    },
+                    "loadFactors": {
+                        "type": "array",
+                        "description": "The load cases of the combination with their factors.",
+                        "items": {
+                            "$ref": "#/AnalyticalLoadFactor"
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name",
+                    "category"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "loadCombinations"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "loadCombinationIds": {
+                    "type": "array",
+                    "description": "The identifier of each created load combination or an error, in the order of the input.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "loadCombinationId": {
+                                        "$ref": "#/GuidId",
+                                        "description": "The identifier of the created load combination."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "loadCombinationId"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "loadCombinationIds"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteAnalyticalLoadGroups",
+                "version": "1.8.0",
+                "description": "Deletes the given structural analysis load groups in one undo step.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loadGroupIds": {
+            "type": "array",
+            "description": "The load groups to delete.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "loadGroupId": {
+                        "$ref": "#/GuidId",
+                        "description": "The identifier of the load group."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "loadGroupId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "loadGroupIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteAnalyticalLoadCases",
+                "version": "1.8.0",
+                "description": "Deletes the given structural analysis load cases in one undo step.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loadCaseIds": {
+            "type": "array",
+            "description": "The load cases to delete.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "loadCaseId": {
+                        "$ref": "#/GuidId",
+                        "description": "The identifier of the load case."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "loadCaseId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "loadCaseIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteAnalyticalLoadCombinations",
+                "version": "1.8.0",
+                "description": "Deletes the given structural analysis load combinations in one undo step.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loadCombinationIds": {
+            "type": "array",
+            "description": "The load combinations to delete.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "loadCombinationId": {
+                        "$ref": "#/GuidId",
+                        "description": "The identifier of the load combination."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "loadCombinationId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "loadCombinationIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "AddLoadCasesToLoadCombination",
+                "version": "1.8.0",
+                "description": "Adds load cases with their factors to the given structural analysis load combination in one undo step.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loadCombinationId": {
+            "$ref": "#/GuidId",
+            "description": "The identifier of the load combination to add the load cases to."
+        },
+        "loadFactors": {
+            "type": "array",
+            "description": "The load cases to add, with their factors.",
+            "items": {
+                "$ref": "#/AnalyticalLoadFactor"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "loadCombinationId",
+        "loadFactors"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            }]
         },{
             "name": "Solid Element Operation Commands",
             "commands": [{
