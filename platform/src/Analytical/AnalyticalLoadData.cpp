@@ -1,0 +1,561 @@
+// The project's structural analysis load data: load groups, load cases (each in a group) and load
+// combinations (factors of cases), with the calls that read, create and delete them, their key in
+// the project file and their invariants. Records keep whatever enumeration values they are given,
+// so values outside the add-on's name tables reach it as Archicad would hand them over.
+#include "ACAPI/APIAnalytical.hpp"
+#include "ACAPI/APIErrors.hpp"
+#include "Core/DomainHooks.hpp"
+#include "Core/FileValues.hpp"
+#include "Core/IndexedList.hpp"
+#include "Core/ProjectState.hpp"
+#include "StandIn/Calls.hpp"
+
+#include <unordered_set>
+
+namespace acstub::model {
+
+struct LoadGroupKeys {
+	static API_Guid GuidOf (const API_AnalyticalLoadGroup& group) { return group.guid; }
+};
+struct LoadCaseKeys {
+	static API_Guid GuidOf (const API_AnalyticalLoadCase& loadCase) { return loadCase.guid; }
+};
+struct LoadCombinationKeys {
+	static API_Guid GuidOf (const API_AnalyticalLoadCombination& combination) { return combination.guid; }
+};
+
+struct AnalyticalLoadData {
+	IndexedList<API_AnalyticalLoadGroup, LoadGroupKeys>             groups;			// in the order made
+	IndexedList<API_AnalyticalLoadCase, LoadCaseKeys>               cases;
+	IndexedList<API_AnalyticalLoadCombination, LoadCombinationKeys> combinations;
+
+	bool empty () const { return groups.empty () && cases.empty () && combinations.empty (); }
+};
+
+}
+
+using namespace acstub::model;
+
+namespace {
+
+const AnalyticalLoadData* LoadDataOf (const ProjectState& project)
+{
+	return project.analyticalLoads.get ();
+}
+
+AnalyticalLoadData& EditLoadData (ProjectState& project)
+{
+	if (project.analyticalLoads != nullptr && project.analyticalLoads.use_count () == 1)
+		return const_cast<AnalyticalLoadData&> (*project.analyticalLoads);
+	auto copy = project.analyticalLoads != nullptr ? std::make_shared<AnalyticalLoadData> (*project.analyticalLoads)
+												   : std::make_shared<AnalyticalLoadData> ();
+	AnalyticalLoadData& data = *copy;
+	project.analyticalLoads = std::move (copy);
+	return data;
+}
+
+void DropIfEmpty (ProjectState& project)
+{
+	if (project.analyticalLoads != nullptr && project.analyticalLoads->empty ())
+		project.analyticalLoads = nullptr;
+}
+
+// The call log shows the token first in every call.
+std::string TokenText (const API_Token& token)
+{
+	char text[19];
+	std::snprintf (text, sizeof text, "0x%016llx", static_cast<unsigned long long> (token.value));
+	return text;
+}
+
+std::string Key (const API_Token& token, std::initializer_list<std::pair<const char*, Json>> fields = {})
+{
+	Json key = { { "token", TokenText (token) } };
+	for (const auto& [name, value] : fields)
+		key[name] = value;
+	return key.dump ();
+}
+
+bool IsOwnToken (const API_Token& token)
+{
+	return token.value != 0 && token == ACAPI_GetToken ();
+}
+
+template <typename List>
+void ListGuids (const List& list, GS::Array<API_Guid>& guids)
+{
+	guids.Clear ();
+	for (const auto& item : list)
+		guids.Push (item.guid);
+}
+
+const AnalyticalLoadData& Empty ()
+{
+	static const AnalyticalLoadData empty;
+	return empty;
+}
+
+const AnalyticalLoadData& Current (const Session& session)
+{
+	const AnalyticalLoadData* data = LoadDataOf (session.project);
+	return data != nullptr ? *data : Empty ();
+}
+
+}
+
+GSErrCode ACAPI_Analytical_GetAnalyticalLoadGroups (const API_Token& token, GS::Array<API_Guid>& loadGroupGuids)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadGroups", Key (token)))
+		return err;
+	if (!IsOwnToken (token))
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ListGuids (Current (session).groups, loadGroupGuids);
+	return NoError;
+}
+
+GSErrCode ACAPI_Analytical_GetAnalyticalLoadGroup (const API_Token& token, const API_Guid& loadGroupGuid, API_AnalyticalLoadGroup& loadGroup)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadGroup", Key (token, { { "loadGroupId", GuidText (loadGroupGuid) } })))
+		return err;
+	if (!IsOwnToken (token))
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const API_AnalyticalLoadGroup* group = Current (session).groups.Find (loadGroupGuid);
+	if (group == nullptr)
+		return APIERR_BADID;
+	loadGroup = *group;
+	return NoError;
+}
+
+GSErrCode ACAPI_Analytical_GetAllAnalyticalLoadCases (const API_Token& token, GS::Array<API_Guid>& loadCaseGuids)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAllAnalyticalLoadCases", Key (token)))
+		return err;
+	if (!IsOwnToken (token))
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ListGuids (Current (session).cases, loadCaseGuids);
+	return NoError;
+}
+
+GSErrCode ACAPI_Analytical_GetAnalyticalLoadCases (const API_Token& token, const API_Guid& loadGroupGuid, GS::Array<API_Guid>& loadCaseGuids)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadCases", Key (token, { { "loadGroupId", GuidText (loadGroupGuid) } })))
+		return err;
+	if (!IsOwnToken (token))
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const AnalyticalLoadData& data = Current (session);
+	if (!data.groups.Contains (loadGroupGuid))
+		return APIERR_BADID;
+	loadCaseGuids.Clear ();
+	for (const API_AnalyticalLoadCase& loadCase : data.cases)
+		if (loadCase.loadGroupGuid == loadGroupGuid)
+			loadCaseGuids.Push (loadCase.guid);
+	return NoError;
+}
+
+GSErrCode ACAPI_Analytical_GetAnalyticalLoadCase (const API_Token& token, const API_Guid& loadCaseGuid, API_AnalyticalLoadCase& loadCase)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadCase", Key (token, { { "loadCaseId", GuidText (loadCaseGuid) } })))
+		return err;
+	if (!IsOwnToken (token))
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const API_AnalyticalLoadCase* found = Current (session).cases.Find (loadCaseGuid);
+	if (found == nullptr)
+		return APIERR_BADID;
+	loadCase = *found;
+	return NoError;
+}
+
+GSErrCode ACAPI_Analytical_GetAnalyticalLoadCombinations (const API_Token& token, GS::Array<API_Guid>& loadCombinationGuids)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadCombinations", Key (token)))
+		return err;
+	if (!IsOwnToken (token))
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ListGuids (Current (session).combinations, loadCombinationGuids);
+	return NoError;
+}
+
+GSErrCode ACAPI_Analytical_GetAnalyticalLoadCombination (const API_Token& token, const API_Guid& loadCombinationGuid,
+														 API_AnalyticalLoadCombination& loadCombination)
+{
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadCombination",
+									  Key (token, { { "loadCombinationId", GuidText (loadCombinationGuid) } })))
+		return err;
+	if (!IsOwnToken (token))
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const API_AnalyticalLoadCombination* found = Current (session).combinations.Find (loadCombinationGuid);
+	if (found == nullptr)
+		return APIERR_BADID;
+	loadCombination = *found;
+	return NoError;
+}
+
+GSErrCode ACAPI_Analytical_CreateAnalyticalLoadGroup (const API_Token& token, API_AnalyticalLoadGroup& loadGroup)
+{
+	bool takesEffect = true;
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_CreateAnalyticalLoadGroup", Key (token, { { "name", loadGroup.name.ToUTF8 () } }), takesEffect))
+		return err;
+	if (!IsOwnToken (token))
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!InUndoScope (session))
+		return APIERR_NEEDSUNDOSCOPE;
+	if (!takesEffect)
+		return NoError;
+	loadGroup.guid = NewGuid ();
+	EditLoadData (session.project).groups.push_back (loadGroup);
+	return NoError;
+}
+
+GSErrCode ACAPI_Analytical_CreateAnalyticalLoadCase (const API_Token& token, API_AnalyticalLoadCase& loadCase)
+{
+	bool takesEffect = true;
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_CreateAnalyticalLoadCase",
+									  Key (token, { { "name", loadCase.name.ToUTF8 () }, { "loadGroupId", GuidText (loadCase.loadGroupGuid) } }), takesEffect))
+		return err;
+	if (!IsOwnToken (token))
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!InUndoScope (session))
+		return APIERR_NEEDSUNDOSCOPE;
+	// A case belongs to a group that exists.
+	if (!Current (session).groups.Contains (loadCase.loadGroupGuid))
+		return APIERR_BADID;
+	if (!takesEffect)
+		return NoError;
+	loadCase.guid = NewGuid ();
+	EditLoadData (session.project).cases.push_back (loadCase);
+	return NoError;
+}
+
+GSErrCode ACAPI_Analytical_CreateAnalyticalLoadCombination (const API_Token& token, API_AnalyticalLoadCombination& loadCombination)
+{
+	bool takesEffect = true;
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_CreateAnalyticalLoadCombination",
+									  Key (token, { { "name", loadCombination.name.ToUTF8 () }, { "loadFactors", loadCombination.loadFactors.GetSize () } }),
+									  takesEffect))
+		return err;
+	if (!IsOwnToken (token))
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!InUndoScope (session))
+		return APIERR_NEEDSUNDOSCOPE;
+	// Every factor weighs a case that exists.
+	const AnalyticalLoadData& data = Current (session);
+	for (const API_AnalyticalLoadFactor& factor : loadCombination.loadFactors)
+		if (!data.cases.Contains (factor.loadCaseGuid))
+			return APIERR_BADID;
+	if (!takesEffect)
+		return NoError;
+	loadCombination.guid = NewGuid ();
+	EditLoadData (session.project).combinations.push_back (loadCombination);
+	return NoError;
+}
+
+namespace {
+
+// Removes the cases from every combination's factors.
+void RemoveFactorsOf (AnalyticalLoadData& data, const std::unordered_set<API_Guid>& cases)
+{
+	for (API_AnalyticalLoadCombination& combination : data.combinations) {
+		GS::Array<API_AnalyticalLoadFactor> kept;
+		for (const API_AnalyticalLoadFactor& factor : combination.loadFactors)
+			if (!cases.contains (factor.loadCaseGuid))
+				kept.Push (factor);
+		if (kept.GetSize () != combination.loadFactors.GetSize ())
+			combination.loadFactors = std::move (kept);
+	}
+}
+
+template <typename Item, typename Keys, typename Keep>
+void KeepOnly (IndexedList<Item, Keys>& list, Keep&& keep)
+{
+	std::vector<Item> kept;
+	for (const Item& item : list)
+		if (keep (item))
+			kept.push_back (item);
+	list.Assign (std::move (kept));
+}
+
+template <typename Find>
+GSErrCode DeleteLoadObject (const char* function, const char* idField, const API_Token& token, const API_Guid& guid, Find&& holds,
+							const std::function<void (AnalyticalLoadData&)>& remove)
+{
+	bool takesEffect = true;
+	if (GSErrCode err = acstub::Call (function, Key (token, { { idField, GuidText (guid) } }), takesEffect))
+		return err;
+	if (!IsOwnToken (token))
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!InUndoScope (session))
+		return APIERR_NEEDSUNDOSCOPE;
+	if (!holds (Current (session)))
+		return APIERR_BADID;
+	if (!takesEffect)
+		return NoError;
+	remove (EditLoadData (session.project));
+	DropIfEmpty (session.project);
+	return NoError;
+}
+
+}
+
+GSErrCode ACAPI_Analytical_DeleteAnalyticalLoadGroup (const API_Token& token, const API_Guid& loadGroupGuid)
+{
+	return DeleteLoadObject (
+		"ACAPI_Analytical_DeleteAnalyticalLoadGroup", "loadGroupId", token, loadGroupGuid,
+		[&] (const AnalyticalLoadData& data) { return data.groups.Contains (loadGroupGuid); },
+		[&] (AnalyticalLoadData& data) {
+			// The group's cases go with it, and with them their factors.
+			std::unordered_set<API_Guid> cases;
+			for (const API_AnalyticalLoadCase& loadCase : data.cases)
+				if (loadCase.loadGroupGuid == loadGroupGuid)
+					cases.insert (loadCase.guid);
+			RemoveFactorsOf (data, cases);
+			KeepOnly (data.cases, [&] (const API_AnalyticalLoadCase& loadCase) { return !cases.contains (loadCase.guid); });
+			KeepOnly (data.groups, [&] (const API_AnalyticalLoadGroup& group) { return group.guid != loadGroupGuid; });
+		});
+}
+
+GSErrCode ACAPI_Analytical_DeleteAnalyticalLoadCase (const API_Token& token, const API_Guid& loadCaseGuid)
+{
+	return DeleteLoadObject (
+		"ACAPI_Analytical_DeleteAnalyticalLoadCase", "loadCaseId", token, loadCaseGuid,
+		[&] (const AnalyticalLoadData& data) { return data.cases.Contains (loadCaseGuid); },
+		[&] (AnalyticalLoadData& data) {
+			RemoveFactorsOf (data, { loadCaseGuid });
+			KeepOnly (data.cases, [&] (const API_AnalyticalLoadCase& loadCase) { return loadCase.guid != loadCaseGuid; });
+		});
+}
+
+GSErrCode ACAPI_Analytical_DeleteAnalyticalLoadCombination (const API_Token& token, const API_Guid& loadCombinationGuid)
+{
+	return DeleteLoadObject (
+		"ACAPI_Analytical_DeleteAnalyticalLoadCombination", "loadCombinationId", token, loadCombinationGuid,
+		[&] (const AnalyticalLoadData& data) { return data.combinations.Contains (loadCombinationGuid); },
+		[&] (AnalyticalLoadData& data) {
+			KeepOnly (data.combinations, [&] (const API_AnalyticalLoadCombination& combination) { return combination.guid != loadCombinationGuid; });
+		});
+}
+
+GSErrCode ACAPI_Analytical_AddLoadCaseToLoadCombination (const API_Token& token, const API_AnalyticalLoadFactor& loadFactor,
+														 const API_Guid& loadCombinationGuid)
+{
+	bool takesEffect = true;
+	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_AddLoadCaseToLoadCombination",
+									  Key (token, { { "loadCaseId", GuidText (loadFactor.loadCaseGuid) },
+													{ "loadCombinationId", GuidText (loadCombinationGuid) } }),
+									  takesEffect))
+		return err;
+	if (!IsOwnToken (token))
+		return APIERR_BADPARS;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!InUndoScope (session))
+		return APIERR_NEEDSUNDOSCOPE;
+	const AnalyticalLoadData& data = Current (session);
+	if (!data.combinations.Contains (loadCombinationGuid) || !data.cases.Contains (loadFactor.loadCaseGuid))
+		return APIERR_BADID;
+	if (!takesEffect)
+		return NoError;
+	// A case the combination holds already gets the new factor in place: one factor per case.
+	API_AnalyticalLoadCombination& combination = *EditLoadData (session.project).combinations.Find (loadCombinationGuid);
+	for (API_AnalyticalLoadFactor& factor : combination.loadFactors) {
+		if (factor.loadCaseGuid == loadFactor.loadCaseGuid) {
+			factor = loadFactor;
+			return NoError;
+		}
+	}
+	combination.loadFactors.Push (loadFactor);
+	return NoError;
+}
+
+namespace {
+
+Json SaveFactor (const API_AnalyticalLoadFactor& factor)
+{
+	Json json = { { "loadCase", GuidText (factor.loadCaseGuid) } };
+	if (factor.factor.HasValue ())
+		json["factor"] = factor.factor.Get ();
+	json["multiplier"] = factor.multiplier;
+	return json;
+}
+
+void SaveLoadData (const ProjectState& project, short, Json& file)
+{
+	const AnalyticalLoadData* data = LoadDataOf (project);
+	if (data == nullptr || data->empty ())
+		return;
+	Json& saved = file["analyticalLoadData"] = Json::object ();
+	Json& groups = saved["groups"] = Json::array ();
+	for (const API_AnalyticalLoadGroup& group : data->groups)
+		groups.push_back ({ { "guid", GuidText (group.guid) }, { "name", group.name.ToUTF8 () }, { "groupType", static_cast<Int32> (group.groupType) },
+							{ "relation", static_cast<Int32> (group.relation) }, { "loadType", group.loadType.ToUTF8 () } });
+	Json& cases = saved["cases"] = Json::array ();
+	for (const API_AnalyticalLoadCase& loadCase : data->cases) {
+		Json json = { { "guid", GuidText (loadCase.guid) }, { "name", loadCase.name.ToUTF8 () }, { "description", loadCase.description.ToUTF8 () },
+					  { "actionType", static_cast<Int32> (loadCase.actionType) }, { "group", GuidText (loadCase.loadGroupGuid) },
+					  { "loadType", static_cast<Int32> (loadCase.loadType) } };
+		if (loadCase.duration.HasValue ())
+			json["duration"] = static_cast<Int32> (loadCase.duration.Get ());
+		cases.push_back (std::move (json));
+	}
+	Json& combinations = saved["combinations"] = Json::array ();
+	for (const API_AnalyticalLoadCombination& combination : data->combinations) {
+		Json json = { { "guid", GuidText (combination.guid) }, { "name", combination.name.ToUTF8 () },
+					  { "description", combination.description.ToUTF8 () }, { "category", static_cast<Int32> (combination.category) } };
+		if (combination.nationalStandard.HasValue ())
+			json["nationalStandard"] = static_cast<Int32> (combination.nationalStandard.Get ());
+		if (combination.type.HasValue ())
+			json["type"] = static_cast<Int32> (combination.type.Get ());
+		Json& factors = json["loadFactors"] = Json::array ();
+		for (const API_AnalyticalLoadFactor& factor : combination.loadFactors)
+			factors.push_back (SaveFactor (factor));
+		combinations.push_back (std::move (json));
+	}
+}
+
+GS::UniString ReadUni (const Json& json, const char* name, const std::string& where)
+{
+	return GS::UniString (ReadText (Member (json, name, where), where + "." + name).c_str ());
+}
+
+template <typename Enum>
+Enum ReadEnum (const Json& json, const char* name, const std::string& where)
+{
+	return static_cast<Enum> (ReadIntegerValue<Int32> (Member (json, name, where), where + "." + name));
+}
+
+template <typename Enum>
+GS::Optional<Enum> ReadOptionalEnum (const Json& json, const char* name, const std::string& where)
+{
+	if (!json.contains (name))
+		return GS::NoValue;
+	return ReadEnum<Enum> (json, name, where);
+}
+
+// A guid of its own: unique across the three lists and the rest of the file's load data.
+API_Guid ReadOwnGuid (const Json& json, const std::string& where, std::unordered_set<API_Guid>& seen)
+{
+	const API_Guid guid = ReadGuid (Member (json, "guid", where), where + ".guid");
+	if (IsNullGuid (guid) || !seen.insert (guid).second)
+		throw std::runtime_error (where + ".guid: each load group, case and combination needs a guid of its own");
+	return guid;
+}
+
+void LoadLoadData (const Json& file, ProjectState& project, short&)
+{
+	auto data = std::make_shared<AnalyticalLoadData> ();
+	const auto found = file.find ("analyticalLoadData");
+	if (found == file.end ()) {
+		project.analyticalLoads = nullptr;
+		return;
+	}
+	const Json& saved = *found;
+	std::unordered_set<API_Guid> seen;
+	ForEachListed (saved, "groups", [&] (const Json& json, const std::string& where) {
+		API_AnalyticalLoadGroup group;
+		group.guid = ReadOwnGuid (json, where, seen);
+		group.name = ReadUni (json, "name", where);
+		group.groupType = ReadEnum<API_AnalyticalLoadGroupType> (json, "groupType", where);
+		group.relation = ReadEnum<API_AnalyticalLoadGroupRelation> (json, "relation", where);
+		group.loadType = ReadUni (json, "loadType", where);
+		data->groups.push_back (std::move (group));
+	});
+	ForEachListed (saved, "cases", [&] (const Json& json, const std::string& where) {
+		API_AnalyticalLoadCase loadCase;
+		loadCase.guid = ReadOwnGuid (json, where, seen);
+		loadCase.name = ReadUni (json, "name", where);
+		loadCase.description = ReadUni (json, "description", where);
+		loadCase.actionType = ReadEnum<API_AnalyticalLoadCaseActionType> (json, "actionType", where);
+		loadCase.loadGroupGuid = ReadGuid (Member (json, "group", where), where + ".group");
+		if (!data->groups.Contains (loadCase.loadGroupGuid))
+			throw std::runtime_error (where + ".group: names no load group");
+		loadCase.loadType = ReadEnum<API_AnalyticalLoadCaseLoadType> (json, "loadType", where);
+		loadCase.duration = ReadOptionalEnum<API_AnalyticalLoadCaseDuration> (json, "duration", where);
+		data->cases.push_back (std::move (loadCase));
+	});
+	ForEachListed (saved, "combinations", [&] (const Json& json, const std::string& where) {
+		API_AnalyticalLoadCombination combination;
+		combination.guid = ReadOwnGuid (json, where, seen);
+		combination.name = ReadUni (json, "name", where);
+		combination.description = ReadUni (json, "description", where);
+		combination.category = ReadEnum<API_AnalyticalLoadCombinationCategory> (json, "category", where);
+		combination.nationalStandard = ReadOptionalEnum<API_AnalyticalLoadCombinationNationalStandard> (json, "nationalStandard", where);
+		combination.type = ReadOptionalEnum<API_AnalyticalLoadCombinationType> (json, "type", where);
+		ForEachListed (json, "loadFactors", [&] (const Json& value, const std::string& at) {
+			const std::string place = where + "." + at;
+			API_AnalyticalLoadFactor factor;
+			factor.loadCaseGuid = ReadGuid (Member (value, "loadCase", place), place + ".loadCase");
+			if (!data->cases.Contains (factor.loadCaseGuid))
+				throw std::runtime_error (place + ".loadCase: names no load case");
+			if (value.contains ("factor"))
+				factor.factor = ReadNumber (value["factor"], place + ".factor");
+			factor.multiplier = ReadNumber (Member (value, "multiplier", place), place + ".multiplier");
+			combination.loadFactors.Push (factor);
+		});
+		data->combinations.push_back (std::move (combination));
+	});
+	project.analyticalLoads = data->empty () ? nullptr : std::move (data);
+}
+
+bool HoldsLoadDataGuid (const ProjectState& project, const API_Guid& guid)
+{
+	const AnalyticalLoadData* data = LoadDataOf (project);
+	return data != nullptr && (data->groups.Contains (guid) || data->cases.Contains (guid) || data->combinations.Contains (guid));
+}
+
+void CheckLoadData (const ProjectState& project, std::vector<std::string>& broken)
+{
+	const AnalyticalLoadData* data = LoadDataOf (project);
+	if (data == nullptr)
+		return;
+	if (!data->groups.IndexAgrees () || !data->cases.IndexAgrees () || !data->combinations.IndexAgrees ())
+		broken.push_back ("the index of the analytical load data does not agree with its lists");
+	std::unordered_set<API_Guid> seen;
+	const auto own = [&] (const API_Guid& guid, const std::string& name) {
+		if (IsNullGuid (guid) || !seen.insert (guid).second)
+			broken.push_back (name + " has no guid of its own");
+	};
+	for (const API_AnalyticalLoadGroup& group : data->groups)
+		own (group.guid, "load group " + GuidText (group.guid));
+	for (const API_AnalyticalLoadCase& loadCase : data->cases) {
+		own (loadCase.guid, "load case " + GuidText (loadCase.guid));
+		if (!data->groups.Contains (loadCase.loadGroupGuid))
+			broken.push_back ("load case " + GuidText (loadCase.guid) + " belongs to no live load group");
+	}
+	for (const API_AnalyticalLoadCombination& combination : data->combinations) {
+		const std::string name = "load combination " + GuidText (combination.guid);
+		own (combination.guid, name);
+		std::unordered_set<API_Guid> cases;
+		for (const API_AnalyticalLoadFactor& factor : combination.loadFactors) {
+			if (!data->cases.Contains (factor.loadCaseGuid))
+				broken.push_back (name + " weighs a load case that does not exist");
+			if (!cases.insert (factor.loadCaseGuid).second)
+				broken.push_back (name + " weighs a load case twice");
+		}
+	}
+}
+
+const DomainRegistration AnalyticalLoadDataDomain ({ "analyticalLoadData", 893, nullptr, nullptr, SaveLoadData, LoadLoadData, HoldsLoadDataGuid,
+													  nullptr, CheckLoadData });
+
+}
