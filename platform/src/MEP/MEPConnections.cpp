@@ -70,27 +70,45 @@ void Connect (MEPData& data, const API_Guid& a, const API_Guid& b)
 	data.ports.at (b).connectedPort = a;
 }
 
-// Lays the route out anew under its guid (its parts get new guids), keeping its own settings and
+// What a route laid out anew keeps of the old one; read before the old one is erased.
+struct RouteSettings {
+	MEPObjectData route;
+	short         floorInd = 0;
+	API_AttributeIndex layer = API_AttributeIndex (1);
+	API_Guid      preferenceTable;
+	double        wallThickness = 0.0;
+};
+
+RouteSettings SettingsOf (const ProjectState& project, const MEPObjectData& route)
+{
+	RouteSettings settings { route };
+	if (const ExternalElementData* external = FindExternalElement (project, route.guid)) {
+		settings.floorInd = external->header.floorInd;
+		settings.layer = external->header.layer;
+	}
+	if (!route.segments.empty ()) {
+		const MEPObjectData& segment = MEPOf (project).objects.at (route.segments.front ());
+		settings.preferenceTable = segment.preferenceTable;
+		settings.wallThickness = segment.wallThickness;
+	}
+	return settings;
+}
+
+// Lays the route out anew under the guid (its parts get new guids), keeping its own settings and
 // its header; the end ports connect to begin and end.
-API_Guid Relay (Session& session, const MEPObjectData& route, const RouteShape& shape, const API_Guid& guid, const API_Guid& begin, const API_Guid& end)
+API_Guid Relay (Session& session, const RouteSettings& settings, const RouteShape& shape, const API_Guid& guid, const API_Guid& begin, const API_Guid& end)
 {
 	ProjectState& project = session.project;
-	const ExternalElementData* external = FindExternalElement (project, route.guid);
+	const MEPObjectData& route = settings.route;
 	MEPRouteBuild build;
 	build.domain = route.domain;
 	build.points = shape.points;
 	build.sections = shape.sections;
 	build.mepSystem = route.mepSystem;
-	if (external != nullptr) {
-		build.floorInd = external->header.floorInd;
-		build.layer = external->header.layer;
-	}
-	const MEPData& data = MEPOf (project);
-	if (!route.segments.empty ()) {
-		const MEPObjectData& segment = data.objects.at (route.segments.front ());
-		build.preferenceTable = segment.preferenceTable;
-		build.wallThickness = segment.wallThickness;
-	}
+	build.floorInd = settings.floorInd;
+	build.layer = settings.layer;
+	build.preferenceTable = settings.preferenceTable;
+	build.wallThickness = settings.wallThickness;
 	build.guid = guid;
 	const API_Guid built = BuildMEPRoute (project, build);
 	MEPData& edited = EditMEP (project);
@@ -211,9 +229,10 @@ Result<ConnectionResult> RoutingElement::Modifier::ConnectLogically (const Uniqu
 			RouteShape merged = mine;
 			merged.points.insert (merged.points.end (), theirs.points.begin () + 1, theirs.points.end ());
 			merged.sections.insert (merged.sections.end (), theirs.sections.begin (), theirs.sections.end ());
+			const RouteSettings settings = SettingsOf (project, route);
 			QueueEvent (session, APINotifyElement_Delete, FindExternalElement (project, targetRoute.guid)->header);
 			EraseExternalElements (project, { route.guid, targetRoute.guid });
-			Relay (session, route, merged, route.guid, keptBegin, keptEnd);
+			Relay (session, settings, merged, route.guid, keptBegin, keptEnd);
 			ConnectionResult result;
 			result.deletedRoutingElementId = UniqueID (targetRoute.guid, id.GetToken ());
 			return result;
@@ -237,9 +256,10 @@ Result<ConnectionResult> RoutingElement::Modifier::ConnectLogically (const Uniqu
 		tail.points.insert (tail.points.end (), theirs.points.begin () + *at + 1, theirs.points.end ());
 		tail.sections.assign (theirs.sections.begin () + *at, theirs.sections.end ());
 
+		const RouteSettings settings = SettingsOf (project, targetRoute);
 		EraseExternalElements (project, { targetRoute.guid });
-		const API_Guid kept = Relay (session, targetRoute, head, targetRoute.guid, theirBegin, APINULLGuid);
-		const API_Guid split = Relay (session, targetRoute, tail, APINULLGuid, APINULLGuid, theirEndConnection);
+		const API_Guid kept = Relay (session, settings, head, targetRoute.guid, theirBegin, APINULLGuid);
+		const API_Guid split = Relay (session, settings, tail, APINULLGuid, APINULLGuid, theirEndConnection);
 
 		MEPData& edited = EditMEP (project);
 		const ExternalElementData* external = FindExternalElement (project, kept);
