@@ -11088,6 +11088,104 @@ var gSchemaDefinitions = {
                 "$ref": "#/ErrorItem"
             }
         ]
+    },
+    "MEPCrossSectionShape": {
+        "type": "string",
+        "description": "The shape of an MEP cross section or port.",
+        "enum": [
+            "Rectangular",
+            "Circular",
+            "Oval",
+            "UShape"
+        ]
+    },
+    "MEPConnectionStyle": {
+        "type": "string",
+        "description": "The connection style of MEP segments and ports.",
+        "enum": [
+            "SimpleBody",
+            "Flanged",
+            "Welded"
+        ]
+    },
+    "MEPFlowDirection": {
+        "type": "string",
+        "description": "The flow direction of a piping or ventilation port.",
+        "enum": [
+            "FlowNotDefined",
+            "FlowIn",
+            "FlowOut"
+        ]
+    },
+    "MEPPreferredTransitionPlacement": {
+        "type": "string",
+        "description": "Where a transition is placed at a routing node.",
+        "enum": [
+            "SmallToLarge",
+            "LargeToSmall"
+        ]
+    },
+    "MEPCutPlanePosition": {
+        "type": "string",
+        "description": "The cut plane position of a routing element on the floor plan.",
+        "enum": [
+            "AtUpperDisplayLimit",
+            "ByViewSettings"
+        ]
+    },
+    "MEPFloorPlanDisplayOption": {
+        "type": "string",
+        "description": "The floor plan display option of a routing element.",
+        "enum": [
+            "Projected",
+            "ProjectedWithOverhead",
+            "Symbolic",
+            "ByMVO"
+        ]
+    },
+    "MEPShowProjection": {
+        "type": "string",
+        "description": "How far a routing element's projection is shown on the floor plan.",
+        "enum": [
+            "ToFloorPlanRange",
+            "ToAbsoluteDisplayLimit",
+            "EntireElement"
+        ]
+    },
+    "MEPOnStoryVisibility": {
+        "type": "string",
+        "description": "On which stories a routing element is shown.",
+        "enum": [
+            "AllRelevantStories",
+            "HomeStoryOnly"
+        ]
+    },
+    "MEPConnectionResultsOrErrors": {
+        "type": "array",
+        "description": "The result of each connection, or its error, in the order of the input.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "description": "What the connection changed; a field is present only when Archicad reports it.",
+                    "properties": {
+                        "deletedRoutingElementId": {
+                            "$ref": "#/ElementId"
+                        },
+                        "splitRoutingElementId": {
+                            "$ref": "#/ElementId"
+                        },
+                        "createdBranchId": {
+                            "$ref": "#/ElementId"
+                        }
+                    },
+                    "additionalProperties": false
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
     }
 }
 ;
