@@ -40,21 +40,23 @@ class MEPRoutesTest(SavedSampleTestCase):
             "crossSectionWidth": 0.4, "crossSectionHeight": 0.3}]})["elements"]
         route = created[0]["elementId"]
         details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": route}]})["routingElements"][0]
-        self.assertEqual(len(details["polyLine"]), 3)
-        self.assertEqual(len(details["routingSegments"]), 2)
-        for segment in details["routingSegments"]:
-            self.assertEqual((segment["crossSectionShape"], segment["crossSectionWidth"], segment["crossSectionHeight"]),
-                             ("Rectangular", 0.4, 0.3))
-        nodes = details["routingNodes"]
-        self.assertEqual([len(node["elbowIds"]) for node in nodes], [0, 1, 0])
+        self.assertEqual([(p["x"], p["y"], p["z"]) for p in details["polyline"]], [(p["x"], p["y"], p["z"]) for p in POINTS])
+        self.assertEqual([(s["crossSectionShape"], s["crossSectionWidth"], s["crossSectionHeight"]) for s in details["segments"]],
+                         [("Rectangular", 0.4, 0.3)] * 2)
+        # The route turns at its middle point only.
+        self.assertEqual([len(node.get("elbows", [])) for node in details["nodes"]], [0, 1, 0])
         self.assertIn(route["guid"], self.mep_elements(["RoutingElement"]))
 
         terminal = self.host.execute_ok("CreateMEPElements", {"elementsData": [{
             "type": "Terminal", "domain": "Ventilation", "position": POINTS[-1]}]})["elements"][0]["elementId"]
         connected = self.host.execute_ok("ConnectMEPElements", {"connectionsData": [{"routingElementId": route, "connectToId": terminal}]})
         self.assertEqual(connected, {"connectionResults": [{}]})
-        ports = self.host.execute_ok("GetMEPPorts", {"elements": [{"elementId": route}, {"elementId": terminal}]})
-        self.assertIn(terminal["guid"], str(ports))
+        ports = self.host.execute_ok("GetMEPPorts", {"elements": [{"elementId": route}, {"elementId": terminal}]})["elementPorts"]
+        route_end = ports[0]["ports"][-1]
+        terminal_port = ports[1]["ports"][0]
+        self.assertTrue(route_end["isPhysicallyConnected"])
+        self.assertEqual(route_end["connectedPortId"], terminal_port["portId"])
+        self.assertEqual(terminal_port["connectedPortId"], route_end["portId"])
 
         self.host.execute_ok("DeleteElements", {"elements": [{"elementId": route}]})
         self.assertNotIn(route["guid"], self.mep_elements(["RoutingElement"]))
