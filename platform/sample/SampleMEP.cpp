@@ -5,7 +5,9 @@
 
 #include "ACAPI/APIAttributes.hpp"
 #include "GSRoot/Guid.hpp"
+#include "ACAPI/APILibraryParts.hpp"
 #include "StandIn/MEP.hpp"
+#include "StandIn/Project.hpp"
 
 #include <stdexcept>
 
@@ -45,6 +47,43 @@ acstub::MEPPortSpec PumpPort (const char* name, double side, FlowDirection flow)
 	return port;
 }
 
+Int32 LibraryIndexNamed (const char* name)
+{
+	GS::Array<API_LibraryInfo> libraries;
+	if (ACAPI_LibraryManagement_GetLibraries (&libraries) == NoError)
+		for (UIndex i = 0; i < libraries.GetSize (); ++i)
+			if (libraries[i].name == GS::UniString (name))
+				return static_cast<Int32> (i);
+	throw std::runtime_error (std::string ("the sample's library is missing: ") + name);
+}
+
+// The parts the MEP tools place: a ceiling diffuser with its supply port and a pump with its inlet
+// and outlet, as files of the built-in library. Fixed unique ids take no guids from the stream.
+struct MEPParts {
+	API_Guid diffuser;
+	API_Guid pump;
+};
+
+API_Guid AddMEPPart (const char* name, double a, double b, const char* ownUnID, const char* kind, Domain domain, const std::vector<acstub::MEPPortSpec>& ports)
+{
+	const Int32 index = acstub::AddLibraryPart (APILib_ObjectID, name, a, b, {}, ownUnID,
+												"{5C0B1E2A-7D3F-4A61-9B8C-0D1E2F3A4B5C}-{6D1C2F3B-8E40-4B72-AC9D-1E2F3A4B5C6D}");
+	if (!acstub::SetLibraryPartMEPPorts (index, kind, domain, ports) ||
+		!acstub::SetLibraryPartFile (index, LibraryIndexNamed ("Orvak Built-in Library"), GS::UniString ("MEP/") + name + ".gsm"))
+		throw std::runtime_error (std::string ("the sample's MEP part could not be made: ") + name);
+	return APIGuidFromString (std::string (ownUnID).substr (1, 36).c_str ());
+}
+
+MEPParts AddMEPParts (const acstub::MEPPortSpec& diffuserPort, const std::vector<acstub::MEPPortSpec>& pumpPorts)
+{
+	MEPParts parts;
+	parts.diffuser = AddMEPPart ("Supply Diffuser 30", 0.6, 0.6, "{D1F2E3A4-B5C6-4D7E-8F90-A1B2C3D4E5F6}-{E2A3B4C5-D6E7-4F80-91A2-B3C4D5E6F708}",
+								 "Terminal", Domain::Ventilation, { diffuserPort });
+	parts.pump = AddMEPPart ("Circulation Pump 30", 0.6, 0.3, "{F3A4B5C6-D7E8-4F90-A1B2-C3D4E5F60718}-{04B5C6D7-E8F9-4A01-B2C3-D4E5F6071829}",
+							 "Equipment", Domain::Piping, pumpPorts);
+	return parts;
+}
+
 }
 
 void AddSampleMEP ()
@@ -59,7 +98,9 @@ void AddSampleMEP ()
 	diffuserPort.direction = { 1.0, 0.0, 0.0 };
 	diffuserPort.width = diffuserPort.height = 0.16;
 	diffuserPort.flowDirection = FlowDirection::FlowOut;
-	const API_Guid diffuser = acstub::AddMEPComponent ("Terminal", Domain::Ventilation, { 1.0, 1.0, 2.7 }, { diffuserPort }, supplyAir);
+	const std::vector<acstub::MEPPortSpec> pumpPorts = { PumpPort ("Inlet", -1.0, FlowDirection::FlowIn), PumpPort ("Outlet", 1.0, FlowDirection::FlowOut) };
+	const MEPParts parts = AddMEPParts (diffuserPort, pumpPorts);
+	const API_Guid diffuser = acstub::AddMEPComponent ("Terminal", Domain::Ventilation, { 1.0, 1.0, 2.7 }, { diffuserPort }, supplyAir, parts.diffuser);
 
 	acstub::MEPRouteSpec duct;
 	duct.domain = Domain::Ventilation;
@@ -71,9 +112,8 @@ void AddSampleMEP ()
 	const API_Guid ductRoute = acstub::AddMEPRoute (duct);
 	Connect (acstub::GetMEPRouteEndPorts (ductRoute).first, acstub::GetMEPPortsOf (diffuser).front ());
 
-	const std::vector<acstub::MEPPortSpec> pumpPorts = { PumpPort ("Inlet", -1.0, FlowDirection::FlowIn), PumpPort ("Outlet", 1.0, FlowDirection::FlowOut) };
-	const API_Guid firstPump = acstub::AddMEPComponent ("Equipment", Domain::Piping, { 6.0, 1.0, 0.3 }, pumpPorts, supplyAir);
-	const API_Guid secondPump = acstub::AddMEPComponent ("Equipment", Domain::Piping, { 9.0, 1.0, 0.3 }, pumpPorts, supplyAir);
+	const API_Guid firstPump = acstub::AddMEPComponent ("Equipment", Domain::Piping, { 6.0, 1.0, 0.3 }, pumpPorts, supplyAir, parts.pump);
+	const API_Guid secondPump = acstub::AddMEPComponent ("Equipment", Domain::Piping, { 9.0, 1.0, 0.3 }, pumpPorts, supplyAir, parts.pump);
 	acstub::MEPRouteSpec pipe;
 	pipe.domain = Domain::Piping;
 	pipe.points = { { 6.3, 1.0, 0.3 }, { 8.7, 1.0, 0.3 } };

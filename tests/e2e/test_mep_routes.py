@@ -23,6 +23,9 @@ class MEPRoutesTest(SavedSampleTestCase):
     def undo_titles(self):
         return [step["title"] for step in self.host.call("Host.GetUndoSteps")["steps"]]
 
+    def has(self, name):
+        return name in self.host.response_schemas().commands
+
     def require(self, *names):
         # Commands of this group that the build lacks are skipped, not failed.
         registered = self.host.response_schemas().commands
@@ -34,23 +37,35 @@ class MEPRoutesTest(SavedSampleTestCase):
         return [e["elementId"]["guid"] for e in self.host.execute_ok("GetMEPElements", {"elementTypes": types})["elements"]]
 
     def test_a_route_is_placed_read_connected_changed_and_deleted(self):
-        self.require("CreateMEPRoutingElements", "CreateMEPElements", "GetMEPRoutingElements", "GetMEPPorts")
+        self.require("CreateMEPRoutingElements", "CreateMEPElements")
         created = self.host.execute_ok("CreateMEPRoutingElements", {"routingElementsData": [{
             "domain": "Ventilation", "nodeCoordinates": POINTS, "crossSectionShape": "Rectangular",
             "crossSectionWidth": 0.4, "crossSectionHeight": 0.3}]})["elements"]
         route = created[0]["elementId"]
-        details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": route}]})["routingElements"][0]
-        self.assertEqual([(p["x"], p["y"], p["z"]) for p in details["polyline"]], [(p["x"], p["y"], p["z"]) for p in POINTS])
-        self.assertEqual([(s["crossSectionShape"], s["crossSectionWidth"], s["crossSectionHeight"]) for s in details["segments"]],
-                         [("Rectangular", 0.4, 0.3)] * 2)
-        # The route turns at its middle point only.
-        self.assertEqual([len(node.get("elbows", [])) for node in details["nodes"]], [0, 1, 0])
+        # The route and port queries are checked where this build registers them.
+        if self.has("GetMEPRoutingElements"):
+            self.check_route_details(route)
         self.assertIn(route["guid"], self.mep_elements(["RoutingElement"]))
 
         terminal = self.host.execute_ok("CreateMEPElements", {"elementsData": [{
             "type": "Terminal", "domain": "Ventilation", "position": POINTS[-1]}]})["elements"][0]["elementId"]
         connected = self.host.execute_ok("ConnectMEPElements", {"connectionsData": [{"routingElementId": route, "connectToId": terminal}]})
         self.assertEqual(connected, {"connectionResults": [{}]})
+        if self.has("GetMEPPorts"):
+            self.check_ports_connected(route, terminal)
+
+        self.host.execute_ok("DeleteElements", {"elements": [{"elementId": route}]})
+        self.assertNotIn(route["guid"], self.mep_elements(["RoutingElement"]))
+
+    def check_route_details(self, route):
+        details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": route}]})["routingElements"][0]
+        self.assertEqual([(p["x"], p["y"], p["z"]) for p in details["polyline"]], [(p["x"], p["y"], p["z"]) for p in POINTS])
+        self.assertEqual([(s["crossSectionShape"], s["crossSectionWidth"], s["crossSectionHeight"]) for s in details["segments"]],
+                         [("Rectangular", 0.4, 0.3)] * 2)
+        # The route turns at its middle point only.
+        self.assertEqual([len(node.get("elbows", [])) for node in details["nodes"]], [0, 1, 0])
+
+    def check_ports_connected(self, route, terminal):
         ports = self.host.execute_ok("GetMEPPorts", {"elements": [{"elementId": route}, {"elementId": terminal}]})["elementPorts"]
         route_end = ports[0]["ports"][-1]
         terminal_port = ports[1]["ports"][0]
@@ -58,15 +73,12 @@ class MEPRoutesTest(SavedSampleTestCase):
         self.assertEqual(route_end["connectedPortId"], terminal_port["portId"])
         self.assertEqual(terminal_port["connectedPortId"], route_end["portId"])
 
-        self.host.execute_ok("DeleteElements", {"elements": [{"elementId": route}]})
-        self.assertNotIn(route["guid"], self.mep_elements(["RoutingElement"]))
-
     def test_nothing_is_placed_for_an_unknown_system_or_a_locked_layer(self):
         self.require("CreateMEPRoutingElements")
         before = self.mep_elements(["RoutingElement"])
         self.host.call("Host.SetLayerLocked", {"layerIndex": 1, "locked": True})
         answer = self.host.execute_ok("CreateMEPRoutingElements", {"routingElementsData": [
-            {"domain": "Ventilation", "nodeCoordinates": POINTS, "mepSystemId": {"attributeId": {"guid": "11111111-2222-3333-4444-555555555555"}}},
+            {"domain": "Ventilation", "nodeCoordinates": POINTS, "mepSystemId": {"guid": "11111111-2222-3333-4444-555555555555"}},
             {"domain": "Ventilation", "nodeCoordinates": POINTS, "layerIndex": 1}]})
         self.assertTrue(all("error" in entry for entry in answer["elements"]))
         self.assertEqual(self.mep_elements(["RoutingElement"]), before)

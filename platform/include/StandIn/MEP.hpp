@@ -44,6 +44,11 @@ struct MEPPortSpec {
 	ACAPI::MEP::FlowDirection flowDirection = ACAPI::MEP::FlowDirection::FlowNotDefined;
 };
 
+// Makes the library part an MEP component part of the tool kind ("Terminal", "Accessory",
+// "Equipment", "Fitting"): the first such part of a kind and domain is the tool's default, and each
+// instance placed with it gets these ports (offsets and directions in the instance's frame).
+bool SetLibraryPartMEPPorts (Int32 libInd, const std::string& kind, ACAPI::MEP::Domain domain, const std::vector<MEPPortSpec>& ports);
+
 // kind: "Terminal", "Accessory", "Equipment", "Fitting", "Branch", "TakeOff" or "FlexibleSegment".
 API_Guid AddMEPComponent (const std::string& kind, ACAPI::MEP::Domain domain, const API_Coord3D& position, const std::vector<MEPPortSpec>& ports,
 						  Int32 mepSystem = 0, const API_Guid& libraryPart = {});

@@ -222,6 +222,18 @@ struct PartContent {
 	Int32       fileKind = 0;		// 0 an object, 1 an image, 2 a text, 3 a binary list criterion
 };
 
+// A port of an MEP component part: where it sits and faces in the placed instance's frame (x along
+// the instance's direction, y along its rotation vector), its section and flow.
+struct LibraryPartMEPPort {
+	std::string name;
+	API_Coord3D offset {};
+	API_Coord3D direction { 1.0, 0.0, 0.0 };
+	Int32       shape = 1;
+	double      width = 0.0;
+	double      height = 0.0;
+	Int32       flowDirection = 0;
+};
+
 struct LibraryPartData {
 	API_LibPart                 part;
 	// Where the part was loaded from: its file (empty for a part the project holds without one), and
@@ -250,6 +262,11 @@ struct LibraryPartData {
 	// A property object (kind APILib_SpecID): the element types its criteria match, and its descriptors.
 	std::vector<Int32>          criteriaTypes;
 	std::vector<PropertyObjectDescriptor> descriptors;
+	// An MEP component part: the tool it serves ("Terminal", "Equipment" ...; empty: none), the
+	// domain of its ports, and the ports each placed instance gets, in the instance's frame.
+	std::string                 mepKind;
+	Int32                       mepDomain = 0;
+	std::vector<LibraryPartMEPPort> mepPorts;
 };
 
 // One element category with its values, in Archicad's order (the Categories domain).
@@ -709,6 +726,10 @@ struct LibraryModel {
 	std::unordered_map<std::string, Int32> byFileName;
 	std::unordered_map<std::string, Int32> byDocumentName;
 	std::unordered_map<std::string, Int32> byUnID;
+	// The loaded MEP component parts: by the main guid of their unique id, and the first part of
+	// each tool and domain ("Terminal/0"), which that tool places by default.
+	std::unordered_map<API_Guid, Int32>    byMainGuid;
+	std::unordered_map<std::string, Int32> byMEPTool;
 	// The data folder the paths were resolved in: a copy of the project opened under another one
 	// (a cached read) takes its host libraries' files from there.
 	std::string dataFolder;

@@ -192,6 +192,8 @@ void IndexLibraryParts (ProjectState& project)
 	tables.byFileName.clear ();
 	tables.byDocumentName.clear ();
 	tables.byUnID.clear ();
+	tables.byMainGuid.clear ();
+	tables.byMEPTool.clear ();
 	for (LibraryPartData& data : project.libraryParts) {
 		if (!data.file.empty ())
 			tables.byFile[data.file] = data.part.index;
@@ -203,6 +205,10 @@ void IndexLibraryParts (ProjectState& project)
 		tables.byDocumentName.emplace (Units (data.part.docu_UName, API_UniLibPartNameLen), data.part.index);
 		if (data.part.ownUnID[0] != 0)
 			tables.byUnID.emplace (FixedCharsText (data.part.ownUnID), data.part.index);
+		if (!data.mepKind.empty ()) {
+			tables.byMainGuid.emplace (MEPPartGuid (data), data.part.index);
+			tables.byMEPTool.emplace (data.mepKind + "/" + std::to_string (data.mepDomain), data.part.index);
+		}
 	}
 }
 

@@ -141,6 +141,9 @@ namespace acstub::model {
 // ObjectCalls.cpp
 void SaveLibraryPartPlacement (const LibraryPartData& data, Json& json);
 void LoadLibraryPartPlacement (const Json& json, const std::string& where, LibraryPartData& data);
+// MEPPlacementParts.cpp
+void SaveLibraryPartMEPPorts (const LibraryPartData& data, Json& json);
+void LoadLibraryPartMEPPorts (const Json& json, const std::string& where, LibraryPartData& data);
 
 Json LibraryParToJson (const StoredAddPar& par)
 {
@@ -229,6 +232,7 @@ void SaveLibraryParts (const ProjectState& project, short, Json& file)
 						   { "a", data.a }, { "b", data.b }, { "params", params } });
 		Json& part = parts.back ();
 		SaveLibraryPartPlacement (data, part);
+		SaveLibraryPartMEPPorts (data, part);
 		PartScriptToJson (data, part);
 		SavePartFile (project, data, part);
 		if (!data.loaded)
@@ -257,6 +261,7 @@ LibraryPartData LibraryPartFromJson (const Json& json, const std::string& where,
 	data.b = ReadNumber (Member (json, "b", where), where + ".b");
 	ForEachListed (json, "params", [&] (const Json& par, const std::string& parWhere) { data.params.push_back (LibraryParFromJson (par, parWhere)); });
 	LoadLibraryPartPlacement (json, where, data);
+	LoadLibraryPartMEPPorts (json, where, data);
 	PartScriptFromJson (json, where, data);
 	data.loaded = json.value ("loaded", true);
 	data.content.isSubtype = json.value ("subtype", false);

@@ -30,6 +30,8 @@ void ReloadLibraryParts (ProjectState& project);
 void FollowDataFolder (ProjectState& project);
 // Rebuilds the look-up tables from the part list.
 void IndexLibraryParts (ProjectState& project);
+// The main guid of the part's unique id: what MEP elements name their library part by.
+API_Guid MEPPartGuid (const LibraryPartData& data);
 
 // The library whose folder holds the path (the deepest one), or null; only available ones.
 const LibraryEntry* LibraryHolding (const ProjectState& project, const std::string& path);

@@ -18,6 +18,9 @@ namespace acstub::model {
 // ObjectCalls.cpp
 void SaveLibraryPartPlacement (const LibraryPartData& data, Json& json);
 void LoadLibraryPartPlacement (const Json& json, const std::string& where, LibraryPartData& data);
+// MEPPlacementParts.cpp
+void SaveLibraryPartMEPPorts (const LibraryPartData& data, Json& json);
+void LoadLibraryPartMEPPorts (const Json& json, const std::string& where, LibraryPartData& data);
 
 namespace {
 
@@ -36,6 +39,7 @@ Json BehaviourJson (const LibraryPartData& data)
 {
 	Json json = Json::object ();
 	SaveLibraryPartPlacement (data, json);
+	SaveLibraryPartMEPPorts (data, json);
 	PartScriptToJson (data, json);
 	if (!data.criteriaTypes.empty ())
 		json["criteriaTypes"] = data.criteriaTypes;
@@ -51,6 +55,7 @@ Json BehaviourJson (const LibraryPartData& data)
 void BehaviourFromJson (const Json& json, LibraryPartData& data)
 {
 	LoadLibraryPartPlacement (json, "Behaviour", data);
+	LoadLibraryPartMEPPorts (json, "Behaviour", data);
 	PartScriptFromJson (json, "Behaviour", data);
 	ForEachListed (json, "criteriaTypes", [&] (const Json& type, const std::string& where) { data.criteriaTypes.push_back (ReadIntegerValue<Int32> (type, where)); });
 	ForEachListed (json, "descriptors", [&] (const Json& item, const std::string& where) {

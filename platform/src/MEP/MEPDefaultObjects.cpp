@@ -225,6 +225,15 @@ Result<RoutingElementDefault> RoutingElementDefault::Create (const API_Token& to
 		created.segment.width = 0.2;
 		created.segment.height = 0.06;
 	}
+	// The tool sizes its segments from the domain's first segment table, as a new project's does.
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const MEPData& data = MEPOf (session.project);
+	for (const API_Guid& table : data.tableOrder)
+		if (const MEPPreferenceTableData& found = data.tables.at (table); found.domain == static_cast<Int32> (domain) && found.kind == "Circular") {
+			created.segment.table = table;
+			break;
+		}
 	return created;
 }
 
@@ -318,7 +327,18 @@ struct ComponentDefaults {
 			return *refused;
 		if (!acstub::objectapi::IsValidToken (token) || !IsKnownDomain (domain))
 			return MakeError (APIERR_BADPARS);
-		return Default (token, domain);
+		Default created (token, domain);
+		created.libraryPart = ToolPart (created.kind, domain);
+		return created;
+	}
+
+	// The library part the tool places: the first loaded part made for its kind and domain.
+	static API_Guid ToolPart (ElementDefault::Kind kind, Domain domain)
+	{
+		static const char* const names[] = { "Terminal", "Accessory", "Equipment", "Fitting" };
+		Session& session = TheSession ();
+		Lock lock (session.mutex);
+		return DefaultMEPComponentPart (session.project, names[static_cast<size_t> (kind)], static_cast<Int32> (domain));
 	}
 };
 
@@ -343,7 +363,9 @@ Result<EquipmentDefault> EquipmentDefault::Create (const API_Token& token)
 		return *refused;
 	if (!acstub::objectapi::IsValidToken (token))
 		return MakeError (APIERR_BADPARS);
-	return EquipmentDefault (token);
+	EquipmentDefault created (token);
+	created.libraryPart = ComponentDefaults::ToolPart (Kind::Equipment, Domain::Piping);
+	return created;
 }
 
 void ElementDefault::Modifier::RemoveInsulation ()
@@ -367,6 +389,51 @@ Result<void> ElementDefault::Modifier::Apply ()
 	target.insulation = pending.insulation;
 	target.libraryPart = pending.libraryPart;
 	return Ok ();
+}
+
+namespace {
+
+API_Coord3D Cross (const API_Coord3D& a, const API_Coord3D& b)
+{
+	return { a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x };
+}
+
+API_Coord3D Normalized (const API_Coord3D& v, const API_Coord3D& fallback)
+{
+	const double length = std::sqrt (v.x * v.x + v.y * v.y + v.z * v.z);
+	return std::isfinite (length) && length > 1e-9 ? API_Coord3D { v.x / length, v.y / length, v.z / length } : fallback;
+}
+
+// The part's ports in the instance's frame: x along its direction, y along the rotation vector
+// (made square to x), z the third axis.
+void AddPartPorts (MEPData& data, const API_Guid& element, const LibraryPartData& part, const API_Coord3D& position, const Orientation& orientation)
+{
+	const API_Coord3D x = Normalized (orientation.direction, { 1.0, 0.0, 0.0 });
+	const double along = orientation.rotation.x * x.x + orientation.rotation.y * x.y + orientation.rotation.z * x.z;
+	const API_Coord3D fallbackY = std::abs (x.z) < 0.9 ? Normalized (Cross ({ 0.0, 0.0, 1.0 }, x), { 0.0, 1.0, 0.0 }) : API_Coord3D { 0.0, 1.0, 0.0 };
+	const API_Coord3D y = Normalized ({ orientation.rotation.x - along * x.x, orientation.rotation.y - along * x.y, orientation.rotation.z - along * x.z }, fallbackY);
+	const API_Coord3D z = Cross (x, y);
+	const auto toModel = [&] (const API_Coord3D& v) {
+		return API_Coord3D { v.x * x.x + v.y * y.x + v.z * z.x, v.x * x.y + v.y * y.y + v.z * z.y, v.x * x.z + v.y * y.z + v.z * z.z };
+	};
+	for (const LibraryPartMEPPort& spec : part.mepPorts) {
+		MEPPortData port;
+		port.guid = NewGuid ();
+		port.element = element;
+		port.domain = part.mepDomain;
+		port.name = GS::UniString (spec.name.c_str ());
+		const API_Coord3D offset = toModel (spec.offset);
+		port.position = { position.x + offset.x, position.y + offset.y, position.z + offset.z };
+		port.orientation.direction = Normalized (toModel (spec.direction), x);
+		port.orientation.rotation = y;
+		port.shape = spec.shape;
+		port.width = spec.width;
+		port.height = spec.height;
+		port.flowDirection = spec.flowDirection;
+		AddMEPPort (data, std::move (port));
+	}
+}
+
 }
 
 // A terminal has one port, facing along its direction; the other kinds two, one at each side.
@@ -401,6 +468,11 @@ Result<UniqueID> ElementDefault::PlaceComponent (const API_Coord3D& position, co
 	component.insulationThickness = insulation;
 	const API_Guid placed = component.guid;
 	AddMEPObject (session.project, data, std::move (component), session.activeStory, API_AttributeIndex (1));
+	// A part made for the tool brings its own ports; without one, the kind's usual ports.
+	if (const LibraryPartData* part = FindMEPComponentPart (session.project, libraryPart); part != nullptr && !part->mepPorts.empty ()) {
+		AddPartPorts (data, placed, *part, position, orientation);
+		return UniqueID (placed, token);
+	}
 	const size_t portCount = kind == Kind::Terminal ? 1 : 2;
 	for (size_t i = 0; i < portCount; ++i) {
 		const double side = i == 0 ? 1.0 : -1.0;

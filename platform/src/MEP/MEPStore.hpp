@@ -187,4 +187,9 @@ std::vector<API_Guid> MEPDeletionWithParts (const ProjectState& project, const s
 // Forgets the objects and their ports, and disconnects the ports that were connected to them.
 void EraseMEPObjects (ProjectState& project, const std::vector<API_Guid>& guids);
 
+// MEP component library parts (MEPPlacementParts.cpp): the loaded part of the guid, null for
+// none; the part a tool of the kind and domain places by default, the null guid for none.
+const LibraryPartData* FindMEPComponentPart (const ProjectState& project, const API_Guid& guid);
+API_Guid DefaultMEPComponentPart (const ProjectState& project, const std::string& kind, Int32 domain);
+
 }

@@ -346,10 +346,14 @@ TEST_F (MEPStandInTest, ToolSettingsAreCopiesWhoseSettersCheckTheirValues)
 {
 	RoutingElementDefault route = RoutingElementDefault::Create (ACAPI_GetToken (), Domain::Ventilation).Unwrap ();
 	RoutingSegmentDefault segment = route.GetRoutingSegmentDefault ();
+	// The tool sizes from the domain's segment table until another is set.
+	EXPECT_EQ (segment.GetPreferenceTableId ().GetAPIGuid (), table);
+	EXPECT_TRUE (RoutingSegmentDefault::Modifier (segment).SetCrossSectionReferenceId (160).IsOk ());
+	EXPECT_EQ (RoutingElementDefault::Create (ACAPI_GetToken (), Domain::CableCarrier).Unwrap ().GetRoutingSegmentDefault ().GetPreferenceTableId ().GetAPIGuid (), APINULLGuid);
 	{
 		RoutingSegmentDefault::Modifier modifier (segment);
 		// The reference id is read against the table set before it.
-		EXPECT_EQ (modifier.SetCrossSectionReferenceId (160).UnwrapErr ().code, APIERR_BADVALUE);
+		EXPECT_EQ (modifier.SetCrossSectionReferenceId (170).UnwrapErr ().code, APIERR_BADVALUE);
 		EXPECT_TRUE (modifier.SetPreferenceTableId (Id (table)).IsOk ());
 		EXPECT_TRUE (modifier.SetCrossSectionShape (ConnectorShape::Circular).IsOk ());
 		EXPECT_EQ (modifier.SetCrossSectionReferenceId (100).UnwrapErr ().code, APIERR_BADVALUE);

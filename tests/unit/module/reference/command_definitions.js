@@ -33677,6 +33677,205 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "CreateMEPRoutingElements",
+                "version": "1.5.6",
+                "description": "Creates MEP routing elements (duct, pipe or cable carrier routes) along the given polylines with optional cross section data (shape, size, preference table and reference id), MEP system and layer (also set on the segments, elbows and transitions), and optional elbow and transition defaults (preference tables and elbow radius factor, from Archicad 29) that apply only to what is placed. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "routingElementsData": {
+            "type": "array",
+            "description": "Array of data to create MEP routing elements.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "domain": {
+                        "$ref": "#/MEPDomain"
+                    },
+                    "nodeCoordinates": {
+                        "type": "array",
+                        "description": "The corner points of the route polyline.",
+                        "items": {
+                            "$ref": "#/Coordinate3D"
+                        }
+                    },
+                    "crossSectionWidth": {
+                        "type": "number",
+                        "description": "The cross section width of all segments."
+                    },
+                    "crossSectionHeight": {
+                        "type": "number",
+                        "description": "The cross section height of all segments."
+                    },
+                    "crossSectionShape": {
+                        "$ref": "#/MEPCrossSectionShape"
+                    },
+                    "crossSectionReferenceId": {
+                        "type": "integer",
+                        "description": "The cross section reference id of the segment preference table (used for circular cross sections), resolved against 'preferenceTableId' if given, else against the table of the routing tool default; a negative value is ignored."
+                    },
+                    "preferenceTableId": {
+                        "$ref": "#/Guid",
+                        "description": "The segment preference table of all segments (as GetMEPPreferenceTables lists them); not applicable to the CableCarrier domain."
+                    },
+                    "mepSystemId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The MEP system attribute of the route."
+                    },
+                    "layerIndex": {
+                        "type": "integer",
+                        "description": "The layer attribute index of the route and all its parts (routing segments, rigid segments, elbows and transitions); only a value above 0 takes effect, otherwise the routing tool default layer is used."
+                    },
+                    "defaults": {
+                        "type": "object",
+                        "description": "Changes to the routing tool default before the route is placed.",
+                        "properties": {
+                            "routingNode": {
+                                "type": "object",
+                                "description": "The elbows and transitions placed at the nodes of the route. Available from Archicad 29.",
+                                "properties": {
+                                    "elbow": {
+                                        "type": "object",
+                                        "properties": {
+                                            "preferenceTableId": {
+                                                "$ref": "#/Guid",
+                                                "description": "An elbow preference table of the domain."
+                                            },
+                                            "factorRadius": {
+                                                "type": "number",
+                                                "description": "The radius factor of the elbows placed at the nodes."
+                                            }
+                                        },
+                                        "additionalProperties": false
+                                    },
+                                    "transition": {
+                                        "type": "object",
+                                        "properties": {
+                                            "preferenceTableId": {
+                                                "$ref": "#/Guid",
+                                                "description": "A transition preference table of the domain."
+                                            }
+                                        },
+                                        "additionalProperties": false
+                                    }
+                                },
+                                "additionalProperties": false
+                            }
+                        },
+                        "additionalProperties": false
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "domain",
+                    "nodeCoordinates"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "routingElementsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateMEPElements",
+                "version": "1.5.6",
+                "description": "Creates MEP elements (Terminal, Accessory, Equipment or Fitting) at the given positions, optionally with a changed insulation that applies only to what is placed. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementsData": {
+            "type": "array",
+            "description": "Array of data to create MEP elements.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "type": {
+                        "$ref": "#/MEPComponentType"
+                    },
+                    "domain": {
+                        "$ref": "#/MEPDomain"
+                    },
+                    "position": {
+                        "$ref": "#/Coordinate3D"
+                    },
+                    "orientationDirection": {
+                        "$ref": "#/Coordinate3D",
+                        "description": "The direction vector of the orientation; default (1, 0, 0)."
+                    },
+                    "orientationRotation": {
+                        "$ref": "#/Coordinate3D",
+                        "description": "The rotation vector of the orientation; default (0, 1, 0)."
+                    },
+                    "defaults": {
+                        "type": "object",
+                        "description": "Changes to the tool default before the element is placed.",
+                        "properties": {
+                            "insulationThickness": {
+                                "type": "number",
+                                "description": "The insulation thickness in meters."
+                            },
+                            "removeInsulation": {
+                                "type": "boolean",
+                                "description": "True places the element without insulation. Cannot be combined with insulationThickness."
+                            }
+                        },
+                        "additionalProperties": false
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "type",
+                    "position"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "ModifyMEPRoutingElements",
                 "version": "1.5.6",
                 "description": "Modifies the given MEP routing elements: MEP system, branch preference table, floor plan display settings (cut plane position, floor plan display option, show projection and on-story visibility, from Archicad 29), cross section data (shape, size, preference table and reference id), anchor, reference line offsets, wall thickness, flange size and connection style of all segments, preferred transition placement of all nodes, and node positions. Available from Archicad 28.",

@@ -11091,13 +11091,38 @@ var gSchemaDefinitions = {
     },
     "MEPCrossSectionShape": {
         "type": "string",
-        "description": "The shape of an MEP cross section or port.",
+        "description": "The cross section shape of MEP routing segments and ports.",
         "enum": [
             "Rectangular",
             "Circular",
             "Oval",
             "UShape"
         ]
+    },
+    "MEPComponentType": {
+        "type": "string",
+        "description": "The kind of a placed MEP component.",
+        "enum": [
+            "Terminal",
+            "Accessory",
+            "Equipment",
+            "Fitting"
+        ]
+    },
+    "MEPOrientation": {
+        "type": "object",
+        "description": "The orientation of an MEP element: its direction vector and the rotation vector about it.",
+        "properties": {
+            "direction": {
+                "$ref": "#/Coordinate3D",
+                "description": "The direction vector; (1, 0, 0) when missing."
+            },
+            "rotation": {
+                "$ref": "#/Coordinate3D",
+                "description": "The rotation vector; (0, 1, 0) when missing."
+            }
+        },
+        "additionalProperties": false
     },
     "MEPConnectionStyle": {
         "type": "string",
