@@ -33,6 +33,8 @@ private:
 
 class PortBase : public MEPObject {
 public:
+	class Modifier;
+
 	bool           Exists () const;
 	UniqueID       GetMEPElementId () const;
 	GS::UniString  GetName () const;
@@ -48,6 +50,9 @@ public:
 	ConnectionStyle GetConnectionStyle () const;
 	std::optional<UniqueID> GetConnectedPortId () const;
 	std::optional<UniqueID> GetConnectedMEPElementId () const;
+	// Both ports exist, on different elements, of one domain, shape and size (within 1e-4), and
+	// neither is connected yet.
+	Result<bool> IsPhysicallyConnectable (const UniqueID& other) const;
 
 protected:
 	using MEPObject::MEPObject;
@@ -63,6 +68,8 @@ private:
 
 class VentilationPort : public PortBase {
 public:
+	class Modifier;
+
 	// An error for a port of another domain.
 	static Result<VentilationPort> Get (const UniqueID& id);
 
@@ -76,6 +83,8 @@ private:
 
 class PipingPort : public PortBase {
 public:
+	class Modifier;
+
 	static Result<PipingPort> Get (const UniqueID& id);
 
 	FlowDirection         GetFlowDirection () const;
@@ -86,6 +95,42 @@ public:
 
 private:
 	using PortBase::PortBase;
+};
+
+// A port's changes reach the model when the modifier is finalized inside an undoable scope.
+class PortBase::Modifier : public ModifierBase {
+public:
+	explicit Modifier (const PortBase& target) : id (target.GetUniqueId ()) {}
+
+	Result<void> SetShape (ConnectorShape shape);
+	Result<void> SetConnectionStyle (ConnectionStyle style);
+
+protected:
+	Result<void> Apply () override;
+	std::string LogKey () const override;
+
+	UniqueID id;
+	std::optional<Int32> shape;
+	std::optional<Int32> connectionStyle;
+	std::optional<Int32> flowDirection;
+	std::optional<double> outerDiameter;
+	std::optional<GS::UniString> nominalSize;
+};
+
+class VentilationPort::Modifier : public PortBase::Modifier {
+public:
+	explicit Modifier (const VentilationPort& target) : PortBase::Modifier (target) {}
+
+	Result<void> SetFlowDirection (FlowDirection direction);
+};
+
+class PipingPort::Modifier : public PortBase::Modifier {
+public:
+	explicit Modifier (const PipingPort& target) : PortBase::Modifier (target) {}
+
+	Result<void> SetFlowDirection (FlowDirection direction);
+	Result<void> SetOuterDiameter (double diameter);
+	Result<void> SetNominalSize (const GS::UniString& size);
 };
 
 }

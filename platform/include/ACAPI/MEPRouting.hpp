@@ -26,6 +26,8 @@ protected:
 
 class RoutingElement : public MEPObject {
 public:
+	class Modifier;
+
 	// An error for an id that names no routing element (of this add-on).
 	static Result<RoutingElement> Get (const UniqueID& id);
 
@@ -51,6 +53,8 @@ private:
 
 class RoutingSegment : public MEPObject {
 public:
+	class Modifier;
+
 	static Result<RoutingSegment> Get (const UniqueID& id);
 
 	UniqueID         GetRoutingElementId () const;
@@ -76,6 +80,8 @@ private:
 
 class RoutingNode : public MEPObject {
 public:
+	class Modifier;
+
 	static Result<RoutingNode> Get (const UniqueID& id);
 
 	UniqueID    GetRoutingElementId () const;
@@ -89,6 +95,99 @@ public:
 
 private:
 	using MEPObject::MEPObject;
+};
+
+// What a logical connection changed: the route it deleted (merged into the connected one), the
+// route it split off and the branch it created.
+struct ConnectionResult {
+	std::optional<UniqueID> deletedRoutingElementId;
+	std::optional<UniqueID> splitRoutingElementId;
+	std::optional<UniqueID> createdBranchId;
+};
+
+// The changes of a placed route, segment or node reach the model when the modifier is finalized
+// inside an undoable scope; a setter refuses a value the model cannot hold and keeps nothing of it.
+class RoutingElement::Modifier : public ModifierBase {
+public:
+	explicit Modifier (const RoutingElement& target) : id (target.GetUniqueId ()) {}
+
+	// An index that names no MEP system attribute is refused.
+	Result<void> SetMEPSystem (API_AttributeIndex system);
+	Result<void> SetBranchPreferenceTableId (const UniqueID& table);
+	Result<void> SetFloorPlanDisplayOption (FloorPlanDisplayOption option);
+	void         SetCutPlanePosition (CutPlanePosition position);
+	Result<void> SetShowProjection (ShowProjection projection);
+	void         SetOnStoryVisibility (OnStoryVisibility visibility);
+	// Connects the route to a route or an element with a port where an end of this route lies; the
+	// change is made at once, in the caller's undoable scope.
+	Result<ConnectionResult> ConnectLogically (const UniqueID& other);
+
+protected:
+	Result<void> Apply () override;
+	std::string LogKey () const override;
+
+private:
+	UniqueID id;
+	std::optional<Int32> mepSystem;
+	std::optional<API_Guid> branchTable;
+	std::optional<Int32> floorPlanDisplayOption;
+	std::optional<Int32> cutPlanePosition;
+	std::optional<Int32> showProjection;
+	std::optional<Int32> onStoryVisibility;
+};
+
+class RoutingSegment::Modifier : public ModifierBase {
+public:
+	explicit Modifier (const RoutingSegment& target) : id (target.GetUniqueId ()) {}
+
+	Result<void> SetPreferenceTableId (const UniqueID& table);
+	Result<void> SetCrossSectionShape (ConnectorShape shape);
+	Result<void> SetCrossSectionWidth (double width);
+	Result<void> SetCrossSectionHeight (double height);
+	// A row of the segment's table (the one set before, else its own); the size follows the row.
+	Result<void> SetCrossSectionReferenceId (UInt32 referenceId);
+	void         SetAnchor (API_AnchorID anchor);
+	void         SetReferenceLineOffsetX (double offset);
+	void         SetReferenceLineOffsetY (double offset);
+	Result<void> SetWallThickness (double thickness);
+	Result<void> SetFlangeSize (double size);
+	Result<void> SetConnectionStyle (ConnectionStyle style);
+
+protected:
+	Result<void> Apply () override;
+	std::string LogKey () const override;
+
+private:
+	UniqueID id;
+	std::optional<API_Guid> table;
+	std::optional<Int32> shape;
+	std::optional<double> width;
+	std::optional<double> height;
+	std::optional<UInt32> referenceId;
+	std::optional<Int32> anchor;
+	std::optional<double> offsetX;
+	std::optional<double> offsetY;
+	std::optional<double> wallThickness;
+	std::optional<double> flangeSize;
+	std::optional<Int32> connectionStyle;
+};
+
+class RoutingNode::Modifier : public ModifierBase {
+public:
+	explicit Modifier (const RoutingNode& target) : id (target.GetUniqueId ()) {}
+
+	void SetPreferredTransitionPlacement (PreferredTransitionPlacement placement);
+	// The node moves with its segments' ends, the parts at it and the route's end ports.
+	void SetPosition (const API_Coord3D& position);
+
+protected:
+	Result<void> Apply () override;
+	std::string LogKey () const override;
+
+private:
+	UniqueID id;
+	std::optional<Int32> placement;
+	std::optional<API_Coord3D> position;
 };
 
 }

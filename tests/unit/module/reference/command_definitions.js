@@ -33870,6 +33870,343 @@ var gCommands = [{
         }
     ]
 }
+            },{
+                "name": "ModifyMEPRoutingElements",
+                "version": "1.5.6",
+                "description": "Modifies the given MEP routing elements: MEP system, branch preference table, floor plan display settings (cut plane position, floor plan display option, show projection and on-story visibility, from Archicad 29), cross section data (shape, size, preference table and reference id), anchor, reference line offsets, wall thickness, flange size and connection style of all segments, preferred transition placement of all nodes, and node positions. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "routingElementsData": {
+            "type": "array",
+            "description": "Array of data to modify MEP routing elements. Only provided fields are changed.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId",
+                        "description": "The routing element to modify."
+                    },
+                    "mepSystemId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The new MEP system attribute of the route."
+                    },
+                    "crossSectionWidth": {
+                        "type": "number",
+                        "description": "The new cross section width of all segments, in meters."
+                    },
+                    "crossSectionHeight": {
+                        "type": "number",
+                        "description": "The new cross section height of all segments, in meters."
+                    },
+                    "crossSectionShape": {
+                        "$ref": "#/MEPCrossSectionShape",
+                        "description": "The new cross section shape of all segments."
+                    },
+                    "crossSectionReferenceId": {
+                        "type": "integer",
+                        "description": "The new cross section reference id of the segment preference table, for all segments (used for circular cross sections); resolved against 'preferenceTableId' if given, else against the table the segments use. A negative value is ignored."
+                    },
+                    "preferenceTableId": {
+                        "$ref": "#/Guid",
+                        "description": "The new segment preference table of all segments (as GetMEPPreferenceTables lists them); not applicable to the CableCarrier domain."
+                    },
+                    "branchPreferenceTableId": {
+                        "$ref": "#/Guid",
+                        "description": "The new branch preference table of the route."
+                    },
+                    "anchor": {
+                        "type": "string",
+                        "description": "The new anchor point of the cross section of all segments, on a 3x3 grid.",
+                        "enum": [
+                            "TopLeft",
+                            "TopCenter",
+                            "TopRight",
+                            "MiddleLeft",
+                            "Center",
+                            "MiddleRight",
+                            "BottomLeft",
+                            "BottomCenter",
+                            "BottomRight"
+                        ]
+                    },
+                    "referenceLineOffsetX": {
+                        "type": "number",
+                        "description": "The new horizontal offset of the reference line from the anchor point, for all segments."
+                    },
+                    "referenceLineOffsetY": {
+                        "type": "number",
+                        "description": "The new vertical offset of the reference line from the anchor point, for all segments."
+                    },
+                    "wallThickness": {
+                        "type": "number",
+                        "description": "The new wall thickness of all segments, in meters."
+                    },
+                    "flangeSize": {
+                        "type": "number",
+                        "description": "The new flange size of all segments, in meters."
+                    },
+                    "connectionStyle": {
+                        "$ref": "#/MEPConnectionStyle",
+                        "description": "The new connection style of all segments."
+                    },
+                    "preferredTransitionPlacement": {
+                        "$ref": "#/MEPPreferredTransitionPlacement",
+                        "description": "The new preferred transition placement of all nodes."
+                    },
+                    "cutPlanePosition": {
+                        "$ref": "#/MEPCutPlanePosition",
+                        "description": "The new cut plane position of the route."
+                    },
+                    "floorPlanDisplayOption": {
+                        "$ref": "#/MEPFloorPlanDisplayOption",
+                        "description": "The new floor plan display option of the route."
+                    },
+                    "showProjection": {
+                        "$ref": "#/MEPShowProjection",
+                        "description": "The new show projection setting of the route."
+                    },
+                    "onStoryVisibility": {
+                        "$ref": "#/MEPOnStoryVisibility",
+                        "description": "The new on-story visibility of the route."
+                    },
+                    "nodePositions": {
+                        "type": "array",
+                        "description": "The new positions of the routing nodes, in the order GetMEPRoutingElements lists them. The size must match the number of nodes of the route.",
+                        "items": {
+                            "$ref": "#/Coordinate3D"
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "routingElementsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ModifyMEPPorts",
+                "version": "1.8.0",
+                "description": "Modifies the given MEP ports (as returned by GetMEPPorts): shape, connection style (from Archicad 30), the flow direction of piping and ventilation ports, and the outer diameter and nominal size (from Archicad 30) of piping ports. Only the given fields are changed. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "portsData": {
+            "type": "array",
+            "description": "Array of data to modify MEP ports. Only provided fields are changed.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "portId": {
+                        "$ref": "#/Guid",
+                        "description": "The port to modify, as returned by GetMEPPorts."
+                    },
+                    "shape": {
+                        "$ref": "#/MEPCrossSectionShape",
+                        "description": "The new shape of the port."
+                    },
+                    "connectionStyle": {
+                        "$ref": "#/MEPConnectionStyle",
+                        "description": "The new connection style of the port. Available from Archicad 30."
+                    },
+                    "flowDirection": {
+                        "$ref": "#/MEPFlowDirection",
+                        "description": "The new flow direction of a piping or ventilation port."
+                    },
+                    "outerDiameter": {
+                        "type": "number",
+                        "description": "The new outer diameter of a piping port, in meters."
+                    },
+                    "nominalSize": {
+                        "type": "string",
+                        "description": "The new nominal size of a piping port. Available from Archicad 30."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "portId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "portsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ConnectMEPElements",
+                "version": "1.5.6",
+                "description": "Connects MEP routing elements to other MEP elements or routes. Merges routes, splits routes or creates branch elements as needed. Archicad 27 does not report the merged, split or created elements. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "connectionsData": {
+            "type": "array",
+            "description": "Array of connections to create.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "routingElementId": {
+                        "$ref": "#/ElementId",
+                        "description": "The routing element to connect."
+                    },
+                    "connectToId": {
+                        "$ref": "#/ElementId",
+                        "description": "The MEP element or routing element to connect to."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "routingElementId",
+                    "connectToId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "connectionsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "connectionResults": {
+                    "$ref": "#/MEPConnectionResultsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "connectionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CheckMEPPortConnectability",
+                "version": "1.8.0",
+                "description": "Checks whether MEP ports can be connected to other ports, for the given pairs of ports. Archicad 28 and later check the physical connection. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "portPairs": {
+            "type": "array",
+            "description": "The pairs of ports to check.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "portId": {
+                        "$ref": "#/Guid",
+                        "description": "The port to check, as returned by GetMEPPorts."
+                    },
+                    "otherPortId": {
+                        "$ref": "#/Guid",
+                        "description": "The port to connect it to, as returned by GetMEPPorts."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "portId",
+                    "otherPortId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "portPairs"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "results": {
+                    "type": "array",
+                    "description": "The result for each pair of ports, in the order of the input.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "isConnectable": {
+                                        "type": "boolean",
+                                        "description": "Whether the port can be connected to the other port."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "isConnectable"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "results"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
             }]
         },{
             "name": "MEP Commands (extended)",

@@ -1,0 +1,22 @@
+// What a change of a placed route keeps consistent: the parts that follow from its nodes and
+// segments (rigid segments, elbows, transitions, end ports). Internal to acplatform.
+#pragma once
+
+#include "MEP/MEPStore.hpp"
+
+namespace acstub::model {
+
+API_Coord3D MEPDifference (const API_Coord3D& a, const API_Coord3D& b);
+double      MEPLength (const API_Coord3D& v);
+API_Coord3D MEPUnit (const API_Coord3D& v);
+API_Coord3D MEPPerpendicular (const API_Coord3D& direction);
+
+// After a node moved or a segment's section changed: the rigid segments follow their segment, an
+// elbow stands where the route turns and a transition where two sections meet (made or removed as
+// needed, kept with their guids otherwise), and the end ports take the end segments' section.
+void RefreshMEPRouteParts (ProjectState& project, const API_Guid& route);
+
+// The route changed: a new stamp on its header and a change event.
+void MarkMEPElementChanged (Session& session, const API_Guid& guid);
+
+}
