@@ -33602,7 +33602,7 @@ var gCommands = [{
             "commands": [{
                 "name": "GetMEPElements",
                 "version": "1.5.6",
-                "description": "Retrieves the MEP (Mechanical, Electrical, Plumbing) elements of the project, optionally filtered by type and domain. An element passes a filter when its type or domain is one of the listed names; an empty or missing filter lets every element pass.",
+                "description": "Retrieves the MEP (Mechanical, Electrical, Plumbing) elements of the project, optionally filtered by type and domain. An element passes a filter when its type or domain is one of the listed names; an empty or missing filter lets every element pass. Available from Archicad 28.",
                 "inputScheme": {
     "type": "object",
     "properties": {
@@ -33712,7 +33712,7 @@ var gCommands = [{
             },{
                 "name": "GetMEPDistributionSystems",
                 "version": "1.5.6",
-                "description": "Retrieves the MEP distribution systems of the project with their domain, MEP system attribute and member elements.",
+                "description": "Retrieves the MEP distribution systems of the project with their domain, MEP system attribute and member elements. Available from Archicad 28.",
                 "inputScheme": null,
                 "outputScheme": {
     "oneOf": [
@@ -33747,19 +33747,105 @@ var gCommands = [{
     ]
 }
             },{
-                "name": "GetMEPElementDetails",
-                "version": "1.8.0",
-                "description": "Retrieves the type-specific details of the given MEP elements: insulation thickness and routing segment of rigid segments, control points of flexible segments, radius factor, insulation thickness, preference table and routing node of elbows (from Archicad 29), angle, length and insulation thickness of branches, and offsets, wider and narrower ports, insulation thickness, routing node and (from Archicad 29) preference table of transitions. Available from Archicad 28.",
+                "name": "CreateMEPRoutingElements",
+                "version": "1.5.6",
+                "description": "Creates MEP routing elements (duct, pipe or cable carrier routes) along the given polylines with optional cross section data (shape, size, preference table and reference id), MEP system and layer (also set on the segments, elbows and transitions), and optional elbow and transition defaults (preference tables and elbow radius factor, from Archicad 29) that apply only to what is placed. Available from Archicad 28.",
                 "inputScheme": {
     "type": "object",
     "properties": {
-        "elements": {
-            "$ref": "#/Elements"
+        "routingElementsData": {
+            "type": "array",
+            "description": "Array of data to create MEP routing elements.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "domain": {
+                        "$ref": "#/MEPDomain"
+                    },
+                    "nodeCoordinates": {
+                        "type": "array",
+                        "description": "The corner points of the route polyline.",
+                        "items": {
+                            "$ref": "#/Coordinate3D"
+                        }
+                    },
+                    "crossSectionWidth": {
+                        "type": "number",
+                        "description": "The cross section width of all segments."
+                    },
+                    "crossSectionHeight": {
+                        "type": "number",
+                        "description": "The cross section height of all segments."
+                    },
+                    "crossSectionShape": {
+                        "$ref": "#/MEPCrossSectionShape"
+                    },
+                    "crossSectionReferenceId": {
+                        "type": "integer",
+                        "description": "The cross section reference id of the segment preference table (used for circular cross sections), resolved against 'preferenceTableId' if given, else against the table of the routing tool default; a negative value is ignored."
+                    },
+                    "preferenceTableId": {
+                        "$ref": "#/Guid",
+                        "description": "The segment preference table of all segments (as GetMEPPreferenceTables lists them); not applicable to the CableCarrier domain."
+                    },
+                    "mepSystemId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The MEP system attribute of the route."
+                    },
+                    "layerIndex": {
+                        "type": "integer",
+                        "description": "The layer attribute index of the route and all its parts (routing segments, rigid segments, elbows and transitions); only a value above 0 takes effect, otherwise the routing tool default layer is used."
+                    },
+                    "defaults": {
+                        "type": "object",
+                        "description": "Changes to the routing tool default before the route is placed.",
+                        "properties": {
+                            "routingNode": {
+                                "type": "object",
+                                "description": "The elbows and transitions placed at the nodes of the route. Available from Archicad 29.",
+                                "properties": {
+                                    "elbow": {
+                                        "type": "object",
+                                        "properties": {
+                                            "preferenceTableId": {
+                                                "$ref": "#/Guid",
+                                                "description": "An elbow preference table of the domain."
+                                            },
+                                            "factorRadius": {
+                                                "type": "number",
+                                                "description": "The radius factor of the elbows placed at the nodes."
+                                            }
+                                        },
+                                        "additionalProperties": false
+                                    },
+                                    "transition": {
+                                        "type": "object",
+                                        "properties": {
+                                            "preferenceTableId": {
+                                                "$ref": "#/Guid",
+                                                "description": "A transition preference table of the domain."
+                                            }
+                                        },
+                                        "additionalProperties": false
+                                    }
+                                },
+                                "additionalProperties": false
+                            }
+                        },
+                        "additionalProperties": false
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "domain",
+                    "nodeCoordinates"
+                ]
+            }
         }
     },
     "additionalProperties": false,
     "required": [
-        "elements"
+        "routingElementsData"
     ]
 },
                 "outputScheme": {
@@ -33767,102 +33853,91 @@ var gCommands = [{
         {
             "type": "object",
             "properties": {
-                "elementDetails": {
-                    "type": "array",
-                    "description": "The details of the given MEP elements, in the order of the input, or an error for an element that is not an MEP element, and in Archicad 28 for an elbow. A value that cannot be read is left out.",
-                    "items": {
-                        "oneOf": [
-                            {
-                                "type": "object",
-                                "description": "The kind, domain and kind-specific details of an MEP element.",
-                                "properties": {
-                                    "elementId": {
-                                        "$ref": "#/ElementId"
-                                    },
-                                    "type": {
-                                        "$ref": "#/MEPElementType"
-                                    },
-                                    "domain": {
-                                        "type": "string",
-                                        "description": "The domain of the element; empty for an element of no domain.",
-                                        "enum": [
-                                            "Ventilation",
-                                            "Piping",
-                                            "CableCarrier",
-                                            ""
-                                        ]
-                                    },
-                                    "insulationThickness": {
-                                        "type": "number",
-                                        "description": "The insulation thickness, when the element has insulation."
-                                    },
-                                    "routingSegmentId": {
-                                        "$ref": "#/ElementId"
-                                    },
-                                    "controlPoints": {
-                                        "type": "array",
-                                        "description": "The control points of a flexible segment.",
-                                        "items": {
-                                            "$ref": "#/Coordinate3D"
-                                        }
-                                    },
-                                    "factorRadius": {
-                                        "type": "number",
-                                        "description": "The radius factor of an elbow."
-                                    },
-                                    "preferenceTableId": {
-                                        "type": "string",
-                                        "description": "The guid of the preference table of an elbow or transition."
-                                    },
-                                    "routingNodeId": {
-                                        "$ref": "#/ElementId"
-                                    },
-                                    "branchAngle": {
-                                        "type": "number",
-                                        "description": "The angle of a branch."
-                                    },
-                                    "branchLength": {
-                                        "type": "number",
-                                        "description": "The length of a branch."
-                                    },
-                                    "offsetY": {
-                                        "type": "number",
-                                        "description": "The offset of a transition along Y."
-                                    },
-                                    "offsetZ": {
-                                        "type": "number",
-                                        "description": "The offset of a transition along Z."
-                                    },
-                                    "widerPortId": {
-                                        "type": "string",
-                                        "description": "The guid of the transition's port on its wider side."
-                                    },
-                                    "narrowerPortId": {
-                                        "type": "string",
-                                        "description": "The guid of the transition's port on its narrower side."
-                                    },
-                                    "isControlledByPreference": {
-                                        "type": "boolean",
-                                        "description": "Whether the transition takes its size from its preference table."
-                                    }
-                                },
-                                "additionalProperties": false,
-                                "required": [
-                                    "elementId",
-                                    "type",
-                                    "domain"
-                                ]
-                            },
-                            {
-                                "$ref": "#/ErrorItem"
-                            }
-                        ]
-                    }
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
                 }
             },
             "additionalProperties": false,
             "required": [
-                "elementDetails"
+                "elements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateMEPElements",
+                "version": "1.5.6",
+                "description": "Creates MEP elements (Terminal, Accessory, Equipment or Fitting) at the given positions, optionally with a changed insulation that applies only to what is placed. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elementsData": {
+            "type": "array",
+            "description": "Array of data to create MEP elements.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "type": {
+                        "$ref": "#/MEPComponentType"
+                    },
+                    "domain": {
+                        "$ref": "#/MEPDomain"
+                    },
+                    "position": {
+                        "$ref": "#/Coordinate3D"
+                    },
+                    "orientationDirection": {
+                        "$ref": "#/Coordinate3D",
+                        "description": "The direction vector of the orientation; default (1, 0, 0)."
+                    },
+                    "orientationRotation": {
+                        "$ref": "#/Coordinate3D",
+                        "description": "The rotation vector of the orientation; default (0, 1, 0)."
+                    },
+                    "defaults": {
+                        "type": "object",
+                        "description": "Changes to the tool default before the element is placed.",
+                        "properties": {
+                            "insulationThickness": {
+                                "type": "number",
+                                "description": "The insulation thickness in meters."
+                            },
+                            "removeInsulation": {
+                                "type": "boolean",
+                                "description": "True places the element without insulation. Cannot be combined with insulationThickness."
+                            }
+                        },
+                        "additionalProperties": false
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "type",
+                    "position"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elementsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elements"
             ]
         },
         {
@@ -34207,6 +34282,130 @@ var gCommands = [{
         }
     ]
 }
+            },{
+                "name": "GetMEPElementDetails",
+                "version": "1.8.0",
+                "description": "Retrieves the type-specific details of the given MEP elements: insulation thickness and routing segment of rigid segments, control points of flexible segments, radius factor, insulation thickness, preference table and routing node of elbows (from Archicad 29), angle, length and insulation thickness of branches, and offsets, wider and narrower ports, insulation thickness, routing node and (from Archicad 29) preference table of transitions. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elementDetails": {
+                    "type": "array",
+                    "description": "The details of the given MEP elements, in the order of the input, or an error for an element that is not an MEP element, and in Archicad 28 for an elbow. A value that cannot be read is left out.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "description": "The kind, domain and kind-specific details of an MEP element.",
+                                "properties": {
+                                    "elementId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "type": {
+                                        "$ref": "#/MEPElementType"
+                                    },
+                                    "domain": {
+                                        "type": "string",
+                                        "description": "The domain of the element; empty for an element of no domain.",
+                                        "enum": [
+                                            "Ventilation",
+                                            "Piping",
+                                            "CableCarrier",
+                                            ""
+                                        ]
+                                    },
+                                    "insulationThickness": {
+                                        "type": "number",
+                                        "description": "The insulation thickness, when the element has insulation."
+                                    },
+                                    "routingSegmentId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "controlPoints": {
+                                        "type": "array",
+                                        "description": "The control points of a flexible segment.",
+                                        "items": {
+                                            "$ref": "#/Coordinate3D"
+                                        }
+                                    },
+                                    "factorRadius": {
+                                        "type": "number",
+                                        "description": "The radius factor of an elbow."
+                                    },
+                                    "preferenceTableId": {
+                                        "type": "string",
+                                        "description": "The guid of the preference table of an elbow or transition."
+                                    },
+                                    "routingNodeId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "branchAngle": {
+                                        "type": "number",
+                                        "description": "The angle of a branch."
+                                    },
+                                    "branchLength": {
+                                        "type": "number",
+                                        "description": "The length of a branch."
+                                    },
+                                    "offsetY": {
+                                        "type": "number",
+                                        "description": "The offset of a transition along Y."
+                                    },
+                                    "offsetZ": {
+                                        "type": "number",
+                                        "description": "The offset of a transition along Z."
+                                    },
+                                    "widerPortId": {
+                                        "type": "string",
+                                        "description": "The guid of the transition's port on its wider side."
+                                    },
+                                    "narrowerPortId": {
+                                        "type": "string",
+                                        "description": "The guid of the transition's port on its narrower side."
+                                    },
+                                    "isControlledByPreference": {
+                                        "type": "boolean",
+                                        "description": "Whether the transition takes its size from its preference table."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "elementId",
+                                    "type",
+                                    "domain"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elementDetails"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
             }]
         },{
             "name": "MEP Commands (extended)",
@@ -34443,6 +34642,583 @@ var gCommands = [{
     "additionalProperties": false,
     "required": [
         "memberTypesOfElements"
+    ]
+}
+            },{
+                "name": "GetAnalyticalLoadGroups",
+                "version": "1.8.0",
+                "description": "Retrieves the structural analysis load groups of the project with all their fields.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "loadGroups": {
+                    "type": "array",
+                    "description": "The load groups of the project, in Archicad's order.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "$ref": "#/AnalyticalLoadGroup"
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "loadGroups"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAnalyticalLoadCases",
+                "version": "1.8.0",
+                "description": "Retrieves the structural analysis load cases of the given load group, or of the project when no load group is given, with all their fields.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loadGroupId": {
+            "$ref": "#/GuidId",
+            "description": "The load group whose load cases are listed. Without it every load case of the project is listed."
+        }
+    },
+    "additionalProperties": false,
+    "required": []
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "loadCases": {
+                    "type": "array",
+                    "description": "The load cases, in Archicad's order.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "$ref": "#/AnalyticalLoadCase"
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "loadCases"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAnalyticalLoadCombinations",
+                "version": "1.8.0",
+                "description": "Retrieves the structural analysis load combinations of the project with all their fields and load factors.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "loadCombinations": {
+                    "type": "array",
+                    "description": "The load combinations of the project, in Archicad's order.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "$ref": "#/AnalyticalLoadCombination"
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "loadCombinations"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateAnalyticalLoadGroups",
+                "version": "1.8.0",
+                "description": "Creates structural analysis load groups in one undo step and returns their identifiers.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loadGroups": {
+            "type": "array",
+            "description": "The load groups to create.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the load group."
+                    },
+                    "groupType": {
+                        "$ref": "#/AnalyticalLoadGroupType",
+                        "description": "The type of the load group."
+                    },
+                    "relation": {
+                        "$ref": "#/AnalyticalLoadGroupRelation",
+                        "description": "How the load cases of the group act together."
+                    },
+                    "loadType": {
+                        "type": "string",
+                        "description": "The load type of the group as free text. Empty when it is omitted."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name",
+                    "groupType",
+                    "relation"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "loadGroups"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "loadGroupIds": {
+                    "type": "array",
+                    "description": "The identifier of each created load group or an error, in the order of the input.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "loadGroupId": {
+                                        "$ref": "#/GuidId",
+                                        "description": "The identifier of the created load group."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "loadGroupId"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "loadGroupIds"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateAnalyticalLoadCases",
+                "version": "1.8.0",
+                "description": "Creates structural analysis load cases in the given load groups in one undo step and returns their identifiers.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loadCases": {
+            "type": "array",
+            "description": "The load cases to create.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the load case."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description of the load case. Empty when it is omitted."
+                    },
+                    "actionType": {
+                        "$ref": "#/AnalyticalLoadCaseActionType",
+                        "description": "The action type of the load case."
+                    },
+                    "loadGroupId": {
+                        "$ref": "#/GuidId",
+                        "description": "The identifier of the load group the load case belongs to."
+                    },
+                    "loadType": {
+                        "$ref": "#/AnalyticalLoadCaseLoadType",
+                        "description": "The load type of the load case."
+                    },
+                    "duration": {
+                        "$ref": "#/AnalyticalLoadCaseDuration",
+                        "description": "The duration of the load case. No duration when it is omitted."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name",
+                    "actionType",
+                    "loadGroupId",
+                    "loadType"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "loadCases"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "loadCaseIds": {
+                    "type": "array",
+                    "description": "The identifier of each created load case or an error, in the order of the input.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "loadCaseId": {
+                                        "$ref": "#/GuidId",
+                                        "description": "The identifier of the created load case."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "loadCaseId"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "loadCaseIds"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateAnalyticalLoadCombinations",
+                "version": "1.8.0",
+                "description": "Creates structural analysis load combinations, optionally with their load factors, in one undo step and returns their identifiers. The combination type is available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loadCombinations": {
+            "type": "array",
+            "description": "The load combinations to create.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the load combination."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description of the load combination. Empty when it is omitted."
+                    },
+                    "category": {
+                        "$ref": "#/AnalyticalLoadCombinationCategory",
+                        "description": "The limit state category of the load combination."
+                    },
+                    "nationalStandard": {
+                        "$ref": "#/AnalyticalLoadCombinationNationalStandard",
+                        "description": "The national standard of the load combination. None when it is omitted."
+                    },
+                    "type": {
+                        "$ref": "#/AnalyticalLoadCombinationType",
+                        "description": "The combination type. None when it is omitted."
+                    },
+                    "loadFactors": {
+                        "type": "array",
+                        "description": "The load cases of the combination with their factors.",
+                        "items": {
+                            "$ref": "#/AnalyticalLoadFactor"
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name",
+                    "category"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "loadCombinations"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "loadCombinationIds": {
+                    "type": "array",
+                    "description": "The identifier of each created load combination or an error, in the order of the input.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "loadCombinationId": {
+                                        "$ref": "#/GuidId",
+                                        "description": "The identifier of the created load combination."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "loadCombinationId"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "loadCombinationIds"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteAnalyticalLoadGroups",
+                "version": "1.8.0",
+                "description": "Deletes the given structural analysis load groups in one undo step.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loadGroupIds": {
+            "type": "array",
+            "description": "The load groups to delete.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "loadGroupId": {
+                        "$ref": "#/GuidId",
+                        "description": "The identifier of the load group."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "loadGroupId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "loadGroupIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteAnalyticalLoadCases",
+                "version": "1.8.0",
+                "description": "Deletes the given structural analysis load cases in one undo step.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loadCaseIds": {
+            "type": "array",
+            "description": "The load cases to delete.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "loadCaseId": {
+                        "$ref": "#/GuidId",
+                        "description": "The identifier of the load case."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "loadCaseId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "loadCaseIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteAnalyticalLoadCombinations",
+                "version": "1.8.0",
+                "description": "Deletes the given structural analysis load combinations in one undo step.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loadCombinationIds": {
+            "type": "array",
+            "description": "The load combinations to delete.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "loadCombinationId": {
+                        "$ref": "#/GuidId",
+                        "description": "The identifier of the load combination."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "loadCombinationId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "loadCombinationIds"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "AddLoadCasesToLoadCombination",
+                "version": "1.8.0",
+                "description": "Adds load cases with their factors to the given structural analysis load combination in one undo step.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loadCombinationId": {
+            "$ref": "#/GuidId",
+            "description": "The identifier of the load combination to add the load cases to."
+        },
+        "loadFactors": {
+            "type": "array",
+            "description": "The load cases to add, with their factors.",
+            "items": {
+                "$ref": "#/AnalyticalLoadFactor"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "loadCombinationId",
+        "loadFactors"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
     ]
 }
             },{

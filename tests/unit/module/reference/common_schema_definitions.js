@@ -11089,6 +11089,1451 @@ var gSchemaDefinitions = {
             }
         ]
     },
+    "AnalyticalLoadGroupType": {
+        "type": "string",
+        "description": "The type of a structural analysis load group.",
+        "enum": [
+            "PermanentLoad",
+            "VariableLoad",
+            "AccidentalLoad",
+            "SeismicLoad",
+            "MovingLoad",
+            "TensioningLoad",
+            "FireLoad"
+        ]
+    },
+    "AnalyticalLoadGroupRelation": {
+        "type": "string",
+        "description": "How the load cases of a load group act together.",
+        "enum": [
+            "ExclusiveRelation",
+            "StandardRelation",
+            "TogetherRelation"
+        ]
+    },
+    "AnalyticalLoadCaseActionType": {
+        "type": "string",
+        "description": "The action type of a structural analysis load case.",
+        "enum": [
+            "PermanentAction",
+            "VariableAction",
+            "AccidentalAction"
+        ]
+    },
+    "AnalyticalLoadCaseLoadType": {
+        "type": "string",
+        "description": "The load type of a structural analysis load case.",
+        "enum": [
+            "SelfWeightLoad",
+            "PrestressLoad",
+            "DynamicLoad",
+            "StaticLoad",
+            "TemperatureLoad",
+            "WindLoad",
+            "SnowLoad",
+            "MaintenanceLoad",
+            "FireLoad",
+            "MovingLoad",
+            "SeismicLoad",
+            "StandardLoad",
+            "OthersLoad"
+        ]
+    },
+    "AnalyticalLoadCaseDuration": {
+        "type": "string",
+        "description": "The duration of a structural analysis load case.",
+        "enum": [
+            "LongDuration",
+            "MediumDuration",
+            "ShortDuration",
+            "InstantaneousDuration"
+        ]
+    },
+    "AnalyticalLoadCombinationCategory": {
+        "type": "string",
+        "description": "The limit state category of a structural analysis load combination.",
+        "enum": [
+            "ULS",
+            "SLS",
+            "ALS",
+            "ANS",
+            "NotDefined"
+        ]
+    },
+    "AnalyticalLoadCombinationNationalStandard": {
+        "type": "string",
+        "description": "The national standard of a structural analysis load combination.",
+        "enum": [
+            "ENULSSTRGEOSetB",
+            "ENULSSTRGEOSetC",
+            "ENAccidental1",
+            "ENAccidental2",
+            "ENSeismic",
+            "ENSLSCharacteristic",
+            "ENSLSFrequent",
+            "ENSLSQuasipermanent",
+            "IBCLRFDultimate",
+            "IBCASDultimate",
+            "IBCASDserviceability",
+            "IBCASDseismic",
+            "IBCLRFDseismic"
+        ]
+    },
+    "AnalyticalLoadCombinationType": {
+        "type": "string",
+        "description": "How a structural analysis load combination combines its load cases.",
+        "enum": [
+            "Envelope",
+            "Linear",
+            "Nonlinear"
+        ]
+    },
+    "AnalyticalLoadFactor": {
+        "type": "object",
+        "description": "A load case of a load combination with its factor and multiplier.",
+        "properties": {
+            "loadCaseId": {
+                "$ref": "#/GuidId",
+                "description": "The identifier of the load case."
+            },
+            "factor": {
+                "type": "number",
+                "description": "The factor of the load case. Absent when the load case has none."
+            },
+            "multiplier": {
+                "type": "number",
+                "description": "The multiplier of the load case."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "loadCaseId",
+            "multiplier"
+        ]
+    },
+    "AnalyticalLoadGroup": {
+        "type": "object",
+        "description": "A structural analysis load group.",
+        "properties": {
+            "loadGroupId": {
+                "$ref": "#/GuidId",
+                "description": "The identifier of the load group."
+            },
+            "name": {
+                "type": "string",
+                "description": "The name of the load group."
+            },
+            "groupType": {
+                "$ref": "#/AnalyticalLoadGroupType"
+            },
+            "relation": {
+                "$ref": "#/AnalyticalLoadGroupRelation"
+            },
+            "loadType": {
+                "type": "string",
+                "description": "The load type of the group as free text; empty when it has none."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "loadGroupId",
+            "name",
+            "loadType"
+        ]
+    },
+    "AnalyticalLoadCase": {
+        "type": "object",
+        "description": "A structural analysis load case.",
+        "properties": {
+            "loadCaseId": {
+                "$ref": "#/GuidId",
+                "description": "The identifier of the load case."
+            },
+            "name": {
+                "type": "string",
+                "description": "The name of the load case."
+            },
+            "description": {
+                "type": "string",
+                "description": "The description of the load case; may be empty."
+            },
+            "actionType": {
+                "$ref": "#/AnalyticalLoadCaseActionType"
+            },
+            "loadGroupId": {
+                "$ref": "#/GuidId",
+                "description": "The identifier of the load group the load case belongs to."
+            },
+            "loadType": {
+                "$ref": "#/AnalyticalLoadCaseLoadType"
+            },
+            "duration": {
+                "$ref": "#/AnalyticalLoadCaseDuration"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "loadCaseId",
+            "name",
+            "description",
+            "loadGroupId"
+        ]
+    },
+    "AnalyticalLoadCombination": {
+        "type": "object",
+        "description": "A structural analysis load combination with its load factors.",
+        "properties": {
+            "loadCombinationId": {
+                "$ref": "#/GuidId",
+                "description": "The identifier of the load combination."
+            },
+            "name": {
+                "type": "string",
+                "description": "The name of the load combination."
+            },
+            "description": {
+                "type": "string",
+                "description": "The description of the load combination; may be empty."
+            },
+            "category": {
+                "$ref": "#/AnalyticalLoadCombinationCategory"
+            },
+            "nationalStandard": {
+                "$ref": "#/AnalyticalLoadCombinationNationalStandard"
+            },
+            "type": {
+                "$ref": "#/AnalyticalLoadCombinationType"
+            },
+            "loadFactors": {
+                "type": "array",
+                "description": "The load factors of the combination in their order.",
+                "items": {
+                    "$ref": "#/AnalyticalLoadFactor"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "loadCombinationId",
+            "name",
+            "description",
+            "loadFactors"
+        ]
+    },
+    "AnalyticalModelVariation": {
+        "type": "object",
+        "description": "The variation of a Structural Analytical Model.",
+        "properties": {
+            "amVariationGuid": {
+                "$ref": "#/GuidId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "amVariationGuid"
+        ]
+    },
+    "AnalyticalVisibilitySettings": {
+        "type": "object",
+        "description": "The visibility settings of the Structural Analytical Model.",
+        "properties": {
+            "visibilityMode": {
+                "type": "string",
+                "description": "Which part of the model is shown.",
+                "enum": [
+                    "AnalyticalModelOnly",
+                    "AnalyticalModelWithinEntireModel"
+                ]
+            },
+            "isAnalyticalModelVisible": {
+                "type": "boolean"
+            },
+            "areMembersTransparent": {
+                "type": "boolean"
+            },
+            "areSymbolsTransparent": {
+                "type": "boolean"
+            },
+            "areNodesVisible": {
+                "type": "boolean"
+            },
+            "areReleasesVisible": {
+                "type": "boolean"
+            },
+            "areCrossSectionsVisible": {
+                "type": "boolean"
+            },
+            "areCoordinationProfilesVisible": {
+                "type": "boolean"
+            },
+            "areLocalCoordSystemsVisible": {
+                "type": "boolean"
+            },
+            "loadVisibilityMode": {
+                "type": "string",
+                "description": "Which loads are shown.",
+                "enum": [
+                    "FilterByActive",
+                    "HideAll",
+                    "ShowAll"
+                ]
+            }
+        },
+        "additionalProperties": false
+    },
+    "AnalyticalMemberType": {
+        "type": "string",
+        "description": "The analytical member type of an element.",
+        "enum": [
+            "Unknown",
+            "Beam",
+            "Column",
+            "Roof",
+            "Slab",
+            "Wall"
+        ]
+    },
+    "AnalyticalNode": {
+        "type": "object",
+        "description": "A node of the analytical model.",
+        "properties": {
+            "nodeId": {
+                "type": "integer",
+                "description": "The node's id in the analytical model."
+            },
+            "coord": {
+                "type": "object",
+                "description": "A 3D point or vector in meters.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "nodeId",
+            "coord"
+        ]
+    },
+    "AnalyticalCurve": {
+        "type": "object",
+        "description": "A curve of the analytical model.",
+        "properties": {
+            "type": {
+                "type": "string",
+                "description": "The curve type.",
+                "enum": [
+                    "Line",
+                    "Arc",
+                    "Spline",
+                    "Bezier",
+                    "Ellipse"
+                ]
+            },
+            "begNode": {
+                "$ref": "#/AnalyticalNode"
+            },
+            "endNode": {
+                "$ref": "#/AnalyticalNode"
+            },
+            "midCoords": {
+                "type": "array",
+                "description": "The middle coordinates.",
+                "items": {
+                    "type": "object",
+                    "description": "A 3D point or vector in meters.",
+                    "properties": {
+                        "x": {
+                            "type": "number"
+                        },
+                        "y": {
+                            "type": "number"
+                        },
+                        "z": {
+                            "type": "number"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "x",
+                        "y",
+                        "z"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "begNode",
+            "endNode",
+            "midCoords"
+        ]
+    },
+    "AnalyticalExportIdMapping": {
+        "type": "object",
+        "description": "The export id mapping of a surface member.",
+        "properties": {
+            "edges": {
+                "type": "object",
+                "properties": {
+                    "items": {
+                        "type": "array",
+                        "description": "The entries of the table.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "partId": {
+                                    "type": "object",
+                                    "description": "The internal id of a member part.",
+                                    "properties": {
+                                        "contourIdx": {
+                                            "type": "integer"
+                                        },
+                                        "edgeOrVertexIdx": {
+                                            "type": "integer"
+                                        },
+                                        "edgeFragmentIndex": {
+                                            "type": "integer"
+                                        }
+                                    },
+                                    "additionalProperties": false
+                                },
+                                "elemPartIds": {
+                                    "type": "array",
+                                    "description": "The element part ids.",
+                                    "items": {
+                                        "type": "object",
+                                        "properties": {
+                                            "memberGuid": {
+                                                "$ref": "#/GuidId"
+                                            },
+                                            "contourIndex": {
+                                                "type": "integer"
+                                            },
+                                            "edgeOrVertexIndex": {
+                                                "type": "integer"
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "memberGuid",
+                                            "contourIndex",
+                                            "edgeOrVertexIndex"
+                                        ]
+                                    }
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "partId",
+                                "elemPartIds"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "items"
+                ]
+            },
+            "vertices": {
+                "type": "object",
+                "properties": {
+                    "items": {
+                        "type": "array",
+                        "description": "The entries of the table.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "partId": {
+                                    "type": "object",
+                                    "description": "The internal id of a member part.",
+                                    "properties": {
+                                        "contourIdx": {
+                                            "type": "integer"
+                                        },
+                                        "edgeOrVertexIdx": {
+                                            "type": "integer"
+                                        },
+                                        "edgeFragmentIndex": {
+                                            "type": "integer"
+                                        }
+                                    },
+                                    "additionalProperties": false
+                                },
+                                "elemPartIds": {
+                                    "type": "array",
+                                    "description": "The element part ids.",
+                                    "items": {
+                                        "type": "object",
+                                        "properties": {
+                                            "memberGuid": {
+                                                "$ref": "#/GuidId"
+                                            },
+                                            "contourIndex": {
+                                                "type": "integer"
+                                            },
+                                            "edgeOrVertexIndex": {
+                                                "type": "integer"
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "memberGuid",
+                                            "contourIndex",
+                                            "edgeOrVertexIndex"
+                                        ]
+                                    }
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "partId",
+                                "elemPartIds"
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "items"
+                ]
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "edges",
+            "vertices"
+        ]
+    },
+    "AnalyticalCurveMember": {
+        "type": "object",
+        "description": "A curve member of the analytical model.",
+        "properties": {
+            "analyticalMemberType": {
+                "$ref": "#/AnalyticalMemberType"
+            },
+            "elemGuid": {
+                "$ref": "#/GuidId"
+            },
+            "crossSection": {
+                "type": "object",
+                "description": "A cross section of a curve member.",
+                "properties": {
+                    "crossSectionType": {
+                        "type": "string",
+                        "description": "The kind of the cross section.",
+                        "enum": [
+                            "Rectangle",
+                            "Circle",
+                            "Attribute",
+                            "Custom"
+                        ]
+                    },
+                    "width": {
+                        "type": "number",
+                        "description": "Width of the section."
+                    },
+                    "height": {
+                        "type": "number",
+                        "description": "Height of the section."
+                    },
+                    "veneerThickness": {
+                        "type": "number",
+                        "description": "Veneer thickness."
+                    },
+                    "profileAttrIndex": {
+                        "type": "integer",
+                        "description": "Index of the profile attribute."
+                    },
+                    "materialAttrIndices": {
+                        "type": "array",
+                        "description": "The material attribute indices.",
+                        "items": {
+                            "type": "integer"
+                        }
+                    },
+                    "profileParameters": {
+                        "type": "array",
+                        "description": "The profile's parameters.",
+                        "items": {
+                            "type": "object",
+                            "properties": {
+                                "parameterId": {
+                                    "$ref": "#/GuidId"
+                                },
+                                "value": {
+                                    "type": "number"
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "parameterId",
+                                "value"
+                            ]
+                        }
+                    },
+                    "alignment": {
+                        "type": "string",
+                        "description": "Alignment of the section.",
+                        "enum": [
+                            "TopLeft",
+                            "Top",
+                            "TopRight",
+                            "Left",
+                            "Center",
+                            "Right",
+                            "BottomLeft",
+                            "Bottom",
+                            "BottomRight",
+                            "None"
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "width",
+                    "height",
+                    "veneerThickness",
+                    "profileAttrIndex",
+                    "materialAttrIndices",
+                    "profileParameters"
+                ]
+            },
+            "curve": {
+                "$ref": "#/AnalyticalCurve"
+            },
+            "internalNodes": {
+                "type": "array",
+                "description": "The internal nodes.",
+                "items": {
+                    "$ref": "#/AnalyticalNode"
+                }
+            },
+            "rotationAngle": {
+                "type": "number"
+            },
+            "ey": {
+                "type": "number"
+            },
+            "eyVector": {
+                "type": "object",
+                "description": "A 3D point or vector in meters.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            },
+            "ez": {
+                "type": "number"
+            },
+            "ezVector": {
+                "type": "object",
+                "description": "A 3D point or vector in meters.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            },
+            "layerAttrIndex": {
+                "type": "integer"
+            },
+            "FEMType": {
+                "type": "string",
+                "description": "The 1D FEM type.",
+                "enum": [
+                    "Standard",
+                    "AxialForceOnly",
+                    "CompressionOnly",
+                    "TensionOnly"
+                ]
+            },
+            "varyingSegmentList": {
+                "type": "array",
+                "description": "The varying segments.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "begProfile": {
+                            "type": "object",
+                            "description": "A cross section of a curve member.",
+                            "properties": {
+                                "crossSectionType": {
+                                    "type": "string",
+                                    "description": "The kind of the cross section.",
+                                    "enum": [
+                                        "Rectangle",
+                                        "Circle",
+                                        "Attribute",
+                                        "Custom"
+                                    ]
+                                },
+                                "width": {
+                                    "type": "number",
+                                    "description": "Width of the section."
+                                },
+                                "height": {
+                                    "type": "number",
+                                    "description": "Height of the section."
+                                },
+                                "veneerThickness": {
+                                    "type": "number",
+                                    "description": "Veneer thickness."
+                                },
+                                "profileAttrIndex": {
+                                    "type": "integer",
+                                    "description": "Index of the profile attribute."
+                                },
+                                "materialAttrIndices": {
+                                    "type": "array",
+                                    "description": "The material attribute indices.",
+                                    "items": {
+                                        "type": "integer"
+                                    }
+                                },
+                                "profileParameters": {
+                                    "type": "array",
+                                    "description": "The profile's parameters.",
+                                    "items": {
+                                        "type": "object",
+                                        "properties": {
+                                            "parameterId": {
+                                                "$ref": "#/GuidId"
+                                            },
+                                            "value": {
+                                                "type": "number"
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "parameterId",
+                                            "value"
+                                        ]
+                                    }
+                                },
+                                "alignment": {
+                                    "type": "string",
+                                    "description": "Alignment of the section.",
+                                    "enum": [
+                                        "TopLeft",
+                                        "Top",
+                                        "TopRight",
+                                        "Left",
+                                        "Center",
+                                        "Right",
+                                        "BottomLeft",
+                                        "Bottom",
+                                        "BottomRight",
+                                        "None"
+                                    ]
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "width",
+                                "height",
+                                "veneerThickness",
+                                "profileAttrIndex",
+                                "materialAttrIndices",
+                                "profileParameters"
+                            ]
+                        },
+                        "endProfile": {
+                            "type": "object",
+                            "description": "A cross section of a curve member.",
+                            "properties": {
+                                "crossSectionType": {
+                                    "type": "string",
+                                    "description": "The kind of the cross section.",
+                                    "enum": [
+                                        "Rectangle",
+                                        "Circle",
+                                        "Attribute",
+                                        "Custom"
+                                    ]
+                                },
+                                "width": {
+                                    "type": "number",
+                                    "description": "Width of the section."
+                                },
+                                "height": {
+                                    "type": "number",
+                                    "description": "Height of the section."
+                                },
+                                "veneerThickness": {
+                                    "type": "number",
+                                    "description": "Veneer thickness."
+                                },
+                                "profileAttrIndex": {
+                                    "type": "integer",
+                                    "description": "Index of the profile attribute."
+                                },
+                                "materialAttrIndices": {
+                                    "type": "array",
+                                    "description": "The material attribute indices.",
+                                    "items": {
+                                        "type": "integer"
+                                    }
+                                },
+                                "profileParameters": {
+                                    "type": "array",
+                                    "description": "The profile's parameters.",
+                                    "items": {
+                                        "type": "object",
+                                        "properties": {
+                                            "parameterId": {
+                                                "$ref": "#/GuidId"
+                                            },
+                                            "value": {
+                                                "type": "number"
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "parameterId",
+                                            "value"
+                                        ]
+                                    }
+                                },
+                                "alignment": {
+                                    "type": "string",
+                                    "description": "Alignment of the section.",
+                                    "enum": [
+                                        "TopLeft",
+                                        "Top",
+                                        "TopRight",
+                                        "Left",
+                                        "Center",
+                                        "Right",
+                                        "BottomLeft",
+                                        "Bottom",
+                                        "BottomRight",
+                                        "None"
+                                    ]
+                                }
+                            },
+                            "additionalProperties": false,
+                            "required": [
+                                "width",
+                                "height",
+                                "veneerThickness",
+                                "profileAttrIndex",
+                                "materialAttrIndices",
+                                "profileParameters"
+                            ]
+                        },
+                        "span": {
+                            "type": "number"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "begProfile",
+                        "span"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "elemGuid",
+            "crossSection",
+            "curve",
+            "internalNodes",
+            "rotationAngle",
+            "ey",
+            "eyVector",
+            "ez",
+            "ezVector",
+            "layerAttrIndex",
+            "varyingSegmentList"
+        ]
+    },
+    "AnalyticalSurfaceMember": {
+        "type": "object",
+        "description": "A surface member of the analytical model.",
+        "properties": {
+            "analyticalMemberType": {
+                "$ref": "#/AnalyticalMemberType"
+            },
+            "elemGuid": {
+                "$ref": "#/GuidId"
+            },
+            "surface": {
+                "type": "object",
+                "properties": {
+                    "surfaceType": {
+                        "type": "string",
+                        "description": "Which of the two surfaces describes the member.",
+                        "enum": [
+                            "Plane",
+                            "Cylinder"
+                        ]
+                    },
+                    "planeSurface": {
+                        "type": "object",
+                        "properties": {
+                            "basePoint": {
+                                "type": "object",
+                                "description": "A 3D point or vector in meters.",
+                                "properties": {
+                                    "x": {
+                                        "type": "number"
+                                    },
+                                    "y": {
+                                        "type": "number"
+                                    },
+                                    "z": {
+                                        "type": "number"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "x",
+                                    "y",
+                                    "z"
+                                ]
+                            },
+                            "normalVector": {
+                                "type": "object",
+                                "description": "A 3D point or vector in meters.",
+                                "properties": {
+                                    "x": {
+                                        "type": "number"
+                                    },
+                                    "y": {
+                                        "type": "number"
+                                    },
+                                    "z": {
+                                        "type": "number"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "x",
+                                    "y",
+                                    "z"
+                                ]
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "basePoint",
+                            "normalVector"
+                        ]
+                    },
+                    "cylinderSurface": {
+                        "type": "object",
+                        "properties": {
+                            "basePoint": {
+                                "type": "object",
+                                "description": "A 3D point or vector in meters.",
+                                "properties": {
+                                    "x": {
+                                        "type": "number"
+                                    },
+                                    "y": {
+                                        "type": "number"
+                                    },
+                                    "z": {
+                                        "type": "number"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "x",
+                                    "y",
+                                    "z"
+                                ]
+                            },
+                            "axisDirection": {
+                                "type": "object",
+                                "description": "A 3D point or vector in meters.",
+                                "properties": {
+                                    "x": {
+                                        "type": "number"
+                                    },
+                                    "y": {
+                                        "type": "number"
+                                    },
+                                    "z": {
+                                        "type": "number"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "x",
+                                    "y",
+                                    "z"
+                                ]
+                            },
+                            "referenceRay": {
+                                "type": "object",
+                                "description": "A 3D point or vector in meters.",
+                                "properties": {
+                                    "x": {
+                                        "type": "number"
+                                    },
+                                    "y": {
+                                        "type": "number"
+                                    },
+                                    "z": {
+                                        "type": "number"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "x",
+                                    "y",
+                                    "z"
+                                ]
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "basePoint",
+                            "axisDirection",
+                            "referenceRay"
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "planeSurface",
+                    "cylinderSurface"
+                ]
+            },
+            "contour": {
+                "type": "array",
+                "description": "The outline.",
+                "items": {
+                    "$ref": "#/AnalyticalCurve"
+                }
+            },
+            "holeContours": {
+                "type": "array",
+                "description": "The holes.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "contour": {
+                            "type": "array",
+                            "description": "The outline of the hole.",
+                            "items": {
+                                "$ref": "#/AnalyticalCurve"
+                            }
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "contour"
+                    ]
+                }
+            },
+            "internalNodes": {
+                "type": "array",
+                "description": "The internal nodes.",
+                "items": {
+                    "$ref": "#/AnalyticalNode"
+                }
+            },
+            "thickness": {
+                "type": "number"
+            },
+            "lcsXVector": {
+                "type": "object",
+                "description": "A 3D point or vector in meters.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            },
+            "ez": {
+                "type": "number"
+            },
+            "ezVector": {
+                "type": "object",
+                "description": "A 3D point or vector in meters.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            },
+            "materialAttrIndex": {
+                "type": "integer"
+            },
+            "layerAttrIndex": {
+                "type": "integer"
+            },
+            "FEMType": {
+                "type": "string",
+                "description": "The 2D FEM type.",
+                "enum": [
+                    "Plate",
+                    "Wall",
+                    "Shell"
+                ]
+            },
+            "groupId": {
+                "$ref": "#/GuidId"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "elemGuid",
+            "surface",
+            "contour",
+            "holeContours",
+            "internalNodes",
+            "thickness",
+            "lcsXVector",
+            "ez",
+            "ezVector",
+            "materialAttrIndex",
+            "layerAttrIndex",
+            "groupId"
+        ]
+    },
+    "AnalyticalMemberConnections": {
+        "type": "array",
+        "description": "The members connected to the member.",
+        "items": {
+            "$ref": "#/GuidId"
+        }
+    },
+    "AnalyticalMemberPartRef": {
+        "type": "object",
+        "description": "One part of an analytical member.",
+        "properties": {
+            "elemGuid": {
+                "$ref": "#/GuidId"
+            },
+            "partRefType": {
+                "type": "string",
+                "description": "The kind of member part.",
+                "enum": [
+                    "BegVertex",
+                    "EndVertex",
+                    "CustomVertex",
+                    "Edge",
+                    "RatioEdge",
+                    "Surface",
+                    "CustomSurface",
+                    "CustomEdge"
+                ]
+            },
+            "partId": {
+                "type": "object",
+                "description": "The internal id of a member part.",
+                "properties": {
+                    "contourIdx": {
+                        "type": "integer"
+                    },
+                    "edgeOrVertexIdx": {
+                        "type": "integer"
+                    },
+                    "edgeFragmentIndex": {
+                        "type": "integer"
+                    }
+                },
+                "additionalProperties": false
+            },
+            "customVertexData": {
+                "type": "object",
+                "properties": {
+                    "customVertexCoord": {
+                        "type": "object",
+                        "description": "A 3D point or vector in meters.",
+                        "properties": {
+                            "x": {
+                                "type": "number"
+                            },
+                            "y": {
+                                "type": "number"
+                            },
+                            "z": {
+                                "type": "number"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "x",
+                            "y",
+                            "z"
+                        ]
+                    }
+                },
+                "additionalProperties": false
+            },
+            "ratioEdgeData": {
+                "type": "object",
+                "properties": {
+                    "ratioStart": {
+                        "type": "number"
+                    },
+                    "ratioEnd": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "elemGuid",
+            "partRefType"
+        ]
+    },
+    "AnalyticalCoordinateSystem": {
+        "type": "object",
+        "description": "A local coordinate system: its x and y axes.",
+        "properties": {
+            "xVector": {
+                "type": "object",
+                "description": "A 3D point or vector in meters.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            },
+            "yVector": {
+                "type": "object",
+                "description": "A 3D point or vector in meters.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "xVector",
+            "yVector"
+        ]
+    },
+    "AnalyticalRelease": {
+        "type": "object",
+        "description": "The release of an analytical member.",
+        "properties": {
+            "guid": {
+                "$ref": "#/GuidId"
+            },
+            "releaseDescriptions": {
+                "type": "array",
+                "description": "The release descriptions.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "ux": {
+                            "type": "string",
+                            "description": "The rigidity of the component.",
+                            "enum": [
+                                "Free",
+                                "Rigid",
+                                "Custom",
+                                "RigidCompressionOnly",
+                                "RigidTensionOnly",
+                                "CustomCompressionOnly",
+                                "CustomTensionOnly"
+                            ]
+                        },
+                        "uy": {
+                            "type": "string",
+                            "description": "The rigidity of the component.",
+                            "enum": [
+                                "Free",
+                                "Rigid",
+                                "Custom",
+                                "RigidCompressionOnly",
+                                "RigidTensionOnly",
+                                "CustomCompressionOnly",
+                                "CustomTensionOnly"
+                            ]
+                        },
+                        "uz": {
+                            "type": "string",
+                            "description": "The rigidity of the component.",
+                            "enum": [
+                                "Free",
+                                "Rigid",
+                                "Custom",
+                                "RigidCompressionOnly",
+                                "RigidTensionOnly",
+                                "CustomCompressionOnly",
+                                "CustomTensionOnly"
+                            ]
+                        },
+                        "fix": {
+                            "type": "string",
+                            "description": "The rigidity of the component.",
+                            "enum": [
+                                "Free",
+                                "Rigid",
+                                "Custom",
+                                "RigidCompressionOnly",
+                                "RigidTensionOnly",
+                                "CustomCompressionOnly",
+                                "CustomTensionOnly"
+                            ]
+                        },
+                        "fiy": {
+                            "type": "string",
+                            "description": "The rigidity of the component.",
+                            "enum": [
+                                "Free",
+                                "Rigid",
+                                "Custom",
+                                "RigidCompressionOnly",
+                                "RigidTensionOnly",
+                                "CustomCompressionOnly",
+                                "CustomTensionOnly"
+                            ]
+                        },
+                        "fiz": {
+                            "type": "string",
+                            "description": "The rigidity of the component.",
+                            "enum": [
+                                "Free",
+                                "Rigid",
+                                "Custom",
+                                "RigidCompressionOnly",
+                                "RigidTensionOnly",
+                                "CustomCompressionOnly",
+                                "CustomTensionOnly"
+                            ]
+                        },
+                        "stiffnessX": {
+                            "type": "number"
+                        },
+                        "stiffnessY": {
+                            "type": "number"
+                        },
+                        "stiffnessZ": {
+                            "type": "number"
+                        },
+                        "stiffnessFix": {
+                            "type": "number"
+                        },
+                        "stiffnessFiy": {
+                            "type": "number"
+                        },
+                        "stiffnessFiz": {
+                            "type": "number"
+                        },
+                        "amPartRef": {
+                            "$ref": "#/AnalyticalMemberPartRef"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "ux",
+                        "uy",
+                        "uz",
+                        "fix",
+                        "fiy",
+                        "fiz",
+                        "amPartRef"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid"
+        ]
+    },
     "MEPCrossSectionShape": {
         "type": "string",
         "description": "The shape of a cross section or a port.",
@@ -11097,6 +12542,49 @@ var gSchemaDefinitions = {
             "Circular",
             "Oval",
             "UShape"
+        ]
+    },
+    "MEPComponentType": {
+        "type": "string",
+        "description": "The kind of a placed MEP component.",
+        "enum": [
+            "Terminal",
+            "Accessory",
+            "Equipment",
+            "Fitting"
+        ]
+    },
+    "MEPOrientation": {
+        "type": "object",
+        "description": "The orientation of an MEP element: its direction vector and the rotation vector about it.",
+        "properties": {
+            "direction": {
+                "$ref": "#/Coordinate3D",
+                "description": "The direction vector; (1, 0, 0) when missing."
+            },
+            "rotation": {
+                "$ref": "#/Coordinate3D",
+                "description": "The rotation vector; (0, 1, 0) when missing."
+            }
+        },
+        "additionalProperties": false
+    },
+    "MEPConnectionStyle": {
+        "type": "string",
+        "description": "The connection style of MEP segments and ports.",
+        "enum": [
+            "SimpleBody",
+            "Flanged",
+            "Welded"
+        ]
+    },
+    "MEPFlowDirection": {
+        "type": "string",
+        "description": "The flow direction of a piping or ventilation port.",
+        "enum": [
+            "FlowNotDefined",
+            "FlowIn",
+            "FlowOut"
         ]
     },
     "MEPCutPlanePosition": {
@@ -11133,6 +12621,33 @@ var gSchemaDefinitions = {
             "AllRelevantStories",
             "HomeStoryOnly"
         ]
+    },
+    "MEPConnectionResultsOrErrors": {
+        "type": "array",
+        "description": "The result of each connection, or its error, in the order of the input.",
+        "items": {
+            "oneOf": [
+                {
+                    "type": "object",
+                    "description": "What the connection changed; a field is present only when Archicad reports it.",
+                    "properties": {
+                        "deletedRoutingElementId": {
+                            "$ref": "#/ElementId"
+                        },
+                        "splitRoutingElementId": {
+                            "$ref": "#/ElementId"
+                        },
+                        "createdBranchId": {
+                            "$ref": "#/ElementId"
+                        }
+                    },
+                    "additionalProperties": false
+                },
+                {
+                    "$ref": "#/ErrorItem"
+                }
+            ]
+        }
     },
     "MEPPreferredTransitionPlacement": {
         "type": "string",
