@@ -23,36 +23,22 @@ class MEPRoutesTest(SavedSampleTestCase):
     def undo_titles(self):
         return [step["title"] for step in self.host.call("Host.GetUndoSteps")["steps"]]
 
-    def has(self, name):
-        return name in self.host.response_schemas().commands
-
-    def require(self, *names):
-        # Commands of this group that the build lacks are skipped, not failed.
-        registered = self.host.response_schemas().commands
-        for name in names:
-            if name not in registered:
-                self.skipTest(f"{name} is not registered in this build")
-
     def mep_elements(self, types):
         return [e["elementId"]["guid"] for e in self.host.execute_ok("GetMEPElements", {"elementTypes": types})["elements"]]
 
     def test_a_route_is_placed_read_connected_changed_and_deleted(self):
-        self.require("CreateMEPRoutingElements", "CreateMEPElements")
         created = self.host.execute_ok("CreateMEPRoutingElements", {"routingElementsData": [{
             "domain": "Ventilation", "nodeCoordinates": POINTS, "crossSectionShape": "Rectangular",
             "crossSectionWidth": 0.4, "crossSectionHeight": 0.3}]})["elements"]
         route = created[0]["elementId"]
-        # The route and port queries are checked where this build registers them.
-        if self.has("GetMEPRoutingElements"):
-            self.check_route_details(route)
+        self.check_route_details(route)
         self.assertIn(route["guid"], self.mep_elements(["RoutingElement"]))
 
         terminal = self.host.execute_ok("CreateMEPElements", {"elementsData": [{
             "type": "Terminal", "domain": "Ventilation", "position": POINTS[-1]}]})["elements"][0]["elementId"]
         connected = self.host.execute_ok("ConnectMEPElements", {"connectionsData": [{"routingElementId": route, "connectToId": terminal}]})
         self.assertEqual(connected, {"connectionResults": [{}]})
-        if self.has("GetMEPPorts"):
-            self.check_ports_connected(route, terminal)
+        self.check_ports_connected(route, terminal)
 
         self.host.execute_ok("DeleteElements", {"elements": [{"elementId": route}]})
         self.assertNotIn(route["guid"], self.mep_elements(["RoutingElement"]))
@@ -74,7 +60,6 @@ class MEPRoutesTest(SavedSampleTestCase):
         self.assertEqual(terminal_port["connectedPortId"], route_end["portId"])
 
     def test_nothing_is_placed_for_an_unknown_system_or_a_locked_layer(self):
-        self.require("CreateMEPRoutingElements")
         before = self.mep_elements(["RoutingElement"])
         self.host.call("Host.SetLayerLocked", {"layerIndex": 1, "locked": True})
         answer = self.host.execute_ok("CreateMEPRoutingElements", {"routingElementsData": [
