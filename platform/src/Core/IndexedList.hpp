@@ -11,6 +11,7 @@
 #pragma once
 
 #include "ACAPI/APIGuid.hpp"
+#include "Core/GuidPositionIndex.hpp"
 
 #include <algorithm>
 #include <deque>
@@ -56,20 +57,20 @@ public:
 
 	const T* Find (const API_Guid& guid) const
 	{
-		const auto found = byGuid.find (guid);
-		return found != byGuid.end () ? &items[found->second] : nullptr;
+		const size_t* position = byGuid.Find (guid);
+		return position != nullptr ? &items[*position] : nullptr;
 	}
 	T* Find (const API_Guid& guid)
 	{
-		const auto found = byGuid.find (guid);
-		return found != byGuid.end () ? &items[found->second] : nullptr;
+		const size_t* position = byGuid.Find (guid);
+		return position != nullptr ? &items[*position] : nullptr;
 	}
 	bool Contains (const API_Guid& guid) const { return byGuid.contains (guid); }
 	// The position of the item with the guid; size () when none has it.
 	size_t PositionOf (const API_Guid& guid) const
 	{
-		const auto found = byGuid.find (guid);
-		return found != byGuid.end () ? found->second : items.size ();
+		const size_t* position = byGuid.Find (guid);
+		return position != nullptr ? *position : items.size ();
 	}
 
 	const T* FindByName (const std::string& name) const
@@ -188,7 +189,7 @@ public:
 	// Whether the indexes name exactly what the items hold: what the model checks ask.
 	bool IndexAgrees () const
 	{
-		std::unordered_map<API_Guid, size_t>    guids;
+		GuidPositionIndex                       guids;
 		std::unordered_map<std::string, size_t> names;
 		IndexInto (guids, names);
 		return guids == byGuid && names == byName;
@@ -215,7 +216,7 @@ private:
 		IndexInto (byGuid, byName);
 	}
 
-	void IndexInto (std::unordered_map<API_Guid, size_t>& guids, std::unordered_map<std::string, size_t>& names) const
+	void IndexInto (GuidPositionIndex& guids, std::unordered_map<std::string, size_t>& names) const
 	{
 		guids.reserve (items.size ());
 		for (size_t position = 0; position < items.size (); ++position) {
@@ -231,7 +232,7 @@ private:
 	}
 
 	Container                               items;
-	std::unordered_map<API_Guid, size_t>    byGuid;
+	GuidPositionIndex                       byGuid;
 	std::unordered_map<std::string, size_t> byName;	// empty for a store without names
 };
 

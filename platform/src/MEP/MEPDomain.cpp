@@ -9,6 +9,7 @@
 
 #include "ACAPI/APIErrors.hpp"
 
+#include <atomic>
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
@@ -563,11 +564,20 @@ const MEPPreferenceTableData* FindMEPPreferenceTable (const ProjectState& projec
 	return found != data.tables.end () ? &found->second : nullptr;
 }
 
+UInt64 MEPDataVersion::Next ()
+{
+	static std::atomic<UInt64> last { 0 };
+	return ++last;
+}
+
 MEPData& EditMEP (ProjectState& project)
 {
 	// Made by this function and held by the project alone: no copy of the project sees the change.
-	if (project.mep != nullptr && project.mep.use_count () == 1)
-		return const_cast<MEPData&> (*project.mep);
+	if (project.mep != nullptr && project.mep.use_count () == 1) {
+		MEPData& data = const_cast<MEPData&> (*project.mep);
+		data.version = MEPDataVersion ();
+		return data;
+	}
 	auto copy = std::make_shared<MEPData> (MEPOf (project));
 	MEPData& data = *copy;
 	project.mep = std::move (copy);

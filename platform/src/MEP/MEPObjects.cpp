@@ -20,30 +20,49 @@ using acstub::objectapi::ObjectCall;
 
 namespace {
 
-// The id of another add-on names nothing here, as a stale id does.
-const MEPObjectData* FindMEPElementOf (const ProjectState& project, const UniqueID& id)
-{
-	if (!acstub::objectapi::IsValidToken (id.GetToken ()))
-		return nullptr;
-	return FindMEPObject (project, id.GetAPIGuid ());
-}
+// The kind tests come in a row for one element (up to thirteen, then the three domain tests):
+// the last element's kind and domain are kept for the store's version they were read at.
+struct KindMemo {
+	const MEPData* data = nullptr;
+	UInt64         version = 0;
+	API_Guid       guid {};
+	bool           found = false;
+	MEPKind        kind {};
+	Int32          domain = 0;
+};
 
-bool HasKind (const UniqueID& id, MEPKind kind)
+const KindMemo& KindOf (const UniqueID& id)
 {
+	thread_local KindMemo memo;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	const MEPObjectData* object = FindMEPElementOf (session.project, id);
-	return object != nullptr && object->kind == kind;
+	const MEPData& data = MEPOf (session.project);
+	const API_Guid guid = id.GetAPIGuid ();
+	if (memo.data == &data && memo.version == data.version.value && memo.guid == guid)
+		return memo;
+	const MEPObjectData* object = FindMEPObject (session.project, guid);
+	memo = { &data, data.version.value, guid, object != nullptr, object != nullptr ? object->kind : MEPKind {},
+			 object != nullptr ? object->domain : 0 };
+	return memo;
+}
+
+// The id of another add-on names nothing here, as a stale id does.
+bool HasKind (const UniqueID& id, MEPKind kind)
+{
+	if (!acstub::objectapi::IsValidToken (id.GetToken ()))
+		return false;
+	const KindMemo& memo = KindOf (id);
+	return memo.found && memo.kind == kind;
 }
 
 // Routing segments and nodes are parts of routes, not elements of a domain of their own.
 bool HasDomain (const UniqueID& id, Domain domain)
 {
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const MEPObjectData* object = FindMEPElementOf (session.project, id);
-	return object != nullptr && object->kind != MEPKind::ElectricalPanel && object->kind != MEPKind::ElectricalDevice &&
-		   object->domain == static_cast<Int32> (domain);
+	if (!acstub::objectapi::IsValidToken (id.GetToken ()))
+		return false;
+	const KindMemo& memo = KindOf (id);
+	return memo.found && memo.kind != MEPKind::ElectricalPanel && memo.kind != MEPKind::ElectricalDevice &&
+		   memo.domain == static_cast<Int32> (domain);
 }
 
 std::string GraphKey (const API_Token& token)

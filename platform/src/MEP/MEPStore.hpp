@@ -5,6 +5,7 @@
 // id, so headers, layers, listing and deletion go the way of other elements. Internal to acplatform.
 #pragma once
 
+#include "Core/GuidMap.hpp"
 #include "Core/ProjectState.hpp"
 
 #include "ACAPI/MEPEnums.hpp"
@@ -130,9 +131,25 @@ struct MEPPreferenceTableData {
 	std::vector<MEPPreferenceRowData> rows;	// by reference id, ascending
 };
 
+// A number that no other state of the MEP data had: a new or copied store takes a new one, and so
+// does the store on every change through EditMEP. A memo of a look-up made at one version is
+// good while the project's store has that version.
+struct MEPDataVersion {
+	UInt64 value = Next ();
+	MEPDataVersion () = default;
+	MEPDataVersion (const MEPDataVersion&) : value (Next ()) {}
+	MEPDataVersion& operator= (const MEPDataVersion&)
+	{
+		value = Next ();
+		return *this;
+	}
+	static UInt64 Next ();
+};
+
 struct MEPData {
+	MEPDataVersion        version;
 	std::vector<API_Guid> order;	// the objects in creation order
-	std::unordered_map<API_Guid, MEPObjectData> objects;
+	GuidMap<MEPObjectData> objects;
 	std::vector<API_Guid> portOrder;
 	std::unordered_map<API_Guid, MEPPortData> ports;
 	std::vector<API_Guid> tableOrder;

@@ -2,13 +2,16 @@
 // whose keys change (groups' members, renamed add-on objects) answer by their new keys, also after
 // an undo and a redo.
 #include "ACAPI/ACAPinc.hpp"
+#include "Core/GuidMap.hpp"
 #include "Core/IndexedList.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -69,6 +72,42 @@ TEST (IndexedListTest, EveryChangeOfTheListKeepsTheIndexRight)
 	copy.clear ();
 	ExpectPositions (copy, { 0, 0, 0, 0, 0 }, "the copy cleared");
 	ExpectPositions (items, { 3, 0, 3, 3, 2 }, "the original beside the cleared copy");
+}
+
+// Random additions and removals over a small pool of guids, so that runs of taken slots form and
+// removals in their middle must move later slots back; every guid of the pool is looked up after
+// every step, in the map and in a copy made along the way, against a plain hash map.
+TEST (GuidMapTest, LookUpsAgreeWithAPlainHashMapThroughAdditionsRemovalsAndCopies)
+{
+	std::mt19937_64 random (7);
+	std::vector<API_Guid> pool (300);
+	for (API_Guid& guid : pool)
+		for (UInt8& byte : guid.bytes)
+			byte = UInt8 (random ());
+	acstub::model::GuidMap<int> map;
+	std::unordered_map<API_Guid, int> expected;
+	for (int step = 0; step < 4000; ++step) {
+		const API_Guid& guid = pool[random () % pool.size ()];
+		if (random () % 3 == 0) {
+			EXPECT_EQ (map.erase (guid), expected.erase (guid));
+		} else {
+			const bool added = map.emplace (guid, step).second;
+			EXPECT_EQ (added, expected.emplace (guid, step).second);
+		}
+		const acstub::model::GuidMap<int> copy = step % 500 == 0 ? map : acstub::model::GuidMap<int> ();
+		for (const API_Guid& probe : pool) {
+			const auto found = expected.find (probe);
+			const auto mapped = map.find (probe);
+			ASSERT_EQ (mapped != map.end (), found != expected.end ()) << "step " << step;
+			if (found != expected.end ()) {
+				ASSERT_EQ (mapped->second, found->second) << "step " << step;
+			}
+			if (step % 500 == 0) {
+				ASSERT_EQ (copy.contains (probe), found != expected.end ()) << "copy at step " << step;
+			}
+		}
+		ASSERT_EQ (map.size (), expected.size ());
+	}
 }
 
 TEST (IndexedListTest, AKeyChangedInPlaceIsWhatTheModelCheckFinds)

@@ -39,17 +39,26 @@ std::vector<API_Guid> MEPElementCandidates ()
 	candidates.assign (list.begin (), list.end ());
 	if (BuildArchicadVersion () < 30)
 		return candidates;
-	// A hash set of the listed guids keeps this linear in the element count.
-	std::unordered_set<API_Guid> listed (candidates.begin (), candidates.end ());
+	// The panels and devices, in list order, each once; most projects have few or none, so only
+	// they are hashed, never the whole first list.
+	std::vector<API_Guid> electrical;
 	for (const API_Guid& classId : { ACAPI::MEP::ElectricalPanelID, ACAPI::MEP::ElectricalDeviceID }) {
 		API_ElemType type (API_ExternalElemID);
 		type.classID = classId;
-		GS::Array<API_Guid> electrical;
-		ACAPI_Element_GetElemList (type, &electrical, 0, APINULLGuid);
-		for (const API_Guid& guid : electrical)
-			if (listed.insert (guid).second)
-				candidates.push_back (guid);
+		GS::Array<API_Guid> found;
+		ACAPI_Element_GetElemList (type, &found, 0, APINULLGuid);
+		electrical.insert (electrical.end (), found.begin (), found.end ());
 	}
+	if (electrical.empty ())
+		return candidates;
+	const std::unordered_set<API_Guid> wanted (electrical.begin (), electrical.end ());
+	std::unordered_set<API_Guid> listed;
+	for (const API_Guid& guid : candidates)
+		if (wanted.contains (guid))
+			listed.insert (guid);
+	for (const API_Guid& guid : electrical)
+		if (listed.insert (guid).second)
+			candidates.push_back (guid);
 	return candidates;
 }
 
