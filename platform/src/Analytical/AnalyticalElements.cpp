@@ -111,6 +111,41 @@ void EraseAnalyticalElements (ProjectState& project, const std::vector<API_Guid>
 		edited.elements.erase (guid);
 }
 
+// The members the record's element sits on.
+std::vector<API_Guid> MembersOf (const AnalyticalElementRecord& record)
+{
+	if (record.classId == API_AnalyticalSupportID)
+		return { record.support.partRef.elemGuid };
+	if (record.classId == API_AnalyticalLinkID)
+		return { record.link.startPartRef.elemGuid, record.link.endPartRef.elemGuid };
+	if (record.classId == API_AnalyticalPointLoadID)
+		return { record.pointLoad.partRef.elemGuid };
+	if (record.classId == API_AnalyticalEdgeLoadID)
+		return { record.edgeLoad.partRef.elemGuid };
+	if (record.classId == API_AnalyticalSurfaceLoadID)
+		return { record.surfaceLoad.partRef.elemGuid };
+	return {};
+}
+
+std::vector<API_Guid> AnalyticalElementsOn (const ProjectState& project, const std::unordered_set<API_Guid>& gone)
+{
+	std::vector<API_Guid> dependents;
+	const AnalyticalData& data = AnalyticalOf (project);
+	if (data.elements.empty () || gone.empty ())
+		return dependents;
+	for (const ExternalElementData& external : project.externalElements) {
+		const auto found = data.elements.find (external.header.guid);
+		if (found == data.elements.end ())
+			continue;
+		for (const API_Guid& member : MembersOf (found->second))
+			if (gone.contains (member)) {
+				dependents.push_back (external.header.guid);
+				break;
+			}
+	}
+	return dependents;
+}
+
 // ---- the project file ---------------------------------------------------------------------------
 
 void SaveAnalyticalElements (const ProjectState& project, short, Json& file)
@@ -242,6 +277,7 @@ void RegisterAnalyticalElementKind (const AnalyticalElementKind& kind)
 	hooks.giveDefaults = GiveAnalyticalDefaults;
 	hooks.create = CreateAnalyticalElement;
 	hooks.erase = EraseAnalyticalElements;
+	hooks.dependents = AnalyticalElementsOn;
 	RegisterExternalClass (kind.classId, hooks);
 }
 

@@ -6,6 +6,9 @@
 
 #include "ACAPI/APIHierarchy.hpp"
 
+#include <unordered_set>
+#include <vector>
+
 namespace acstub::model {
 
 // After GiveMemoParts: the headers of the listed parts (segments, frames, panels ...) and the
@@ -38,10 +41,14 @@ struct ExternalClassHooks {
 	GSErrCode (*giveDefaults) (const Session& session, API_Element& element, API_ElementMemo* memo) = nullptr;
 	GSErrCode (*create) (Session& session, API_Element& element, const API_ElementMemo* memo) = nullptr;
 	void (*erase) (ProjectState& project, const std::vector<API_Guid>& guids) = nullptr;
+	// Its elements that sit on one of the elements gone and go with them, in the project's order.
+	std::vector<API_Guid> (*dependents) (const ProjectState& project, const std::unordered_set<API_Guid>& gone) = nullptr;
 };
 void RegisterExternalClass (const API_Guid& classId, const ExternalClassHooks& hooks);
 // Null for a class no domain registered.
 const ExternalClassHooks* FindExternalClass (const API_Guid& classId);
+// The external elements of every registered class that go with the elements gone.
+std::vector<API_Guid> ExternalDependentsOf (const ProjectState& project, const std::unordered_set<API_Guid>& gone);
 
 // External elements through the element calls: listed by type 150 (and class id), their header
 // read and its layer changed, deleted with what goes with them. A locked layer refuses changes.

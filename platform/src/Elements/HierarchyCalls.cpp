@@ -401,6 +401,17 @@ const ExternalClassHooks* FindExternalClass (const API_Guid& classId)
 	return found != ExternalClasses ().end () ? &found->second : nullptr;
 }
 
+std::vector<API_Guid> ExternalDependentsOf (const ProjectState& project, const std::unordered_set<API_Guid>& gone)
+{
+	std::vector<API_Guid> dependents;
+	std::unordered_set<std::vector<API_Guid> (*) (const ProjectState&, const std::unordered_set<API_Guid>&)> asked;
+	for (const auto& [classId, hooks] : ExternalClasses ())
+		if (hooks.dependents != nullptr && asked.insert (hooks.dependents).second)
+			for (const API_Guid& guid : hooks.dependents (project, gone))
+				dependents.push_back (guid);
+	return dependents;
+}
+
 void ListExternalElements (const ProjectState& project, const API_ElemType& type, GS::Array<API_Guid>& list)
 {
 	if (type.typeID != API_ExternalElemID)

@@ -1,6 +1,6 @@
 // Analytical supports and links as type-150 elements: made from their tool's defaults through the
 // element calls, kept with their records in the project file, undone with their step, deleted with
-// their record; their geometry follows the member part as the model stands, and a shortest link's
+// their record and with the member they sit on; their geometry follows the member part as the model stands, and a shortest link's
 // conversion fixes its end where it reaches.
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIAnalytical.hpp"
@@ -123,6 +123,25 @@ TEST_F (AnalyticalElementsStandInTest, DeletingASupportTakesItsRecordAlong)
 	EXPECT_EQ (ACAPI_Analytical_GetAnalyticalSupportGeometry (token, model, support, geometry), APIERR_BADID);
 	// The project file holds no record of it either: it opens and checks clean.
 	ASSERT_EQ (acstub::OpenProjectText (acstub::SaveProjectText ()), "");
+}
+
+TEST_F (AnalyticalElementsStandInTest, ASupportGoesWithItsColumnAndComesBackWithTheUndo)
+{
+	const API_Guid support = Support (API_AnalyticalMemberPart_BegVertex);
+	const API_Guid other = Support (API_AnalyticalMemberPart_EndVertex);
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Delete", [&] { return ACAPI_Element_Delete ({ column }); }), NoError);
+	API_Element element {};
+	for (const API_Guid& guid : { support, other }) {
+		element.header.guid = guid;
+		EXPECT_EQ (ACAPI_Element_Get (&element, 0), APIERR_BADID);
+	}
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	element.header.guid = support;
+	ASSERT_EQ (ACAPI_Element_Get (&element, 0), NoError);
+	API_AnalyticalSupportGeometry geometry;
+	ASSERT_EQ (ACAPI_Analytical_GetAnalyticalSupportGeometry (token, model, support, geometry), NoError);
+	EXPECT_DOUBLE_EQ (geometry.points[0].x, 2.0);
 }
 
 TEST_F (AnalyticalElementsStandInTest, TheGeometryFollowsTheMemberPartAsTheColumnMoves)
