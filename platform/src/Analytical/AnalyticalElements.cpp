@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -230,6 +231,39 @@ API_Coord3D NearestOnSegment (const API_Coord3D& a, const API_Coord3D& b, const 
 	return { a.x + d.x * t, a.y + d.y * t, a.z + d.z * t };
 }
 
+API_Coord3D PartAdd (const API_Coord3D& a, const API_Coord3D& b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
+API_Coord3D PartScale (const API_Coord3D& a, double s) { return { a.x * s, a.y * s, a.z * s }; }
+API_Coord3D PartCross (const API_Coord3D& a, const API_Coord3D& b) { return { a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x }; }
+
+// The point of the arc from a through m to b nearest to p, when it lies inside the arc; the ends
+// are the caller's to weigh.
+std::optional<API_Coord3D> NearestOnArc (const API_Coord3D& a, const API_Coord3D& m, const API_Coord3D& b, const API_Coord3D& p)
+{
+	const API_Coord3D u = PartSub (m, a), v = PartSub (b, a), w = PartCross (u, v);
+	const double w2 = PartDot (w, w);
+	if (w2 < 1e-18)
+		return std::nullopt;
+	const API_Coord3D center = PartAdd (a, PartScale (PartCross (PartSub (PartScale (v, PartDot (u, u)), PartScale (u, PartDot (v, v))), w), 1.0 / (2.0 * w2)));
+	const API_Coord3D normal = PartScale (w, 1.0 / std::sqrt (w2));
+	const double radius = PartDistance (a, center);
+	const API_Coord3D inPlane = PartSub (PartSub (p, center), PartScale (normal, PartDot (PartSub (p, center), normal)));
+	const double length = std::sqrt (PartDot (inPlane, inPlane));
+	if (length < 1e-12 || radius < 1e-12)
+		return std::nullopt;
+	const API_Coord3D e1 = PartScale (PartSub (a, center), 1.0 / radius);
+	const API_Coord3D e2 = PartCross (normal, e1);
+	const auto angle = [&] (const API_Coord3D& x) {
+		const API_Coord3D d = PartSub (x, center);
+		const double t = std::atan2 (PartDot (d, e2), PartDot (d, e1));
+		return t < 0.0 ? t + 2.0 * M_PI : t;
+	};
+	const API_Coord3D q = PartAdd (center, PartScale (inPlane, radius / length));
+	const double toEnd = angle (b), toMid = angle (m), toQ = angle (q);
+	// The arc runs from a to b the way that passes m.
+	const bool inside = toMid <= toEnd ? toQ <= toEnd : toQ >= toEnd;
+	return inside ? std::optional<API_Coord3D> (q) : std::nullopt;
+}
+
 const GS::Array<API_AnalyticalCurve>* SurfaceContour (const API_AnalyticalSurfaceMember& member, Int32 contourIndex)
 {
 	if (contourIndex == 0)
@@ -396,10 +430,14 @@ API_Coord3D NearestPointOf (const AnalyticalPartPlace& place, const API_Coord3D&
 	};
 	for (const API_Coord3D& point : place.points)
 		consider (point);
-	// Straight curves exactly; the others through their points.
-	for (const API_AnalyticalCurve& curve : place.curves)
+	// Lines and arcs exactly; the other curves through their points.
+	for (const API_AnalyticalCurve& curve : place.curves) {
 		if (curve.type == API_AnalyticalCurve_Line)
 			consider (NearestOnSegment (curve.begNode.coord, curve.endNode.coord, to));
+		else if (curve.type == API_AnalyticalCurve_Arc && curve.midCoords.GetSize () == 1)
+			if (const std::optional<API_Coord3D> onArc = NearestOnArc (curve.begNode.coord, curve.midCoords[0], curve.endNode.coord, to))
+				consider (*onArc);
+	}
 	return best;
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class AnalyticalElementsStandInTest : public ::testing::Test {
@@ -217,6 +219,40 @@ TEST_F (AnalyticalElementsStandInTest, AShortestLinkRunsToTheEdgesNearestPointAn
 	ASSERT_EQ (ACAPI_Element_Get (&element, 0), NoError);
 	ASSERT_EQ (ACAPI_Analytical_GetLinkFromElement (token, element, converted), NoError);
 	EXPECT_EQ (converted.endPartRef.partRefType, API_AnalyticalMemberPart_Edge);
+}
+
+TEST_F (AnalyticalElementsStandInTest, ALinkToACurvedBeamReachesTheNearestPointOfItsArc)
+{
+	// A half circle of radius 2 about the origin, at the level 3.
+	API_Element curved = acstub::MakeElement (API_BeamID);
+	curved.beam.begC = { -2.0, 0.0 };
+	curved.beam.endC = { 2.0, 0.0 };
+	curved.beam.level = 3.0;
+	curved.beam.curveAngle = M_PI;
+	const API_Guid arcBeam = acstub::AddElement (curved);
+	API_AnalyticalCurveMember member;
+	ASSERT_EQ (ACAPI_Analytical_GetCurveMember (token, model, arcBeam, member), NoError);
+	ASSERT_EQ (member.curve.type, API_AnalyticalCurve_Arc);
+	const double side = member.curve.midCoords[0].y > 0.0 ? 1.0 : -1.0;
+	API_Element post = acstub::MakeElement (API_ColumnID);
+	post.column.origoPos = { 1.0, 5.0 * side };
+	post.column.bottomOffset = 0.0;
+	post.column.height = 3.0;
+	const API_Guid postGuid = acstub::AddElement (post);
+
+	API_AnalyticalLinkType link {};
+	link.geometry = API_AnalyticalLink_1D;
+	link.type = API_AnalyticalLink_Rigid;
+	link.startPartRef = Part (postGuid, API_AnalyticalMemberPart_EndVertex);
+	link.endPartRef = Part (arcBeam, API_AnalyticalMemberPart_Edge);
+	API_Guid created {};
+	ASSERT_EQ (Create (API_AnalyticalLinkID, [&] (API_Element& element) { return ACAPI_Analytical_SetElementFromLink (token, link, element); }, created), NoError);
+	API_AnalyticalLinkGeometry geometry;
+	ASSERT_EQ (ACAPI_Analytical_GetAnalyticalLinkGeometry (token, model, created, geometry), NoError);
+	const double length = std::sqrt (1.0 + 25.0);
+	EXPECT_NEAR (geometry.points[1].x, 2.0 / length, 1e-9);
+	EXPECT_NEAR (geometry.points[1].y, 2.0 * 5.0 * side / length, 1e-9);
+	EXPECT_NEAR (geometry.points[1].z, 3.0, 1e-9);
 }
 
 }
