@@ -102,6 +102,12 @@ void EraseWithDependents (Session& session, const std::vector<API_Guid>& guids)
 			TheMarkerViewHooks ().erased (session, *element);
 		EraseElement (project, guid);
 	}
+	// The analytical supports, links and loads on a member that went go with it.
+	const std::vector<API_Guid> externals = ExternalDependentsOf (project, gone);
+	for (const API_Guid& guid : externals)
+		if (const ExternalElementData* external = FindExternalElement (project, guid); external != nullptr)
+			QueueEvent (session, APINotifyElement_Delete, external->header);
+	EraseExternalElements (project, externals);
 }
 
 }

@@ -14,6 +14,7 @@
 #include "StandIn/Hierarchy.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 #include <cstring>
 
@@ -379,6 +380,38 @@ ExternalElementHooks& TheExternalElementHooks ()
 	return hooks;
 }
 
+namespace {
+
+std::unordered_map<API_Guid, ExternalClassHooks>& ExternalClasses ()
+{
+	static std::unordered_map<API_Guid, ExternalClassHooks> classes;
+	return classes;
+}
+
+}
+
+void RegisterExternalClass (const API_Guid& classId, const ExternalClassHooks& hooks)
+{
+	ExternalClasses ()[classId] = hooks;
+}
+
+const ExternalClassHooks* FindExternalClass (const API_Guid& classId)
+{
+	const auto found = ExternalClasses ().find (classId);
+	return found != ExternalClasses ().end () ? &found->second : nullptr;
+}
+
+std::vector<API_Guid> ExternalDependentsOf (const ProjectState& project, const std::unordered_set<API_Guid>& gone)
+{
+	std::vector<API_Guid> dependents;
+	std::unordered_set<std::vector<API_Guid> (*) (const ProjectState&, const std::unordered_set<API_Guid>&)> asked;
+	for (const auto& [classId, hooks] : ExternalClasses ())
+		if (hooks.dependents != nullptr && asked.insert (hooks.dependents).second)
+			for (const API_Guid& guid : hooks.dependents (project, gone))
+				dependents.push_back (guid);
+	return dependents;
+}
+
 void ListExternalElements (const ProjectState& project, const API_ElemType& type, GS::Array<API_Guid>& list)
 {
 	if (type.typeID != API_ExternalElemID)
@@ -424,6 +457,10 @@ void EraseExternalElements (ProjectState& project, const std::vector<API_Guid>& 
 	erase_if (project.externalElements, [&] (const ExternalElementData& external) { return gone.contains (external.header.guid); });
 	if (hooks.erase != nullptr)
 		hooks.erase (project, externals);
+	std::unordered_set<void (*) (ProjectState&, const std::vector<API_Guid>&)> erasers;
+	for (const auto& [classId, classHooks] : ExternalClasses ())
+		if (classHooks.erase != nullptr && erasers.insert (classHooks.erase).second)
+			classHooks.erase (project, externals);
 }
 
 GSErrCode ChangeExternalHeader (ProjectState& project, const API_Elem_Head& header, const API_Elem_Head& mask)
