@@ -69,4 +69,16 @@ Result<void> ExecuteUndoableScope (Change&& change, Modifier& modifier, const Ob
 	}, object, title);
 }
 
+// The frame of editable objects (tables, containers, sets): the object's IsEditable error opens
+// no step and is answered as it is; otherwise the modifier is built on the target and the change
+// runs on it as above. Called as ExecuteUndoableScope<Kind::Modifier> (change, target, object, title).
+template <typename Modifier, typename Change, typename Target>
+Result<void> ExecuteUndoableScope (Change&& change, const Target& target, const ObjectBase& object, const GS::UniString& title)
+{
+	if (Result<void> editable = target.IsEditable (); editable.IsErr ())
+		return editable;
+	Modifier modifier (target);
+	return ExecuteUndoableScope (change, modifier, object, title);
+}
+
 }
