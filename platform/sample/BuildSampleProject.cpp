@@ -465,6 +465,8 @@ void BuildSample ()
 	AddSampleDesignOptions ();
 	// The MEP tables, routes, the terminal and the pumps.
 	AddSampleMEP ();
+	// The MEP system group of the supply air duct.
+	AddSampleMEPSystems ();
 	SetActiveStory (0);
 }
 

@@ -100,3 +100,5 @@ void AddSampleDesignOptions ();
 // The MEP segment tables "Round Duct" and "Steel Pipe", a supply air duct from a "Supply Diffuser
 // 30" terminal and a pipe between two "Circulation Pump 30" equipment.
 void AddSampleMEP ();
+// The MEP system group "Ventilation" with the supply air duct's physical system "Supply Air".
+void AddSampleMEPSystems ();
