@@ -34283,6 +34283,692 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "GetMEPSystemGroups",
+                "version": "1.7.2",
+                "description": "Gets the MEP system groups of the project with their physical systems: name, editable flag, root element and MEP system. Available from Archicad 29.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "systemGroups": {
+                    "type": "array",
+                    "description": "The system groups of the project with their physical systems.",
+                    "items": {
+                        "$ref": "#/MEPSystemGroupDetailsOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "systemGroups"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateMEPSystemGroups",
+                "version": "1.7.2",
+                "description": "Creates MEP system groups. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "systemGroupsData": {
+            "type": "array",
+            "description": "Array of data to create system groups.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the new system group."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "systemGroupsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "systemGroups": {
+                    "type": "array",
+                    "description": "The new system groups, in the order of the input.",
+                    "items": {
+                        "$ref": "#/MEPSystemGroupIdOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "systemGroups"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateMEPPhysicalSystems",
+                "version": "1.7.2",
+                "description": "Creates physical systems in MEP system groups, optionally with a root element and an MEP system as their category. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "physicalSystemsData": {
+            "type": "array",
+            "description": "Array of data to create physical systems.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "systemGroupId": {
+                        "$ref": "#/MEPSystemGroupId",
+                        "description": "The system group the new physical system belongs to."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the new physical system."
+                    },
+                    "rootElementId": {
+                        "$ref": "#/ElementId",
+                        "description": "The MEP element the system starts from. Archicad keeps it only while it is part of an MEP network: the root of a stand-alone element is cleared when the MEP networks are recalculated."
+                    },
+                    "mepSystemId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The MEP system attribute used as the category of the physical system."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "systemGroupId",
+                    "name"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "physicalSystemsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "physicalSystems": {
+                    "type": "array",
+                    "description": "The new physical systems, in the order of the input.",
+                    "items": {
+                        "$ref": "#/MEPPhysicalSystemIdOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "physicalSystems"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ModifyMEPSystemGroups",
+                "version": "1.7.3",
+                "description": "Renames MEP system groups. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "systemGroupsData": {
+            "type": "array",
+            "description": "Array of data to modify system groups.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "systemGroupId": {
+                        "$ref": "#/MEPSystemGroupId",
+                        "description": "The system group to rename."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The new name of the system group."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "systemGroupId",
+                    "name"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "systemGroupsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ModifyMEPPhysicalSystems",
+                "version": "1.7.3",
+                "description": "Modifies MEP physical systems: name, root element and the MEP system used as their category. Only the given fields are changed. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "physicalSystemsData": {
+            "type": "array",
+            "description": "Array of data to modify physical systems. Only the given fields are changed.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "physicalSystemId": {
+                        "$ref": "#/MEPPhysicalSystemId",
+                        "description": "The physical system to change."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The new name of the physical system."
+                    },
+                    "rootElementId": {
+                        "$ref": "#/ElementId",
+                        "description": "The MEP element the system starts from. Archicad keeps it only while it is part of an MEP network: the root of a stand-alone element is cleared when the MEP networks are recalculated."
+                    },
+                    "mepSystemId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The MEP system attribute used as the category of the physical system."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "physicalSystemId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "physicalSystemsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteMEPPhysicalSystems",
+                "version": "1.7.3",
+                "description": "Removes MEP physical systems from their system groups. Their member elements are not deleted. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "physicalSystems": {
+            "type": "array",
+            "description": "The physical systems to remove from their system groups. Their member elements are not deleted.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "physicalSystemId": {
+                        "$ref": "#/MEPPhysicalSystemId",
+                        "description": "The physical system to remove."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "physicalSystemId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "physicalSystems"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetMEPRoutingParameters",
+                "version": "1.8.0",
+                "description": "Gets the routing parameters of placed MEP elements: of a routing element its routing node parameters (preferred transition placement, elbow from Archicad 29, transition) and routing segment parameters (cross section, preference table, anchor, reference line offsets, wall thickness, flange size, connection style); of a routing node its elbow (from Archicad 29) and transition parameters; of a routing segment its rigid segment parameters (Archicad 28 only). Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements",
+            "description": "MEP routing elements, routing nodes or routing segments."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "routingParameters": {
+                    "type": "array",
+                    "description": "The routing parameters of the given elements, in their order.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "elementId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "type": {
+                                        "type": "string",
+                                        "enum": [
+                                            "RoutingElement",
+                                            "RoutingNode",
+                                            "RoutingSegment"
+                                        ]
+                                    },
+                                    "routingNodeParameters": {
+                                        "type": "object",
+                                        "description": "Routing node parameters.",
+                                        "properties": {
+                                            "preferredTransitionPlacement": {
+                                                "$ref": "#/MEPPreferredTransitionPlacement"
+                                            },
+                                            "elbow": {
+                                                "type": "object",
+                                                "description": "Elbow parameters. Archicad 29 or newer.",
+                                                "properties": {
+                                                    "factorRadius": {
+                                                        "type": "number",
+                                                        "description": "The radius factor of the elbows."
+                                                    },
+                                                    "preferenceTableId": {
+                                                        "$ref": "#/Guid",
+                                                        "description": "An elbow preference table, as returned by GetMEPPreferenceTables."
+                                                    }
+                                                },
+                                                "additionalProperties": false
+                                            },
+                                            "transition": {
+                                                "type": "object",
+                                                "description": "Transition parameters. preferenceTableId is given from Archicad 29.",
+                                                "properties": {
+                                                    "angle": {
+                                                        "type": "number",
+                                                        "description": "The angle of the transitions."
+                                                    },
+                                                    "offsetY": {
+                                                        "type": "number",
+                                                        "description": "The offset of the transitions along y."
+                                                    },
+                                                    "offsetZ": {
+                                                        "type": "number",
+                                                        "description": "The offset of the transitions along z."
+                                                    },
+                                                    "preferenceTableId": {
+                                                        "$ref": "#/Guid",
+                                                        "description": "A transition preference table, as returned by GetMEPPreferenceTables."
+                                                    }
+                                                },
+                                                "additionalProperties": false,
+                                                "required": [
+                                                    "offsetY",
+                                                    "offsetZ"
+                                                ]
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "elbow",
+                                            "transition"
+                                        ]
+                                    },
+                                    "routingSegmentParameters": {
+                                        "type": "object",
+                                        "description": "Routing segment parameters.",
+                                        "properties": {
+                                            "crossSectionShape": {
+                                                "$ref": "#/MEPCrossSectionShape"
+                                            },
+                                            "crossSectionWidth": {
+                                                "type": "number",
+                                                "description": "The width of the cross section."
+                                            },
+                                            "crossSectionHeight": {
+                                                "type": "number",
+                                                "description": "The height of the cross section."
+                                            },
+                                            "crossSectionReferenceId": {
+                                                "type": "integer",
+                                                "description": "The reference id of the cross section in the segment preference table."
+                                            },
+                                            "preferenceTableId": {
+                                                "$ref": "#/Guid",
+                                                "description": "A segment preference table, as returned by GetMEPPreferenceTables."
+                                            },
+                                            "anchor": {
+                                                "type": "string",
+                                                "description": "The anchor of the segments."
+                                            },
+                                            "referenceLineOffsetX": {
+                                                "type": "number",
+                                                "description": "The offset of the reference line along x."
+                                            },
+                                            "referenceLineOffsetY": {
+                                                "type": "number",
+                                                "description": "The offset of the reference line along y."
+                                            },
+                                            "wallThickness": {
+                                                "type": "number",
+                                                "description": "The wall thickness of the segments."
+                                            },
+                                            "flangeSize": {
+                                                "type": "number",
+                                                "description": "The flange size of the segments."
+                                            },
+                                            "connectionStyle": {
+                                                "type": "string",
+                                                "enum": [
+                                                    "SimpleBody",
+                                                    "Flanged",
+                                                    "Welded"
+                                                ]
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "crossSectionWidth",
+                                            "crossSectionHeight",
+                                            "preferenceTableId",
+                                            "anchor",
+                                            "referenceLineOffsetX",
+                                            "referenceLineOffsetY",
+                                            "wallThickness"
+                                        ]
+                                    },
+                                    "elbowParameters": {
+                                        "type": "object",
+                                        "description": "Elbow parameters. Archicad 29 or newer.",
+                                        "properties": {
+                                            "factorRadius": {
+                                                "type": "number",
+                                                "description": "The radius factor of the elbows."
+                                            },
+                                            "preferenceTableId": {
+                                                "$ref": "#/Guid",
+                                                "description": "An elbow preference table, as returned by GetMEPPreferenceTables."
+                                            }
+                                        },
+                                        "additionalProperties": false
+                                    },
+                                    "transitionParameters": {
+                                        "type": "object",
+                                        "description": "Transition parameters. preferenceTableId is given from Archicad 29.",
+                                        "properties": {
+                                            "angle": {
+                                                "type": "number",
+                                                "description": "The angle of the transitions."
+                                            },
+                                            "offsetY": {
+                                                "type": "number",
+                                                "description": "The offset of the transitions along y."
+                                            },
+                                            "offsetZ": {
+                                                "type": "number",
+                                                "description": "The offset of the transitions along z."
+                                            },
+                                            "preferenceTableId": {
+                                                "$ref": "#/Guid",
+                                                "description": "A transition preference table, as returned by GetMEPPreferenceTables."
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "offsetY",
+                                            "offsetZ"
+                                        ]
+                                    },
+                                    "rigidSegmentParameters": {
+                                        "type": "object",
+                                        "description": "Rigid segment parameters. Archicad 28 only.",
+                                        "properties": {
+                                            "width": {
+                                                "type": "number"
+                                            },
+                                            "height": {
+                                                "type": "number"
+                                            },
+                                            "shape": {
+                                                "$ref": "#/MEPCrossSectionShape"
+                                            }
+                                        },
+                                        "additionalProperties": false
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "elementId",
+                                    "type"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "routingParameters"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetMEPRoutingParameters",
+                "version": "1.8.0",
+                "description": "Sets the routing parameters of placed MEP elements: the routing segment parameters (cross section and preference table) and, from Archicad 29, the routing node parameters (elbow radius factor and preference table, transition preference table) of routing elements, and the elbow and transition parameters of routing nodes (from Archicad 29). Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "type": "array",
+            "description": "The routing parameters to change. Only the given keys are changed. An item gives either routingNodeParameters and/or routingSegmentParameters for a routing element, or elbowParameters and/or transitionParameters for a routing node.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "routingNodeParameters": {
+                        "type": "object",
+                        "description": "The routing node parameters of a routing element. Archicad 29 or newer.",
+                        "properties": {
+                            "elbow": {
+                                "type": "object",
+                                "description": "The elbow parameters.",
+                                "properties": {
+                                    "factorRadius": {
+                                        "type": "number",
+                                        "description": "The radius factor of the elbows."
+                                    },
+                                    "preferenceTableId": {
+                                        "$ref": "#/Guid",
+                                        "description": "An elbow preference table, as returned by GetMEPPreferenceTables."
+                                    }
+                                },
+                                "additionalProperties": false
+                            },
+                            "transition": {
+                                "type": "object",
+                                "description": "The transition parameters.",
+                                "properties": {
+                                    "preferenceTableId": {
+                                        "$ref": "#/Guid",
+                                        "description": "A transition preference table, as returned by GetMEPPreferenceTables."
+                                    }
+                                },
+                                "additionalProperties": false
+                            }
+                        },
+                        "additionalProperties": false
+                    },
+                    "routingSegmentParameters": {
+                        "type": "object",
+                        "description": "The routing segment parameters of a routing element.",
+                        "properties": {
+                            "crossSectionShape": {
+                                "$ref": "#/MEPCrossSectionShape"
+                            },
+                            "crossSectionWidth": {
+                                "type": "number",
+                                "description": "The width of the cross section."
+                            },
+                            "crossSectionHeight": {
+                                "type": "number",
+                                "description": "The height of the cross section."
+                            },
+                            "crossSectionReferenceId": {
+                                "type": "integer",
+                                "description": "Cross section reference id of the segment preference table. Resolved against preferenceTableId if given, otherwise against the table already set."
+                            },
+                            "preferenceTableId": {
+                                "$ref": "#/Guid",
+                                "description": "A segment preference table, as returned by GetMEPPreferenceTables."
+                            }
+                        },
+                        "additionalProperties": false
+                    },
+                    "elbowParameters": {
+                        "type": "object",
+                        "description": "The elbow parameters of a routing node. Archicad 29 or newer.",
+                        "properties": {
+                            "factorRadius": {
+                                "type": "number",
+                                "description": "The radius factor of the elbows."
+                            },
+                            "preferenceTableId": {
+                                "$ref": "#/Guid",
+                                "description": "An elbow preference table, as returned by GetMEPPreferenceTables."
+                            }
+                        },
+                        "additionalProperties": false
+                    },
+                    "transitionParameters": {
+                        "type": "object",
+                        "description": "The transition parameters of a routing node. Archicad 29 or newer.",
+                        "properties": {
+                            "preferenceTableId": {
+                                "$ref": "#/Guid",
+                                "description": "A transition preference table, as returned by GetMEPPreferenceTables."
+                            }
+                        },
+                        "additionalProperties": false
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "GetMEPElementDetails",
                 "version": "1.8.0",
                 "description": "Retrieves the type-specific details of the given MEP elements: insulation thickness and routing segment of rigid segments, control points of flexible segments, radius factor, insulation thickness, preference table and routing node of elbows (from Archicad 29), angle, length and insulation thickness of branches, and offsets, wider and narrower ports, insulation thickness, routing node and (from Archicad 29) preference table of transitions. Available from Archicad 28.",

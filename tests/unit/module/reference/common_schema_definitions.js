@@ -13056,6 +13056,119 @@ var gSchemaDefinitions = {
                 }
             ]
         }
+    },
+    "MEPSystemGroupIdOrError": {
+        "description": "The id of a system group, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "systemGroupId": {
+                        "$ref": "#/MEPSystemGroupId"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "systemGroupId"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "MEPPhysicalSystemIdOrError": {
+        "description": "The id of a physical system, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "physicalSystemId": {
+                        "$ref": "#/MEPPhysicalSystemId"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "physicalSystemId"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "MEPSystemGroupDetailsOrError": {
+        "description": "A system group with its physical systems, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "systemGroupId": {
+                        "$ref": "#/MEPSystemGroupId"
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the system group."
+                    },
+                    "isEditable": {
+                        "type": "boolean",
+                        "description": "Whether the system group can be changed."
+                    },
+                    "physicalSystems": {
+                        "type": "array",
+                        "description": "The physical systems of the group, in its order.",
+                        "items": {
+                            "oneOf": [
+                                {
+                                    "type": "object",
+                                    "description": "A physical system.",
+                                    "properties": {
+                                        "physicalSystemId": {
+                                            "$ref": "#/MEPPhysicalSystemId"
+                                        },
+                                        "name": {
+                                            "type": "string",
+                                            "description": "The name of the physical system."
+                                        },
+                                        "isEditable": {
+                                            "type": "boolean",
+                                            "description": "Whether the physical system can be changed."
+                                        },
+                                        "rootElementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The MEP element the system starts from; absent when it has none."
+                                        },
+                                        "mepSystemId": {
+                                            "$ref": "#/AttributeId",
+                                            "description": "The MEP system attribute used as the category; absent when it has none."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "physicalSystemId",
+                                        "name",
+                                        "isEditable"
+                                    ]
+                                },
+                                {
+                                    "$ref": "#/ErrorItem"
+                                }
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "systemGroupId",
+                    "name",
+                    "isEditable",
+                    "physicalSystems"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
     }
 }
 ;
