@@ -9,6 +9,7 @@
 
 #include "ACAPI/MEPEnums.hpp"
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -180,6 +181,8 @@ struct MEPPreferenceTableData {
 	std::vector<MEPPreferenceRowData> rows;	// by reference id, ascending
 };
 
+struct MEPSystemGroupStore;
+
 struct MEPData {
 	std::vector<API_Guid> order;	// the objects in creation order
 	std::unordered_map<API_Guid, MEPObjectData> objects;
@@ -187,9 +190,8 @@ struct MEPData {
 	std::unordered_map<API_Guid, MEPPortData> ports;
 	std::vector<API_Guid> tableOrder;
 	std::unordered_map<API_Guid, MEPPreferenceTableData> tables;
-	std::vector<API_Guid> systemGroupOrder;
-	std::unordered_map<API_Guid, MEPSystemGroupData> systemGroups;
-	std::unordered_map<API_Guid, MEPPhysicalSystemData> physicalSystems;
+	// Shared by the copies of the store until a group or system changes (MEPSystemGroups.cpp); null: none.
+	std::shared_ptr<const MEPSystemGroupStore> systemGroups;
 };
 
 // Null when the project holds no such object, port or table.

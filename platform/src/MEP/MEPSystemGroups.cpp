@@ -15,21 +15,135 @@
 #include "ACAPI/APIUndo.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace acstub::model {
 
+// Copies of the project share the groups and systems that did not change: a change copies the lists
+// of handles and the sorted indexes, and the one record it changes.
+struct MEPSystemGroupStore {
+	std::vector<std::shared_ptr<const MEPSystemGroupData>>    groups;		// in the project's order
+	std::vector<std::shared_ptr<const MEPPhysicalSystemData>> systems;		// in creation order
+	std::vector<std::pair<API_Guid, UInt32>>                  groupIndex;	// by guid: the place in groups
+	std::vector<std::pair<API_Guid, UInt32>>                  systemIndex;	// by guid: the place in systems
+};
+
+// Named, not anonymous: the folder's sources are compiled as one unit.
+namespace SystemGroupStore {
+
+using Index = std::vector<std::pair<API_Guid, UInt32>>;
+
+bool Less (const API_Guid& a, const API_Guid& b)
+{
+	return std::memcmp (&a, &b, sizeof (API_Guid)) < 0;
+}
+
+Index::const_iterator Lower (const Index& index, const API_Guid& guid)
+{
+	return std::lower_bound (index.begin (), index.end (), guid, [] (const auto& entry, const API_Guid& g) { return Less (entry.first, g); });
+}
+
+std::optional<UInt32> Place (const Index& index, const API_Guid& guid)
+{
+	auto found = Lower (index, guid);
+	return found != index.end () && found->first == guid ? std::optional<UInt32> (found->second) : std::nullopt;
+}
+
+void Insert (Index& index, const API_Guid& guid, UInt32 place)
+{
+	index.insert (index.begin () + (Lower (index, guid) - index.begin ()), { guid, place });
+}
+
+const MEPSystemGroupStore& Empty ()
+{
+	static const MEPSystemGroupStore empty;
+	return empty;
+}
+
+}
+
+const MEPSystemGroupStore& SystemGroupsOf (const ProjectState& project)
+{
+	const MEPData& data = MEPOf (project);
+	return data.systemGroups != nullptr ? *data.systemGroups : SystemGroupStore::Empty ();
+}
+
+// The project's own copy of the store, made on the first change after a copy of the project was taken.
+MEPSystemGroupStore& EditSystemGroups (ProjectState& project)
+{
+	MEPData& data = EditMEP (project);
+	if (data.systemGroups == nullptr || data.systemGroups.use_count () != 1)
+		data.systemGroups = std::make_shared<MEPSystemGroupStore> (data.systemGroups != nullptr ? *data.systemGroups : SystemGroupStore::Empty ());
+	return const_cast<MEPSystemGroupStore&> (*data.systemGroups);
+}
+
+const MEPSystemGroupData* FindSystemGroup (const ProjectState& project, const API_Guid& guid)
+{
+	const MEPSystemGroupStore& store = SystemGroupsOf (project);
+	const std::optional<UInt32> place = SystemGroupStore::Place (store.groupIndex, guid);
+	return place.has_value () ? store.groups[*place].get () : nullptr;
+}
+
+const MEPPhysicalSystemData* FindPhysicalSystem (const ProjectState& project, const API_Guid& guid)
+{
+	const MEPSystemGroupStore& store = SystemGroupsOf (project);
+	const std::optional<UInt32> place = SystemGroupStore::Place (store.systemIndex, guid);
+	return place.has_value () ? store.systems[*place].get () : nullptr;
+}
+
+// The store's own copy of the record; the guid must name one.
+MEPSystemGroupData& EditSystemGroup (MEPSystemGroupStore& store, const API_Guid& guid)
+{
+	const UInt32 place = *SystemGroupStore::Place (store.groupIndex, guid);
+	auto copy = std::make_shared<MEPSystemGroupData> (*store.groups[place]);
+	store.groups[place] = copy;
+	return *copy;
+}
+
+MEPPhysicalSystemData& EditPhysicalSystem (MEPSystemGroupStore& store, const API_Guid& guid)
+{
+	const UInt32 place = *SystemGroupStore::Place (store.systemIndex, guid);
+	auto copy = std::make_shared<MEPPhysicalSystemData> (*store.systems[place]);
+	store.systems[place] = copy;
+	return *copy;
+}
+
+void AddSystemGroup (MEPSystemGroupStore& store, MEPSystemGroupData group)
+{
+	SystemGroupStore::Insert (store.groupIndex, group.guid, static_cast<UInt32> (store.groups.size ()));
+	store.groups.push_back (std::make_shared<const MEPSystemGroupData> (std::move (group)));
+}
+
+// Only the record: its group lists it.
+void AddPhysicalSystem (MEPSystemGroupStore& store, MEPPhysicalSystemData system)
+{
+	SystemGroupStore::Insert (store.systemIndex, system.guid, static_cast<UInt32> (store.systems.size ()));
+	store.systems.push_back (std::make_shared<const MEPPhysicalSystemData> (std::move (system)));
+}
+
+void ErasePhysicalSystem (MEPSystemGroupStore& store, const API_Guid& guid)
+{
+	const std::optional<UInt32> place = SystemGroupStore::Place (store.systemIndex, guid);
+	if (!place.has_value ())
+		return;
+	store.systems.erase (store.systems.begin () + *place);
+	store.systemIndex.erase (store.systemIndex.begin () + (SystemGroupStore::Lower (store.systemIndex, guid) - store.systemIndex.begin ()));
+	for (auto& entry : store.systemIndex)
+		if (entry.second > *place)
+			--entry.second;
+}
+
 // Named, not anonymous: the folder's sources are compiled as one unit.
 namespace SystemGroupFile {
 
-Json SaveGroups (const MEPData& data)
+Json SaveGroups (const MEPSystemGroupStore& store, const ProjectState& project)
 {
 	Json groups = Json::array ();
-	for (const API_Guid& guid : data.systemGroupOrder) {
-		const MEPSystemGroupData& group = data.systemGroups.at (guid);
+	for (const auto& group : store.groups) {
 		Json systems = Json::array ();
-		for (const API_Guid& system : group.systems) {
-			const MEPPhysicalSystemData& s = data.physicalSystems.at (system);
+		for (const API_Guid& system : group->systems) {
+			const MEPPhysicalSystemData& s = *FindPhysicalSystem (project, system);
 			Json json = { { "guid", GuidText (s.guid) }, { "name", s.name.ToUTF8 () } };
 			if (!s.editable)
 				json["editable"] = false;
@@ -39,8 +153,8 @@ Json SaveGroups (const MEPData& data)
 				json["category"] = s.category;
 			systems.push_back (std::move (json));
 		}
-		Json json = { { "guid", GuidText (group.guid) }, { "name", group.name.ToUTF8 () }, { "systems", std::move (systems) } };
-		if (!group.editable)
+		Json json = { { "guid", GuidText (group->guid) }, { "name", group->name.ToUTF8 () }, { "systems", std::move (systems) } };
+		if (!group->editable)
 			json["editable"] = false;
 		groups.push_back (std::move (json));
 	}
@@ -49,9 +163,9 @@ Json SaveGroups (const MEPData& data)
 
 void SaveSystemGroups (const ProjectState& project, short, Json& file)
 {
-	const MEPData& data = MEPOf (project);
-	if (!data.systemGroupOrder.empty ())
-		file["mepSystemGroups"] = SaveGroups (data);
+	const MEPSystemGroupStore& store = SystemGroupsOf (project);
+	if (!store.groups.empty ())
+		file["mepSystemGroups"] = SaveGroups (store, project);
 }
 
 bool ReadFlag (const Json& object, const char* name, const std::string& where)
@@ -77,7 +191,11 @@ void LoadSystemGroups (const Json& file, ProjectState& project, short&)
 		return;
 	if (!found->is_array ())
 		throw std::runtime_error ("mepSystemGroups: expected a list");
-	MEPData& data = EditMEP (project);
+	MEPSystemGroupStore& store = EditSystemGroups (project);
+	const auto taken = [&] (const API_Guid& guid) {
+		return IsNullGuid (guid) || FindSystemGroup (project, guid) != nullptr || FindPhysicalSystem (project, guid) != nullptr ||
+			   HoldsAnyMEPGuid (project, guid);
+	};
 	for (size_t i = 0; i < found->size (); ++i) {
 		const Json& json = (*found)[i];
 		const std::string where = "mepSystemGroups[" + std::to_string (i) + "]";
@@ -85,6 +203,8 @@ void LoadSystemGroups (const Json& file, ProjectState& project, short&)
 		group.guid = ReadGuid (Member (json, "guid", where), where + ".guid");
 		group.name = ReadName (json, where);
 		group.editable = ReadFlag (json, "editable", where);
+		if (taken (group.guid))
+			throw std::runtime_error (where + ".guid: null or given twice");
 		ForEachListed (json, "systems", [&] (const Json& entry, const std::string& at) {
 			const std::string place = where + "." + at;
 			MEPPhysicalSystemData system;
@@ -95,49 +215,51 @@ void LoadSystemGroups (const Json& file, ProjectState& project, short&)
 			system.root = ReadOptionalGuid (entry, "root", place);
 			if (entry.contains ("category"))
 				system.category = ReadIntegerValue<Int32> (entry["category"], place + ".category");
-			if (IsNullGuid (system.guid) || data.physicalSystems.contains (system.guid) || HoldsAnyMEPGuid (project, system.guid))
+			if (taken (system.guid) || system.guid == group.guid)
 				throw std::runtime_error (place + ".guid: null or given twice");
 			group.systems.push_back (system.guid);
-			data.physicalSystems.emplace (system.guid, std::move (system));
+			AddPhysicalSystem (store, std::move (system));
 		});
-		if (IsNullGuid (group.guid) || data.systemGroups.contains (group.guid) || data.physicalSystems.contains (group.guid) ||
-			HoldsAnyMEPGuid (project, group.guid))
-			throw std::runtime_error (where + ".guid: null or given twice");
-		data.systemGroupOrder.push_back (group.guid);
-		data.systemGroups.emplace (group.guid, std::move (group));
+		AddSystemGroup (store, std::move (group));
 	}
 }
 
 bool HoldsSystemGroupGuid (const ProjectState& project, const API_Guid& guid)
 {
-	const MEPData& data = MEPOf (project);
-	return data.systemGroups.contains (guid) || data.physicalSystems.contains (guid);
+	return FindSystemGroup (project, guid) != nullptr || FindPhysicalSystem (project, guid) != nullptr;
 }
 
+// Linear in the store, as it runs after every step: groups list their systems in the order the
+// systems were made (an addition appends to both, a removal takes from both), so one walk over the
+// systems meets each group's list in order.
 void CheckSystemGroups (const ProjectState& project, std::vector<std::string>& broken)
 {
-	const MEPData& data = MEPOf (project);
-	if (data.systemGroupOrder.size () != data.systemGroups.size ())
-		broken.push_back ("mep system groups: the order list and the groups disagree");
-	size_t listed = 0;
-	for (const API_Guid& guid : data.systemGroupOrder) {
-		auto group = data.systemGroups.find (guid);
-		if (group == data.systemGroups.end ()) {
-			broken.push_back ("mep system group " + GuidText (guid) + ": listed, but not stored");
-			continue;
+	const MEPSystemGroupStore& store = SystemGroupsOf (project);
+	const auto checkIndex = [&] (const SystemGroupStore::Index& index, size_t size, const auto& records, const char* what) {
+		bool sound = index.size () == size;
+		for (size_t i = 0; sound && i < index.size (); ++i)
+			sound = index[i].second < size && records[index[i].second]->guid == index[i].first &&
+					(i == 0 || SystemGroupStore::Less (index[i - 1].first, index[i].first));
+		if (!sound)
+			broken.push_back (std::string ("mep ") + what + ": the index does not find each record by its guid");
+	};
+	checkIndex (store.groupIndex, store.groups.size (), store.groups, "system groups");
+	checkIndex (store.systemIndex, store.systems.size (), store.systems, "physical systems");
+	std::vector<size_t> next (store.groups.size (), 0);
+	for (const auto& system : store.systems) {
+		const std::optional<UInt32> group = SystemGroupStore::Place (store.groupIndex, system->group);
+		if (!group.has_value () || *group >= store.groups.size () || next[*group] >= store.groups[*group]->systems.size () ||
+			store.groups[*group]->systems[next[*group]] != system->guid) {
+			broken.push_back ("mep physical system " + GuidText (system->guid) + ": not listed in its place by its group");
+			return;
 		}
-		for (const API_Guid& system : group->second.systems) {
-			++listed;
-			auto found = data.physicalSystems.find (system);
-			if (found == data.physicalSystems.end () || found->second.group != guid)
-				broken.push_back ("mep system group " + GuidText (guid) + ": lists physical system " + GuidText (system) + " that is not its own");
-		}
+		++next[*group];
+		if (system->category != 0 && FindAttribute (project, API_MEPSystemID, API_AttributeIndex (system->category)) == nullptr)
+			broken.push_back ("mep physical system " + GuidText (system->guid) + ": its category names no MEP system");
 	}
-	if (listed != data.physicalSystems.size ())
-		broken.push_back ("mep physical systems: not each listed once by its group");
-	for (const auto& [guid, system] : data.physicalSystems)
-		if (system.category != 0 && FindAttribute (project, API_MEPSystemID, API_AttributeIndex (system.category)) == nullptr)
-			broken.push_back ("mep physical system " + GuidText (guid) + ": its category names no MEP system");
+	for (size_t i = 0; i < store.groups.size (); ++i)
+		if (next[i] != store.groups[i]->systems.size ())
+			broken.push_back ("mep system group " + GuidText (store.groups[i]->guid) + ": lists physical systems that are not its own");
 }
 
 const DomainRegistration MEPSystemGroupsDomain ({ "mepSystemGroups", 891, nullptr, nullptr, SaveSystemGroups, LoadSystemGroups, HoldsSystemGroupGuid,
@@ -171,20 +293,12 @@ std::string GroupKey (const UniqueID& id)
 
 const MEPSystemGroupData* FindGroup (const ProjectState& project, const UniqueID& id)
 {
-	if (!acstub::objectapi::IsValidToken (id.GetToken ()))
-		return nullptr;
-	const MEPData& data = MEPOf (project);
-	auto found = data.systemGroups.find (id.GetAPIGuid ());
-	return found != data.systemGroups.end () ? &found->second : nullptr;
+	return acstub::objectapi::IsValidToken (id.GetToken ()) ? FindSystemGroup (project, id.GetAPIGuid ()) : nullptr;
 }
 
 const MEPPhysicalSystemData* FindSystem (const ProjectState& project, const UniqueID& id)
 {
-	if (!acstub::objectapi::IsValidToken (id.GetToken ()))
-		return nullptr;
-	const MEPData& data = MEPOf (project);
-	auto found = data.physicalSystems.find (id.GetAPIGuid ());
-	return found != data.physicalSystems.end () ? &found->second : nullptr;
+	return acstub::objectapi::IsValidToken (id.GetToken ()) ? FindPhysicalSystem (project, id.GetAPIGuid ()) : nullptr;
 }
 
 // A Teamwork member changes groups and systems only while holding their lockable object set.
@@ -336,7 +450,7 @@ Result<void> PhysicalSystem::Modifier::Apply ()
 		return MakeError (APIERR_BADID, "The physical system does not exist any more.");
 	if (std::optional<Error> refused = SystemGroupAccess::CheckChangeable (session, found->editable))
 		return *refused;
-	MEPPhysicalSystemData& system = EditMEP (session.project).physicalSystems.at (id.GetAPIGuid ());
+	MEPPhysicalSystemData& system = EditPhysicalSystem (EditSystemGroups (session.project), id.GetAPIGuid ());
 	if (name)
 		system.name = *name;
 	if (root)
@@ -357,8 +471,10 @@ Result<std::vector<UniqueID>> SystemGroup::GetSystemGroupIDs (const API_Token& t
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	std::vector<UniqueID> ids;
-	for (const API_Guid& guid : MEPOf (session.project).systemGroupOrder)
-		ids.push_back (UniqueID (guid, token));
+	const MEPSystemGroupStore& store = SystemGroupsOf (session.project);
+	ids.reserve (store.groups.size ());
+	for (const auto& group : store.groups)
+		ids.push_back (UniqueID (group->guid, token));
 	return ids;
 }
 
@@ -387,13 +503,11 @@ Result<SystemGroup> SystemGroup::CreateSystemGroup (const GS::UniString& name, c
 	const GSErrCode err = ACAPI_CallUndoableCommand (undoTitle, [&] () -> GSErrCode {
 		Session& session = TheSession ();
 		Lock lock (session.mutex);
-		MEPData& data = EditMEP (session.project);
 		MEPSystemGroupData group;
 		group.guid = NewGuid ();
 		group.name = name;
 		created = group.guid;
-		data.systemGroupOrder.push_back (group.guid);
-		data.systemGroups.emplace (group.guid, std::move (group));
+		AddSystemGroup (EditSystemGroups (session.project), std::move (group));
 		return NoError;
 	});
 	if (err != NoError)
@@ -454,14 +568,14 @@ Result<UniqueID> SystemGroup::Modifier::Add (const GS::UniString& systemName)
 		return MakeError (APIERR_BADID, "The system group does not exist any more.");
 	if (std::optional<Error> refused = SystemGroupAccess::CheckChangeable (session, group->editable))
 		return *refused;
-	MEPData& data = EditMEP (session.project);
+	MEPSystemGroupStore& store = EditSystemGroups (session.project);
 	MEPPhysicalSystemData system;
 	system.guid = NewGuid ();
 	system.group = id.GetAPIGuid ();
 	system.name = systemName;
 	const API_Guid added = system.guid;
-	data.systemGroups.at (id.GetAPIGuid ()).systems.push_back (added);
-	data.physicalSystems.emplace (added, std::move (system));
+	EditSystemGroup (store, id.GetAPIGuid ()).systems.push_back (added);
+	AddPhysicalSystem (store, std::move (system));
 	return UniqueID (added, id.GetToken ());
 }
 
@@ -489,9 +603,9 @@ Result<void> SystemGroup::Modifier::Remove (const UniqueID& physicalSystem)
 		return MakeError (APIERR_BADID, "The physical system is not one of the group's.");
 	if (std::optional<Error> refused = SystemGroupAccess::CheckChangeable (session, group->editable))
 		return *refused;
-	MEPData& data = EditMEP (session.project);
-	std::erase (data.systemGroups.at (id.GetAPIGuid ()).systems, physicalSystem.GetAPIGuid ());
-	data.physicalSystems.erase (physicalSystem.GetAPIGuid ());
+	MEPSystemGroupStore& store = EditSystemGroups (session.project);
+	std::erase (EditSystemGroup (store, id.GetAPIGuid ()).systems, physicalSystem.GetAPIGuid ());
+	ErasePhysicalSystem (store, physicalSystem.GetAPIGuid ());
 	return Ok ();
 }
 
@@ -508,7 +622,7 @@ Result<void> SystemGroup::Modifier::Apply ()
 		return MakeError (APIERR_BADID, "The system group does not exist any more.");
 	if (std::optional<Error> refused = SystemGroupAccess::CheckChangeable (session, group->editable))
 		return *refused;
-	EditMEP (session.project).systemGroups.at (id.GetAPIGuid ()).name = *name;
+	EditSystemGroup (EditSystemGroups (session.project), id.GetAPIGuid ()).name = *name;
 	return Ok ();
 }
 
@@ -522,7 +636,7 @@ std::vector<API_Guid> AddMEPSystemGroup (const GS::UniString& name, const std::v
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	MEPData& data = EditMEP (session.project);
+	MEPSystemGroupStore& store = EditSystemGroups (session.project);
 	MEPSystemGroupData group;
 	group.guid = NewGuid ();
 	group.name = name;
@@ -536,10 +650,9 @@ std::vector<API_Guid> AddMEPSystemGroup (const GS::UniString& name, const std::v
 		system.category = spec.category;
 		group.systems.push_back (system.guid);
 		made.push_back (system.guid);
-		data.physicalSystems.emplace (system.guid, std::move (system));
+		AddPhysicalSystem (store, std::move (system));
 	}
-	data.systemGroupOrder.push_back (group.guid);
-	data.systemGroups.emplace (group.guid, std::move (group));
+	AddSystemGroup (store, std::move (group));
 	return made;
 }
 
@@ -547,13 +660,12 @@ bool SetMEPSystemGroupEditable (const API_Guid& guid, bool editable)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	const MEPData& current = MEPOf (session.project);
-	if (current.systemGroups.contains (guid)) {
-		EditMEP (session.project).systemGroups.at (guid).editable = editable;
+	if (FindSystemGroup (session.project, guid) != nullptr) {
+		EditSystemGroup (EditSystemGroups (session.project), guid).editable = editable;
 		return true;
 	}
-	if (current.physicalSystems.contains (guid)) {
-		EditMEP (session.project).physicalSystems.at (guid).editable = editable;
+	if (FindPhysicalSystem (session.project, guid) != nullptr) {
+		EditPhysicalSystem (EditSystemGroups (session.project), guid).editable = editable;
 		return true;
 	}
 	return false;

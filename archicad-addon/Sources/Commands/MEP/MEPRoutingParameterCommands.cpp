@@ -156,12 +156,14 @@ bool ApplySegmentParameters (RoutingSegmentDefault& segment, const GS::ObjectSta
 	const std::optional<Int64> referenceId = GetOptional<Int64> (parameters, "crossSectionReferenceId");
 	const std::optional<GS::UniString> table = GetOptional<GS::UniString> (parameters, "preferenceTableId");
 	if (!width && !height && !shapeName && !referenceId && !table)
-		return true;
+		return !parameters.Contains ("crossSectionReferenceId");
 	const std::optional<ConnectorShape> shape = shapeName ? MEPShapeFromName (*shapeName) : std::nullopt;
 	if (shapeName && !shape)
 		return false;
-	// A reference id is a row of a table: never negative, and within the rows' id range.
-	if (referenceId && (*referenceId < 0 || *referenceId > static_cast<Int64> (std::numeric_limits<UInt32>::max ())))
+	// A reference id is a row of a table: never negative, and within the rows' id range (an integer
+	// too large to read is out of it as well).
+	if ((parameters.Contains ("crossSectionReferenceId") && !referenceId) ||
+		(referenceId && (*referenceId < 0 || *referenceId > static_cast<Int64> (std::numeric_limits<UInt32>::max ()))))
 		return false;
 	bool success = true;
 	RoutingSegmentDefault::Modifier modifier (segment);

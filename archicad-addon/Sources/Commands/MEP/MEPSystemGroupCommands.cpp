@@ -8,6 +8,7 @@
 
 #include "ACAPI/MEPSystemGroups.hpp"
 
+#include <algorithm>
 #include <unordered_set>
 
 using namespace MEPVocabulary;
@@ -131,6 +132,23 @@ std::optional<std::vector<UniqueID>> ListGroups ()
 	return ids.Unwrap ();
 }
 
+// The last id of after whose guid before lacks. Groups are added at the end, so the earlier list is
+// most often the later one's beginning: then only the rest is looked at.
+std::optional<UniqueID> LastNewId (const std::vector<UniqueID>& before, const std::vector<UniqueID>& after)
+{
+	const auto sameGuid = [] (const UniqueID& a, const UniqueID& b) { return a.GetAPIGuid () == b.GetAPIGuid (); };
+	const bool prefix = before.size () <= after.size () && std::equal (before.begin (), before.end (), after.begin (), sameGuid);
+	std::unordered_set<API_Guid> known;
+	if (!prefix)
+		for (const UniqueID& id : before)
+			known.insert (id.GetAPIGuid ());
+	const auto end = prefix ? after.rend () - static_cast<std::ptrdiff_t> (before.size ()) : after.rend ();
+	for (auto it = after.rbegin (); it != end; ++it)
+		if (prefix || !known.contains (it->GetAPIGuid ()))
+			return *it;
+	return std::nullopt;
+}
+
 GS::ObjectState CreateSystemGroup (const GS::ObjectState& item)
 {
 	const GS::UniString name = GetText (item, "name").value_or (GS::UniString ());
@@ -139,14 +157,9 @@ GS::ObjectState CreateSystemGroup (const GS::ObjectState& item)
 	if (created.IsErr ())
 		return CreateErrorResponse (created.UnwrapErr ().code, "Failed to create the system group.");
 	const std::optional<std::vector<UniqueID>> after = ListGroups ();
-	if (before.has_value () && after.has_value ()) {
-		std::unordered_set<API_Guid> known;
-		for (const UniqueID& id : *before)
-			known.insert (id.GetAPIGuid ());
-		for (auto it = after->rbegin (); it != after->rend (); ++it)
-			if (!known.contains (it->GetAPIGuid ()))
-				return MEPIdObject ("systemGroupId", *it);
-	}
+	if (before.has_value () && after.has_value ())
+		if (std::optional<UniqueID> added = LastNewId (*before, *after))
+			return MEPIdObject ("systemGroupId", *added);
 	return CreateErrorResponse (GeneralError, "The system group was created, but its id could not be found.");
 }
 
