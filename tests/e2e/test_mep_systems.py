@@ -28,10 +28,9 @@ class MEPSystemsTest(SavedSampleTestCase):
     def test_a_group_with_its_physical_systems(self):
         created = self.host.execute_ok("CreateMEPSystemGroups", {"systemGroupsData": [{"name": "Heating"}]})["systemGroups"]
         group = created[0]["systemGroupId"]
-        return_air = RETURN_AIR
         systems = self.host.execute_ok("CreateMEPPhysicalSystems", {"physicalSystemsData": [
             {"systemGroupId": group, "name": "Unknown", "mepSystemId": NOTHING},
-            {"systemGroupId": group, "name": "Flow", "mepSystemId": return_air, "rootElementId": DUCT}]})["physicalSystems"]
+            {"systemGroupId": group, "name": "Flow", "mepSystemId": RETURN_AIR, "rootElementId": DUCT}]})["physicalSystems"]
         self.assertEqual(systems[0]["error"]["code"], NOT_FOUND)
         self.assertEqual(systems[0]["error"]["message"], "The 'mepSystemId' is not an MEP system attribute.")
         flow = systems[1]["physicalSystemId"]
@@ -40,7 +39,7 @@ class MEPSystemsTest(SavedSampleTestCase):
         self.assertEqual([g["name"] for g in groups], ["Ventilation", "Heating"])
         self.assertEqual(groups[0]["physicalSystems"][0]["rootElementId"], DIFFUSER)
         self.assertEqual(groups[1], {"systemGroupId": group, "name": "Heating", "isEditable": True, "physicalSystems": [
-            {"physicalSystemId": flow, "name": "Flow", "isEditable": True, "rootElementId": DUCT, "mepSystemId": return_air}]})
+            {"physicalSystemId": flow, "name": "Flow", "isEditable": True, "rootElementId": DUCT, "mepSystemId": RETURN_AIR}]})
         self.assertEqual(self.undo_titles(), ["Create MEP System Group", "Create MEP Physical System", "Set MEP Physical System Data"])
 
         # Removing the system leaves its root in the model, and the group empty.
