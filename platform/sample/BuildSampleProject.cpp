@@ -467,6 +467,8 @@ void BuildSample ()
 	AddSampleMEP ();
 	// The MEP preference tables and the reference and angle sets.
 	AddSampleMEPPreferences ();
+	// The MEP system group of the supply air duct.
+	AddSampleMEPSystems ();
 	SetActiveStory (0);
 }
 

@@ -104,3 +104,5 @@ void AddSampleMEP ();
 // the locked circular tables "Spiral Duct (Standard)" and "Copper Pipe (Standard)", the elbow,
 // branch and transition tables of both domains, "Rectangular Duct" and "Cable Trays".
 void AddSampleMEPPreferences ();
+// The MEP system group "Ventilation" with the supply air duct's physical system "Supply Air".
+void AddSampleMEPSystems ();

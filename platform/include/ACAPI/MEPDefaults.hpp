@@ -23,10 +23,11 @@ public:
 private:
 	friend class RoutingNodeDefault;
 	friend class RoutingElementDefault;
+	friend struct RoutingParameterObjects;
 	explicit ElbowDefault (const API_Token& token) : token (token) {}
 
 	API_Token             token;
-	double                factorRadius = 1.0;
+	std::optional<double> factorRadius = 1.0;	// none: Archicad gives no radius factor
 	std::optional<API_Guid> table;
 };
 
@@ -50,16 +51,20 @@ public:
 	class Modifier;
 
 	Result<double>   GetAngle () const;
-	double           GetOffsetY () const { return 0.0; }
-	double           GetOffsetZ () const { return 0.0; }
+	double           GetOffsetY () const { return offsetY; }
+	double           GetOffsetZ () const { return offsetZ; }
 	Result<UniqueID> GetPreferenceTable () const;
 
 private:
 	friend class RoutingNodeDefault;
 	friend class RoutingElementDefault;
+	friend struct RoutingParameterObjects;
 	explicit TransitionDefault (const API_Token& token) : token (token) {}
 
 	API_Token               token;
+	std::optional<double>   angle = 45.0;
+	double                  offsetY = 0.0;
+	double                  offsetZ = 0.0;
 	std::optional<API_Guid> table;
 };
 
@@ -86,6 +91,7 @@ public:
 
 private:
 	friend class RoutingElementDefault;
+	friend struct RoutingParameterObjects;
 	explicit RoutingNodeDefault (const API_Token& token) : elbow (token), transition (token) {}
 
 	PreferredTransitionPlacement placement = PreferredTransitionPlacement::SmallToLarge;
@@ -116,15 +122,16 @@ public:
 	double         GetCrossSectionHeight () const { return height; }
 	Result<UInt32> GetCrossSectionReferenceId () const;
 	UniqueID       GetPreferenceTableId () const { return UniqueID (table, token); }
-	API_AnchorID   GetAnchor () const { return APIAnc_MM; }
-	double         GetReferenceLineOffsetX () const { return 0.0; }
-	double         GetReferenceLineOffsetY () const { return 0.0; }
+	API_AnchorID   GetAnchor () const { return anchor; }
+	double         GetReferenceLineOffsetX () const { return referenceLineOffsetX; }
+	double         GetReferenceLineOffsetY () const { return referenceLineOffsetY; }
 	double         GetWallThickness () const { return wallThickness; }
-	std::optional<double> GetFlangeSize () const { return std::nullopt; }
-	ConnectionStyle GetConnectionStyle () const { return ConnectionStyle::SimpleBody; }
+	std::optional<double> GetFlangeSize () const { return flangeSize; }
+	ConnectionStyle GetConnectionStyle () const { return connectionStyle; }
 
 private:
 	friend class RoutingElementDefault;
+	friend struct RoutingParameterObjects;
 	RoutingSegmentDefault (const API_Token& token, Domain domain) : token (token), domain (domain) {}
 
 	API_Token             token;
@@ -135,6 +142,11 @@ private:
 	std::optional<UInt32> referenceId;
 	API_Guid              table {};
 	double                wallThickness = 0.001;
+	API_AnchorID          anchor = APIAnc_MM;
+	double                referenceLineOffsetX = 0.0;
+	double                referenceLineOffsetY = 0.0;
+	std::optional<double> flangeSize;
+	ConnectionStyle       connectionStyle = ConnectionStyle::SimpleBody;
 };
 
 class RoutingSegmentDefault::Modifier : public ModifierBase {

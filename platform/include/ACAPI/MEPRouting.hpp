@@ -7,10 +7,18 @@
 #include "ACAPI/MEPEnums.hpp"
 #include "ACAPI/ModifierBase.hpp"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace ACAPI::MEP {
+
+// The routing parameters' value objects (MEPDefaults.hpp) and what a modifier gathers of them.
+class RoutingNodeDefault;
+class RoutingSegmentDefault;
+class ElbowDefault;
+class TransitionDefault;
+struct RoutingParameterChange;
 
 // What every MEP object handle has: its id, and whether its object still exists.
 class MEPObject : public ObjectBase {
@@ -46,6 +54,9 @@ public:
 	std::vector<API_Coord3D> GetPolyLine () const;
 	std::vector<UniqueID>  GetRoutingSegmentIds () const;
 	std::vector<UniqueID>  GetRoutingNodeIds () const;
+	// Copies of the parameters the route is drawn on with; a gone route gives the tool's.
+	RoutingNodeDefault     GetRoutingNodeDefaultParameters () const;
+	RoutingSegmentDefault  GetRoutingSegmentDefaultParameters () const;
 
 private:
 	using MEPObject::MEPObject;
@@ -92,6 +103,9 @@ public:
 	PreferredTransitionPlacement GetPreferredTransitionPlacement () const;
 	std::vector<UniqueID> GetElbowIds () const;
 	std::vector<UniqueID> GetTransitionIds () const;
+	// Copies of the parameters of the node's elbows and transitions.
+	ElbowDefault          GetElbowDefaultParameters () const;
+	TransitionDefault     GetTransitionDefaultParameters () const;
 
 private:
 	using MEPObject::MEPObject;
@@ -121,13 +135,19 @@ public:
 	// Connects the route to a route or an element with a port where an end of this route lies; the
 	// change is made at once, in the caller's undoable scope.
 	Result<ConnectionResult> ConnectLogically (const UniqueID& other);
+	// Parameters of the route's domain; they take effect with the modifier.
+	Result<void> SetRoutingNodeDefaultParameters (const RoutingNodeDefault& node);
+	Result<void> SetRoutingSegmentDefaultParameters (const RoutingSegmentDefault& segment);
 
 protected:
 	Result<void> Apply () override;
 	std::string LogKey () const override;
 
 private:
+	Result<void> ApplyRoutingParameters ();
+
 	UniqueID id;
+	std::shared_ptr<RoutingParameterChange> parameters;
 	std::optional<Int32> mepSystem;
 	std::optional<API_Guid> branchTable;
 	std::optional<Int32> floorPlanDisplayOption;
@@ -179,13 +199,18 @@ public:
 	void SetPreferredTransitionPlacement (PreferredTransitionPlacement placement);
 	// The node moves with its segments' ends, the parts at it and the route's end ports.
 	void SetPosition (const API_Coord3D& position);
+	Result<void> SetElbowDefaultParameters (const ElbowDefault& elbow);
+	Result<void> SetTransitionDefaultParameters (const TransitionDefault& transition);
 
 protected:
 	Result<void> Apply () override;
 	std::string LogKey () const override;
 
 private:
+	Result<void> ApplyRoutingParameters ();
+
 	UniqueID id;
+	std::shared_ptr<RoutingParameterChange> parameters;
 	std::optional<Int32> placement;
 	std::optional<API_Coord3D> position;
 };

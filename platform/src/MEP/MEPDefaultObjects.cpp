@@ -74,7 +74,12 @@ std::optional<Error> CheckPlaceable (const Session& session)
 
 // ---- elbows and transitions ----------------------------------------------------------------------
 
-Result<double> ElbowDefault::GetFactorRadius () const { return factorRadius; }
+Result<double> ElbowDefault::GetFactorRadius () const
+{
+	if (!factorRadius.has_value ())
+		return MakeError (APIERR_BADVALUE, "The elbows have no radius factor.");
+	return *factorRadius;
+}
 Result<UniqueID> ElbowDefault::GetPreferenceTable () const { return TableResult (table, token); }
 
 Result<void> ElbowDefault::Modifier::SetFactorRadius (double factor)
@@ -99,7 +104,12 @@ Result<void> ElbowDefault::Modifier::Apply ()
 	return Ok ();
 }
 
-Result<double> TransitionDefault::GetAngle () const { return 45.0; }
+Result<double> TransitionDefault::GetAngle () const
+{
+	if (!angle.has_value ())
+		return MakeError (APIERR_BADVALUE, "The transitions have no angle.");
+	return *angle;
+}
 Result<UniqueID> TransitionDefault::GetPreferenceTable () const { return TableResult (table, token); }
 
 Result<void> TransitionDefault::Modifier::SetPreferenceTable (const UniqueID& table)
@@ -308,7 +318,7 @@ Result<UniqueID> RoutingElementDefault::Place (const std::vector<API_Coord3D>& p
 	build.preferenceTable = segment.table;
 	build.wallThickness = segment.wallThickness;
 	build.mepSystem = mepSystem.ToInt32_Deprecated ();
-	build.elbowFactorRadius = node.elbow.factorRadius;
+	build.elbowFactorRadius = node.elbow.factorRadius.value_or (1.0);
 	build.elbowTable = node.elbow.table.value_or (APINULLGuid);
 	build.transitionTable = node.transition.table.value_or (APINULLGuid);
 	build.preferredTransitionPlacement = static_cast<Int32> (node.placement);

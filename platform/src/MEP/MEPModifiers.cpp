@@ -125,6 +125,8 @@ std::string RoutingElement::Modifier::LogKey () const { return Key (id); }
 
 Result<void> RoutingElement::Modifier::Apply ()
 {
+	if (Result<void> applied = ApplyRoutingParameters (); applied.IsErr ())
+		return applied;
 	if (!mepSystem && !branchTable && !floorPlanDisplayOption && !cutPlanePosition && !showProjection && !onStoryVisibility)
 		return Ok ();
 	Session& session = TheSession ();
@@ -313,6 +315,8 @@ std::string RoutingNode::Modifier::LogKey () const { return Key (id); }
 
 Result<void> RoutingNode::Modifier::Apply ()
 {
+	if (Result<void> applied = ApplyRoutingParameters (); applied.IsErr ())
+		return applied;
 	if (!placement && !position)
 		return Ok ();
 	Session& session = TheSession ();

@@ -11,11 +11,60 @@
 #include "ACAPI/MEPEnums.hpp"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace acstub::model {
+
+// The routing parameters a route keeps for its nodes and segments, and a node for its elbows and
+// transitions (MEPRoutingParameters.cpp).
+struct MEPElbowParameterData {
+	std::optional<double>   factorRadius;
+	std::optional<API_Guid> table;
+};
+struct MEPTransitionParameterData {
+	std::optional<double>   angle;
+	double                  offsetY = 0.0;
+	double                  offsetZ = 0.0;
+	std::optional<API_Guid> table;
+};
+struct MEPSegmentParameterData {
+	Int32                 shape = 1;
+	double                width = 0.0;
+	double                height = 0.0;
+	std::optional<UInt32> referenceId;
+	API_Guid              table;
+	Int32                 anchor = 4;
+	double                referenceLineOffsetX = 0.0;
+	double                referenceLineOffsetY = 0.0;
+	double                wallThickness = 0.0;
+	std::optional<double> flangeSize;
+	Int32                 connectionStyle = 0;
+};
+struct MEPRoutingParameterData {
+	Int32                      preferredTransitionPlacement = 0;	// routes only
+	MEPElbowParameterData      elbow;
+	MEPTransitionParameterData transition;
+	MEPSegmentParameterData    segment;	// routes only
+};
+
+// System groups and their physical systems (MEPSystemGroups.cpp).
+struct MEPSystemGroupData {
+	API_Guid              guid;
+	GS::UniString         name;
+	bool                  editable = true;
+	std::vector<API_Guid> systems;	// in the group's order
+};
+struct MEPPhysicalSystemData {
+	API_Guid      guid;
+	API_Guid      group;
+	GS::UniString name;
+	bool          editable = true;
+	API_Guid      root;			// null: none
+	Int32         category = 0;	// attribute index of type 10; 0: none
+};
 
 enum class MEPKind : Int32 {
 	RoutingElement,
@@ -117,6 +166,8 @@ struct MEPObjectData {
 	double   branchAngle = 0.0;
 	double   branchLength = 0.0;
 	std::vector<API_Coord3D> controlPoints;
+	// Routes and nodes: the routing parameters once set; until then they follow the route's parts.
+	std::optional<MEPRoutingParameterData> routingParameters;
 };
 
 // Rows of every table kind. The circular rows' id and diameter double as the elbows' id and
@@ -173,6 +224,8 @@ struct MEPDataVersion {
 	static UInt64 Next ();
 };
 
+struct MEPSystemGroupStore;
+
 struct MEPData {
 	MEPDataVersion        version;
 	std::vector<API_Guid> order;	// the objects in creation order
@@ -183,6 +236,8 @@ struct MEPData {
 	std::unordered_map<API_Guid, MEPPreferenceTableData> tables;
 	std::array<MEPReferenceSetData, 2> referenceSets;
 	std::array<MEPAngleSetData, 2> angleSets;
+	// Shared by the copies of the store until a group or system changes (MEPSystemGroups.cpp); null: none.
+	std::shared_ptr<const MEPSystemGroupStore> systemGroups;
 };
 
 
@@ -191,6 +246,8 @@ const MEPObjectData* FindMEPObject (const ProjectState& project, const API_Guid&
 const MEPPortData* FindMEPPort (const ProjectState& project, const API_Guid& guid);
 const MEPPreferenceTableData* FindMEPPreferenceTable (const ProjectState& project, const API_Guid& guid);
 const MEPData& MEPOf (const ProjectState& project);
+// Whether an MEP object, port or preference table has the guid (MEPSystemGroups.cpp).
+bool HoldsAnyMEPGuid (const ProjectState& project, const API_Guid& guid);
 
 // The project's own copy, made on the first change after a copy of the project was taken.
 MEPData& EditMEP (ProjectState& project);
