@@ -1,7 +1,8 @@
 """The structural analytical model of the sample as a script reads it over HTTP: the model of the
 floor plan and its variation, none in a layout, the members of the columns, beams, walls and slabs,
-the member types, and a column's member with its connections. Every answer is also checked against
-the command's response schema."""
+the member types, and a column's member with its connections; a support created at a column's
+bottom and read back, a link created and converted. Every answer is also checked against the
+command's response schema."""
 
 import unittest
 
@@ -52,6 +53,61 @@ class AnalyticalModelTest(SavedSampleTestCase):
         self.assertEqual((beg["x"], beg["y"]), (end["x"], end["y"]))
         self.assertGreater(end["z"], beg["z"])
         self.assertIsInstance(item["connections"], list)
+
+    def column_and_beam(self):
+        return self.elements_of_type("Column")[0], self.elements_of_type("Beam")[0]
+
+    def member_curve(self, element):
+        item, = self.host.execute_ok("GetAnalyticalMemberDetails", {"elements": [{"elementId": element}]})["analyticalMembers"]
+        return item["curveMember"]["curve"]
+
+    def test_a_support_at_a_columns_bottom_vertex_reads_back_with_its_settings(self):
+        column, _ = self.column_and_beam()
+        support = {
+            "supportSettings": {
+                "supportType": "SimplePoint",
+                "supportValues": {"xType": "Rigid", "xValue": 0.0, "yType": "Rigid", "yValue": 0.0, "zType": "Custom", "zValue": 2.5,
+                                  "rxType": "Free", "rxValue": 0.0, "ryType": "Free", "ryValue": 0.0, "rzType": "Free", "rzValue": 0.0},
+                "coordinateSystem": "Global",
+            },
+            "supportedMemberPartRef": {"elemGuid": {"guid": column["guid"]}, "partRefType": "BegVertex"},
+        }
+        created, = self.host.execute_ok("CreateAnalyticalSupports", {"supports": [support]})["elements"]
+        answer, = self.host.execute_ok("GetAnalyticalSupports", {"elements": [created]})["supports"]
+        self.assertEqual(answer["support"]["supportSettings"], support["supportSettings"])
+        self.assertEqual(answer["support"]["supportedMemberPartRef"]["elemGuid"], {"guid": column["guid"]})
+        self.assertEqual(answer["support"]["supportedMemberPartRef"]["partRefType"], "BegVertex")
+        # The support sits where the column's member begins.
+        self.assertEqual(answer["geometry"]["coordinates"], [self.member_curve(column)["begNode"]["coord"]])
+        # Given back unchanged, the support it read is created again.
+        again, = self.host.execute_ok("CreateAnalyticalSupports", {"supports": [answer["support"]]})["elements"]
+        self.assertIn("elementId", again)
+
+    def test_a_shortest_link_converted_ends_at_the_point_it_reached(self):
+        column, beam = self.column_and_beam()
+        translation = {"kxType": "Rigid", "kyType": "Rigid", "kzType": "Free"}
+        rotation = {"kxxType": "Free", "kyyType": "Free", "kzzType": "Free"}
+        link = {
+            "linkSettings": {
+                "geometry": "Link1D", "type": "Rigid",
+                "rigidSettings": {"startConnectionType": "RigidConnection", "endConnectionType": "HingeConnection"},
+                "springSettings": {"direction": "Global", "translation": translation, "rotation": rotation},
+            },
+            "startElementPartRef": {"elemGuid": {"guid": column["guid"]}, "partRefType": "BegVertex"},
+            "endElementPartRef": {"elemGuid": {"guid": beam["guid"]}, "partRefType": "Edge"},
+        }
+        created, = self.host.execute_ok("CreateAnalyticalLinks", {"links": [link]})["elements"]
+        before, = self.host.execute_ok("GetAnalyticalLinks", {"elements": [created]})["links"]
+        start, end = before["geometry"]["coordinates"]
+        self.assertEqual(start, self.member_curve(column)["begNode"]["coord"])
+        self.assertEqual(before["link"]["linkSettings"]["rigidSettings"], link["linkSettings"]["rigidSettings"])
+        converted, = self.host.execute_ok("ConvertAnalyticalLinksToNonShortest", {"elements": [created]})["links"]
+        fixed = converted["link"]["endElementPartRef"]
+        self.assertEqual(fixed["partRefType"], "CustomVertex")
+        self.assertEqual(fixed["customVertexData"]["customVertexCoord"], end)
+        # A converted link is no shortest link any more.
+        again, = self.host.execute_ok("ConvertAnalyticalLinksToNonShortest", {"elements": [created]})["links"]
+        self.assertEqual(again["error"]["message"], "Failed to convert the link.")
 
 
 if __name__ == "__main__":

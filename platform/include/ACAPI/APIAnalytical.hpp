@@ -425,8 +425,8 @@ struct API_AnalyticalSupportGeometry {
 };
 
 enum API_AnalyticalLinkGeometryType : Int16 {
-	API_AnalyticalLink_Shortest = 1,
-	API_AnalyticalLink_NonShortest = 2
+	API_AnalyticalLink_1D = 1,
+	API_AnalyticalLink_2D = 2
 };
 
 enum API_AnalyticalLinkTypeID : Int16 {
@@ -444,11 +444,12 @@ struct API_AnalyticalLink_RigidLink {
 	API_AnalyticalLink_RigidLinkConnectionType endConnectionType = API_AnalyticalLink_RigidConnection;
 };
 
-// Translation or rotation of a spring: three rigidities, and per axis a resistance flag and value.
+// Translation or rotation of a spring: three rigidities with their values, and per axis a
+// resistance flag and value.
 struct API_AnalyticalLink_Rotation {
-	API_AnalyticalRigidityType kx = API_AnalyticalRigidity_Free;
-	API_AnalyticalRigidityType ky = API_AnalyticalRigidity_Free;
-	API_AnalyticalRigidityType kz = API_AnalyticalRigidity_Free;
+	API_AnalyticalStiffnessComponent kx;
+	API_AnalyticalStiffnessComponent ky;
+	API_AnalyticalStiffnessComponent kz;
 	bool                       hasResistanceX = false;
 	bool                       hasResistanceY = false;
 	bool                       hasResistanceZ = false;
@@ -464,7 +465,7 @@ struct API_AnalyticalLink_SpringLink {
 };
 
 struct API_AnalyticalLinkType {
-	API_AnalyticalLinkGeometryType geometry = API_AnalyticalLink_Shortest;
+	API_AnalyticalLinkGeometryType geometry = API_AnalyticalLink_1D;
 	API_AnalyticalLinkTypeID       type = API_AnalyticalLink_Rigid;
 	API_AnalyticalLink_RigidLink   rigid;
 	API_AnalyticalLink_SpringLink  spring;

@@ -1,56 +1,7 @@
-// The calls of supports, links and loads that the stand-in does not answer yet: each refuses.
+// The calls of loads that the stand-in does not answer yet: each refuses.
 #include "ACAPI/APIAnalytical.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/Calls.hpp"
-
-GSErrCode ACAPI_Analytical_GetSupportFromElement (const API_Token&, const API_Element&, API_AnalyticalSupportType&)
-{
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetSupportFromElement"); err != NoError)
-		return err;
-	return APIERR_GENERAL;
-}
-
-GSErrCode ACAPI_Analytical_GetAnalyticalSupportGeometry (const API_Token&, const API_Guid&, const API_Guid&, API_AnalyticalSupportGeometry&)
-{
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalSupportGeometry"); err != NoError)
-		return err;
-	return APIERR_GENERAL;
-}
-
-GSErrCode ACAPI_Analytical_SetElementFromSupport (const API_Token&, const API_AnalyticalSupportType&, API_Element&)
-{
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_SetElementFromSupport"); err != NoError)
-		return err;
-	return APIERR_GENERAL;
-}
-
-GSErrCode ACAPI_Analytical_GetLinkFromElement (const API_Token&, const API_Element&, API_AnalyticalLinkType&)
-{
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetLinkFromElement"); err != NoError)
-		return err;
-	return APIERR_GENERAL;
-}
-
-GSErrCode ACAPI_Analytical_GetAnalyticalLinkGeometry (const API_Token&, const API_Guid&, const API_Guid&, API_AnalyticalLinkGeometry&)
-{
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLinkGeometry"); err != NoError)
-		return err;
-	return APIERR_GENERAL;
-}
-
-GSErrCode ACAPI_Analytical_SetElementFromLink (const API_Token&, const API_AnalyticalLinkType&, API_Element&)
-{
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_SetElementFromLink"); err != NoError)
-		return err;
-	return APIERR_GENERAL;
-}
-
-GSErrCode ACAPI_Analytical_ConvertAnalyticalLinkToNonShortest (const API_Token&, const API_Guid&, const API_Guid&, API_AnalyticalLinkType&)
-{
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_ConvertAnalyticalLinkToNonShortest"); err != NoError)
-		return err;
-	return APIERR_GENERAL;
-}
 
 GSErrCode ACAPI_Analytical_GetPointLoadFromElement (const API_Token&, const API_Element&, API_AnalyticalPointLoadType&)
 {

@@ -23,6 +23,18 @@ struct AnalyticalStretch {
 	double end = 0.0;
 };
 
+// A support, link or load: a type-150 element of the Hierarchy domain with its record here. Plain
+// per-kind members, as API_Element has them; the class id says which one holds.
+struct AnalyticalElementRecord {
+	API_Guid                         classId {};
+	API_AnalyticalSupportType        support {};
+	API_AnalyticalLinkType           link {};
+	API_AnalyticalPointLoadType      pointLoad {};
+	API_AnalyticalEdgeLoadType       edgeLoad {};
+	API_AnalyticalSurfaceLoadType    surfaceLoad {};
+	std::vector<API_AnalyticalCurve> curves;	// an edge or surface load's, from its memo
+};
+
 struct AnalyticalData {
 	API_AM_VisibilitySettings visibility;
 	bool                      generationNoRule = false;	// SetGenerationSettingsToNoRule was applied
@@ -31,6 +43,8 @@ struct AnalyticalData {
 	std::unordered_map<API_Guid, API_AnalyticalReleaseType>     releases;
 	std::vector<API_Guid>                                       stretchOrder;
 	std::unordered_map<API_Guid, AnalyticalStretch>             stretches;
+	// The supports, links and loads by element guid; their order is that of the external elements.
+	std::unordered_map<API_Guid, AnalyticalElementRecord>       elements;
 };
 
 API_AM_VisibilitySettings DefaultAnalyticalVisibility ();

@@ -6,6 +6,7 @@
 
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
+#include "Elements/Hierarchy.hpp"
 #include "Elements/MemoParts.hpp"
 
 #include "ACAPI/APILibraryParts.hpp"
@@ -77,6 +78,15 @@ GSErrCode ReadDefaults (const char* function, API_Element* element, API_ElementM
 {
 	if (GSErrCode err = acstub::Call (function, element != nullptr ? DefaultsKey (element->header.type) : std::string ()))
 		return err;
+	if (element != nullptr && element->header.type.typeID == API_ExternalElemID && nSubElems == 0) {
+		// The tool of a class of external elements belongs to the domain that defines the class.
+		const ExternalClassHooks* external = FindExternalClass (element->header.type.classID);
+		if (external == nullptr || external->giveDefaults == nullptr)
+			return APIERR_BADPARS;
+		Session& session = TheSession ();
+		Lock lock (session.mutex);
+		return external->giveDefaults (session, *element, memo);
+	}
 	if (element == nullptr || !IsValidElemType (element->header.type.typeID))
 		return APIERR_BADPARS;
 	Session& session = TheSession ();

@@ -536,6 +536,13 @@ GSErrCode ACAPI_Element_Create (API_Element* element, API_ElementMemo* memo)
 		return err;
 	if (element == nullptr)
 		return APIERR_BADPARS;
+	if (element->header.type.typeID == API_ExternalElemID) {
+		// An element of a class that a domain defines (analytical supports, links, loads) is made by it.
+		const ExternalClassHooks* external = FindExternalClass (element->header.type.classID);
+		if (external == nullptr || external->create == nullptr)
+			return APIERR_BADELEMENTTYPE;
+		return InUndoStep ([&] (Session& session) { return external->create (session, *element, memo); });
+	}
 	return InUndoStep ([&] (Session& session) { return CreateElement (session, *element, memo); });
 }
 

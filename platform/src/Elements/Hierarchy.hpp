@@ -30,6 +30,19 @@ struct ExternalElementHooks {
 };
 ExternalElementHooks& TheExternalElementHooks ();
 
+// What a domain that defines a class of external elements of its own (the Analytical domain's
+// supports, links and loads) adds to the element calls: its tool's defaults and the creation of its
+// elements through ACAPI_Element_GetDefaults and ACAPI_Element_Create of type 150, and forgetting
+// its own data of those deleted. The creation runs inside the caller's undoable step.
+struct ExternalClassHooks {
+	GSErrCode (*giveDefaults) (const Session& session, API_Element& element, API_ElementMemo* memo) = nullptr;
+	GSErrCode (*create) (Session& session, API_Element& element, const API_ElementMemo* memo) = nullptr;
+	void (*erase) (ProjectState& project, const std::vector<API_Guid>& guids) = nullptr;
+};
+void RegisterExternalClass (const API_Guid& classId, const ExternalClassHooks& hooks);
+// Null for a class no domain registered.
+const ExternalClassHooks* FindExternalClass (const API_Guid& classId);
+
 // External elements through the element calls: listed by type 150 (and class id), their header
 // read and its layer changed, deleted with what goes with them. A locked layer refuses changes.
 void ListExternalElements (const ProjectState& project, const API_ElemType& type, GS::Array<API_Guid>& list);

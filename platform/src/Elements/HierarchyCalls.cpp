@@ -14,6 +14,7 @@
 #include "StandIn/Hierarchy.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 #include <cstring>
 
@@ -379,6 +380,27 @@ ExternalElementHooks& TheExternalElementHooks ()
 	return hooks;
 }
 
+namespace {
+
+std::unordered_map<API_Guid, ExternalClassHooks>& ExternalClasses ()
+{
+	static std::unordered_map<API_Guid, ExternalClassHooks> classes;
+	return classes;
+}
+
+}
+
+void RegisterExternalClass (const API_Guid& classId, const ExternalClassHooks& hooks)
+{
+	ExternalClasses ()[classId] = hooks;
+}
+
+const ExternalClassHooks* FindExternalClass (const API_Guid& classId)
+{
+	const auto found = ExternalClasses ().find (classId);
+	return found != ExternalClasses ().end () ? &found->second : nullptr;
+}
+
 void ListExternalElements (const ProjectState& project, const API_ElemType& type, GS::Array<API_Guid>& list)
 {
 	if (type.typeID != API_ExternalElemID)
@@ -424,6 +446,10 @@ void EraseExternalElements (ProjectState& project, const std::vector<API_Guid>& 
 	erase_if (project.externalElements, [&] (const ExternalElementData& external) { return gone.contains (external.header.guid); });
 	if (hooks.erase != nullptr)
 		hooks.erase (project, externals);
+	std::unordered_set<void (*) (ProjectState&, const std::vector<API_Guid>&)> erasers;
+	for (const auto& [classId, classHooks] : ExternalClasses ())
+		if (classHooks.erase != nullptr && erasers.insert (classHooks.erase).second)
+			classHooks.erase (project, externals);
 }
 
 GSErrCode ChangeExternalHeader (ProjectState& project, const API_Elem_Head& header, const API_Elem_Head& mask)

@@ -1,0 +1,59 @@
+// One analytical element from its tool's defaults: get the defaults, fill the record (and the memo),
+// create.
+#include "Commands/Analytical/AnalyticalElementCreation.hpp"
+
+#include <cstring>
+
+ElementMemoGuard::ElementMemoGuard ()
+{
+	std::memset (static_cast<void*> (&memo), 0, sizeof memo);
+}
+
+ElementMemoGuard::~ElementMemoGuard ()
+{
+	ACAPI_DisposeElemMemoHdls (&memo);
+}
+
+namespace {
+
+GS::ObjectState KindError (GSErrCode err, const char* before, const char* kindName, const char* after)
+{
+	return CreateErrorResponse (err, GS::UniString (before) + GS::UniString (kindName) + GS::UniString (after));
+}
+
+}
+
+GS::ObjectState CreateAnalyticalElementWithMemo (const API_Guid& classId, const char* kindName, const std::function<GSErrCode (API_Element&)>& fillElement,
+												 const std::function<GSErrCode (API_ElementMemo&)>& fillMemo)
+{
+	API_Element element {};
+	ElementMemoGuard memo;
+	element.header.type = API_ElemType (API_ExternalElemID);
+	element.header.type.classID = classId;
+	if (const GSErrCode err = ACAPI_Element_GetDefaults (&element, &memo.Memo ()); err != NoError)
+		return KindError (err, "Failed to get the defaults of the ", kindName, ".");
+	if (const GSErrCode err = fillElement (element); err != NoError)
+		return KindError (err, "Failed to fill the ", kindName, " element.");
+	if (fillMemo)
+		if (const GSErrCode err = fillMemo (memo.Memo ()); err != NoError)
+			return KindError (err, "Failed to write the custom data of the ", kindName, ".");
+	if (const GSErrCode err = ACAPI_Element_Create (&element, &memo.Memo ()); err != NoError)
+		return KindError (err, "Failed to create the ", kindName, ".");
+	return CreateIdObjectState ("elementId", element.header.guid);
+}
+
+AnalyticalReadError GetStiffnessComponent (const GS::ObjectState& source, const char* owner, const char* typeField, const char* valueField,
+										   API_AnalyticalRigidityType& rigidity, double& value)
+{
+	if (AnalyticalReadError error = GetEnumField (source, owner, typeField, AnalyticalRigidityTypeNames, rigidity); error.HasValue ())
+		return error;
+	value = 0.0;
+	source.Get (valueField, value);
+	return {};
+}
+
+void AddStiffnessComponent (GS::ObjectState& target, const char* typeField, const char* valueField, API_AnalyticalRigidityType rigidity, double value)
+{
+	AddEnumName (target, typeField, AnalyticalRigidityTypeNames, rigidity);
+	target.Add (valueField, value);
+}

@@ -1,0 +1,43 @@
+// Creating an analytical support, link or load: a type-150 element made from its tool's defaults,
+// filled from a host record by Archicad's SetElementFrom... function and created.
+#pragma once
+
+#include "Commands/Analytical/AnalyticalJson.hpp"
+
+#include "ACAPI/APIElementMemo.hpp"
+
+#include <functional>
+
+// The element's default memo, freed on every path out of the creation.
+class ElementMemoGuard {
+public:
+	ElementMemoGuard ();
+	~ElementMemoGuard ();
+	ElementMemoGuard (const ElementMemoGuard&) = delete;
+	ElementMemoGuard& operator= (const ElementMemoGuard&) = delete;
+
+	API_ElementMemo& Memo () { return memo; }
+
+private:
+	API_ElementMemo memo;
+};
+
+// kindName names the kind in the messages ("analytical support"). fillElement takes the element
+// record and answers Archicad's code; fillMemo, when given, fills the memo after the element and
+// answers Archicad's code too (its failure: "Failed to write the custom data of the %s."). Answers
+// {"elementId": ...} of the new element or the error item.
+GS::ObjectState CreateAnalyticalElementWithMemo (const API_Guid& classId, const char* kindName, const std::function<GSErrCode (API_Element&)>& fillElement,
+												 const std::function<GSErrCode (API_ElementMemo&)>& fillMemo);
+
+template <typename Fill>
+GS::ObjectState CreateAnalyticalElement (const API_Guid& classId, const char* kindName, Fill&& fill)
+{
+	return CreateAnalyticalElementWithMemo (classId, kindName, std::forward<Fill> (fill), nullptr);
+}
+
+// The stiffness component form of supports and links: one component as a rigidity type name under
+// typeField (required, a name of AnalyticalRigidityTypeNames) and a number under valueField
+// (optional: 0 when absent). The answer writes the type only when it has a name, the value always.
+AnalyticalReadError GetStiffnessComponent (const GS::ObjectState& source, const char* owner, const char* typeField, const char* valueField,
+										   API_AnalyticalRigidityType& rigidity, double& value);
+void AddStiffnessComponent (GS::ObjectState& target, const char* typeField, const char* valueField, API_AnalyticalRigidityType rigidity, double value);
