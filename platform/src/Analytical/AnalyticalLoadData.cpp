@@ -101,6 +101,12 @@ const AnalyticalLoadData& Current (const Session& session)
 
 }
 
+bool acstub::model::HoldsAnalyticalLoadCase (const ProjectState& project, const API_Guid& loadCase)
+{
+	const AnalyticalLoadData* data = LoadDataOf (project);
+	return data != nullptr && data->cases.Contains (loadCase);
+}
+
 GSErrCode ACAPI_Analytical_GetAnalyticalLoadGroups (const API_Token& token, GS::Array<API_Guid>& loadGroupGuids)
 {
 	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadGroups", Key (token)))

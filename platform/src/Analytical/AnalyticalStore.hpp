@@ -59,4 +59,7 @@ std::string AnalyticalKey (const API_Token& token, const std::string& rest = {})
 // alike (APIERR_BADPARS), after the call's line and its fault.
 bool IsAnalyticalCaller (const API_Token& token);
 
+// Whether the project holds the load case (the load data).
+bool HoldsAnalyticalLoadCase (const ProjectState& project, const API_Guid& loadCase);
+
 }

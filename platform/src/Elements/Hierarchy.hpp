@@ -38,6 +38,8 @@ struct ExternalClassHooks {
 	GSErrCode (*giveDefaults) (const Session& session, API_Element& element, API_ElementMemo* memo) = nullptr;
 	GSErrCode (*create) (Session& session, API_Element& element, const API_ElementMemo* memo) = nullptr;
 	void (*erase) (ProjectState& project, const std::vector<API_Guid>& guids) = nullptr;
+	// The memo of one of its elements, through ACAPI_Element_GetMemo; null: it has none.
+	GSErrCode (*giveMemo) (const ProjectState& project, const API_Guid& guid, API_ElementMemo& memo) = nullptr;
 };
 void RegisterExternalClass (const API_Guid& classId, const ExternalClassHooks& hooks);
 // Null for a class no domain registered.

@@ -1,6 +1,7 @@
 // Analytical point, edge and surface loads: read with their custom data and geometry, and created
 // from the same JSON less the geometry.
 #include "Commands/Analytical/AnalyticalCommands.hpp"
+#include "Commands/Analytical/AnalyticalElementCreation.hpp"
 #include "Commands/Analytical/AnalyticalGeometry.hpp"
 #include "Commands/Analytical/AnalyticalModelChoice.hpp"
 #include "Commands/Analytical/AnalyticalPartRef.hpp"
@@ -9,8 +10,6 @@
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 #include "Framework/ObjectItems.hpp"
-
-#include <functional>
 
 namespace {
 
@@ -212,30 +211,6 @@ AnalyticalReadError GetLoadCurvesFromObjectState (const GS::ObjectState& customD
 	return {};
 }
 
-using FillLoadElement = std::function<GSErrCode (const API_Token&, API_Element&)>;
-using FillLoadMemo = std::function<GSErrCode (const API_Token&, API_ElementMemo&)>;
-
-GS::ObjectState CreateAnalyticalLoadElement (const API_Guid& classId, const char* kind, const FillLoadElement& fillElement, const FillLoadMemo& fillMemo)
-{
-	API_Element element {};
-	API_ElementMemo memo {};
-	const ElementMemoGuard releaseMemo (memo);
-	element.header.type = API_ElemType (API_ExternalElemID);
-	element.header.type.classID = classId;
-	const GS::UniString kindText (kind);
-	if (const GSErrCode err = ACAPI_Element_GetDefaults (&element, &memo); err != NoError)
-		return CreateErrorResponse (err, GS::UniString ("Failed to get the defaults of the ") + kindText + GS::UniString ("."));
-	if (const GSErrCode err = fillElement (ACAPI_GetToken (), element); err != NoError)
-		return CreateErrorResponse (err, GS::UniString ("Failed to fill the ") + kindText + GS::UniString (" element."));
-	if (fillMemo) {
-		if (const GSErrCode err = fillMemo (ACAPI_GetToken (), memo); err != NoError)
-			return CreateErrorResponse (err, GS::UniString ("Failed to write the custom data of the ") + kindText + GS::UniString ("."));
-	}
-	if (const GSErrCode err = ACAPI_Element_Create (&element, &memo); err != NoError)
-		return CreateErrorResponse (err, GS::UniString ("Failed to create the ") + kindText + GS::UniString ("."));
-	return CreateElementIdObjectState (element.header.guid);
-}
-
 GS::ObjectState CreatePointLoad (const GS::ObjectState& item, const GS::ObjectState& pointLoad)
 {
 	if (item.Contains ("customData"))
@@ -257,8 +232,8 @@ GS::ObjectState CreatePointLoad (const GS::ObjectState& item, const GS::ObjectSt
 		error = GetNumberField (*settings, "loadSettings", "zValue", load.z);
 	if (error.HasValue ())
 		return *error;
-	return CreateAnalyticalLoadElement (API_AnalyticalPointLoadID, "analytical point load",
-		[&] (const API_Token& token, API_Element& element) { return ACAPI_Analytical_SetElementFromPointLoad (token, load, element); }, nullptr);
+	return CreateAnalyticalElementWithMemo (API_AnalyticalPointLoadID, "analytical point load",
+		[&] (API_Element& element) { return ACAPI_Analytical_SetElementFromPointLoad (ACAPI_GetToken (), load, element); }, nullptr);
 }
 
 GS::ObjectState CreateEdgeLoad (const GS::ObjectState& edgeLoad, const GS::ObjectState& customData)
@@ -283,10 +258,10 @@ GS::ObjectState CreateEdgeLoad (const GS::ObjectState& edgeLoad, const GS::Objec
 		error = GetLoadCurvesFromObjectState (customData, "curve", curves.curves);
 	if (error.HasValue ())
 		return *error;
-	return CreateAnalyticalLoadElement (
+	return CreateAnalyticalElementWithMemo (
 		API_AnalyticalEdgeLoadID, "analytical edge load",
-		[&] (const API_Token& token, API_Element& element) { return ACAPI_Analytical_SetElementFromEdgeLoad (token, load, element); },
-		[&] (const API_Token& token, API_ElementMemo& memo) { return ACAPI_Analytical_SetMemoFromEdgeLoadCustomData (token, curves, memo); });
+		[&] (API_Element& element) { return ACAPI_Analytical_SetElementFromEdgeLoad (ACAPI_GetToken (), load, element); },
+		[&] (API_ElementMemo& memo) { return ACAPI_Analytical_SetMemoFromEdgeLoadCustomData (ACAPI_GetToken (), curves, memo); });
 }
 
 GS::ObjectState CreateSurfaceLoad (const GS::ObjectState& surfaceLoad, const GS::ObjectState& customData)
@@ -309,10 +284,10 @@ GS::ObjectState CreateSurfaceLoad (const GS::ObjectState& surfaceLoad, const GS:
 		error = GetLoadCurvesFromObjectState (customData, "contour", contour.curves);
 	if (error.HasValue ())
 		return *error;
-	return CreateAnalyticalLoadElement (
+	return CreateAnalyticalElementWithMemo (
 		API_AnalyticalSurfaceLoadID, "analytical surface load",
-		[&] (const API_Token& token, API_Element& element) { return ACAPI_Analytical_SetElementFromSurfaceLoad (token, load, element); },
-		[&] (const API_Token& token, API_ElementMemo& memo) { return ACAPI_Analytical_SetMemoFromSurfaceLoadCustomData (token, contour, memo); });
+		[&] (API_Element& element) { return ACAPI_Analytical_SetElementFromSurfaceLoad (ACAPI_GetToken (), load, element); },
+		[&] (API_ElementMemo& memo) { return ACAPI_Analytical_SetMemoFromSurfaceLoadCustomData (ACAPI_GetToken (), contour, memo); });
 }
 
 GS::ObjectState CreateAnalyticalLoad (const GS::ObjectState& item)
