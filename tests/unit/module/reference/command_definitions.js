@@ -35742,6 +35742,466 @@ var gCommands = [{
         }
     ]
 }
+            },{
+                "name": "GetAnalyticalSupports",
+                "version": "1.8.0",
+                "description": "Retrieves the settings, the supported member part and the geometry of the given analytical supports. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "analyticalModelId": {
+            "$ref": "#/GuidId",
+            "description": "The identifier of the Structural Analytical Model the geometry is read from. The model of the current view is used when it is omitted; in Archicad 26 it is required."
+        },
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "supports": {
+                    "type": "array",
+                    "description": "The support and its geometry for each element, in the order of the input. An element that is not an analytical support, or whose support cannot be got, is represented by an error object.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "support": {
+                                        "$ref": "#/AnalyticalSupport"
+                                    },
+                                    "geometry": {
+                                        "$ref": "#/AnalyticalSupportGeometry"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "support",
+                                    "geometry"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "supports"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAnalyticalLinks",
+                "version": "1.8.0",
+                "description": "Retrieves the settings, the connected member parts and the geometry of the given analytical links. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "analyticalModelId": {
+            "$ref": "#/GuidId",
+            "description": "The identifier of the Structural Analytical Model the geometry is read from. The model of the current view is used when it is omitted; in Archicad 26 it is required."
+        },
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "links": {
+                    "type": "array",
+                    "description": "The link and its geometry for each element, in the order of the input. An element that is not an analytical link, or whose link cannot be got, is represented by an error object.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "link": {
+                                        "$ref": "#/AnalyticalLink"
+                                    },
+                                    "geometry": {
+                                        "$ref": "#/AnalyticalLinkGeometry"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "link",
+                                    "geometry"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "links"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateAnalyticalSupports",
+                "version": "1.8.0",
+                "description": "Creates analytical supports from their settings and supported member part, as GetAnalyticalSupports returns them, in one undo step. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "supports": {
+            "type": "array",
+            "description": "The supports to create, as GetAnalyticalSupports returns them. Each is created from the defaults of the Analytical Support tool.",
+            "items": {
+                "$ref": "#/AnalyticalSupport"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "supports"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateAnalyticalLinks",
+                "version": "1.8.0",
+                "description": "Creates analytical links from their settings and connected member parts, as GetAnalyticalLinks returns them, in one undo step. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "links": {
+            "type": "array",
+            "description": "The links to create, as GetAnalyticalLinks returns them. Each is created from the defaults of the Analytical Link tool.",
+            "items": {
+                "$ref": "#/AnalyticalLink"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "links"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ConvertAnalyticalLinksToNonShortest",
+                "version": "1.8.0",
+                "description": "Converts the given shortest analytical links (associative to a curve member or a surface member edge) to links connected to a fixed coordinate, in one undo step, and returns the converted links. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "analyticalModelId": {
+            "$ref": "#/GuidId",
+            "description": "The identifier of the Structural Analytical Model. The model of the current view is used when it is omitted; in Archicad 26 it is required."
+        },
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "links": {
+                    "type": "array",
+                    "description": "The link the API returns for each element after the conversion, in the order of the input. An element that cannot be converted is represented by an error object.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "link": {
+                                        "$ref": "#/AnalyticalLink"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "link"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "links"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAnalyticalLoads",
+                "version": "1.8.0",
+                "description": "Retrieves the settings, the loaded member part, the custom data (the curve of an edge load, the contour of a surface load) and the geometry of the given analytical point, edge and surface loads. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "analyticalModelId": {
+            "$ref": "#/GuidId",
+            "description": "The identifier of the Structural Analytical Model the geometry is read from. The model of the current view is used when it is omitted."
+        },
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "loads": {
+                    "type": "array",
+                    "description": "The load, its custom data and its geometry for each element, in the order of the input. An element that is not an analytical load, or whose load cannot be got, is represented by an error object.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "pointLoad": {
+                                        "$ref": "#/AnalyticalPointLoad"
+                                    },
+                                    "geometry": {
+                                        "type": "object",
+                                        "description": "The point of the load in the Structural Analytical Model.",
+                                        "properties": {
+                                            "coordinate": {
+                                                "$ref": "#/Coordinate3D"
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "coordinate"
+                                        ]
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "pointLoad",
+                                    "geometry"
+                                ]
+                            },
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "edgeLoad": {
+                                        "$ref": "#/AnalyticalEdgeLoad"
+                                    },
+                                    "customData": {
+                                        "$ref": "#/AnalyticalEdgeLoadCustomData"
+                                    },
+                                    "geometry": {
+                                        "$ref": "#/AnalyticalEdgeLoadCustomData"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "edgeLoad",
+                                    "customData",
+                                    "geometry"
+                                ]
+                            },
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "surfaceLoad": {
+                                        "$ref": "#/AnalyticalSurfaceLoad"
+                                    },
+                                    "customData": {
+                                        "$ref": "#/AnalyticalSurfaceLoadCustomData"
+                                    },
+                                    "geometry": {
+                                        "$ref": "#/AnalyticalSurfaceLoadCustomData"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "surfaceLoad",
+                                    "customData",
+                                    "geometry"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "loads"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateAnalyticalLoads",
+                "version": "1.8.0",
+                "description": "Creates analytical point, edge and surface loads from their settings, loaded member part and custom data, as GetAnalyticalLoads returns them, in one undo step. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loads": {
+            "type": "array",
+            "description": "The loads to create, as GetAnalyticalLoads returns them, without their geometry. Each is created from the defaults of its tool.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "pointLoad": {
+                                "$ref": "#/AnalyticalPointLoad"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "pointLoad"
+                        ]
+                    },
+                    {
+                        "type": "object",
+                        "properties": {
+                            "edgeLoad": {
+                                "$ref": "#/AnalyticalEdgeLoad"
+                            },
+                            "customData": {
+                                "$ref": "#/AnalyticalEdgeLoadCustomData"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "edgeLoad",
+                            "customData"
+                        ]
+                    },
+                    {
+                        "type": "object",
+                        "properties": {
+                            "surfaceLoad": {
+                                "$ref": "#/AnalyticalSurfaceLoad"
+                            },
+                            "customData": {
+                                "$ref": "#/AnalyticalSurfaceLoadCustomData"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "surfaceLoad",
+                            "customData"
+                        ]
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "loads"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
             }]
         },{
             "name": "Solid Element Operation Commands",

@@ -13056,6 +13056,808 @@ var gSchemaDefinitions = {
                 }
             ]
         }
+    },
+    "AnalyticalSupport": {
+        "type": "object",
+        "description": "An analytical support: its settings and the member part it holds. The type fields are required on creation; an answer leaves out one whose value has no name.",
+        "properties": {
+            "supportSettings": {
+                "type": "object",
+                "description": "The settings of the support.",
+                "properties": {
+                    "supportType": {
+                        "type": "string",
+                        "description": "The kind of support.",
+                        "enum": [
+                            "SimplePoint",
+                            "SingleLine",
+                            "Surface"
+                        ]
+                    },
+                    "supportValues": {
+                        "type": "object",
+                        "description": "The six stiffness components.",
+                        "properties": {
+                            "xType": {
+                                "type": "string",
+                                "description": "The rigidity type of the component.",
+                                "enum": [
+                                    "Free",
+                                    "Rigid",
+                                    "Custom",
+                                    "RigidCompressionOnly",
+                                    "RigidTensionOnly",
+                                    "CustomCompressionOnly",
+                                    "CustomTensionOnly"
+                                ]
+                            },
+                            "xValue": {
+                                "type": "number",
+                                "description": "The value of the component (0 when omitted on creation)."
+                            },
+                            "yType": {
+                                "type": "string",
+                                "description": "The rigidity type of the component.",
+                                "enum": [
+                                    "Free",
+                                    "Rigid",
+                                    "Custom",
+                                    "RigidCompressionOnly",
+                                    "RigidTensionOnly",
+                                    "CustomCompressionOnly",
+                                    "CustomTensionOnly"
+                                ]
+                            },
+                            "yValue": {
+                                "type": "number",
+                                "description": "The value of the component (0 when omitted on creation)."
+                            },
+                            "zType": {
+                                "type": "string",
+                                "description": "The rigidity type of the component.",
+                                "enum": [
+                                    "Free",
+                                    "Rigid",
+                                    "Custom",
+                                    "RigidCompressionOnly",
+                                    "RigidTensionOnly",
+                                    "CustomCompressionOnly",
+                                    "CustomTensionOnly"
+                                ]
+                            },
+                            "zValue": {
+                                "type": "number",
+                                "description": "The value of the component (0 when omitted on creation)."
+                            },
+                            "rxType": {
+                                "type": "string",
+                                "description": "The rigidity type of the component.",
+                                "enum": [
+                                    "Free",
+                                    "Rigid",
+                                    "Custom",
+                                    "RigidCompressionOnly",
+                                    "RigidTensionOnly",
+                                    "CustomCompressionOnly",
+                                    "CustomTensionOnly"
+                                ]
+                            },
+                            "rxValue": {
+                                "type": "number",
+                                "description": "The value of the component (0 when omitted on creation)."
+                            },
+                            "ryType": {
+                                "type": "string",
+                                "description": "The rigidity type of the component.",
+                                "enum": [
+                                    "Free",
+                                    "Rigid",
+                                    "Custom",
+                                    "RigidCompressionOnly",
+                                    "RigidTensionOnly",
+                                    "CustomCompressionOnly",
+                                    "CustomTensionOnly"
+                                ]
+                            },
+                            "ryValue": {
+                                "type": "number",
+                                "description": "The value of the component (0 when omitted on creation)."
+                            },
+                            "rzType": {
+                                "type": "string",
+                                "description": "The rigidity type of the component.",
+                                "enum": [
+                                    "Free",
+                                    "Rigid",
+                                    "Custom",
+                                    "RigidCompressionOnly",
+                                    "RigidTensionOnly",
+                                    "CustomCompressionOnly",
+                                    "CustomTensionOnly"
+                                ]
+                            },
+                            "rzValue": {
+                                "type": "number",
+                                "description": "The value of the component (0 when omitted on creation)."
+                            }
+                        },
+                        "additionalProperties": false
+                    },
+                    "coordinateSystem": {
+                        "type": "string",
+                        "description": "The coordinate system of the values.",
+                        "enum": [
+                            "Global",
+                            "Local"
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "supportValues"
+                ]
+            },
+            "supportedMemberPartRef": {
+                "$ref": "#/AnalyticalMemberPartRef"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "supportSettings",
+            "supportedMemberPartRef"
+        ]
+    },
+    "AnalyticalSupportGeometry": {
+        "type": "object",
+        "description": "The geometry of an analytical support in a Structural Analytical Model.",
+        "properties": {
+            "coordinates": {
+                "type": "array",
+                "description": "The points of the support, in Archicad's order.",
+                "items": {
+                    "type": "object",
+                    "description": "A 3D point or vector in meters.",
+                    "properties": {
+                        "x": {
+                            "type": "number"
+                        },
+                        "y": {
+                            "type": "number"
+                        },
+                        "z": {
+                            "type": "number"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "x",
+                        "y",
+                        "z"
+                    ]
+                }
+            },
+            "translationStiffnessVector": {
+                "type": "object",
+                "description": "The translation stiffness vector.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            },
+            "rotationStiffnessVector": {
+                "type": "object",
+                "description": "The rotation stiffness vector.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "coordinates",
+            "translationStiffnessVector",
+            "rotationStiffnessVector"
+        ]
+    },
+    "AnalyticalLink": {
+        "type": "object",
+        "description": "An analytical link: its settings and the member parts it connects. All four settings and the type fields are required on creation, whatever the link type; an answer leaves out a field whose value has no name.",
+        "properties": {
+            "linkSettings": {
+                "type": "object",
+                "description": "The settings of the link.",
+                "properties": {
+                    "geometry": {
+                        "type": "string",
+                        "description": "The geometry kind of the link.",
+                        "enum": [
+                            "Link1D",
+                            "Link2D"
+                        ]
+                    },
+                    "type": {
+                        "type": "string",
+                        "description": "The link type.",
+                        "enum": [
+                            "Rigid",
+                            "Spring"
+                        ]
+                    },
+                    "rigidSettings": {
+                        "type": "object",
+                        "description": "The connections of a rigid link.",
+                        "properties": {
+                            "startConnectionType": {
+                                "type": "string",
+                                "description": "The connection at the end.",
+                                "enum": [
+                                    "RigidConnection",
+                                    "HingeConnection"
+                                ]
+                            },
+                            "endConnectionType": {
+                                "type": "string",
+                                "description": "The connection at the end.",
+                                "enum": [
+                                    "RigidConnection",
+                                    "HingeConnection"
+                                ]
+                            }
+                        },
+                        "additionalProperties": false
+                    },
+                    "springSettings": {
+                        "type": "object",
+                        "description": "The springs of a spring link.",
+                        "properties": {
+                            "direction": {
+                                "type": "string",
+                                "description": "The coordinate system of the springs.",
+                                "enum": [
+                                    "Global",
+                                    "Local"
+                                ]
+                            },
+                            "translation": {
+                                "type": "object",
+                                "properties": {
+                                    "kxType": {
+                                        "type": "string",
+                                        "description": "The rigidity type of the component.",
+                                        "enum": [
+                                            "Free",
+                                            "Rigid",
+                                            "Custom",
+                                            "RigidCompressionOnly",
+                                            "RigidTensionOnly",
+                                            "CustomCompressionOnly",
+                                            "CustomTensionOnly"
+                                        ]
+                                    },
+                                    "kxValue": {
+                                        "type": "number",
+                                        "description": "The value of the component (0 when omitted on creation)."
+                                    },
+                                    "kyType": {
+                                        "type": "string",
+                                        "description": "The rigidity type of the component.",
+                                        "enum": [
+                                            "Free",
+                                            "Rigid",
+                                            "Custom",
+                                            "RigidCompressionOnly",
+                                            "RigidTensionOnly",
+                                            "CustomCompressionOnly",
+                                            "CustomTensionOnly"
+                                        ]
+                                    },
+                                    "kyValue": {
+                                        "type": "number",
+                                        "description": "The value of the component (0 when omitted on creation)."
+                                    },
+                                    "kzType": {
+                                        "type": "string",
+                                        "description": "The rigidity type of the component.",
+                                        "enum": [
+                                            "Free",
+                                            "Rigid",
+                                            "Custom",
+                                            "RigidCompressionOnly",
+                                            "RigidTensionOnly",
+                                            "CustomCompressionOnly",
+                                            "CustomTensionOnly"
+                                        ]
+                                    },
+                                    "kzValue": {
+                                        "type": "number",
+                                        "description": "The value of the component (0 when omitted on creation)."
+                                    },
+                                    "resistanceFx": {
+                                        "type": "boolean",
+                                        "description": "Whether the component has a resistance (false when omitted on creation)."
+                                    },
+                                    "fxValue": {
+                                        "type": "number",
+                                        "description": "The resistance value (0 when omitted on creation)."
+                                    },
+                                    "resistanceFy": {
+                                        "type": "boolean",
+                                        "description": "Whether the component has a resistance (false when omitted on creation)."
+                                    },
+                                    "fyValue": {
+                                        "type": "number",
+                                        "description": "The resistance value (0 when omitted on creation)."
+                                    },
+                                    "resistanceFz": {
+                                        "type": "boolean",
+                                        "description": "Whether the component has a resistance (false when omitted on creation)."
+                                    },
+                                    "fzValue": {
+                                        "type": "number",
+                                        "description": "The resistance value (0 when omitted on creation)."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "description": "The translation of the spring."
+                            },
+                            "rotation": {
+                                "type": "object",
+                                "properties": {
+                                    "kxxType": {
+                                        "type": "string",
+                                        "description": "The rigidity type of the component.",
+                                        "enum": [
+                                            "Free",
+                                            "Rigid",
+                                            "Custom",
+                                            "RigidCompressionOnly",
+                                            "RigidTensionOnly",
+                                            "CustomCompressionOnly",
+                                            "CustomTensionOnly"
+                                        ]
+                                    },
+                                    "kxxValue": {
+                                        "type": "number",
+                                        "description": "The value of the component (0 when omitted on creation)."
+                                    },
+                                    "kyyType": {
+                                        "type": "string",
+                                        "description": "The rigidity type of the component.",
+                                        "enum": [
+                                            "Free",
+                                            "Rigid",
+                                            "Custom",
+                                            "RigidCompressionOnly",
+                                            "RigidTensionOnly",
+                                            "CustomCompressionOnly",
+                                            "CustomTensionOnly"
+                                        ]
+                                    },
+                                    "kyyValue": {
+                                        "type": "number",
+                                        "description": "The value of the component (0 when omitted on creation)."
+                                    },
+                                    "kzzType": {
+                                        "type": "string",
+                                        "description": "The rigidity type of the component.",
+                                        "enum": [
+                                            "Free",
+                                            "Rigid",
+                                            "Custom",
+                                            "RigidCompressionOnly",
+                                            "RigidTensionOnly",
+                                            "CustomCompressionOnly",
+                                            "CustomTensionOnly"
+                                        ]
+                                    },
+                                    "kzzValue": {
+                                        "type": "number",
+                                        "description": "The value of the component (0 when omitted on creation)."
+                                    },
+                                    "resistanceMx": {
+                                        "type": "boolean",
+                                        "description": "Whether the component has a resistance (false when omitted on creation)."
+                                    },
+                                    "mxValue": {
+                                        "type": "number",
+                                        "description": "The resistance value (0 when omitted on creation)."
+                                    },
+                                    "resistanceMy": {
+                                        "type": "boolean",
+                                        "description": "Whether the component has a resistance (false when omitted on creation)."
+                                    },
+                                    "myValue": {
+                                        "type": "number",
+                                        "description": "The resistance value (0 when omitted on creation)."
+                                    },
+                                    "resistanceMz": {
+                                        "type": "boolean",
+                                        "description": "Whether the component has a resistance (false when omitted on creation)."
+                                    },
+                                    "mzValue": {
+                                        "type": "number",
+                                        "description": "The resistance value (0 when omitted on creation)."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "description": "The rotation of the spring."
+                            }
+                        },
+                        "additionalProperties": false
+                    }
+                },
+                "additionalProperties": false
+            },
+            "startElementPartRef": {
+                "$ref": "#/AnalyticalMemberPartRef"
+            },
+            "endElementPartRef": {
+                "$ref": "#/AnalyticalMemberPartRef"
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "linkSettings",
+            "startElementPartRef",
+            "endElementPartRef"
+        ]
+    },
+    "AnalyticalLinkGeometry": {
+        "type": "object",
+        "description": "The geometry of an analytical link in a Structural Analytical Model.",
+        "properties": {
+            "coordinates": {
+                "type": "array",
+                "description": "The points of the link, in Archicad's order.",
+                "items": {
+                    "type": "object",
+                    "description": "A 3D point or vector in meters.",
+                    "properties": {
+                        "x": {
+                            "type": "number"
+                        },
+                        "y": {
+                            "type": "number"
+                        },
+                        "z": {
+                            "type": "number"
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "x",
+                        "y",
+                        "z"
+                    ]
+                }
+            },
+            "translationStiffnessVector": {
+                "type": "object",
+                "description": "The translation stiffness vector.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            },
+            "rotationStiffnessVector": {
+                "type": "object",
+                "description": "The rotation stiffness vector.",
+                "properties": {
+                    "x": {
+                        "type": "number"
+                    },
+                    "y": {
+                        "type": "number"
+                    },
+                    "z": {
+                        "type": "number"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "x",
+                    "y",
+                    "z"
+                ]
+            },
+            "curves": {
+                "type": "array",
+                "description": "The curves of the link.",
+                "items": {
+                    "$ref": "#/AnalyticalCurve"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "coordinates",
+            "translationStiffnessVector",
+            "rotationStiffnessVector",
+            "curves"
+        ]
+    },
+    "AnalyticalPointLoad": {
+        "type": "object",
+        "description": "An analytical point load.",
+        "properties": {
+            "loadSettings": {
+                "type": "object",
+                "description": "The settings of the load.",
+                "properties": {
+                    "loadCaseId": {
+                        "$ref": "#/GuidId",
+                        "description": "The load case the load belongs to."
+                    },
+                    "loadForceType": {
+                        "type": "string",
+                        "description": "Whether the load is a force or a moment.",
+                        "enum": [
+                            "Force",
+                            "Moment"
+                        ]
+                    },
+                    "coordinateSystemType": {
+                        "type": "string",
+                        "description": "The coordinate system the values are given in.",
+                        "enum": [
+                            "Global",
+                            "Local"
+                        ]
+                    },
+                    "xValue": {
+                        "type": "number",
+                        "description": "The x component."
+                    },
+                    "yValue": {
+                        "type": "number",
+                        "description": "The y component."
+                    },
+                    "zValue": {
+                        "type": "number",
+                        "description": "The z component."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "loadCaseId",
+                    "xValue",
+                    "yValue",
+                    "zValue"
+                ]
+            },
+            "loadedMemberPartRef": {
+                "$ref": "#/AnalyticalMemberPartRef",
+                "description": "The member part the load is applied to."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "loadSettings",
+            "loadedMemberPartRef"
+        ]
+    },
+    "AnalyticalEdgeLoad": {
+        "type": "object",
+        "description": "An analytical edge load.",
+        "properties": {
+            "loadSettings": {
+                "type": "object",
+                "description": "The settings of the load.",
+                "properties": {
+                    "loadCaseId": {
+                        "$ref": "#/GuidId",
+                        "description": "The load case the load belongs to."
+                    },
+                    "loadForceType": {
+                        "type": "string",
+                        "description": "Whether the load is a force or a moment.",
+                        "enum": [
+                            "Force",
+                            "Moment"
+                        ]
+                    },
+                    "loadDistributionType": {
+                        "type": "string",
+                        "description": "How the load is distributed along the edge.",
+                        "enum": [
+                            "Uniform",
+                            "Trapezoid"
+                        ]
+                    },
+                    "coordinateSystemType": {
+                        "type": "string",
+                        "description": "The coordinate system the values are given in.",
+                        "enum": [
+                            "Global",
+                            "Local"
+                        ]
+                    },
+                    "startValue": {
+                        "type": "object",
+                        "description": "The value at the start of the edge.",
+                        "properties": {
+                            "x": {
+                                "type": "number"
+                            },
+                            "y": {
+                                "type": "number"
+                            },
+                            "z": {
+                                "type": "number"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "x",
+                            "y",
+                            "z"
+                        ]
+                    },
+                    "endValue": {
+                        "type": "object",
+                        "description": "The value at the end of the edge.",
+                        "properties": {
+                            "x": {
+                                "type": "number"
+                            },
+                            "y": {
+                                "type": "number"
+                            },
+                            "z": {
+                                "type": "number"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "x",
+                            "y",
+                            "z"
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "loadCaseId",
+                    "startValue",
+                    "endValue"
+                ]
+            },
+            "loadedMemberPartRef": {
+                "$ref": "#/AnalyticalMemberPartRef",
+                "description": "The member part the load is applied to."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "loadSettings",
+            "loadedMemberPartRef"
+        ]
+    },
+    "AnalyticalSurfaceLoad": {
+        "type": "object",
+        "description": "An analytical surface load.",
+        "properties": {
+            "loadSettings": {
+                "type": "object",
+                "description": "The settings of the load.",
+                "properties": {
+                    "loadCaseId": {
+                        "$ref": "#/GuidId",
+                        "description": "The load case the load belongs to."
+                    },
+                    "coordinateSystemType": {
+                        "type": "string",
+                        "description": "The coordinate system the values are given in.",
+                        "enum": [
+                            "Global",
+                            "Local"
+                        ]
+                    },
+                    "xValue": {
+                        "type": "number",
+                        "description": "The x component."
+                    },
+                    "yValue": {
+                        "type": "number",
+                        "description": "The y component."
+                    },
+                    "zValue": {
+                        "type": "number",
+                        "description": "The z component."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "loadCaseId",
+                    "xValue",
+                    "yValue",
+                    "zValue"
+                ]
+            },
+            "loadedMemberPartRef": {
+                "$ref": "#/AnalyticalMemberPartRef",
+                "description": "The member part the load is applied to."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "loadSettings",
+            "loadedMemberPartRef"
+        ]
+    },
+    "AnalyticalEdgeLoadCustomData": {
+        "type": "object",
+        "description": "The curve an analytical edge load lies on.",
+        "properties": {
+            "curve": {
+                "type": "array",
+                "description": "The curves of the edge, in order.",
+                "items": {
+                    "$ref": "#/AnalyticalCurve"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "curve"
+        ]
+    },
+    "AnalyticalSurfaceLoadCustomData": {
+        "type": "object",
+        "description": "The contour of an analytical surface load.",
+        "properties": {
+            "contour": {
+                "type": "array",
+                "description": "The curves of the contour, in order.",
+                "items": {
+                    "$ref": "#/AnalyticalCurve"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "contour"
+        ]
     }
 }
 ;
