@@ -2,7 +2,7 @@
 // visibility settings; curve and surface members generated from the building elements, their part
 // references, local coordinate systems, releases and stretches; load groups, cases and combinations;
 // and the records of supports, links and loads (type-150 elements with class ids). Every call takes
-// the calling add-on's token first; the null token is refused with APIERR_BADPARS.
+// the calling add-on's token first; the null token and another add-on's are refused with APIERR_BADPARS.
 #pragma once
 
 #include "ACAPI/APIGuid.hpp"

@@ -7,11 +7,13 @@
 
 namespace GS {
 class UniString;
+template <typename T> class Array;
 }
 namespace Modeler {
 class MeshBody;
 }
 struct API_GridMesh;
+struct API_AnalyticalCurve;
 struct API_PanelGridIDTable;
 struct API_StairRiserType;
 struct API_StairTreadType;
@@ -344,6 +346,8 @@ struct API_ElementMemo {
 	API_RailingPanelType*          railingPanels;
 	API_RailingBalusterSetType*    railingBalusterSets;
 	API_RailingBalusterType*       railingBalusters;
+	// An analytical edge load's curve or a surface load's contour; allocated with new.
+	GS::Array<API_AnalyticalCurve>* analyticalLoadCurves;
 };
 
 // Frees every part and nulls the record; safe on a zero or partly filled memo.

@@ -1,6 +1,7 @@
 // The analytical model's calls: the model of the current view and its settings, the generated
 // members, their part references and coordinate systems, releases and stretches. Every call is
-// one line of the call log (the token first) and open to faults; the null token is refused.
+// one line of the call log (the token first) and open to faults; a token not the caller's own
+// (the null token or another add-on's) is refused.
 #include "Analytical/AnalyticalModel.hpp"
 #include "Analytical/AnalyticalStore.hpp"
 
@@ -17,14 +18,14 @@ namespace {
 #define ANALYTICAL_CALL(function, token, rest)                                                  \
 	if (GSErrCode err = acstub::Call (function, AnalyticalKey (token, rest)); err != NoError)    \
 		return err;                                                                              \
-	if (token.value == 0)                                                                        \
+	if (!IsAnalyticalCaller (token))                                                             \
 		return APIERR_BADPARS;
 
 #define ANALYTICAL_CHANGE(function, token, rest)                                                             \
 	bool takesEffect = true;                                                                                 \
 	if (GSErrCode err = acstub::Call (function, AnalyticalKey (token, rest), takesEffect); err != NoError)    \
 		return err;                                                                                          \
-	if (token.value == 0)                                                                                    \
+	if (!IsAnalyticalCaller (token))                                                                         \
 		return APIERR_BADPARS;
 
 bool IsCurrentModelWindow (const Session& session)

@@ -99,6 +99,17 @@ GSErrCode CreateAnalyticalElement (Session& session, API_Element& element, const
 	return NoError;
 }
 
+GSErrCode GiveAnalyticalMemo (const ProjectState& project, const API_Guid& guid, API_ElementMemo& memo)
+{
+	const auto found = AnalyticalOf (project).elements.find (guid);
+	if (found == AnalyticalOf (project).elements.end ())
+		return APIERR_BADID;
+	const AnalyticalElementKind* kind = FindAnalyticalElementKind (found->second.classId);
+	if (kind == nullptr || kind->giveMemo == nullptr)
+		return NoError;
+	return kind->giveMemo (found->second, memo);
+}
+
 void EraseAnalyticalElements (ProjectState& project, const std::vector<API_Guid>& guids)
 {
 	const AnalyticalData& data = AnalyticalOf (project);
@@ -299,7 +310,7 @@ GSErrCode EnterAnalyticalElementCall (const char* function, const API_Token& tok
 		return err;
 	if (takesEffect != nullptr)
 		*takesEffect = effect;
-	if (token.value == 0 || token != ACAPI_GetToken ())
+	if (!IsAnalyticalCaller (token))
 		return APIERR_BADPARS;
 	return NoError;
 }
@@ -312,6 +323,7 @@ void RegisterAnalyticalElementKind (const AnalyticalElementKind& kind)
 	hooks.create = CreateAnalyticalElement;
 	hooks.erase = EraseAnalyticalElements;
 	hooks.dependents = AnalyticalElementsOn;
+	hooks.giveMemo = GiveAnalyticalMemo;
 	RegisterExternalClass (kind.classId, hooks);
 }
 

@@ -30,6 +30,8 @@ struct AnalyticalElementKind {
 	GSErrCode (*check) (const ProjectState& project, const AnalyticalElementRecord& record) = nullptr;
 	// What a new element takes from the memo given to ACAPI_Element_Create; null: nothing.
 	GSErrCode (*takeMemo) (const API_ElementMemo* memo, AnalyticalElementRecord& record) = nullptr;
+	// The memo ACAPI_Element_GetMemo gives of an element of the kind; null: none.
+	GSErrCode (*giveMemo) (const AnalyticalElementRecord& record, API_ElementMemo& memo) = nullptr;
 	Json (*save) (const AnalyticalElementRecord& record) = nullptr;
 	// Throws std::runtime_error naming the place that does not read.
 	void (*load) (const Json& json, const std::string& where, AnalyticalElementRecord& record) = nullptr;

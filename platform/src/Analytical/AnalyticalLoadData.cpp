@@ -2,6 +2,8 @@
 // combinations (factors of cases), with the calls that read, create and delete them, their key in
 // the project file and their invariants. Records keep whatever enumeration values they are given,
 // so values outside the add-on's name tables reach it as Archicad would hand them over.
+#include "Analytical/AnalyticalStore.hpp"
+
 #include "ACAPI/APIAnalytical.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "Core/DomainHooks.hpp"
@@ -60,25 +62,21 @@ void DropIfEmpty (ProjectState& project)
 		project.analyticalLoads = nullptr;
 }
 
-// The call log shows the token first in every call.
-std::string TokenText (const API_Token& token)
-{
-	char text[19];
-	std::snprintf (text, sizeof text, "0x%016llx", static_cast<unsigned long long> (token.value));
-	return text;
-}
-
+// The call log line of every analytical call: the token first, then what the call names.
 std::string Key (const API_Token& token, std::initializer_list<std::pair<const char*, Json>> fields = {})
 {
-	Json key = { { "token", TokenText (token) } };
-	for (const auto& [name, value] : fields)
-		key[name] = value;
-	return key.dump ();
+	std::string rest;
+	for (const auto& [name, value] : fields) {
+		if (!rest.empty ())
+			rest += " ";
+		rest += std::string (name) + "=" + (value.is_string () ? value.get<std::string> () : value.dump ());
+	}
+	return AnalyticalKey (token, rest);
 }
 
 bool IsOwnToken (const API_Token& token)
 {
-	return token.value != 0 && token == ACAPI_GetToken ();
+	return IsAnalyticalCaller (token);
 }
 
 template <typename List>
@@ -101,6 +99,12 @@ const AnalyticalLoadData& Current (const Session& session)
 	return data != nullptr ? *data : Empty ();
 }
 
+}
+
+bool acstub::model::HoldsAnalyticalLoadCase (const ProjectState& project, const API_Guid& loadCase)
+{
+	const AnalyticalLoadData* data = LoadDataOf (project);
+	return data != nullptr && data->cases.Contains (loadCase);
 }
 
 GSErrCode ACAPI_Analytical_GetAnalyticalLoadGroups (const API_Token& token, GS::Array<API_Guid>& loadGroupGuids)

@@ -55,6 +55,11 @@ std::string AnalyticalKey (const API_Token& token, const std::string& rest)
 	return key;
 }
 
+bool IsAnalyticalCaller (const API_Token& token)
+{
+	return token.value != 0 && token == ACAPI_GetToken ();
+}
+
 namespace {
 
 Json CoordJson (const API_Coord3D& c)

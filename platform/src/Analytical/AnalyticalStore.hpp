@@ -55,5 +55,11 @@ AnalyticalData& EditAnalytical (ProjectState& project);
 
 // The key of the call log: the token first, then what the call names.
 std::string AnalyticalKey (const API_Token& token, const std::string& rest = {});
+// Whether the token is the calling add-on's own: the null token and another add-on's are refused
+// alike (APIERR_BADPARS), after the call's line and its fault.
+bool IsAnalyticalCaller (const API_Token& token);
+
+// Whether the project holds the load case (the load data).
+bool HoldsAnalyticalLoadCase (const ProjectState& project, const API_Guid& loadCase);
 
 }

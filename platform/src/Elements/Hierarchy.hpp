@@ -43,6 +43,8 @@ struct ExternalClassHooks {
 	void (*erase) (ProjectState& project, const std::vector<API_Guid>& guids) = nullptr;
 	// Its elements that sit on one of the elements gone and go with them, in the project's order.
 	std::vector<API_Guid> (*dependents) (const ProjectState& project, const std::unordered_set<API_Guid>& gone) = nullptr;
+	// The memo of one of its elements, through ACAPI_Element_GetMemo; null: it has none.
+	GSErrCode (*giveMemo) (const ProjectState& project, const API_Guid& guid, API_ElementMemo& memo) = nullptr;
 };
 void RegisterExternalClass (const API_Guid& classId, const ExternalClassHooks& hooks);
 // Null for a class no domain registered.

@@ -19,8 +19,13 @@ GSErrCode ACAPI_Element_GetMemo (API_Guid guid, API_ElementMemo* memo, UInt64 ma
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const ElementData* element = FindElement (session.project, guid);
-	if (element == nullptr)
-		return APIERR_BADID;
+	if (element == nullptr) {
+		const ExternalElementData* external = FindExternalElement (session.project, guid);
+		const ExternalClassHooks* hooks = external != nullptr ? FindExternalClass (external->header.type.classID) : nullptr;
+		if (hooks == nullptr || hooks->giveMemo == nullptr)
+			return APIERR_BADID;
+		return hooks->giveMemo (session.project, guid, *memo);
+	}
 	const API_StoryType* story = FindStory (session.project, element->element.header.floorInd);
 	const AutoTextStoryScope storyName (story != nullptr ? GS::UniString (story->uName) : GS::UniString ("<STORYNAME>"));
 	if (GSErrCode err = GiveMemoParts (element->memo, *memo, mask); err != NoError)

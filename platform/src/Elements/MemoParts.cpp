@@ -3,6 +3,7 @@
 
 #include "Elements/Hierarchy.hpp"
 
+#include "ACAPI/APIAnalytical.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 
@@ -235,6 +236,8 @@ void DisposeMemoParts (API_ElementMemo& memo)
 	DisposeSubelementParts (memo);
 	delete memo.elemInfoString;
 	memo.elemInfoString = nullptr;
+	delete memo.analyticalLoadCurves;
+	memo.analyticalLoadCurves = nullptr;
 	DisposeObjectMemoParts (memo);
 	for (void** block : { reinterpret_cast<void**> (&memo.stairBaseLineVertexData), reinterpret_cast<void**> (&memo.stairBaseLineEdgeData) }) {
 		GSPtr ptr = static_cast<GSPtr> (*block);

@@ -1,6 +1,6 @@
 // The analytical model of the stand-in: members follow the elements' geometry as it stands, ends
 // meet in shared nodes and connect through the spatial index, a curved wall splits by the central
-// angle, the null token is refused, and the settings and releases live in the project file and
+// angle, null and foreign tokens are refused, and the settings and releases live in the project file and
 // roll back with their step.
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIAnalytical.hpp"
@@ -67,17 +67,29 @@ protected:
 	API_Guid  model {};
 };
 
-TEST_F (AnalyticalModelStandInTest, TheNullTokenIsRefusedAndEveryCallIsLoggedWithItsTokenFirst)
+TEST_F (AnalyticalModelStandInTest, NullAndForeignTokensAreRefusedAndEveryCallIsLoggedWithItsTokenFirst)
 {
 	acstub::ClearCallLog ();
+	const API_Token foreign { token.value + 1 };
 	API_Guid found {};
 	EXPECT_EQ (ACAPI_Analytical_GetCurrentAnalyticalModel (API_Token {}, found), APIERR_BADPARS);
+	EXPECT_EQ (ACAPI_Analytical_GetCurrentAnalyticalModel (foreign, found), APIERR_BADPARS);
 	GS::Array<API_Guid> list;
+	EXPECT_EQ (ACAPI_Analytical_GetAnalyticalLoadGroups (API_Token {}, list), APIERR_BADPARS);
+	EXPECT_EQ (ACAPI_Analytical_GetAnalyticalLoadGroups (foreign, list), APIERR_BADPARS);
 	EXPECT_EQ (ACAPI_Analytical_GetCurveElements (token, model, list), NoError);
 	const auto calls = acstub::GetCalls ("ACAPI_Analytical_GetCurveElements");
 	ASSERT_EQ (calls.size (), 1u);
-	EXPECT_EQ (calls[0].key.rfind ("token " + std::to_string (token.value), 0), 0u);
-	EXPECT_EQ (acstub::GetCalls ("ACAPI_Analytical_GetCurrentAnalyticalModel")[0].key, "token 0");
+	EXPECT_EQ (calls[0].key.rfind ("token " + std::to_string (token.value) + " ", 0), 0u);
+	// The model calls and the load data calls write their lines alike.
+	const auto current = acstub::GetCalls ("ACAPI_Analytical_GetCurrentAnalyticalModel");
+	const auto groups = acstub::GetCalls ("ACAPI_Analytical_GetAnalyticalLoadGroups");
+	ASSERT_EQ (current.size (), 2u);
+	ASSERT_EQ (groups.size (), 2u);
+	EXPECT_EQ (current[0].key, "token 0");
+	EXPECT_EQ (groups[0].key, "token 0");
+	EXPECT_EQ (current[1].key, "token " + std::to_string (foreign.value));
+	EXPECT_EQ (groups[1].key, "token " + std::to_string (foreign.value));
 }
 
 TEST_F (AnalyticalModelStandInTest, MembersFollowTheGeometryAsItStands)

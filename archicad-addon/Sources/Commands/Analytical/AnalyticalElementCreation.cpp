@@ -2,18 +2,6 @@
 // create.
 #include "Commands/Analytical/AnalyticalElementCreation.hpp"
 
-#include <cstring>
-
-ElementMemoGuard::ElementMemoGuard ()
-{
-	std::memset (static_cast<void*> (&memo), 0, sizeof memo);
-}
-
-ElementMemoGuard::~ElementMemoGuard ()
-{
-	ACAPI_DisposeElemMemoHdls (&memo);
-}
-
 namespace {
 
 GS::ObjectState KindError (GSErrCode err, const char* before, const char* kindName, const char* after)
@@ -27,17 +15,17 @@ GS::ObjectState CreateAnalyticalElementWithMemo (const API_Guid& classId, const 
 												 const std::function<GSErrCode (API_ElementMemo&)>& fillMemo)
 {
 	API_Element element {};
-	ElementMemoGuard memo;
+	OwnedElementMemo memo;
 	element.header.type = API_ElemType (API_ExternalElemID);
 	element.header.type.classID = classId;
-	if (const GSErrCode err = ACAPI_Element_GetDefaults (&element, &memo.Memo ()); err != NoError)
+	if (const GSErrCode err = ACAPI_Element_GetDefaults (&element, &memo.memo); err != NoError)
 		return KindError (err, "Failed to get the defaults of the ", kindName, ".");
 	if (const GSErrCode err = fillElement (element); err != NoError)
 		return KindError (err, "Failed to fill the ", kindName, " element.");
 	if (fillMemo)
-		if (const GSErrCode err = fillMemo (memo.Memo ()); err != NoError)
+		if (const GSErrCode err = fillMemo (memo.memo); err != NoError)
 			return KindError (err, "Failed to write the custom data of the ", kindName, ".");
-	if (const GSErrCode err = ACAPI_Element_Create (&element, &memo.Memo ()); err != NoError)
+	if (const GSErrCode err = ACAPI_Element_Create (&element, &memo.memo); err != NoError)
 		return KindError (err, "Failed to create the ", kindName, ".");
 	return CreateIdObjectState ("elementId", element.header.guid);
 }

@@ -5,22 +5,9 @@
 #include "Commands/Analytical/AnalyticalJson.hpp"
 
 #include "ACAPI/APIElementMemo.hpp"
+#include "Converters/MemoHandles.hpp"
 
 #include <functional>
-
-// The element's default memo, freed on every path out of the creation.
-class ElementMemoGuard {
-public:
-	ElementMemoGuard ();
-	~ElementMemoGuard ();
-	ElementMemoGuard (const ElementMemoGuard&) = delete;
-	ElementMemoGuard& operator= (const ElementMemoGuard&) = delete;
-
-	API_ElementMemo& Memo () { return memo; }
-
-private:
-	API_ElementMemo memo;
-};
 
 // kindName names the kind in the messages ("analytical support"). fillElement takes the element
 // record and answers Archicad's code; fillMemo, when given, fills the memo after the element and

@@ -110,16 +110,16 @@ AnalyticalReadError GetRequiredGuidField (const GS::ObjectState& object, const c
 	return {};
 }
 
-GS::Array<API_Guid> GetGuidsFromIdList (const GS::ObjectState& object, const char* arrayField, const char* idField)
+AnalyticalReadError GetGuidsFromIdList (const GS::ObjectState& object, const char* arrayField, const char* idField, GS::Array<API_Guid>& guids)
 {
-	GS::Array<API_Guid> guids;
+	guids.Clear ();
 	ObjectItems items;
-	if (!GetObjectItems (object, arrayField, items))
-		return guids;
+	if (AnalyticalReadError error = GetAnalyticalItems (object, arrayField, items); error.HasValue ())
+		return error;
 	guids.SetCapacity (items.GetSize ());
 	for (const GS::ObjectState& item : items)
 		guids.Push (GetGuidFromArrayItem (idField, item));
-	return guids;
+	return {};
 }
 
 GS::ObjectState CreateElementIdObjectState (const API_Guid& guid)

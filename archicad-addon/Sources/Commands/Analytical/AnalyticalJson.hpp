@@ -82,8 +82,9 @@ AnalyticalReadError GetEnumField (const GS::ObjectState& object, const char* own
 }
 
 // The guid under idField of each item of the array field, in input order; the null guid for an
-// item without one. An absent field gives no guids.
-GS::Array<API_Guid> GetGuidsFromIdList (const GS::ObjectState& object, const char* arrayField, const char* idField);
+// item without one. An absent field gives no guids; a list holding an item that is not an object
+// is refused whole, as GetAnalyticalItems refuses it, rather than read as far as it goes.
+AnalyticalReadError GetGuidsFromIdList (const GS::ObjectState& object, const char* arrayField, const char* idField, GS::Array<API_Guid>& guids);
 
 // {"elementId": {"guid": text}}.
 GS::ObjectState CreateElementIdObjectState (const API_Guid& guid);

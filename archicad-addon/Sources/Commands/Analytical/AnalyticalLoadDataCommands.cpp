@@ -373,20 +373,28 @@ GS::ObjectState CreateAnalyticalLoadCombinationsCommand::Execute (const GS::Obje
 
 GS::ObjectState DeleteAnalyticalLoadGroupsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	return DeleteAnalyticalLoadObjects (GetGuidsFromIdList (parameters, "loadGroupIds", "loadGroupId"), "Delete Analytical Load Groups",
-										"loadGroupId", "Failed to delete the analytical load group.", ORVAK_DeleteAnalyticalLoadGroup);
+	GS::Array<API_Guid> ids;
+	if (AnalyticalReadError error = GetGuidsFromIdList (parameters, "loadGroupIds", "loadGroupId", ids); error.HasValue ())
+		return *error;
+	return DeleteAnalyticalLoadObjects (ids, "Delete Analytical Load Groups", "loadGroupId", "Failed to delete the analytical load group.",
+										ORVAK_DeleteAnalyticalLoadGroup);
 }
 
 GS::ObjectState DeleteAnalyticalLoadCasesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	return DeleteAnalyticalLoadObjects (GetGuidsFromIdList (parameters, "loadCaseIds", "loadCaseId"), "Delete Analytical Load Cases",
-										"loadCaseId", "Failed to delete the analytical load case.", ORVAK_DeleteAnalyticalLoadCase);
+	GS::Array<API_Guid> ids;
+	if (AnalyticalReadError error = GetGuidsFromIdList (parameters, "loadCaseIds", "loadCaseId", ids); error.HasValue ())
+		return *error;
+	return DeleteAnalyticalLoadObjects (ids, "Delete Analytical Load Cases", "loadCaseId", "Failed to delete the analytical load case.",
+										ORVAK_DeleteAnalyticalLoadCase);
 }
 
 GS::ObjectState DeleteAnalyticalLoadCombinationsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	return DeleteAnalyticalLoadObjects (GetGuidsFromIdList (parameters, "loadCombinationIds", "loadCombinationId"),
-										"Delete Analytical Load Combinations", "loadCombinationId",
+	GS::Array<API_Guid> ids;
+	if (AnalyticalReadError error = GetGuidsFromIdList (parameters, "loadCombinationIds", "loadCombinationId", ids); error.HasValue ())
+		return *error;
+	return DeleteAnalyticalLoadObjects (ids, "Delete Analytical Load Combinations", "loadCombinationId",
 										"Failed to delete the analytical load combination.", ORVAK_DeleteAnalyticalLoadCombination);
 }
 
