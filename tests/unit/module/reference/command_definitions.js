@@ -34283,6 +34283,142 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "ModifyMEPPreferenceTables",
+                "version": "1.8.0",
+                "description": "Modifies the MEP preference tables of a domain, in the shape GetMEPPreferenceTables returns them: adds tables, changes their names, segmentation lengths (from Archicad 29) and row values and descriptions, deletes or empties rows, adds rows to the rectangular duct and cable carrier tables, deletes tables, and deletes reference ids from the reference set and angles from the angle set (from Archicad 29). Each table is changed in one undoable step. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "domain": {
+            "$ref": "#/MEPPreferenceTableDomain"
+        },
+        "tablesToAdd": {
+            "type": "array",
+            "description": "New tables to add to the domain, before the other changes.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "type": {
+                        "$ref": "#/MEPPreferenceTableType"
+                    },
+                    "name": {
+                        "type": "string"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "type",
+                    "name"
+                ]
+            }
+        },
+        "tables": {
+            "type": "array",
+            "description": "The tables of the domain to change, in the shape GetMEPPreferenceTables returns them. Each table is changed in one undoable step.",
+            "items": {
+                "$ref": "#/MEPPreferenceTableChange"
+            }
+        },
+        "tablesToDelete": {
+            "type": "array",
+            "description": "The guids of the tables of the domain to delete, after the other table changes.",
+            "items": {
+                "type": "string"
+            }
+        },
+        "referenceIdsToDelete": {
+            "type": "array",
+            "description": "Reference ids to delete from the reference set of the Piping or Ventilation domain.",
+            "items": {
+                "type": "integer",
+                "minimum": 0
+            }
+        },
+        "anglesToDelete": {
+            "type": "array",
+            "description": "Angles to delete from the angle set of the Piping or Ventilation domain, as GetMEPPreferenceTables returns them. Available from Archicad 29.",
+            "items": {
+                "type": "number"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "domain"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "addedTables": {
+                    "type": "array",
+                    "description": "One item for each item of tablesToAdd: the guid of the new table, or the error.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "guid": {
+                                        "type": "string"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "guid"
+                                ]
+                            },
+                            {
+                                "$ref": "#/FailedExecutionResult"
+                            }
+                        ]
+                    }
+                },
+                "tables": {
+                    "type": "array",
+                    "description": "One result for each item of tables.",
+                    "items": {
+                        "$ref": "#/ExecutionResult"
+                    }
+                },
+                "deletedTables": {
+                    "type": "array",
+                    "description": "One result for each item of tablesToDelete.",
+                    "items": {
+                        "$ref": "#/ExecutionResult"
+                    }
+                },
+                "referenceSet": {
+                    "description": "Only when referenceIdsToDelete is given.",
+                    "oneOf": [
+                        {
+                            "$ref": "#/ExecutionResult"
+                        }
+                    ]
+                },
+                "angleSet": {
+                    "description": "Only when anglesToDelete is given.",
+                    "oneOf": [
+                        {
+                            "$ref": "#/ExecutionResult"
+                        }
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "addedTables",
+                "tables",
+                "deletedTables"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "GetMEPElementDetails",
                 "version": "1.8.0",
                 "description": "Retrieves the type-specific details of the given MEP elements: insulation thickness and routing segment of rigid segments, control points of flexible segments, radius factor, insulation thickness, preference table and routing node of elbows (from Archicad 29), angle, length and insulation thickness of branches, and offsets, wider and narrower ports, insulation thickness, routing node and (from Archicad 29) preference table of transitions. Available from Archicad 28.",
