@@ -34283,6 +34283,92 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "GetMEPPreferenceTables",
+                "version": "1.5.7",
+                "description": "Gets the circular cross section preference tables (referenceId, diameter, wall thickness, description) and the reference set of the Piping or Ventilation domain, optionally with the elbow, branch and transition preference tables, plus the rectangular duct tables of the Ventilation domain or the segment tables of the CableCarrier domain. Each table has its name and whether it is editable; the segment tables also have their segmentation lengths from Archicad 29. The rows of the circular, elbow, branch and transition tables say whether they are valid, and the reference set and the angle set say which of their reference ids and angles are defined. The angle set and the transition tables are available from Archicad 29. Every row has its index in the table, as ModifyMEPPreferenceTables expects it. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "domain": {
+            "$ref": "#/MEPPreferenceTableDomain"
+        },
+        "includeFittingTables": {
+            "type": "boolean",
+            "description": "Also return the elbow, branch and transition preference tables. Defaults to false. Ignored for the CableCarrier domain."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "domain"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "tables": {
+                    "type": "array",
+                    "description": "The circular segment preference tables of the domain. Empty for the CableCarrier domain.",
+                    "items": {
+                        "$ref": "#/MEPPreferenceTable"
+                    }
+                },
+                "rectangularTables": {
+                    "type": "array",
+                    "description": "The rectangular segment preference tables of the Ventilation domain.",
+                    "items": {
+                        "$ref": "#/MEPValuePreferenceTable"
+                    }
+                },
+                "cableCarrierTables": {
+                    "type": "array",
+                    "description": "The segment preference tables of the CableCarrier domain.",
+                    "items": {
+                        "$ref": "#/MEPValuePreferenceTable"
+                    }
+                },
+                "referenceSet": {
+                    "$ref": "#/MEPReferenceSet",
+                    "description": "The reference set of the Piping or Ventilation domain. Not returned for the CableCarrier domain."
+                },
+                "angleSet": {
+                    "$ref": "#/MEPAngleSet",
+                    "description": "Available from Archicad 29."
+                },
+                "elbowTables": {
+                    "type": "array",
+                    "description": "The elbow preference tables of the domain. Only when includeFittingTables is true.",
+                    "items": {
+                        "$ref": "#/MEPElbowPreferenceTable"
+                    }
+                },
+                "branchTables": {
+                    "type": "array",
+                    "description": "The branch preference tables of the domain. Only when includeFittingTables is true.",
+                    "items": {
+                        "$ref": "#/MEPBranchPreferenceTable"
+                    }
+                },
+                "transitionTables": {
+                    "type": "array",
+                    "description": "The transition preference tables of the domain. Only when includeFittingTables is true, available from Archicad 29.",
+                    "items": {
+                        "$ref": "#/MEPTransitionPreferenceTable"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "tables"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "ModifyMEPPreferenceTables",
                 "version": "1.8.0",
                 "description": "Modifies the MEP preference tables of a domain, in the shape GetMEPPreferenceTables returns them: adds tables, changes their names, segmentation lengths (from Archicad 29) and row values and descriptions, deletes or empties rows, adds rows to the rectangular duct and cable carrier tables, deletes tables, and deletes reference ids from the reference set and angles from the angle set (from Archicad 29). Each table is changed in one undoable step. Available from Archicad 28.",
@@ -34545,7 +34631,226 @@ var gCommands = [{
             }]
         },{
             "name": "MEP Commands (extended)",
-            "commands": []
+            "commands": [{
+                "name": "GetMEPPreferenceTableContainers",
+                "version": "1.8.0",
+                "description": "Lists the preference tables of the Piping, Ventilation and Cable Carrier preference table containers of Archicad 27: their id, name, whether they exist and their number of rows per shape, and whether the container exists. Only for Archicad 27; from Archicad 28 use GetMEPPreferenceTables.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "domains": {
+            "type": "array",
+            "description": "The domains whose preference tables to list. Defaults to all three.",
+            "items": {
+                "type": "string",
+                "description": "The MEP domain of a preference table container.",
+                "enum": [
+                    "Piping",
+                    "Ventilation",
+                    "CableCarrier"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "containers": {
+                    "type": "array",
+                    "description": "The preference table container of each domain, in the order of the domains.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "domain": {
+                                        "type": "string",
+                                        "description": "The MEP domain of a preference table container.",
+                                        "enum": [
+                                            "Piping",
+                                            "Ventilation",
+                                            "CableCarrier"
+                                        ]
+                                    },
+                                    "exists": {
+                                        "type": "boolean",
+                                        "description": "Whether the container exists."
+                                    },
+                                    "tables": {
+                                        "type": "array",
+                                        "description": "The tables of the container.",
+                                        "items": {
+                                            "type": "object",
+                                            "properties": {
+                                                "tableId": {
+                                                    "type": "object",
+                                                    "description": "The id of a preference table, for the tableId of the preference table row commands.",
+                                                    "properties": {
+                                                        "guid": {
+                                                            "$ref": "#/Guid"
+                                                        }
+                                                    },
+                                                    "additionalProperties": false,
+                                                    "required": [
+                                                        "guid"
+                                                    ]
+                                                },
+                                                "name": {
+                                                    "type": "string",
+                                                    "description": "The table's name."
+                                                },
+                                                "exists": {
+                                                    "type": "boolean",
+                                                    "description": "Whether the table exists."
+                                                },
+                                                "sizes": {
+                                                    "type": "object",
+                                                    "description": "The number of rows of each shape.",
+                                                    "properties": {
+                                                        "Circular": {
+                                                            "type": "integer"
+                                                        },
+                                                        "Rectangular": {
+                                                            "type": "integer"
+                                                        }
+                                                    },
+                                                    "additionalProperties": false
+                                                }
+                                            },
+                                            "additionalProperties": false,
+                                            "required": [
+                                                "tableId",
+                                                "name",
+                                                "exists",
+                                                "sizes"
+                                            ]
+                                        }
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "domain",
+                                    "exists",
+                                    "tables"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "containers"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateMEPPreferenceTables",
+                "version": "1.8.0",
+                "description": "Adds empty preference tables with the given names to the preference table container of a domain of Archicad 27 and returns their id, in one undo step. Only for Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "domain": {
+            "type": "string",
+            "description": "The MEP domain of a preference table container.",
+            "enum": [
+                "Piping",
+                "Ventilation",
+                "CableCarrier"
+            ]
+        },
+        "tables": {
+            "type": "array",
+            "description": "The tables to add, empty, to the preference table container of the domain.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "domain",
+        "tables"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "type": "array",
+                    "description": "One result per table, in the order of the tables.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "success": {
+                                        "type": "boolean",
+                                        "enum": [
+                                            true
+                                        ]
+                                    },
+                                    "tableId": {
+                                        "type": "object",
+                                        "description": "The id of a preference table, for the tableId of the preference table row commands.",
+                                        "properties": {
+                                            "guid": {
+                                                "$ref": "#/Guid"
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "guid"
+                                        ]
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "success",
+                                    "tableId"
+                                ]
+                            },
+                            {
+                                "$ref": "#/FailedExecutionResult"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            }]
         },{
             "name": "Analytical Commands",
             "commands": [{
