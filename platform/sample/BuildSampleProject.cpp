@@ -465,6 +465,8 @@ void BuildSample ()
 	AddSampleDesignOptions ();
 	// The MEP tables, routes, the terminal and the pumps.
 	AddSampleMEP ();
+	// The MEP preference tables and the reference and angle sets.
+	AddSampleMEPPreferences ();
 	SetActiveStory (0);
 }
 

@@ -100,3 +100,7 @@ void AddSampleDesignOptions ();
 // The MEP segment tables "Round Duct" and "Steel Pipe", a supply air duct from a "Supply Diffuser
 // 30" terminal and a pipe between two "Circulation Pump 30" equipment.
 void AddSampleMEP ();
+// The reference sets "Duct Sizes" and "Pipe Sizes", the angle sets "Duct Angles" and "Pipe Angles",
+// the locked circular tables "Spiral Duct (Standard)" and "Copper Pipe (Standard)", the elbow,
+// branch and transition tables of both domains, "Rectangular Duct" and "Cable Trays".
+void AddSampleMEPPreferences ();

@@ -98,7 +98,7 @@ std::optional<double> MEPTableDiameter (const ProjectState& project, const API_G
 		return std::nullopt;
 	for (const MEPPreferenceRowData& row : found->rows)
 		if (row.referenceId == referenceId)
-			return row.diameter;
+			return row.empty ? std::nullopt : std::optional<double> (row.diameter);
 	return std::nullopt;
 }
 

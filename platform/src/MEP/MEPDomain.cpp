@@ -2,6 +2,7 @@
 // ports, preference tables) and its invariants. Uses Core and Elements (the external elements of
 // the Hierarchy domain, which carry the MEP elements' headers).
 #include "MEP/MEPStore.hpp"
+#include "MEP/MEPPreferenceStore.hpp"
 
 #include "Core/DomainHooks.hpp"
 #include "Core/FileValues.hpp"
@@ -315,7 +316,9 @@ Json TableJson (const MEPPreferenceTableData& t)
 	Json rows = Json::array ();
 	for (const MEPPreferenceRowData& row : t.rows)
 		rows.push_back ({ { "referenceId", row.referenceId }, { "diameter", row.diameter } });
-	return { { "guid", GuidText (t.guid) }, { "domain", t.domain }, { "kind", TextJson (t.kind) }, { "name", TextJson (t.name) }, { "rows", std::move (rows) } };
+	Json json = { { "guid", GuidText (t.guid) }, { "domain", t.domain }, { "kind", TextJson (t.kind) }, { "name", TextJson (t.name) }, { "rows", std::move (rows) } };
+	SaveMEPPreferenceTable (t, json);
+	return json;
 }
 
 MEPPreferenceTableData ReadTable (const Json& j, const std::string& where)
@@ -331,12 +334,14 @@ MEPPreferenceTableData ReadTable (const Json& j, const std::string& where)
 		ReadIf (row, "diameter", where + "." + at, data.diameter);
 		t.rows.push_back (data);
 	});
+	LoadMEPPreferenceTable (j, where, t);
 	return t;
 }
 
 void SaveMEP (const ProjectState& project, short, Json& file)
 {
-	if (project.mep == nullptr || (project.mep->objects.empty () && project.mep->tables.empty ()))
+	if (project.mep == nullptr || (project.mep->objects.empty () && project.mep->tables.empty () && !project.mep->referenceSets[0].exists &&
+								   !project.mep->referenceSets[1].exists && !project.mep->angleSets[0].exists && !project.mep->angleSets[1].exists))
 		return;
 	const MEPData& data = *project.mep;
 	Json objects = Json::array ();
@@ -349,6 +354,7 @@ void SaveMEP (const ProjectState& project, short, Json& file)
 	for (const API_Guid& guid : data.tableOrder)
 		tables.push_back (TableJson (data.tables.at (guid)));
 	file["mep"] = { { "preferenceTables", std::move (tables) }, { "objects", std::move (objects) }, { "ports", std::move (ports) } };
+	SaveMEPPreferenceSets (data, file["mep"]);
 }
 
 void LoadMEP (const Json& file, ProjectState& project, short&)
@@ -383,6 +389,7 @@ void LoadMEP (const Json& file, ProjectState& project, short&)
 		data->portOrder.push_back (port.guid);
 		data->ports.emplace (port.guid, std::move (port));
 	});
+	LoadMEPPreferenceSets (*found, *data);
 	project.mep = std::move (data);
 }
 
@@ -471,6 +478,7 @@ void CheckMEP (const ProjectState& project, std::vector<std::string>& broken)
 				broken.push_back (name + ": its connection is not returned by a port of another element");
 		}
 	}
+	CheckMEPPreferences (data, broken);
 	// Every external element with an MEP class is an object of the store.
 	for (const ExternalElementData& external : project.externalElements)
 		if (FindMEPKindByClass (external.header.type.classID) != nullptr && !data.objects.contains (external.header.guid))

@@ -11,7 +11,11 @@ using F = PreferenceRowField;
 Result<void> SegmentPreferenceTableBase::Modifier::SetSegmentationLengths (double minimum, double maximum) { return SetLengths ("SetSegmentationLengths", minimum, maximum); }
 void SegmentPreferenceTableBase::Modifier::SetUseIndividualSegmentLengths (bool use) { SetIndividualLengths (use); }
 
-namespace {
+// Named, not anonymous: the folder's sources are compiled as one unit.
+namespace PreferenceTableKeys {}
+using namespace PreferenceTableKeys;
+
+namespace PreferenceTableKeys {
 PreferenceRowKeyFields ReferenceKey (UInt32 key) { return { { F::ReferenceId, static_cast<double> (key) } }; }
 }
 

@@ -1,73 +1,873 @@
-// The shared row work of ACAPI::MEP's preference tables, containers and sets over the MEP store.
+// ACAPI::MEP's preference tables, containers and sets over the MEP store. Reads take the live
+// model; every setter changes it at once, inside the caller's undoable scope, and is logged under
+// its kind's qualified name with the table's guid (row calls: the guid and the row's index or key),
+// which is also what faults are injected by.
 #include "ACAPI/MEPPreferenceTables.hpp"
 
+#include "MEP/MEPPreferenceStore.hpp"
 #include "ObjectAPI/ObjectAPIState.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 namespace ACAPI::MEP {
 
+using namespace acstub::model;
 using acstub::objectapi::MakeError;
+using acstub::objectapi::ObjectCall;
 
-namespace {
-Error Pending () { return MakeError (APIERR_GENERAL, "Not available yet."); }
+// Named, not anonymous: the folder's sources are compiled as one unit.
+namespace PreferenceTableCalls {}
+using namespace PreferenceTableCalls;
+
+namespace PreferenceTableCalls {
+
+const char* const TableKindClassNames[] = {
+	"PipeSegmentPreferenceTable", "DuctCircularSegmentPreferenceTable", "DuctRectangularSegmentPreferenceTable",
+	"CableCarrierSegmentPreferenceTable", "PipeElbowPreferenceTable", "DuctElbowPreferenceTable", "PipeBranchPreferenceTable",
+	"DuctBranchPreferenceTable", "PipeTransitionPreferenceTable", "DuctTransitionPreferenceTable"
+};
+
+const char* const DomainNames[] = { "Ventilation", "Piping", "CableCarrier" };
+
+std::string TableCallName (PreferenceTableKind kind, const char* method, bool modifier)
+{
+	return std::string ("ACAPI::MEP::") + TableKindClassNames[size_t (kind)] + (modifier ? "::Modifier::" : "::") + method;
 }
 
-std::vector<UniqueID> PreferenceTableContainerBase::GetPreferenceTables () const { return {}; }
-Result<void> PreferenceTableContainerBase::IsEditable () const { return Ok (); }
-std::optional<Error> PreferenceTableContainerBase::CheckGet (const char*, Domain, const API_Token&) { return Pending (); }
-Result<UniqueID> PreferenceTableContainerBase::Modifier::AddNewTable (const GS::UniString&, const std::optional<API_Guid>&) { return Pending (); }
-Result<void> PreferenceTableContainerBase::Modifier::Delete (const UniqueID&) { return Pending (); }
+std::string NumberText (double value)
+{
+	char text[32];
+	std::snprintf (text, sizeof text, "%.17g", value);
+	return text;
+}
 
-GSErrCode PreferenceTableBase::CheckAlive () const { return APIERR_BADID; }
-GS::UniString PreferenceTableBase::GetName () const { return {}; }
-Result<void> PreferenceTableBase::IsEditable () const { return Pending (); }
-UInt32 PreferenceTableBase::GetSize () const { return 0; }
-bool PreferenceTableBase::Exists () const { return false; }
-std::optional<Error> PreferenceTableBase::CheckGet (const char*, const UniqueID&, PreferenceTableKind) { return Pending (); }
-Result<double> PreferenceTableBase::Number (const char*, PreferenceRowField, UInt32) const { return Pending (); }
-Result<UInt32> PreferenceTableBase::ReferenceId (const char*, PreferenceRowField, UInt32) const { return Pending (); }
-Result<GS::UniString> PreferenceTableBase::Description (const char*, UInt32) const { return Pending (); }
-Result<bool> PreferenceTableBase::RowValid (const char*, UInt32) const { return Pending (); }
-Result<double> PreferenceTableBase::NumberByKey (const char*, PreferenceRowField, const PreferenceRowKeyFields&) const { return Pending (); }
-Result<GS::UniString> PreferenceTableBase::DescriptionByKey (const char*, const PreferenceRowKeyFields&) const { return Pending (); }
-Result<bool> PreferenceTableBase::RowValidByKey (const char*, const PreferenceRowKeyFields&) const { return Pending (); }
+std::string RowKey (const UniqueID& id, UInt32 index)
+{
+	return GuidText (id.GetAPIGuid ()) + " " + std::to_string (index);
+}
 
-void PreferenceTableModifierBase::SetName (const GS::UniString&) {}
-Result<void> PreferenceTableModifierBase::SetNumber (const char*, PreferenceRowField, UInt32, double) { return Pending (); }
-Result<void> PreferenceTableModifierBase::SetNumberByKey (const char*, PreferenceRowField, const PreferenceRowKeyFields&, double) { return Pending (); }
-Result<void> PreferenceTableModifierBase::SetDescriptionAt (const char*, UInt32, const GS::UniString&) { return Pending (); }
-Result<void> PreferenceTableModifierBase::SetDescriptionAtKey (const char*, const PreferenceRowKeyFields&, const GS::UniString&) { return Pending (); }
-Result<void> PreferenceTableModifierBase::EmptyRowAt (const char*, UInt32) { return Pending (); }
-Result<void> PreferenceTableModifierBase::EmptyRowAtKey (const char*, const PreferenceRowKeyFields&) { return Pending (); }
-Result<UInt32> PreferenceTableModifierBase::SetSortedValue (const char*, UInt32, double) { return Pending (); }
-Result<UInt32> PreferenceTableModifierBase::AddSortedRow (const char*) { return Pending (); }
-Result<void> PreferenceTableModifierBase::DeleteRowAt (const char*, UInt32) { return Pending (); }
-Result<UInt32> PreferenceTableModifierBase::AddKeyedRow (const char*, const PreferenceRowKeyFields&) { return Pending (); }
-Result<void> PreferenceTableModifierBase::DeleteRowAtKey (const char*, const PreferenceRowKeyFields&) { return Pending (); }
-Result<void> PreferenceTableModifierBase::SetLengths (const char*, double, double) { return Pending (); }
-void PreferenceTableModifierBase::SetIndividualLengths (bool) {}
+std::string RowKey (const UniqueID& id, const PreferenceRowKeyFields& key)
+{
+	std::string text = GuidText (id.GetAPIGuid ()) + " [";
+	for (size_t i = 0; i < key.size (); ++i)
+		text += (i > 0 ? ", " : "") + NumberText (key[i].second);
+	return text + "]";
+}
 
-bool SegmentPreferenceTableBase::GetUseIndividualSegmentLengths () const { return false; }
-double SegmentPreferenceTableBase::GetMinimumSegmentationLength () const { return 0.0; }
-double SegmentPreferenceTableBase::GetMaximumSegmentationLength () const { return 0.0; }
+PreferenceTableContainerKind ContainerKindOf (PreferenceTableKind kind)
+{
+	switch (kind) {
+		case PreferenceTableKind::PipeElbow:
+		case PreferenceTableKind::DuctElbow: return PreferenceTableContainerKind::Elbow;
+		case PreferenceTableKind::PipeBranch:
+		case PreferenceTableKind::DuctBranch: return PreferenceTableContainerKind::Branch;
+		case PreferenceTableKind::PipeTransition:
+		case PreferenceTableKind::DuctTransition: return PreferenceTableContainerKind::Transition;
+		default: return PreferenceTableContainerKind::Segment;
+	}
+}
 
-bool ReferenceSetBase::Exists () const { return false; }
-GS::UniString ReferenceSetBase::GetName () const { return {}; }
-Result<void> ReferenceSetBase::IsEditable () const { return Pending (); }
-UInt32 ReferenceSetBase::GetSize () const { return 0; }
-Result<UInt32> ReferenceSetBase::GetReferenceId (UInt32) const { return Pending (); }
-Result<bool> ReferenceSetBase::IsReferenceIdDefined (UInt32) const { return Pending (); }
-std::optional<Error> ReferenceSetBase::CheckGet (const char*, Domain, const API_Token&) { return Pending (); }
-Result<void> ReferenceSetBase::Modifier::Delete (UInt32) { return Pending (); }
+bool IsValueKind (PreferenceTableKind kind)
+{
+	return kind == PreferenceTableKind::DuctRectangularSegment || kind == PreferenceTableKind::CableCarrierSegment;
+}
 
-bool AngleSetBase::Exists () const { return false; }
-GS::UniString AngleSetBase::GetName () const { return {}; }
-Result<void> AngleSetBase::IsEditable () const { return Pending (); }
-UInt32 AngleSetBase::GetSize () const { return 0; }
-Result<double> AngleSetBase::GetAngle (UInt32) const { return Pending (); }
-Result<bool> AngleSetBase::IsAngleDefined (UInt32) const { return Pending (); }
-std::optional<Error> AngleSetBase::CheckGet (const char*, Domain, const API_Token&) { return Pending (); }
-Result<void> AngleSetBase::Modifier::Delete (double) { return Pending (); }
+bool IsCircularKind (PreferenceTableKind kind)
+{
+	return kind == PreferenceTableKind::PipeSegment || kind == PreferenceTableKind::DuctCircularSegment;
+}
+
+// The value fields a new keyed row starts with (at 0), so that it reads as a row at once.
+std::vector<PreferenceRowField> ValueFieldsOf (PreferenceTableKind kind)
+{
+	using F = PreferenceRowField;
+	switch (kind) {
+		case PreferenceTableKind::PipeElbow:
+		case PreferenceTableKind::DuctElbow: return { F::Diameter, F::Radius };
+		case PreferenceTableKind::PipeBranch:
+		case PreferenceTableKind::DuctBranch: return { F::MainAxisDiameter, F::BranchAxisDiameter, F::Length, F::BranchOffset, F::ConnectionLength };
+		case PreferenceTableKind::PipeTransition: return { F::BeginDiameter, F::EndDiameter, F::Length };
+		case PreferenceTableKind::DuctTransition: return { F::BeginDiameter, F::EndDiameter, F::Angle };
+		default: return {};
+	}
+}
+
+// The stored table of this add-on's id, when it is of the kind.
+const MEPPreferenceTableData* FindTableOfKind (const ProjectState& project, const UniqueID& id, PreferenceTableKind kind)
+{
+	if (!acstub::objectapi::IsValidToken (id.GetToken ()))
+		return nullptr;
+	const MEPPreferenceTableData* table = FindMEPPreferenceTable (project, id.GetAPIGuid ());
+	return table != nullptr && PreferenceTableKindOf (*table) == kind ? table : nullptr;
+}
+
+Error TableGone ()
+{
+	return MakeError (APIERR_BADID, "No preference table of this kind has this id.");
+}
+
+// The row of the key, by binary search over the rows in key order.
+std::optional<size_t> FindRowByKey (const MEPPreferenceTableData& table, PreferenceTableKind kind, const PreferenceRowKeyFields& key)
+{
+	std::vector<double> wanted;
+	for (const auto& [field, value] : key)
+		wanted.push_back (value);
+	// The kind's key order is the order KeyFields gives, so the rows compare field by field.
+	auto it = std::lower_bound (table.rows.begin (), table.rows.end (), wanted, [&] (const MEPPreferenceRowData& row, const std::vector<double>& k) {
+		return MEPPreferenceRowKey (kind, row) < k;
+	});
+	if (it == table.rows.end () || MEPPreferenceRowKey (kind, *it) != wanted)
+		return std::nullopt;
+	return size_t (it - table.rows.begin ());
+}
+
+Error NoRowOfKey ()
+{
+	return MakeError (APIERR_BADPARS, "The preference table has no row of this key.");
+}
+
+Error NoRowAt ()
+{
+	return MakeError (APIERR_BADINDEX, "The preference table has no row at this index.");
+}
+
+Error NoValue ()
+{
+	return MakeError (APIERR_BADVALUE, "The row has no value there.");
+}
+
+bool IsDefinedId (const MEPData& data, Int32 domain, double id)
+{
+	const MEPReferenceSetData* set = FindReferenceSet (data, domain);
+	if (set == nullptr || !set->exists)
+		return true;
+	auto it = std::lower_bound (set->ids.begin (), set->ids.end (), UInt32 (id));
+	return it != set->ids.end () && *it == UInt32 (id) && set->defined[size_t (it - set->ids.begin ())];
+}
+
+// Archicad's verdict on a row: it has its values and every reference id it uses is defined.
+bool RowIsValid (const MEPData& data, const MEPPreferenceTableData& table, PreferenceTableKind kind, const MEPPreferenceRowData& row)
+{
+	if (row.empty)
+		return false;
+	for (PreferenceRowField field : MEPPreferenceKeyFields (kind)) {
+		const bool isId = field == PreferenceRowField::ReferenceId || field == PreferenceRowField::MainAxisReferenceId ||
+						  field == PreferenceRowField::BranchAxisReferenceId || field == PreferenceRowField::BeginReferenceId ||
+						  field == PreferenceRowField::EndReferenceId;
+		if (isId && !IsDefinedId (data, table.domain, MEPPreferenceRowValue (row, field).value_or (-1.0)))
+			return false;
+	}
+	return true;
+}
+
+template <typename T, typename Read>
+Result<T> ReadRow (const char* method, const UniqueID& id, PreferenceTableKind kind, UInt32 index, Read&& read)
+{
+	if (std::optional<Error> refused = ObjectCall (TableCallName (kind, method, false).c_str (), RowKey (id, index)))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const MEPPreferenceTableData* table = FindTableOfKind (session.project, id, kind);
+	if (table == nullptr)
+		return TableGone ();
+	if (index >= table->rows.size ())
+		return NoRowAt ();
+	return read (MEPOf (session.project), *table, table->rows[index]);
+}
+
+template <typename T, typename Read>
+Result<T> ReadRowByKey (const char* method, const UniqueID& id, PreferenceTableKind kind, const PreferenceRowKeyFields& key, Read&& read)
+{
+	if (std::optional<Error> refused = ObjectCall (TableCallName (kind, method, false).c_str (), RowKey (id, key)))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const MEPPreferenceTableData* table = FindTableOfKind (session.project, id, kind);
+	if (table == nullptr)
+		return TableGone ();
+	std::optional<size_t> index = FindRowByKey (*table, kind, key);
+	if (!index.has_value ())
+		return NoRowOfKey ();
+	return read (MEPOf (session.project), *table, table->rows[*index]);
+}
+
+// The table to change: logged and fault-checked first, then found in the project's own copy.
+// Refused outside an undoable scope and for a table that is not editable.
+template <typename T, typename Change>
+Result<T> ChangeTable (const std::string& function, const std::string& key, const UniqueID& id, PreferenceTableKind kind, Change&& change)
+{
+	if (std::optional<Error> refused = ObjectCall (function.c_str (), key))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!acstub::objectapi::ModelChangesAllowed (session))
+		return MakeError (APIERR_NEEDSUNDOSCOPE);
+	if (FindTableOfKind (session.project, id, kind) == nullptr)
+		return TableGone ();
+	if (!FindMEPPreferenceTable (session.project, id.GetAPIGuid ())->editable)
+		return MakeError (APIERR_NOTEDITABLE, "The preference table is not editable.");
+	MEPData& data = EditMEP (session.project);
+	return change (data, data.tables.at (id.GetAPIGuid ()));
+}
+
+Result<void> CheckDomainCall (const char* function, Domain domain, const API_Token& token)
+{
+	const Int32 index = static_cast<Int32> (domain);
+	if (std::optional<Error> refused = ObjectCall (function, index >= 0 && index <= 2 ? DomainNames[index] : ""))
+		return *refused;
+	if (!acstub::objectapi::IsValidToken (token))
+		return MakeError (APIERR_BADPARS, "The token belongs to no add-on.");
+	return Ok ();
+}
+
+}
+
+// ---- Containers ------------------------------------------------------------------------------
+
+std::optional<Error> PreferenceTableContainerBase::CheckGet (const char* function, Domain domain, const API_Token& token)
+{
+	Result<void> checked = CheckDomainCall (function, domain, token);
+	return checked.IsErr () ? std::optional<Error> (checked.UnwrapErr ()) : std::nullopt;
+}
+
+std::vector<UniqueID> PreferenceTableContainerBase::GetPreferenceTables () const
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	std::vector<UniqueID> ids;
+	const MEPData& data = MEPOf (session.project);
+	for (const API_Guid& guid : data.tableOrder) {
+		const MEPPreferenceTableData& table = data.tables.at (guid);
+		const std::optional<PreferenceTableKind> tableKind = PreferenceTableKindOf (table);
+		if (tableKind.has_value () && table.domain == static_cast<Int32> (domain) && ContainerKindOf (*tableKind) == kind)
+			ids.push_back (UniqueID (guid, token));
+	}
+	return ids;
+}
+
+Result<void> PreferenceTableContainerBase::IsEditable () const
+{
+	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::PreferenceTableContainerBase::IsEditable", DomainNames[static_cast<Int32> (domain)]))
+		return *refused;
+	return Ok ();
+}
+
+Result<UniqueID> PreferenceTableContainerBase::Modifier::AddNewTable (const GS::UniString& name, const std::optional<API_Guid>& guid)
+{
+	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::PreferenceTableContainerBase::Modifier::AddNewTable", name.ToUTF8 ()))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!acstub::objectapi::ModelChangesAllowed (session))
+		return MakeError (APIERR_NEEDSUNDOSCOPE);
+	if (guid.has_value () && (IsNullGuid (*guid) || IsGuidInUse (session.project, *guid)))
+		return MakeError (APIERR_BADPARS, "The guid is null or in use.");
+	static const char* const kindTexts[] = { "Circular", "Elbow", "Branch", "Transition" };
+	MEPPreferenceTableData table;
+	table.guid = guid.value_or (NewGuid ());
+	table.domain = static_cast<Int32> (domain);
+	table.kind = domain == Domain::CableCarrier ? GS::UniString ("Value") : GS::UniString (kindTexts[static_cast<Int32> (kind)]);
+	table.name = name;
+	if (!PreferenceTableKindOf (table).has_value ())
+		return MakeError (APIERR_BADPARS, "The domain has no tables of this kind.");
+	MEPData& data = EditMEP (session.project);
+	// A circular table holds a row for each reference id of its domain, empty until sized.
+	if (const MEPReferenceSetData* set = FindReferenceSet (data, table.domain); table.kind == "Circular" && set != nullptr) {
+		for (UInt32 id : set->ids) {
+			MEPPreferenceRowData row;
+			row.referenceId = id;
+			row.empty = true;
+			table.rows.push_back (row);
+		}
+	}
+	const API_Guid added = table.guid;
+	data.tableOrder.push_back (added);
+	data.tables.emplace (added, std::move (table));
+	return UniqueID (added, token);
+}
+
+Result<void> PreferenceTableContainerBase::Modifier::Delete (const UniqueID& tableId)
+{
+	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::PreferenceTableContainerBase::Modifier::Delete", GuidText (tableId.GetAPIGuid ())))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!acstub::objectapi::ModelChangesAllowed (session))
+		return MakeError (APIERR_NEEDSUNDOSCOPE);
+	const MEPPreferenceTableData* table = acstub::objectapi::IsValidToken (tableId.GetToken ()) ? FindMEPPreferenceTable (session.project, tableId.GetAPIGuid ()) : nullptr;
+	const std::optional<PreferenceTableKind> tableKind = table != nullptr ? PreferenceTableKindOf (*table) : std::nullopt;
+	if (!tableKind.has_value () || table->domain != static_cast<Int32> (domain) || ContainerKindOf (*tableKind) != kind)
+		return MakeError (APIERR_BADID, "The container holds no table of this id.");
+	if (!table->editable)
+		return MakeError (APIERR_NOTEDITABLE, "The preference table is not editable.");
+	// Routes keep sizing from their tables: a table in use stays.
+	const MEPData& current = MEPOf (session.project);
+	const API_Guid guid = tableId.GetAPIGuid ();
+	for (const auto& [objectGuid, object] : current.objects)
+		if (object.preferenceTable == guid || object.branchPreferenceTable == guid)
+			return MakeError (APIERR_BADPARS, "MEP elements of the project use the preference table.");
+	MEPData& data = EditMEP (session.project);
+	data.tables.erase (guid);
+	data.tableOrder.erase (std::find (data.tableOrder.begin (), data.tableOrder.end (), guid));
+	return Ok ();
+}
+
+// ---- Tables ----------------------------------------------------------------------------------
+
+std::optional<Error> PreferenceTableBase::CheckGet (const char* function, const UniqueID& id, PreferenceTableKind kind)
+{
+	if (std::optional<Error> refused = ObjectCall (function, GuidText (id.GetAPIGuid ())))
+		return refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (FindTableOfKind (session.project, id, kind) == nullptr)
+		return TableGone ();
+	return std::nullopt;
+}
+
+GSErrCode PreferenceTableBase::CheckAlive () const
+{
+	return Exists () ? NoError : APIERR_DELETED;
+}
+
+bool PreferenceTableBase::Exists () const
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return FindTableOfKind (session.project, id, kind) != nullptr;
+}
+
+GS::UniString PreferenceTableBase::GetName () const
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const MEPPreferenceTableData* table = FindTableOfKind (session.project, id, kind);
+	return table != nullptr ? table->name : GS::UniString ();
+}
+
+Result<void> PreferenceTableBase::IsEditable () const
+{
+	if (std::optional<Error> refused = ObjectCall (TableCallName (kind, "IsEditable", false).c_str (), GuidText (id.GetAPIGuid ())))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const MEPPreferenceTableData* table = FindTableOfKind (session.project, id, kind);
+	if (table == nullptr)
+		return TableGone ();
+	if (!table->editable)
+		return MakeError (APIERR_NOTEDITABLE, "The preference table is not editable.");
+	return Ok ();
+}
+
+UInt32 PreferenceTableBase::GetSize () const
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const MEPPreferenceTableData* table = FindTableOfKind (session.project, id, kind);
+	return table != nullptr ? UInt32 (table->rows.size ()) : 0;
+}
+
+Result<double> PreferenceTableBase::Number (const char* function, PreferenceRowField field, UInt32 index) const
+{
+	return ReadRow<double> (function, id, kind, index, [&] (const MEPData&, const MEPPreferenceTableData&, const MEPPreferenceRowData& row) -> Result<double> {
+		std::optional<double> value = MEPPreferenceRowValue (row, field);
+		if (!value.has_value ())
+			return NoValue ();
+		return *value;
+	});
+}
+
+Result<UInt32> PreferenceTableBase::ReferenceId (const char* function, PreferenceRowField field, UInt32 index) const
+{
+	Result<double> number = Number (function, field, index);
+	if (number.IsErr ())
+		return number.UnwrapErr ();
+	return UInt32 (number.Unwrap ());
+}
+
+Result<GS::UniString> PreferenceTableBase::Description (const char* function, UInt32 index) const
+{
+	return ReadRow<GS::UniString> (function, id, kind, index, [] (const MEPData&, const MEPPreferenceTableData&, const MEPPreferenceRowData& row) -> Result<GS::UniString> {
+		return row.description;
+	});
+}
+
+Result<bool> PreferenceTableBase::RowValid (const char* function, UInt32 index) const
+{
+	return ReadRow<bool> (function, id, kind, index, [&] (const MEPData& data, const MEPPreferenceTableData& table, const MEPPreferenceRowData& row) -> Result<bool> {
+		return RowIsValid (data, table, kind, row);
+	});
+}
+
+Result<double> PreferenceTableBase::NumberByKey (const char* function, PreferenceRowField field, const PreferenceRowKeyFields& key) const
+{
+	return ReadRowByKey<double> (function, id, kind, key, [&] (const MEPData&, const MEPPreferenceTableData&, const MEPPreferenceRowData& row) -> Result<double> {
+		std::optional<double> value = MEPPreferenceRowValue (row, field);
+		if (!value.has_value ())
+			return NoValue ();
+		return *value;
+	});
+}
+
+Result<GS::UniString> PreferenceTableBase::DescriptionByKey (const char* function, const PreferenceRowKeyFields& key) const
+{
+	return ReadRowByKey<GS::UniString> (function, id, kind, key, [] (const MEPData&, const MEPPreferenceTableData&, const MEPPreferenceRowData& row) -> Result<GS::UniString> {
+		return row.description;
+	});
+}
+
+Result<bool> PreferenceTableBase::RowValidByKey (const char* function, const PreferenceRowKeyFields& key) const
+{
+	return ReadRowByKey<bool> (function, id, kind, key, [&] (const MEPData& data, const MEPPreferenceTableData& table, const MEPPreferenceRowData& row) -> Result<bool> {
+		return RowIsValid (data, table, kind, row);
+	});
+}
+
+bool SegmentPreferenceTableBase::GetUseIndividualSegmentLengths () const
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const MEPPreferenceTableData* table = FindTableOfKind (session.project, id, kind);
+	return table != nullptr && table->useIndividualSegmentLengths;
+}
+
+double SegmentPreferenceTableBase::GetMinimumSegmentationLength () const
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const MEPPreferenceTableData* table = FindTableOfKind (session.project, id, kind);
+	return table != nullptr ? table->minimumSegmentationLength : 0.0;
+}
+
+double SegmentPreferenceTableBase::GetMaximumSegmentationLength () const
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const MEPPreferenceTableData* table = FindTableOfKind (session.project, id, kind);
+	return table != nullptr ? table->maximumSegmentationLength : 0.0;
+}
+
+// ---- Table modifiers -------------------------------------------------------------------------
+
+void PreferenceTableModifierBase::SetName (const GS::UniString& name)
+{
+	ChangeTable<bool> (TableCallName (kind, "SetName", true), GuidText (id.GetAPIGuid ()), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
+		table.name = name;
+		return true;
+	});
+}
+
+void PreferenceTableModifierBase::SetIndividualLengths (bool use)
+{
+	ChangeTable<bool> (TableCallName (kind, "SetUseIndividualSegmentLengths", true), GuidText (id.GetAPIGuid ()), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
+		table.useIndividualSegmentLengths = use;
+		return true;
+	});
+}
+
+Result<void> PreferenceTableModifierBase::SetLengths (const char* function, double minimum, double maximum)
+{
+	Result<bool> changed = ChangeTable<bool> (TableCallName (kind, function, true), GuidText (id.GetAPIGuid ()), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
+		if (!(minimum > 0.0 && minimum <= maximum))
+			return MakeError (APIERR_BADVALUE, "The segmentation lengths must be positive, the minimum not above the maximum.");
+		table.minimumSegmentationLength = minimum;
+		table.maximumSegmentationLength = maximum;
+		return true;
+	});
+	return changed.IsErr () ? Result<void> (changed.UnwrapErr ()) : Ok ();
+}
+
+namespace PreferenceTableCalls {
+
+Result<void> Done (const Result<bool>& changed)
+{
+	return changed.IsErr () ? Result<void> (changed.UnwrapErr ()) : Ok ();
+}
+
+// Lengths, diameters and radii are positive; angles any finite value.
+std::optional<Error> CheckRowValue (PreferenceRowField field, double value)
+{
+	if (!std::isfinite (value))
+		return MakeError (APIERR_BADVALUE, "The value is not a finite number.");
+	if (field != PreferenceRowField::Angle && field != PreferenceRowField::BranchAxisAngle && field != PreferenceRowField::BranchOffset && value < 0.0)
+		return MakeError (APIERR_BADVALUE, "The value must not be negative.");
+	return std::nullopt;
+}
+
+}
+
+Result<void> PreferenceTableModifierBase::SetNumber (const char* function, PreferenceRowField field, UInt32 index, double value)
+{
+	return Done (ChangeTable<bool> (TableCallName (kind, function, true), RowKey (id, index), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
+		if (index >= table.rows.size ())
+			return NoRowAt ();
+		if (std::optional<Error> bad = CheckRowValue (field, value))
+			return *bad;
+		SetMEPPreferenceRowValue (table.rows[index], field, value);
+		return true;
+	}));
+}
+
+Result<void> PreferenceTableModifierBase::SetNumberByKey (const char* function, PreferenceRowField field, const PreferenceRowKeyFields& key, double value)
+{
+	return Done (ChangeTable<bool> (TableCallName (kind, function, true), RowKey (id, key), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
+		std::optional<size_t> index = FindRowByKey (table, kind, key);
+		if (!index.has_value ())
+			return NoRowOfKey ();
+		if (std::optional<Error> bad = CheckRowValue (field, value))
+			return *bad;
+		// A circular row's wall thickness needs its diameter: an emptied row is sized first.
+		if (table.rows[*index].empty && field == PreferenceRowField::WallThickness)
+			return NoValue ();
+		SetMEPPreferenceRowValue (table.rows[*index], field, value);
+		return true;
+	}));
+}
+
+Result<void> PreferenceTableModifierBase::SetDescriptionAt (const char* function, UInt32 index, const GS::UniString& text)
+{
+	return Done (ChangeTable<bool> (TableCallName (kind, function, true), RowKey (id, index), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
+		if (index >= table.rows.size ())
+			return NoRowAt ();
+		table.rows[index].description = text;
+		return true;
+	}));
+}
+
+Result<void> PreferenceTableModifierBase::SetDescriptionAtKey (const char* function, const PreferenceRowKeyFields& key, const GS::UniString& text)
+{
+	return Done (ChangeTable<bool> (TableCallName (kind, function, true), RowKey (id, key), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
+		std::optional<size_t> index = FindRowByKey (table, kind, key);
+		if (!index.has_value ())
+			return NoRowOfKey ();
+		table.rows[*index].description = text;
+		return true;
+	}));
+}
+
+namespace PreferenceTableCalls {
+
+void Empty (MEPPreferenceRowData& row)
+{
+	row.empty = true;
+	row.diameter = 0.0;
+	row.numbers[size_t (PreferenceRowField::WallThickness)].reset ();
+	row.description = GS::UniString ();
+}
+
+}
+
+Result<void> PreferenceTableModifierBase::EmptyRowAt (const char* function, UInt32 index)
+{
+	return Done (ChangeTable<bool> (TableCallName (kind, function, true), RowKey (id, index), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
+		if (index >= table.rows.size ())
+			return NoRowAt ();
+		Empty (table.rows[index]);
+		return true;
+	}));
+}
+
+Result<void> PreferenceTableModifierBase::EmptyRowAtKey (const char* function, const PreferenceRowKeyFields& key)
+{
+	return Done (ChangeTable<bool> (TableCallName (kind, function, true), RowKey (id, key), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
+		std::optional<size_t> index = FindRowByKey (table, kind, key);
+		if (!index.has_value ())
+			return NoRowOfKey ();
+		Empty (table.rows[*index]);
+		return true;
+	}));
+}
+
+namespace PreferenceTableCalls {
+
+// Puts the row where the sorted order wants it, after the rows of an equal value; its position.
+UInt32 InsertByValue (std::vector<MEPPreferenceRowData>& rows, MEPPreferenceRowData row)
+{
+	const double value = MEPPreferenceRowValue (row, PreferenceRowField::Value).value_or (0.0);
+	auto at = std::upper_bound (rows.begin (), rows.end (), value, [] (double v, const MEPPreferenceRowData& r) {
+		return v < MEPPreferenceRowValue (r, PreferenceRowField::Value).value_or (0.0);
+	});
+	const auto inserted = rows.insert (at, std::move (row));
+	return UInt32 (inserted - rows.begin ());
+}
+
+}
+
+Result<UInt32> PreferenceTableModifierBase::SetSortedValue (const char* function, UInt32 index, double value)
+{
+	return ChangeTable<UInt32> (TableCallName (kind, function, true), RowKey (id, index), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<UInt32> {
+		if (index >= table.rows.size ())
+			return NoRowAt ();
+		if (std::optional<Error> bad = CheckRowValue (PreferenceRowField::Value, value))
+			return *bad;
+		MEPPreferenceRowData row = table.rows[index];
+		table.rows.erase (table.rows.begin () + index);
+		SetMEPPreferenceRowValue (row, PreferenceRowField::Value, value);
+		return InsertByValue (table.rows, std::move (row));
+	});
+}
+
+Result<UInt32> PreferenceTableModifierBase::AddSortedRow (const char* function)
+{
+	return ChangeTable<UInt32> (TableCallName (kind, function, true), GuidText (id.GetAPIGuid ()), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<UInt32> {
+		const double largest = table.rows.empty () ? 0.0 : MEPPreferenceRowValue (table.rows.back (), PreferenceRowField::Value).value_or (0.0);
+		MEPPreferenceRowData row;
+		SetMEPPreferenceRowValue (row, PreferenceRowField::Value, largest + 0.1);
+		return InsertByValue (table.rows, std::move (row));
+	});
+}
+
+Result<void> PreferenceTableModifierBase::DeleteRowAt (const char* function, UInt32 index)
+{
+	return Done (ChangeTable<bool> (TableCallName (kind, function, true), RowKey (id, index), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
+		if (index >= table.rows.size ())
+			return NoRowAt ();
+		if (IsCircularKind (kind))
+			return MakeError (APIERR_BADPARS, "A circular table keeps a row per reference id: empty it instead.");
+		table.rows.erase (table.rows.begin () + index);
+		return true;
+	}));
+}
+
+Result<UInt32> PreferenceTableModifierBase::AddKeyedRow (const char* function, const PreferenceRowKeyFields& key)
+{
+	return ChangeTable<UInt32> (TableCallName (kind, function, true), RowKey (id, key), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<UInt32> {
+		if (IsCircularKind (kind) || IsValueKind (kind))
+			return MakeError (APIERR_BADPARS, "Segment tables take no keyed rows.");
+		if (FindRowByKey (table, kind, key).has_value ())
+			return MakeError (APIERR_NAMEALREADYUSED, "The preference table has a row of this key already.");
+		MEPPreferenceRowData row;
+		for (const auto& [field, value] : key)
+			SetMEPPreferenceRowValue (row, field, value);
+		for (PreferenceRowField field : ValueFieldsOf (kind))
+			SetMEPPreferenceRowValue (row, field, 0.0);
+		const std::vector<double> rowKey = MEPPreferenceRowKey (kind, row);
+		auto at = std::lower_bound (table.rows.begin (), table.rows.end (), rowKey, [&] (const MEPPreferenceRowData& r, const std::vector<double>& k) {
+			return MEPPreferenceRowKey (kind, r) < k;
+		});
+		const auto inserted = table.rows.insert (at, std::move (row));
+		return UInt32 (inserted - table.rows.begin ());
+	});
+}
+
+Result<void> PreferenceTableModifierBase::DeleteRowAtKey (const char* function, const PreferenceRowKeyFields& key)
+{
+	return Done (ChangeTable<bool> (TableCallName (kind, function, true), RowKey (id, key), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<bool> {
+		std::optional<size_t> index = FindRowByKey (table, kind, key);
+		if (!index.has_value ())
+			return NoRowOfKey ();
+		table.rows.erase (table.rows.begin () + *index);
+		return true;
+	}));
+}
+
+// ---- Reference sets and angle sets -----------------------------------------------------------
+
+namespace PreferenceTableCalls {
+
+template <typename Set, typename Read>
+auto ReadSet (Domain domain, const API_Token& token, Read&& read, const Set* (*find) (const MEPData&, Int32))
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const Set* set = acstub::objectapi::IsValidToken (token) ? find (MEPOf (session.project), static_cast<Int32> (domain)) : nullptr;
+	return read (set != nullptr && set->exists ? set : nullptr);
+}
+
+Error NoSet ()
+{
+	return MakeError (APIERR_BADID, "The domain has no such set.");
+}
+
+Error NoEntryAt ()
+{
+	return MakeError (APIERR_BADINDEX, "The set has no entry at this index.");
+}
+
+std::string SetKey (Domain domain, UInt32 index)
+{
+	return std::string (DomainNames[static_cast<Int32> (domain)]) + " " + std::to_string (index);
+}
+
+}
+
+std::optional<Error> ReferenceSetBase::CheckGet (const char* function, Domain domain, const API_Token& token)
+{
+	Result<void> checked = CheckDomainCall (function, domain, token);
+	return checked.IsErr () ? std::optional<Error> (checked.UnwrapErr ()) : std::nullopt;
+}
+
+bool ReferenceSetBase::Exists () const
+{
+	return ReadSet<MEPReferenceSetData> (domain, token, [] (const MEPReferenceSetData* set) { return set != nullptr; }, FindReferenceSet);
+}
+
+GS::UniString ReferenceSetBase::GetName () const
+{
+	return ReadSet<MEPReferenceSetData> (domain, token, [] (const MEPReferenceSetData* set) { return set != nullptr ? set->name : GS::UniString (); }, FindReferenceSet);
+}
+
+Result<void> ReferenceSetBase::IsEditable () const
+{
+	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::ReferenceSetBase::IsEditable", DomainNames[static_cast<Int32> (domain)]))
+		return *refused;
+	return ReadSet<MEPReferenceSetData> (domain, token, [] (const MEPReferenceSetData* set) -> Result<void> {
+		if (set == nullptr)
+			return NoSet ();
+		if (!set->editable)
+			return MakeError (APIERR_NOTEDITABLE, "The reference set is not editable.");
+		return Ok ();
+	}, FindReferenceSet);
+}
+
+UInt32 ReferenceSetBase::GetSize () const
+{
+	return ReadSet<MEPReferenceSetData> (domain, token, [] (const MEPReferenceSetData* set) { return set != nullptr ? UInt32 (set->ids.size ()) : 0u; }, FindReferenceSet);
+}
+
+Result<UInt32> ReferenceSetBase::GetReferenceId (UInt32 index) const
+{
+	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::ReferenceSetBase::GetReferenceId", SetKey (domain, index)))
+		return *refused;
+	return ReadSet<MEPReferenceSetData> (domain, token, [&] (const MEPReferenceSetData* set) -> Result<UInt32> {
+		if (set == nullptr)
+			return NoSet ();
+		if (index >= set->ids.size ())
+			return NoEntryAt ();
+		return set->ids[index];
+	}, FindReferenceSet);
+}
+
+Result<bool> ReferenceSetBase::IsReferenceIdDefined (UInt32 index) const
+{
+	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::ReferenceSetBase::IsReferenceIdDefined", SetKey (domain, index)))
+		return *refused;
+	return ReadSet<MEPReferenceSetData> (domain, token, [&] (const MEPReferenceSetData* set) -> Result<bool> {
+		if (set == nullptr)
+			return NoSet ();
+		if (index >= set->ids.size ())
+			return NoEntryAt ();
+		return bool (set->defined[index]);
+	}, FindReferenceSet);
+}
+
+Result<void> ReferenceSetBase::Modifier::Delete (UInt32 referenceId)
+{
+	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::ReferenceSetBase::Modifier::Delete", std::string (DomainNames[static_cast<Int32> (domain)]) + " " + std::to_string (referenceId)))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!acstub::objectapi::ModelChangesAllowed (session))
+		return MakeError (APIERR_NEEDSUNDOSCOPE);
+	const MEPReferenceSetData* set = acstub::objectapi::IsValidToken (token) ? FindReferenceSet (MEPOf (session.project), static_cast<Int32> (domain)) : nullptr;
+	if (set == nullptr || !set->exists)
+		return NoSet ();
+	if (!set->editable)
+		return MakeError (APIERR_NOTEDITABLE, "The reference set is not editable.");
+	auto found = std::lower_bound (set->ids.begin (), set->ids.end (), referenceId);
+	if (found == set->ids.end () || *found != referenceId)
+		return MakeError (APIERR_BADPARS, "The reference set holds no such reference id.");
+	const size_t at = size_t (found - set->ids.begin ());
+	MEPData& data = EditMEP (session.project);
+	MEPReferenceSetData& edited = data.referenceSets[size_t (domain)];
+	edited.ids.erase (edited.ids.begin () + at);
+	edited.defined.erase (edited.defined.begin () + at);
+	// The domain's circular tables keep a row per id of the set: the id's rows go with it.
+	for (const API_Guid& guid : data.tableOrder) {
+		MEPPreferenceTableData& table = data.tables.at (guid);
+		if (table.domain != static_cast<Int32> (domain) || table.kind != "Circular")
+			continue;
+		table.rows.erase (std::remove_if (table.rows.begin (), table.rows.end (), [&] (const MEPPreferenceRowData& row) { return row.referenceId == referenceId; }),
+						  table.rows.end ());
+	}
+	return Ok ();
+}
+
+std::optional<Error> AngleSetBase::CheckGet (const char* function, Domain domain, const API_Token& token)
+{
+	Result<void> checked = CheckDomainCall (function, domain, token);
+	return checked.IsErr () ? std::optional<Error> (checked.UnwrapErr ()) : std::nullopt;
+}
+
+bool AngleSetBase::Exists () const
+{
+	return ReadSet<MEPAngleSetData> (domain, token, [] (const MEPAngleSetData* set) { return set != nullptr; }, FindAngleSet);
+}
+
+GS::UniString AngleSetBase::GetName () const
+{
+	return ReadSet<MEPAngleSetData> (domain, token, [] (const MEPAngleSetData* set) { return set != nullptr ? set->name : GS::UniString (); }, FindAngleSet);
+}
+
+Result<void> AngleSetBase::IsEditable () const
+{
+	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::AngleSetBase::IsEditable", DomainNames[static_cast<Int32> (domain)]))
+		return *refused;
+	return ReadSet<MEPAngleSetData> (domain, token, [] (const MEPAngleSetData* set) -> Result<void> {
+		if (set == nullptr)
+			return NoSet ();
+		if (!set->editable)
+			return MakeError (APIERR_NOTEDITABLE, "The angle set is not editable.");
+		return Ok ();
+	}, FindAngleSet);
+}
+
+UInt32 AngleSetBase::GetSize () const
+{
+	return ReadSet<MEPAngleSetData> (domain, token, [] (const MEPAngleSetData* set) { return set != nullptr ? UInt32 (set->angles.size ()) : 0u; }, FindAngleSet);
+}
+
+Result<double> AngleSetBase::GetAngle (UInt32 index) const
+{
+	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::AngleSetBase::GetAngle", SetKey (domain, index)))
+		return *refused;
+	return ReadSet<MEPAngleSetData> (domain, token, [&] (const MEPAngleSetData* set) -> Result<double> {
+		if (set == nullptr)
+			return NoSet ();
+		if (index >= set->angles.size ())
+			return NoEntryAt ();
+		return set->angles[index];
+	}, FindAngleSet);
+}
+
+Result<bool> AngleSetBase::IsAngleDefined (UInt32 index) const
+{
+	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::AngleSetBase::IsAngleDefined", SetKey (domain, index)))
+		return *refused;
+	return ReadSet<MEPAngleSetData> (domain, token, [&] (const MEPAngleSetData* set) -> Result<bool> {
+		if (set == nullptr)
+			return NoSet ();
+		if (index >= set->angles.size ())
+			return NoEntryAt ();
+		return bool (set->defined[index]);
+	}, FindAngleSet);
+}
+
+Result<void> AngleSetBase::Modifier::Delete (double angle)
+{
+	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::AngleSetBase::Modifier::Delete", std::string (DomainNames[static_cast<Int32> (domain)]) + " " + NumberText (angle)))
+		return *refused;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!acstub::objectapi::ModelChangesAllowed (session))
+		return MakeError (APIERR_NEEDSUNDOSCOPE);
+	const MEPAngleSetData* set = acstub::objectapi::IsValidToken (token) ? FindAngleSet (MEPOf (session.project), static_cast<Int32> (domain)) : nullptr;
+	if (set == nullptr || !set->exists)
+		return NoSet ();
+	if (!set->editable)
+		return MakeError (APIERR_NOTEDITABLE, "The angle set is not editable.");
+	auto found = std::find (set->angles.begin (), set->angles.end (), angle);
+	if (found == set->angles.end ())
+		return MakeError (APIERR_BADPARS, "The angle set holds no such angle.");
+	const size_t at = size_t (found - set->angles.begin ());
+	MEPAngleSetData& edited = EditMEP (session.project).angleSets[size_t (domain)];
+	edited.angles.erase (edited.angles.begin () + at);
+	edited.defined.erase (edited.defined.begin () + at);
+	return Ok ();
+}
 
 }

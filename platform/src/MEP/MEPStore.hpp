@@ -9,6 +9,7 @@
 
 #include "ACAPI/MEPEnums.hpp"
 
+#include <array>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -117,17 +118,43 @@ struct MEPObjectData {
 	std::vector<API_Coord3D> controlPoints;
 };
 
+// Rows of every table kind. The circular rows' id and diameter double as the elbows' id and
+// diameter; the kinds' other numbers stand by ACAPI::MEP::PreferenceRowField (none: no value).
+constexpr size_t MEPPreferenceRowFieldCount = 18;
 struct MEPPreferenceRowData {
 	UInt32 referenceId = 0;
 	double diameter = 0.0;
+	std::array<std::optional<double>, MEPPreferenceRowFieldCount> numbers {};
+	GS::UniString description;
+	bool empty = false;		// a circular row emptied: it keeps only its reference id
 };
 
 struct MEPPreferenceTableData {
 	API_Guid      guid;
 	Int32         domain = 0;
-	GS::UniString kind;		// "Circular" for the segment tables
+	GS::UniString kind;		// "Circular", "Rectangular", "Value" (cable carrier), "Elbow", "Branch", "Transition"
 	GS::UniString name;
-	std::vector<MEPPreferenceRowData> rows;	// by reference id, ascending
+	std::vector<MEPPreferenceRowData> rows;	// circular: by reference id; value: by value; fittings: by key
+	bool   editable = true;
+	bool   useIndividualSegmentLengths = false;
+	double minimumSegmentationLength = 1.0;
+	double maximumSegmentationLength = 6.0;
+};
+
+// The reference set and the angle set of Ventilation (0) and Piping (1), both kept ascending.
+struct MEPReferenceSetData {
+	bool                exists = false;
+	GS::UniString       name;
+	bool                editable = true;
+	std::vector<UInt32> ids;
+	std::vector<bool>   defined;
+};
+struct MEPAngleSetData {
+	bool                exists = false;
+	GS::UniString       name;
+	bool                editable = true;
+	std::vector<double> angles;
+	std::vector<bool>   defined;
 };
 
 struct MEPData {
@@ -137,7 +164,10 @@ struct MEPData {
 	std::unordered_map<API_Guid, MEPPortData> ports;
 	std::vector<API_Guid> tableOrder;
 	std::unordered_map<API_Guid, MEPPreferenceTableData> tables;
+	std::array<MEPReferenceSetData, 2> referenceSets;
+	std::array<MEPAngleSetData, 2> angleSets;
 };
+
 
 // Null when the project holds no such object, port or table.
 const MEPObjectData* FindMEPObject (const ProjectState& project, const API_Guid& guid);

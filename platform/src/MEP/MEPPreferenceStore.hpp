@@ -1,0 +1,32 @@
+// The preference table state beyond the tables' ids and circular rows: its project file form,
+// read back, its invariants, and the look-ups the table calls share. Internal to acplatform.
+#pragma once
+
+#include "MEP/MEPStore.hpp"
+#include "Core/FileValues.hpp"
+
+#include "ACAPI/MEPPreferenceTables.hpp"
+
+namespace acstub::model {
+
+// The preference table state beyond the tables' ids and circular rows (MEPPreferenceStore.cpp):
+// its project file form, read back, and its invariants.
+void SaveMEPPreferenceTable (const MEPPreferenceTableData& table, Json& json);
+void LoadMEPPreferenceTable (const Json& json, const std::string& where, MEPPreferenceTableData& table);
+void SaveMEPPreferenceSets (const MEPData& data, Json& mep);
+void LoadMEPPreferenceSets (const Json& mep, MEPData& data);
+void CheckMEPPreferences (const MEPData& data, std::vector<std::string>& broken);
+
+// The kind of a stored table, from its domain and kind text.
+std::optional<ACAPI::MEP::PreferenceTableKind> PreferenceTableKindOf (const MEPPreferenceTableData& table);
+// The key fields of a kind, in key order (value kinds: the value, by which their rows are sorted).
+std::vector<ACAPI::MEP::PreferenceRowField> MEPPreferenceKeyFields (ACAPI::MEP::PreferenceTableKind kind);
+std::vector<double> MEPPreferenceRowKey (ACAPI::MEP::PreferenceTableKind kind, const MEPPreferenceRowData& row);
+// A row's field; none when the row has no value there (an emptied circular row has no diameter).
+std::optional<double> MEPPreferenceRowValue (const MEPPreferenceRowData& row, ACAPI::MEP::PreferenceRowField field);
+void SetMEPPreferenceRowValue (MEPPreferenceRowData& row, ACAPI::MEP::PreferenceRowField field, double value);
+// The reference set or angle set of a domain; null for CableCarrier.
+const MEPReferenceSetData* FindReferenceSet (const MEPData& data, Int32 domain);
+const MEPAngleSetData* FindAngleSet (const MEPData& data, Int32 domain);
+
+}

@@ -1,0 +1,209 @@
+// The stand-in's MEP preference tables: kinds that open only as themselves, value tables kept
+// sorted, keyed fitting rows, circular tables tied to the reference set, the editable-object
+// scope, fault injection down to one row, and the file and undo round trips.
+#include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APIErrors.hpp"
+#include "ACAPI/MEPPreferenceTables.hpp"
+#include "Core/DomainHooks.hpp"
+#include "StandIn/Calls.hpp"
+#include "StandIn/MEP.hpp"
+#include "StandIn/MEPPreferences.hpp"
+#include "StandIn/Project.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ACAPI::MEP;
+using acstub::model::GuidText;
+using acstub::model::TheSession;
+using F = PreferenceRowField;
+
+UniqueID Id (const API_Guid& guid)
+{
+	return UniqueID (guid, ACAPI_GetToken ());
+}
+
+class MEPPreferenceTableStandInTest : public ::testing::Test {
+protected:
+	void SetUp () override
+	{
+		acstub::ResetStandIn ();
+		acstub::ResetProject ();
+		acstub::SetMEPReferenceSet (Domain::Ventilation, "Duct Sizes", { { 100, true }, { 160, true }, { 200, false } });
+		acstub::SetMEPAngleSet (Domain::Ventilation, "Duct Angles", { { 45.0, true }, { 90.0, true } });
+		circular = acstub::AddMEPPreferenceTable (Domain::Ventilation, "Round Duct", { { 100, 0.1 }, { 160, 0.16 }, { 200, 0.2 } });
+		rectangular = acstub::AddMEPPreferenceTableOfKind ({ PreferenceTableKind::DuctRectangularSegment, "Rect",
+			{ { { { F::Value, 0.1 } }, "a" }, { { { F::Value, 0.2 } }, "b" }, { { { F::Value, 0.3 } }, "c" } } });
+		elbows = acstub::AddMEPPreferenceTableOfKind ({ PreferenceTableKind::DuctElbow, "Elbows",
+			{ { { { F::ReferenceId, 160 }, { F::Angle, 90.0 }, { F::Diameter, 0.16 }, { F::Radius, 0.2 } }, "" },
+			  { { { F::ReferenceId, 100 }, { F::Angle, 90.0 }, { F::Diameter, 0.1 }, { F::Radius, 0.15 } }, "" } } });
+	}
+	void TearDown () override
+	{
+		EXPECT_EQ (acstub::model::CheckDomains (TheSession ().project), std::vector<std::string> {});
+		acstub::ResetStandIn ();
+	}
+
+	template <typename Modifier, typename Target, typename Change>
+	ACAPI::Result<void> Modify (const Target& target, Change&& change)
+	{
+		return ACAPI::ExecuteUndoableScope<Modifier> (change, target, target, "Change");
+	}
+
+	API_Guid circular;
+	API_Guid rectangular;
+	API_Guid elbows;
+};
+
+TEST_F (MEPPreferenceTableStandInTest, TheDuctSegmentContainerListsBothShapesAndEachOpensOnlyAsItsKind)
+{
+	const DuctSegmentPreferenceTableContainer container = DuctSegmentPreferenceTableContainer::Get (ACAPI_GetToken ()).Unwrap ();
+	const std::vector<UniqueID> ids = container.GetPreferenceTables ();
+	ASSERT_EQ (ids, (std::vector<UniqueID> { Id (circular), Id (rectangular) }));
+	EXPECT_TRUE (DuctCircularSegmentPreferenceTable::Get (ids[0]).IsOk ());
+	EXPECT_TRUE (DuctRectangularSegmentPreferenceTable::Get (ids[0]).IsErr ());
+	EXPECT_TRUE (DuctCircularSegmentPreferenceTable::Get (ids[1]).IsErr ());
+	EXPECT_TRUE (PipeSegmentPreferenceTable::Get (ids[0]).IsErr ());
+	EXPECT_EQ (DuctElbowPreferenceTableContainer::Get (ACAPI_GetToken ()).Unwrap ().GetPreferenceTables (), std::vector<UniqueID> { Id (elbows) });
+	EXPECT_TRUE (PipeSegmentPreferenceTableContainer::Get (ACAPI_GetToken ()).Unwrap ().GetPreferenceTables ().empty ());
+	EXPECT_TRUE (DuctSegmentPreferenceTableContainer::Get (API_Token {}).IsErr ());
+}
+
+TEST_F (MEPPreferenceTableStandInTest, ValueRowsStaySortedAndTheSettersAnswerWhereTheRowWent)
+{
+	const DuctRectangularSegmentPreferenceTable table = DuctRectangularSegmentPreferenceTable::Get (Id (rectangular)).Unwrap ();
+	std::vector<UInt32> positions;
+	ASSERT_TRUE (Modify<DuctRectangularSegmentPreferenceTable::Modifier> (table, [&] (DuctRectangularSegmentPreferenceTable::Modifier& m) {
+		positions.push_back (m.SetValue (0, 0.25).Unwrap ());	// 0.1 moves between 0.2 and 0.3
+		positions.push_back (m.AddNewPreference ().Unwrap ());	// 0.4, at the end
+		EXPECT_TRUE (m.Delete (0).IsOk ());					// 0.2 goes, the rest move up
+		EXPECT_TRUE (m.Delete (9).IsErr ());
+	}).IsOk ());
+	EXPECT_EQ (positions, (std::vector<UInt32> { 1, 3 }));
+	ASSERT_EQ (table.GetSize (), 3u);
+	EXPECT_DOUBLE_EQ (table.GetValue (0).Unwrap (), 0.25);
+	EXPECT_EQ (table.GetDescription (0).Unwrap (), "a");
+	EXPECT_DOUBLE_EQ (table.GetValue (1).Unwrap (), 0.3);
+	EXPECT_NEAR (table.GetValue (2).Unwrap (), 0.4, 1e-12);
+}
+
+TEST_F (MEPPreferenceTableStandInTest, FittingRowsAreKeyedAndPlacedInKeyOrder)
+{
+	const DuctElbowPreferenceTable table = DuctElbowPreferenceTable::Get (Id (elbows)).Unwrap ();
+	EXPECT_EQ (table.GetReferenceId (0).Unwrap (), 100u);	// sorted on the way in
+	const double angle = 45.0 + 4e-10;
+	std::optional<UInt32> added;
+	ASSERT_TRUE (Modify<DuctElbowPreferenceTable::Modifier> (table, [&] (DuctElbowPreferenceTable::Modifier& m) {
+		added = m.AddNewRow ({ 160, angle }).Unwrap ();
+		EXPECT_EQ (m.AddNewRow ({ 160, angle }).UnwrapErr ().code, APIERR_NAMEALREADYUSED);
+		EXPECT_TRUE (m.SetRadiusByKey ({ 160, angle }, 0.3).IsOk ());
+		EXPECT_TRUE (m.SetRadiusByKey ({ 160, 45.0 }, 0.3).IsErr ());	// the key is exact
+		EXPECT_TRUE (m.DeleteRowByKey ({ 100, 90.0 }).IsOk ());
+	}).IsOk ());
+	EXPECT_EQ (added, 1u);
+	ASSERT_EQ (table.GetSize (), 2u);
+	EXPECT_EQ (table.GetAngle (0).Unwrap (), angle);	// stored as given
+	EXPECT_DOUBLE_EQ (table.GetRadiusByKey ({ 160, angle }).Unwrap (), 0.3);
+	EXPECT_DOUBLE_EQ (table.GetDiameter (0).Unwrap (), 0.0);
+	// Its reference id is defined in the set: the row is valid.
+	EXPECT_TRUE (table.IsRowValid (0).Unwrap ());
+}
+
+TEST_F (MEPPreferenceTableStandInTest, CircularTablesFollowTheReferenceSetAndEmptiedRowsStay)
+{
+	const DuctReferenceSet set = DuctReferenceSet::Get (ACAPI_GetToken ()).Unwrap ();
+	const DuctCircularSegmentPreferenceTable table = DuctCircularSegmentPreferenceTable::Get (Id (circular)).Unwrap ();
+	EXPECT_FALSE (table.IsRowValidByKey (200).Unwrap ());	// 200 is not defined in the set
+	std::optional<UniqueID> added;
+	const DuctSegmentPreferenceTableContainer container = DuctSegmentPreferenceTableContainer::Get (ACAPI_GetToken ()).Unwrap ();
+	ASSERT_TRUE (Modify<PreferenceTableContainerBase::Modifier> (container, [&] (PreferenceTableContainerBase::Modifier& m) {
+		added = m.AddNewTable ("New", {}).Unwrap ();
+	}).IsOk ());
+	const DuctCircularSegmentPreferenceTable fresh = DuctCircularSegmentPreferenceTable::Get (*added).Unwrap ();
+	ASSERT_EQ (fresh.GetSize (), 3u);
+	EXPECT_EQ (fresh.GetReferenceId (2).Unwrap (), 200u);
+	EXPECT_TRUE (fresh.GetDiameter (2).IsErr ());
+
+	ASSERT_TRUE (Modify<DuctCircularSegmentPreferenceTable::Modifier> (table, [&] (DuctCircularSegmentPreferenceTable::Modifier& m) {
+		EXPECT_TRUE (m.EmptyRowByKey (160).IsOk ());
+		EXPECT_TRUE (m.SetWallThicknessByKey (160, 0.001).IsErr ());	// an empty row has no size
+	}).IsOk ());
+	EXPECT_EQ (table.GetSize (), 3u);
+	EXPECT_TRUE (table.GetDiameterByKey (160).IsErr ());
+
+	ASSERT_TRUE (Modify<ReferenceSetBase::Modifier> (set, [&] (ReferenceSetBase::Modifier& m) { EXPECT_TRUE (m.Delete (100).IsOk ()); }).IsOk ());
+	EXPECT_EQ (set.GetSize (), 2u);
+	EXPECT_EQ (table.GetReferenceId (0).Unwrap (), 160u);
+	EXPECT_EQ (fresh.GetSize (), 2u);
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_EQ (table.GetReferenceId (0).Unwrap (), 100u);
+	EXPECT_EQ (set.GetReferenceId (0).Unwrap (), 100u);
+}
+
+TEST_F (MEPPreferenceTableStandInTest, AnUneditableTableOpensNoStepAndSettersNeedAScope)
+{
+	const DuctCircularSegmentPreferenceTable table = DuctCircularSegmentPreferenceTable::Get (Id (circular)).Unwrap ();
+	DuctCircularSegmentPreferenceTable::Modifier outside (table);
+	EXPECT_EQ (outside.SetDiameter (0, 0.12).UnwrapErr ().code, APIERR_NEEDSUNDOSCOPE);
+
+	acstub::SetMEPPreferenceTableEditable (circular, false);
+	acstub::ClearCallLog ();
+	bool ran = false;
+	const ACAPI::Result<void> result = Modify<DuctCircularSegmentPreferenceTable::Modifier> (table, [&] (auto&) { ran = true; });
+	EXPECT_EQ (result.UnwrapErr ().code, APIERR_NOTEDITABLE);
+	EXPECT_FALSE (ran);
+	EXPECT_TRUE (acstub::GetCalls ("ACAPI::CallUndoableModifier").empty ());
+}
+
+TEST_F (MEPPreferenceTableStandInTest, FaultsReachOneFieldOfOneRowAndCallsAreLoggedByKind)
+{
+	const DuctCircularSegmentPreferenceTable table = DuctCircularSegmentPreferenceTable::Get (Id (circular)).Unwrap ();
+	const std::string guid = GuidText (circular);
+	acstub::InjectFault ("ACAPI::MEP::DuctCircularSegmentPreferenceTable::GetDiameter", APIERR_GENERAL, acstub::FaultMode::Always, 1, guid + " 1");
+	EXPECT_TRUE (table.GetDiameter (0).IsOk ());
+	EXPECT_EQ (table.GetDiameter (1).UnwrapErr ().code, APIERR_GENERAL);
+	EXPECT_TRUE (table.GetWallThickness (1).IsErr ());	// the sample rows carry no wall thickness
+	acstub::ClearFaults ();
+
+	acstub::ClearCallLog ();
+	ASSERT_TRUE (Modify<DuctCircularSegmentPreferenceTable::Modifier> (table, [&] (DuctCircularSegmentPreferenceTable::Modifier& m) {
+		m.SetName ("Renamed");
+		EXPECT_TRUE (m.SetSegmentationLengths (2.0, 1.0).IsErr ());
+		EXPECT_TRUE (m.SetDiameter (0, 0.11).IsOk ());
+	}).IsOk ());
+	std::vector<std::string> setters;
+	for (const acstub::CallRecord& call : acstub::GetCallLog ())
+		if (call.function.find ("::Modifier::") != std::string::npos)
+			setters.push_back (call.function + " " + call.key);
+	EXPECT_EQ (setters, (std::vector<std::string> {
+		"ACAPI::MEP::DuctCircularSegmentPreferenceTable::Modifier::SetName " + guid,
+		"ACAPI::MEP::DuctCircularSegmentPreferenceTable::Modifier::SetSegmentationLengths " + guid,
+		"ACAPI::MEP::DuctCircularSegmentPreferenceTable::Modifier::SetDiameter " + guid + " 0" }));
+	EXPECT_EQ (table.GetName (), "Renamed");
+}
+
+TEST_F (MEPPreferenceTableStandInTest, TheProjectFileKeepsTablesAndSets)
+{
+	acstub::AddMEPPreferenceTableOfKind ({ PreferenceTableKind::PipeTransition, "Reducers",
+		{ { { { F::BeginReferenceId, 25 }, { F::EndReferenceId, 20 }, { F::BeginDiameter, 0.025 }, { F::EndDiameter, 0.02 }, { F::Length, 0.04 } }, "r" } },
+		false, true, 0.5, 3.0 });
+	const std::string saved = acstub::SaveProjectText ();
+	const std::string state = acstub::ProjectStateText ();
+	acstub::ResetProject ();
+	ASSERT_EQ (acstub::OpenProjectText (saved), "");
+	EXPECT_EQ (acstub::ProjectStateText (), state);
+	EXPECT_EQ (acstub::SaveProjectText (), saved);
+	const std::vector<UniqueID> ids = PipeTransitionPreferenceTableContainer::Get (ACAPI_GetToken ()).Unwrap ().GetPreferenceTables ();
+	ASSERT_EQ (ids.size (), 1u);
+	const PipeTransitionPreferenceTable reducers = PipeTransitionPreferenceTable::Get (ids[0]).Unwrap ();
+	EXPECT_TRUE (reducers.IsEditable ().IsErr ());
+	EXPECT_DOUBLE_EQ (reducers.GetLengthByKey ({ 25, 20 }).Unwrap (), 0.04);
+	EXPECT_EQ (reducers.GetDescription (0).Unwrap (), "r");
+	EXPECT_DOUBLE_EQ (DuctAngleSet::Get (ACAPI_GetToken ()).Unwrap ().GetAngle (1).Unwrap (), 90.0);
+	EXPECT_FALSE (DuctReferenceSet::Get (ACAPI_GetToken ()).Unwrap ().IsReferenceIdDefined (2).Unwrap ());
+	EXPECT_FALSE (PipeReferenceSet::Get (ACAPI_GetToken ()).Unwrap ().Exists ());
+}
+
+}
