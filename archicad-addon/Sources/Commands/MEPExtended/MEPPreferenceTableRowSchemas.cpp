@@ -1,5 +1,6 @@
 // Each schema is a fixed text with markers (@TableId@, @RowKey@, @RowValues@) where a shared piece
-// goes; the piece is laid out at the marker's column, so the documentation reads like the others.
+// goes; the piece is laid out at the depth of the marker's line, so the documentation reads like
+// the others.
 #include "Commands/MEPExtended/MEPPreferenceTableRowSchemas.hpp"
 
 #include <string>
@@ -117,8 +118,8 @@ const char* const RowValuesSchema = R"schema({
     "additionalProperties": false
 })schema";
 
-// Replaces each marker with its piece, every line of the piece after the first indented to the
-// marker's column.
+// Replaces each marker with its piece, every line of the piece after the first indented as the
+// marker's line is.
 GS::UniString Assemble (const char* text)
 {
 	static const struct {
@@ -129,8 +130,8 @@ GS::UniString Assemble (const char* text)
 	std::string result (text);
 	for (const auto& [marker, piece] : Pieces) {
 		for (size_t at = result.find (marker); at != std::string::npos; at = result.find (marker, at)) {
-			const size_t lineStart = result.rfind ('\n', at);
-			const size_t column = at - (lineStart == std::string::npos ? 0 : lineStart + 1);
+			const size_t lineStart = result.rfind ('\n', at) + 1;	// npos + 1 is the text's start
+			const size_t column = result.find_first_not_of (' ', lineStart) - lineStart;
 			std::string indented;
 			for (const char* c = piece; *c != '\0'; ++c) {
 				indented += *c;

@@ -13056,6 +13056,515 @@ var gSchemaDefinitions = {
                 }
             ]
         }
+    },
+    "MEPPreferenceTableDomain": {
+        "type": "string",
+        "description": "The MEP domain of preference tables.",
+        "enum": [
+            "Ventilation",
+            "Piping",
+            "CableCarrier"
+        ]
+    },
+    "MEPPreferenceTableType": {
+        "type": "string",
+        "description": "The kind of a preference table container.",
+        "enum": [
+            "Segment",
+            "Elbow",
+            "Branch",
+            "Transition"
+        ]
+    },
+    "MEPPreferenceTable": {
+        "type": "object",
+        "description": "A circular segment preference table (pipe or circular duct).",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            },
+            "name": {
+                "type": "string",
+                "description": "The table's name."
+            },
+            "isEditable": {
+                "type": "boolean",
+                "description": "Whether Archicad lets the table be changed."
+            },
+            "useIndividualSegmentLengths": {
+                "type": "boolean",
+                "description": "Whether the segments use individual segmentation lengths."
+            },
+            "minimumSegmentationLength": {
+                "type": "number",
+                "description": "The minimum segmentation length in meters."
+            },
+            "maximumSegmentationLength": {
+                "type": "number",
+                "description": "The maximum segmentation length in meters."
+            },
+            "rows": {
+                "type": "array",
+                "description": "The rows whose values could be read, in index order.",
+                "items": {
+                    "type": "object",
+                    "description": "A row of the table.",
+                    "properties": {
+                        "index": {
+                            "type": "integer",
+                            "description": "The row's index in the table, from 0.",
+                            "minimum": 0
+                        },
+                        "referenceId": {
+                            "type": "integer",
+                            "description": "The reference id of the row's size.",
+                            "minimum": 0
+                        },
+                        "diameter": {
+                            "type": "number",
+                            "description": "The diameter in meters."
+                        },
+                        "wallThickness": {
+                            "type": "number",
+                            "description": "The wall thickness in meters."
+                        },
+                        "description": {
+                            "type": "string",
+                            "description": "The row's description."
+                        },
+                        "isValid": {
+                            "type": "boolean",
+                            "description": "Whether Archicad finds the row valid."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "index",
+                        "referenceId",
+                        "diameter"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid",
+            "name",
+            "isEditable",
+            "useIndividualSegmentLengths",
+            "minimumSegmentationLength",
+            "maximumSegmentationLength",
+            "rows"
+        ]
+    },
+    "MEPValuePreferenceTable": {
+        "type": "object",
+        "description": "A rectangular duct or cable carrier segment preference table.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            },
+            "name": {
+                "type": "string",
+                "description": "The table's name."
+            },
+            "isEditable": {
+                "type": "boolean",
+                "description": "Whether Archicad lets the table be changed."
+            },
+            "useIndividualSegmentLengths": {
+                "type": "boolean",
+                "description": "Whether the segments use individual segmentation lengths."
+            },
+            "minimumSegmentationLength": {
+                "type": "number",
+                "description": "The minimum segmentation length in meters."
+            },
+            "maximumSegmentationLength": {
+                "type": "number",
+                "description": "The maximum segmentation length in meters."
+            },
+            "rows": {
+                "type": "array",
+                "description": "The rows whose values could be read, in index order.",
+                "items": {
+                    "type": "object",
+                    "description": "A row of the table.",
+                    "properties": {
+                        "index": {
+                            "type": "integer",
+                            "description": "The row's index in the table, from 0.",
+                            "minimum": 0
+                        },
+                        "value": {
+                            "type": "number",
+                            "description": "The size in meters."
+                        },
+                        "description": {
+                            "type": "string",
+                            "description": "The row's description."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "index",
+                        "value"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid",
+            "name",
+            "isEditable",
+            "useIndividualSegmentLengths",
+            "minimumSegmentationLength",
+            "maximumSegmentationLength",
+            "rows"
+        ]
+    },
+    "MEPElbowPreferenceTable": {
+        "type": "object",
+        "description": "An elbow preference table.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            },
+            "name": {
+                "type": "string",
+                "description": "The table's name."
+            },
+            "isEditable": {
+                "type": "boolean",
+                "description": "Whether Archicad lets the table be changed."
+            },
+            "rows": {
+                "type": "array",
+                "description": "The rows whose values could be read, in index order.",
+                "items": {
+                    "type": "object",
+                    "description": "A row of the table.",
+                    "properties": {
+                        "index": {
+                            "type": "integer",
+                            "description": "The row's index in the table, from 0.",
+                            "minimum": 0
+                        },
+                        "referenceId": {
+                            "type": "integer",
+                            "description": "The reference id of the elbow's size.",
+                            "minimum": 0
+                        },
+                        "angle": {
+                            "type": "number",
+                            "description": "The elbow's angle, as Archicad gives it."
+                        },
+                        "diameter": {
+                            "type": "number",
+                            "description": "The diameter in meters."
+                        },
+                        "radius": {
+                            "type": "number",
+                            "description": "The radius in meters."
+                        },
+                        "description": {
+                            "type": "string",
+                            "description": "The row's description."
+                        },
+                        "isValid": {
+                            "type": "boolean",
+                            "description": "Whether Archicad finds the row valid."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "index",
+                        "referenceId",
+                        "diameter",
+                        "radius"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid",
+            "name",
+            "isEditable",
+            "rows"
+        ]
+    },
+    "MEPBranchPreferenceTable": {
+        "type": "object",
+        "description": "A branch preference table.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            },
+            "name": {
+                "type": "string",
+                "description": "The table's name."
+            },
+            "isEditable": {
+                "type": "boolean",
+                "description": "Whether Archicad lets the table be changed."
+            },
+            "rows": {
+                "type": "array",
+                "description": "The rows whose values could be read, in index order.",
+                "items": {
+                    "type": "object",
+                    "description": "A row of the table.",
+                    "properties": {
+                        "index": {
+                            "type": "integer",
+                            "description": "The row's index in the table, from 0.",
+                            "minimum": 0
+                        },
+                        "mainAxisReferenceId": {
+                            "type": "integer",
+                            "description": "The reference id of the main axis.",
+                            "minimum": 0
+                        },
+                        "branchAxisReferenceId": {
+                            "type": "integer",
+                            "description": "The reference id of the branch axis.",
+                            "minimum": 0
+                        },
+                        "branchAxisAngle": {
+                            "type": "number",
+                            "description": "The angle of the branch axis, as Archicad gives it."
+                        },
+                        "mainAxisDiameter": {
+                            "type": "number",
+                            "description": "The main axis diameter in meters."
+                        },
+                        "branchAxisDiameter": {
+                            "type": "number",
+                            "description": "The branch axis diameter in meters."
+                        },
+                        "length": {
+                            "type": "number",
+                            "description": "The length in meters."
+                        },
+                        "branchOffset": {
+                            "type": "number",
+                            "description": "The branch offset in meters."
+                        },
+                        "connectionLength": {
+                            "type": "number",
+                            "description": "The connection length in meters."
+                        },
+                        "description": {
+                            "type": "string",
+                            "description": "The row's description."
+                        },
+                        "isValid": {
+                            "type": "boolean",
+                            "description": "Whether Archicad finds the row valid."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "index",
+                        "mainAxisReferenceId",
+                        "branchAxisReferenceId",
+                        "mainAxisDiameter",
+                        "branchAxisDiameter",
+                        "length",
+                        "branchOffset",
+                        "connectionLength"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid",
+            "name",
+            "isEditable",
+            "rows"
+        ]
+    },
+    "MEPTransitionPreferenceTable": {
+        "type": "object",
+        "description": "A transition preference table.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            },
+            "name": {
+                "type": "string",
+                "description": "The table's name."
+            },
+            "isEditable": {
+                "type": "boolean",
+                "description": "Whether Archicad lets the table be changed."
+            },
+            "rows": {
+                "type": "array",
+                "description": "The rows whose values could be read, in index order.",
+                "items": {
+                    "type": "object",
+                    "description": "A row of the table.",
+                    "properties": {
+                        "index": {
+                            "type": "integer",
+                            "description": "The row's index in the table, from 0.",
+                            "minimum": 0
+                        },
+                        "beginReferenceId": {
+                            "type": "integer",
+                            "description": "The reference id at the begin.",
+                            "minimum": 0
+                        },
+                        "endReferenceId": {
+                            "type": "integer",
+                            "description": "The reference id at the end.",
+                            "minimum": 0
+                        },
+                        "beginDiameter": {
+                            "type": "number",
+                            "description": "The diameter at the begin in meters."
+                        },
+                        "endDiameter": {
+                            "type": "number",
+                            "description": "The diameter at the end in meters."
+                        },
+                        "length": {
+                            "type": "number",
+                            "description": "The length in meters (pipe transitions)."
+                        },
+                        "angle": {
+                            "type": "number",
+                            "description": "The angle, as Archicad gives it (duct transitions)."
+                        },
+                        "description": {
+                            "type": "string",
+                            "description": "The row's description."
+                        },
+                        "isValid": {
+                            "type": "boolean",
+                            "description": "Whether Archicad finds the row valid."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "index",
+                        "beginReferenceId",
+                        "endReferenceId",
+                        "beginDiameter",
+                        "endDiameter"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid",
+            "name",
+            "isEditable",
+            "rows"
+        ]
+    },
+    "MEPReferenceSet": {
+        "type": "object",
+        "description": "The reference set of a Piping or Ventilation domain; an empty name and list when the domain has none.",
+        "properties": {
+            "name": {
+                "type": "string",
+                "description": "The set's name."
+            },
+            "isEditable": {
+                "type": "boolean",
+                "description": "Whether Archicad lets the set be changed."
+            },
+            "referenceIds": {
+                "type": "array",
+                "description": "The set's reference ids, in the set's order.",
+                "items": {
+                    "type": "integer",
+                    "minimum": 0
+                }
+            },
+            "referenceIdDetails": {
+                "type": "array",
+                "description": "One entry per reference id, in the same order.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "referenceId": {
+                            "type": "integer",
+                            "minimum": 0,
+                            "description": "The reference id."
+                        },
+                        "isDefined": {
+                            "type": "boolean",
+                            "description": "Whether the reference id is defined."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "referenceId"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "name",
+            "referenceIds"
+        ]
+    },
+    "MEPAngleSet": {
+        "type": "object",
+        "description": "The angle set of a Piping or Ventilation domain.",
+        "properties": {
+            "name": {
+                "type": "string",
+                "description": "The set's name."
+            },
+            "isEditable": {
+                "type": "boolean",
+                "description": "Whether Archicad lets the set be changed."
+            },
+            "angles": {
+                "type": "array",
+                "description": "The set's angles, in the set's order, as Archicad gives them.",
+                "items": {
+                    "type": "number"
+                }
+            },
+            "angleDetails": {
+                "type": "array",
+                "description": "One entry per angle, in the same order.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "angle": {
+                            "type": "number",
+                            "description": "The angle."
+                        },
+                        "isDefined": {
+                            "type": "boolean",
+                            "description": "Whether the angle is defined."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "angle"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "name",
+            "isEditable",
+            "angles",
+            "angleDetails"
+        ]
     }
 }
 ;
