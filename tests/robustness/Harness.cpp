@@ -292,6 +292,10 @@ constexpr StateChangeException StateChangeExceptions[] = {
 	{ "RenameNavigatorItem", "ACAPI_Navigator_GetNavigatorItem", nullptr,
 	  "a navigator item's new name or ID is read back after Archicad changed it, with no undoable step: when that read "
 	  "is refused, the change stays and the answer says so" },
+	{ "ModifyMEPPreferenceTables", nullptr, nullptr,
+	  "every table added, changed or deleted is an undoable step of its own, and so are the reference id and the angle "
+	  "deletions: a table change stops at its first refused setter with the changes before it kept, and the ids or "
+	  "angles deleted before a refused deletion stay deleted; each answer item says so" },
 };
 
 bool IsSameProjectState (const std::string& command, const std::string& before, const std::string& after,

@@ -34369,6 +34369,142 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "ModifyMEPPreferenceTables",
+                "version": "1.8.0",
+                "description": "Modifies the MEP preference tables of a domain, in the shape GetMEPPreferenceTables returns them: adds tables, changes their names, segmentation lengths (from Archicad 29) and row values and descriptions, deletes or empties rows, adds rows to the rectangular duct and cable carrier tables, deletes tables, and deletes reference ids from the reference set and angles from the angle set (from Archicad 29). Each table is changed in one undoable step. Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "domain": {
+            "$ref": "#/MEPPreferenceTableDomain"
+        },
+        "tablesToAdd": {
+            "type": "array",
+            "description": "New tables to add to the domain, before the other changes.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "type": {
+                        "$ref": "#/MEPPreferenceTableType"
+                    },
+                    "name": {
+                        "type": "string"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "type",
+                    "name"
+                ]
+            }
+        },
+        "tables": {
+            "type": "array",
+            "description": "The tables of the domain to change, in the shape GetMEPPreferenceTables returns them. Each table is changed in one undoable step.",
+            "items": {
+                "$ref": "#/MEPPreferenceTableChange"
+            }
+        },
+        "tablesToDelete": {
+            "type": "array",
+            "description": "The guids of the tables of the domain to delete, after the other table changes.",
+            "items": {
+                "type": "string"
+            }
+        },
+        "referenceIdsToDelete": {
+            "type": "array",
+            "description": "Reference ids to delete from the reference set of the Piping or Ventilation domain.",
+            "items": {
+                "type": "integer",
+                "minimum": 0
+            }
+        },
+        "anglesToDelete": {
+            "type": "array",
+            "description": "Angles to delete from the angle set of the Piping or Ventilation domain, as GetMEPPreferenceTables returns them. Available from Archicad 29.",
+            "items": {
+                "type": "number"
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "domain"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "addedTables": {
+                    "type": "array",
+                    "description": "One item for each item of tablesToAdd: the guid of the new table, or the error.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "guid": {
+                                        "type": "string"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "guid"
+                                ]
+                            },
+                            {
+                                "$ref": "#/FailedExecutionResult"
+                            }
+                        ]
+                    }
+                },
+                "tables": {
+                    "type": "array",
+                    "description": "One result for each item of tables.",
+                    "items": {
+                        "$ref": "#/ExecutionResult"
+                    }
+                },
+                "deletedTables": {
+                    "type": "array",
+                    "description": "One result for each item of tablesToDelete.",
+                    "items": {
+                        "$ref": "#/ExecutionResult"
+                    }
+                },
+                "referenceSet": {
+                    "description": "Only when referenceIdsToDelete is given.",
+                    "oneOf": [
+                        {
+                            "$ref": "#/ExecutionResult"
+                        }
+                    ]
+                },
+                "angleSet": {
+                    "description": "Only when anglesToDelete is given.",
+                    "oneOf": [
+                        {
+                            "$ref": "#/ExecutionResult"
+                        }
+                    ]
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "addedTables",
+                "tables",
+                "deletedTables"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "GetMEPElementDetails",
                 "version": "1.8.0",
                 "description": "Retrieves the type-specific details of the given MEP elements: insulation thickness and routing segment of rigid segments, control points of flexible segments, radius factor, insulation thickness, preference table and routing node of elbows (from Archicad 29), angle, length and insulation thickness of branches, and offsets, wider and narrower ports, insulation thickness, routing node and (from Archicad 29) preference table of transitions. Available from Archicad 28.",
@@ -34496,6 +34632,696 @@ var gCommands = [{
         },{
             "name": "MEP Commands (extended)",
             "commands": [{
+                "name": "GetMEPPreferenceTableRows",
+                "version": "1.8.0",
+                "description": "Gets rows of a segment, branch, elbow or (from Archicad 29) transition preference table by their key (the reference ids and, for branch and elbow rows from Archicad 29, the angle): whether the row is valid and its values (diameters, wall thickness, radius, length, angle, branch offset, connection length, description), and whether the table exists. Rectangular duct and cable carrier segment tables only give whether they exist, as their rows have no key. On Archicad 27, which has one kind of preference table, a row is found by its shape and index and has a value and a description; the table's name and number of rows per shape are returned too. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "tableId": {
+            "type": "object",
+            "description": "The guid of a preference table, as returned by GetMEPPreferenceTables (the branch, elbow and transition tables with includeFittingTables): a pipe or circular duct segment table, a branch or elbow table of the Piping or Ventilation domain, or, from Archicad 29, a transition table. Rectangular duct and cable carrier segment tables are found too, but their rows have no key. Archicad 27: any preference table, as returned by GetMEPPreferenceTableContainers.",
+            "properties": {
+                "guid": {
+                    "$ref": "#/Guid"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "guid"
+            ]
+        },
+        "keys": {
+            "type": "array",
+            "description": "The keys of the rows to get.",
+            "items": {
+                "type": "object",
+                "description": "The key of a row. Segment tables: referenceId. Elbow tables: referenceId and angle. Branch tables: mainAxisReferenceId, branchAxisReferenceId and branchAxisAngle. Transition tables: beginReferenceId and endReferenceId. The angles are as GetMEPPreferenceTables returns them; Archicad 28 finds the rows by their reference ids only and rejects a key with an angle. Archicad 27: shape and index (AddMEPPreferenceTableRows: shape only).",
+                "properties": {
+                    "shape": {
+                        "type": "string",
+                        "enum": [
+                            "Circular",
+                            "Rectangular"
+                        ],
+                        "description": "Archicad 27 only: the shape whose list of values the row is in."
+                    },
+                    "index": {
+                        "type": "integer",
+                        "minimum": 0,
+                        "description": "Archicad 27 only: the index of the row in the list of its shape, from 0."
+                    },
+                    "referenceId": {
+                        "type": "integer",
+                        "minimum": 0
+                    },
+                    "angle": {
+                        "type": "number"
+                    },
+                    "mainAxisReferenceId": {
+                        "type": "integer",
+                        "minimum": 0
+                    },
+                    "branchAxisReferenceId": {
+                        "type": "integer",
+                        "minimum": 0
+                    },
+                    "branchAxisAngle": {
+                        "type": "number"
+                    },
+                    "beginReferenceId": {
+                        "type": "integer",
+                        "minimum": 0
+                    },
+                    "endReferenceId": {
+                        "type": "integer",
+                        "minimum": 0
+                    }
+                },
+                "additionalProperties": false
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "tableId",
+        "keys"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "exists": {
+                    "type": "boolean",
+                    "description": "Whether the table exists."
+                },
+                "name": {
+                    "type": "string",
+                    "description": "Archicad 27 only: the name of the table."
+                },
+                "sizes": {
+                    "type": "object",
+                    "description": "Archicad 27 only: the number of rows of each shape.",
+                    "properties": {
+                        "Circular": {
+                            "type": "integer"
+                        },
+                        "Rectangular": {
+                            "type": "integer"
+                        }
+                    },
+                    "additionalProperties": false
+                },
+                "rows": {
+                    "type": "array",
+                    "description": "The rows in the order of the keys.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "key": {
+                                        "type": "object",
+                                        "description": "The key of a row. Segment tables: referenceId. Elbow tables: referenceId and angle. Branch tables: mainAxisReferenceId, branchAxisReferenceId and branchAxisAngle. Transition tables: beginReferenceId and endReferenceId. The angles are as GetMEPPreferenceTables returns them; Archicad 28 finds the rows by their reference ids only and rejects a key with an angle. Archicad 27: shape and index (AddMEPPreferenceTableRows: shape only).",
+                                        "properties": {
+                                            "shape": {
+                                                "type": "string",
+                                                "enum": [
+                                                    "Circular",
+                                                    "Rectangular"
+                                                ],
+                                                "description": "Archicad 27 only: the shape whose list of values the row is in."
+                                            },
+                                            "index": {
+                                                "type": "integer",
+                                                "minimum": 0,
+                                                "description": "Archicad 27 only: the index of the row in the list of its shape, from 0."
+                                            },
+                                            "referenceId": {
+                                                "type": "integer",
+                                                "minimum": 0
+                                            },
+                                            "angle": {
+                                                "type": "number"
+                                            },
+                                            "mainAxisReferenceId": {
+                                                "type": "integer",
+                                                "minimum": 0
+                                            },
+                                            "branchAxisReferenceId": {
+                                                "type": "integer",
+                                                "minimum": 0
+                                            },
+                                            "branchAxisAngle": {
+                                                "type": "number"
+                                            },
+                                            "beginReferenceId": {
+                                                "type": "integer",
+                                                "minimum": 0
+                                            },
+                                            "endReferenceId": {
+                                                "type": "integer",
+                                                "minimum": 0
+                                            }
+                                        },
+                                        "additionalProperties": false
+                                    },
+                                    "valid": {
+                                        "type": "boolean",
+                                        "description": "Whether the row is valid. Archicad 27: whether the list of the shape has a row with the index."
+                                    },
+                                    "values": {
+                                        "type": "object",
+                                        "description": "The values of a row, lengths in meters. Segment tables: diameter, wallThickness and description. Elbow tables: diameter, radius and description. Branch tables: mainAxisDiameter, branchAxisDiameter, length, branchOffset, connectionLength and description. Pipe transition tables: beginDiameter, endDiameter, length and description. Duct transition tables: beginDiameter, endDiameter, angle and description. Archicad 27: value and description.",
+                                        "properties": {
+                                            "value": {
+                                                "type": "number",
+                                                "description": "Archicad 27 only: the value of the row."
+                                            },
+                                            "diameter": {
+                                                "type": "number"
+                                            },
+                                            "wallThickness": {
+                                                "type": "number"
+                                            },
+                                            "radius": {
+                                                "type": "number"
+                                            },
+                                            "mainAxisDiameter": {
+                                                "type": "number"
+                                            },
+                                            "branchAxisDiameter": {
+                                                "type": "number"
+                                            },
+                                            "length": {
+                                                "type": "number"
+                                            },
+                                            "branchOffset": {
+                                                "type": "number"
+                                            },
+                                            "connectionLength": {
+                                                "type": "number"
+                                            },
+                                            "beginDiameter": {
+                                                "type": "number"
+                                            },
+                                            "endDiameter": {
+                                                "type": "number"
+                                            },
+                                            "angle": {
+                                                "type": "number"
+                                            },
+                                            "description": {
+                                                "type": "string"
+                                            }
+                                        },
+                                        "additionalProperties": false
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "key",
+                                    "valid",
+                                    "values"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "exists",
+                "rows"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetMEPPreferenceTableRows",
+                "version": "1.8.0",
+                "description": "Sets the given values of rows of a segment, branch, elbow or (from Archicad 29) transition preference table, found by their key (the reference ids and, for branch and elbow rows from Archicad 29, the angle). Only the given values are changed, in one undo step. On Archicad 27 a row is found by its shape and index, its value and description are set, and its index after the call is returned; the keys give the indices before the call. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "tableId": {
+            "type": "object",
+            "description": "The guid of a preference table, as returned by GetMEPPreferenceTables (the branch, elbow and transition tables with includeFittingTables): a pipe or circular duct segment table, a branch or elbow table of the Piping or Ventilation domain, or, from Archicad 29, a transition table. Rectangular duct and cable carrier segment tables are found too, but their rows have no key. Archicad 27: any preference table, as returned by GetMEPPreferenceTableContainers.",
+            "properties": {
+                "guid": {
+                    "$ref": "#/Guid"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "guid"
+            ]
+        },
+        "rows": {
+            "type": "array",
+            "description": "The rows to change. Only the given values are set.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "key": {
+                        "type": "object",
+                        "description": "The key of a row. Segment tables: referenceId. Elbow tables: referenceId and angle. Branch tables: mainAxisReferenceId, branchAxisReferenceId and branchAxisAngle. Transition tables: beginReferenceId and endReferenceId. The angles are as GetMEPPreferenceTables returns them; Archicad 28 finds the rows by their reference ids only and rejects a key with an angle. Archicad 27: shape and index (AddMEPPreferenceTableRows: shape only).",
+                        "properties": {
+                            "shape": {
+                                "type": "string",
+                                "enum": [
+                                    "Circular",
+                                    "Rectangular"
+                                ],
+                                "description": "Archicad 27 only: the shape whose list of values the row is in."
+                            },
+                            "index": {
+                                "type": "integer",
+                                "minimum": 0,
+                                "description": "Archicad 27 only: the index of the row in the list of its shape, from 0."
+                            },
+                            "referenceId": {
+                                "type": "integer",
+                                "minimum": 0
+                            },
+                            "angle": {
+                                "type": "number"
+                            },
+                            "mainAxisReferenceId": {
+                                "type": "integer",
+                                "minimum": 0
+                            },
+                            "branchAxisReferenceId": {
+                                "type": "integer",
+                                "minimum": 0
+                            },
+                            "branchAxisAngle": {
+                                "type": "number"
+                            },
+                            "beginReferenceId": {
+                                "type": "integer",
+                                "minimum": 0
+                            },
+                            "endReferenceId": {
+                                "type": "integer",
+                                "minimum": 0
+                            }
+                        },
+                        "additionalProperties": false
+                    },
+                    "values": {
+                        "type": "object",
+                        "description": "The values of a row, lengths in meters. Segment tables: diameter, wallThickness and description. Elbow tables: diameter, radius and description. Branch tables: mainAxisDiameter, branchAxisDiameter, length, branchOffset, connectionLength and description. Pipe transition tables: beginDiameter, endDiameter, length and description. Duct transition tables: beginDiameter, endDiameter, angle and description. Archicad 27: value and description.",
+                        "properties": {
+                            "value": {
+                                "type": "number",
+                                "description": "Archicad 27 only: the value of the row."
+                            },
+                            "diameter": {
+                                "type": "number"
+                            },
+                            "wallThickness": {
+                                "type": "number"
+                            },
+                            "radius": {
+                                "type": "number"
+                            },
+                            "mainAxisDiameter": {
+                                "type": "number"
+                            },
+                            "branchAxisDiameter": {
+                                "type": "number"
+                            },
+                            "length": {
+                                "type": "number"
+                            },
+                            "branchOffset": {
+                                "type": "number"
+                            },
+                            "connectionLength": {
+                                "type": "number"
+                            },
+                            "beginDiameter": {
+                                "type": "number"
+                            },
+                            "endDiameter": {
+                                "type": "number"
+                            },
+                            "angle": {
+                                "type": "number"
+                            },
+                            "description": {
+                                "type": "string"
+                            }
+                        },
+                        "additionalProperties": false
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "key",
+                    "values"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "tableId",
+        "rows"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "type": "array",
+                    "description": "One result per row, in the order of the rows.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "success": {
+                                        "type": "boolean",
+                                        "enum": [
+                                            true
+                                        ]
+                                    },
+                                    "index": {
+                                        "type": "integer",
+                                        "description": "Archicad 27 only: the index of the row after the call, which can differ from the index of its key when setting a value moves rows. The keys are the indices before the call."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "success"
+                                ]
+                            },
+                            {
+                                "$ref": "#/FailedExecutionResult"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "AddMEPPreferenceTableRows",
+                "version": "1.8.0",
+                "description": "Adds rows with the given keys and optionally values to a branch, elbow or transition preference table and returns their index, in one undo step. Branch tables from Archicad 28, elbow and transition tables from Archicad 29; segment tables have a row for each reference id. On Archicad 27 a row is added to the list of the given shape of any preference table, and the index of each new row after the call is returned. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "tableId": {
+            "type": "object",
+            "description": "The guid of a preference table, as returned by GetMEPPreferenceTables (the branch, elbow and transition tables with includeFittingTables): a pipe or circular duct segment table, a branch or elbow table of the Piping or Ventilation domain, or, from Archicad 29, a transition table. Rectangular duct and cable carrier segment tables are found too, but their rows have no key. Archicad 27: any preference table, as returned by GetMEPPreferenceTableContainers.",
+            "properties": {
+                "guid": {
+                    "$ref": "#/Guid"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "guid"
+            ]
+        },
+        "rows": {
+            "type": "array",
+            "description": "The rows to add, with their key and optionally their values. Branch tables from Archicad 28, elbow and transition tables from Archicad 29. Segment tables have a row for each reference id, so no row can be added to them. Archicad 27: the key has the shape only, the table gives the index.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "key": {
+                        "type": "object",
+                        "description": "The key of a row. Segment tables: referenceId. Elbow tables: referenceId and angle. Branch tables: mainAxisReferenceId, branchAxisReferenceId and branchAxisAngle. Transition tables: beginReferenceId and endReferenceId. The angles are as GetMEPPreferenceTables returns them; Archicad 28 finds the rows by their reference ids only and rejects a key with an angle. Archicad 27: shape and index (AddMEPPreferenceTableRows: shape only).",
+                        "properties": {
+                            "shape": {
+                                "type": "string",
+                                "enum": [
+                                    "Circular",
+                                    "Rectangular"
+                                ],
+                                "description": "Archicad 27 only: the shape whose list of values the row is in."
+                            },
+                            "index": {
+                                "type": "integer",
+                                "minimum": 0,
+                                "description": "Archicad 27 only: the index of the row in the list of its shape, from 0."
+                            },
+                            "referenceId": {
+                                "type": "integer",
+                                "minimum": 0
+                            },
+                            "angle": {
+                                "type": "number"
+                            },
+                            "mainAxisReferenceId": {
+                                "type": "integer",
+                                "minimum": 0
+                            },
+                            "branchAxisReferenceId": {
+                                "type": "integer",
+                                "minimum": 0
+                            },
+                            "branchAxisAngle": {
+                                "type": "number"
+                            },
+                            "beginReferenceId": {
+                                "type": "integer",
+                                "minimum": 0
+                            },
+                            "endReferenceId": {
+                                "type": "integer",
+                                "minimum": 0
+                            }
+                        },
+                        "additionalProperties": false
+                    },
+                    "values": {
+                        "type": "object",
+                        "description": "The values of a row, lengths in meters. Segment tables: diameter, wallThickness and description. Elbow tables: diameter, radius and description. Branch tables: mainAxisDiameter, branchAxisDiameter, length, branchOffset, connectionLength and description. Pipe transition tables: beginDiameter, endDiameter, length and description. Duct transition tables: beginDiameter, endDiameter, angle and description. Archicad 27: value and description.",
+                        "properties": {
+                            "value": {
+                                "type": "number",
+                                "description": "Archicad 27 only: the value of the row."
+                            },
+                            "diameter": {
+                                "type": "number"
+                            },
+                            "wallThickness": {
+                                "type": "number"
+                            },
+                            "radius": {
+                                "type": "number"
+                            },
+                            "mainAxisDiameter": {
+                                "type": "number"
+                            },
+                            "branchAxisDiameter": {
+                                "type": "number"
+                            },
+                            "length": {
+                                "type": "number"
+                            },
+                            "branchOffset": {
+                                "type": "number"
+                            },
+                            "connectionLength": {
+                                "type": "number"
+                            },
+                            "beginDiameter": {
+                                "type": "number"
+                            },
+                            "endDiameter": {
+                                "type": "number"
+                            },
+                            "angle": {
+                                "type": "number"
+                            },
+                            "description": {
+                                "type": "string"
+                            }
+                        },
+                        "additionalProperties": false
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "key"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "tableId",
+        "rows"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "type": "array",
+                    "description": "One result per row, in the order of the rows.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "success": {
+                                        "type": "boolean",
+                                        "enum": [
+                                            true
+                                        ]
+                                    },
+                                    "index": {
+                                        "type": "integer",
+                                        "description": "The index of the new row in the table. Archicad 27: in the list of its shape, after the call."
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "success",
+                                    "index"
+                                ]
+                            },
+                            {
+                                "$ref": "#/FailedExecutionResult"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteMEPPreferenceTableRows",
+                "version": "1.8.0",
+                "description": "Deletes rows of a segment, branch, elbow or (from Archicad 29) transition preference table by their key (the reference ids and, for branch and elbow rows from Archicad 29, the angle), in one undo step. The rows of segment tables, and of the elbow tables of Archicad 28, are emptied instead. On Archicad 27 a row is found by its shape and index. Available from Archicad 27.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "tableId": {
+            "type": "object",
+            "description": "The guid of a preference table, as returned by GetMEPPreferenceTables (the branch, elbow and transition tables with includeFittingTables): a pipe or circular duct segment table, a branch or elbow table of the Piping or Ventilation domain, or, from Archicad 29, a transition table. Rectangular duct and cable carrier segment tables are found too, but their rows have no key. Archicad 27: any preference table, as returned by GetMEPPreferenceTableContainers.",
+            "properties": {
+                "guid": {
+                    "$ref": "#/Guid"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "guid"
+            ]
+        },
+        "keys": {
+            "type": "array",
+            "description": "The keys of the rows to delete. Segment tables, and the elbow tables of Archicad 28, have a row for each reference id, which is emptied instead. Archicad 27: the indices are those before the call; the rows are deleted from the highest index down.",
+            "items": {
+                "type": "object",
+                "description": "The key of a row. Segment tables: referenceId. Elbow tables: referenceId and angle. Branch tables: mainAxisReferenceId, branchAxisReferenceId and branchAxisAngle. Transition tables: beginReferenceId and endReferenceId. The angles are as GetMEPPreferenceTables returns them; Archicad 28 finds the rows by their reference ids only and rejects a key with an angle. Archicad 27: shape and index (AddMEPPreferenceTableRows: shape only).",
+                "properties": {
+                    "shape": {
+                        "type": "string",
+                        "enum": [
+                            "Circular",
+                            "Rectangular"
+                        ],
+                        "description": "Archicad 27 only: the shape whose list of values the row is in."
+                    },
+                    "index": {
+                        "type": "integer",
+                        "minimum": 0,
+                        "description": "Archicad 27 only: the index of the row in the list of its shape, from 0."
+                    },
+                    "referenceId": {
+                        "type": "integer",
+                        "minimum": 0
+                    },
+                    "angle": {
+                        "type": "number"
+                    },
+                    "mainAxisReferenceId": {
+                        "type": "integer",
+                        "minimum": 0
+                    },
+                    "branchAxisReferenceId": {
+                        "type": "integer",
+                        "minimum": 0
+                    },
+                    "branchAxisAngle": {
+                        "type": "number"
+                    },
+                    "beginReferenceId": {
+                        "type": "integer",
+                        "minimum": 0
+                    },
+                    "endReferenceId": {
+                        "type": "integer",
+                        "minimum": 0
+                    }
+                },
+                "additionalProperties": false
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "tableId",
+        "keys"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "GetMEPPreferenceTableContainers",
                 "version": "1.8.0",
                 "description": "Lists the preference tables of the Piping, Ventilation and Cable Carrier preference table containers of Archicad 27: their id, name, whether they exist and their number of rows per shape, and whether the container exists. Only for Archicad 27; from Archicad 28 use GetMEPPreferenceTables.",

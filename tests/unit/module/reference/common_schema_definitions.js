@@ -13615,6 +13615,111 @@ var gSchemaDefinitions = {
             "rotationStiffnessVector",
             "curves"
         ]
+    },
+    "MEPPreferenceTableChange": {
+        "type": "object",
+        "description": "A change of one preference table of the domain, in the shape GetMEPPreferenceTables returns it: the table-level fields and the rows to change, delete or empty. Key fields, isValid and isEditable are ignored.",
+        "properties": {
+            "guid": {
+                "type": "string",
+                "description": "The table's guid, as GetMEPPreferenceTables returns it."
+            },
+            "name": {
+                "type": "string",
+                "description": "The new name of the table."
+            },
+            "useIndividualSegmentLengths": {
+                "type": "boolean",
+                "description": "Segment tables only."
+            },
+            "minimumSegmentationLength": {
+                "type": "number",
+                "description": "Segment tables only, in meters."
+            },
+            "maximumSegmentationLength": {
+                "type": "number",
+                "description": "Segment tables only, in meters."
+            },
+            "rows": {
+                "type": "array",
+                "description": "The rows to change, delete or empty, each named by its index; each index at most once. The value fields a row takes are its table kind's: diameter and wallThickness (circular segment), value (rectangular duct and cable carrier), diameter and radius (elbow), mainAxisDiameter, branchAxisDiameter, length, branchOffset and connectionLength (branch), beginDiameter, endDiameter and length (pipe transition) or angle (duct transition); description for every kind.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "index": {
+                            "type": "integer",
+                            "description": "The row's index in the table, as GetMEPPreferenceTables answered it."
+                        },
+                        "delete": {
+                            "type": "boolean",
+                            "description": "True deletes the row (value, elbow, branch and transition tables) or empties it (circular segment tables); such a row takes no values."
+                        },
+                        "diameter": {
+                            "type": "number"
+                        },
+                        "wallThickness": {
+                            "type": "number"
+                        },
+                        "value": {
+                            "type": "number"
+                        },
+                        "radius": {
+                            "type": "number"
+                        },
+                        "mainAxisDiameter": {
+                            "type": "number"
+                        },
+                        "branchAxisDiameter": {
+                            "type": "number"
+                        },
+                        "length": {
+                            "type": "number"
+                        },
+                        "branchOffset": {
+                            "type": "number"
+                        },
+                        "connectionLength": {
+                            "type": "number"
+                        },
+                        "beginDiameter": {
+                            "type": "number"
+                        },
+                        "endDiameter": {
+                            "type": "number"
+                        },
+                        "angle": {
+                            "type": "number",
+                            "description": "The angle of a duct transition row; the angle of an elbow row is its key and is ignored."
+                        },
+                        "description": {
+                            "type": "string"
+                        }
+                    },
+                    "required": [
+                        "index"
+                    ]
+                }
+            },
+            "newRows": {
+                "type": "array",
+                "description": "Rows to add to a rectangular duct or cable carrier segment table, after the other changes.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "value": {
+                            "type": "number"
+                        },
+                        "description": {
+                            "type": "string"
+                        }
+                    },
+                    "additionalProperties": false
+                }
+            }
+        },
+        "required": [
+            "guid"
+        ]
     }
 }
 ;
