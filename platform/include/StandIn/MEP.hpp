@@ -48,6 +48,9 @@ struct MEPPortSpec {
 // "Equipment", "Fitting"): the first such part of a kind and domain is the tool's default, and each
 // instance placed with it gets these ports (offsets and directions in the instance's frame).
 bool SetLibraryPartMEPPorts (Int32 libInd, const std::string& kind, ACAPI::MEP::Domain domain, const std::vector<MEPPortSpec>& ports);
+// Makes the library part the part of an electrical tool ("ElectricalPanel", "ElectricalDevice");
+// a part that keeps its own size gives its instances its A x B whatever size they ask for.
+bool SetLibraryPartElectricalTool (Int32 libInd, const std::string& kind, bool keepsOwnSize);
 
 // kind: "Terminal", "Accessory", "Equipment", "Fitting", "Branch", "TakeOff" or "FlexibleSegment".
 API_Guid AddMEPComponent (const std::string& kind, ACAPI::MEP::Domain domain, const API_Coord3D& position, const std::vector<MEPPortSpec>& ports,

@@ -45,6 +45,8 @@ void SaveLibraryPartMEPPorts (const LibraryPartData& data, Json& json)
 	for (const LibraryPartMEPPort& port : data.mepPorts)
 		ports.push_back ({ { "name", port.name }, { "offset", PartPortCoordJson (port.offset) }, { "direction", PartPortCoordJson (port.direction) },
 						   { "shape", port.shape }, { "width", port.width }, { "height", port.height }, { "flowDirection", port.flowDirection } });
+	if (data.mepKeepsOwnSize)
+		mep["keepsOwnSize"] = true;
 	json["mep"] = std::move (mep);
 }
 
@@ -53,6 +55,7 @@ void LoadLibraryPartMEPPorts (const Json& json, const std::string& where, Librar
 	data.mepKind.clear ();
 	data.mepDomain = 0;
 	data.mepPorts.clear ();
+	data.mepKeepsOwnSize = false;
 	if (!json.contains ("mep"))
 		return;
 	const std::string at = where + ".mep";
@@ -61,6 +64,11 @@ void LoadLibraryPartMEPPorts (const Json& json, const std::string& where, Librar
 	if (data.mepKind.empty ())
 		throw std::runtime_error (at + ".kind: empty");
 	data.mepDomain = ReadIntegerValue<Int32> (Member (mep, "domain", at), at + ".domain");
+	if (mep.contains ("keepsOwnSize")) {
+		if (!mep["keepsOwnSize"].is_boolean ())
+			throw std::runtime_error (at + ".keepsOwnSize: expected true or false");
+		data.mepKeepsOwnSize = mep["keepsOwnSize"].get<bool> ();
+	}
 	ForEachListed (mep, "ports", [&] (const Json& item, const std::string& itemAt) {
 		const std::string place = at + "." + itemAt;
 		LibraryPartMEPPort port;
@@ -97,8 +105,8 @@ API_Guid DefaultMEPComponentPart (const ProjectState& project, const std::string
 
 bool SetLibraryPartMEPPorts (Int32 libInd, const std::string& kind, ACAPI::MEP::Domain domain, const std::vector<MEPPortSpec>& ports)
 {
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
+	model::Session& session = model::TheSession ();
+	model::Lock lock (session.mutex);
 	if (libInd < 1 || static_cast<size_t> (libInd) > session.project.libraryParts.size () || kind.empty ())
 		return false;
 	model::LibraryPartData& data = session.project.libraryParts[static_cast<size_t> (libInd) - 1];
