@@ -469,6 +469,8 @@ void BuildSample ()
 	AddSampleMEPPreferences ();
 	// The MEP system group of the supply air duct.
 	AddSampleMEPSystems ();
+	// The electrical settings, the panel "DB-1" with its circuits and devices.
+	AddSampleElectrical ();
 	SetActiveStory (0);
 }
 

@@ -106,3 +106,7 @@ void AddSampleMEP ();
 void AddSampleMEPPreferences ();
 // The MEP system group "Ventilation" with the supply air duct's physical system "Supply Air".
 void AddSampleMEPSystems ();
+// The electrical project settings (wiring types "NYM 3x1.5" and "NYM 5x2.5", load classifications
+// "Lighting" 1.0 and "Sockets" 0.4), the parts "Electrical Panel 30" and "Socket Outlet 30" (which
+// keeps its own size), and the panel "DB-1" with two circuits and three devices, two on the first.
+void AddSampleElectrical ();

@@ -218,9 +218,14 @@ public:
 
 	API_Guid              GetObjectId () const { return libraryPart; }
 	std::optional<double> GetInsulationThickness () const { return insulation; }
+	// The electrical tools' placement settings; zero sizes: the part's own.
+	double                GetObjectXSize () const { return xSize; }
+	double                GetObjectYSize () const { return ySize; }
+	double                GetBaseRotation () const { return baseRotation; }
+	bool                  GetReflected () const { return reflected; }
 
 protected:
-	enum class Kind { Terminal, Accessory, Equipment, Fitting };
+	enum class Kind { Terminal, Accessory, Equipment, Fitting, ElectricalPanel, ElectricalDevice };
 	ElementDefault (const API_Token& token, Kind kind, Domain domain) : token (token), kind (kind), domain (domain) {}
 	// The new component's id; a port of the domain for each port of its kind.
 	Result<UniqueID> PlaceComponent (const API_Coord3D& position, const Orientation& orientation, const std::optional<API_Guid>& guid) const;
@@ -230,6 +235,10 @@ protected:
 	Domain                domain;
 	API_Guid              libraryPart {};
 	std::optional<double> insulation;
+	double                xSize = 0.0;
+	double                ySize = 0.0;
+	double                baseRotation = 0.0;
+	bool                  reflected = false;
 };
 
 class ElementDefault::Modifier : public ModifierBase {
@@ -238,6 +247,13 @@ public:
 	void         RemoveInsulation ();
 	// A negative thickness is refused.
 	Result<void> SetInsulationThickness (double thickness);
+	// A part id that names no loaded library part leaves the part as it is.
+	void         SetObjectId (const API_Guid& libraryPart);
+	// A size must be above zero.
+	Result<void> SetObjectXSize (double size);
+	Result<void> SetObjectYSize (double size);
+	void         SetBaseRotation (double rotation);
+	void         SetReflected (bool reflected);
 
 protected:
 	Result<void> Apply () override;

@@ -398,6 +398,10 @@ Result<void> ElementDefault::Modifier::Apply ()
 {
 	target.insulation = pending.insulation;
 	target.libraryPart = pending.libraryPart;
+	target.xSize = pending.xSize;
+	target.ySize = pending.ySize;
+	target.baseRotation = pending.baseRotation;
+	target.reflected = pending.reflected;
 	return Ok ();
 }
 

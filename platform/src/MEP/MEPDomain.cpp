@@ -664,6 +664,7 @@ void EraseMEPObjects (ProjectState& project, const std::vector<API_Guid>& guids)
 		data.ports.erase (port);
 	}
 	std::erase_if (data.portOrder, [&] (const API_Guid& guid) { return goneParts.contains (guid); });
+	EraseElectricalData (data, gone);
 	for (const API_Guid& guid : gone)
 		data.objects.erase (guid);
 	std::erase_if (data.order, [&] (const API_Guid& guid) { return gone.contains (guid); });

@@ -97,8 +97,8 @@ API_Guid DefaultMEPComponentPart (const ProjectState& project, const std::string
 
 bool SetLibraryPartMEPPorts (Int32 libInd, const std::string& kind, ACAPI::MEP::Domain domain, const std::vector<MEPPortSpec>& ports)
 {
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
+	model::Session& session = model::TheSession ();
+	model::Lock lock (session.mutex);
 	if (libInd < 1 || static_cast<size_t> (libInd) > session.project.libraryParts.size () || kind.empty ())
 		return false;
 	model::LibraryPartData& data = session.project.libraryParts[static_cast<size_t> (libInd) - 1];

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace acstub::model {
@@ -225,6 +226,46 @@ struct MEPDataVersion {
 };
 
 struct MEPSystemGroupStore;
+// The electrical side (MEPElectricalStore.cpp): the project settings, the electrical data of
+// panels and devices beside their MEP objects, and the circuits of panels.
+struct MEPElectricalSettingsData {
+	double voltage = 230.0;
+	std::vector<std::pair<GS::UniString, double>> wiringTypes;			// name, cross-sectional area (mm2)
+	std::vector<std::pair<GS::UniString, double>> loadClassifications;	// name, demand factor 0..1
+};
+
+struct MEPElectricalElementData {
+	// Panels.
+	GS::UniString         panelName;
+	GS::UniString         circuitNamePrefix;
+	Int16                 circuitIdStyle = 0;
+	std::vector<API_Guid> circuits;		// the panel's order
+	// Devices.
+	UInt32                apparentPower = 0;
+	bool                  apparentPowerEnabled = true;
+	GS::UniString         loadClassification;
+	// Both: the circuit that feeds the element; null for none.
+	API_Guid              parentCircuit;
+};
+
+struct MEPCircuitData {
+	API_Guid              guid;
+	API_Guid              panel;		// the owner
+	GS::UniString         description;
+	GS::UniString         wiringType;
+	double                voltage = 230.0;
+	bool                  phaseA = true;
+	bool                  phaseB = false;
+	bool                  phaseC = false;
+	std::vector<API_Guid> devices;		// fed devices, in the order they were connected
+	std::vector<API_Guid> panels;		// fed sub-panels, likewise
+};
+
+struct MEPElectricalData {
+	MEPElectricalSettingsData settings;
+	std::unordered_map<API_Guid, MEPElectricalElementData> elements;	// by panel or device guid
+	std::unordered_map<API_Guid, MEPCircuitData> circuits;
+};
 
 struct MEPData {
 	MEPDataVersion        version;
@@ -238,6 +279,7 @@ struct MEPData {
 	std::array<MEPAngleSetData, 2> angleSets;
 	// Shared by the copies of the store until a group or system changes (MEPSystemGroups.cpp); null: none.
 	std::shared_ptr<const MEPSystemGroupStore> systemGroups;
+	MEPElectricalData electrical;
 };
 
 
@@ -294,6 +336,13 @@ void EraseMEPObjects (ProjectState& project, const std::vector<API_Guid>& guids)
 // MEP component library parts (MEPPlacementParts.cpp): the loaded part of the guid, null for
 // none; the part a tool of the kind and domain places by default, the null guid for none.
 const LibraryPartData* FindMEPComponentPart (const ProjectState& project, const API_Guid& guid);
+// Electrical data (MEPElectricalStore.cpp): a deleted panel takes its circuits along and leaves
+// what they fed unconnected; a deleted device leaves its circuit.
+void EraseElectricalData (MEPData& data, const std::unordered_set<API_Guid>& gone);
+// Removes the circuit from its panel and disconnects what it fed.
+void EraseElectricalCircuit (MEPElectricalData& data, const API_Guid& circuit);
+// The element's electrical data, made when missing.
+MEPElectricalElementData& EditElectricalElement (MEPData& data, const API_Guid& element);
 API_Guid DefaultMEPComponentPart (const ProjectState& project, const std::string& kind, Int32 domain);
 
 }
