@@ -34283,6 +34283,283 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "GetElectricalCircuits",
+                "version": "1.7.2",
+                "description": "Gets the given electrical circuits, the circuits of the given panels, or every circuit of the project: name, description, owner panel, connected devices and panels, voltage, phases, wiring type, loads, voltage drop and estimated cable length. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements",
+            "description": "Optional list of electrical circuits."
+        },
+        "electricalPanels": {
+            "$ref": "#/Elements",
+            "description": "Optional list of electrical panels whose circuits are returned. When neither elements nor electricalPanels is given, every circuit of every electrical panel of the project is returned."
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "electricalCircuits": {
+                    "type": "array",
+                    "description": "The given circuits first, in their order, then the circuits of the given panels, in the order of the panels.",
+                    "items": {
+                        "$ref": "#/ElectricalCircuitDetailsOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "electricalCircuits"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateElectricalCircuits",
+                "version": "1.7.2",
+                "description": "Adds new circuits to electrical panels, optionally with the given description, voltage, wiring type and used phases. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "electricalCircuitsData": {
+            "type": "array",
+            "description": "Array of data to create electrical circuits. Each item adds one circuit to the given panel.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "electricalPanelId": {
+                        "$ref": "#/ElementId",
+                        "description": "The panel to add the new circuit to."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description of the circuit."
+                    },
+                    "voltage": {
+                        "type": "number",
+                        "description": "The voltage of the circuit."
+                    },
+                    "wiringTypeName": {
+                        "type": "string",
+                        "description": "One of the wiring types of the electrical project settings, or an empty string for none."
+                    },
+                    "isPhaseAUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase A."
+                    },
+                    "isPhaseBUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase B."
+                    },
+                    "isPhaseCUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase C."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "electricalPanelId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "electricalCircuitsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteElectricalCircuits",
+                "version": "1.7.2",
+                "description": "Removes electrical circuits from their panels. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "electricalCircuits": {
+            "$ref": "#/Elements",
+            "description": "The circuits to remove from their panels."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "electricalCircuits"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ModifyElectricalCircuits",
+                "version": "1.7.2",
+                "description": "Modifies the description, voltage, wiring type and used phases of electrical circuits. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "electricalCircuitsData": {
+            "type": "array",
+            "description": "Array of data to modify electrical circuits. Only the given fields are changed.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId",
+                        "description": "The circuit to modify."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description of the circuit."
+                    },
+                    "voltage": {
+                        "type": "number",
+                        "description": "The voltage of the circuit."
+                    },
+                    "wiringTypeName": {
+                        "type": "string",
+                        "description": "One of the wiring types of the electrical project settings, or an empty string for none."
+                    },
+                    "isPhaseAUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase A."
+                    },
+                    "isPhaseBUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase B."
+                    },
+                    "isPhaseCUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase C."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "electricalCircuitsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ConnectToElectricalCircuits",
+                "version": "1.7.2",
+                "description": "Connects electrical devices, or panels as sub-panels, to electrical circuits. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "connectionsData": {
+            "type": "array",
+            "description": "Array of electrical devices or panels and the circuits to connect them to. A panel connected to a circuit becomes a sub-panel of the panel of that circuit.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId",
+                        "description": "An electrical device or an electrical panel."
+                    },
+                    "circuitId": {
+                        "$ref": "#/ElementId",
+                        "description": "The electrical circuit to connect to."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "circuitId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "connectionsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "GetMEPElementDetails",
                 "version": "1.8.0",
                 "description": "Retrieves the type-specific details of the given MEP elements: insulation thickness and routing segment of rigid segments, control points of flexible segments, radius factor, insulation thickness, preference table and routing node of elbows (from Archicad 29), angle, length and insulation thickness of branches, and offsets, wider and narrower ports, insulation thickness, routing node and (from Archicad 29) preference table of transitions. Available from Archicad 28.",

@@ -13056,6 +13056,159 @@ var gSchemaDefinitions = {
                 }
             ]
         }
+    },
+    "ElectricalCircuitDetailsOrError": {
+        "description": "The details of an electrical circuit, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "description": "The details of an electrical circuit.",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId",
+                        "description": "The identifier of the circuit."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the circuit with the owner panel's prefix, as Archicad forms it."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description of the circuit."
+                    },
+                    "ownerPanelId": {
+                        "$ref": "#/ElementId",
+                        "description": "The electrical panel that owns the circuit."
+                    },
+                    "childDevices": {
+                        "type": "array",
+                        "items": {
+                            "$ref": "#/ElementIdArrayItem"
+                        },
+                        "description": "The electrical devices connected to the circuit."
+                    },
+                    "childPanels": {
+                        "type": "array",
+                        "items": {
+                            "$ref": "#/ElementIdArrayItem"
+                        },
+                        "description": "The electrical panels connected to the circuit as sub-panels."
+                    },
+                    "voltage": {
+                        "type": "number",
+                        "description": "The voltage of the circuit."
+                    },
+                    "phases": {
+                        "type": "string",
+                        "description": "Archicad's text of the used phases."
+                    },
+                    "isPhaseAUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase A."
+                    },
+                    "isPhaseBUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase B."
+                    },
+                    "isPhaseCUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase C."
+                    },
+                    "wiringTypeName": {
+                        "type": "string",
+                        "description": "The wiring type of the circuit; empty for none."
+                    },
+                    "connectedLoad": {
+                        "type": "object",
+                        "description": "The connected load of the circuit, in total and per phase.",
+                        "properties": {
+                            "total": {
+                                "type": "number",
+                                "description": "The total load."
+                            },
+                            "phaseA": {
+                                "type": "number",
+                                "description": "The load on phase A."
+                            },
+                            "phaseB": {
+                                "type": "number",
+                                "description": "The load on phase B."
+                            },
+                            "phaseC": {
+                                "type": "number",
+                                "description": "The load on phase C."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "total",
+                            "phaseA",
+                            "phaseB",
+                            "phaseC"
+                        ]
+                    },
+                    "demandLoad": {
+                        "type": "object",
+                        "description": "The demand load of the circuit, in total and per phase.",
+                        "properties": {
+                            "total": {
+                                "type": "number",
+                                "description": "The total load."
+                            },
+                            "phaseA": {
+                                "type": "number",
+                                "description": "The load on phase A."
+                            },
+                            "phaseB": {
+                                "type": "number",
+                                "description": "The load on phase B."
+                            },
+                            "phaseC": {
+                                "type": "number",
+                                "description": "The load on phase C."
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "total",
+                            "phaseA",
+                            "phaseB",
+                            "phaseC"
+                        ]
+                    },
+                    "voltageDrop": {
+                        "type": "number",
+                        "description": "The voltage drop along the circuit's cable run."
+                    },
+                    "estimatedCableLength": {
+                        "type": "number",
+                        "description": "The estimated length of the circuit's cable."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "name",
+                    "description",
+                    "ownerPanelId",
+                    "childDevices",
+                    "childPanels",
+                    "voltage",
+                    "phases",
+                    "isPhaseAUsed",
+                    "isPhaseBUsed",
+                    "isPhaseCUsed",
+                    "wiringTypeName",
+                    "connectedLoad",
+                    "demandLoad",
+                    "voltageDrop",
+                    "estimatedCableLength"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
     }
 }
 ;
