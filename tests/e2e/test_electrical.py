@@ -120,8 +120,10 @@ class ElectricalTest(SavedSampleTestCase):
 class ElectricalBeforeArchicad30Test(SavedSampleTestCase):
 
     def test_the_electrical_commands_need_archicad_30(self):
-        for name in ("GetElectricalPanels", "GetElectricalCircuits", "CreateElectricalCircuits", "ConnectToElectricalCircuits"):
-            answer = self.host.execute_ok(name, {})
+        requests = {"GetElectricalPanels": {}, "GetElectricalCircuits": {}, "CreateElectricalCircuits": {"electricalCircuitsData": []},
+                    "ConnectToElectricalCircuits": {"connectionsData": []}}
+        for name, parameters in requests.items():
+            answer = self.host.execute_ok(name, parameters)
             self.assertEqual(answer["error"], {"code": NEWER_ARCHICAD, "message": "This command requires Archicad 30 or newer."}, name)
 
 
