@@ -465,6 +465,8 @@ void BuildSample ()
 	AddSampleDesignOptions ();
 	// The MEP tables, routes, the terminal and the pumps.
 	AddSampleMEP ();
+	// The electrical settings, the panel "DB-1" with its circuits and devices.
+	AddSampleElectrical ();
 	SetActiveStory (0);
 }
 

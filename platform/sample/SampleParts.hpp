@@ -100,3 +100,7 @@ void AddSampleDesignOptions ();
 // The MEP segment tables "Round Duct" and "Steel Pipe", a supply air duct from a "Supply Diffuser
 // 30" terminal and a pipe between two "Circulation Pump 30" equipment.
 void AddSampleMEP ();
+// The electrical project settings (wiring types "NYM 3x1.5" and "NYM 5x2.5", load classifications
+// "Lighting" 1.0 and "Sockets" 0.4), the parts "Electrical Panel 30" and "Socket Outlet 30" (which
+// keeps its own size), and the panel "DB-1" with two circuits and three devices, two on the first.
+void AddSampleElectrical ();

@@ -5,6 +5,8 @@
 
 #include "ACAPI/MEPEnums.hpp"
 
+#include "GSRoot/UniString.hpp"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -51,6 +53,18 @@ bool SetLibraryPartMEPPorts (Int32 libInd, const std::string& kind, ACAPI::MEP::
 // Makes the library part the part of an electrical tool ("ElectricalPanel", "ElectricalDevice");
 // a part that keeps its own size gives its instances its A x B whatever size they ask for.
 bool SetLibraryPartElectricalTool (Int32 libInd, const std::string& kind, bool keepsOwnSize);
+
+// The electrical side, as a project file would hold it: the project settings, panels, their
+// circuits and devices. Throws std::invalid_argument for a demand factor outside 0 to 1, a
+// circuit of no panel, or a classification the settings lack.
+void SetElectricalProjectSettings (double voltage, const std::vector<std::pair<GS::UniString, double>>& wiringTypes,
+								   const std::vector<std::pair<GS::UniString, double>>& loadClassifications);
+API_Guid AddElectricalPanel (const API_Coord3D& position, const GS::UniString& name, const GS::UniString& circuitNamePrefix, Int16 circuitIdStyle,
+							 const API_Guid& libraryPart = {});
+// A new circuit of the panel, of the settings' voltage, on phase A.
+API_Guid AddElectricalCircuit (const API_Guid& panel, const GS::UniString& description, const GS::UniString& wiringType);
+API_Guid AddElectricalDevice (const API_Coord3D& position, UInt32 apparentPower, const GS::UniString& loadClassification, const API_Guid& circuit,
+							  const API_Guid& libraryPart = {});
 
 // kind: "Terminal", "Accessory", "Equipment", "Fitting", "Branch", "TakeOff" or "FlexibleSegment".
 API_Guid AddMEPComponent (const std::string& kind, ACAPI::MEP::Domain domain, const API_Coord3D& position, const std::vector<MEPPortSpec>& ports,

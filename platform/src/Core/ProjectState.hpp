@@ -267,9 +267,6 @@ struct LibraryPartData {
 	std::string                 mepKind;
 	Int32                       mepDomain = 0;
 	std::vector<LibraryPartMEPPort> mepPorts;
-	// An electrical part that computes its own size: instances keep the part's A x B whatever size
-	// they are given.
-	bool                        mepKeepsOwnSize = false;
 };
 
 // One element category with its values, in Archicad's order (the Categories domain).

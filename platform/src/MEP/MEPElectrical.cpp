@@ -15,6 +15,8 @@
 #include "ACAPI/APIErrors.hpp"
 
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
 
 namespace ACAPI::MEP {
 
@@ -23,6 +25,8 @@ using acstub::objectapi::MakeError;
 using acstub::objectapi::ObjectCall;
 
 namespace {
+
+constexpr const char* ElectricalKeepsOwnSizeParameter = "keepsOwnSize";
 
 std::string ElectricalKey (const UniqueID& id)
 {
@@ -87,6 +91,17 @@ std::optional<Error> CheckPanelFeed (const MEPData& data, const API_Guid& panel,
 const LibraryPartData* ElectricalPartOf (const ProjectState& project, const API_Guid& part)
 {
 	return IsNullGuid (part) ? nullptr : FindMEPComponentPart (project, part);
+}
+
+// A part that computes its own size says so with its boolean parameter "keepsOwnSize".
+bool KeepsOwnSize (const LibraryPartData* part)
+{
+	if (part == nullptr)
+		return false;
+	for (const acstub::StoredAddPar& par : part->params)
+		if (par.typeID == APIParT_Boolean && std::strcmp (par.name, ElectricalKeepsOwnSizeParameter) == 0)
+			return par.value.real != 0.0;
+	return false;
 }
 
 }
@@ -402,7 +417,7 @@ Result<void> ModifiableElementBase::Modifier::Apply ()
 	if (reflected)
 		o.reflected = *reflected;
 	const LibraryPartData* part = ElectricalPartOf (session.project, o.libraryPart);
-	const bool keepsOwnSize = part != nullptr && part->mepKeepsOwnSize;
+	const bool keepsOwnSize = KeepsOwnSize (part);
 	if (xSize)
 		o.xSize = keepsOwnSize ? part->a : *xSize;
 	if (ySize)
@@ -818,7 +833,7 @@ Result<UniqueID> PlaceElectrical (MEPKind kind, const char* function, const API_
 	element.reflected = reflected;
 	element.libraryPart = libraryPart;
 	const LibraryPartData* part = ElectricalPartOf (session.project, libraryPart);
-	const bool keepsOwnSize = part != nullptr && part->mepKeepsOwnSize;
+	const bool keepsOwnSize = KeepsOwnSize (part);
 	element.xSize = keepsOwnSize ? part->a : xSize;
 	element.ySize = keepsOwnSize ? part->b : ySize;
 	const API_Guid placed = element.guid;
@@ -927,9 +942,113 @@ bool SetLibraryPartElectricalTool (Int32 libInd, const std::string& kind, bool k
 	data.mepKind = kind;
 	data.mepDomain = 0;
 	data.mepPorts.clear ();
-	data.mepKeepsOwnSize = keepsOwnSize;
+	std::erase_if (data.params, [] (const StoredAddPar& par) { return std::strcmp (par.name, "keepsOwnSize") == 0; });
+	StoredAddPar flag;
+	flag.typeID = APIParT_Boolean;
+	std::strncpy (flag.name, "keepsOwnSize", sizeof flag.name - 1);
+	flag.value.real = keepsOwnSize ? 1.0 : 0.0;
+	data.params.push_back (flag.Described ("Keeps its own size"));
 	model::IndexLibraryParts (session.project);
 	return true;
+}
+
+}
+
+namespace acstub {
+
+void SetElectricalProjectSettings (double voltage, const std::vector<std::pair<GS::UniString, double>>& wiringTypes,
+								   const std::vector<std::pair<GS::UniString, double>>& loadClassifications)
+{
+	for (const auto& entry : loadClassifications)
+		if (!(entry.second >= 0.0 && entry.second <= 1.0))
+			throw std::invalid_argument ("a demand factor outside 0 to 1");
+	model::Session& session = model::TheSession ();
+	model::Lock lock (session.mutex);
+	model::MEPElectricalSettingsData& settings = model::EditMEP (session.project).electrical.settings;
+	settings.voltage = voltage;
+	settings.wiringTypes = wiringTypes;
+	settings.loadClassifications = loadClassifications;
+}
+
+namespace {
+
+API_Guid AddElectricalElement (model::MEPKind kind, const API_Coord3D& position, const API_Guid& libraryPart)
+{
+	model::Session& session = model::TheSession ();
+	model::Lock lock (session.mutex);
+	model::MEPData& data = model::EditMEP (session.project);
+	model::MEPObjectData element;
+	element.guid = model::NewGuid ();
+	element.kind = kind;
+	element.anchorPoint = position;
+	element.libraryPart = libraryPart;
+	if (const model::LibraryPartData* part = ACAPI::MEP::ElectricalPartOf (session.project, libraryPart)) {
+		element.xSize = part->a;
+		element.ySize = part->b;
+	}
+	const API_Guid guid = element.guid;
+	model::AddMEPObject (session.project, data, std::move (element), 0, API_AttributeIndex (1));
+	model::EditElectricalElement (data, guid);
+	return guid;
+}
+
+}
+
+API_Guid AddElectricalPanel (const API_Coord3D& position, const GS::UniString& name, const GS::UniString& circuitNamePrefix, Int16 circuitIdStyle,
+							 const API_Guid& libraryPart)
+{
+	const API_Guid guid = AddElectricalElement (model::MEPKind::ElectricalPanel, position, libraryPart);
+	model::Session& session = model::TheSession ();
+	model::Lock lock (session.mutex);
+	model::MEPElectricalElementData& panel = model::EditElectricalElement (model::EditMEP (session.project), guid);
+	panel.panelName = name;
+	panel.circuitNamePrefix = circuitNamePrefix;
+	panel.circuitIdStyle = circuitIdStyle;
+	return guid;
+}
+
+API_Guid AddElectricalCircuit (const API_Guid& panel, const GS::UniString& description, const GS::UniString& wiringType)
+{
+	model::Session& session = model::TheSession ();
+	model::Lock lock (session.mutex);
+	const model::MEPObjectData* owner = model::FindMEPObject (session.project, panel);
+	if (owner == nullptr || owner->kind != model::MEPKind::ElectricalPanel)
+		throw std::invalid_argument ("a circuit of no panel");
+	model::MEPData& data = model::EditMEP (session.project);
+	model::MEPCircuitData circuit;
+	circuit.guid = model::NewGuid ();
+	circuit.panel = panel;
+	circuit.description = description;
+	circuit.wiringType = wiringType;
+	circuit.voltage = data.electrical.settings.voltage;
+	const API_Guid guid = circuit.guid;
+	data.electrical.circuits.emplace (guid, std::move (circuit));
+	model::EditElectricalElement (data, panel).circuits.push_back (guid);
+	return guid;
+}
+
+API_Guid AddElectricalDevice (const API_Coord3D& position, UInt32 apparentPower, const GS::UniString& loadClassification, const API_Guid& circuit,
+							  const API_Guid& libraryPart)
+{
+	{
+		model::Session& session = model::TheSession ();
+		model::Lock lock (session.mutex);
+		const model::MEPData& data = model::MEPOf (session.project);
+		if (!loadClassification.IsEmpty () && !ACAPI::MEP::IsKnownName (data.electrical.settings.loadClassifications, loadClassification))
+			throw std::invalid_argument ("a load classification the settings lack");
+		if (!IsNullGuid (circuit) && model::FindElectricalCircuit (data, circuit) == nullptr)
+			throw std::invalid_argument ("no such circuit");
+	}
+	const API_Guid guid = AddElectricalElement (model::MEPKind::ElectricalDevice, position, libraryPart);
+	model::Session& session = model::TheSession ();
+	model::Lock lock (session.mutex);
+	model::MEPData& data = model::EditMEP (session.project);
+	model::MEPElectricalElementData& device = model::EditElectricalElement (data, guid);
+	device.apparentPower = apparentPower;
+	device.loadClassification = loadClassification;
+	if (!IsNullGuid (circuit))
+		model::ConnectElectricalElement (data, guid, false, circuit);
+	return guid;
 }
 
 }

@@ -45,8 +45,6 @@ void SaveLibraryPartMEPPorts (const LibraryPartData& data, Json& json)
 	for (const LibraryPartMEPPort& port : data.mepPorts)
 		ports.push_back ({ { "name", port.name }, { "offset", PartPortCoordJson (port.offset) }, { "direction", PartPortCoordJson (port.direction) },
 						   { "shape", port.shape }, { "width", port.width }, { "height", port.height }, { "flowDirection", port.flowDirection } });
-	if (data.mepKeepsOwnSize)
-		mep["keepsOwnSize"] = true;
 	json["mep"] = std::move (mep);
 }
 
@@ -55,7 +53,6 @@ void LoadLibraryPartMEPPorts (const Json& json, const std::string& where, Librar
 	data.mepKind.clear ();
 	data.mepDomain = 0;
 	data.mepPorts.clear ();
-	data.mepKeepsOwnSize = false;
 	if (!json.contains ("mep"))
 		return;
 	const std::string at = where + ".mep";
@@ -64,11 +61,6 @@ void LoadLibraryPartMEPPorts (const Json& json, const std::string& where, Librar
 	if (data.mepKind.empty ())
 		throw std::runtime_error (at + ".kind: empty");
 	data.mepDomain = ReadIntegerValue<Int32> (Member (mep, "domain", at), at + ".domain");
-	if (mep.contains ("keepsOwnSize")) {
-		if (!mep["keepsOwnSize"].is_boolean ())
-			throw std::runtime_error (at + ".keepsOwnSize: expected true or false");
-		data.mepKeepsOwnSize = mep["keepsOwnSize"].get<bool> ();
-	}
 	ForEachListed (mep, "ports", [&] (const Json& item, const std::string& itemAt) {
 		const std::string place = at + "." + itemAt;
 		LibraryPartMEPPort port;

@@ -34283,6 +34283,43 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "GetElectricalPanels",
+                "version": "1.7.2",
+                "description": "Gets the electrical panels (distribution boards) of the project or the given ones: name, circuit naming, circuits, parent circuit, placement and the connected and demand loads in total and per phase. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements",
+            "description": "Optional list of electrical panels. Every electrical panel of the project is returned when it is not given."
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "electricalPanels": {
+                    "type": "array",
+                    "description": "The electrical panels, in the order of the given elements.",
+                    "items": {
+                        "$ref": "#/ElectricalPanelDetailsOrError"
+                    }
+                }
+            },
+            "required": [
+                "electricalPanels"
+            ],
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "GetElectricalCircuits",
                 "version": "1.7.2",
                 "description": "Gets the given electrical circuits, the circuits of the given panels, or every circuit of the project: name, description, owner panel, connected devices and panels, voltage, phases, wiring type, loads, voltage drop and estimated cable length. Available from Archicad 30.",
@@ -34317,6 +34354,377 @@ var gCommands = [{
             "required": [
                 "electricalCircuits"
             ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetElectricalDevices",
+                "version": "1.7.2",
+                "description": "Gets the electrical devices (lights, sockets and other consumers) of the project or the given ones: parent circuit, placement, apparent power, load classification, demand load and directly connected MEP elements. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements",
+            "description": "Optional list of electrical devices. Every electrical device of the project is returned when it is not given."
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "electricalDevices": {
+                    "type": "array",
+                    "description": "The electrical devices, in the order of the given elements.",
+                    "items": {
+                        "$ref": "#/ElectricalDeviceDetailsOrError"
+                    }
+                }
+            },
+            "required": [
+                "electricalDevices"
+            ],
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetElectricalProjectSettings",
+                "version": "1.7.2",
+                "description": "Gets the electrical project settings: the default voltage, the wiring types with their cross-sectional area and the load classifications with their demand factor. Available from Archicad 30.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "voltage": {
+                    "type": "number",
+                    "description": "The default voltage of the project."
+                },
+                "wiringTypes": {
+                    "type": "array",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "name": {
+                                "type": "string"
+                            },
+                            "crossSectionalArea": {
+                                "type": "number",
+                                "description": "The cross-sectional area of the wire in square millimeters."
+                            }
+                        },
+                        "required": [
+                            "name",
+                            "crossSectionalArea"
+                        ],
+                        "additionalProperties": false
+                    }
+                },
+                "loadClassifications": {
+                    "type": "array",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "name": {
+                                "type": "string"
+                            },
+                            "demandFactor": {
+                                "type": "number",
+                                "description": "The demand factor, between 0 and 1."
+                            }
+                        },
+                        "required": [
+                            "name",
+                            "demandFactor"
+                        ],
+                        "additionalProperties": false
+                    }
+                }
+            },
+            "required": [
+                "voltage",
+                "wiringTypes",
+                "loadClassifications"
+            ],
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateElectricalPanels",
+                "version": "1.7.2",
+                "description": "Places electrical panels with the default settings of the Electrical Panel tool, optionally with the given library part, size, rotation, mirroring, panel name and circuit naming. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "electricalPanelsData": {
+            "type": "array",
+            "description": "Array of data to create electrical panels. The fields that are not given are taken from the default settings of the Electrical Panel tool.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "position": {
+                        "$ref": "#/Coordinate3D",
+                        "description": "The anchor point of the new panel."
+                    },
+                    "orientation": {
+                        "$ref": "#/MEPOrientation",
+                        "description": "Defaults to the direction (1, 0, 0) and the rotation (0, 1, 0)."
+                    },
+                    "rotation": {
+                        "type": "number",
+                        "description": "The base rotation in radians."
+                    },
+                    "isReflected": {
+                        "type": "boolean",
+                        "description": "Whether the element is mirrored."
+                    },
+                    "libraryPartId": {
+                        "$ref": "#/LibPartUnId",
+                        "description": "The library part to use, as listed by GetAvailableLibraryParts."
+                    },
+                    "xSize": {
+                        "type": "number",
+                        "description": "The size along the local x axis. Some library parts calculate their own size, then the item fails."
+                    },
+                    "ySize": {
+                        "type": "number",
+                        "description": "The size along the local y axis. Some library parts calculate their own size, then the item fails."
+                    },
+                    "panelName": {
+                        "type": "string",
+                        "description": "The name of the panel."
+                    },
+                    "circuitNamePrefix": {
+                        "type": "string",
+                        "description": "The prefix of the names of the panel's circuits."
+                    },
+                    "circuitIdStyle": {
+                        "type": "integer",
+                        "minimum": -32768,
+                        "maximum": 32767,
+                        "description": "How the panel's circuits are numbered; handed to Archicad as a 16-bit integer."
+                    }
+                },
+                "required": [
+                    "position"
+                ],
+                "additionalProperties": false
+            }
+        }
+    },
+    "required": [
+        "electricalPanelsData"
+    ],
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
+                }
+            },
+            "required": [
+                "elements"
+            ],
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateElectricalDevices",
+                "version": "1.7.2",
+                "description": "Places electrical devices with the default settings of the Electrical Device tool, optionally with the given library part, size, rotation, mirroring, apparent power and load classification, and connects them to a circuit. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "electricalDevicesData": {
+            "type": "array",
+            "description": "Array of data to create electrical devices. The fields that are not given are taken from the default settings of the Electrical Device tool.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "position": {
+                        "$ref": "#/Coordinate3D",
+                        "description": "The anchor point of the new device."
+                    },
+                    "orientation": {
+                        "$ref": "#/MEPOrientation",
+                        "description": "Defaults to the direction (1, 0, 0) and the rotation (0, 1, 0)."
+                    },
+                    "rotation": {
+                        "type": "number",
+                        "description": "The base rotation in radians."
+                    },
+                    "isReflected": {
+                        "type": "boolean",
+                        "description": "Whether the element is mirrored."
+                    },
+                    "libraryPartId": {
+                        "$ref": "#/LibPartUnId",
+                        "description": "The library part to use, as listed by GetAvailableLibraryParts."
+                    },
+                    "xSize": {
+                        "type": "number",
+                        "description": "The size along the local x axis. Some library parts calculate their own size, then the item fails."
+                    },
+                    "ySize": {
+                        "type": "number",
+                        "description": "The size along the local y axis. Some library parts calculate their own size, then the item fails."
+                    },
+                    "apparentPower": {
+                        "type": "integer",
+                        "minimum": 0,
+                        "description": "The apparent power in VA."
+                    },
+                    "isApparentPowerEnabled": {
+                        "type": "boolean",
+                        "description": "Whether the apparent power is enabled."
+                    },
+                    "loadClassificationName": {
+                        "type": "string",
+                        "description": "One of the load classifications of the electrical project settings, or an empty string for none."
+                    },
+                    "circuitId": {
+                        "$ref": "#/ElementId",
+                        "description": "The circuit to connect the new device to."
+                    }
+                },
+                "required": [
+                    "position"
+                ],
+                "additionalProperties": false
+            }
+        }
+    },
+    "required": [
+        "electricalDevicesData"
+    ],
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
+                }
+            },
+            "required": [
+                "elements"
+            ],
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ModifyElectricalPanels",
+                "version": "1.7.2",
+                "description": "Modifies the name, circuit naming and placement (anchor point, orientation, rotation, mirroring, library part, size) of electrical panels. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "electricalPanelsData": {
+            "type": "array",
+            "description": "Array of data to modify electrical panels. Only the given fields are changed.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "panelName": {
+                        "type": "string",
+                        "description": "The name of the panel."
+                    },
+                    "circuitNamePrefix": {
+                        "type": "string",
+                        "description": "The prefix of the names of the panel's circuits."
+                    },
+                    "circuitIdStyle": {
+                        "type": "integer",
+                        "minimum": -32768,
+                        "maximum": 32767,
+                        "description": "How the panel's circuits are numbered; handed to Archicad as a 16-bit integer."
+                    },
+                    "anchorPoint": {
+                        "$ref": "#/Coordinate3D",
+                        "description": "The anchor point of the element."
+                    },
+                    "orientation": {
+                        "$ref": "#/MEPOrientation",
+                        "description": "Defaults to the direction (1, 0, 0) and the rotation (0, 1, 0)."
+                    },
+                    "rotation": {
+                        "type": "number",
+                        "description": "The base rotation in radians."
+                    },
+                    "isReflected": {
+                        "type": "boolean",
+                        "description": "Whether the element is mirrored."
+                    },
+                    "libraryPartId": {
+                        "$ref": "#/LibPartUnId",
+                        "description": "The library part to use, as listed by GetAvailableLibraryParts."
+                    },
+                    "xSize": {
+                        "type": "number",
+                        "description": "The size along the local x axis. Some library parts calculate their own size, then the item fails."
+                    },
+                    "ySize": {
+                        "type": "number",
+                        "description": "The size along the local y axis. Some library parts calculate their own size, then the item fails."
+                    }
+                },
+                "required": [
+                    "elementId"
+                ],
+                "additionalProperties": false
+            }
+        }
+    },
+    "required": [
+        "electricalPanelsData"
+    ],
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "required": [
+                "executionResults"
+            ],
+            "additionalProperties": false
         },
         {
             "$ref": "#/ErrorItem"
@@ -34506,6 +34914,95 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "ModifyElectricalDevices",
+                "version": "1.7.2",
+                "description": "Modifies the apparent power, load classification and placement (anchor point, orientation, rotation, mirroring, library part, size) of electrical devices. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "electricalDevicesData": {
+            "type": "array",
+            "description": "Array of data to modify electrical devices. Only the given fields are changed.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "apparentPower": {
+                        "type": "integer",
+                        "minimum": 0,
+                        "description": "The apparent power in VA."
+                    },
+                    "isApparentPowerEnabled": {
+                        "type": "boolean",
+                        "description": "Whether the apparent power is enabled."
+                    },
+                    "loadClassificationName": {
+                        "type": "string",
+                        "description": "One of the load classifications of the electrical project settings, or an empty string for none."
+                    },
+                    "anchorPoint": {
+                        "$ref": "#/Coordinate3D",
+                        "description": "The anchor point of the element."
+                    },
+                    "orientation": {
+                        "$ref": "#/MEPOrientation",
+                        "description": "Defaults to the direction (1, 0, 0) and the rotation (0, 1, 0)."
+                    },
+                    "rotation": {
+                        "type": "number",
+                        "description": "The base rotation in radians."
+                    },
+                    "isReflected": {
+                        "type": "boolean",
+                        "description": "Whether the element is mirrored."
+                    },
+                    "libraryPartId": {
+                        "$ref": "#/LibPartUnId",
+                        "description": "The library part to use, as listed by GetAvailableLibraryParts."
+                    },
+                    "xSize": {
+                        "type": "number",
+                        "description": "The size along the local x axis. Some library parts calculate their own size, then the item fails."
+                    },
+                    "ySize": {
+                        "type": "number",
+                        "description": "The size along the local y axis. Some library parts calculate their own size, then the item fails."
+                    }
+                },
+                "required": [
+                    "elementId"
+                ],
+                "additionalProperties": false
+            }
+        }
+    },
+    "required": [
+        "electricalDevicesData"
+    ],
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "required": [
+                "executionResults"
+            ],
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
                 "name": "ConnectToElectricalCircuits",
                 "version": "1.7.2",
                 "description": "Connects electrical devices, or panels as sub-panels, to electrical circuits. Available from Archicad 30.",
@@ -34558,6 +35055,85 @@ var gCommands = [{
             "$ref": "#/ErrorItem"
         }
     ]
+}
+            },{
+                "name": "ModifyElectricalProjectSettings",
+                "version": "1.7.2",
+                "description": "Modifies the electrical project settings: sets the default voltage and clears, adds or removes wiring types and load classifications. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "voltage": {
+            "type": "number",
+            "description": "The default voltage of the project."
+        },
+        "clearWiringTypes": {
+            "type": "boolean",
+            "description": "If true, every wiring type is removed before wiringTypesToAdd is applied; wiringTypesToRemove is then not needed and is ignored."
+        },
+        "clearLoadClassifications": {
+            "type": "boolean",
+            "description": "If true, every load classification is removed before loadClassificationsToAdd is applied; loadClassificationsToRemove is then not needed and is ignored."
+        },
+        "wiringTypesToAdd": {
+            "type": "array",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string"
+                    },
+                    "crossSectionalArea": {
+                        "type": "number",
+                        "description": "The cross-sectional area of the wire in square millimeters."
+                    }
+                },
+                "required": [
+                    "name",
+                    "crossSectionalArea"
+                ],
+                "additionalProperties": false
+            }
+        },
+        "wiringTypesToRemove": {
+            "type": "array",
+            "description": "The names of the wiring types to remove.",
+            "items": {
+                "type": "string"
+            }
+        },
+        "loadClassificationsToAdd": {
+            "type": "array",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string"
+                    },
+                    "demandFactor": {
+                        "type": "number",
+                        "description": "The demand factor, between 0 and 1."
+                    }
+                },
+                "required": [
+                    "name",
+                    "demandFactor"
+                ],
+                "additionalProperties": false
+            }
+        },
+        "loadClassificationsToRemove": {
+            "type": "array",
+            "description": "The names of the load classifications to remove.",
+            "items": {
+                "type": "string"
+            }
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
 }
             },{
                 "name": "GetMEPElementDetails",

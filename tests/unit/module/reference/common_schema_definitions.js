@@ -13057,6 +13057,209 @@ var gSchemaDefinitions = {
             ]
         }
     },
+    "LibPartUnId": {
+        "type": "object",
+        "description": "The identifier of a library part by its object id.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "required": [
+            "guid"
+        ],
+        "additionalProperties": false
+    },
+    "ElectricalLoads": {
+        "type": "object",
+        "description": "A load in total and per phase A, B and C.",
+        "properties": {
+            "total": {
+                "type": "number"
+            },
+            "phaseA": {
+                "type": "number"
+            },
+            "phaseB": {
+                "type": "number"
+            },
+            "phaseC": {
+                "type": "number"
+            }
+        },
+        "required": [
+            "total",
+            "phaseA",
+            "phaseB",
+            "phaseC"
+        ],
+        "additionalProperties": false
+    },
+    "ElectricalPanelDetails": {
+        "type": "object",
+        "description": "The details of an electrical panel.",
+        "properties": {
+            "elementId": {
+                "$ref": "#/ElementId"
+            },
+            "panelName": {
+                "type": "string"
+            },
+            "circuitNamePrefix": {
+                "type": "string"
+            },
+            "circuitIdStyle": {
+                "type": "integer"
+            },
+            "circuits": {
+                "type": "array",
+                "items": {
+                    "$ref": "#/ElementIdArrayItem"
+                },
+                "description": "The circuits of the panel, in Archicad's order."
+            },
+            "parentCircuitId": {
+                "$ref": "#/ElementId",
+                "description": "The circuit that feeds the panel; only for a sub-panel."
+            },
+            "anchorPoint": {
+                "$ref": "#/Coordinate3D"
+            },
+            "orientation": {
+                "$ref": "#/MEPOrientation"
+            },
+            "rotation": {
+                "type": "number"
+            },
+            "isReflected": {
+                "type": "boolean"
+            },
+            "libraryPartId": {
+                "$ref": "#/LibPartUnId"
+            },
+            "xSize": {
+                "type": "number"
+            },
+            "ySize": {
+                "type": "number"
+            },
+            "connectedLoad": {
+                "$ref": "#/ElectricalLoads"
+            },
+            "demandLoad": {
+                "$ref": "#/ElectricalLoads"
+            }
+        },
+        "required": [
+            "elementId",
+            "panelName",
+            "circuitNamePrefix",
+            "circuitIdStyle",
+            "circuits",
+            "anchorPoint",
+            "orientation",
+            "rotation",
+            "isReflected",
+            "libraryPartId",
+            "xSize",
+            "ySize",
+            "connectedLoad",
+            "demandLoad"
+        ],
+        "additionalProperties": false
+    },
+    "ElectricalPanelDetailsOrError": {
+        "description": "The details of an electrical panel or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/ElectricalPanelDetails"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "ElectricalDeviceDetails": {
+        "type": "object",
+        "description": "The details of an electrical device.",
+        "properties": {
+            "elementId": {
+                "$ref": "#/ElementId"
+            },
+            "parentCircuitId": {
+                "$ref": "#/ElementId",
+                "description": "The circuit that feeds the device; only when it is connected."
+            },
+            "anchorPoint": {
+                "$ref": "#/Coordinate3D"
+            },
+            "orientation": {
+                "$ref": "#/MEPOrientation"
+            },
+            "rotation": {
+                "type": "number"
+            },
+            "isReflected": {
+                "type": "boolean"
+            },
+            "libraryPartId": {
+                "$ref": "#/LibPartUnId"
+            },
+            "xSize": {
+                "type": "number"
+            },
+            "ySize": {
+                "type": "number"
+            },
+            "apparentPower": {
+                "type": "number",
+                "description": "The apparent power in VA."
+            },
+            "isApparentPowerEnabled": {
+                "type": "boolean"
+            },
+            "loadClassificationName": {
+                "type": "string"
+            },
+            "demandLoad": {
+                "type": "number"
+            },
+            "connectedElements": {
+                "type": "array",
+                "items": {
+                    "$ref": "#/ElementIdArrayItem"
+                },
+                "description": "The MEP elements directly connected to the device."
+            }
+        },
+        "required": [
+            "elementId",
+            "anchorPoint",
+            "orientation",
+            "rotation",
+            "isReflected",
+            "libraryPartId",
+            "xSize",
+            "ySize",
+            "apparentPower",
+            "isApparentPowerEnabled",
+            "loadClassificationName",
+            "demandLoad",
+            "connectedElements"
+        ],
+        "additionalProperties": false
+    },
+    "ElectricalDeviceDetailsOrError": {
+        "description": "The details of an electrical device or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/ElectricalDeviceDetails"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
     "ElectricalCircuitDetailsOrError": {
         "description": "The details of an electrical circuit, or an error.",
         "oneOf": [
@@ -13119,62 +13322,12 @@ var gSchemaDefinitions = {
                         "description": "The wiring type of the circuit; empty for none."
                     },
                     "connectedLoad": {
-                        "type": "object",
-                        "description": "The connected load of the circuit, in total and per phase.",
-                        "properties": {
-                            "total": {
-                                "type": "number",
-                                "description": "The total load."
-                            },
-                            "phaseA": {
-                                "type": "number",
-                                "description": "The load on phase A."
-                            },
-                            "phaseB": {
-                                "type": "number",
-                                "description": "The load on phase B."
-                            },
-                            "phaseC": {
-                                "type": "number",
-                                "description": "The load on phase C."
-                            }
-                        },
-                        "additionalProperties": false,
-                        "required": [
-                            "total",
-                            "phaseA",
-                            "phaseB",
-                            "phaseC"
-                        ]
+                        "$ref": "#/ElectricalLoads",
+                        "description": "The connected load of the circuit, in total and per phase."
                     },
                     "demandLoad": {
-                        "type": "object",
-                        "description": "The demand load of the circuit, in total and per phase.",
-                        "properties": {
-                            "total": {
-                                "type": "number",
-                                "description": "The total load."
-                            },
-                            "phaseA": {
-                                "type": "number",
-                                "description": "The load on phase A."
-                            },
-                            "phaseB": {
-                                "type": "number",
-                                "description": "The load on phase B."
-                            },
-                            "phaseC": {
-                                "type": "number",
-                                "description": "The load on phase C."
-                            }
-                        },
-                        "additionalProperties": false,
-                        "required": [
-                            "total",
-                            "phaseA",
-                            "phaseB",
-                            "phaseC"
-                        ]
+                        "$ref": "#/ElectricalLoads",
+                        "description": "The demand load of the circuit, in total and per phase."
                     },
                     "voltageDrop": {
                         "type": "number",
