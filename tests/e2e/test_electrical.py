@@ -86,6 +86,7 @@ class ElectricalTest(SavedSampleTestCase):
         gone = self.host.execute_ok("GetElectricalCircuits", {"elements": [{"elementId": second}]})["electricalCircuits"][0]
         self.assertIn("error", gone)
         panels = self.host.execute_ok("GetElectricalPanels", {"elements": [{"elementId": panel}]})["electricalPanels"]
+        self.assertEqual(panels[0]["panelName"], "DB-2")
         self.assertEqual(panels[0]["circuits"], [{"elementId": first}])
 
         # Undoing the removal brings the circuit back with the socket on it.

@@ -7,7 +7,6 @@
 
 #include "ACAPI/MEPElectrical.hpp"
 
-
 // Named, not anonymous: the group's sources are compiled as one unit.
 namespace ElectricalCircuitItems {
 
@@ -62,9 +61,9 @@ GS::ObjectState CircuitDetails (const UniqueID& circuitId)
 	details.Add ("isPhaseCUsed", circuit.IsPhaseCUsed ());
 	details.Add ("wiringTypeName", circuit.GetWiringTypeName ());
 	details.Add ("connectedLoad", CreateElectricalLoadsObjectState (circuit.GetConnectedLoad (), circuit.GetConnectedLoadPhaseA (),
-																						  circuit.GetConnectedLoadPhaseB (), circuit.GetConnectedLoadPhaseC ()));
+																	circuit.GetConnectedLoadPhaseB (), circuit.GetConnectedLoadPhaseC ()));
 	details.Add ("demandLoad", CreateElectricalLoadsObjectState (circuit.GetDemandLoad (), circuit.GetDemandLoadPhaseA (),
-																					   circuit.GetDemandLoadPhaseB (), circuit.GetDemandLoadPhaseC ()));
+																 circuit.GetDemandLoadPhaseB (), circuit.GetDemandLoadPhaseC ()));
 	details.Add ("voltageDrop", circuit.GetVoltageDrop ());
 	details.Add ("estimatedCableLength", circuit.GetEstimatedCableLength ());
 	return details;
@@ -73,21 +72,21 @@ GS::ObjectState CircuitDetails (const UniqueID& circuitId)
 std::optional<ACAPI::Error> ChangeCircuit (ElectricalCircuit& circuit, const GS::ObjectState& item, const GS::UniString& title)
 {
 	const ACAPI::Result<void> result = ModifyInUndoableStep (circuit, title, [&item] (ElectricalCircuit::Modifier& m) {
-			GS::UniString text;
-			double        number = 0.0;
-			bool          flag = false;
-			if (item.Get ("description", text))
-				m.SetCircuitDescription (text);
-			if (item.Get ("wiringTypeName", text))
-				m.SetWiringTypeName (text);
-			if (item.Get ("voltage", number))
-				m.SetVoltage (number);
-			if (item.Get ("isPhaseAUsed", flag))
-				m.SetIsPhaseAUsed (flag);
-			if (item.Get ("isPhaseBUsed", flag))
-				m.SetIsPhaseBUsed (flag);
-			if (item.Get ("isPhaseCUsed", flag))
-				m.SetIsPhaseCUsed (flag);
+		GS::UniString text;
+		double        number = 0.0;
+		bool          flag = false;
+		if (item.Get ("description", text))
+			m.SetCircuitDescription (text);
+		if (item.Get ("wiringTypeName", text))
+			m.SetWiringTypeName (text);
+		if (item.Get ("voltage", number))
+			m.SetVoltage (number);
+		if (item.Get ("isPhaseAUsed", flag))
+			m.SetIsPhaseAUsed (flag);
+		if (item.Get ("isPhaseBUsed", flag))
+			m.SetIsPhaseBUsed (flag);
+		if (item.Get ("isPhaseCUsed", flag))
+			m.SetIsPhaseCUsed (flag);
 	});
 	if (result.IsErr ())
 		return result.UnwrapErr ();
