@@ -69,7 +69,8 @@ class ElectricalTest(SavedSampleTestCase):
         self.assertEqual(fed["connectedLoad"]["total"], 100)
         # "Sockets" counts 40 % of the apparent power.
         self.assertAlmostEqual(fed["demandLoad"]["total"], 40)
-        self.assertGreater(fed["estimatedCableLength"], 0)
+        # The cable runs along the axes from the panel at (10, 0, 1.2) to the socket at (13, 4, 0.3).
+        self.assertAlmostEqual(fed["estimatedCableLength"], 3 + 4 + 0.9)
         self.assertEqual(listed[1]["childDevices"], [])
         self.assertEqual(listed[1]["connectedLoad"]["total"], 0)
 
@@ -78,6 +79,8 @@ class ElectricalTest(SavedSampleTestCase):
         self.assertEqual(self.circuit(first)["childDevices"], [])
         self.assertEqual(self.circuit(first)["connectedLoad"]["total"], 0)
         self.assertEqual(self.circuit(second)["childDevices"], [{"elementId": device}])
+        self.assertAlmostEqual(self.circuit(second)["estimatedCableLength"], 3 + 4 + 0.9)
+        self.assertEqual(self.circuit(first)["estimatedCableLength"], 0)
         self.assertEqual(self.device(device)["parentCircuitId"], second)
 
         deleted = self.host.execute_ok("DeleteElectricalCircuits", {"electricalCircuits": [{"elementId": second}]})
