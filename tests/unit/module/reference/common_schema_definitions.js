@@ -13720,6 +13720,109 @@ var gSchemaDefinitions = {
         "required": [
             "guid"
         ]
+    },
+    "ElectricalCircuitDetailsOrError": {
+        "description": "The details of an electrical circuit, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "description": "The details of an electrical circuit.",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId",
+                        "description": "The identifier of the circuit."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the circuit with the owner panel's prefix, as Archicad forms it."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description of the circuit."
+                    },
+                    "ownerPanelId": {
+                        "$ref": "#/ElementId",
+                        "description": "The electrical panel that owns the circuit."
+                    },
+                    "childDevices": {
+                        "type": "array",
+                        "items": {
+                            "$ref": "#/ElementIdArrayItem"
+                        },
+                        "description": "The electrical devices connected to the circuit."
+                    },
+                    "childPanels": {
+                        "type": "array",
+                        "items": {
+                            "$ref": "#/ElementIdArrayItem"
+                        },
+                        "description": "The electrical panels connected to the circuit as sub-panels."
+                    },
+                    "voltage": {
+                        "type": "number",
+                        "description": "The voltage of the circuit."
+                    },
+                    "phases": {
+                        "type": "string",
+                        "description": "Archicad's text of the used phases."
+                    },
+                    "isPhaseAUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase A."
+                    },
+                    "isPhaseBUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase B."
+                    },
+                    "isPhaseCUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase C."
+                    },
+                    "wiringTypeName": {
+                        "type": "string",
+                        "description": "The wiring type of the circuit; empty for none."
+                    },
+                    "connectedLoad": {
+                        "$ref": "#/ElectricalLoads",
+                        "description": "The connected load of the circuit, in total and per phase."
+                    },
+                    "demandLoad": {
+                        "$ref": "#/ElectricalLoads",
+                        "description": "The demand load of the circuit, in total and per phase."
+                    },
+                    "voltageDrop": {
+                        "type": "number",
+                        "description": "The voltage drop along the circuit's cable run."
+                    },
+                    "estimatedCableLength": {
+                        "type": "number",
+                        "description": "The estimated length of the circuit's cable."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "name",
+                    "description",
+                    "ownerPanelId",
+                    "childDevices",
+                    "childPanels",
+                    "voltage",
+                    "phases",
+                    "isPhaseAUsed",
+                    "isPhaseBUsed",
+                    "isPhaseCUsed",
+                    "wiringTypeName",
+                    "connectedLoad",
+                    "demandLoad",
+                    "voltageDrop",
+                    "estimatedCableLength"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
     }
 }
 ;
