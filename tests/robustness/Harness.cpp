@@ -306,12 +306,14 @@ bool IsSameProjectState (const std::string& command, const std::string& before, 
 {
 	if (before == after)
 		return true;
-	if (!fault.has_value ())
-		return false;
 	Json beforeState = Json::parse (before);
 	Json afterState = Json::parse (after);
 	for (const StateChangeException& exception : StateChangeExceptions) {
 		if (exception.command != nullptr && command != exception.command)
+			continue;
+		// A command's own disclosed partial commit holds whatever refused the change, Archicad's
+		// model as much as an injected fault; the other exceptions are about a refused call.
+		if (!fault.has_value () && (exception.command == nullptr || exception.faultFunction != nullptr))
 			continue;
 		if (exception.faultFunction != nullptr && fault->function != exception.faultFunction)
 			continue;

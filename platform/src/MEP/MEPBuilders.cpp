@@ -214,7 +214,7 @@ API_Guid AddMEPPreferenceTable (ACAPI::MEP::Domain domain, const GS::UniString& 
 	MEPData& data = EditMEP (session.project);
 	const API_Guid guid = table.guid;
 	data.tableOrder.push_back (guid);
-	data.tables.emplace (guid, std::move (table));
+	data.tables.emplace (guid, std::make_shared<const MEPPreferenceTableData> (std::move (table)));
 	return guid;
 }
 

@@ -240,7 +240,7 @@ Result<RoutingElementDefault> RoutingElementDefault::Create (const API_Token& to
 	Lock lock (session.mutex);
 	const MEPData& data = MEPOf (session.project);
 	for (const API_Guid& table : data.tableOrder)
-		if (const MEPPreferenceTableData& found = data.tables.at (table); found.domain == static_cast<Int32> (domain) && found.kind == "Circular") {
+		if (const MEPPreferenceTableData& found = *data.tables.at (table); found.domain == static_cast<Int32> (domain) && found.kind == "Circular") {
 			created.segment.table = table;
 			break;
 		}

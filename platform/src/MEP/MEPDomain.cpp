@@ -353,7 +353,7 @@ void SaveMEP (const ProjectState& project, short, Json& file)
 		ports.push_back (PortJson (data.ports.at (guid)));
 	Json tables = Json::array ();
 	for (const API_Guid& guid : data.tableOrder)
-		tables.push_back (TableJson (data.tables.at (guid)));
+		tables.push_back (TableJson (*data.tables.at (guid)));
 	file["mep"] = { { "preferenceTables", std::move (tables) }, { "objects", std::move (objects) }, { "ports", std::move (ports) } };
 	SaveMEPPreferenceSets (data, file["mep"]);
 }
@@ -376,7 +376,7 @@ void LoadMEP (const Json& file, ProjectState& project, short&)
 		MEPPreferenceTableData table = ReadTable (json, "mep." + at);
 		take (table.guid, "mep." + at);
 		data->tableOrder.push_back (table.guid);
-		data->tables.emplace (table.guid, std::move (table));
+		data->tables.emplace (table.guid, std::make_shared<const MEPPreferenceTableData> (std::move (table)));
 	});
 	ForEachListed (*found, "objects", [&] (const Json& json, const std::string& at) {
 		MEPObjectData object = ReadObject (json, "mep." + at);
@@ -569,7 +569,7 @@ const MEPPreferenceTableData* FindMEPPreferenceTable (const ProjectState& projec
 {
 	const MEPData& data = MEPOf (project);
 	auto found = data.tables.find (guid);
-	return found != data.tables.end () ? &found->second : nullptr;
+	return found != data.tables.end () ? found->second.get () : nullptr;
 }
 
 UInt64 MEPDataVersion::Next ()
@@ -590,6 +590,16 @@ MEPData& EditMEP (ProjectState& project)
 	MEPData& data = *copy;
 	project.mep = std::move (copy);
 	return data;
+}
+
+MEPPreferenceTableData& EditMEPTable (MEPData& data, const API_Guid& guid)
+{
+	std::shared_ptr<const MEPPreferenceTableData>& table = data.tables.at (guid);
+	if (table.use_count () != 1)
+		table = std::make_shared<const MEPPreferenceTableData> (*table);
+	MEPPreferenceTableData& edited = const_cast<MEPPreferenceTableData&> (*table);
+	edited.checkedAgainst = 0;
+	return edited;
 }
 
 MEPObjectData& AddMEPObject (ProjectState& project, MEPData& data, MEPObjectData object, short floorInd, API_AttributeIndex layer)

@@ -83,7 +83,7 @@ API_Guid AddMEPPreferenceTableOfKind (const MEPPreferenceTableSpec& spec)
 	}
 	const API_Guid guid = table.guid;
 	data.tableOrder.push_back (guid);
-	data.tables.emplace (guid, std::move (table));
+	data.tables.emplace (guid, std::make_shared<const MEPPreferenceTableData> (std::move (table)));
 	return guid;
 }
 
@@ -131,7 +131,7 @@ void SetMEPPreferenceTableEditable (const API_Guid& table, bool editable)
 	Lock lock (session.mutex);
 	if (FindMEPPreferenceTable (session.project, table) == nullptr)
 		throw std::invalid_argument ("no preference table has this guid");
-	EditMEP (session.project).tables.at (table).editable = editable;
+	EditMEPTable (EditMEP (session.project), table).editable = editable;
 }
 
 }

@@ -3,6 +3,7 @@
 // writes), and their invariants.
 #include "MEP/MEPPreferenceStore.hpp"
 
+#include <array>
 #include <algorithm>
 
 namespace acstub::model {
@@ -67,20 +68,20 @@ bool Ascending (const std::vector<T>& values)
 
 std::optional<PreferenceTableKind> PreferenceTableKindOf (const MEPPreferenceTableData& table)
 {
-	const std::string kind = table.kind.ToUTF8 ();
+	const std::u16string& kind = table.kind.ToUtf16 ();
 	const bool pipe = table.domain == 1;
 	const bool duct = table.domain == 0;
-	if (kind == "Circular" && (pipe || duct))
+	if (kind == u"Circular" && (pipe || duct))
 		return pipe ? PreferenceTableKind::PipeSegment : PreferenceTableKind::DuctCircularSegment;
-	if (kind == "Rectangular" && duct)
+	if (kind == u"Rectangular" && duct)
 		return PreferenceTableKind::DuctRectangularSegment;
-	if (kind == "Value" && table.domain == 2)
+	if (kind == u"Value" && table.domain == 2)
 		return PreferenceTableKind::CableCarrierSegment;
-	if (kind == "Elbow" && (pipe || duct))
+	if (kind == u"Elbow" && (pipe || duct))
 		return pipe ? PreferenceTableKind::PipeElbow : PreferenceTableKind::DuctElbow;
-	if (kind == "Branch" && (pipe || duct))
+	if (kind == u"Branch" && (pipe || duct))
 		return pipe ? PreferenceTableKind::PipeBranch : PreferenceTableKind::DuctBranch;
-	if (kind == "Transition" && (pipe || duct))
+	if (kind == u"Transition" && (pipe || duct))
 		return pipe ? PreferenceTableKind::PipeTransition : PreferenceTableKind::DuctTransition;
 	return std::nullopt;
 }
@@ -240,29 +241,62 @@ void CheckMEPPreferences (const MEPData& data, std::vector<std::string>& broken)
 		if (!Ascending (angles.angles) || angles.defined.size () != angles.angles.size ())
 			broken.push_back ("mep: the angle set of domain " + std::to_string (domain) + " is not ascending with one flag per angle");
 	}
-	for (const auto& [guid, table] : data.tables) {
-		const std::string name = "MEP preference table " + GuidText (guid);
+	// Runs after every step: the text of a table is made only for a broken one, and the rows are
+	// compared as they are walked, so a step costs no allocation per table.
+	using Key = std::array<double, 3>;
+	const auto keyOf = [] (const std::vector<PreferenceRowField>& fields, const MEPPreferenceRowData& row) {
+		Key key {};
+		for (size_t i = 0; i < fields.size () && i < key.size (); ++i)
+			key[i] = MEPPreferenceRowValue (row, fields[i]).value_or (0.0);
+		return key;
+	};
+	// A table found sound stays so until it changes or the reference sets do: only those are
+	// checked again, so that a step does not check every table of the project.
+	UInt64 setsKey = 1469598103934665603ull;
+	const auto mix = [&setsKey] (UInt64 value) { setsKey = (setsKey ^ value) * 1099511628211ull; };
+	for (const MEPReferenceSetData& set : data.referenceSets) {
+		mix (set.exists ? 1 : 2);
+		mix (set.ids.size ());
+		for (UInt32 id : set.ids)
+			mix (id);
+	}
+	setsKey |= 1;
+	for (const auto& [guid, shared] : data.tables) {
+		const MEPPreferenceTableData& table = *shared;
+		if (table.checkedAgainst == setsKey)
+			continue;
+		const size_t brokenBefore = broken.size ();
+		const auto name = [&guid] { return "MEP preference table " + GuidText (guid); };
 		const std::optional<PreferenceTableKind> kind = PreferenceTableKindOf (table);
 		if (!kind.has_value ()) {
-			broken.push_back (name + ": no table kind of its domain");
+			broken.push_back (name () + ": no table kind of its domain");
 			continue;
 		}
 		if (!(table.minimumSegmentationLength > 0.0 && table.minimumSegmentationLength <= table.maximumSegmentationLength))
-			broken.push_back (name + ": its segmentation lengths are not 0 < minimum <= maximum");
-		std::vector<std::vector<double>> keys;
-		for (const MEPPreferenceRowData& row : table.rows)
-			keys.push_back (MEPPreferenceRowKey (*kind, row));
+			broken.push_back (name () + ": its segmentation lengths are not 0 < minimum <= maximum");
 		const bool valueKind = *kind == PreferenceTableKind::DuctRectangularSegment || *kind == PreferenceTableKind::CableCarrierSegment;
-		if (valueKind ? !std::is_sorted (keys.begin (), keys.end ()) : !Ascending (keys))
-			broken.push_back (name + ": its rows are not in key order");
+		bool ordered = true;
+		if (table.rows.size () > 1) {
+			const std::vector<PreferenceRowField> fields = MEPPreferenceKeyFields (*kind);
+			Key previous = keyOf (fields, table.rows[0]);
+			for (size_t i = 1; i < table.rows.size () && ordered; ++i) {
+				const Key current = keyOf (fields, table.rows[i]);
+				ordered = valueKind ? !(current < previous) : previous < current;
+				previous = current;
+			}
+		}
+		if (!ordered)
+			broken.push_back (name () + ": its rows are not in key order");
 		const bool circular = *kind == PreferenceTableKind::PipeSegment || *kind == PreferenceTableKind::DuctCircularSegment;
 		if (const MEPReferenceSetData* set = FindReferenceSet (data, table.domain); circular && set != nullptr && set->exists) {
-			std::vector<UInt32> rowIds;
-			for (const MEPPreferenceRowData& row : table.rows)
-				rowIds.push_back (row.referenceId);
-			if (rowIds != set->ids)
-				broken.push_back (name + ": its rows are not one per reference id of the domain's set");
+			bool onePerId = table.rows.size () == set->ids.size ();
+			for (size_t i = 0; i < table.rows.size () && onePerId; ++i)
+				onePerId = table.rows[i].referenceId == set->ids[i];
+			if (!onePerId)
+				broken.push_back (name () + ": its rows are not one per reference id of the domain's set");
 		}
+		if (broken.size () == brokenBefore)
+			table.checkedAgainst = setsKey;
 	}
 }
 

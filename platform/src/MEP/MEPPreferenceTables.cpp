@@ -211,7 +211,7 @@ Result<T> ChangeTable (const std::string& function, const std::string& key, cons
 	if (!FindMEPPreferenceTable (session.project, id.GetAPIGuid ())->editable)
 		return MakeError (APIERR_NOTEDITABLE, "The preference table is not editable.");
 	MEPData& data = EditMEP (session.project);
-	return change (data, data.tables.at (id.GetAPIGuid ()));
+	return change (data, EditMEPTable (data, id.GetAPIGuid ()));
 }
 
 Result<void> CheckDomainCall (const char* function, Domain domain, const API_Token& token)
@@ -241,7 +241,7 @@ std::vector<UniqueID> PreferenceTableContainerBase::GetPreferenceTables () const
 	std::vector<UniqueID> ids;
 	const MEPData& data = MEPOf (session.project);
 	for (const API_Guid& guid : data.tableOrder) {
-		const MEPPreferenceTableData& table = data.tables.at (guid);
+		const MEPPreferenceTableData& table = *data.tables.at (guid);
 		const std::optional<PreferenceTableKind> tableKind = PreferenceTableKindOf (table);
 		if (tableKind.has_value () && table.domain == static_cast<Int32> (domain) && ContainerKindOf (*tableKind) == kind)
 			ids.push_back (UniqueID (guid, token));
@@ -286,7 +286,7 @@ Result<UniqueID> PreferenceTableContainerBase::Modifier::AddNewTable (const GS::
 	}
 	const API_Guid added = table.guid;
 	data.tableOrder.push_back (added);
-	data.tables.emplace (added, std::move (table));
+	data.tables.emplace (added, std::make_shared<const MEPPreferenceTableData> (std::move (table)));
 	return UniqueID (added, token);
 }
 
@@ -778,9 +778,11 @@ Result<void> ReferenceSetBase::Modifier::Delete (UInt32 referenceId)
 	edited.defined.erase (edited.defined.begin () + at);
 	// The domain's circular tables keep a row per id of the set: the id's rows go with it.
 	for (const API_Guid& guid : data.tableOrder) {
-		MEPPreferenceTableData& table = data.tables.at (guid);
-		if (table.domain != static_cast<Int32> (domain) || table.kind != "Circular")
+		const MEPPreferenceTableData& shared = *data.tables.at (guid);
+		if (shared.domain != static_cast<Int32> (domain) || shared.kind != "Circular" ||
+			std::none_of (shared.rows.begin (), shared.rows.end (), [&] (const MEPPreferenceRowData& row) { return row.referenceId == referenceId; }))
 			continue;
+		MEPPreferenceTableData& table = EditMEPTable (data, guid);
 		table.rows.erase (std::remove_if (table.rows.begin (), table.rows.end (), [&] (const MEPPreferenceRowData& row) { return row.referenceId == referenceId; }),
 						  table.rows.end ());
 	}

@@ -192,6 +192,9 @@ struct MEPPreferenceTableData {
 	bool   useIndividualSegmentLengths = false;
 	double minimumSegmentationLength = 1.0;
 	double maximumSegmentationLength = 6.0;
+	// The reference sets this state of the table was last found sound against (0: not checked);
+	// a table is not changed while shared, and EditMEPTable clears it.
+	mutable UInt64 checkedAgainst = 0;
 };
 
 // The reference set and the angle set of Ventilation (0) and Piping (1), both kept ascending.
@@ -274,7 +277,9 @@ struct MEPData {
 	std::vector<API_Guid> portOrder;
 	std::unordered_map<API_Guid, MEPPortData> ports;
 	std::vector<API_Guid> tableOrder;
-	std::unordered_map<API_Guid, MEPPreferenceTableData> tables;
+	// Each table shared by the copies of the store until it changes (EditMEPTable): a step copies
+	// pointers, not the rows of every table.
+	std::unordered_map<API_Guid, std::shared_ptr<const MEPPreferenceTableData>> tables;
 	std::array<MEPReferenceSetData, 2> referenceSets;
 	std::array<MEPAngleSetData, 2> angleSets;
 	// Shared by the copies of the store until a group or system changes (MEPSystemGroups.cpp); null: none.
@@ -293,6 +298,8 @@ bool HoldsAnyMEPGuid (const ProjectState& project, const API_Guid& guid);
 
 // The project's own copy, made on the first change after a copy of the project was taken.
 MEPData& EditMEP (ProjectState& project);
+// The store's own copy of one of its tables, made on its first change; the table must exist.
+MEPPreferenceTableData& EditMEPTable (MEPData& data, const API_Guid& guid);
 
 // Adds the object with its external element (the class id of its kind, on the floor and layer);
 // its guid must be new.

@@ -34505,6 +34505,1545 @@ var gCommands = [{
     ]
 }
             },{
+                "name": "GetMEPSystemGroups",
+                "version": "1.7.2",
+                "description": "Gets the MEP system groups of the project with their physical systems: name, editable flag, root element and MEP system. Available from Archicad 29.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "systemGroups": {
+                    "type": "array",
+                    "description": "The system groups of the project with their physical systems.",
+                    "items": {
+                        "$ref": "#/MEPSystemGroupDetailsOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "systemGroups"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateMEPSystemGroups",
+                "version": "1.7.2",
+                "description": "Creates MEP system groups. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "systemGroupsData": {
+            "type": "array",
+            "description": "Array of data to create system groups.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the new system group."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "name"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "systemGroupsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "systemGroups": {
+                    "type": "array",
+                    "description": "The new system groups, in the order of the input.",
+                    "items": {
+                        "$ref": "#/MEPSystemGroupIdOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "systemGroups"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateMEPPhysicalSystems",
+                "version": "1.7.2",
+                "description": "Creates physical systems in MEP system groups, optionally with a root element and an MEP system as their category. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "physicalSystemsData": {
+            "type": "array",
+            "description": "Array of data to create physical systems.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "systemGroupId": {
+                        "$ref": "#/MEPSystemGroupId",
+                        "description": "The system group the new physical system belongs to."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the new physical system."
+                    },
+                    "rootElementId": {
+                        "$ref": "#/ElementId",
+                        "description": "The MEP element the system starts from. Archicad keeps it only while it is part of an MEP network: the root of a stand-alone element is cleared when the MEP networks are recalculated."
+                    },
+                    "mepSystemId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The MEP system attribute used as the category of the physical system."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "systemGroupId",
+                    "name"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "physicalSystemsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "physicalSystems": {
+                    "type": "array",
+                    "description": "The new physical systems, in the order of the input.",
+                    "items": {
+                        "$ref": "#/MEPPhysicalSystemIdOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "physicalSystems"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ModifyMEPSystemGroups",
+                "version": "1.7.3",
+                "description": "Renames MEP system groups. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "systemGroupsData": {
+            "type": "array",
+            "description": "Array of data to modify system groups.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "systemGroupId": {
+                        "$ref": "#/MEPSystemGroupId",
+                        "description": "The system group to rename."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The new name of the system group."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "systemGroupId",
+                    "name"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "systemGroupsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ModifyMEPPhysicalSystems",
+                "version": "1.7.3",
+                "description": "Modifies MEP physical systems: name, root element and the MEP system used as their category. Only the given fields are changed. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "physicalSystemsData": {
+            "type": "array",
+            "description": "Array of data to modify physical systems. Only the given fields are changed.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "physicalSystemId": {
+                        "$ref": "#/MEPPhysicalSystemId",
+                        "description": "The physical system to change."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The new name of the physical system."
+                    },
+                    "rootElementId": {
+                        "$ref": "#/ElementId",
+                        "description": "The MEP element the system starts from. Archicad keeps it only while it is part of an MEP network: the root of a stand-alone element is cleared when the MEP networks are recalculated."
+                    },
+                    "mepSystemId": {
+                        "$ref": "#/AttributeId",
+                        "description": "The MEP system attribute used as the category of the physical system."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "physicalSystemId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "physicalSystemsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteMEPPhysicalSystems",
+                "version": "1.7.3",
+                "description": "Removes MEP physical systems from their system groups. Their member elements are not deleted. Available from Archicad 29.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "physicalSystems": {
+            "type": "array",
+            "description": "The physical systems to remove from their system groups. Their member elements are not deleted.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "physicalSystemId": {
+                        "$ref": "#/MEPPhysicalSystemId",
+                        "description": "The physical system to remove."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "physicalSystemId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "physicalSystems"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetMEPRoutingParameters",
+                "version": "1.8.0",
+                "description": "Gets the routing parameters of placed MEP elements: of a routing element its routing node parameters (preferred transition placement, elbow from Archicad 29, transition) and routing segment parameters (cross section, preference table, anchor, reference line offsets, wall thickness, flange size, connection style); of a routing node its elbow (from Archicad 29) and transition parameters; of a routing segment its rigid segment parameters (Archicad 28 only). Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements",
+            "description": "MEP routing elements, routing nodes or routing segments."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "routingParameters": {
+                    "type": "array",
+                    "description": "The routing parameters of the given elements, in their order.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "elementId": {
+                                        "$ref": "#/ElementId"
+                                    },
+                                    "type": {
+                                        "type": "string",
+                                        "enum": [
+                                            "RoutingElement",
+                                            "RoutingNode",
+                                            "RoutingSegment"
+                                        ]
+                                    },
+                                    "routingNodeParameters": {
+                                        "type": "object",
+                                        "description": "Routing node parameters.",
+                                        "properties": {
+                                            "preferredTransitionPlacement": {
+                                                "$ref": "#/MEPPreferredTransitionPlacement"
+                                            },
+                                            "elbow": {
+                                                "type": "object",
+                                                "description": "Elbow parameters. Archicad 29 or newer.",
+                                                "properties": {
+                                                    "factorRadius": {
+                                                        "type": "number",
+                                                        "description": "The radius factor of the elbows."
+                                                    },
+                                                    "preferenceTableId": {
+                                                        "$ref": "#/Guid",
+                                                        "description": "An elbow preference table, as returned by GetMEPPreferenceTables."
+                                                    }
+                                                },
+                                                "additionalProperties": false
+                                            },
+                                            "transition": {
+                                                "type": "object",
+                                                "description": "Transition parameters. preferenceTableId is given from Archicad 29.",
+                                                "properties": {
+                                                    "angle": {
+                                                        "type": "number",
+                                                        "description": "The angle of the transitions."
+                                                    },
+                                                    "offsetY": {
+                                                        "type": "number",
+                                                        "description": "The offset of the transitions along y."
+                                                    },
+                                                    "offsetZ": {
+                                                        "type": "number",
+                                                        "description": "The offset of the transitions along z."
+                                                    },
+                                                    "preferenceTableId": {
+                                                        "$ref": "#/Guid",
+                                                        "description": "A transition preference table, as returned by GetMEPPreferenceTables."
+                                                    }
+                                                },
+                                                "additionalProperties": false,
+                                                "required": [
+                                                    "offsetY",
+                                                    "offsetZ"
+                                                ]
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "elbow",
+                                            "transition"
+                                        ]
+                                    },
+                                    "routingSegmentParameters": {
+                                        "type": "object",
+                                        "description": "Routing segment parameters.",
+                                        "properties": {
+                                            "crossSectionShape": {
+                                                "$ref": "#/MEPCrossSectionShape"
+                                            },
+                                            "crossSectionWidth": {
+                                                "type": "number",
+                                                "description": "The width of the cross section."
+                                            },
+                                            "crossSectionHeight": {
+                                                "type": "number",
+                                                "description": "The height of the cross section."
+                                            },
+                                            "crossSectionReferenceId": {
+                                                "type": "integer",
+                                                "description": "The reference id of the cross section in the segment preference table."
+                                            },
+                                            "preferenceTableId": {
+                                                "$ref": "#/Guid",
+                                                "description": "A segment preference table, as returned by GetMEPPreferenceTables."
+                                            },
+                                            "anchor": {
+                                                "type": "string",
+                                                "description": "The anchor of the segments."
+                                            },
+                                            "referenceLineOffsetX": {
+                                                "type": "number",
+                                                "description": "The offset of the reference line along x."
+                                            },
+                                            "referenceLineOffsetY": {
+                                                "type": "number",
+                                                "description": "The offset of the reference line along y."
+                                            },
+                                            "wallThickness": {
+                                                "type": "number",
+                                                "description": "The wall thickness of the segments."
+                                            },
+                                            "flangeSize": {
+                                                "type": "number",
+                                                "description": "The flange size of the segments."
+                                            },
+                                            "connectionStyle": {
+                                                "type": "string",
+                                                "enum": [
+                                                    "SimpleBody",
+                                                    "Flanged",
+                                                    "Welded"
+                                                ]
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "crossSectionWidth",
+                                            "crossSectionHeight",
+                                            "preferenceTableId",
+                                            "anchor",
+                                            "referenceLineOffsetX",
+                                            "referenceLineOffsetY",
+                                            "wallThickness"
+                                        ]
+                                    },
+                                    "elbowParameters": {
+                                        "type": "object",
+                                        "description": "Elbow parameters. Archicad 29 or newer.",
+                                        "properties": {
+                                            "factorRadius": {
+                                                "type": "number",
+                                                "description": "The radius factor of the elbows."
+                                            },
+                                            "preferenceTableId": {
+                                                "$ref": "#/Guid",
+                                                "description": "An elbow preference table, as returned by GetMEPPreferenceTables."
+                                            }
+                                        },
+                                        "additionalProperties": false
+                                    },
+                                    "transitionParameters": {
+                                        "type": "object",
+                                        "description": "Transition parameters. preferenceTableId is given from Archicad 29.",
+                                        "properties": {
+                                            "angle": {
+                                                "type": "number",
+                                                "description": "The angle of the transitions."
+                                            },
+                                            "offsetY": {
+                                                "type": "number",
+                                                "description": "The offset of the transitions along y."
+                                            },
+                                            "offsetZ": {
+                                                "type": "number",
+                                                "description": "The offset of the transitions along z."
+                                            },
+                                            "preferenceTableId": {
+                                                "$ref": "#/Guid",
+                                                "description": "A transition preference table, as returned by GetMEPPreferenceTables."
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "offsetY",
+                                            "offsetZ"
+                                        ]
+                                    },
+                                    "rigidSegmentParameters": {
+                                        "type": "object",
+                                        "description": "Rigid segment parameters. Archicad 28 only.",
+                                        "properties": {
+                                            "width": {
+                                                "type": "number"
+                                            },
+                                            "height": {
+                                                "type": "number"
+                                            },
+                                            "shape": {
+                                                "$ref": "#/MEPCrossSectionShape"
+                                            }
+                                        },
+                                        "additionalProperties": false
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "elementId",
+                                    "type"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "routingParameters"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "SetMEPRoutingParameters",
+                "version": "1.8.0",
+                "description": "Sets the routing parameters of placed MEP elements: the routing segment parameters (cross section and preference table) and, from Archicad 29, the routing node parameters (elbow radius factor and preference table, transition preference table) of routing elements, and the elbow and transition parameters of routing nodes (from Archicad 29). Available from Archicad 28.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "type": "array",
+            "description": "The routing parameters to change. Only the given keys are changed. An item gives either routingNodeParameters and/or routingSegmentParameters for a routing element, or elbowParameters and/or transitionParameters for a routing node.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "routingNodeParameters": {
+                        "type": "object",
+                        "description": "The routing node parameters of a routing element. Archicad 29 or newer.",
+                        "properties": {
+                            "elbow": {
+                                "type": "object",
+                                "description": "The elbow parameters.",
+                                "properties": {
+                                    "factorRadius": {
+                                        "type": "number",
+                                        "description": "The radius factor of the elbows."
+                                    },
+                                    "preferenceTableId": {
+                                        "$ref": "#/Guid",
+                                        "description": "An elbow preference table, as returned by GetMEPPreferenceTables."
+                                    }
+                                },
+                                "additionalProperties": false
+                            },
+                            "transition": {
+                                "type": "object",
+                                "description": "The transition parameters.",
+                                "properties": {
+                                    "preferenceTableId": {
+                                        "$ref": "#/Guid",
+                                        "description": "A transition preference table, as returned by GetMEPPreferenceTables."
+                                    }
+                                },
+                                "additionalProperties": false
+                            }
+                        },
+                        "additionalProperties": false
+                    },
+                    "routingSegmentParameters": {
+                        "type": "object",
+                        "description": "The routing segment parameters of a routing element.",
+                        "properties": {
+                            "crossSectionShape": {
+                                "$ref": "#/MEPCrossSectionShape"
+                            },
+                            "crossSectionWidth": {
+                                "type": "number",
+                                "description": "The width of the cross section."
+                            },
+                            "crossSectionHeight": {
+                                "type": "number",
+                                "description": "The height of the cross section."
+                            },
+                            "crossSectionReferenceId": {
+                                "type": "integer",
+                                "description": "Cross section reference id of the segment preference table. Resolved against preferenceTableId if given, otherwise against the table already set."
+                            },
+                            "preferenceTableId": {
+                                "$ref": "#/Guid",
+                                "description": "A segment preference table, as returned by GetMEPPreferenceTables."
+                            }
+                        },
+                        "additionalProperties": false
+                    },
+                    "elbowParameters": {
+                        "type": "object",
+                        "description": "The elbow parameters of a routing node. Archicad 29 or newer.",
+                        "properties": {
+                            "factorRadius": {
+                                "type": "number",
+                                "description": "The radius factor of the elbows."
+                            },
+                            "preferenceTableId": {
+                                "$ref": "#/Guid",
+                                "description": "An elbow preference table, as returned by GetMEPPreferenceTables."
+                            }
+                        },
+                        "additionalProperties": false
+                    },
+                    "transitionParameters": {
+                        "type": "object",
+                        "description": "The transition parameters of a routing node. Archicad 29 or newer.",
+                        "properties": {
+                            "preferenceTableId": {
+                                "$ref": "#/Guid",
+                                "description": "A transition preference table, as returned by GetMEPPreferenceTables."
+                            }
+                        },
+                        "additionalProperties": false
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetElectricalPanels",
+                "version": "1.7.2",
+                "description": "Gets the electrical panels (distribution boards) of the project or the given ones: name, circuit naming, circuits, parent circuit, placement and the connected and demand loads in total and per phase. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements",
+            "description": "Optional list of electrical panels. Every electrical panel of the project is returned when it is not given."
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "electricalPanels": {
+                    "type": "array",
+                    "description": "The electrical panels, in the order of the given elements.",
+                    "items": {
+                        "$ref": "#/ElectricalPanelDetailsOrError"
+                    }
+                }
+            },
+            "required": [
+                "electricalPanels"
+            ],
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetElectricalCircuits",
+                "version": "1.7.2",
+                "description": "Gets the given electrical circuits, the circuits of the given panels, or every circuit of the project: name, description, owner panel, connected devices and panels, voltage, phases, wiring type, loads, voltage drop and estimated cable length. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements",
+            "description": "Optional list of electrical circuits."
+        },
+        "electricalPanels": {
+            "$ref": "#/Elements",
+            "description": "Optional list of electrical panels whose circuits are returned. When neither elements nor electricalPanels is given, every circuit of every electrical panel of the project is returned."
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "electricalCircuits": {
+                    "type": "array",
+                    "description": "The given circuits first, in their order, then the circuits of the given panels, in the order of the panels.",
+                    "items": {
+                        "$ref": "#/ElectricalCircuitDetailsOrError"
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "electricalCircuits"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetElectricalDevices",
+                "version": "1.7.2",
+                "description": "Gets the electrical devices (lights, sockets and other consumers) of the project or the given ones: parent circuit, placement, apparent power, load classification, demand load and directly connected MEP elements. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "elements": {
+            "$ref": "#/Elements",
+            "description": "Optional list of electrical devices. Every electrical device of the project is returned when it is not given."
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "electricalDevices": {
+                    "type": "array",
+                    "description": "The electrical devices, in the order of the given elements.",
+                    "items": {
+                        "$ref": "#/ElectricalDeviceDetailsOrError"
+                    }
+                }
+            },
+            "required": [
+                "electricalDevices"
+            ],
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetElectricalProjectSettings",
+                "version": "1.7.2",
+                "description": "Gets the electrical project settings: the default voltage, the wiring types with their cross-sectional area and the load classifications with their demand factor. Available from Archicad 30.",
+                "inputScheme": null,
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "voltage": {
+                    "type": "number",
+                    "description": "The default voltage of the project."
+                },
+                "wiringTypes": {
+                    "type": "array",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "name": {
+                                "type": "string"
+                            },
+                            "crossSectionalArea": {
+                                "type": "number",
+                                "description": "The cross-sectional area of the wire in square millimeters."
+                            }
+                        },
+                        "required": [
+                            "name",
+                            "crossSectionalArea"
+                        ],
+                        "additionalProperties": false
+                    }
+                },
+                "loadClassifications": {
+                    "type": "array",
+                    "items": {
+                        "type": "object",
+                        "properties": {
+                            "name": {
+                                "type": "string"
+                            },
+                            "demandFactor": {
+                                "type": "number",
+                                "description": "The demand factor, between 0 and 1."
+                            }
+                        },
+                        "required": [
+                            "name",
+                            "demandFactor"
+                        ],
+                        "additionalProperties": false
+                    }
+                }
+            },
+            "required": [
+                "voltage",
+                "wiringTypes",
+                "loadClassifications"
+            ],
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateElectricalPanels",
+                "version": "1.7.2",
+                "description": "Places electrical panels with the default settings of the Electrical Panel tool, optionally with the given library part, size, rotation, mirroring, panel name and circuit naming. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "electricalPanelsData": {
+            "type": "array",
+            "description": "Array of data to create electrical panels. The fields that are not given are taken from the default settings of the Electrical Panel tool.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "position": {
+                        "$ref": "#/Coordinate3D",
+                        "description": "The anchor point of the new panel."
+                    },
+                    "orientation": {
+                        "$ref": "#/MEPOrientation",
+                        "description": "Defaults to the direction (1, 0, 0) and the rotation (0, 1, 0)."
+                    },
+                    "rotation": {
+                        "type": "number",
+                        "description": "The base rotation in radians."
+                    },
+                    "isReflected": {
+                        "type": "boolean",
+                        "description": "Whether the element is mirrored."
+                    },
+                    "libraryPartId": {
+                        "$ref": "#/LibPartUnId",
+                        "description": "The library part to use, as listed by GetAvailableLibraryParts."
+                    },
+                    "xSize": {
+                        "type": "number",
+                        "description": "The size along the local x axis. Some library parts calculate their own size, then the item fails."
+                    },
+                    "ySize": {
+                        "type": "number",
+                        "description": "The size along the local y axis. Some library parts calculate their own size, then the item fails."
+                    },
+                    "panelName": {
+                        "type": "string",
+                        "description": "The name of the panel."
+                    },
+                    "circuitNamePrefix": {
+                        "type": "string",
+                        "description": "The prefix of the names of the panel's circuits."
+                    },
+                    "circuitIdStyle": {
+                        "type": "integer",
+                        "minimum": -32768,
+                        "maximum": 32767,
+                        "description": "How the panel's circuits are numbered; handed to Archicad as a 16-bit integer."
+                    }
+                },
+                "required": [
+                    "position"
+                ],
+                "additionalProperties": false
+            }
+        }
+    },
+    "required": [
+        "electricalPanelsData"
+    ],
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
+                }
+            },
+            "required": [
+                "elements"
+            ],
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateElectricalDevices",
+                "version": "1.7.2",
+                "description": "Places electrical devices with the default settings of the Electrical Device tool, optionally with the given library part, size, rotation, mirroring, apparent power and load classification, and connects them to a circuit. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "electricalDevicesData": {
+            "type": "array",
+            "description": "Array of data to create electrical devices. The fields that are not given are taken from the default settings of the Electrical Device tool.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "position": {
+                        "$ref": "#/Coordinate3D",
+                        "description": "The anchor point of the new device."
+                    },
+                    "orientation": {
+                        "$ref": "#/MEPOrientation",
+                        "description": "Defaults to the direction (1, 0, 0) and the rotation (0, 1, 0)."
+                    },
+                    "rotation": {
+                        "type": "number",
+                        "description": "The base rotation in radians."
+                    },
+                    "isReflected": {
+                        "type": "boolean",
+                        "description": "Whether the element is mirrored."
+                    },
+                    "libraryPartId": {
+                        "$ref": "#/LibPartUnId",
+                        "description": "The library part to use, as listed by GetAvailableLibraryParts."
+                    },
+                    "xSize": {
+                        "type": "number",
+                        "description": "The size along the local x axis. Some library parts calculate their own size, then the item fails."
+                    },
+                    "ySize": {
+                        "type": "number",
+                        "description": "The size along the local y axis. Some library parts calculate their own size, then the item fails."
+                    },
+                    "apparentPower": {
+                        "type": "integer",
+                        "minimum": 0,
+                        "description": "The apparent power in VA."
+                    },
+                    "isApparentPowerEnabled": {
+                        "type": "boolean",
+                        "description": "Whether the apparent power is enabled."
+                    },
+                    "loadClassificationName": {
+                        "type": "string",
+                        "description": "One of the load classifications of the electrical project settings, or an empty string for none."
+                    },
+                    "circuitId": {
+                        "$ref": "#/ElementId",
+                        "description": "The circuit to connect the new device to."
+                    }
+                },
+                "required": [
+                    "position"
+                ],
+                "additionalProperties": false
+            }
+        }
+    },
+    "required": [
+        "electricalDevicesData"
+    ],
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
+                }
+            },
+            "required": [
+                "elements"
+            ],
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ModifyElectricalPanels",
+                "version": "1.7.2",
+                "description": "Modifies the name, circuit naming and placement (anchor point, orientation, rotation, mirroring, library part, size) of electrical panels. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "electricalPanelsData": {
+            "type": "array",
+            "description": "Array of data to modify electrical panels. Only the given fields are changed.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "panelName": {
+                        "type": "string",
+                        "description": "The name of the panel."
+                    },
+                    "circuitNamePrefix": {
+                        "type": "string",
+                        "description": "The prefix of the names of the panel's circuits."
+                    },
+                    "circuitIdStyle": {
+                        "type": "integer",
+                        "minimum": -32768,
+                        "maximum": 32767,
+                        "description": "How the panel's circuits are numbered; handed to Archicad as a 16-bit integer."
+                    },
+                    "anchorPoint": {
+                        "$ref": "#/Coordinate3D",
+                        "description": "The anchor point of the element."
+                    },
+                    "orientation": {
+                        "$ref": "#/MEPOrientation",
+                        "description": "Defaults to the direction (1, 0, 0) and the rotation (0, 1, 0)."
+                    },
+                    "rotation": {
+                        "type": "number",
+                        "description": "The base rotation in radians."
+                    },
+                    "isReflected": {
+                        "type": "boolean",
+                        "description": "Whether the element is mirrored."
+                    },
+                    "libraryPartId": {
+                        "$ref": "#/LibPartUnId",
+                        "description": "The library part to use, as listed by GetAvailableLibraryParts."
+                    },
+                    "xSize": {
+                        "type": "number",
+                        "description": "The size along the local x axis. Some library parts calculate their own size, then the item fails."
+                    },
+                    "ySize": {
+                        "type": "number",
+                        "description": "The size along the local y axis. Some library parts calculate their own size, then the item fails."
+                    }
+                },
+                "required": [
+                    "elementId"
+                ],
+                "additionalProperties": false
+            }
+        }
+    },
+    "required": [
+        "electricalPanelsData"
+    ],
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "required": [
+                "executionResults"
+            ],
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateElectricalCircuits",
+                "version": "1.7.2",
+                "description": "Adds new circuits to electrical panels, optionally with the given description, voltage, wiring type and used phases. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "electricalCircuitsData": {
+            "type": "array",
+            "description": "Array of data to create electrical circuits. Each item adds one circuit to the given panel.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "electricalPanelId": {
+                        "$ref": "#/ElementId",
+                        "description": "The panel to add the new circuit to."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description of the circuit."
+                    },
+                    "voltage": {
+                        "type": "number",
+                        "description": "The voltage of the circuit."
+                    },
+                    "wiringTypeName": {
+                        "type": "string",
+                        "description": "One of the wiring types of the electrical project settings, or an empty string for none."
+                    },
+                    "isPhaseAUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase A."
+                    },
+                    "isPhaseBUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase B."
+                    },
+                    "isPhaseCUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase C."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "electricalPanelId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "electricalCircuitsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elements"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "DeleteElectricalCircuits",
+                "version": "1.7.2",
+                "description": "Removes electrical circuits from their panels. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "electricalCircuits": {
+            "$ref": "#/Elements",
+            "description": "The circuits to remove from their panels."
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "electricalCircuits"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ModifyElectricalCircuits",
+                "version": "1.7.2",
+                "description": "Modifies the description, voltage, wiring type and used phases of electrical circuits. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "electricalCircuitsData": {
+            "type": "array",
+            "description": "Array of data to modify electrical circuits. Only the given fields are changed.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId",
+                        "description": "The circuit to modify."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description of the circuit."
+                    },
+                    "voltage": {
+                        "type": "number",
+                        "description": "The voltage of the circuit."
+                    },
+                    "wiringTypeName": {
+                        "type": "string",
+                        "description": "One of the wiring types of the electrical project settings, or an empty string for none."
+                    },
+                    "isPhaseAUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase A."
+                    },
+                    "isPhaseBUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase B."
+                    },
+                    "isPhaseCUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase C."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "electricalCircuitsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ModifyElectricalDevices",
+                "version": "1.7.2",
+                "description": "Modifies the apparent power, load classification and placement (anchor point, orientation, rotation, mirroring, library part, size) of electrical devices. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "electricalDevicesData": {
+            "type": "array",
+            "description": "Array of data to modify electrical devices. Only the given fields are changed.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId"
+                    },
+                    "apparentPower": {
+                        "type": "integer",
+                        "minimum": 0,
+                        "description": "The apparent power in VA."
+                    },
+                    "isApparentPowerEnabled": {
+                        "type": "boolean",
+                        "description": "Whether the apparent power is enabled."
+                    },
+                    "loadClassificationName": {
+                        "type": "string",
+                        "description": "One of the load classifications of the electrical project settings, or an empty string for none."
+                    },
+                    "anchorPoint": {
+                        "$ref": "#/Coordinate3D",
+                        "description": "The anchor point of the element."
+                    },
+                    "orientation": {
+                        "$ref": "#/MEPOrientation",
+                        "description": "Defaults to the direction (1, 0, 0) and the rotation (0, 1, 0)."
+                    },
+                    "rotation": {
+                        "type": "number",
+                        "description": "The base rotation in radians."
+                    },
+                    "isReflected": {
+                        "type": "boolean",
+                        "description": "Whether the element is mirrored."
+                    },
+                    "libraryPartId": {
+                        "$ref": "#/LibPartUnId",
+                        "description": "The library part to use, as listed by GetAvailableLibraryParts."
+                    },
+                    "xSize": {
+                        "type": "number",
+                        "description": "The size along the local x axis. Some library parts calculate their own size, then the item fails."
+                    },
+                    "ySize": {
+                        "type": "number",
+                        "description": "The size along the local y axis. Some library parts calculate their own size, then the item fails."
+                    }
+                },
+                "required": [
+                    "elementId"
+                ],
+                "additionalProperties": false
+            }
+        }
+    },
+    "required": [
+        "electricalDevicesData"
+    ],
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "required": [
+                "executionResults"
+            ],
+            "additionalProperties": false
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ConnectToElectricalCircuits",
+                "version": "1.7.2",
+                "description": "Connects electrical devices, or panels as sub-panels, to electrical circuits. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "connectionsData": {
+            "type": "array",
+            "description": "Array of electrical devices or panels and the circuits to connect them to. A panel connected to a circuit becomes a sub-panel of the panel of that circuit.",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId",
+                        "description": "An electrical device or an electrical panel."
+                    },
+                    "circuitId": {
+                        "$ref": "#/ElementId",
+                        "description": "The electrical circuit to connect to."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "circuitId"
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "connectionsData"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "executionResults": {
+                    "$ref": "#/ExecutionResults"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "executionResults"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "ModifyElectricalProjectSettings",
+                "version": "1.7.2",
+                "description": "Modifies the electrical project settings: sets the default voltage and clears, adds or removes wiring types and load classifications. Available from Archicad 30.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "voltage": {
+            "type": "number",
+            "description": "The default voltage of the project."
+        },
+        "clearWiringTypes": {
+            "type": "boolean",
+            "description": "If true, every wiring type is removed before wiringTypesToAdd is applied; wiringTypesToRemove is then not needed and is ignored."
+        },
+        "clearLoadClassifications": {
+            "type": "boolean",
+            "description": "If true, every load classification is removed before loadClassificationsToAdd is applied; loadClassificationsToRemove is then not needed and is ignored."
+        },
+        "wiringTypesToAdd": {
+            "type": "array",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string"
+                    },
+                    "crossSectionalArea": {
+                        "type": "number",
+                        "description": "The cross-sectional area of the wire in square millimeters."
+                    }
+                },
+                "required": [
+                    "name",
+                    "crossSectionalArea"
+                ],
+                "additionalProperties": false
+            }
+        },
+        "wiringTypesToRemove": {
+            "type": "array",
+            "description": "The names of the wiring types to remove.",
+            "items": {
+                "type": "string"
+            }
+        },
+        "loadClassificationsToAdd": {
+            "type": "array",
+            "items": {
+                "type": "object",
+                "properties": {
+                    "name": {
+                        "type": "string"
+                    },
+                    "demandFactor": {
+                        "type": "number",
+                        "description": "The demand factor, between 0 and 1."
+                    }
+                },
+                "required": [
+                    "name",
+                    "demandFactor"
+                ],
+                "additionalProperties": false
+            }
+        },
+        "loadClassificationsToRemove": {
+            "type": "array",
+            "description": "The names of the load classifications to remove.",
+            "items": {
+                "type": "string"
+            }
+        }
+    },
+    "additionalProperties": false
+},
+                "outputScheme": {
+    "$ref": "#/ExecutionResult"
+}
+            },{
                 "name": "GetMEPElementDetails",
                 "version": "1.8.0",
                 "description": "Retrieves the type-specific details of the given MEP elements: insulation thickness and routing segment of rigid segments, control points of flexible segments, radius factor, insulation thickness, preference table and routing node of elbows (from Archicad 29), angle, length and insulation thickness of branches, and offsets, wider and narrower ports, insulation thickness, routing node and (from Archicad 29) preference table of transitions. Available from Archicad 28.",
@@ -37129,6 +38668,203 @@ var gCommands = [{
             "additionalProperties": false,
             "required": [
                 "links"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "GetAnalyticalLoads",
+                "version": "1.8.0",
+                "description": "Retrieves the settings, the loaded member part, the custom data (the curve of an edge load, the contour of a surface load) and the geometry of the given analytical point, edge and surface loads. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "analyticalModelId": {
+            "$ref": "#/GuidId",
+            "description": "The identifier of the Structural Analytical Model the geometry is read from. The model of the current view is used when it is omitted."
+        },
+        "elements": {
+            "$ref": "#/Elements"
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "elements"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "loads": {
+                    "type": "array",
+                    "description": "The load, its custom data and its geometry for each element, in the order of the input. An element that is not an analytical load, or whose load cannot be got, is represented by an error object.",
+                    "items": {
+                        "oneOf": [
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "pointLoad": {
+                                        "$ref": "#/AnalyticalPointLoad"
+                                    },
+                                    "geometry": {
+                                        "type": "object",
+                                        "description": "The point of the load in the Structural Analytical Model.",
+                                        "properties": {
+                                            "coordinate": {
+                                                "$ref": "#/Coordinate3D"
+                                            }
+                                        },
+                                        "additionalProperties": false,
+                                        "required": [
+                                            "coordinate"
+                                        ]
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "pointLoad",
+                                    "geometry"
+                                ]
+                            },
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "edgeLoad": {
+                                        "$ref": "#/AnalyticalEdgeLoad"
+                                    },
+                                    "customData": {
+                                        "$ref": "#/AnalyticalEdgeLoadCustomData"
+                                    },
+                                    "geometry": {
+                                        "$ref": "#/AnalyticalEdgeLoadCustomData"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "edgeLoad",
+                                    "customData",
+                                    "geometry"
+                                ]
+                            },
+                            {
+                                "type": "object",
+                                "properties": {
+                                    "surfaceLoad": {
+                                        "$ref": "#/AnalyticalSurfaceLoad"
+                                    },
+                                    "customData": {
+                                        "$ref": "#/AnalyticalSurfaceLoadCustomData"
+                                    },
+                                    "geometry": {
+                                        "$ref": "#/AnalyticalSurfaceLoadCustomData"
+                                    }
+                                },
+                                "additionalProperties": false,
+                                "required": [
+                                    "surfaceLoad",
+                                    "customData",
+                                    "geometry"
+                                ]
+                            },
+                            {
+                                "$ref": "#/ErrorItem"
+                            }
+                        ]
+                    }
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "loads"
+            ]
+        },
+        {
+            "$ref": "#/ErrorItem"
+        }
+    ]
+}
+            },{
+                "name": "CreateAnalyticalLoads",
+                "version": "1.8.0",
+                "description": "Creates analytical point, edge and surface loads from their settings, loaded member part and custom data, as GetAnalyticalLoads returns them, in one undo step. Available from Archicad 26.",
+                "inputScheme": {
+    "type": "object",
+    "properties": {
+        "loads": {
+            "type": "array",
+            "description": "The loads to create, as GetAnalyticalLoads returns them, without their geometry. Each is created from the defaults of its tool.",
+            "items": {
+                "oneOf": [
+                    {
+                        "type": "object",
+                        "properties": {
+                            "pointLoad": {
+                                "$ref": "#/AnalyticalPointLoad"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "pointLoad"
+                        ]
+                    },
+                    {
+                        "type": "object",
+                        "properties": {
+                            "edgeLoad": {
+                                "$ref": "#/AnalyticalEdgeLoad"
+                            },
+                            "customData": {
+                                "$ref": "#/AnalyticalEdgeLoadCustomData"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "edgeLoad",
+                            "customData"
+                        ]
+                    },
+                    {
+                        "type": "object",
+                        "properties": {
+                            "surfaceLoad": {
+                                "$ref": "#/AnalyticalSurfaceLoad"
+                            },
+                            "customData": {
+                                "$ref": "#/AnalyticalSurfaceLoadCustomData"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "surfaceLoad",
+                            "customData"
+                        ]
+                    }
+                ]
+            }
+        }
+    },
+    "additionalProperties": false,
+    "required": [
+        "loads"
+    ]
+},
+                "outputScheme": {
+    "oneOf": [
+        {
+            "type": "object",
+            "properties": {
+                "elements": {
+                    "$ref": "#/ElementIdsOrErrors"
+                }
+            },
+            "additionalProperties": false,
+            "required": [
+                "elements"
             ]
         },
         {

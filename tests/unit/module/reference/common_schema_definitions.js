@@ -13057,6 +13057,1039 @@ var gSchemaDefinitions = {
             ]
         }
     },
+    "LibPartUnId": {
+        "type": "object",
+        "description": "The identifier of a library part by its object id.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            }
+        },
+        "required": [
+            "guid"
+        ],
+        "additionalProperties": false
+    },
+    "ElectricalLoads": {
+        "type": "object",
+        "description": "A load in total and per phase A, B and C.",
+        "properties": {
+            "total": {
+                "type": "number"
+            },
+            "phaseA": {
+                "type": "number"
+            },
+            "phaseB": {
+                "type": "number"
+            },
+            "phaseC": {
+                "type": "number"
+            }
+        },
+        "required": [
+            "total",
+            "phaseA",
+            "phaseB",
+            "phaseC"
+        ],
+        "additionalProperties": false
+    },
+    "ElectricalPanelDetails": {
+        "type": "object",
+        "description": "The details of an electrical panel.",
+        "properties": {
+            "elementId": {
+                "$ref": "#/ElementId"
+            },
+            "panelName": {
+                "type": "string"
+            },
+            "circuitNamePrefix": {
+                "type": "string"
+            },
+            "circuitIdStyle": {
+                "type": "integer"
+            },
+            "circuits": {
+                "type": "array",
+                "items": {
+                    "$ref": "#/ElementIdArrayItem"
+                },
+                "description": "The circuits of the panel, in Archicad's order."
+            },
+            "parentCircuitId": {
+                "$ref": "#/ElementId",
+                "description": "The circuit that feeds the panel; only for a sub-panel."
+            },
+            "anchorPoint": {
+                "$ref": "#/Coordinate3D"
+            },
+            "orientation": {
+                "$ref": "#/MEPOrientation"
+            },
+            "rotation": {
+                "type": "number"
+            },
+            "isReflected": {
+                "type": "boolean"
+            },
+            "libraryPartId": {
+                "$ref": "#/LibPartUnId"
+            },
+            "xSize": {
+                "type": "number"
+            },
+            "ySize": {
+                "type": "number"
+            },
+            "connectedLoad": {
+                "$ref": "#/ElectricalLoads"
+            },
+            "demandLoad": {
+                "$ref": "#/ElectricalLoads"
+            }
+        },
+        "required": [
+            "elementId",
+            "panelName",
+            "circuitNamePrefix",
+            "circuitIdStyle",
+            "circuits",
+            "anchorPoint",
+            "orientation",
+            "rotation",
+            "isReflected",
+            "libraryPartId",
+            "xSize",
+            "ySize",
+            "connectedLoad",
+            "demandLoad"
+        ],
+        "additionalProperties": false
+    },
+    "ElectricalPanelDetailsOrError": {
+        "description": "The details of an electrical panel or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/ElectricalPanelDetails"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "ElectricalDeviceDetails": {
+        "type": "object",
+        "description": "The details of an electrical device.",
+        "properties": {
+            "elementId": {
+                "$ref": "#/ElementId"
+            },
+            "parentCircuitId": {
+                "$ref": "#/ElementId",
+                "description": "The circuit that feeds the device; only when it is connected."
+            },
+            "anchorPoint": {
+                "$ref": "#/Coordinate3D"
+            },
+            "orientation": {
+                "$ref": "#/MEPOrientation"
+            },
+            "rotation": {
+                "type": "number"
+            },
+            "isReflected": {
+                "type": "boolean"
+            },
+            "libraryPartId": {
+                "$ref": "#/LibPartUnId"
+            },
+            "xSize": {
+                "type": "number"
+            },
+            "ySize": {
+                "type": "number"
+            },
+            "apparentPower": {
+                "type": "number",
+                "description": "The apparent power in VA."
+            },
+            "isApparentPowerEnabled": {
+                "type": "boolean"
+            },
+            "loadClassificationName": {
+                "type": "string"
+            },
+            "demandLoad": {
+                "type": "number"
+            },
+            "connectedElements": {
+                "type": "array",
+                "items": {
+                    "$ref": "#/ElementIdArrayItem"
+                },
+                "description": "The MEP elements directly connected to the device."
+            }
+        },
+        "required": [
+            "elementId",
+            "anchorPoint",
+            "orientation",
+            "rotation",
+            "isReflected",
+            "libraryPartId",
+            "xSize",
+            "ySize",
+            "apparentPower",
+            "isApparentPowerEnabled",
+            "loadClassificationName",
+            "demandLoad",
+            "connectedElements"
+        ],
+        "additionalProperties": false
+    },
+    "ElectricalDeviceDetailsOrError": {
+        "description": "The details of an electrical device or an error.",
+        "oneOf": [
+            {
+                "$ref": "#/ElectricalDeviceDetails"
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "ElectricalCircuitDetailsOrError": {
+        "description": "The details of an electrical circuit, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "description": "The details of an electrical circuit.",
+                "properties": {
+                    "elementId": {
+                        "$ref": "#/ElementId",
+                        "description": "The identifier of the circuit."
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the circuit with the owner panel's prefix, as Archicad forms it."
+                    },
+                    "description": {
+                        "type": "string",
+                        "description": "The description of the circuit."
+                    },
+                    "ownerPanelId": {
+                        "$ref": "#/ElementId",
+                        "description": "The electrical panel that owns the circuit."
+                    },
+                    "childDevices": {
+                        "type": "array",
+                        "items": {
+                            "$ref": "#/ElementIdArrayItem"
+                        },
+                        "description": "The electrical devices connected to the circuit."
+                    },
+                    "childPanels": {
+                        "type": "array",
+                        "items": {
+                            "$ref": "#/ElementIdArrayItem"
+                        },
+                        "description": "The electrical panels connected to the circuit as sub-panels."
+                    },
+                    "voltage": {
+                        "type": "number",
+                        "description": "The voltage of the circuit."
+                    },
+                    "phases": {
+                        "type": "string",
+                        "description": "Archicad's text of the used phases."
+                    },
+                    "isPhaseAUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase A."
+                    },
+                    "isPhaseBUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase B."
+                    },
+                    "isPhaseCUsed": {
+                        "type": "boolean",
+                        "description": "Whether the circuit uses phase C."
+                    },
+                    "wiringTypeName": {
+                        "type": "string",
+                        "description": "The wiring type of the circuit; empty for none."
+                    },
+                    "connectedLoad": {
+                        "$ref": "#/ElectricalLoads",
+                        "description": "The connected load of the circuit, in total and per phase."
+                    },
+                    "demandLoad": {
+                        "$ref": "#/ElectricalLoads",
+                        "description": "The demand load of the circuit, in total and per phase."
+                    },
+                    "voltageDrop": {
+                        "type": "number",
+                        "description": "The voltage drop along the circuit's cable run."
+                    },
+                    "estimatedCableLength": {
+                        "type": "number",
+                        "description": "The estimated length of the circuit's cable."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "elementId",
+                    "name",
+                    "description",
+                    "ownerPanelId",
+                    "childDevices",
+                    "childPanels",
+                    "voltage",
+                    "phases",
+                    "isPhaseAUsed",
+                    "isPhaseBUsed",
+                    "isPhaseCUsed",
+                    "wiringTypeName",
+                    "connectedLoad",
+                    "demandLoad",
+                    "voltageDrop",
+                    "estimatedCableLength"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "MEPSystemGroupIdOrError": {
+        "description": "The id of a system group, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "systemGroupId": {
+                        "$ref": "#/MEPSystemGroupId"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "systemGroupId"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "MEPPhysicalSystemIdOrError": {
+        "description": "The id of a physical system, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "physicalSystemId": {
+                        "$ref": "#/MEPPhysicalSystemId"
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "physicalSystemId"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "MEPSystemGroupDetailsOrError": {
+        "description": "A system group with its physical systems, or an error.",
+        "oneOf": [
+            {
+                "type": "object",
+                "properties": {
+                    "systemGroupId": {
+                        "$ref": "#/MEPSystemGroupId"
+                    },
+                    "name": {
+                        "type": "string",
+                        "description": "The name of the system group."
+                    },
+                    "isEditable": {
+                        "type": "boolean",
+                        "description": "Whether the system group can be changed."
+                    },
+                    "physicalSystems": {
+                        "type": "array",
+                        "description": "The physical systems of the group, in its order.",
+                        "items": {
+                            "oneOf": [
+                                {
+                                    "type": "object",
+                                    "description": "A physical system.",
+                                    "properties": {
+                                        "physicalSystemId": {
+                                            "$ref": "#/MEPPhysicalSystemId"
+                                        },
+                                        "name": {
+                                            "type": "string",
+                                            "description": "The name of the physical system."
+                                        },
+                                        "isEditable": {
+                                            "type": "boolean",
+                                            "description": "Whether the physical system can be changed."
+                                        },
+                                        "rootElementId": {
+                                            "$ref": "#/ElementId",
+                                            "description": "The MEP element the system starts from; absent when it has none."
+                                        },
+                                        "mepSystemId": {
+                                            "$ref": "#/AttributeId",
+                                            "description": "The MEP system attribute used as the category; absent when it has none."
+                                        }
+                                    },
+                                    "additionalProperties": false,
+                                    "required": [
+                                        "physicalSystemId",
+                                        "name",
+                                        "isEditable"
+                                    ]
+                                },
+                                {
+                                    "$ref": "#/ErrorItem"
+                                }
+                            ]
+                        }
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "systemGroupId",
+                    "name",
+                    "isEditable",
+                    "physicalSystems"
+                ]
+            },
+            {
+                "$ref": "#/ErrorItem"
+            }
+        ]
+    },
+    "MEPPreferenceTableDomain": {
+        "type": "string",
+        "description": "The MEP domain of preference tables.",
+        "enum": [
+            "Ventilation",
+            "Piping",
+            "CableCarrier"
+        ]
+    },
+    "MEPPreferenceTableType": {
+        "type": "string",
+        "description": "The kind of a preference table container.",
+        "enum": [
+            "Segment",
+            "Elbow",
+            "Branch",
+            "Transition"
+        ]
+    },
+    "MEPPreferenceTable": {
+        "type": "object",
+        "description": "A circular segment preference table (pipe or circular duct).",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            },
+            "name": {
+                "type": "string",
+                "description": "The table's name."
+            },
+            "isEditable": {
+                "type": "boolean",
+                "description": "Whether Archicad lets the table be changed."
+            },
+            "useIndividualSegmentLengths": {
+                "type": "boolean",
+                "description": "Whether the segments use individual segmentation lengths."
+            },
+            "minimumSegmentationLength": {
+                "type": "number",
+                "description": "The minimum segmentation length in meters."
+            },
+            "maximumSegmentationLength": {
+                "type": "number",
+                "description": "The maximum segmentation length in meters."
+            },
+            "rows": {
+                "type": "array",
+                "description": "The rows whose values could be read, in index order.",
+                "items": {
+                    "type": "object",
+                    "description": "A row of the table.",
+                    "properties": {
+                        "index": {
+                            "type": "integer",
+                            "description": "The row's index in the table, from 0.",
+                            "minimum": 0
+                        },
+                        "referenceId": {
+                            "type": "integer",
+                            "description": "The reference id of the row's size.",
+                            "minimum": 0
+                        },
+                        "diameter": {
+                            "type": "number",
+                            "description": "The diameter in meters."
+                        },
+                        "wallThickness": {
+                            "type": "number",
+                            "description": "The wall thickness in meters."
+                        },
+                        "description": {
+                            "type": "string",
+                            "description": "The row's description."
+                        },
+                        "isValid": {
+                            "type": "boolean",
+                            "description": "Whether Archicad finds the row valid."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "index",
+                        "referenceId",
+                        "diameter"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid",
+            "name",
+            "isEditable",
+            "useIndividualSegmentLengths",
+            "minimumSegmentationLength",
+            "maximumSegmentationLength",
+            "rows"
+        ]
+    },
+    "MEPValuePreferenceTable": {
+        "type": "object",
+        "description": "A rectangular duct or cable carrier segment preference table.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            },
+            "name": {
+                "type": "string",
+                "description": "The table's name."
+            },
+            "isEditable": {
+                "type": "boolean",
+                "description": "Whether Archicad lets the table be changed."
+            },
+            "useIndividualSegmentLengths": {
+                "type": "boolean",
+                "description": "Whether the segments use individual segmentation lengths."
+            },
+            "minimumSegmentationLength": {
+                "type": "number",
+                "description": "The minimum segmentation length in meters."
+            },
+            "maximumSegmentationLength": {
+                "type": "number",
+                "description": "The maximum segmentation length in meters."
+            },
+            "rows": {
+                "type": "array",
+                "description": "The rows whose values could be read, in index order.",
+                "items": {
+                    "type": "object",
+                    "description": "A row of the table.",
+                    "properties": {
+                        "index": {
+                            "type": "integer",
+                            "description": "The row's index in the table, from 0.",
+                            "minimum": 0
+                        },
+                        "value": {
+                            "type": "number",
+                            "description": "The size in meters."
+                        },
+                        "description": {
+                            "type": "string",
+                            "description": "The row's description."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "index",
+                        "value"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid",
+            "name",
+            "isEditable",
+            "useIndividualSegmentLengths",
+            "minimumSegmentationLength",
+            "maximumSegmentationLength",
+            "rows"
+        ]
+    },
+    "MEPElbowPreferenceTable": {
+        "type": "object",
+        "description": "An elbow preference table.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            },
+            "name": {
+                "type": "string",
+                "description": "The table's name."
+            },
+            "isEditable": {
+                "type": "boolean",
+                "description": "Whether Archicad lets the table be changed."
+            },
+            "rows": {
+                "type": "array",
+                "description": "The rows whose values could be read, in index order.",
+                "items": {
+                    "type": "object",
+                    "description": "A row of the table.",
+                    "properties": {
+                        "index": {
+                            "type": "integer",
+                            "description": "The row's index in the table, from 0.",
+                            "minimum": 0
+                        },
+                        "referenceId": {
+                            "type": "integer",
+                            "description": "The reference id of the elbow's size.",
+                            "minimum": 0
+                        },
+                        "angle": {
+                            "type": "number",
+                            "description": "The elbow's angle, as Archicad gives it."
+                        },
+                        "diameter": {
+                            "type": "number",
+                            "description": "The diameter in meters."
+                        },
+                        "radius": {
+                            "type": "number",
+                            "description": "The radius in meters."
+                        },
+                        "description": {
+                            "type": "string",
+                            "description": "The row's description."
+                        },
+                        "isValid": {
+                            "type": "boolean",
+                            "description": "Whether Archicad finds the row valid."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "index",
+                        "referenceId",
+                        "diameter",
+                        "radius"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid",
+            "name",
+            "isEditable",
+            "rows"
+        ]
+    },
+    "MEPBranchPreferenceTable": {
+        "type": "object",
+        "description": "A branch preference table.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            },
+            "name": {
+                "type": "string",
+                "description": "The table's name."
+            },
+            "isEditable": {
+                "type": "boolean",
+                "description": "Whether Archicad lets the table be changed."
+            },
+            "rows": {
+                "type": "array",
+                "description": "The rows whose values could be read, in index order.",
+                "items": {
+                    "type": "object",
+                    "description": "A row of the table.",
+                    "properties": {
+                        "index": {
+                            "type": "integer",
+                            "description": "The row's index in the table, from 0.",
+                            "minimum": 0
+                        },
+                        "mainAxisReferenceId": {
+                            "type": "integer",
+                            "description": "The reference id of the main axis.",
+                            "minimum": 0
+                        },
+                        "branchAxisReferenceId": {
+                            "type": "integer",
+                            "description": "The reference id of the branch axis.",
+                            "minimum": 0
+                        },
+                        "branchAxisAngle": {
+                            "type": "number",
+                            "description": "The angle of the branch axis, as Archicad gives it."
+                        },
+                        "mainAxisDiameter": {
+                            "type": "number",
+                            "description": "The main axis diameter in meters."
+                        },
+                        "branchAxisDiameter": {
+                            "type": "number",
+                            "description": "The branch axis diameter in meters."
+                        },
+                        "length": {
+                            "type": "number",
+                            "description": "The length in meters."
+                        },
+                        "branchOffset": {
+                            "type": "number",
+                            "description": "The branch offset in meters."
+                        },
+                        "connectionLength": {
+                            "type": "number",
+                            "description": "The connection length in meters."
+                        },
+                        "description": {
+                            "type": "string",
+                            "description": "The row's description."
+                        },
+                        "isValid": {
+                            "type": "boolean",
+                            "description": "Whether Archicad finds the row valid."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "index",
+                        "mainAxisReferenceId",
+                        "branchAxisReferenceId",
+                        "mainAxisDiameter",
+                        "branchAxisDiameter",
+                        "length",
+                        "branchOffset",
+                        "connectionLength"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid",
+            "name",
+            "isEditable",
+            "rows"
+        ]
+    },
+    "MEPTransitionPreferenceTable": {
+        "type": "object",
+        "description": "A transition preference table.",
+        "properties": {
+            "guid": {
+                "$ref": "#/Guid"
+            },
+            "name": {
+                "type": "string",
+                "description": "The table's name."
+            },
+            "isEditable": {
+                "type": "boolean",
+                "description": "Whether Archicad lets the table be changed."
+            },
+            "rows": {
+                "type": "array",
+                "description": "The rows whose values could be read, in index order.",
+                "items": {
+                    "type": "object",
+                    "description": "A row of the table.",
+                    "properties": {
+                        "index": {
+                            "type": "integer",
+                            "description": "The row's index in the table, from 0.",
+                            "minimum": 0
+                        },
+                        "beginReferenceId": {
+                            "type": "integer",
+                            "description": "The reference id at the begin.",
+                            "minimum": 0
+                        },
+                        "endReferenceId": {
+                            "type": "integer",
+                            "description": "The reference id at the end.",
+                            "minimum": 0
+                        },
+                        "beginDiameter": {
+                            "type": "number",
+                            "description": "The diameter at the begin in meters."
+                        },
+                        "endDiameter": {
+                            "type": "number",
+                            "description": "The diameter at the end in meters."
+                        },
+                        "length": {
+                            "type": "number",
+                            "description": "The length in meters (pipe transitions)."
+                        },
+                        "angle": {
+                            "type": "number",
+                            "description": "The angle, as Archicad gives it (duct transitions)."
+                        },
+                        "description": {
+                            "type": "string",
+                            "description": "The row's description."
+                        },
+                        "isValid": {
+                            "type": "boolean",
+                            "description": "Whether Archicad finds the row valid."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "index",
+                        "beginReferenceId",
+                        "endReferenceId",
+                        "beginDiameter",
+                        "endDiameter"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "guid",
+            "name",
+            "isEditable",
+            "rows"
+        ]
+    },
+    "MEPReferenceSet": {
+        "type": "object",
+        "description": "The reference set of a Piping or Ventilation domain; an empty name and list when the domain has none.",
+        "properties": {
+            "name": {
+                "type": "string",
+                "description": "The set's name."
+            },
+            "isEditable": {
+                "type": "boolean",
+                "description": "Whether Archicad lets the set be changed."
+            },
+            "referenceIds": {
+                "type": "array",
+                "description": "The set's reference ids, in the set's order.",
+                "items": {
+                    "type": "integer",
+                    "minimum": 0
+                }
+            },
+            "referenceIdDetails": {
+                "type": "array",
+                "description": "One entry per reference id, in the same order.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "referenceId": {
+                            "type": "integer",
+                            "minimum": 0,
+                            "description": "The reference id."
+                        },
+                        "isDefined": {
+                            "type": "boolean",
+                            "description": "Whether the reference id is defined."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "referenceId"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "name",
+            "referenceIds"
+        ]
+    },
+    "MEPAngleSet": {
+        "type": "object",
+        "description": "The angle set of a Piping or Ventilation domain.",
+        "properties": {
+            "name": {
+                "type": "string",
+                "description": "The set's name."
+            },
+            "isEditable": {
+                "type": "boolean",
+                "description": "Whether Archicad lets the set be changed."
+            },
+            "angles": {
+                "type": "array",
+                "description": "The set's angles, in the set's order, as Archicad gives them.",
+                "items": {
+                    "type": "number"
+                }
+            },
+            "angleDetails": {
+                "type": "array",
+                "description": "One entry per angle, in the same order.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "angle": {
+                            "type": "number",
+                            "description": "The angle."
+                        },
+                        "isDefined": {
+                            "type": "boolean",
+                            "description": "Whether the angle is defined."
+                        }
+                    },
+                    "additionalProperties": false,
+                    "required": [
+                        "angle"
+                    ]
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "name",
+            "isEditable",
+            "angles",
+            "angleDetails"
+        ]
+    },
+    "MEPPreferenceTableChange": {
+        "type": "object",
+        "description": "A change of one preference table of the domain, in the shape GetMEPPreferenceTables returns it: the table-level fields and the rows to change, delete or empty. Key fields, isValid and isEditable are ignored.",
+        "properties": {
+            "guid": {
+                "type": "string",
+                "description": "The table's guid, as GetMEPPreferenceTables returns it."
+            },
+            "name": {
+                "type": "string",
+                "description": "The new name of the table."
+            },
+            "useIndividualSegmentLengths": {
+                "type": "boolean",
+                "description": "Segment tables only."
+            },
+            "minimumSegmentationLength": {
+                "type": "number",
+                "description": "Segment tables only, in meters."
+            },
+            "maximumSegmentationLength": {
+                "type": "number",
+                "description": "Segment tables only, in meters."
+            },
+            "rows": {
+                "type": "array",
+                "description": "The rows to change, delete or empty, each named by its index; each index at most once. The value fields a row takes are its table kind's: diameter and wallThickness (circular segment), value (rectangular duct and cable carrier), diameter and radius (elbow), mainAxisDiameter, branchAxisDiameter, length, branchOffset and connectionLength (branch), beginDiameter, endDiameter and length (pipe transition) or angle (duct transition); description for every kind.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "index": {
+                            "type": "integer",
+                            "description": "The row's index in the table, as GetMEPPreferenceTables answered it."
+                        },
+                        "delete": {
+                            "type": "boolean",
+                            "description": "True deletes the row (value, elbow, branch and transition tables) or empties it (circular segment tables); such a row takes no values."
+                        },
+                        "diameter": {
+                            "type": "number"
+                        },
+                        "wallThickness": {
+                            "type": "number"
+                        },
+                        "value": {
+                            "type": "number"
+                        },
+                        "radius": {
+                            "type": "number"
+                        },
+                        "mainAxisDiameter": {
+                            "type": "number"
+                        },
+                        "branchAxisDiameter": {
+                            "type": "number"
+                        },
+                        "length": {
+                            "type": "number"
+                        },
+                        "branchOffset": {
+                            "type": "number"
+                        },
+                        "connectionLength": {
+                            "type": "number"
+                        },
+                        "beginDiameter": {
+                            "type": "number"
+                        },
+                        "endDiameter": {
+                            "type": "number"
+                        },
+                        "angle": {
+                            "type": "number",
+                            "description": "The angle of a duct transition row; the angle of an elbow row is its key and is ignored."
+                        },
+                        "description": {
+                            "type": "string"
+                        }
+                    },
+                    "required": [
+                        "index"
+                    ]
+                }
+            },
+            "newRows": {
+                "type": "array",
+                "description": "Rows to add to a rectangular duct or cable carrier segment table, after the other changes.",
+                "items": {
+                    "type": "object",
+                    "properties": {
+                        "value": {
+                            "type": "number"
+                        },
+                        "description": {
+                            "type": "string"
+                        }
+                    },
+                    "additionalProperties": false
+                }
+            }
+        },
+        "required": [
+            "guid"
+        ]
+    },
     "AnalyticalSupport": {
         "type": "object",
         "description": "An analytical support: its settings and the member part it holds. The type fields are required on creation; an answer leaves out one whose value has no name.",
@@ -13616,212 +14649,247 @@ var gSchemaDefinitions = {
             "curves"
         ]
     },
-    "MEPPreferenceTableChange": {
+    "AnalyticalPointLoad": {
         "type": "object",
-        "description": "A change of one preference table of the domain, in the shape GetMEPPreferenceTables returns it: the table-level fields and the rows to change, delete or empty. Key fields, isValid and isEditable are ignored.",
+        "description": "An analytical point load.",
         "properties": {
-            "guid": {
-                "type": "string",
-                "description": "The table's guid, as GetMEPPreferenceTables returns it."
-            },
-            "name": {
-                "type": "string",
-                "description": "The new name of the table."
-            },
-            "useIndividualSegmentLengths": {
-                "type": "boolean",
-                "description": "Segment tables only."
-            },
-            "minimumSegmentationLength": {
-                "type": "number",
-                "description": "Segment tables only, in meters."
-            },
-            "maximumSegmentationLength": {
-                "type": "number",
-                "description": "Segment tables only, in meters."
-            },
-            "rows": {
-                "type": "array",
-                "description": "The rows to change, delete or empty, each named by its index; each index at most once. The value fields a row takes are its table kind's: diameter and wallThickness (circular segment), value (rectangular duct and cable carrier), diameter and radius (elbow), mainAxisDiameter, branchAxisDiameter, length, branchOffset and connectionLength (branch), beginDiameter, endDiameter and length (pipe transition) or angle (duct transition); description for every kind.",
-                "items": {
-                    "type": "object",
-                    "properties": {
-                        "index": {
-                            "type": "integer",
-                            "description": "The row's index in the table, as GetMEPPreferenceTables answered it."
-                        },
-                        "delete": {
-                            "type": "boolean",
-                            "description": "True deletes the row (value, elbow, branch and transition tables) or empties it (circular segment tables); such a row takes no values."
-                        },
-                        "diameter": {
-                            "type": "number"
-                        },
-                        "wallThickness": {
-                            "type": "number"
-                        },
-                        "value": {
-                            "type": "number"
-                        },
-                        "radius": {
-                            "type": "number"
-                        },
-                        "mainAxisDiameter": {
-                            "type": "number"
-                        },
-                        "branchAxisDiameter": {
-                            "type": "number"
-                        },
-                        "length": {
-                            "type": "number"
-                        },
-                        "branchOffset": {
-                            "type": "number"
-                        },
-                        "connectionLength": {
-                            "type": "number"
-                        },
-                        "beginDiameter": {
-                            "type": "number"
-                        },
-                        "endDiameter": {
-                            "type": "number"
-                        },
-                        "angle": {
-                            "type": "number",
-                            "description": "The angle of a duct transition row; the angle of an elbow row is its key and is ignored."
-                        },
-                        "description": {
-                            "type": "string"
-                        }
-                    },
-                    "required": [
-                        "index"
-                    ]
-                }
-            },
-            "newRows": {
-                "type": "array",
-                "description": "Rows to add to a rectangular duct or cable carrier segment table, after the other changes.",
-                "items": {
-                    "type": "object",
-                    "properties": {
-                        "value": {
-                            "type": "number"
-                        },
-                        "description": {
-                            "type": "string"
-                        }
-                    },
-                    "additionalProperties": false
-                }
-            }
-        },
-        "required": [
-            "guid"
-        ]
-    },
-    "ElectricalCircuitDetailsOrError": {
-        "description": "The details of an electrical circuit, or an error.",
-        "oneOf": [
-            {
+            "loadSettings": {
                 "type": "object",
-                "description": "The details of an electrical circuit.",
+                "description": "The settings of the load.",
                 "properties": {
-                    "elementId": {
-                        "$ref": "#/ElementId",
-                        "description": "The identifier of the circuit."
+                    "loadCaseId": {
+                        "$ref": "#/GuidId",
+                        "description": "The load case the load belongs to."
                     },
-                    "name": {
+                    "loadForceType": {
                         "type": "string",
-                        "description": "The name of the circuit with the owner panel's prefix, as Archicad forms it."
+                        "description": "Whether the load is a force or a moment.",
+                        "enum": [
+                            "Force",
+                            "Moment"
+                        ]
                     },
-                    "description": {
+                    "coordinateSystemType": {
                         "type": "string",
-                        "description": "The description of the circuit."
+                        "description": "The coordinate system the values are given in.",
+                        "enum": [
+                            "Global",
+                            "Local"
+                        ]
                     },
-                    "ownerPanelId": {
-                        "$ref": "#/ElementId",
-                        "description": "The electrical panel that owns the circuit."
-                    },
-                    "childDevices": {
-                        "type": "array",
-                        "items": {
-                            "$ref": "#/ElementIdArrayItem"
-                        },
-                        "description": "The electrical devices connected to the circuit."
-                    },
-                    "childPanels": {
-                        "type": "array",
-                        "items": {
-                            "$ref": "#/ElementIdArrayItem"
-                        },
-                        "description": "The electrical panels connected to the circuit as sub-panels."
-                    },
-                    "voltage": {
+                    "xValue": {
                         "type": "number",
-                        "description": "The voltage of the circuit."
+                        "description": "The x component."
                     },
-                    "phases": {
-                        "type": "string",
-                        "description": "Archicad's text of the used phases."
-                    },
-                    "isPhaseAUsed": {
-                        "type": "boolean",
-                        "description": "Whether the circuit uses phase A."
-                    },
-                    "isPhaseBUsed": {
-                        "type": "boolean",
-                        "description": "Whether the circuit uses phase B."
-                    },
-                    "isPhaseCUsed": {
-                        "type": "boolean",
-                        "description": "Whether the circuit uses phase C."
-                    },
-                    "wiringTypeName": {
-                        "type": "string",
-                        "description": "The wiring type of the circuit; empty for none."
-                    },
-                    "connectedLoad": {
-                        "$ref": "#/ElectricalLoads",
-                        "description": "The connected load of the circuit, in total and per phase."
-                    },
-                    "demandLoad": {
-                        "$ref": "#/ElectricalLoads",
-                        "description": "The demand load of the circuit, in total and per phase."
-                    },
-                    "voltageDrop": {
+                    "yValue": {
                         "type": "number",
-                        "description": "The voltage drop along the circuit's cable run."
+                        "description": "The y component."
                     },
-                    "estimatedCableLength": {
+                    "zValue": {
                         "type": "number",
-                        "description": "The estimated length of the circuit's cable."
+                        "description": "The z component."
                     }
                 },
                 "additionalProperties": false,
                 "required": [
-                    "elementId",
-                    "name",
-                    "description",
-                    "ownerPanelId",
-                    "childDevices",
-                    "childPanels",
-                    "voltage",
-                    "phases",
-                    "isPhaseAUsed",
-                    "isPhaseBUsed",
-                    "isPhaseCUsed",
-                    "wiringTypeName",
-                    "connectedLoad",
-                    "demandLoad",
-                    "voltageDrop",
-                    "estimatedCableLength"
+                    "loadCaseId",
+                    "xValue",
+                    "yValue",
+                    "zValue"
                 ]
             },
-            {
-                "$ref": "#/ErrorItem"
+            "loadedMemberPartRef": {
+                "$ref": "#/AnalyticalMemberPartRef",
+                "description": "The member part the load is applied to."
             }
+        },
+        "additionalProperties": false,
+        "required": [
+            "loadSettings",
+            "loadedMemberPartRef"
+        ]
+    },
+    "AnalyticalEdgeLoad": {
+        "type": "object",
+        "description": "An analytical edge load.",
+        "properties": {
+            "loadSettings": {
+                "type": "object",
+                "description": "The settings of the load.",
+                "properties": {
+                    "loadCaseId": {
+                        "$ref": "#/GuidId",
+                        "description": "The load case the load belongs to."
+                    },
+                    "loadForceType": {
+                        "type": "string",
+                        "description": "Whether the load is a force or a moment.",
+                        "enum": [
+                            "Force",
+                            "Moment"
+                        ]
+                    },
+                    "loadDistributionType": {
+                        "type": "string",
+                        "description": "How the load is distributed along the edge.",
+                        "enum": [
+                            "Uniform",
+                            "Trapezoid"
+                        ]
+                    },
+                    "coordinateSystemType": {
+                        "type": "string",
+                        "description": "The coordinate system the values are given in.",
+                        "enum": [
+                            "Global",
+                            "Local"
+                        ]
+                    },
+                    "startValue": {
+                        "type": "object",
+                        "description": "The value at the start of the edge.",
+                        "properties": {
+                            "x": {
+                                "type": "number"
+                            },
+                            "y": {
+                                "type": "number"
+                            },
+                            "z": {
+                                "type": "number"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "x",
+                            "y",
+                            "z"
+                        ]
+                    },
+                    "endValue": {
+                        "type": "object",
+                        "description": "The value at the end of the edge.",
+                        "properties": {
+                            "x": {
+                                "type": "number"
+                            },
+                            "y": {
+                                "type": "number"
+                            },
+                            "z": {
+                                "type": "number"
+                            }
+                        },
+                        "additionalProperties": false,
+                        "required": [
+                            "x",
+                            "y",
+                            "z"
+                        ]
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "loadCaseId",
+                    "startValue",
+                    "endValue"
+                ]
+            },
+            "loadedMemberPartRef": {
+                "$ref": "#/AnalyticalMemberPartRef",
+                "description": "The member part the load is applied to."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "loadSettings",
+            "loadedMemberPartRef"
+        ]
+    },
+    "AnalyticalSurfaceLoad": {
+        "type": "object",
+        "description": "An analytical surface load.",
+        "properties": {
+            "loadSettings": {
+                "type": "object",
+                "description": "The settings of the load.",
+                "properties": {
+                    "loadCaseId": {
+                        "$ref": "#/GuidId",
+                        "description": "The load case the load belongs to."
+                    },
+                    "coordinateSystemType": {
+                        "type": "string",
+                        "description": "The coordinate system the values are given in.",
+                        "enum": [
+                            "Global",
+                            "Local"
+                        ]
+                    },
+                    "xValue": {
+                        "type": "number",
+                        "description": "The x component."
+                    },
+                    "yValue": {
+                        "type": "number",
+                        "description": "The y component."
+                    },
+                    "zValue": {
+                        "type": "number",
+                        "description": "The z component."
+                    }
+                },
+                "additionalProperties": false,
+                "required": [
+                    "loadCaseId",
+                    "xValue",
+                    "yValue",
+                    "zValue"
+                ]
+            },
+            "loadedMemberPartRef": {
+                "$ref": "#/AnalyticalMemberPartRef",
+                "description": "The member part the load is applied to."
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "loadSettings",
+            "loadedMemberPartRef"
+        ]
+    },
+    "AnalyticalEdgeLoadCustomData": {
+        "type": "object",
+        "description": "The curve an analytical edge load lies on.",
+        "properties": {
+            "curve": {
+                "type": "array",
+                "description": "The curves of the edge, in order.",
+                "items": {
+                    "$ref": "#/AnalyticalCurve"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "curve"
+        ]
+    },
+    "AnalyticalSurfaceLoadCustomData": {
+        "type": "object",
+        "description": "The contour of an analytical surface load.",
+        "properties": {
+            "contour": {
+                "type": "array",
+                "description": "The curves of the contour, in order.",
+                "items": {
+                    "$ref": "#/AnalyticalCurve"
+                }
+            }
+        },
+        "additionalProperties": false,
+        "required": [
+            "contour"
         ]
     }
 }
