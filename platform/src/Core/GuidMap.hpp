@@ -50,7 +50,7 @@ public:
 	{
 		if (guid == APINULLGuid)
 			return map.find (guid);
-		const iterator* found = index.Find (guid);
+		const iterator* found = index.Find (guid, KeyOf);
 		return found != nullptr ? *found : map.end ();
 	}
 	const_iterator find (const API_Guid& guid) const { return const_cast<GuidMap*> (this)->find (guid); }
@@ -74,14 +74,14 @@ public:
 			if (map.bucket_count () != buckets)
 				Reindex ();
 			else if (!(guid == APINULLGuid))
-				index.emplace (guid, result.first);
+				index.emplace (guid, result.first, KeyOf);
 		}
 		return result;
 	}
 
 	size_t erase (const API_Guid& guid)
 	{
-		index.erase (guid);
+		index.erase (guid, KeyOf);
 		return map.erase (guid);
 	}
 
@@ -92,13 +92,15 @@ public:
 	}
 
 private:
+	static API_Guid KeyOf (const iterator& it) { return it->first; }
+
 	void Reindex ()
 	{
 		index.clear ();
 		index.reserve (map.size ());
 		for (iterator it = map.begin (); it != map.end (); ++it)
 			if (!(it->first == APINULLGuid))
-				index.emplace (it->first, it);
+				index.emplace (it->first, it, KeyOf);
 	}
 
 	Map                     map;

@@ -1,8 +1,9 @@
-// Values found by guid, in one array of slots with linear probing: a look-up reads one slot in
-// the common case, where a node-based hash map reads a bucket, the node before and the node, each
-// somewhere else in memory (the stores hold up to hundreds of thousands of items, so every such
-// read is a cache miss). The null guid marks a free slot and is never indexed. Internal to
-// acplatform.
+// Values found by guid, in one array of small slots with linear probing: a slot holds 32 bits of
+// the guid's hash and the value, and the caller's guidOf (value) tells whether a slot whose bits
+// match is the guid. A look-up reads one slot in the common case, where a node-based hash map
+// reads a bucket, the node before and the node, each somewhere else in memory; the stores hold up
+// to hundreds of thousands of items, so every such read is a cache miss, and small slots keep the
+// whole array in the cache. The null guid is never indexed. Internal to acplatform.
 #pragma once
 
 #include "ACAPI/APIGuid.hpp"
@@ -33,41 +34,35 @@ public:
 	}
 
 	// Adds guid with value unless the guid is indexed already: the first one stays.
-	void emplace (const API_Guid& guid, const V& value)
+	template <typename GuidOf>
+	void emplace (const API_Guid& guid, const V& value, const GuidOf& guidOf)
 	{
+		if (guid == APINULLGuid)
+			return;
 		if ((count + 1) * 2 > slots.size ())
 			Grow (count + 1);
-		Slot& slot = slots[SlotOf (guid)];
-		if (slot.guid == APINULLGuid) {
-			slot = { guid, value };
+		const UInt32 tag = TagOf (guid);
+		size_t at = SlotOf (guid, tag, guidOf);
+		if (slots[at].tag == 0) {
+			slots[at] = { tag, value };
 			++count;
 		}
 	}
 
-	// Replaces the value of guid, or adds it.
-	void assign (const API_Guid& guid, const V& value)
-	{
-		if ((count + 1) * 2 > slots.size ())
-			Grow (count + 1);
-		Slot& slot = slots[SlotOf (guid)];
-		if (slot.guid == APINULLGuid)
-			++count;
-		slot = { guid, value };
-	}
-
-	void erase (const API_Guid& guid)
+	template <typename GuidOf>
+	void erase (const API_Guid& guid, const GuidOf& guidOf)
 	{
 		if (count == 0 || guid == APINULLGuid)
 			return;
-		size_t hole = SlotOf (guid);
-		if (slots[hole].guid == APINULLGuid)
+		size_t hole = SlotOf (guid, TagOf (guid), guidOf);
+		if (slots[hole].tag == 0)
 			return;
 		--count;
 		// Moves later slots of the run back into the hole wherever their home allows it, so that
 		// no look-up stops at the hole before its guid.
 		const size_t mask = slots.size () - 1;
-		for (size_t next = (hole + 1) & mask; slots[next].guid != APINULLGuid; next = (next + 1) & mask) {
-			const size_t home = HomeOf (slots[next].guid);
+		for (size_t next = (hole + 1) & mask; slots[next].tag != 0; next = (next + 1) & mask) {
+			const size_t home = slots[next].tag & mask;
 			const bool homeBetween = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
 			if (homeBetween)
 				continue;
@@ -78,24 +73,24 @@ public:
 	}
 
 	// The value indexed for guid, or null.
-	const V* Find (const API_Guid& guid) const
+	template <typename GuidOf>
+	const V* Find (const API_Guid& guid, const GuidOf& guidOf) const
 	{
 		if (count == 0 || guid == APINULLGuid)
 			return nullptr;
-		const Slot& slot = slots[SlotOf (guid)];
-		return slot.guid == APINULLGuid ? nullptr : &slot.value;
+		const Slot& slot = slots[SlotOf (guid, TagOf (guid), guidOf)];
+		return slot.tag == 0 ? nullptr : &slot.value;
 	}
-	bool contains (const API_Guid& guid) const { return Find (guid) != nullptr; }
 
-	bool operator== (const GuidFlatIndex& other) const
+	// Whether both index the same values under the same guids (the values name their guids).
+	bool SameEntries (const GuidFlatIndex& other) const
 	{
 		if (count != other.count)
 			return false;
 		for (const Slot& slot : slots) {
-			if (slot.guid == APINULLGuid)
+			if (slot.tag == 0)
 				continue;
-			const V* value = other.Find (slot.guid);
-			if (value == nullptr || !(*value == slot.value))
+			if (!other.HoldsEntry (slot))
 				return false;
 		}
 		return true;
@@ -103,26 +98,39 @@ public:
 
 private:
 	struct Slot {
-		API_Guid guid {};
-		V        value {};
+		UInt32 tag = 0;	// 0: free
+		V      value {};
 	};
 
-	size_t HomeOf (const API_Guid& guid) const
+	static UInt32 TagOf (const API_Guid& guid)
 	{
 		UInt64 a, b;
 		std::memcpy (&a, guid.bytes.data (), 8);
 		std::memcpy (&b, guid.bytes.data () + 8, 8);
-		return size_t (((a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull) >> 20) & (slots.size () - 1);
+		const UInt32 tag = UInt32 (((a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull) >> 32);
+		return tag != 0 ? tag : 1;
 	}
 
 	// The slot that holds guid, or the free slot where it would go; slots is never full.
-	size_t SlotOf (const API_Guid& guid) const
+	template <typename GuidOf>
+	size_t SlotOf (const API_Guid& guid, UInt32 tag, const GuidOf& guidOf) const
 	{
 		const size_t mask = slots.size () - 1;
-		size_t at = HomeOf (guid);
-		while (slots[at].guid != APINULLGuid && slots[at].guid != guid)
+		size_t at = tag & mask;
+		while (slots[at].tag != 0 && !(slots[at].tag == tag && guidOf (slots[at].value) == guid))
 			at = (at + 1) & mask;
 		return at;
+	}
+
+	bool HoldsEntry (const Slot& entry) const
+	{
+		if (slots.empty ())
+			return false;
+		const size_t mask = slots.size () - 1;
+		for (size_t at = entry.tag & mask; slots[at].tag != 0; at = (at + 1) & mask)
+			if (slots[at].tag == entry.tag && slots[at].value == entry.value)
+				return true;
+		return false;
 	}
 
 	void Grow (size_t itemCount)
@@ -132,15 +140,19 @@ private:
 			capacity *= 2;
 		std::vector<Slot> old (capacity);
 		old.swap (slots);
-		for (const Slot& slot : old)
-			if (slot.guid != APINULLGuid)
-				slots[SlotOf (slot.guid)] = slot;
+		const size_t mask = slots.size () - 1;
+		for (const Slot& slot : old) {
+			if (slot.tag == 0)
+				continue;
+			size_t at = slot.tag & mask;
+			while (slots[at].tag != 0)
+				at = (at + 1) & mask;
+			slots[at] = slot;
+		}
 	}
 
 	std::vector<Slot> slots;	// a power of two in size, at most half full
 	size_t            count = 0;
 };
-
-using GuidPositionIndex = GuidFlatIndex<size_t>;
 
 }

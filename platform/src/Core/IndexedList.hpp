@@ -57,19 +57,19 @@ public:
 
 	const T* Find (const API_Guid& guid) const
 	{
-		const size_t* position = byGuid.Find (guid);
+		const UInt32* position = byGuid.Find (guid, GuidAt ());
 		return position != nullptr ? &items[*position] : nullptr;
 	}
 	T* Find (const API_Guid& guid)
 	{
-		const size_t* position = byGuid.Find (guid);
+		const UInt32* position = byGuid.Find (guid, GuidAt ());
 		return position != nullptr ? &items[*position] : nullptr;
 	}
-	bool Contains (const API_Guid& guid) const { return byGuid.contains (guid); }
+	bool Contains (const API_Guid& guid) const { return byGuid.Find (guid, GuidAt ()) != nullptr; }
 	// The position of the item with the guid; size () when none has it.
 	size_t PositionOf (const API_Guid& guid) const
 	{
-		const size_t* position = byGuid.Find (guid);
+		const UInt32* position = byGuid.Find (guid, GuidAt ());
 		return position != nullptr ? *position : items.size ();
 	}
 
@@ -189,19 +189,25 @@ public:
 	// Whether the indexes name exactly what the items hold: what the model checks ask.
 	bool IndexAgrees () const
 	{
-		GuidPositionIndex                       guids;
+		GuidFlatIndex<UInt32>                   guids;
 		std::unordered_map<std::string, size_t> names;
 		IndexInto (guids, names);
-		return guids == byGuid && names == byName;
+		return guids.SameEntries (byGuid) && names == byName;
 	}
 
 private:
+	// What the index asks to tell the guids of slots apart: the guid of the item at a position.
+	auto GuidAt () const
+	{
+		return [this] (UInt32 position) { return Keys::GuidOf (items[position]); };
+	}
+
 	void IndexLast ()
 	{
 		const size_t position = items.size () - 1;
 		const API_Guid guid = Keys::GuidOf (items[position]);
 		if (guid != APINULLGuid)
-			byGuid.emplace (guid, position);
+			byGuid.emplace (guid, UInt32 (position), GuidAt ());
 		if constexpr (NamedKeys<Keys, T>) {
 			std::string name = Keys::NameOf (items[position]);
 			if (!name.empty ())
@@ -216,13 +222,13 @@ private:
 		IndexInto (byGuid, byName);
 	}
 
-	void IndexInto (GuidPositionIndex& guids, std::unordered_map<std::string, size_t>& names) const
+	void IndexInto (GuidFlatIndex<UInt32>& guids, std::unordered_map<std::string, size_t>& names) const
 	{
 		guids.reserve (items.size ());
 		for (size_t position = 0; position < items.size (); ++position) {
 			const API_Guid guid = Keys::GuidOf (items[position]);
 			if (guid != APINULLGuid)
-				guids.emplace (guid, position);
+				guids.emplace (guid, UInt32 (position), GuidAt ());
 			if constexpr (NamedKeys<Keys, T>) {
 				std::string name = Keys::NameOf (items[position]);
 				if (!name.empty ())
@@ -232,7 +238,7 @@ private:
 	}
 
 	Container                               items;
-	GuidPositionIndex                       byGuid;
+	GuidFlatIndex<UInt32>                   byGuid;	// positions
 	std::unordered_map<std::string, size_t> byName;	// empty for a store without names
 };
 
