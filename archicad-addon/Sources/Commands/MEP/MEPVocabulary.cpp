@@ -5,6 +5,8 @@
 
 #include "ACAPI/MEPElementKinds.hpp"
 
+#include <vector>
+
 namespace MEPVocabulary {
 
 using namespace ACAPI::MEP;
@@ -79,23 +81,31 @@ UniqueID MEPIdOf (const API_Guid& guid)
 
 GS::UniString GetMEPElementTypeName (const API_Guid& guid)
 {
+	// The names are made once: a listing names every MEP element of the project.
+	static const std::vector<GS::UniString> names = [] {
+		std::vector<GS::UniString> made;
+		for (const KindTest& test : KindTests)
+			made.emplace_back (test.name);
+		return made;
+	}();
 	const UniqueID id = MEPIdOf (guid);
 	const size_t count = BuildArchicadVersion () >= 30 ? std::size (KindTests) : KindTestsBefore30;
 	for (size_t i = 0; i < count; ++i)
 		if (KindTests[i].test (id))
-			return KindTests[i].name;
+			return names[i];
 	return {};
 }
 
 GS::UniString GetMEPElementDomainName (const API_Guid& guid)
 {
+	static const GS::UniString ventilation ("Ventilation"), piping ("Piping"), cableCarrier ("CableCarrier");
 	const UniqueID id = MEPIdOf (guid);
 	if (IsVentilation (id))
-		return "Ventilation";
+		return ventilation;
 	if (IsPiping (id))
-		return "Piping";
+		return piping;
 	if (IsCableCarrier (id))
-		return "CableCarrier";
+		return cableCarrier;
 	return {};
 }
 
