@@ -275,7 +275,7 @@ GSErrCode ACAPI_Analytical_GetSegmentedSurfaceMember (const API_Token& token, co
 	if (found == model.surfaces.end ())
 		return APIERR_BADID;
 	segments.Clear ();
-	for (API_AnalyticalSurfaceMember& segment : SegmentSurfaceMember (found->second, segmentationCentralAngle))
+	for (API_AnalyticalSurfaceMember& segment : SegmentSurfaceMember (found->second, segmentationCentralAngle, model.nextNodeId))
 		segments.Push (std::move (segment));
 	idMapping = found->second.idMapping;
 	return NoError;

@@ -1,5 +1,10 @@
 // Generating the analytical members from the elements' geometry, with their nodes and connections.
 #include "Analytical/AnalyticalModel.hpp"
+#include "Core/PlanGeometry.hpp"
+#include "Drawing/ElementShapes.hpp"
+#include "Elements/WallHosting.hpp"
+#include "Library/OpeningPlace.hpp"
+#include "ACAPI/Opening.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -211,7 +216,18 @@ void AddCurveMember (GeneratedAnalyticalModel& model, Builder& builder, const El
 	model.curves.emplace (guid, std::move (member));
 }
 
-void AddContour (GeneratedSurfaceMember& surface, Builder& builder, const std::vector<API_Coord3D>& points, bool hole)
+// An arc from a to b turning by angle (counter-clockwise positive): its point halfway along.
+API_Coord3D ArcMiddle (const API_Coord3D& a, const API_Coord3D& b, double angle)
+{
+	const double chordX = b.x - a.x, chordY = b.y - a.y;
+	const double chord = std::hypot (chordX, chordY);
+	const double sagitta = chord / 2.0 * std::tan (angle / 4.0);
+	return { (a.x + b.x) / 2.0 + chordY / chord * sagitta, (a.y + b.y) / 2.0 - chordX / chord * sagitta, (a.z + b.z) / 2.0 };
+}
+
+// arcAngles, when given, turns edge i (from point i to the next) into an arc of that angle.
+void AddContour (GeneratedSurfaceMember& surface, Builder& builder, const std::vector<API_Coord3D>& points, bool hole,
+				 const std::vector<double>& arcAngles = {})
 {
 	GS::Array<API_AnalyticalCurve> contour;
 	std::vector<API_AnalyticalNode> nodes;
@@ -221,8 +237,15 @@ void AddContour (GeneratedSurfaceMember& surface, Builder& builder, const std::v
 	for (size_t i = 0; i < nodes.size (); ++i) {
 		const API_AnalyticalNode& a = nodes[i];
 		const API_AnalyticalNode& b = nodes[(i + 1) % nodes.size ()];
-		contour.Push (Line (a, b));
-		builder.AddContourEdge (surface.member.elemGuid, a.coord, b.coord);
+		API_AnalyticalCurve edge = Line (a, b);
+		const double angle = i < arcAngles.size () ? arcAngles[i] : 0.0;
+		if (std::abs (angle) > 1e-9 && Length (Sub (b.coord, a.coord)) > NodeTolerance) {
+			edge.type = API_AnalyticalCurve_Arc;
+			edge.midCoords.Push (ArcMiddle (a.coord, b.coord, angle));
+		} else {
+			builder.AddContourEdge (surface.member.elemGuid, a.coord, b.coord);
+		}
+		contour.Push (edge);
 		builder.Touch (a.nodeId, surface.member.elemGuid);
 		const API_AnalyticalElemPartId elemPart { surface.member.elemGuid, contourIndex, static_cast<Int32> (i) };
 		surface.idMapping.edges.Add ({ contourIndex, static_cast<Int32> (i), 0 }, GS::Array<API_AnalyticalElemPartId> { elemPart });
@@ -234,7 +257,93 @@ void AddContour (GeneratedSurfaceMember& surface, Builder& builder, const std::v
 		surface.member.contour = std::move (contour);
 }
 
-void AddWall (GeneratedAnalyticalModel& model, Builder& builder, const ProjectState& project, const ElementData& data)
+// Windows and doors cut their rectangle, width by height from the sill, into the wall's surface,
+// placed where the opening transformation puts them; the part outside the wall is left off.
+void AddWallHoles (GeneratedSurfaceMember& surface, Builder& builder, const ProjectState& project, const ElementData& wallData,
+				   const std::vector<const ElementData*>& openings, double bottom, double top)
+{
+	const API_WallType& wall = wallData.element.wall;
+	const AnalyticalArc& arc = surface.arc;
+	const double length = std::hypot (wall.endC.x - wall.begC.x, wall.endC.y - wall.begC.y);
+	const double runLength = arc.curved ? std::abs (arc.sweep) * arc.radius : length;
+	for (const ElementData* opening : openings) {
+		const API_WindowType& record = WallOpeningRecord (opening->element);
+		API_Coord point {}, direction {};
+		if (!(record.openingBase.width > 0.0) || !(record.openingBase.height > 0.0) || !OpeningPlaceInWall (project, *opening, point, direction))
+			continue;
+		const double sill = bottom + record.lower;
+		const double low = std::max (bottom, sill), high = std::min (top, sill + record.openingBase.height);
+		// Where the opening's middle lies along the wall, from its start.
+		double at = (point.x - wall.begC.x) * direction.x + (point.y - wall.begC.y) * direction.y;
+		if (arc.curved) {
+			double turn = std::atan2 (point.y - arc.center.y, point.x - arc.center.x) - arc.begAngle;
+			while (turn * arc.sweep < -1e-9)
+				turn += arc.sweep > 0 ? 2.0 * M_PI : -2.0 * M_PI;
+			at = std::abs (turn) * arc.radius;
+		}
+		const double from = std::max (0.0, at - record.openingBase.width / 2.0), to = std::min (runLength, at + record.openingBase.width / 2.0);
+		if (!(high - low > NodeTolerance) || !(to - from > NodeTolerance))
+			continue;
+		const auto place = [&] (double s) -> API_Coord {
+			if (!arc.curved)
+				return { wall.begC.x + (wall.endC.x - wall.begC.x) * s / length, wall.begC.y + (wall.endC.y - wall.begC.y) * s / length };
+			const double angle = arc.begAngle + (arc.sweep > 0 ? 1.0 : -1.0) * s / arc.radius;
+			return { arc.center.x + arc.radius * std::cos (angle), arc.center.y + arc.radius * std::sin (angle) };
+		};
+		const API_Coord a = place (from), b = place (to);
+		const double turn = arc.curved ? (arc.sweep > 0 ? 1.0 : -1.0) * (to - from) / arc.radius : 0.0;
+		AddContour (surface, builder, { { a.x, a.y, low }, { b.x, b.y, low }, { b.x, b.y, high }, { a.x, a.y, high } }, true,
+					{ turn, 0.0, -turn, 0.0 });
+	}
+}
+
+// An Opening cuts the slab it names when it runs across the slab's plane: its rectangle or circle
+// where its extrusion meets the plane.
+void AddSlabHoles (GeneratedSurfaceMember& surface, Builder& builder, const std::vector<const ElementData*>& openings, double plane)
+{
+	for (const ElementData* opening : openings) {
+		const ACAPI::Element::OpeningState& state = *opening->opening;
+		const ACAPI::Element::OpeningGeometryValues& frame = state.geometry;
+		const ACAPI::Element::OpeningExtrusionValues& extrusion = state.extrusion;
+		if (std::abs (frame.extrusion.z) < 1e-6 || !(extrusion.width > 0.0))
+			continue;
+		const bool circle = extrusion.shapeType == ACAPI::Element::ShapeType::Circular;
+		const double width = extrusion.width, height = circle ? extrusion.width : extrusion.height;
+		if (!(height > 0.0))
+			continue;
+		// The anchor names which point of the rectangle the frame's origin is.
+		const int column = static_cast<int> (extrusion.anchor) % 3, row = static_cast<int> (extrusion.anchor) / 3;
+		const double cx = circle ? 0.0 : (1 - column) * width / 2.0;
+		const double cy = circle ? 0.0 : (row - 1) * height / 2.0;
+		const auto onPlane = [&] (double u, double v) -> API_Coord3D {
+			const API_Coord3D p { frame.anchor.x + frame.xAxis.x * u + frame.yAxis.x * v, frame.anchor.y + frame.xAxis.y * u + frame.yAxis.y * v,
+								  frame.anchor.z + frame.xAxis.z * u + frame.yAxis.z * v };
+			const double t = (plane - p.z) / frame.extrusion.z;
+			return { p.x + frame.extrusion.x * t, p.y + frame.extrusion.y * t, plane };
+		};
+		if (circle) {
+			std::vector<API_Coord3D> points { onPlane (width / 2.0, 0.0), onPlane (-width / 2.0, 0.0) };
+			const double turn = frame.xAxis.x * frame.yAxis.y - frame.xAxis.y * frame.yAxis.x > 0 ? M_PI : -M_PI;
+			AddContour (surface, builder, points, true, { turn, turn });
+		} else {
+			AddContour (surface, builder,
+						{ onPlane (cx - width / 2.0, cy - height / 2.0), onPlane (cx + width / 2.0, cy - height / 2.0),
+						  onPlane (cx + width / 2.0, cy + height / 2.0), onPlane (cx - width / 2.0, cy + height / 2.0) },
+						true);
+		}
+	}
+}
+
+using OpeningsByHost = std::unordered_map<API_Guid, std::vector<const ElementData*>>;
+
+const std::vector<const ElementData*>& OpeningsOf (const OpeningsByHost& openings, const API_Guid& host)
+{
+	static const std::vector<const ElementData*> none;
+	const auto found = openings.find (host);
+	return found != openings.end () ? found->second : none;
+}
+
+void AddWall (GeneratedAnalyticalModel& model, Builder& builder, const ProjectState& project, const ElementData& data, const OpeningsByHost& openings)
 {
 	const API_WallType& wall = data.element.wall;
 	const double bottom = StoryLevel (project, data.element.header.floorInd) + wall.bottomOffset;
@@ -278,11 +387,12 @@ void AddWall (GeneratedAnalyticalModel& model, Builder& builder, const ProjectSt
 		member.contour[2].type = API_AnalyticalCurve_Arc;
 		member.contour[2].midCoords.Push ({ m.x, m.y, top });
 	}
+	AddWallHoles (surface, builder, project, data, OpeningsOf (openings, member.elemGuid), bottom, top);
 	model.surfaceElements.push_back (member.elemGuid);
 	model.surfaces.emplace (member.elemGuid, std::move (surface));
 }
 
-void AddSlab (GeneratedAnalyticalModel& model, Builder& builder, const ProjectState& project, const ElementData& data)
+void AddSlab (GeneratedAnalyticalModel& model, Builder& builder, const ProjectState& project, const ElementData& data, const OpeningsByHost& openings)
 {
 	const API_SlabType& slab = data.element.slab;
 	const double top = StoryLevel (project, data.element.header.floorInd) + slab.level;
@@ -299,26 +409,228 @@ void AddSlab (GeneratedAnalyticalModel& model, Builder& builder, const ProjectSt
 	member.lcsXVector = { 1.0, 0.0, 0.0 };
 	member.planeSurface.normalVector = { 0.0, 0.0, 1.0 };
 	member.cylinderSurface.axisDirection = { 0.0, 0.0, 1.0 };
-	const std::vector<API_Coord> coords = data.memo.coords.value_or (std::vector<API_Coord> {});
-	const std::vector<Int32> pends = data.memo.pends.value_or (std::vector<Int32> {});
-	if (!coords.empty ())
-		member.planeSurface.basePoint = { coords.size () > 1 ? coords[1].x : 0.0, coords.size () > 1 ? coords[1].y : 0.0, plane };
-	// The memo's contours run from index 1, each closed by a copy of its first point.
-	for (size_t c = 1; c < pends.size (); ++c) {
+	const std::vector<ShapeContour> contours = ContoursOfMemo (data.memo);
+	if (!contours.empty () && !contours.front ().corners.empty ())
+		member.planeSurface.basePoint = { contours.front ().corners.front ().x, contours.front ().corners.front ().y, plane };
+	// The outline first, then the holes; arc edges stay arcs.
+	for (size_t c = 0; c < contours.size (); ++c) {
 		std::vector<API_Coord3D> points;
-		for (Int32 i = pends[c - 1] + 1; i < pends[c] && i < static_cast<Int32> (coords.size ()); ++i)
-			points.push_back ({ coords[i].x, coords[i].y, plane });
-		if (points.size () >= 3)
-			AddContour (surface, builder, points, c > 1);
+		for (const API_Coord& corner : contours[c].corners)
+			points.push_back ({ corner.x, corner.y, plane });
+		if (points.size () >= 3 || (points.size () == 2 && contours[c].arcAngles.size () == 2))
+			AddContour (surface, builder, points, c > 0, contours[c].arcAngles);
 	}
+	AddSlabHoles (surface, builder, OpeningsOf (openings, member.elemGuid), plane);
 	model.surfaceElements.push_back (member.elemGuid);
 	model.surfaces.emplace (member.elemGuid, std::move (surface));
+}
+
+// The plane z = z0 + slopeX x + slopeY y.
+struct RoofPlane {
+	double z0 = 0.0, slopeX = 0.0, slopeY = 0.0;
+	double At (double x, double y) const { return z0 + slopeX * x + slopeY * y; }
+	API_Coord3D Normal () const
+	{
+		const double n = std::sqrt (slopeX * slopeX + slopeY * slopeY + 1.0);
+		return { -slopeX / n, -slopeY / n, 1.0 / n };
+	}
+};
+
+API_AnalyticalSurfaceMember RoofMemberBase (const ElementData& data)
+{
+	const API_RoofType& roof = data.element.roof;
+	API_AnalyticalSurfaceMember member;
+	member.memberType = API_AnalyticalMemberType_Roof;
+	member.elemGuid = data.element.header.guid;
+	member.surfaceType = API_AnalyticalSurface_Plane;
+	member.thickness = roof.thickness;
+	member.materialAttrIndex = roof.buildingMaterial.ToInt32_Deprecated ();
+	member.layerAttrIndex = data.element.header.layer.ToInt32_Deprecated ();
+	member.FEMType = API_Analytical2DFEM_Shell;
+	member.cylinderSurface.axisDirection = { 0.0, 0.0, 1.0 };
+	return member;
+}
+
+void PutOnPlane (GeneratedSurfaceMember& surface, const RoofPlane& plane, const API_Coord& base, const API_Coord& along)
+{
+	API_AnalyticalSurfaceMember& member = surface.member;
+	member.planeSurface.basePoint = { base.x, base.y, plane.At (base.x, base.y) };
+	member.planeSurface.normalVector = plane.Normal ();
+	// Horizontal along the given direction, which lies in the plane when it runs square to the slope.
+	const double alongZ = plane.slopeX * along.x + plane.slopeY * along.y;
+	const double n = std::sqrt (along.x * along.x + along.y * along.y + alongZ * alongZ);
+	member.lcsXVector = n > 0 ? API_Coord3D { along.x / n, along.y / n, alongZ / n } : API_Coord3D { 1.0, 0.0, 0.0 };
+	// Arc edges lifted onto the plane.
+	const auto lift = [&] (GS::Array<API_AnalyticalCurve>& contour) {
+		for (API_AnalyticalCurve& edge : contour)
+			for (API_Coord3D& mid : edge.midCoords)
+				mid.z = plane.At (mid.x, mid.y);
+	};
+	lift (member.contour);
+	for (GS::Array<API_AnalyticalCurve>& hole : member.holeContours)
+		lift (hole);
+}
+
+std::vector<API_Coord3D> OnPlane (const std::vector<API_Coord>& corners, const RoofPlane& plane)
+{
+	std::vector<API_Coord3D> points;
+	for (const API_Coord& c : corners)
+		points.push_back ({ c.x, c.y, plane.At (c.x, c.y) });
+	return points;
+}
+
+bool ConvexCounterClockwise (const std::vector<API_Coord>& polygon)
+{
+	for (size_t i = 0; i < polygon.size (); ++i) {
+		const API_Coord& a = polygon[i];
+		const API_Coord& b = polygon[(i + 1) % polygon.size ()];
+		const API_Coord& c = polygon[(i + 2) % polygon.size ()];
+		if ((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) < -1e-12)
+			return false;
+	}
+	return true;
+}
+
+// A multi-plane roof over a convex pivot polygon: each pivot edge's plane rises inward at the
+// levels' slopes and holds where that edge is the nearest, split into a band per level; one
+// member per band, through the middle of the thickness.
+bool AddMultiPlaneRoof (GeneratedSurfaceMember& surface, Builder& builder, const ElementData& data, const std::vector<ShapeContour>& contours,
+						double pivotLevel)
+{
+	const API_RoofType& roof = data.element.roof;
+	if (roof.roofClass != API_PolyRoofID || contours.size () != 1 || !data.memo.pivotPolyCoords.has_value () || roof.levelNum < 1 || roof.levelNum > 16 ||
+		!(std::abs (std::cos (roof.levelData[0].levelAngle)) > 1e-3))
+		return false;
+	ElementMemoData pivotMemo;
+	pivotMemo.coords = data.memo.pivotPolyCoords;
+	pivotMemo.pends = data.memo.pivotPolyEnds;
+	const std::vector<ShapeContour> pivots = ContoursOfMemo (pivotMemo);
+	std::vector<API_Coord> pivot = pivots.size () == 1 ? pivots.front ().corners : std::vector<API_Coord> {};
+	std::vector<API_Coord> footprint = contours.front ().corners;
+	if (PlanSignedArea (footprint) < 0.0)
+		std::reverse (footprint.begin (), footprint.end ());
+	if (PlanSignedArea (pivot) < 0.0)
+		std::reverse (pivot.begin (), pivot.end ());
+	if (pivot.size () < 3 || footprint.size () < 3 || !ConvexCounterClockwise (pivot) || !ConvexCounterClockwise (footprint))
+		return false;
+	const size_t levels = static_cast<size_t> (roof.levelNum);
+	std::vector<double> starts { 0.0 };
+	for (size_t k = 1; k < levels; ++k) {
+		const double slope = std::tan (roof.levelData[k - 1].levelAngle);
+		if (!(slope > 0.0))
+			return false;
+		starts.push_back (starts.back () + (roof.levelData[k].levelHeight - roof.levelData[k - 1].levelHeight) / slope);
+	}
+	struct Edge { API_Coord origin, inward, along; };
+	std::vector<Edge> edges;
+	for (size_t i = 0; i < pivot.size (); ++i) {
+		const API_Coord& a = pivot[i];
+		const API_Coord& b = pivot[(i + 1) % pivot.size ()];
+		const double length = std::hypot (b.x - a.x, b.y - a.y);
+		if (length > NodeTolerance)
+			edges.push_back ({ a, { -(b.y - a.y) / length, (b.x - a.x) / length }, { (b.x - a.x) / length, (b.y - a.y) / length } });
+	}
+	const double halfThickness = roof.thickness / std::cos (roof.levelData[0].levelAngle) / 2.0;
+	std::vector<API_AnalyticalSurfaceMember> planes;
+	for (size_t i = 0; i < edges.size (); ++i) {
+		const Edge& own = edges[i];
+		const double ownC = -(own.inward.x * own.origin.x + own.inward.y * own.origin.y);
+		std::vector<API_Coord> region = footprint;
+		for (size_t j = 0; j < edges.size () && region.size () >= 3; ++j) {
+			if (j == i)
+				continue;
+			const Edge& other = edges[j];
+			const double otherC = -(other.inward.x * other.origin.x + other.inward.y * other.origin.y);
+			region = PlanKeepWhere (region, [&] (const API_Coord& p) {
+				return (other.inward.x * p.x + other.inward.y * p.y + otherC) - (own.inward.x * p.x + own.inward.y * p.y + ownC);
+			});
+		}
+		for (size_t k = 0; k < levels && region.size () >= 3; ++k) {
+			std::vector<API_Coord> band = region;
+			const auto distance = [&] (const API_Coord& p) { return own.inward.x * p.x + own.inward.y * p.y + ownC; };
+			if (k > 0)
+				band = PlanKeepWhere (band, [&] (const API_Coord& p) { return distance (p) - starts[k]; });
+			if (k + 1 < levels)
+				band = PlanKeepWhere (band, [&] (const API_Coord& p) { return starts[k + 1] - distance (p); });
+			if (band.size () < 3 || !(std::abs (PlanSignedArea (band)) > 1e-9))
+				continue;
+			// height = pivotLevel + (h_k - h_0) + (d - start_k) tan(angle_k) + half the thickness
+			const double slope = std::tan (roof.levelData[k].levelAngle);
+			RoofPlane plane;
+			plane.slopeX = slope * own.inward.x;
+			plane.slopeY = slope * own.inward.y;
+			plane.z0 = pivotLevel + (roof.levelData[k].levelHeight - roof.levelData[0].levelHeight) + (ownC - starts[k]) * slope + halfThickness;
+			GeneratedSurfaceMember piece;
+			piece.member = surface.member;
+			AddContour (piece, builder, OnPlane (band, plane), false);
+			PutOnPlane (piece, plane, own.origin, own.along);
+			if (planes.empty ())
+				surface.idMapping = piece.idMapping;
+			planes.push_back (std::move (piece.member));
+		}
+	}
+	if (planes.empty ())
+		return false;
+	surface.member = planes.front ();
+	surface.planes = std::move (planes);
+	return true;
+}
+
+// A single-plane roof rises from its pivot line (on its underside) toward the line's left when
+// posSign is set; its member lies in the middle of the thickness. Other roofs that cannot be
+// resolved into planes lie flat at their level.
+void AddRoof (GeneratedAnalyticalModel& model, Builder& builder, const ProjectState& project, const ElementData& data, const OpeningsByHost& openings)
+{
+	const API_RoofType& roof = data.element.roof;
+	const std::vector<ShapeContour> contours = ContoursOfMemo (data.memo);
+	if (contours.empty ())
+		return;
+	const double pivotLevel = StoryLevel (project, data.element.header.floorInd) + roof.level;
+	GeneratedSurfaceMember surface;
+	surface.member = RoofMemberBase (data);
+	if (!AddMultiPlaneRoof (surface, builder, data, contours, pivotLevel)) {
+		RoofPlane plane;
+		plane.z0 = pivotLevel + roof.thickness / 2.0;
+		API_Coord along { 1.0, 0.0 };
+		API_Coord base = contours.front ().corners.empty () ? API_Coord {} : contours.front ().corners.front ();
+		const double dx = roof.baseLineEnd.x - roof.baseLineBeg.x, dy = roof.baseLineEnd.y - roof.baseLineBeg.y;
+		const double length = std::hypot (dx, dy);
+		const double cosine = std::cos (roof.angle);
+		if (roof.roofClass == API_PlaneRoofID && length > NodeTolerance && std::abs (cosine) > 1e-3) {
+			const double rise = std::tan (roof.angle) * (roof.posSign ? 1.0 : -1.0);
+			plane.slopeX = rise * -dy / length;
+			plane.slopeY = rise * dx / length;
+			plane.z0 = pivotLevel - plane.slopeX * roof.baseLineBeg.x - plane.slopeY * roof.baseLineBeg.y + roof.thickness / std::abs (cosine) / 2.0;
+			along = { dx / length, dy / length };
+			base = roof.baseLineBeg;
+		}
+		for (size_t c = 0; c < contours.size (); ++c)
+			if (contours[c].corners.size () >= 3 || (contours[c].corners.size () == 2 && contours[c].arcAngles.size () == 2))
+				AddContour (surface, builder, OnPlane (contours[c].corners, plane), c > 0, contours[c].arcAngles);
+		if (std::abs (plane.slopeX) < 1e-12 && std::abs (plane.slopeY) < 1e-12)
+			AddSlabHoles (surface, builder, OpeningsOf (openings, surface.member.elemGuid), plane.z0);
+		PutOnPlane (surface, plane, base, along);
+	}
+	model.surfaceElements.push_back (surface.member.elemGuid);
+	model.surfaces.emplace (surface.member.elemGuid, std::move (surface));
 }
 
 std::shared_ptr<GeneratedAnalyticalModel> Generate (const ProjectState& project)
 {
 	auto model = std::make_shared<GeneratedAnalyticalModel> ();
 	Builder builder (*model);
+	const OpeningsByHost wallOpenings = WallOpeningsOf (project);
+	OpeningsByHost cutOpenings;
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementData* data = FindElement (project, guid);
+		if (data == nullptr || data->element.header.type.typeID != API_OpeningID || data->opening == nullptr)
+			continue;
+		std::vector<API_Guid> hosts = data->opening->cutElements;
+		if (data->opening->parent.has_value () && std::find (hosts.begin (), hosts.end (), *data->opening->parent) == hosts.end ())
+			hosts.push_back (*data->opening->parent);
+		for (const API_Guid& host : hosts)
+			cutOpenings[host].push_back (data);
+	}
 	for (const API_Guid& guid : project.elementOrder) {
 		const ElementData* data = FindElement (project, guid);
 		if (data == nullptr || !IsNullGuid (data->database))
@@ -343,10 +655,13 @@ std::shared_ptr<GeneratedAnalyticalModel> Generate (const ProjectState& project)
 				break;
 			}
 			case API_WallID:
-				AddWall (*model, builder, project, *data);
+				AddWall (*model, builder, project, *data, wallOpenings);
 				break;
 			case API_SlabID:
-				AddSlab (*model, builder, project, *data);
+				AddSlab (*model, builder, project, *data, cutOpenings);
+				break;
+			case API_RoofID:
+				AddRoof (*model, builder, project, *data, cutOpenings);
 				break;
 			default:
 				break;
@@ -402,16 +717,30 @@ void ForgetGeneratedAnalyticalModel ()
 	cache.model = nullptr;
 }
 
-std::vector<API_AnalyticalSurfaceMember> SegmentSurfaceMember (const GeneratedSurfaceMember& surface, double centralAngle)
+std::vector<API_AnalyticalSurfaceMember> SegmentSurfaceMember (const GeneratedSurfaceMember& surface, double centralAngle, Int32 firstFreeNodeId)
 {
-	if (!surface.arc.curved)
+	if (!surface.planes.empty ())
+		return surface.planes;
+	if (!surface.arc.curved || surface.member.contour.GetSize () < 4)
 		return { surface.member };
 	const AnalyticalArc& arc = surface.arc;
 	const size_t count = std::max<size_t> (1, static_cast<size_t> (std::ceil (std::abs (arc.sweep) / centralAngle - 1e-9)));
 	std::vector<API_AnalyticalSurfaceMember> segments;
-	Int32 nodeId = 1;
 	const auto at = [&] (double angle, double z) {
 		return API_Coord3D { arc.center.x + arc.radius * std::cos (angle), arc.center.y + arc.radius * std::sin (angle), z };
+	};
+	// The wall's own corners keep the generated model's nodes; the segments' common ends are
+	// numbered once, from the first id the model has not used, so neighbours share them.
+	const GS::Array<API_AnalyticalCurve>& outline = surface.member.contour;
+	const auto bottomNode = [&] (size_t i) -> Int32 {
+		if (i == 0) return outline[0].begNode.nodeId;
+		if (i == count) return outline[0].endNode.nodeId;
+		return firstFreeNodeId + static_cast<Int32> (2 * (i - 1));
+	};
+	const auto topNode = [&] (size_t i) -> Int32 {
+		if (i == 0) return outline[2].endNode.nodeId;
+		if (i == count) return outline[1].endNode.nodeId;
+		return firstFreeNodeId + static_cast<Int32> (2 * (i - 1) + 1);
 	};
 	for (size_t i = 0; i < count; ++i) {
 		const double a0 = arc.begAngle + arc.sweep * static_cast<double> (i) / static_cast<double> (count);
@@ -425,16 +754,30 @@ std::vector<API_AnalyticalSurfaceMember> SegmentSurfaceMember (const GeneratedSu
 		segment.planeSurface.basePoint = p0;
 		segment.planeSurface.normalVector = { -along.y, along.x, 0.0 };
 		const API_Coord3D corners[4] = { p0, p1, at (a1, arc.top), at (a0, arc.top) };
+		const Int32 ids[4] = { bottomNode (i), bottomNode (i + 1), topNode (i + 1), topNode (i) };
 		segment.contour.Clear ();
-		// Segment ends take the generated model's node ids where they meet the wall's own corners.
 		for (size_t k = 0; k < 4; ++k) {
 			API_AnalyticalCurve edge;
 			edge.type = API_AnalyticalCurve_Line;
-			edge.begNode = { nodeId + static_cast<Int32> (k), corners[k] };
-			edge.endNode = { nodeId + static_cast<Int32> ((k + 1) % 4), corners[(k + 1) % 4] };
+			edge.begNode = { ids[k], corners[k] };
+			edge.endNode = { ids[(k + 1) % 4], corners[(k + 1) % 4] };
 			segment.contour.Push (edge);
 		}
-		nodeId += 4;
+		// A hole stays with the segment that holds its middle.
+		segment.holeContours.Clear ();
+		for (const GS::Array<API_AnalyticalCurve>& hole : surface.member.holeContours) {
+			if (hole.IsEmpty ())
+				continue;
+			const API_Coord3D& a = hole[0].begNode.coord;
+			const API_Coord3D& b = hole[0].endNode.coord;
+			const double mid = std::atan2 ((a.y + b.y) / 2.0 - arc.center.y, (a.x + b.x) / 2.0 - arc.center.x);
+			double turn = mid - arc.begAngle;
+			while (turn * arc.sweep < 0)
+				turn += arc.sweep > 0 ? 2.0 * M_PI : -2.0 * M_PI;
+			const double share = turn / arc.sweep;
+			if (share >= static_cast<double> (i) / static_cast<double> (count) && (share < static_cast<double> (i + 1) / static_cast<double> (count) || i + 1 == count))
+				segment.holeContours.Push (hole);
+		}
 		segments.push_back (std::move (segment));
 	}
 	return segments;

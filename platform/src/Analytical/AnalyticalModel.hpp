@@ -1,5 +1,5 @@
 // The members of the analytical model, generated from the elements' geometry as it stands:
-// columns and beams give curve members along their axes, walls and slabs surface members. The
+// columns and beams give curve members along their axes, walls, slabs and roofs surface members. The
 // generated model is kept until the project changes (its stamp), an undo or redo, a load or an
 // update. Internal to acplatform; callers hold the session's lock.
 #pragma once
@@ -27,6 +27,7 @@ struct GeneratedSurfaceMember {
 	API_AnalyticalSurfaceMember member;
 	API_ExportIdMappingType     idMapping;
 	AnalyticalArc               arc;
+	std::vector<API_AnalyticalSurfaceMember> planes;	// a multi-plane roof's, one per plane; member is the first
 };
 
 struct GeneratedAnalyticalModel {
@@ -43,7 +44,8 @@ const GeneratedAnalyticalModel& GeneratedAnalyticalModelOf (const ProjectState& 
 // The next read generates the members again.
 void ForgetGeneratedAnalyticalModel ();
 // The surface member of the wall split into pieces of at most the central angle; a straight
-// wall or a slab gives one piece.
-std::vector<API_AnalyticalSurfaceMember> SegmentSurfaceMember (const GeneratedSurfaceMember& surface, double centralAngle);
+// wall or a slab gives one piece, a multi-plane roof its planes. Ids from firstFreeNodeId up are
+// the segments' own common nodes.
+std::vector<API_AnalyticalSurfaceMember> SegmentSurfaceMember (const GeneratedSurfaceMember& surface, double centralAngle, Int32 firstFreeNodeId);
 
 }
