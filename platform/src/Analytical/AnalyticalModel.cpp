@@ -305,11 +305,11 @@ void AddSlabHoles (GeneratedSurfaceMember& surface, Builder& builder, const std:
 		const ACAPI::Element::OpeningState& state = *opening->opening;
 		const ACAPI::Element::OpeningGeometryValues& frame = state.geometry;
 		const ACAPI::Element::OpeningExtrusionValues& extrusion = state.extrusion;
-		if (std::abs (frame.extrusion.z) < 1e-6 || !(extrusion.width > 0.0))
+		if (std::abs (frame.extrusion.z) < 1e-6)
 			continue;
 		const bool circle = extrusion.shapeType == ACAPI::Element::ShapeType::Circular;
 		const double width = extrusion.width, height = circle ? extrusion.width : extrusion.height;
-		if (!(height > 0.0))
+		if (!frame.polygon.has_value () && (!(width > 0.0) || !(height > 0.0)))
 			continue;
 		// The anchor names which point of the rectangle the frame's origin is.
 		const int column = static_cast<int> (extrusion.anchor) % 3, row = static_cast<int> (extrusion.anchor) / 3;
@@ -321,7 +321,13 @@ void AddSlabHoles (GeneratedSurfaceMember& surface, Builder& builder, const std:
 			const double t = (plane - p.z) / frame.extrusion.z;
 			return { p.x + frame.extrusion.x * t, p.y + frame.extrusion.y * t, plane };
 		};
-		if (circle) {
+		if (frame.polygon.has_value () && frame.polygon->GetContourCount () > 0 && frame.polygon->GetContour (0).GetVertexCount () >= 3) {
+			// The opening's own outline, in the frame from its anchor point.
+			std::vector<API_Coord3D> points;
+			for (const Geometry::Point2D& v : frame.polygon->GetContour (0).GetVertices ())
+				points.push_back (onPlane (v.x, v.y));
+			AddContour (surface, builder, points, true);
+		} else if (circle) {
 			std::vector<API_Coord3D> points { onPlane (width / 2.0, 0.0), onPlane (-width / 2.0, 0.0) };
 			const double turn = frame.xAxis.x * frame.yAxis.y - frame.xAxis.y * frame.yAxis.x > 0 ? M_PI : -M_PI;
 			AddContour (surface, builder, points, true, { turn, turn });

@@ -1,15 +1,19 @@
 // The analytical model of the stand-in: members follow the elements' geometry as it stands, ends
 // meet in shared nodes and connect through the spatial index, a curved wall splits by the central
-// angle, null and foreign tokens are refused, and the settings and releases live in the project file and
+// angle into segments that share their nodes, openings cut holes into their hosts' members, roofs
+// give members in their planes, null and foreign tokens are refused, and the settings and releases live in the project file and
 // roll back with their step.
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIAnalytical.hpp"
+#include "ACAPI/APIElements.hpp"
 #include "ACAPI/APIUndo.hpp"
+#include "ACAPI/Opening.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Project.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -152,6 +156,186 @@ TEST_F (AnalyticalModelStandInTest, ACurvedWallSplitsByTheCentralAngle)
 	ASSERT_EQ (ACAPI_Analytical_GetSurfaceMember (token, model, wall, whole, mapping), NoError);
 	EXPECT_EQ (whole.surfaceType, API_AnalyticalSurface_Cylinder);
 	EXPECT_NEAR (whole.contour[0].midCoords[0].y, 2.0, 1e-9);
+}
+
+void ExpectAt (const API_Coord3D& actual, const API_Coord3D& expected, const char* what)
+{
+	EXPECT_NEAR (actual.x, expected.x, 1e-9) << what;
+	EXPECT_NEAR (actual.y, expected.y, 1e-9) << what;
+	EXPECT_NEAR (actual.z, expected.z, 1e-9) << what;
+}
+
+TEST_F (AnalyticalModelStandInTest, WindowsDoorsAndOpeningsCutHolesIntoTheirHostsMember)
+{
+	const API_Guid wall = acstub::AddWall ({ 0, 5 }, { 5, 5 }, 0.3, 3.0);
+	struct Cut { API_ElemTypeID type; double objLoc, width, height, sill; };
+	const Cut cuts[] = { { API_WindowID, 2.0, 1.0, 1.2, 0.9 }, { API_DoorID, 4.0, 0.9, 2.1, 0.0 } };
+	std::vector<API_Guid> openings;
+	for (const Cut& cut : cuts)
+		openings.push_back (acstub::AddWallOpening (cut.type, wall, cut.objLoc, cut.width, cut.height, cut.sill));
+	API_AnalyticalSurfaceMember member;
+	API_ExportIdMappingType mapping;
+	ASSERT_EQ (ACAPI_Analytical_GetSurfaceMember (token, model, wall, member, mapping), NoError);
+	ASSERT_EQ (member.holeContours.GetSize (), 2u);
+	for (size_t i = 0; i < 2; ++i) {
+		// The hole is the opening's width by height from where its transformation puts it, in the wall's plane.
+		API_Tranmat m {};
+		ASSERT_EQ (ACAPI_Element_GetOpeningTransformation (openings[i], &m), NoError);
+		const API_Coord3D origin { m.tmx[3], m.tmx[7], m.tmx[11] };
+		const API_Coord3D x { m.tmx[0], m.tmx[4], m.tmx[8] };
+		const double half = cuts[i].width / 2.0;
+		const API_Coord3D a { origin.x - x.x * half, origin.y - x.y * half, origin.z };
+		const API_Coord3D b { origin.x + x.x * half, origin.y + x.y * half, origin.z };
+		const GS::Array<API_AnalyticalCurve>& hole = member.holeContours[static_cast<UIndex> (i)];
+		ASSERT_EQ (hole.GetSize (), 4u);
+		ExpectAt (hole[0].begNode.coord, a, "sill start");
+		ExpectAt (hole[1].begNode.coord, b, "sill end");
+		ExpectAt (hole[2].begNode.coord, { b.x, b.y, origin.z + cuts[i].height }, "head end");
+		ExpectAt (hole[3].begNode.coord, { a.x, a.y, origin.z + cuts[i].height }, "head start");
+		const double offPlane = (hole[2].begNode.coord.x - member.planeSurface.basePoint.x) * member.planeSurface.normalVector.x +
+								(hole[2].begNode.coord.y - member.planeSurface.basePoint.y) * member.planeSurface.normalVector.y;
+		EXPECT_NEAR (offPlane, 0.0, 1e-9);
+	}
+	// The hole goes with its window.
+	acstub::RemoveElement (openings[0]);
+	ASSERT_EQ (ACAPI_Analytical_GetSurfaceMember (token, model, wall, member, mapping), NoError);
+	ASSERT_EQ (member.holeContours.GetSize (), 1u);
+	EXPECT_NEAR (member.holeContours[0][0].begNode.coord.x, 4.0 - 0.45, 1e-9);
+
+	// An Opening placed on a slab: its outline where its extrusion meets the slab's middle plane.
+	const API_Guid slab = acstub::AddSlab ({ { { 0, 0 }, { 4, 0 }, { 4, 3 }, { 0, 3 } } }, 0.3, 0.3);
+	using namespace ACAPI::Element;
+	OpeningDefault settings = OpeningDefault::Create (token).Unwrap ();
+	ACAPI::Result<ACAPI::UniqueID> placed = ACAPI::Error { APIERR_GENERAL, "not run" };
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Place Opening", [&] {
+		placed = settings.Place (ACAPI::UniqueID (slab, token), { 1.0, 1.0, 7.0 });
+		return NoError;
+	}), NoError);
+	ASSERT_TRUE (placed.IsOk ());
+	const OpeningGeometry geometry = Opening::Get (placed.Unwrap ()).Unwrap ().GetOpeningGeometry ();
+	const API_Coord3D anchor = geometry.GetAnchorPoint ();
+	const std::vector<Geometry::Point2D> outline = geometry.GetPolygon ()->GetContour (0).GetVertices ();
+	ASSERT_EQ (ACAPI_Analytical_GetSurfaceMember (token, model, slab, member, mapping), NoError);
+	ASSERT_EQ (member.holeContours.GetSize (), 1u);
+	ASSERT_EQ (member.holeContours[0].GetSize (), outline.size ());
+	const double middle = 0.3 - 0.3 / 2.0;
+	for (size_t i = 0; i < outline.size (); ++i)
+		ExpectAt (member.holeContours[0][static_cast<UIndex> (i)].begNode.coord, { anchor.x + outline[i].x, anchor.y + outline[i].y, middle }, "slab hole");
+}
+
+TEST_F (AnalyticalModelStandInTest, RoofsGiveSurfaceMembersInTheirPlanes)
+{
+	// A single-plane roof rising to the left of its pivot line along X at a slope of 1 in 2.
+	API_Element plane = acstub::MakeElement (API_RoofID);
+	plane.roof.roofClass = API_PlaneRoofID;
+	plane.roof.baseLineBeg = { 0, 0 };
+	plane.roof.baseLineEnd = { 6, 0 };
+	plane.roof.angle = std::atan (0.5);
+	plane.roof.posSign = true;
+	plane.roof.thickness = 0.2;
+	plane.roof.level = 3.0;
+	plane.roof.poly = { 5, 1, 0 };
+	const API_Guid single = acstub::AddElement (plane, acstub::PolygonMemo ({ { { 0, 0 }, { 6, 0 }, { 6, 4 }, { 0, 4 } } }));
+	const double half = 0.2 / std::cos (plane.roof.angle) / 2.0;
+	API_AnalyticalSurfaceMember member;
+	API_ExportIdMappingType mapping;
+	ASSERT_EQ (ACAPI_Analytical_GetSurfaceMember (token, model, single, member, mapping), NoError);
+	EXPECT_EQ (member.memberType, API_AnalyticalMemberType_Roof);
+	ASSERT_EQ (member.contour.GetSize (), 4u);
+	ExpectAt (member.contour[0].begNode.coord, { 0, 0, 3.0 + half }, "on the pivot line");
+	ExpectAt (member.contour[2].begNode.coord, { 6, 4, 3.0 + 4 * 0.5 + half }, "up the slope");
+	const double n = std::sqrt (1.0 + 0.25);
+	ExpectAt (member.planeSurface.normalVector, { 0, -0.5 / n, 1.0 / n }, "normal");
+	GS::Array<API_Guid> surfaces;
+	ASSERT_EQ (ACAPI_Analytical_GetSurfaceElements (token, model, surfaces), NoError);
+	EXPECT_TRUE (surfaces.Contains (single));
+
+	// A hip roof over a 10 x 8 pivot rectangle, one level at the same slope: four planes meeting
+	// in a ridge from (4, 4) to (6, 4).
+	API_Element hip = acstub::MakeElement (API_RoofID);
+	hip.roof.roofClass = API_PolyRoofID;
+	hip.roof.thickness = 0.2;
+	hip.roof.level = 3.0;
+	hip.roof.levelNum = 1;
+	hip.roof.levelData[0] = { 0.0, std::atan (0.5) };
+	hip.roof.poly = { 5, 1, 0 };
+	acstub::ElementMemoData memo = acstub::PolygonMemo ({ { { 20, 0 }, { 30, 0 }, { 30, 8 }, { 20, 8 } } });
+	memo.pivotPolyCoords = memo.coords;
+	memo.pivotPolyEnds = memo.pends;
+	const API_Guid multi = acstub::AddElement (hip, memo);
+	GS::Array<API_AnalyticalSurfaceMember> planes;
+	ASSERT_EQ (ACAPI_Analytical_GetSegmentedSurfaceMember (token, model, multi, planes, M_PI, mapping), NoError);
+	ASSERT_EQ (planes.GetSize (), 4u);
+	const double ridge = 3.0 + 4 * 0.5 + half;
+	std::vector<Int32> ridgeIds;
+	for (const API_AnalyticalSurfaceMember& piece : planes) {
+		EXPECT_EQ (piece.memberType, API_AnalyticalMemberType_Roof);
+		for (const API_AnalyticalCurve& edge : piece.contour) {
+			const API_Coord3D& p = edge.begNode.coord;
+			// Every corner lies in its piece's plane, at the height of its distance to the nearest eave.
+			const double d = std::min ({ p.x - 20, 30 - p.x, p.y, 8 - p.y });
+			EXPECT_NEAR (p.z, 3.0 + d * 0.5 + half, 1e-9);
+			const API_Coord3D& b = piece.planeSurface.basePoint;
+			const API_Coord3D& nv = piece.planeSurface.normalVector;
+			EXPECT_NEAR ((p.x - b.x) * nv.x + (p.y - b.y) * nv.y + (p.z - b.z) * nv.z, 0.0, 1e-9);
+			if (std::abs (p.x - 24) < 1e-9 && std::abs (p.y - 4) < 1e-9 && std::abs (p.z - ridge) < 1e-9)
+				ridgeIds.push_back (edge.begNode.nodeId);
+		}
+	}
+	// The ridge's end is one node of the three planes that meet there.
+	ASSERT_EQ (ridgeIds.size (), 3u);
+	EXPECT_EQ (ridgeIds[0], ridgeIds[1]);
+	EXPECT_EQ (ridgeIds[1], ridgeIds[2]);
+	API_AnalyticalSurfaceMember first;
+	ASSERT_EQ (ACAPI_Analytical_GetSurfaceMember (token, model, multi, first, mapping), NoError);
+	EXPECT_EQ (first.contour.GetSize (), planes[0].contour.GetSize ());
+}
+
+TEST_F (AnalyticalModelStandInTest, SlabArcEdgesStayArcsAndCurvedWallSegmentsShareTheirNodes)
+{
+	// The edge from (4, 0) to (4, 3) bulges a quarter circle outward.
+	const double sweep = M_PI / 2.0;
+	acstub::ElementMemoData memo = acstub::PolygonMemo ({ { { 0, 0 }, { 4, 0 }, { 4, 3 }, { 0, 3 } } }, { { 2, 3, sweep } });
+	API_Element slabElement = acstub::MakeElement (API_SlabID);
+	slabElement.slab.thickness = 0.3;
+	slabElement.slab.level = 0.3;
+	slabElement.slab.poly = { 5, 1, 1 };
+	const API_Guid slab = acstub::AddElement (slabElement, memo);
+	API_AnalyticalSurfaceMember member;
+	API_ExportIdMappingType mapping;
+	ASSERT_EQ (ACAPI_Analytical_GetSurfaceMember (token, model, slab, member, mapping), NoError);
+	ASSERT_EQ (member.contour.GetSize (), 4u);
+	EXPECT_EQ (member.contour[0].type, API_AnalyticalCurve_Line);
+	ASSERT_EQ (member.contour[1].type, API_AnalyticalCurve_Arc);
+	ASSERT_EQ (member.contour[1].midCoords.GetSize (), 1u);
+	const double radius = 3.0 / (2.0 * std::sin (sweep / 2.0));
+	const double sagitta = radius - radius * std::cos (sweep / 2.0);
+	ExpectAt (member.contour[1].midCoords[0], { 4.0 + sagitta, 1.5, 0.15 }, "arc middle");
+
+	// A half circle wall in four segments: each segment's end is the next one's start node.
+	const API_Guid wall = Wall ({ 12.0, 0.0 }, { 8.0, 0.0 }, M_PI);
+	API_AnalyticalSurfaceMember whole;
+	ASSERT_EQ (ACAPI_Analytical_GetSurfaceMember (token, model, wall, whole, mapping), NoError);
+	GS::Array<API_AnalyticalSurfaceMember> segments;
+	ASSERT_EQ (ACAPI_Analytical_GetSegmentedSurfaceMember (token, model, wall, segments, M_PI / 4.0 + 1e-6, mapping), NoError);
+	ASSERT_EQ (segments.GetSize (), 4u);
+	for (UIndex i = 0; i + 1 < segments.GetSize (); ++i) {
+		EXPECT_EQ (segments[i].contour[1].begNode.nodeId, segments[i + 1].contour[0].begNode.nodeId) << "bottom " << i;
+		EXPECT_EQ (segments[i].contour[2].begNode.nodeId, segments[i + 1].contour[3].begNode.nodeId) << "top " << i;
+		ExpectAt (segments[i].contour[1].begNode.coord, segments[i + 1].contour[0].begNode.coord, "shared bottom");
+	}
+	// The wall's corners keep the model's nodes; the segments' own common nodes are new ones.
+	EXPECT_EQ (segments[0].contour[0].begNode.nodeId, whole.contour[0].begNode.nodeId);
+	EXPECT_EQ (segments[3].contour[1].begNode.nodeId, whole.contour[0].endNode.nodeId);
+	EXPECT_EQ (segments[3].contour[2].begNode.nodeId, whole.contour[1].endNode.nodeId);
+	EXPECT_EQ (segments[0].contour[3].begNode.nodeId, whole.contour[2].endNode.nodeId);
+	std::vector<Int32> used;
+	for (const API_AnalyticalCurve& edge : member.contour)
+		used.push_back (edge.begNode.nodeId);
+	for (const API_AnalyticalCurve& edge : whole.contour)
+		used.push_back (edge.begNode.nodeId);
+	for (UIndex i = 0; i + 1 < segments.GetSize (); ++i)
+		EXPECT_EQ (std::count (used.begin (), used.end (), segments[i].contour[1].begNode.nodeId), 0);
 }
 
 TEST_F (AnalyticalModelStandInTest, SettingsAndReleasesAreKeptInTheFileAndRollBackWithTheirStep)
