@@ -1,6 +1,6 @@
 """The structural analytical model of the sample as a script reads it over HTTP: the model of the
 floor plan and its variation, none in a layout, the members of the columns, beams, walls and slabs,
-the member types, and a column's member with its connections; a support created at a column's
+the roofs' members, the holes that windows and doors cut into their walls, the member types, and a column's member with its connections; a support created at a column's
 bottom and read back, a link created and converted. Every answer is also checked against the
 command's response schema."""
 
@@ -35,6 +35,21 @@ class AnalyticalModelTest(SavedSampleTestCase):
             self.assertIn({"elementId": column}, curves)
         for wall in self.elements_of_type("Wall") + self.elements_of_type("Slab"):
             self.assertIn({"elementId": wall}, surfaces)
+
+    def test_roofs_are_roof_surface_members_and_windows_and_doors_cut_holes_into_their_walls(self):
+        surfaces = self.host.execute_ok("GetAnalyticalMembers", {})["surfaceMembers"]
+        roofs = self.elements_of_type("Roof")
+        self.assertTrue(roofs)
+        details = self.host.execute_ok("GetAnalyticalMemberDetails", {"elements": [{"elementId": r} for r in roofs]})
+        for roof, item in zip(roofs, details["analyticalMembers"]):
+            self.assertIn({"elementId": roof}, surfaces)
+            self.assertEqual(item["surfaceMember"]["analyticalMemberType"], "Roof")
+        walls = self.elements_of_type("Wall")
+        details = self.host.execute_ok("GetAnalyticalMemberDetails", {"elements": [{"elementId": w} for w in walls]})
+        holes = sum(len(item["surfaceMember"]["holeContours"]) for item in details["analyticalMembers"] if "surfaceMember" in item)
+        cuts = len(self.elements_of_type("Window")) + len(self.elements_of_type("Door"))
+        self.assertGreater(cuts, 0)
+        self.assertGreaterEqual(holes, cuts)
 
     def test_member_types_follow_the_element_type(self):
         kinds = ["Wall", "Column", "Beam", "Slab", "Window"]

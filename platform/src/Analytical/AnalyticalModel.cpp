@@ -297,15 +297,17 @@ void AddWallHoles (GeneratedSurfaceMember& surface, Builder& builder, const Proj
 	}
 }
 
-// An Opening cuts the slab it names when it runs across the slab's plane: its rectangle or circle
-// where its extrusion meets the plane.
-void AddSlabHoles (GeneratedSurfaceMember& surface, Builder& builder, const std::vector<const ElementData*>& openings, double plane)
+// An Opening cuts the wall, slab or roof it names when it runs across the member's plane: its
+// outline where its extrusion meets the plane.
+void AddOpeningHoles (GeneratedSurfaceMember& surface, Builder& builder, const std::vector<const ElementData*>& openings, const API_Coord3D& base,
+					  const API_Coord3D& normal)
 {
 	for (const ElementData* opening : openings) {
 		const ACAPI::Element::OpeningState& state = *opening->opening;
 		const ACAPI::Element::OpeningGeometryValues& frame = state.geometry;
 		const ACAPI::Element::OpeningExtrusionValues& extrusion = state.extrusion;
-		if (std::abs (frame.extrusion.z) < 1e-6)
+		const double across = Dot (frame.extrusion, normal);
+		if (std::abs (across) < 1e-6)
 			continue;
 		const bool circle = extrusion.shapeType == ACAPI::Element::ShapeType::Circular;
 		const double width = extrusion.width, height = circle ? extrusion.width : extrusion.height;
@@ -318,8 +320,8 @@ void AddSlabHoles (GeneratedSurfaceMember& surface, Builder& builder, const std:
 		const auto onPlane = [&] (double u, double v) -> API_Coord3D {
 			const API_Coord3D p { frame.anchor.x + frame.xAxis.x * u + frame.yAxis.x * v, frame.anchor.y + frame.xAxis.y * u + frame.yAxis.y * v,
 								  frame.anchor.z + frame.xAxis.z * u + frame.yAxis.z * v };
-			const double t = (plane - p.z) / frame.extrusion.z;
-			return { p.x + frame.extrusion.x * t, p.y + frame.extrusion.y * t, plane };
+			const double t = Dot (Sub (base, p), normal) / across;
+			return { p.x + frame.extrusion.x * t, p.y + frame.extrusion.y * t, p.z + frame.extrusion.z * t };
 		};
 		if (frame.polygon.has_value () && frame.polygon->GetContourCount () > 0 && frame.polygon->GetContour (0).GetVertexCount () >= 3) {
 			// The opening's own outline, in the frame from its anchor point.
@@ -349,7 +351,8 @@ const std::vector<const ElementData*>& OpeningsOf (const OpeningsByHost& opening
 	return found != openings.end () ? found->second : none;
 }
 
-void AddWall (GeneratedAnalyticalModel& model, Builder& builder, const ProjectState& project, const ElementData& data, const OpeningsByHost& openings)
+void AddWall (GeneratedAnalyticalModel& model, Builder& builder, const ProjectState& project, const ElementData& data, const OpeningsByHost& openings,
+			  const OpeningsByHost& cutOpenings)
 {
 	const API_WallType& wall = data.element.wall;
 	const double bottom = StoryLevel (project, data.element.header.floorInd) + wall.bottomOffset;
@@ -394,11 +397,13 @@ void AddWall (GeneratedAnalyticalModel& model, Builder& builder, const ProjectSt
 		member.contour[2].midCoords.Push ({ m.x, m.y, top });
 	}
 	AddWallHoles (surface, builder, project, data, OpeningsOf (openings, member.elemGuid), bottom, top);
+	if (!surface.arc.curved)
+		AddOpeningHoles (surface, builder, OpeningsOf (cutOpenings, member.elemGuid), member.planeSurface.basePoint, member.planeSurface.normalVector);
 	model.surfaceElements.push_back (member.elemGuid);
 	model.surfaces.emplace (member.elemGuid, std::move (surface));
 }
 
-void AddSlab (GeneratedAnalyticalModel& model, Builder& builder, const ProjectState& project, const ElementData& data, const OpeningsByHost& openings)
+void AddSlab (GeneratedAnalyticalModel& model, Builder& builder, const ProjectState& project, const ElementData& data, const OpeningsByHost& cutOpenings)
 {
 	const API_SlabType& slab = data.element.slab;
 	const double top = StoryLevel (project, data.element.header.floorInd) + slab.level;
@@ -426,7 +431,7 @@ void AddSlab (GeneratedAnalyticalModel& model, Builder& builder, const ProjectSt
 		if (points.size () >= 3 || (points.size () == 2 && contours[c].arcAngles.size () == 2))
 			AddContour (surface, builder, points, c > 0, contours[c].arcAngles);
 	}
-	AddSlabHoles (surface, builder, OpeningsOf (openings, member.elemGuid), plane);
+	AddOpeningHoles (surface, builder, OpeningsOf (cutOpenings, member.elemGuid), member.planeSurface.basePoint, member.planeSurface.normalVector);
 	model.surfaceElements.push_back (member.elemGuid);
 	model.surfaces.emplace (member.elemGuid, std::move (surface));
 }
@@ -613,9 +618,9 @@ void AddRoof (GeneratedAnalyticalModel& model, Builder& builder, const ProjectSt
 		for (size_t c = 0; c < contours.size (); ++c)
 			if (contours[c].corners.size () >= 3 || (contours[c].corners.size () == 2 && contours[c].arcAngles.size () == 2))
 				AddContour (surface, builder, OnPlane (contours[c].corners, plane), c > 0, contours[c].arcAngles);
-		if (std::abs (plane.slopeX) < 1e-12 && std::abs (plane.slopeY) < 1e-12)
-			AddSlabHoles (surface, builder, OpeningsOf (openings, surface.member.elemGuid), plane.z0);
 		PutOnPlane (surface, plane, base, along);
+		AddOpeningHoles (surface, builder, OpeningsOf (openings, surface.member.elemGuid), surface.member.planeSurface.basePoint,
+						 surface.member.planeSurface.normalVector);
 	}
 	model.surfaceElements.push_back (surface.member.elemGuid);
 	model.surfaces.emplace (surface.member.elemGuid, std::move (surface));
@@ -661,7 +666,7 @@ std::shared_ptr<GeneratedAnalyticalModel> Generate (const ProjectState& project)
 				break;
 			}
 			case API_WallID:
-				AddWall (*model, builder, project, *data, wallOpenings);
+				AddWall (*model, builder, project, *data, wallOpenings, cutOpenings);
 				break;
 			case API_SlabID:
 				AddSlab (*model, builder, project, *data, cutOpenings);
