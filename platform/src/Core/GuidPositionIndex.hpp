@@ -8,6 +8,7 @@
 
 #include "ACAPI/APIGuid.hpp"
 
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -153,6 +154,41 @@ private:
 
 	std::vector<Slot> slots;	// a power of two in size, at most half full
 	size_t            count = 0;
+};
+
+// Where the last look-up of a store by position ended, for stores that listings read in their own
+// order (every element of a kind, one after the other): once two look-ups in a row found
+// neighbours, the next one tries the position after the last before reading the index, so such a
+// walk reads no index slot. A look-up out of order costs nothing extra. The caller verifies the
+// guid at the position tried; a copy starts afresh. Readers on several threads only race over the
+// hint itself, which every look-up checks.
+class SequentialHint {
+public:
+	static constexpr size_t None = size_t (-1);
+
+	SequentialHint () = default;
+	SequentialHint (const SequentialHint&) {}
+	SequentialHint& operator= (const SequentialHint&)
+	{
+		state.store (0, std::memory_order_relaxed);
+		return *this;
+	}
+
+	// The position to try first, or None.
+	size_t Next () const
+	{
+		const UInt64 now = state.load (std::memory_order_relaxed);
+		return (now >> 32) != 0 ? size_t (UInt32 (now)) + 1 : None;
+	}
+	void Found (size_t position) const
+	{
+		const UInt64 now = state.load (std::memory_order_relaxed);
+		const UInt64 inOrder = position == size_t (UInt32 (now)) + 1 ? 1 : 0;
+		state.store ((inOrder << 32) | UInt32 (position), std::memory_order_relaxed);
+	}
+
+private:
+	mutable std::atomic<UInt64> state { 0 };	// the last position, and above it whether it followed the one before
 };
 
 }

@@ -57,20 +57,30 @@ public:
 
 	const T* Find (const API_Guid& guid) const
 	{
-		const UInt32* position = byGuid.Find (guid, GuidAt ());
-		return position != nullptr ? &items[*position] : nullptr;
+		const size_t position = PositionOf (guid);
+		return position < items.size () ? &items[position] : nullptr;
 	}
 	T* Find (const API_Guid& guid)
 	{
-		const UInt32* position = byGuid.Find (guid, GuidAt ());
-		return position != nullptr ? &items[*position] : nullptr;
+		const size_t position = PositionOf (guid);
+		return position < items.size () ? &items[position] : nullptr;
 	}
-	bool Contains (const API_Guid& guid) const { return byGuid.Find (guid, GuidAt ()) != nullptr; }
-	// The position of the item with the guid; size () when none has it.
+	bool Contains (const API_Guid& guid) const { return PositionOf (guid) < items.size (); }
+	// The position of the item with the guid; size () when none has it. A walk in list order finds
+	// each next item without the index (see SequentialHint); where two items share a guid, only the
+	// index says which comes first.
 	size_t PositionOf (const API_Guid& guid) const
 	{
+		const size_t next = hint.Next ();
+		if (next < items.size () && !sharedGuids && guid != APINULLGuid && Keys::GuidOf (items[next]) == guid) {
+			hint.Found (next);
+			return next;
+		}
 		const UInt32* position = byGuid.Find (guid, GuidAt ());
-		return position != nullptr ? *position : items.size ();
+		if (position == nullptr)
+			return items.size ();
+		hint.Found (*position);
+		return *position;
 	}
 
 	const T* FindByName (const std::string& name) const
@@ -152,6 +162,7 @@ public:
 		items.clear ();
 		byGuid.clear ();
 		byName.clear ();
+		sharedGuids = false;
 	}
 	// Puts item in the place of the one at position; the indexes are made anew only when its keys differ.
 	void Replace (size_t position, T item)
@@ -191,8 +202,8 @@ public:
 	{
 		GuidFlatIndex<UInt32>                   guids;
 		std::unordered_map<std::string, size_t> names;
-		IndexInto (guids, names);
-		return guids.SameEntries (byGuid) && names == byName;
+		const bool shared = IndexInto (guids, names);
+		return guids.SameEntries (byGuid) && names == byName && shared == sharedGuids;
 	}
 
 private:
@@ -206,8 +217,11 @@ private:
 	{
 		const size_t position = items.size () - 1;
 		const API_Guid guid = Keys::GuidOf (items[position]);
-		if (guid != APINULLGuid)
+		if (guid != APINULLGuid) {
+			const size_t before = byGuid.size ();
 			byGuid.emplace (guid, UInt32 (position), GuidAt ());
+			sharedGuids = sharedGuids || byGuid.size () == before;
+		}
 		if constexpr (NamedKeys<Keys, T>) {
 			std::string name = Keys::NameOf (items[position]);
 			if (!name.empty ())
@@ -219,27 +233,34 @@ private:
 	{
 		byGuid.clear ();
 		byName.clear ();
-		IndexInto (byGuid, byName);
+		sharedGuids = IndexInto (byGuid, byName);
 	}
 
-	void IndexInto (GuidFlatIndex<UInt32>& guids, std::unordered_map<std::string, size_t>& names) const
+	// Whether two items share a guid.
+	bool IndexInto (GuidFlatIndex<UInt32>& guids, std::unordered_map<std::string, size_t>& names) const
 	{
 		guids.reserve (items.size ());
+		size_t indexed = 0;
 		for (size_t position = 0; position < items.size (); ++position) {
 			const API_Guid guid = Keys::GuidOf (items[position]);
-			if (guid != APINULLGuid)
+			if (guid != APINULLGuid) {
 				guids.emplace (guid, UInt32 (position), GuidAt ());
+				++indexed;
+			}
 			if constexpr (NamedKeys<Keys, T>) {
 				std::string name = Keys::NameOf (items[position]);
 				if (!name.empty ())
 					names.emplace (std::move (name), position);
 			}
 		}
+		return guids.size () != indexed;
 	}
 
 	Container                               items;
 	GuidFlatIndex<UInt32>                   byGuid;	// positions
 	std::unordered_map<std::string, size_t> byName;	// empty for a store without names
+	bool                                    sharedGuids = false;
+	SequentialHint                          hint;
 };
 
 }

@@ -74,6 +74,19 @@ TEST (IndexedListTest, EveryChangeOfTheListKeepsTheIndexRight)
 	ExpectPositions (items, { 3, 0, 3, 3, 2 }, "the original beside the cleared copy");
 }
 
+// Look-ups in list order take the position after the last one without the index: a guid that a
+// later item shares must still find the first item, and a look-up out of order finds its own.
+TEST (IndexedListTest, LookUpsInListOrderFindWhatTheIndexFinds)
+{
+	Items items { { GuidNumber (1), "" }, { GuidNumber (2), "" }, { GuidNumber (3), "" }, { GuidNumber (2), "" }, { GuidNumber (4), "" } };
+	for (UInt8 n : { 1, 2, 3, 2, 4, 1, 3, 4 })
+		EXPECT_EQ (items.Find (GuidNumber (n)), &items[n == 4 ? 4 : n - 1]) << "guid " << int (n);
+	items.erase (items.begin () + 3);
+	for (UInt8 n : { 1, 2, 3, 4, 4 })
+		EXPECT_EQ (items.PositionOf (GuidNumber (n)), size_t (n - 1)) << "guid " << int (n);
+	EXPECT_EQ (items.PositionOf (GuidNumber (5)), items.size ());
+}
+
 // Random additions and removals over a small pool of guids, so that runs of taken slots form and
 // removals in their middle must move later slots back; every guid of the pool is looked up after
 // every step, in the map and in a copy made along the way, against a plain hash map.
@@ -107,6 +120,13 @@ TEST (GuidMapTest, LookUpsAgreeWithAPlainHashMapThroughAdditionsRemovalsAndCopie
 			}
 		}
 		ASSERT_EQ (map.size (), expected.size ());
+		// A walk in the map's own order finds each entry where it stands, twice over.
+		if (step % 250 == 0) {
+			for (int round = 0; round < 2; ++round)
+				for (auto it = map.begin (); it != map.end (); ++it) {
+					ASSERT_EQ (&*map.find (it->first), &*it) << "step " << step;
+				}
+		}
 	}
 }
 
