@@ -693,66 +693,103 @@ std::string SetKey (Domain domain, UInt32 index)
 	return std::string (DomainNames[static_cast<Int32> (domain)]) + " " + std::to_string (index);
 }
 
-}
+// What the reference and angle sets share: one set per domain, read under the session's lock.
+template <typename Set>
+struct SetKind;
 
-std::optional<Error> ReferenceSetBase::CheckGet (const char* function, Domain domain, const API_Token& token)
+template <>
+struct SetKind<MEPReferenceSetData> {
+	static constexpr const char* notEditable = "The reference set is not editable.";
+	static const MEPReferenceSetData* Find (const MEPData& data, Int32 domain) { return FindReferenceSet (data, domain); }
+	static size_t Size (const MEPReferenceSetData& set) { return set.ids.size (); }
+};
+
+template <>
+struct SetKind<MEPAngleSetData> {
+	static constexpr const char* notEditable = "The angle set is not editable.";
+	static const MEPAngleSetData* Find (const MEPData& data, Int32 domain) { return FindAngleSet (data, domain); }
+	static size_t Size (const MEPAngleSetData& set) { return set.angles.size (); }
+};
+
+std::optional<Error> CheckSetGet (const char* function, Domain domain, const API_Token& token)
 {
 	Result<void> checked = CheckDomainCall (function, domain, token);
 	return checked.IsErr () ? std::optional<Error> (checked.UnwrapErr ()) : std::nullopt;
 }
 
-bool ReferenceSetBase::Exists () const
+template <typename Set>
+bool SetExists (Domain domain, const API_Token& token)
 {
-	return ReadSet<MEPReferenceSetData> (domain, token, [] (const MEPReferenceSetData* set) { return set != nullptr; }, FindReferenceSet);
+	return ReadSet<Set> (domain, token, [] (const Set* set) { return set != nullptr; }, SetKind<Set>::Find);
 }
 
-GS::UniString ReferenceSetBase::GetName () const
+template <typename Set>
+GS::UniString SetName (Domain domain, const API_Token& token)
 {
-	return ReadSet<MEPReferenceSetData> (domain, token, [] (const MEPReferenceSetData* set) { return set != nullptr ? set->name : GS::UniString (); }, FindReferenceSet);
+	return ReadSet<Set> (domain, token, [] (const Set* set) { return set != nullptr ? set->name : GS::UniString (); }, SetKind<Set>::Find);
 }
 
-Result<void> ReferenceSetBase::IsEditable () const
+template <typename Set>
+Result<void> SetIsEditable (const char* function, Domain domain, const API_Token& token)
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::ReferenceSetBase::IsEditable", DomainNames[static_cast<Int32> (domain)]))
+	if (std::optional<Error> refused = ObjectCall (function, DomainNames[static_cast<Int32> (domain)]))
 		return *refused;
-	return ReadSet<MEPReferenceSetData> (domain, token, [] (const MEPReferenceSetData* set) -> Result<void> {
+	return ReadSet<Set> (domain, token, [] (const Set* set) -> Result<void> {
 		if (set == nullptr)
 			return NoSet ();
 		if (!set->editable)
-			return MakeError (APIERR_NOTEDITABLE, "The reference set is not editable.");
+			return MakeError (APIERR_NOTEDITABLE, SetKind<Set>::notEditable);
 		return Ok ();
-	}, FindReferenceSet);
+	}, SetKind<Set>::Find);
 }
 
-UInt32 ReferenceSetBase::GetSize () const
+template <typename Set>
+UInt32 SetSize (Domain domain, const API_Token& token)
 {
-	return ReadSet<MEPReferenceSetData> (domain, token, [] (const MEPReferenceSetData* set) { return set != nullptr ? UInt32 (set->ids.size ()) : 0u; }, FindReferenceSet);
+	return ReadSet<Set> (domain, token, [] (const Set* set) { return set != nullptr ? UInt32 (SetKind<Set>::Size (*set)) : 0u; }, SetKind<Set>::Find);
+}
+
+// The entry at index of the set, as valueAt reads it.
+template <typename Value, typename Set, typename ValueAt>
+Result<Value> SetEntry (const char* function, Domain domain, const API_Token& token, UInt32 index, const ValueAt& valueAt)
+{
+	if (std::optional<Error> refused = ObjectCall (function, SetKey (domain, index)))
+		return *refused;
+	return ReadSet<Set> (domain, token, [&] (const Set* set) -> Result<Value> {
+		if (set == nullptr)
+			return NoSet ();
+		if (index >= SetKind<Set>::Size (*set))
+			return NoEntryAt ();
+		return Value (valueAt (*set, index));
+	}, SetKind<Set>::Find);
+}
+
+}
+
+std::optional<Error> ReferenceSetBase::CheckGet (const char* function, Domain domain, const API_Token& token)
+{
+	return CheckSetGet (function, domain, token);
+}
+
+bool ReferenceSetBase::Exists () const { return SetExists<MEPReferenceSetData> (domain, token); }
+GS::UniString ReferenceSetBase::GetName () const { return SetName<MEPReferenceSetData> (domain, token); }
+UInt32 ReferenceSetBase::GetSize () const { return SetSize<MEPReferenceSetData> (domain, token); }
+
+Result<void> ReferenceSetBase::IsEditable () const
+{
+	return SetIsEditable<MEPReferenceSetData> ("ACAPI::MEP::ReferenceSetBase::IsEditable", domain, token);
 }
 
 Result<UInt32> ReferenceSetBase::GetReferenceId (UInt32 index) const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::ReferenceSetBase::GetReferenceId", SetKey (domain, index)))
-		return *refused;
-	return ReadSet<MEPReferenceSetData> (domain, token, [&] (const MEPReferenceSetData* set) -> Result<UInt32> {
-		if (set == nullptr)
-			return NoSet ();
-		if (index >= set->ids.size ())
-			return NoEntryAt ();
-		return set->ids[index];
-	}, FindReferenceSet);
+	return SetEntry<UInt32, MEPReferenceSetData> ("ACAPI::MEP::ReferenceSetBase::GetReferenceId", domain, token, index,
+												  [] (const MEPReferenceSetData& set, size_t at) { return set.ids[at]; });
 }
 
 Result<bool> ReferenceSetBase::IsReferenceIdDefined (UInt32 index) const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::ReferenceSetBase::IsReferenceIdDefined", SetKey (domain, index)))
-		return *refused;
-	return ReadSet<MEPReferenceSetData> (domain, token, [&] (const MEPReferenceSetData* set) -> Result<bool> {
-		if (set == nullptr)
-			return NoSet ();
-		if (index >= set->ids.size ())
-			return NoEntryAt ();
-		return bool (set->defined[index]);
-	}, FindReferenceSet);
+	return SetEntry<bool, MEPReferenceSetData> ("ACAPI::MEP::ReferenceSetBase::IsReferenceIdDefined", domain, token, index,
+												[] (const MEPReferenceSetData& set, size_t at) { return bool (set.defined[at]); });
 }
 
 Result<void> ReferenceSetBase::Modifier::Delete (UInt32 referenceId)
@@ -791,62 +828,28 @@ Result<void> ReferenceSetBase::Modifier::Delete (UInt32 referenceId)
 
 std::optional<Error> AngleSetBase::CheckGet (const char* function, Domain domain, const API_Token& token)
 {
-	Result<void> checked = CheckDomainCall (function, domain, token);
-	return checked.IsErr () ? std::optional<Error> (checked.UnwrapErr ()) : std::nullopt;
+	return CheckSetGet (function, domain, token);
 }
 
-bool AngleSetBase::Exists () const
-{
-	return ReadSet<MEPAngleSetData> (domain, token, [] (const MEPAngleSetData* set) { return set != nullptr; }, FindAngleSet);
-}
-
-GS::UniString AngleSetBase::GetName () const
-{
-	return ReadSet<MEPAngleSetData> (domain, token, [] (const MEPAngleSetData* set) { return set != nullptr ? set->name : GS::UniString (); }, FindAngleSet);
-}
+bool AngleSetBase::Exists () const { return SetExists<MEPAngleSetData> (domain, token); }
+GS::UniString AngleSetBase::GetName () const { return SetName<MEPAngleSetData> (domain, token); }
+UInt32 AngleSetBase::GetSize () const { return SetSize<MEPAngleSetData> (domain, token); }
 
 Result<void> AngleSetBase::IsEditable () const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::AngleSetBase::IsEditable", DomainNames[static_cast<Int32> (domain)]))
-		return *refused;
-	return ReadSet<MEPAngleSetData> (domain, token, [] (const MEPAngleSetData* set) -> Result<void> {
-		if (set == nullptr)
-			return NoSet ();
-		if (!set->editable)
-			return MakeError (APIERR_NOTEDITABLE, "The angle set is not editable.");
-		return Ok ();
-	}, FindAngleSet);
-}
-
-UInt32 AngleSetBase::GetSize () const
-{
-	return ReadSet<MEPAngleSetData> (domain, token, [] (const MEPAngleSetData* set) { return set != nullptr ? UInt32 (set->angles.size ()) : 0u; }, FindAngleSet);
+	return SetIsEditable<MEPAngleSetData> ("ACAPI::MEP::AngleSetBase::IsEditable", domain, token);
 }
 
 Result<double> AngleSetBase::GetAngle (UInt32 index) const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::AngleSetBase::GetAngle", SetKey (domain, index)))
-		return *refused;
-	return ReadSet<MEPAngleSetData> (domain, token, [&] (const MEPAngleSetData* set) -> Result<double> {
-		if (set == nullptr)
-			return NoSet ();
-		if (index >= set->angles.size ())
-			return NoEntryAt ();
-		return set->angles[index];
-	}, FindAngleSet);
+	return SetEntry<double, MEPAngleSetData> ("ACAPI::MEP::AngleSetBase::GetAngle", domain, token, index,
+											  [] (const MEPAngleSetData& set, size_t at) { return set.angles[at]; });
 }
 
 Result<bool> AngleSetBase::IsAngleDefined (UInt32 index) const
 {
-	if (std::optional<Error> refused = ObjectCall ("ACAPI::MEP::AngleSetBase::IsAngleDefined", SetKey (domain, index)))
-		return *refused;
-	return ReadSet<MEPAngleSetData> (domain, token, [&] (const MEPAngleSetData* set) -> Result<bool> {
-		if (set == nullptr)
-			return NoSet ();
-		if (index >= set->angles.size ())
-			return NoEntryAt ();
-		return bool (set->defined[index]);
-	}, FindAngleSet);
+	return SetEntry<bool, MEPAngleSetData> ("ACAPI::MEP::AngleSetBase::IsAngleDefined", domain, token, index,
+											[] (const MEPAngleSetData& set, size_t at) { return bool (set.defined[at]); });
 }
 
 Result<void> AngleSetBase::Modifier::Delete (double angle)
