@@ -77,11 +77,23 @@ std::string Rest (std::initializer_list<std::pair<const char*, Json>> fields = {
 }
 
 template <typename List>
-void ListGuids (const List& list, GS::Array<API_Guid>& guids)
+GSErrCode ListGuids (const List& list, GS::Array<API_Guid>& guids)
 {
 	guids.Clear ();
 	for (const auto& item : list)
 		guids.Push (item.guid);
+	return NoError;
+}
+
+// The record with the guid, copied out; APIERR_BADID when the list has none.
+template <typename List, typename Record>
+GSErrCode CopyRecord (const List& list, const API_Guid& guid, Record& record)
+{
+	const Record* found = list.Find (guid);
+	if (found == nullptr)
+		return APIERR_BADID;
+	record = *found;
+	return NoError;
 }
 
 const AnalyticalLoadData& Empty ()
@@ -122,6 +134,23 @@ GSErrCode ChangeLoadData (const char* function, const API_Token& token, const st
 	return body (session, takesEffect);
 }
 
+// A create call: a record that refers only to what exists gets a new guid, written back into the
+// caller's record, and is appended to its list; one that does not is refused with APIERR_BADID.
+template <typename Record, typename List, typename Valid>
+GSErrCode CreateLoadRecord (const char* function, const API_Token& token, const std::string& rest, Record& record, List AnalyticalLoadData::*list,
+							Valid&& valid)
+{
+	return ChangeLoadData (function, token, rest, [&] (Session& session, bool takesEffect) -> GSErrCode {
+		if (!valid (Current (session)))
+			return APIERR_BADID;
+		if (!takesEffect)
+			return NoError;
+		record.guid = NewGuid ();
+		(EditLoadData (session.project).*list).push_back (record);
+		return NoError;
+	});
+}
+
 }
 
 bool acstub::model::HoldsAnalyticalLoadCase (const ProjectState& project, const API_Guid& loadCase)
@@ -132,30 +161,20 @@ bool acstub::model::HoldsAnalyticalLoadCase (const ProjectState& project, const 
 
 GSErrCode ACAPI_Analytical_GetAnalyticalLoadGroups (const API_Token& token, GS::Array<API_Guid>& loadGroupGuids)
 {
-	return ReadLoadData ("ACAPI_Analytical_GetAnalyticalLoadGroups", token, Rest (), [&] (const AnalyticalLoadData& data) -> GSErrCode {
-		ListGuids (data.groups, loadGroupGuids);
-		return NoError;
-	});
+	return ReadLoadData ("ACAPI_Analytical_GetAnalyticalLoadGroups", token, Rest (),
+						 [&] (const AnalyticalLoadData& data) { return ListGuids (data.groups, loadGroupGuids); });
 }
 
 GSErrCode ACAPI_Analytical_GetAnalyticalLoadGroup (const API_Token& token, const API_Guid& loadGroupGuid, API_AnalyticalLoadGroup& loadGroup)
 {
 	return ReadLoadData ("ACAPI_Analytical_GetAnalyticalLoadGroup", token, Rest ({ { "loadGroupId", GuidText (loadGroupGuid) } }),
-						 [&] (const AnalyticalLoadData& data) -> GSErrCode {
-							 const API_AnalyticalLoadGroup* group = data.groups.Find (loadGroupGuid);
-							 if (group == nullptr)
-								 return APIERR_BADID;
-							 loadGroup = *group;
-							 return NoError;
-						 });
+						 [&] (const AnalyticalLoadData& data) { return CopyRecord (data.groups, loadGroupGuid, loadGroup); });
 }
 
 GSErrCode ACAPI_Analytical_GetAllAnalyticalLoadCases (const API_Token& token, GS::Array<API_Guid>& loadCaseGuids)
 {
-	return ReadLoadData ("ACAPI_Analytical_GetAllAnalyticalLoadCases", token, Rest (), [&] (const AnalyticalLoadData& data) -> GSErrCode {
-		ListGuids (data.cases, loadCaseGuids);
-		return NoError;
-	});
+	return ReadLoadData ("ACAPI_Analytical_GetAllAnalyticalLoadCases", token, Rest (),
+						 [&] (const AnalyticalLoadData& data) { return ListGuids (data.cases, loadCaseGuids); });
 }
 
 GSErrCode ACAPI_Analytical_GetAnalyticalLoadCases (const API_Token& token, const API_Guid& loadGroupGuid, GS::Array<API_Guid>& loadCaseGuids)
@@ -175,80 +194,47 @@ GSErrCode ACAPI_Analytical_GetAnalyticalLoadCases (const API_Token& token, const
 GSErrCode ACAPI_Analytical_GetAnalyticalLoadCase (const API_Token& token, const API_Guid& loadCaseGuid, API_AnalyticalLoadCase& loadCase)
 {
 	return ReadLoadData ("ACAPI_Analytical_GetAnalyticalLoadCase", token, Rest ({ { "loadCaseId", GuidText (loadCaseGuid) } }),
-						 [&] (const AnalyticalLoadData& data) -> GSErrCode {
-							 const API_AnalyticalLoadCase* found = data.cases.Find (loadCaseGuid);
-							 if (found == nullptr)
-								 return APIERR_BADID;
-							 loadCase = *found;
-							 return NoError;
-						 });
+						 [&] (const AnalyticalLoadData& data) { return CopyRecord (data.cases, loadCaseGuid, loadCase); });
 }
 
 GSErrCode ACAPI_Analytical_GetAnalyticalLoadCombinations (const API_Token& token, GS::Array<API_Guid>& loadCombinationGuids)
 {
-	return ReadLoadData ("ACAPI_Analytical_GetAnalyticalLoadCombinations", token, Rest (), [&] (const AnalyticalLoadData& data) -> GSErrCode {
-		ListGuids (data.combinations, loadCombinationGuids);
-		return NoError;
-	});
+	return ReadLoadData ("ACAPI_Analytical_GetAnalyticalLoadCombinations", token, Rest (),
+						 [&] (const AnalyticalLoadData& data) { return ListGuids (data.combinations, loadCombinationGuids); });
 }
 
 GSErrCode ACAPI_Analytical_GetAnalyticalLoadCombination (const API_Token& token, const API_Guid& loadCombinationGuid,
 														 API_AnalyticalLoadCombination& loadCombination)
 {
 	return ReadLoadData ("ACAPI_Analytical_GetAnalyticalLoadCombination", token, Rest ({ { "loadCombinationId", GuidText (loadCombinationGuid) } }),
-						 [&] (const AnalyticalLoadData& data) -> GSErrCode {
-							 const API_AnalyticalLoadCombination* found = data.combinations.Find (loadCombinationGuid);
-							 if (found == nullptr)
-								 return APIERR_BADID;
-							 loadCombination = *found;
-							 return NoError;
-						 });
+						 [&] (const AnalyticalLoadData& data) { return CopyRecord (data.combinations, loadCombinationGuid, loadCombination); });
 }
 
 GSErrCode ACAPI_Analytical_CreateAnalyticalLoadGroup (const API_Token& token, API_AnalyticalLoadGroup& loadGroup)
 {
-	return ChangeLoadData ("ACAPI_Analytical_CreateAnalyticalLoadGroup", token, Rest ({ { "name", loadGroup.name.ToUTF8 () } }),
-						   [&] (Session& session, bool takesEffect) -> GSErrCode {
-							   if (!takesEffect)
-								   return NoError;
-							   loadGroup.guid = NewGuid ();
-							   EditLoadData (session.project).groups.push_back (loadGroup);
-							   return NoError;
-						   });
+	return CreateLoadRecord ("ACAPI_Analytical_CreateAnalyticalLoadGroup", token, Rest ({ { "name", loadGroup.name.ToUTF8 () } }), loadGroup,
+							 &AnalyticalLoadData::groups, [] (const AnalyticalLoadData&) { return true; });
 }
 
 GSErrCode ACAPI_Analytical_CreateAnalyticalLoadCase (const API_Token& token, API_AnalyticalLoadCase& loadCase)
 {
-	return ChangeLoadData ("ACAPI_Analytical_CreateAnalyticalLoadCase", token,
-						   Rest ({ { "name", loadCase.name.ToUTF8 () }, { "loadGroupId", GuidText (loadCase.loadGroupGuid) } }),
-						   [&] (Session& session, bool takesEffect) -> GSErrCode {
-							   // A case belongs to a group that exists.
-							   if (!Current (session).groups.Contains (loadCase.loadGroupGuid))
-								   return APIERR_BADID;
-							   if (!takesEffect)
-								   return NoError;
-							   loadCase.guid = NewGuid ();
-							   EditLoadData (session.project).cases.push_back (loadCase);
-							   return NoError;
-						   });
+	// A case belongs to a group that exists.
+	return CreateLoadRecord ("ACAPI_Analytical_CreateAnalyticalLoadCase", token,
+							 Rest ({ { "name", loadCase.name.ToUTF8 () }, { "loadGroupId", GuidText (loadCase.loadGroupGuid) } }), loadCase,
+							 &AnalyticalLoadData::cases, [&] (const AnalyticalLoadData& data) { return data.groups.Contains (loadCase.loadGroupGuid); });
 }
 
 GSErrCode ACAPI_Analytical_CreateAnalyticalLoadCombination (const API_Token& token, API_AnalyticalLoadCombination& loadCombination)
 {
-	return ChangeLoadData ("ACAPI_Analytical_CreateAnalyticalLoadCombination", token,
-						   Rest ({ { "name", loadCombination.name.ToUTF8 () }, { "loadFactors", loadCombination.loadFactors.GetSize () } }),
-						   [&] (Session& session, bool takesEffect) -> GSErrCode {
-							   // Every factor weighs a case that exists.
-							   const AnalyticalLoadData& data = Current (session);
-							   for (const API_AnalyticalLoadFactor& factor : loadCombination.loadFactors)
-								   if (!data.cases.Contains (factor.loadCaseGuid))
-									   return APIERR_BADID;
-							   if (!takesEffect)
-								   return NoError;
-							   loadCombination.guid = NewGuid ();
-							   EditLoadData (session.project).combinations.push_back (loadCombination);
-							   return NoError;
-						   });
+	// Every factor weighs a case that exists.
+	return CreateLoadRecord ("ACAPI_Analytical_CreateAnalyticalLoadCombination", token,
+							 Rest ({ { "name", loadCombination.name.ToUTF8 () }, { "loadFactors", loadCombination.loadFactors.GetSize () } }),
+							 loadCombination, &AnalyticalLoadData::combinations, [&] (const AnalyticalLoadData& data) {
+								 for (const API_AnalyticalLoadFactor& factor : loadCombination.loadFactors)
+									 if (!data.cases.Contains (factor.loadCaseGuid))
+										 return false;
+								 return true;
+							 });
 }
 
 namespace {
