@@ -1,7 +1,8 @@
 """Analytical loads on the sample as a script makes and reads them over HTTP: a point load at a
 column's bottom, an edge load along a beam and a surface load on a slab are created in one step and
 read back in the form they were given, their geometry where the members lie; an undo takes them
-away. Every answer is also checked against the command's response schema."""
+away, and deleting their load case deletes them too. Every answer is also checked against the
+command's response schema."""
 
 import unittest
 
@@ -82,6 +83,16 @@ class AnalyticalLoadsTest(SavedSampleTestCase):
             self.assertEqual(item["error"]["message"], "Failed to get the element.")
         self.host.call("Host.Redo")
         self.assertEqual(self.host.execute_ok("GetAnalyticalLoads", {"elements": created})["loads"], loads)
+
+        # Deleting their load case deletes the loads with it, in the same step; its undo brings both back.
+        deleted = self.host.execute_ok("DeleteAnalyticalLoadCases", {"loadCaseIds": [{"loadCaseId": case}]})
+        self.assertEqual(deleted["executionResults"], [{"success": True}])
+        for item in self.host.execute_ok("GetAnalyticalLoads", {"elements": created})["loads"]:
+            self.assertEqual(item["error"]["message"], "Failed to get the element.")
+        self.host.call("Host.Undo")
+        self.assertEqual(self.host.execute_ok("GetAnalyticalLoads", {"elements": created})["loads"], loads)
+        cases = self.host.execute_ok("GetAnalyticalLoadCases", {})["loadCases"]
+        self.assertIn(case, [item["loadCaseId"] for item in cases])
 
 
 if __name__ == "__main__":

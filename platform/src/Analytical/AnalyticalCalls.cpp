@@ -15,18 +15,14 @@ using namespace acstub::model;
 
 namespace {
 
-#define ANALYTICAL_CALL(function, token, rest)                                                  \
-	if (GSErrCode err = acstub::Call (function, AnalyticalKey (token, rest)); err != NoError)    \
-		return err;                                                                              \
-	if (!IsAnalyticalCaller (token))                                                             \
-		return APIERR_BADPARS;
+#define ANALYTICAL_CALL(function, token, rest)                                          \
+	if (GSErrCode err = EnterAnalyticalCall (function, token, rest); err != NoError)     \
+		return err;
 
-#define ANALYTICAL_CHANGE(function, token, rest)                                                             \
-	bool takesEffect = true;                                                                                 \
-	if (GSErrCode err = acstub::Call (function, AnalyticalKey (token, rest), takesEffect); err != NoError)    \
-		return err;                                                                                          \
-	if (!IsAnalyticalCaller (token))                                                                         \
-		return APIERR_BADPARS;
+#define ANALYTICAL_CHANGE(function, token, rest)                                                      \
+	bool takesEffect = true;                                                                          \
+	if (GSErrCode err = EnterAnalyticalChange (function, token, rest, takesEffect); err != NoError)    \
+		return err;
 
 bool IsCurrentModelWindow (const Session& session)
 {

@@ -42,6 +42,34 @@ const AnalyticalElementKind* KindByName (const std::string& name)
 	return nullptr;
 }
 
+// The load case of a load's record; the null guid for a support or a link.
+API_Guid LoadCaseOf (const AnalyticalElementRecord& record)
+{
+	if (record.classId == API_AnalyticalPointLoadID)
+		return record.pointLoad.loadCaseGuid;
+	if (record.classId == API_AnalyticalEdgeLoadID)
+		return record.edgeLoad.loadCaseGuid;
+	if (record.classId == API_AnalyticalSurfaceLoadID)
+		return record.surfaceLoad.loadCaseGuid;
+	return APINULLGuid;
+}
+
+void IndexLoad (AnalyticalData& data, const API_Guid& guid, const AnalyticalElementRecord& record)
+{
+	if (const API_Guid loadCase = LoadCaseOf (record); !IsNullGuid (loadCase))
+		data.loadsByCase[loadCase].insert (guid);
+}
+
+void UnindexLoad (AnalyticalData& data, const API_Guid& guid, const AnalyticalElementRecord& record)
+{
+	const auto found = data.loadsByCase.find (LoadCaseOf (record));
+	if (found == data.loadsByCase.end ())
+		return;
+	found->second.erase (guid);
+	if (found->second.empty ())
+		data.loadsByCase.erase (found);
+}
+
 GSErrCode GiveAnalyticalDefaults (const Session& session, API_Element& element, API_ElementMemo* memo)
 {
 	const AnalyticalElementKind* kind = FindAnalyticalElementKind (element.header.type.classID);
@@ -92,7 +120,9 @@ GSErrCode CreateAnalyticalElement (Session& session, API_Element& element, const
 	external.header.floorInd = element.header.floorInd;
 	external.header.layer = element.header.layer;
 	AddExternalElement (session.project, external);
-	EditAnalytical (session.project).elements.emplace (external.header.guid, std::move (record));
+	AnalyticalData& data = EditAnalytical (session.project);
+	IndexLoad (data, external.header.guid, record);
+	data.elements.emplace (external.header.guid, std::move (record));
 	element.header = external.header;
 	if (session.newElementEcho)
 		QueueEvent (session, APINotifyElement_New, external.header);
@@ -119,8 +149,13 @@ void EraseAnalyticalElements (ProjectState& project, const std::vector<API_Guid>
 	if (!any)
 		return;
 	AnalyticalData& edited = EditAnalytical (project);
-	for (const API_Guid& guid : guids)
-		edited.elements.erase (guid);
+	for (const API_Guid& guid : guids) {
+		const auto found = edited.elements.find (guid);
+		if (found == edited.elements.end ())
+			continue;
+		UnindexLoad (edited, guid, found->second);
+		edited.elements.erase (found);
+	}
 }
 
 // The members the record's element sits on.
@@ -200,11 +235,19 @@ void LoadAnalyticalElements (const Json& file, ProjectState& project, short&)
 		AnalyticalElementRecord record;
 		record.classId = kind->classId;
 		kind->load (item, where, record);
+		// A load of a case the file does not hold would be a load of nothing.
+		if (const API_Guid loadCase = LoadCaseOf (record); !IsNullGuid (loadCase) && !HoldsAnalyticalLoadCase (project, loadCase))
+			throw std::runtime_error (where + ".loadCase: names no load case");
 		if (!elements.emplace (guid, std::move (record)).second)
 			throw std::runtime_error (where + ".guid: listed twice");
 	});
-	if (!elements.empty ())
-		EditAnalytical (project).elements = std::move (elements);
+	if (elements.empty ())
+		return;
+	AnalyticalData& data = EditAnalytical (project);
+	data.loadsByCase.clear ();
+	for (const auto& [guid, record] : elements)
+		IndexLoad (data, guid, record);
+	data.elements = std::move (elements);
 }
 
 void CheckAnalyticalElements (const ProjectState& project, std::vector<std::string>& broken)
@@ -218,6 +261,24 @@ void CheckAnalyticalElements (const ProjectState& project, std::vector<std::stri
 	for (const ExternalElementData& external : project.externalElements)
 		if (FindAnalyticalElementKind (external.header.type.classID) != nullptr && !data.elements.contains (external.header.guid))
 			broken.push_back ("external element " + GuidText (external.header.guid) + ": of an analytical class, but without its record");
+	// Every load belongs to a live load case, and the index by case lists exactly the loads.
+	size_t loads = 0;
+	for (const auto& [guid, record] : data.elements) {
+		const API_Guid loadCase = LoadCaseOf (record);
+		if (IsNullGuid (loadCase))
+			continue;
+		++loads;
+		if (!HoldsAnalyticalLoadCase (project, loadCase))
+			broken.push_back ("analytical load " + GuidText (guid) + " belongs to no live load case");
+		const auto indexed = data.loadsByCase.find (loadCase);
+		if (indexed == data.loadsByCase.end () || !indexed->second.contains (guid))
+			broken.push_back ("analytical load " + GuidText (guid) + " is missing from the index of its load case");
+	}
+	size_t indexed = 0;
+	for (const auto& [loadCase, guids] : data.loadsByCase)
+		indexed += guids.size ();
+	if (indexed != loads)
+		broken.push_back ("the index of analytical loads by load case lists loads that are not there");
 }
 
 void ForgetDrafts (Session&, ResetDepth)
@@ -306,13 +367,10 @@ void PutCurve (const API_AnalyticalCurve& curve, AnalyticalPartPlace& place)
 GSErrCode EnterAnalyticalElementCall (const char* function, const API_Token& token, const std::string& rest, bool* takesEffect)
 {
 	bool effect = true;
-	if (GSErrCode err = acstub::Call (function, AnalyticalKey (token, rest), effect); err != NoError)
-		return err;
+	const GSErrCode err = EnterAnalyticalChange (function, token, rest, effect);
 	if (takesEffect != nullptr)
 		*takesEffect = effect;
-	if (!IsAnalyticalCaller (token))
-		return APIERR_BADPARS;
-	return NoError;
+	return err;
 }
 
 void RegisterAnalyticalElementKind (const AnalyticalElementKind& kind)
@@ -362,6 +420,19 @@ GSErrCode EditAnalyticalDraft (API_Element& element, const API_Guid& classId, An
 	element.header.guid = NewGuid ();
 	record = &(Drafts ()[element.header.guid] = std::move (fresh));
 	return NoError;
+}
+
+std::vector<API_Guid> AnalyticalLoadsOfCases (const ProjectState& project, const std::unordered_set<API_Guid>& loadCases)
+{
+	std::vector<API_Guid> loads;
+	const AnalyticalData& data = AnalyticalOf (project);
+	for (const API_Guid& loadCase : loadCases)
+		if (const auto found = data.loadsByCase.find (loadCase); found != data.loadsByCase.end ())
+			loads.insert (loads.end (), found->second.begin (), found->second.end ());
+	std::sort (loads.begin (), loads.end (), [&] (const API_Guid& a, const API_Guid& b) {
+		return project.externalElements.PositionOf (a) < project.externalElements.PositionOf (b);
+	});
+	return loads;
 }
 
 bool IsVertexPart (API_AnalyticalMemberPartRefType kind)

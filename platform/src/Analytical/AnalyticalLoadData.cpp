@@ -1,7 +1,8 @@
 // The project's structural analysis load data: load groups, load cases (each in a group) and load
 // combinations (factors of cases), with the calls that read, create and delete them, their key in
 // the project file and their invariants. Records keep whatever enumeration values they are given,
-// so values outside the add-on's name tables reach it as Archicad would hand them over.
+// so values outside the add-on's name tables reach it as Archicad would hand them over. Deleting a
+// load case deletes its loads, the Hierarchy domain's external elements.
 #include "Analytical/AnalyticalStore.hpp"
 
 #include "ACAPI/APIAnalytical.hpp"
@@ -10,6 +11,7 @@
 #include "Core/FileValues.hpp"
 #include "Core/IndexedList.hpp"
 #include "Core/ProjectState.hpp"
+#include "Elements/Hierarchy.hpp"
 #include "StandIn/Calls.hpp"
 
 #include <unordered_set>
@@ -62,8 +64,8 @@ void DropIfEmpty (ProjectState& project)
 		project.analyticalLoads = nullptr;
 }
 
-// The call log line of every analytical call: the token first, then what the call names.
-std::string Key (const API_Token& token, std::initializer_list<std::pair<const char*, Json>> fields = {})
+// What a call's line in the call log names after the token.
+std::string Rest (std::initializer_list<std::pair<const char*, Json>> fields = {})
 {
 	std::string rest;
 	for (const auto& [name, value] : fields) {
@@ -71,20 +73,27 @@ std::string Key (const API_Token& token, std::initializer_list<std::pair<const c
 			rest += " ";
 		rest += std::string (name) + "=" + (value.is_string () ? value.get<std::string> () : value.dump ());
 	}
-	return AnalyticalKey (token, rest);
-}
-
-bool IsOwnToken (const API_Token& token)
-{
-	return IsAnalyticalCaller (token);
+	return rest;
 }
 
 template <typename List>
-void ListGuids (const List& list, GS::Array<API_Guid>& guids)
+GSErrCode ListGuids (const List& list, GS::Array<API_Guid>& guids)
 {
 	guids.Clear ();
 	for (const auto& item : list)
 		guids.Push (item.guid);
+	return NoError;
+}
+
+// The record with the guid, copied out; APIERR_BADID when the list has none.
+template <typename List, typename Record>
+GSErrCode CopyRecord (const List& list, const API_Guid& guid, Record& record)
+{
+	const Record* found = list.Find (guid);
+	if (found == nullptr)
+		return APIERR_BADID;
+	record = *found;
+	return NoError;
 }
 
 const AnalyticalLoadData& Empty ()
@@ -99,6 +108,49 @@ const AnalyticalLoadData& Current (const Session& session)
 	return data != nullptr ? *data : Empty ();
 }
 
+// A call that reads the load data: the analytical call frame, then the body under the session's lock.
+template <typename Body>
+GSErrCode ReadLoadData (const char* function, const API_Token& token, const std::string& rest, Body&& body)
+{
+	if (GSErrCode err = EnterAnalyticalCall (function, token, rest); err != NoError)
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return body (Current (session));
+}
+
+// A call that changes the load data: the frame of a change, then the body under the session's lock
+// and inside the caller's undoable step. The body makes its change only when takesEffect holds.
+template <typename Body>
+GSErrCode ChangeLoadData (const char* function, const API_Token& token, const std::string& rest, Body&& body)
+{
+	bool takesEffect = true;
+	if (GSErrCode err = EnterAnalyticalChange (function, token, rest, takesEffect); err != NoError)
+		return err;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (!InUndoScope (session))
+		return APIERR_NEEDSUNDOSCOPE;
+	return body (session, takesEffect);
+}
+
+// A create call: a record that refers only to what exists gets a new guid, written back into the
+// caller's record, and is appended to its list; one that does not is refused with APIERR_BADID.
+template <typename Record, typename List, typename Valid>
+GSErrCode CreateLoadRecord (const char* function, const API_Token& token, const std::string& rest, Record& record, List AnalyticalLoadData::*list,
+							Valid&& valid)
+{
+	return ChangeLoadData (function, token, rest, [&] (Session& session, bool takesEffect) -> GSErrCode {
+		if (!valid (Current (session)))
+			return APIERR_BADID;
+		if (!takesEffect)
+			return NoError;
+		record.guid = NewGuid ();
+		(EditLoadData (session.project).*list).push_back (record);
+		return NoError;
+	});
+}
+
 }
 
 bool acstub::model::HoldsAnalyticalLoadCase (const ProjectState& project, const API_Guid& loadCase)
@@ -109,168 +161,80 @@ bool acstub::model::HoldsAnalyticalLoadCase (const ProjectState& project, const 
 
 GSErrCode ACAPI_Analytical_GetAnalyticalLoadGroups (const API_Token& token, GS::Array<API_Guid>& loadGroupGuids)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadGroups", Key (token)))
-		return err;
-	if (!IsOwnToken (token))
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	ListGuids (Current (session).groups, loadGroupGuids);
-	return NoError;
+	return ReadLoadData ("ACAPI_Analytical_GetAnalyticalLoadGroups", token, Rest (),
+						 [&] (const AnalyticalLoadData& data) { return ListGuids (data.groups, loadGroupGuids); });
 }
 
 GSErrCode ACAPI_Analytical_GetAnalyticalLoadGroup (const API_Token& token, const API_Guid& loadGroupGuid, API_AnalyticalLoadGroup& loadGroup)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadGroup", Key (token, { { "loadGroupId", GuidText (loadGroupGuid) } })))
-		return err;
-	if (!IsOwnToken (token))
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const API_AnalyticalLoadGroup* group = Current (session).groups.Find (loadGroupGuid);
-	if (group == nullptr)
-		return APIERR_BADID;
-	loadGroup = *group;
-	return NoError;
+	return ReadLoadData ("ACAPI_Analytical_GetAnalyticalLoadGroup", token, Rest ({ { "loadGroupId", GuidText (loadGroupGuid) } }),
+						 [&] (const AnalyticalLoadData& data) { return CopyRecord (data.groups, loadGroupGuid, loadGroup); });
 }
 
 GSErrCode ACAPI_Analytical_GetAllAnalyticalLoadCases (const API_Token& token, GS::Array<API_Guid>& loadCaseGuids)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAllAnalyticalLoadCases", Key (token)))
-		return err;
-	if (!IsOwnToken (token))
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	ListGuids (Current (session).cases, loadCaseGuids);
-	return NoError;
+	return ReadLoadData ("ACAPI_Analytical_GetAllAnalyticalLoadCases", token, Rest (),
+						 [&] (const AnalyticalLoadData& data) { return ListGuids (data.cases, loadCaseGuids); });
 }
 
 GSErrCode ACAPI_Analytical_GetAnalyticalLoadCases (const API_Token& token, const API_Guid& loadGroupGuid, GS::Array<API_Guid>& loadCaseGuids)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadCases", Key (token, { { "loadGroupId", GuidText (loadGroupGuid) } })))
-		return err;
-	if (!IsOwnToken (token))
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const AnalyticalLoadData& data = Current (session);
-	if (!data.groups.Contains (loadGroupGuid))
-		return APIERR_BADID;
-	loadCaseGuids.Clear ();
-	for (const API_AnalyticalLoadCase& loadCase : data.cases)
-		if (loadCase.loadGroupGuid == loadGroupGuid)
-			loadCaseGuids.Push (loadCase.guid);
-	return NoError;
+	return ReadLoadData ("ACAPI_Analytical_GetAnalyticalLoadCases", token, Rest ({ { "loadGroupId", GuidText (loadGroupGuid) } }),
+						 [&] (const AnalyticalLoadData& data) -> GSErrCode {
+							 if (!data.groups.Contains (loadGroupGuid))
+								 return APIERR_BADID;
+							 loadCaseGuids.Clear ();
+							 for (const API_AnalyticalLoadCase& loadCase : data.cases)
+								 if (loadCase.loadGroupGuid == loadGroupGuid)
+									 loadCaseGuids.Push (loadCase.guid);
+							 return NoError;
+						 });
 }
 
 GSErrCode ACAPI_Analytical_GetAnalyticalLoadCase (const API_Token& token, const API_Guid& loadCaseGuid, API_AnalyticalLoadCase& loadCase)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadCase", Key (token, { { "loadCaseId", GuidText (loadCaseGuid) } })))
-		return err;
-	if (!IsOwnToken (token))
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const API_AnalyticalLoadCase* found = Current (session).cases.Find (loadCaseGuid);
-	if (found == nullptr)
-		return APIERR_BADID;
-	loadCase = *found;
-	return NoError;
+	return ReadLoadData ("ACAPI_Analytical_GetAnalyticalLoadCase", token, Rest ({ { "loadCaseId", GuidText (loadCaseGuid) } }),
+						 [&] (const AnalyticalLoadData& data) { return CopyRecord (data.cases, loadCaseGuid, loadCase); });
 }
 
 GSErrCode ACAPI_Analytical_GetAnalyticalLoadCombinations (const API_Token& token, GS::Array<API_Guid>& loadCombinationGuids)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadCombinations", Key (token)))
-		return err;
-	if (!IsOwnToken (token))
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	ListGuids (Current (session).combinations, loadCombinationGuids);
-	return NoError;
+	return ReadLoadData ("ACAPI_Analytical_GetAnalyticalLoadCombinations", token, Rest (),
+						 [&] (const AnalyticalLoadData& data) { return ListGuids (data.combinations, loadCombinationGuids); });
 }
 
 GSErrCode ACAPI_Analytical_GetAnalyticalLoadCombination (const API_Token& token, const API_Guid& loadCombinationGuid,
 														 API_AnalyticalLoadCombination& loadCombination)
 {
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_GetAnalyticalLoadCombination",
-									  Key (token, { { "loadCombinationId", GuidText (loadCombinationGuid) } })))
-		return err;
-	if (!IsOwnToken (token))
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const API_AnalyticalLoadCombination* found = Current (session).combinations.Find (loadCombinationGuid);
-	if (found == nullptr)
-		return APIERR_BADID;
-	loadCombination = *found;
-	return NoError;
+	return ReadLoadData ("ACAPI_Analytical_GetAnalyticalLoadCombination", token, Rest ({ { "loadCombinationId", GuidText (loadCombinationGuid) } }),
+						 [&] (const AnalyticalLoadData& data) { return CopyRecord (data.combinations, loadCombinationGuid, loadCombination); });
 }
 
 GSErrCode ACAPI_Analytical_CreateAnalyticalLoadGroup (const API_Token& token, API_AnalyticalLoadGroup& loadGroup)
 {
-	bool takesEffect = true;
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_CreateAnalyticalLoadGroup", Key (token, { { "name", loadGroup.name.ToUTF8 () } }), takesEffect))
-		return err;
-	if (!IsOwnToken (token))
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!InUndoScope (session))
-		return APIERR_NEEDSUNDOSCOPE;
-	if (!takesEffect)
-		return NoError;
-	loadGroup.guid = NewGuid ();
-	EditLoadData (session.project).groups.push_back (loadGroup);
-	return NoError;
+	return CreateLoadRecord ("ACAPI_Analytical_CreateAnalyticalLoadGroup", token, Rest ({ { "name", loadGroup.name.ToUTF8 () } }), loadGroup,
+							 &AnalyticalLoadData::groups, [] (const AnalyticalLoadData&) { return true; });
 }
 
 GSErrCode ACAPI_Analytical_CreateAnalyticalLoadCase (const API_Token& token, API_AnalyticalLoadCase& loadCase)
 {
-	bool takesEffect = true;
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_CreateAnalyticalLoadCase",
-									  Key (token, { { "name", loadCase.name.ToUTF8 () }, { "loadGroupId", GuidText (loadCase.loadGroupGuid) } }), takesEffect))
-		return err;
-	if (!IsOwnToken (token))
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!InUndoScope (session))
-		return APIERR_NEEDSUNDOSCOPE;
 	// A case belongs to a group that exists.
-	if (!Current (session).groups.Contains (loadCase.loadGroupGuid))
-		return APIERR_BADID;
-	if (!takesEffect)
-		return NoError;
-	loadCase.guid = NewGuid ();
-	EditLoadData (session.project).cases.push_back (loadCase);
-	return NoError;
+	return CreateLoadRecord ("ACAPI_Analytical_CreateAnalyticalLoadCase", token,
+							 Rest ({ { "name", loadCase.name.ToUTF8 () }, { "loadGroupId", GuidText (loadCase.loadGroupGuid) } }), loadCase,
+							 &AnalyticalLoadData::cases, [&] (const AnalyticalLoadData& data) { return data.groups.Contains (loadCase.loadGroupGuid); });
 }
 
 GSErrCode ACAPI_Analytical_CreateAnalyticalLoadCombination (const API_Token& token, API_AnalyticalLoadCombination& loadCombination)
 {
-	bool takesEffect = true;
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_CreateAnalyticalLoadCombination",
-									  Key (token, { { "name", loadCombination.name.ToUTF8 () }, { "loadFactors", loadCombination.loadFactors.GetSize () } }),
-									  takesEffect))
-		return err;
-	if (!IsOwnToken (token))
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!InUndoScope (session))
-		return APIERR_NEEDSUNDOSCOPE;
 	// Every factor weighs a case that exists.
-	const AnalyticalLoadData& data = Current (session);
-	for (const API_AnalyticalLoadFactor& factor : loadCombination.loadFactors)
-		if (!data.cases.Contains (factor.loadCaseGuid))
-			return APIERR_BADID;
-	if (!takesEffect)
-		return NoError;
-	loadCombination.guid = NewGuid ();
-	EditLoadData (session.project).combinations.push_back (loadCombination);
-	return NoError;
+	return CreateLoadRecord ("ACAPI_Analytical_CreateAnalyticalLoadCombination", token,
+							 Rest ({ { "name", loadCombination.name.ToUTF8 () }, { "loadFactors", loadCombination.loadFactors.GetSize () } }),
+							 loadCombination, &AnalyticalLoadData::combinations, [&] (const AnalyticalLoadData& data) {
+								 for (const API_AnalyticalLoadFactor& factor : loadCombination.loadFactors)
+									 if (!data.cases.Contains (factor.loadCaseGuid))
+										 return false;
+								 return true;
+							 });
 }
 
 namespace {
@@ -298,26 +262,36 @@ void KeepOnly (IndexedList<Item, Keys>& list, Keep&& keep)
 	list.Assign (std::move (kept));
 }
 
-template <typename Find>
-GSErrCode DeleteLoadObject (const char* function, const char* idField, const API_Token& token, const API_Guid& guid, Find&& holds,
-							const std::function<void (AnalyticalLoadData&)>& remove)
+// Deletes one load data object in the caller's undoable step. The load cases that go with it (a
+// group's, or the case itself) take their factors out of the combinations and their loads along,
+// each load with its delete event; a load that may not be deleted (on a locked layer) refuses the
+// whole deletion, so nothing is left half done.
+template <typename Holds, typename CasesGoing>
+GSErrCode DeleteLoadObject (const char* function, const char* idField, const API_Token& token, const API_Guid& guid, Holds&& holds,
+							CasesGoing&& casesGoing, const std::function<void (AnalyticalLoadData&, const std::unordered_set<API_Guid>&)>& remove)
 {
-	bool takesEffect = true;
-	if (GSErrCode err = acstub::Call (function, Key (token, { { idField, GuidText (guid) } }), takesEffect))
-		return err;
-	if (!IsOwnToken (token))
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!InUndoScope (session))
-		return APIERR_NEEDSUNDOSCOPE;
-	if (!holds (Current (session)))
-		return APIERR_BADID;
-	if (!takesEffect)
+	const GSErrCode err = ChangeLoadData (function, token, Rest ({ { idField, GuidText (guid) } }), [&] (Session& session, bool takesEffect) -> GSErrCode {
+		const AnalyticalLoadData& data = Current (session);
+		if (!holds (data))
+			return APIERR_BADID;
+		const std::unordered_set<API_Guid> cases = casesGoing (data);
+		const std::vector<API_Guid> loads = AnalyticalLoadsOfCases (session.project, cases);
+		for (const API_Guid& load : loads)
+			if (GSErrCode refused = CheckExternalDeletable (session.project, load); refused != NoError)
+				return refused;
+		if (!takesEffect)
+			return NoError;
+		remove (EditLoadData (session.project), cases);
+		for (const API_Guid& load : loads)
+			if (const ExternalElementData* external = FindExternalElement (session.project, load); external != nullptr)
+				QueueEvent (session, APINotifyElement_Delete, external->header);
+		EraseExternalElements (session.project, loads);
+		DropIfEmpty (session.project);
 		return NoError;
-	remove (EditLoadData (session.project));
-	DropIfEmpty (session.project);
-	return NoError;
+	});
+	if (err == NoError)
+		DeliverPendingEvents ();
+	return err;
 }
 
 }
@@ -327,12 +301,14 @@ GSErrCode ACAPI_Analytical_DeleteAnalyticalLoadGroup (const API_Token& token, co
 	return DeleteLoadObject (
 		"ACAPI_Analytical_DeleteAnalyticalLoadGroup", "loadGroupId", token, loadGroupGuid,
 		[&] (const AnalyticalLoadData& data) { return data.groups.Contains (loadGroupGuid); },
-		[&] (AnalyticalLoadData& data) {
-			// The group's cases go with it, and with them their factors.
+		[&] (const AnalyticalLoadData& data) {
 			std::unordered_set<API_Guid> cases;
 			for (const API_AnalyticalLoadCase& loadCase : data.cases)
 				if (loadCase.loadGroupGuid == loadGroupGuid)
 					cases.insert (loadCase.guid);
+			return cases;
+		},
+		[&] (AnalyticalLoadData& data, const std::unordered_set<API_Guid>& cases) {
 			RemoveFactorsOf (data, cases);
 			KeepOnly (data.cases, [&] (const API_AnalyticalLoadCase& loadCase) { return !cases.contains (loadCase.guid); });
 			KeepOnly (data.groups, [&] (const API_AnalyticalLoadGroup& group) { return group.guid != loadGroupGuid; });
@@ -344,8 +320,9 @@ GSErrCode ACAPI_Analytical_DeleteAnalyticalLoadCase (const API_Token& token, con
 	return DeleteLoadObject (
 		"ACAPI_Analytical_DeleteAnalyticalLoadCase", "loadCaseId", token, loadCaseGuid,
 		[&] (const AnalyticalLoadData& data) { return data.cases.Contains (loadCaseGuid); },
-		[&] (AnalyticalLoadData& data) {
-			RemoveFactorsOf (data, { loadCaseGuid });
+		[&] (const AnalyticalLoadData&) { return std::unordered_set<API_Guid> { loadCaseGuid }; },
+		[&] (AnalyticalLoadData& data, const std::unordered_set<API_Guid>& cases) {
+			RemoveFactorsOf (data, cases);
 			KeepOnly (data.cases, [&] (const API_AnalyticalLoadCase& loadCase) { return loadCase.guid != loadCaseGuid; });
 		});
 }
@@ -355,7 +332,8 @@ GSErrCode ACAPI_Analytical_DeleteAnalyticalLoadCombination (const API_Token& tok
 	return DeleteLoadObject (
 		"ACAPI_Analytical_DeleteAnalyticalLoadCombination", "loadCombinationId", token, loadCombinationGuid,
 		[&] (const AnalyticalLoadData& data) { return data.combinations.Contains (loadCombinationGuid); },
-		[&] (AnalyticalLoadData& data) {
+		[&] (const AnalyticalLoadData&) { return std::unordered_set<API_Guid> {}; },
+		[&] (AnalyticalLoadData& data, const std::unordered_set<API_Guid>&) {
 			KeepOnly (data.combinations, [&] (const API_AnalyticalLoadCombination& combination) { return combination.guid != loadCombinationGuid; });
 		});
 }
@@ -363,33 +341,26 @@ GSErrCode ACAPI_Analytical_DeleteAnalyticalLoadCombination (const API_Token& tok
 GSErrCode ACAPI_Analytical_AddLoadCaseToLoadCombination (const API_Token& token, const API_AnalyticalLoadFactor& loadFactor,
 														 const API_Guid& loadCombinationGuid)
 {
-	bool takesEffect = true;
-	if (GSErrCode err = acstub::Call ("ACAPI_Analytical_AddLoadCaseToLoadCombination",
-									  Key (token, { { "loadCaseId", GuidText (loadFactor.loadCaseGuid) },
-													{ "loadCombinationId", GuidText (loadCombinationGuid) } }),
-									  takesEffect))
-		return err;
-	if (!IsOwnToken (token))
-		return APIERR_BADPARS;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!InUndoScope (session))
-		return APIERR_NEEDSUNDOSCOPE;
-	const AnalyticalLoadData& data = Current (session);
-	if (!data.combinations.Contains (loadCombinationGuid) || !data.cases.Contains (loadFactor.loadCaseGuid))
-		return APIERR_BADID;
-	if (!takesEffect)
-		return NoError;
-	// A case the combination holds already gets the new factor in place: one factor per case.
-	API_AnalyticalLoadCombination& combination = *EditLoadData (session.project).combinations.Find (loadCombinationGuid);
-	for (API_AnalyticalLoadFactor& factor : combination.loadFactors) {
-		if (factor.loadCaseGuid == loadFactor.loadCaseGuid) {
-			factor = loadFactor;
+	return ChangeLoadData (
+		"ACAPI_Analytical_AddLoadCaseToLoadCombination", token,
+		Rest ({ { "loadCaseId", GuidText (loadFactor.loadCaseGuid) }, { "loadCombinationId", GuidText (loadCombinationGuid) } }),
+		[&] (Session& session, bool takesEffect) -> GSErrCode {
+			const AnalyticalLoadData& data = Current (session);
+			if (!data.combinations.Contains (loadCombinationGuid) || !data.cases.Contains (loadFactor.loadCaseGuid))
+				return APIERR_BADID;
+			if (!takesEffect)
+				return NoError;
+			// A case the combination holds already gets the new factor in place: one factor per case.
+			API_AnalyticalLoadCombination& combination = *EditLoadData (session.project).combinations.Find (loadCombinationGuid);
+			for (API_AnalyticalLoadFactor& factor : combination.loadFactors) {
+				if (factor.loadCaseGuid == loadFactor.loadCaseGuid) {
+					factor = loadFactor;
+					return NoError;
+				}
+			}
+			combination.loadFactors.Push (loadFactor);
 			return NoError;
-		}
-	}
-	combination.loadFactors.Push (loadFactor);
-	return NoError;
+		});
 }
 
 namespace {

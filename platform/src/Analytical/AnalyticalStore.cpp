@@ -1,7 +1,10 @@
 // The Analytical domain's store: the "analytical" key of the project file and the domain's invariants.
 #include "Analytical/AnalyticalStore.hpp"
+#include "Analytical/AnalyticalElements.hpp"
 #include "Analytical/AnalyticalModel.hpp"
+#include "ACAPI/APIErrors.hpp"
 #include "Core/DomainHooks.hpp"
+#include "StandIn/Calls.hpp"
 
 namespace acstub::model {
 
@@ -60,19 +63,21 @@ bool IsAnalyticalCaller (const API_Token& token)
 	return token.value != 0 && token == ACAPI_GetToken ();
 }
 
+GSErrCode EnterAnalyticalCall (const char* function, const API_Token& token, const std::string& rest)
+{
+	if (GSErrCode err = acstub::Call (function, AnalyticalKey (token, rest)); err != NoError)
+		return err;
+	return IsAnalyticalCaller (token) ? NoError : APIERR_BADPARS;
+}
+
+GSErrCode EnterAnalyticalChange (const char* function, const API_Token& token, const std::string& rest, bool& takesEffect)
+{
+	if (GSErrCode err = acstub::Call (function, AnalyticalKey (token, rest), takesEffect); err != NoError)
+		return err;
+	return IsAnalyticalCaller (token) ? NoError : APIERR_BADPARS;
+}
+
 namespace {
-
-Json CoordJson (const API_Coord3D& c)
-{
-	return Json::array ({ c.x, c.y, c.z });
-}
-
-API_Coord3D ReadCoordJson (const Json& json, const std::string& where)
-{
-	if (!json.is_array () || json.size () != 3)
-		throw std::runtime_error (where + ": expected [x, y, z]");
-	return { ReadNumber (json[0], where + "[0]"), ReadNumber (json[1], where + "[1]"), ReadNumber (json[2], where + "[2]") };
-}
 
 Json ComponentJson (const API_AnalyticalStiffnessComponent& c)
 {
@@ -84,30 +89,6 @@ API_AnalyticalStiffnessComponent ReadComponentJson (const Json& json, const std:
 	if (!json.is_array () || json.size () != 2)
 		throw std::runtime_error (where + ": expected [rigidity, stiffness]");
 	return { static_cast<API_AnalyticalRigidityType> (ReadIntegerValue<Int16> (json[0], where + "[0]")), ReadNumber (json[1], where + "[1]") };
-}
-
-Json PartRefJson (const API_AnalyticalMemberPartRef& ref)
-{
-	return { { "elem", GuidText (ref.elemGuid) }, { "kind", static_cast<int> (ref.partRefType) },
-			 { "partId", Json::array ({ ref.partId.contourIndex, ref.partId.edgeOrVertexIndex, ref.partId.edgeFragmentIndex }) },
-			 { "customVertex", CoordJson (ref.customVertexCoord) }, { "ratioStart", ref.ratioStart }, { "ratioEnd", ref.ratioEnd } };
-}
-
-API_AnalyticalMemberPartRef ReadPartRefJson (const Json& json, const std::string& where)
-{
-	API_AnalyticalMemberPartRef ref;
-	ref.elemGuid = ReadGuid (Member (json, "elem", where), where + ".elem");
-	ref.partRefType = static_cast<API_AnalyticalMemberPartRefType> (ReadIntegerValue<Int16> (Member (json, "kind", where), where + ".kind"));
-	const Json& partId = Member (json, "partId", where);
-	if (!partId.is_array () || partId.size () != 3)
-		throw std::runtime_error (where + ".partId: expected three integers");
-	ref.partId.contourIndex = ReadIntegerValue<Int32> (partId[0], where + ".partId[0]");
-	ref.partId.edgeOrVertexIndex = ReadIntegerValue<Int32> (partId[1], where + ".partId[1]");
-	ref.partId.edgeFragmentIndex = ReadIntegerValue<Int32> (partId[2], where + ".partId[2]");
-	ref.customVertexCoord = ReadCoordJson (Member (json, "customVertex", where), where + ".customVertex");
-	ref.ratioStart = ReadNumber (Member (json, "ratioStart", where), where + ".ratioStart");
-	ref.ratioEnd = ReadNumber (Member (json, "ratioEnd", where), where + ".ratioEnd");
-	return ref;
 }
 
 constexpr const char* ComponentKeys[6] = { "ux", "uy", "uz", "fix", "fiy", "fiz" };
@@ -139,7 +120,7 @@ void SaveAnalytical (const ProjectState& project, short, Json& file)
 			Json item = Json::object ();
 			for (size_t i = 0; i < 6; ++i)
 				item[ComponentKeys[i]] = ComponentJson (*Components (d, i));
-			item["partRef"] = PartRefJson (d.partRef);
+			item["partRef"] = AnalyticalPartRefJson (d.partRef);
 			descriptions.push_back (std::move (item));
 		}
 		releases.push_back ({ { "elem", GuidText (elem) }, { "guid", GuidText (release.guid) }, { "descriptions", std::move (descriptions) } });
@@ -192,7 +173,7 @@ void LoadAnalytical (const Json& file, ProjectState& project, short&)
 			API_AnalyticalReleaseDescription d;
 			for (size_t i = 0; i < 6; ++i)
 				*Components (d, i) = ReadComponentJson (Member (item, ComponentKeys[i], place + "." + it), place + "." + it + "." + ComponentKeys[i]);
-			d.partRef = ReadPartRefJson (Member (item, "partRef", place + "." + it), place + "." + it + ".partRef");
+			d.partRef = ReadAnalyticalPartRefJson (Member (item, "partRef", place + "." + it), place + "." + it + ".partRef");
 			release.releases.Push (d);
 		});
 		if (IsNullGuid (elem) || !data->releases.emplace (elem, release).second)

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace acstub::model {
@@ -45,6 +46,8 @@ struct AnalyticalData {
 	std::unordered_map<API_Guid, AnalyticalStretch>             stretches;
 	// The supports, links and loads by element guid; their order is that of the external elements.
 	std::unordered_map<API_Guid, AnalyticalElementRecord>       elements;
+	// The loads among them by their load case, so that deleting a case finds its loads at once.
+	std::unordered_map<API_Guid, std::unordered_set<API_Guid>>  loadsByCase;
 };
 
 API_AM_VisibilitySettings DefaultAnalyticalVisibility ();
@@ -58,8 +61,15 @@ std::string AnalyticalKey (const API_Token& token, const std::string& rest = {})
 // Whether the token is the calling add-on's own: the null token and another add-on's are refused
 // alike (APIERR_BADPARS), after the call's line and its fault.
 bool IsAnalyticalCaller (const API_Token& token);
+// The frame of every analytical call: its line of the call log (AnalyticalKey) and its fault point,
+// then the token check. A call that changes the model enters through the second form, whose fault
+// "without effect" clears takesEffect. Takes no lock.
+GSErrCode EnterAnalyticalCall (const char* function, const API_Token& token, const std::string& rest);
+GSErrCode EnterAnalyticalChange (const char* function, const API_Token& token, const std::string& rest, bool& takesEffect);
 
 // Whether the project holds the load case (the load data).
 bool HoldsAnalyticalLoadCase (const ProjectState& project, const API_Guid& loadCase);
+// The loads that belong to one of the load cases, in the project's order of elements.
+std::vector<API_Guid> AnalyticalLoadsOfCases (const ProjectState& project, const std::unordered_set<API_Guid>& loadCases);
 
 }

@@ -1,16 +1,19 @@
 // Analytical loads of the stand-in: made through the element calls from the tool's defaults, an
 // edge load with its curve in the memo; a load needs a load case and a member part of its form;
-// loads live in the project file, go with a deletion and come back with its undo.
+// loads live in the project file, go with a deletion (their own, their member's, their load case's)
+// and come back with its undo.
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIAnalytical.hpp"
 #include "ACAPI/APIElementMemo.hpp"
 #include "ACAPI/APIUndo.hpp"
+#include "Core/ProjectState.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Project.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +28,7 @@ protected:
 		API_AnalyticalLoadGroup group;
 		group.name = "Dead";
 		EXPECT_EQ (InStep ([&] { return ACAPI_Analytical_CreateAnalyticalLoadGroup (token, group); }), NoError);
+		groupGuid = group.guid;
 		API_AnalyticalLoadCase loadCase;
 		loadCase.name = "Finishes";
 		loadCase.loadGroupGuid = group.guid;
@@ -124,8 +128,31 @@ protected:
 	API_Token token = ACAPI_GetToken ();
 	API_Guid  model {};
 	API_Guid  beam {};
+	API_Guid  groupGuid {};
 	API_Guid  caseGuid {};
 };
+
+bool Exists (const API_Guid& guid)
+{
+	API_Element element {};
+	element.header.guid = guid;
+	return ACAPI_Element_Get (&element, 0) == NoError;
+}
+
+// Runs the call in a step of its own and answers the elements the step reported deleted, in order.
+template <typename Call>
+std::vector<API_Guid> DeletedBy (Call&& call, GSErrCode& result)
+{
+	std::vector<API_Guid> deleted;
+	ACAPI_CallUndoableCommand ("Delete", [&] {
+		result = call ();
+		for (const acstub::model::PendingEvent& event : acstub::model::TheSession ().pendingEvents)
+			if (event.event == APINotifyElement_Delete)
+				deleted.push_back (event.header.guid);
+		return result;
+	});
+	return deleted;
+}
 
 TEST_F (AnalyticalLoadsStandInTest, AnEdgeLoadKeepsItsRecordAndCurveThroughTheFileAndItsDeletionsUndo)
 {
@@ -179,6 +206,72 @@ TEST_F (AnalyticalLoadsStandInTest, ALoadNeedsItsCaseAPartOfItsFormAndItsCurves)
 	type.classID = API_AnalyticalEdgeLoadID;
 	ASSERT_EQ (ACAPI_Element_GetElemList (type, &loads), NoError);
 	EXPECT_TRUE (loads.IsEmpty ());
+}
+
+TEST_F (AnalyticalLoadsStandInTest, ALoadGoesWithItsCaseAndItsGroupInTheSameStepAndComesBackWithTheUndo)
+{
+	GS::Array<API_AnalyticalCurve> curves;
+	curves.Push (Arc ());
+	API_AnalyticalLoadCase live;
+	live.name = "Live";
+	live.loadGroupGuid = groupGuid;
+	ASSERT_EQ (InStep ([&] { return ACAPI_Analytical_CreateAnalyticalLoadCase (token, live); }), NoError);
+	API_AnalyticalEdgeLoadType onLive = EdgeLoad ();
+	onLive.loadCaseGuid = live.guid;
+	API_Guid first {}, second {}, other {};
+	ASSERT_EQ (CreateEdgeLoad (EdgeLoad (), curves, first), NoError);
+	ASSERT_EQ (CreateEdgeLoad (onLive, curves, other), NoError);
+	ASSERT_EQ (CreateEdgeLoad (EdgeLoad (), curves, second), NoError);
+
+	GSErrCode result = NoError;
+	EXPECT_EQ (DeletedBy ([&] { return ACAPI_Analytical_DeleteAnalyticalLoadCase (token, caseGuid); }, result), (std::vector<API_Guid> { first, second }));
+	ASSERT_EQ (result, NoError);
+	EXPECT_FALSE (Exists (first));
+	EXPECT_FALSE (Exists (second));
+	EXPECT_TRUE (Exists (other));
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	ExpectTheEdgeLoad (first);
+	ExpectTheEdgeLoad (second);
+
+	// The group takes both its cases, and so all three loads.
+	EXPECT_EQ (DeletedBy ([&] { return ACAPI_Analytical_DeleteAnalyticalLoadGroup (token, groupGuid); }, result),
+			   (std::vector<API_Guid> { first, other, second }));
+	ASSERT_EQ (result, NoError);
+	for (const API_Guid& load : { first, other, second })
+		EXPECT_FALSE (Exists (load));
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	for (const API_Guid& load : { first, other, second })
+		EXPECT_TRUE (Exists (load));
+	API_AnalyticalLoadCase read;
+	EXPECT_EQ (ACAPI_Analytical_GetAnalyticalLoadCase (token, live.guid, read), NoError);
+
+	// Saved and opened again, the loads still go with their case.
+	ASSERT_EQ (acstub::OpenProjectText (acstub::SaveProjectText ()), "");
+	EXPECT_EQ (DeletedBy ([&] { return ACAPI_Analytical_DeleteAnalyticalLoadCase (token, live.guid); }, result), (std::vector<API_Guid> { other }));
+}
+
+TEST_F (AnalyticalLoadsStandInTest, ACaseWhoseLoadIsOnALockedLayerIsKeptWhole)
+{
+	GS::Array<API_AnalyticalCurve> curves;
+	curves.Push (Arc ());
+	API_Guid load {};
+	ASSERT_EQ (CreateEdgeLoad (EdgeLoad (), curves, load), NoError);
+	API_Element element {};
+	element.header.guid = load;
+	ASSERT_EQ (ACAPI_Element_Get (&element, 0), NoError);
+	acstub::SetAttributeFlags (API_LayerID, element.header.layer, APILay_Locked);
+
+	GSErrCode result = NoError;
+	EXPECT_TRUE (DeletedBy ([&] { return ACAPI_Analytical_DeleteAnalyticalLoadCase (token, caseGuid); }, result).empty ());
+	EXPECT_EQ (result, APIERR_LAYERLOCKED);
+	EXPECT_TRUE (DeletedBy ([&] { return ACAPI_Analytical_DeleteAnalyticalLoadGroup (token, groupGuid); }, result).empty ());
+	EXPECT_EQ (result, APIERR_LAYERLOCKED);
+	EXPECT_TRUE (Exists (load));
+	API_AnalyticalLoadCase read;
+	EXPECT_EQ (ACAPI_Analytical_GetAnalyticalLoadCase (token, caseGuid, read), NoError);
+	API_AnalyticalLoadGroup group;
+	EXPECT_EQ (ACAPI_Analytical_GetAnalyticalLoadGroup (token, groupGuid, group), NoError);
 }
 
 }

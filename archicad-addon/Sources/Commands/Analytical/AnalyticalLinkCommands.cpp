@@ -166,11 +166,8 @@ GS::ObjectState CreateLinkGeometryObjectState (const API_AnalyticalLinkGeometry&
 	return state;
 }
 
-GS::ObjectState GetLinkEntry (const API_Guid& model, const GS::ObjectState& item)
+GS::ObjectState GetLinkEntry (const API_Guid& model, const API_Guid& guid)
 {
-	const API_Guid guid = GetGuidFromArrayItem ("elementId", item);
-	if (guid == APINULLGuid)
-		return CreateErrorResponse (APIERR_BADPARS, "elementId is missing");
 	API_Element element {};
 	if (AnalyticalReadError error = GetElementOfType (guid, API_AnalyticalLinkID, "analytical link", element); error.HasValue ())
 		return *error;
@@ -203,17 +200,7 @@ GS::ObjectState ConvertLinkEntry (const API_Guid& model, const GS::ObjectState& 
 
 GS::ObjectState GetAnalyticalLinksCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	API_Guid model = APINULLGuid;
-	if (AnalyticalReadError error = GetAnalyticalModelGuidFromParameters (parameters, model); error.HasValue ())
-		return *error;
-	ObjectItems elements;
-	if (AnalyticalReadError error = GetAnalyticalItems (parameters, "elements", elements); error.HasValue ())
-		return *error;
-	GS::ObjectState response;
-	const auto add = response.AddList<GS::ObjectState> ("links");
-	for (const GS::ObjectState& item : elements)
-		add (GetLinkEntry (model, item));
-	return response;
+	return GetAnalyticalElementEntries (parameters, "links", GetLinkEntry);
 }
 
 GS::ObjectState CreateAnalyticalLinksCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
@@ -244,10 +231,8 @@ GS::ObjectState CreateAnalyticalLinksCommand::Execute (const GS::ObjectState& pa
 GS::ObjectState ConvertAnalyticalLinksToNonShortestCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
 	API_Guid model = APINULLGuid;
-	if (AnalyticalReadError error = GetAnalyticalModelGuidFromParameters (parameters, model); error.HasValue ())
-		return *error;
 	ObjectItems elements;
-	if (AnalyticalReadError error = GetAnalyticalItems (parameters, "elements", elements); error.HasValue ())
+	if (AnalyticalReadError error = GetAnalyticalModelAndItems (parameters, "elements", model, elements); error.HasValue ())
 		return *error;
 	GS::ObjectState response;
 	const auto add = response.AddList<GS::ObjectState> ("links");

@@ -309,19 +309,7 @@ GS::ObjectState CreateAnalyticalLoad (const GS::ObjectState& item)
 
 GS::ObjectState GetAnalyticalLoadsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	API_Guid model = APINULLGuid;
-	if (AnalyticalReadError error = GetAnalyticalModelGuidFromParameters (parameters, model); error.HasValue ())
-		return *error;
-	ObjectItems elements;
-	if (AnalyticalReadError error = GetAnalyticalItems (parameters, "elements", elements); error.HasValue ())
-		return *error;
-	GS::ObjectState response;
-	const auto add = response.AddList<GS::ObjectState> ("loads");
-	for (const GS::ObjectState& element : elements) {
-		const API_Guid guid = GetGuidFromArrayItem ("elementId", element);
-		add (guid == APINULLGuid ? CreateErrorResponse (APIERR_BADPARS, "elementId is missing") : GetAnalyticalLoadOfElement (model, guid));
-	}
-	return response;
+	return GetAnalyticalElementEntries (parameters, "loads", GetAnalyticalLoadOfElement);
 }
 
 GS::ObjectState CreateAnalyticalLoadsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const

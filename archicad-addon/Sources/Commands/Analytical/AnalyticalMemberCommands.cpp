@@ -115,10 +115,8 @@ GS::ObjectState GetAnalyticalMembersCommand::Execute (const GS::ObjectState& par
 GS::ObjectState GetAnalyticalMemberDetailsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
 	API_Guid model = APINULLGuid;
-	if (AnalyticalReadError error = GetAnalyticalModelGuidFromParameters (parameters, model); error.HasValue ())
-		return *error;
 	ObjectItems elements;
-	if (AnalyticalReadError error = GetAnalyticalItems (parameters, "elements", elements); error.HasValue ())
+	if (AnalyticalReadError error = GetAnalyticalModelAndItems (parameters, "elements", model, elements); error.HasValue ())
 		return *error;
 	double centralAngle = 0.0;
 	const bool segmented = parameters.Get ("segmentationCentralAngle", centralAngle);

@@ -52,6 +52,29 @@ AnalyticalReadError GetAnalyticalModelGuidFromParameters (const GS::ObjectState&
 	return {};
 }
 
+AnalyticalReadError GetAnalyticalModelAndItems (const GS::ObjectState& parameters, const char* field, API_Guid& model, ObjectItems& items)
+{
+	if (AnalyticalReadError error = GetAnalyticalModelGuidFromParameters (parameters, model); error.HasValue ())
+		return error;
+	return GetAnalyticalItems (parameters, field, items);
+}
+
+GS::ObjectState GetAnalyticalElementEntries (const GS::ObjectState& parameters, const char* listName,
+											 const std::function<GS::ObjectState (const API_Guid& model, const API_Guid& element)>& entry)
+{
+	API_Guid model = APINULLGuid;
+	ObjectItems elements;
+	if (AnalyticalReadError error = GetAnalyticalModelAndItems (parameters, "elements", model, elements); error.HasValue ())
+		return *error;
+	GS::ObjectState response;
+	const auto add = response.AddList<GS::ObjectState> (listName);
+	for (const GS::ObjectState& item : elements) {
+		const API_Guid guid = GetGuidFromArrayItem ("elementId", item);
+		add (guid == APINULLGuid ? CreateErrorResponse (APIERR_BADPARS, "elementId is missing") : entry (model, guid));
+	}
+	return response;
+}
+
 GS::ObjectState GetCurrentAnalyticalModelCommand::Execute (const GS::ObjectState&, GS::ProcessControl&) const
 {
 	API_Guid model = APINULLGuid;

@@ -102,10 +102,8 @@ GS::ObjectState GetLCSOfAnalyticalMembersCommand::Execute (const GS::ObjectState
 GS::ObjectState GetAnalyticalMemberPartGeometriesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
 	API_Guid model = APINULLGuid;
-	if (AnalyticalReadError error = GetAnalyticalModelGuidFromParameters (parameters, model); error.HasValue ())
-		return *error;
 	ObjectItems refs;
-	if (AnalyticalReadError error = GetAnalyticalItems (parameters, "memberPartRefs", refs); error.HasValue ())
+	if (AnalyticalReadError error = GetAnalyticalModelAndItems (parameters, "memberPartRefs", model, refs); error.HasValue ())
 		return *error;
 	GS::ObjectState response;
 	const auto add = response.AddList<GS::ObjectState> ("geometries");

@@ -61,25 +61,10 @@ AnalyticalReadError ReadRelease (const GS::ObjectState& source, API_AnalyticalRe
 
 GS::ObjectState GetAnalyticalReleasesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	API_Guid model = APINULLGuid;
-	if (AnalyticalReadError error = GetAnalyticalModelGuidFromParameters (parameters, model); error.HasValue ())
-		return *error;
-	ObjectItems elements;
-	if (AnalyticalReadError error = GetAnalyticalItems (parameters, "elements", elements); error.HasValue ())
-		return *error;
-	GS::ObjectState response;
-	const auto add = response.AddList<GS::ObjectState> ("releases");
-	for (const GS::ObjectState& element : elements) {
-		const API_Guid guid = GetGuidFromArrayItem ("elementId", element);
-		if (guid == APINULLGuid) {
-			add (CreateErrorResponse (APIERR_BADPARS, "elementId is missing"));
-			continue;
-		}
+	return GetAnalyticalElementEntries (parameters, "releases", [] (const API_Guid& model, const API_Guid& guid) {
 		API_AnalyticalReleaseType release {};
-		if (const GSErrCode err = ACAPI_Analytical_GetAnalyticalRelease (ACAPI_GetToken (), model, guid, release); err != NoError) {
-			add (CreateErrorResponse (err, "Failed to get the release of the element."));
-			continue;
-		}
+		if (const GSErrCode err = ACAPI_Analytical_GetAnalyticalRelease (ACAPI_GetToken (), model, guid, release); err != NoError)
+			return CreateErrorResponse (err, "Failed to get the release of the element.");
 		GS::ObjectState answer;
 		GS::ObjectState& out = answer.AddObject ("release");
 		out.Add ("guid", CreateGuidObjectState (release.guid));
@@ -94,9 +79,8 @@ GS::ObjectState GetAnalyticalReleasesCommand::Execute (const GS::ObjectState& pa
 			item.Add ("amPartRef", CreateAnalyticalMemberPartRefObjectState (description.partRef));
 			addDescription (std::move (item));
 		}
-		add (std::move (answer));
-	}
-	return response;
+		return answer;
+	});
 }
 
 GS::ObjectState SetAnalyticalReleasesCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const

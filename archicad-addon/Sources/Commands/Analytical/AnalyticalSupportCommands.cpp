@@ -80,11 +80,8 @@ GS::ObjectState CreateSupportGeometryObjectState (const API_AnalyticalSupportGeo
 	return state;
 }
 
-GS::ObjectState GetSupportEntry (const API_Guid& model, const GS::ObjectState& item)
+GS::ObjectState GetSupportEntry (const API_Guid& model, const API_Guid& guid)
 {
-	const API_Guid guid = GetGuidFromArrayItem ("elementId", item);
-	if (guid == APINULLGuid)
-		return CreateErrorResponse (APIERR_BADPARS, "elementId is missing");
 	API_Element element {};
 	if (AnalyticalReadError error = GetElementOfType (guid, API_AnalyticalSupportID, "analytical support", element); error.HasValue ())
 		return *error;
@@ -104,17 +101,7 @@ GS::ObjectState GetSupportEntry (const API_Guid& model, const GS::ObjectState& i
 
 GS::ObjectState GetAnalyticalSupportsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	API_Guid model = APINULLGuid;
-	if (AnalyticalReadError error = GetAnalyticalModelGuidFromParameters (parameters, model); error.HasValue ())
-		return *error;
-	ObjectItems elements;
-	if (AnalyticalReadError error = GetAnalyticalItems (parameters, "elements", elements); error.HasValue ())
-		return *error;
-	GS::ObjectState response;
-	const auto add = response.AddList<GS::ObjectState> ("supports");
-	for (const GS::ObjectState& item : elements)
-		add (GetSupportEntry (model, item));
-	return response;
+	return GetAnalyticalElementEntries (parameters, "supports", GetSupportEntry);
 }
 
 GS::ObjectState CreateAnalyticalSupportsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
