@@ -89,18 +89,32 @@ public:
 
 	void AddContourEdge (const API_Guid& member, const API_Coord3D& a, const API_Coord3D& b)
 	{
-		const size_t index = edges.size ();
-		edges.push_back ({ member, a, b });
-		const CellKey lo = Cell ({ std::min (a.x, b.x), std::min (a.y, b.y), std::min (a.z, b.z) });
-		const CellKey hi = Cell ({ std::max (a.x, b.x), std::max (a.y, b.y), std::max (a.z, b.z) });
-		if ((hi.x - lo.x + 1) * (hi.y - lo.y + 1) * (hi.z - lo.z + 1) > 4096) {
-			longEdges.push_back (index);
+		Edge edge { member, a, b };
+		Index (edges.size (), { std::min (a.x, b.x), std::min (a.y, b.y), std::min (a.z, b.z) },
+			   { std::max (a.x, b.x), std::max (a.y, b.y), std::max (a.z, b.z) });
+		edges.push_back (edge);
+	}
+
+	// An arc from a through mid to b; three points in a row are a straight edge.
+	void AddContourArc (const API_Guid& member, const API_Coord3D& a, const API_Coord3D& mid, const API_Coord3D& b)
+	{
+		Edge edge { member, a, b };
+		if (!ArcThrough (a, mid, b, edge)) {
+			AddContourEdge (member, a, b);
 			return;
 		}
-		for (Int64 x = lo.x; x <= hi.x; ++x)
-			for (Int64 y = lo.y; y <= hi.y; ++y)
-				for (Int64 z = lo.z; z <= hi.z; ++z)
-					grid[{ x, y, z }].push_back (index);
+		// The arc's box: its points at steps short enough that the arc bulges past a chord by
+		// less than the tolerance it is widened with.
+		API_Coord3D lo = a, hi = a;
+		const int steps = 16;
+		for (int k = 1; k <= steps; ++k) {
+			const API_Coord3D p = ArcPoint (edge, edge.sweep * k / steps);
+			lo = { std::min (lo.x, p.x), std::min (lo.y, p.y), std::min (lo.z, p.z) };
+			hi = { std::max (hi.x, p.x), std::max (hi.y, p.y), std::max (hi.z, p.z) };
+		}
+		const double bulge = edge.radius * (1.0 - std::cos (edge.sweep / steps / 2.0)) + NodeTolerance;
+		Index (edges.size (), { lo.x - bulge, lo.y - bulge, lo.z - bulge }, { hi.x + bulge, hi.y + bulge, hi.z + bulge });
+		edges.push_back (edge);
 	}
 
 	// The members whose contour or axis passes through the point.
@@ -108,12 +122,7 @@ public:
 	{
 		const auto test = [&] (size_t index) {
 			const Edge& e = edges[index];
-			const API_Coord3D d = Sub (e.b, e.a);
-			const double len2 = Dot (d, d);
-			double t = len2 > 0 ? Dot (Sub (p, e.a), d) / len2 : 0.0;
-			t = std::clamp (t, 0.0, 1.0);
-			const API_Coord3D closest { e.a.x + d.x * t, e.a.y + d.y * t, e.a.z + d.z * t };
-			if (Length (Sub (p, closest)) <= NodeTolerance && std::find (found.begin (), found.end (), e.member) == found.end ())
+			if (Distance (e, p) <= NodeTolerance && std::find (found.begin (), found.end (), e.member) == found.end ())
 				found.push_back (e.member);
 		};
 		if (const auto cell = grid.find (Cell (p)); cell != grid.end ())
@@ -144,10 +153,88 @@ public:
 	}
 
 private:
+	// A straight edge from a to b, or an arc of radius around center, turning by sweep (> 0)
+	// from a about normal; u and v span its plane, u toward a.
 	struct Edge {
 		API_Guid    member;
 		API_Coord3D a, b;
+		bool        arc = false;
+		API_Coord3D center {}, normal {}, u {}, v {};
+		double      radius = 0.0, sweep = 0.0;
 	};
+
+	static API_Coord3D Cross (const API_Coord3D& p, const API_Coord3D& q)
+	{
+		return { p.y * q.z - p.z * q.y, p.z * q.x - p.x * q.z, p.x * q.y - p.y * q.x };
+	}
+
+	static bool ArcThrough (const API_Coord3D& a, const API_Coord3D& mid, const API_Coord3D& b, Edge& edge)
+	{
+		// The circle through three points: its center in their plane, equally far from all three.
+		const API_Coord3D ab = Sub (mid, a), ac = Sub (b, a);
+		const API_Coord3D n = Cross (ab, ac);
+		const double n2 = Dot (n, n);
+		if (!(n2 > 1e-18 * Dot (ab, ab) * Dot (ac, ac)) || !(n2 > 0.0))
+			return false;
+		const API_Coord3D t1 = Cross (n, ab), t2 = Cross (ac, n);
+		const double f1 = Dot (ac, ac) / (2.0 * n2), f2 = Dot (ab, ab) / (2.0 * n2);
+		const API_Coord3D toCenter { t1.x * f1 + t2.x * f2, t1.y * f1 + t2.y * f2, t1.z * f1 + t2.z * f2 };
+		edge.arc = true;
+		edge.center = { a.x + toCenter.x, a.y + toCenter.y, a.z + toCenter.z };
+		edge.radius = Length (toCenter);
+		const double nl = std::sqrt (n2);
+		edge.normal = { n.x / nl, n.y / nl, n.z / nl };
+		edge.u = { -toCenter.x / edge.radius, -toCenter.y / edge.radius, -toCenter.z / edge.radius };
+		edge.v = Cross (edge.normal, edge.u);
+		edge.sweep = AngleOnArc (edge, b);
+		return edge.radius > 0.0 && edge.sweep > 0.0;
+	}
+
+	// The angle of p about the arc's normal, from its start, in [0, 2 pi).
+	static double AngleOnArc (const Edge& e, const API_Coord3D& p)
+	{
+		const API_Coord3D d = Sub (p, e.center);
+		double angle = std::atan2 (Dot (d, e.v), Dot (d, e.u));
+		if (angle < 0.0)
+			angle += 2.0 * M_PI;
+		return angle;
+	}
+
+	static API_Coord3D ArcPoint (const Edge& e, double angle)
+	{
+		const double c = std::cos (angle) * e.radius, s = std::sin (angle) * e.radius;
+		return { e.center.x + e.u.x * c + e.v.x * s, e.center.y + e.u.y * c + e.v.y * s, e.center.z + e.u.z * c + e.v.z * s };
+	}
+
+	static double Distance (const Edge& e, const API_Coord3D& p)
+	{
+		if (!e.arc) {
+			const API_Coord3D d = Sub (e.b, e.a);
+			const double len2 = Dot (d, d);
+			const double t = std::clamp (len2 > 0 ? Dot (Sub (p, e.a), d) / len2 : 0.0, 0.0, 1.0);
+			return Length (Sub (p, { e.a.x + d.x * t, e.a.y + d.y * t, e.a.z + d.z * t }));
+		}
+		// The nearest point of the whole circle, when it lies on the arc; else the nearer end.
+		const API_Coord3D d = Sub (p, e.center);
+		const double off = Dot (d, e.normal);
+		const API_Coord3D inPlane { d.x - e.normal.x * off, d.y - e.normal.y * off, d.z - e.normal.z * off };
+		if (Length (inPlane) > 1e-12 && AngleOnArc (e, p) <= e.sweep)
+			return std::hypot (Length (inPlane) - e.radius, off);
+		return std::min (Length (Sub (p, e.a)), Length (Sub (p, e.b)));
+	}
+
+	void Index (size_t index, const API_Coord3D& lo, const API_Coord3D& hi)
+	{
+		const CellKey from = Cell (lo), to = Cell (hi);
+		if ((to.x - from.x + 1) * (to.y - from.y + 1) * (to.z - from.z + 1) > 4096) {
+			longEdges.push_back (index);
+			return;
+		}
+		for (Int64 x = from.x; x <= to.x; ++x)
+			for (Int64 y = from.y; y <= to.y; ++y)
+				for (Int64 z = from.z; z <= to.z; ++z)
+					grid[{ x, y, z }].push_back (index);
+	}
 
 	static CellKey Cell (const API_Coord3D& p)
 	{
@@ -212,6 +299,8 @@ void AddCurveMember (GeneratedAnalyticalModel& model, Builder& builder, const El
 	builder.Touch (member.curve.endNode.nodeId, guid);
 	if (member.curve.type == API_AnalyticalCurve_Line)
 		builder.AddContourEdge (guid, beg, end);
+	else
+		builder.AddContourArc (guid, beg, member.curve.midCoords[0], end);
 	model.curveElements.push_back (guid);
 	model.curves.emplace (guid, std::move (member));
 }
@@ -242,6 +331,7 @@ void AddContour (GeneratedSurfaceMember& surface, Builder& builder, const std::v
 		if (std::abs (angle) > 1e-9 && Length (Sub (b.coord, a.coord)) > NodeTolerance) {
 			edge.type = API_AnalyticalCurve_Arc;
 			edge.midCoords.Push (ArcMiddle (a.coord, b.coord, angle));
+			builder.AddContourArc (surface.member.elemGuid, a.coord, edge.midCoords[0], b.coord);
 		} else {
 			builder.AddContourEdge (surface.member.elemGuid, a.coord, b.coord);
 		}
@@ -342,6 +432,153 @@ void AddOpeningHoles (GeneratedSurfaceMember& surface, Builder& builder, const s
 	}
 }
 
+// A point of a curved wall's face unrolled: x runs along the arc from the wall's start (meters),
+// y is the height.
+struct RunPoint {
+	double x = 0.0, y = 0.0;
+};
+
+double ArcSign (const AnalyticalArc& arc) { return arc.sweep > 0 ? 1.0 : -1.0; }
+double RunLength (const AnalyticalArc& arc) { return std::abs (arc.sweep) * arc.radius; }
+
+// Measured from the arc's middle, so points a little before the start or past the end stay near.
+double RunOf (const AnalyticalArc& arc, double x, double y)
+{
+	const double turn = std::remainder (std::atan2 (y - arc.center.y, x - arc.center.x) - (arc.begAngle + arc.sweep / 2.0), 2.0 * M_PI);
+	return arc.radius * ArcSign (arc) * turn + RunLength (arc) / 2.0;
+}
+
+double AngleAtRun (const AnalyticalArc& arc, double run) { return arc.begAngle + ArcSign (arc) * run / arc.radius; }
+
+// The loop cut to the wall's face, with runs taken on around the seam behind the wall and the
+// corners of straight runs dropped, so a horizontal edge stays one arc and an upright one one line.
+std::vector<RunPoint> ClipToFace (std::vector<RunPoint> loop, double fromRun, double toRun, double bottom, double top)
+{
+	loop = PlanKeepWhere (loop, [&] (const RunPoint& p) { return p.x - fromRun; });
+	loop = PlanKeepWhere (loop, [&] (const RunPoint& p) { return toRun - p.x; });
+	loop = PlanKeepWhere (loop, [&] (const RunPoint& p) { return p.y - bottom; });
+	loop = PlanKeepWhere (loop, [&] (const RunPoint& p) { return top - p.y; });
+	std::vector<RunPoint> kept;
+	for (size_t i = 0; i < loop.size (); ++i) {
+		const RunPoint& prev = kept.empty () ? loop[(i + loop.size () - 1) % loop.size ()] : kept.back ();
+		const RunPoint& p = loop[i];
+		const RunPoint& next = loop[(i + 1) % loop.size ()];
+		const double ax = p.x - prev.x, ay = p.y - prev.y, bx = next.x - p.x, by = next.y - p.y;
+		const double la = std::hypot (ax, ay), lb = std::hypot (bx, by);
+		if (la <= NodeTolerance / 10.0 || (lb > 0.0 && std::abs (ax * by - ay * bx) <= 1e-9 * la * lb && ax * bx + ay * by > 0.0))
+			continue;
+		kept.push_back (p);
+	}
+	if (kept.size () < 3 || !(std::abs (PlanSignedArea (kept)) > NodeTolerance * NodeTolerance))
+		return {};
+	return kept;
+}
+
+// An Opening through a curved wall: each point of its outline carried along the extrusion to
+// where it meets the wall's cylinder, on the side the opening's anchor meets it; edges that stay
+// level follow the arc, others run as short lines between points on the cylinder.
+void AddCurvedWallOpeningHoles (GeneratedSurfaceMember& surface, Builder& builder, const std::vector<const ElementData*>& openings)
+{
+	const AnalyticalArc& arc = surface.arc;
+	for (const ElementData* opening : openings) {
+		const ACAPI::Element::OpeningState& state = *opening->opening;
+		const ACAPI::Element::OpeningGeometryValues& frame = state.geometry;
+		const ACAPI::Element::OpeningExtrusionValues& extrusion = state.extrusion;
+		const double across = frame.extrusion.x * frame.extrusion.x + frame.extrusion.y * frame.extrusion.y;
+		if (!(across > 1e-12))
+			continue;	// an upright extrusion runs along the wall, never through it
+		const bool circle = extrusion.shapeType == ACAPI::Element::ShapeType::Circular;
+		const double width = extrusion.width, height = circle ? extrusion.width : extrusion.height;
+		// The outline in the opening's frame, from its anchor point.
+		std::vector<Geometry::Point2D> corners;
+		if (frame.polygon.has_value () && frame.polygon->GetContourCount () > 0 && frame.polygon->GetContour (0).GetVertexCount () >= 3) {
+			corners = frame.polygon->GetContour (0).GetVertices ();
+		} else if (width > 0.0 && height > 0.0 && !circle) {
+			const int column = static_cast<int> (extrusion.anchor) % 3, row = static_cast<int> (extrusion.anchor) / 3;
+			const double cx = (1 - column) * width / 2.0, cy = (row - 1) * height / 2.0;
+			corners = { { cx - width / 2.0, cy - height / 2.0 }, { cx + width / 2.0, cy - height / 2.0 },
+						{ cx + width / 2.0, cy + height / 2.0 }, { cx - width / 2.0, cy + height / 2.0 } };
+		}
+		if (corners.empty () && circle && width > 0.0) {
+			constexpr int CircleSteps = 48;
+			for (int k = 0; k < CircleSteps; ++k)
+				corners.push_back ({ width / 2.0 * std::cos (2.0 * M_PI * k / CircleSteps), width / 2.0 * std::sin (2.0 * M_PI * k / CircleSteps) });
+		}
+		if (corners.size () < 3)
+			continue;
+		// The two crossings of a line with the cylinder, as distances along the extrusion.
+		const auto crossings = [&] (const API_Coord3D& p, double& nearer, double& farther) {
+			const double dx = p.x - arc.center.x, dy = p.y - arc.center.y;
+			const double b = dx * frame.extrusion.x + dy * frame.extrusion.y;
+			const double disc = b * b - across * (dx * dx + dy * dy - arc.radius * arc.radius);
+			if (disc < 0.0)
+				return false;
+			nearer = (-b - std::sqrt (disc)) / across;
+			farther = (-b + std::sqrt (disc)) / across;
+			return true;
+		};
+		const auto onWall = [&] (const API_Coord3D& p, double t) -> bool {
+			const double run = RunOf (arc, p.x + frame.extrusion.x * t, p.y + frame.extrusion.y * t);
+			return run >= -NodeTolerance && run <= RunLength (arc) + NodeTolerance;
+		};
+		double nearer = 0.0, farther = 0.0;
+		if (!crossings (frame.anchor, nearer, farther))
+			continue;
+		// The crossing on the wall's arc, the one closer to the anchor when both are.
+		bool useFarther = std::abs (farther) < std::abs (nearer);
+		if (onWall (frame.anchor, useFarther ? nearer : farther) && !onWall (frame.anchor, useFarther ? farther : nearer))
+			useFarther = !useFarther;
+		bool missed = false;
+		const auto project = [&] (double u, double v) -> RunPoint {
+			const API_Coord3D p { frame.anchor.x + frame.xAxis.x * u + frame.yAxis.x * v, frame.anchor.y + frame.xAxis.y * u + frame.yAxis.y * v,
+								  frame.anchor.z + frame.xAxis.z * u + frame.yAxis.z * v };
+			if (!crossings (p, nearer, farther)) {
+				missed = true;
+				return {};
+			}
+			const double t = useFarther ? farther : nearer;
+			return { RunOf (arc, p.x + frame.extrusion.x * t, p.y + frame.extrusion.y * t), p.z + frame.extrusion.z * t };
+		};
+		// Runs taken on past the seam behind the wall, so the loop stays whole.
+		const double around = 2.0 * M_PI * arc.radius;
+		const auto unwrapped = [&] (RunPoint p, double run) {
+			p.x += std::round ((run - p.x) / around) * around;
+			return p;
+		};
+		std::vector<RunPoint> loop;
+		for (size_t i = 0; i < corners.size () && !missed; ++i) {
+			const Geometry::Point2D& a = corners[i];
+			const Geometry::Point2D& b = corners[(i + 1) % corners.size ()];
+			const RunPoint pa = unwrapped (project (a.x, a.y), loop.empty () ? RunLength (arc) / 2.0 : loop.back ().x);
+			const RunPoint pb = unwrapped (project (b.x, b.y), pa.x);
+			const RunPoint pm = unwrapped (project ((a.x + b.x) / 2.0, (a.y + b.y) / 2.0), pa.x);
+			// An edge that bends on the cylinder goes in steps short enough to stay within a tenth
+			// of the tolerance of its image.
+			const double dx = pb.x - pa.x, dy = pb.y - pa.y, chord = std::hypot (dx, dy);
+			const double bend = chord > 0.0 ? std::abs (dx * (pm.y - pa.y) - dy * (pm.x - pa.x)) / chord : 0.0;
+			const int steps = bend < NodeTolerance / 10.0 ? 1 : std::min (16, static_cast<int> (std::ceil (std::sqrt (bend / (NodeTolerance / 10.0)))));
+			loop.push_back (pa);
+			for (int k = 1; k < steps; ++k)
+				loop.push_back (unwrapped (project (a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps), loop.back ().x));
+		}
+		if (missed)
+			continue;	// the outline reaches past the cylinder's side
+		const std::vector<RunPoint> face = ClipToFace (loop, 0.0, RunLength (arc), arc.bottom, arc.top);
+		if (face.empty ())
+			continue;
+		std::vector<API_Coord3D> points;
+		std::vector<double> turns;
+		for (size_t i = 0; i < face.size (); ++i) {
+			const RunPoint& p = face[i];
+			const RunPoint& next = face[(i + 1) % face.size ()];
+			const double angle = AngleAtRun (arc, p.x);
+			points.push_back ({ arc.center.x + arc.radius * std::cos (angle), arc.center.y + arc.radius * std::sin (angle), p.y });
+			turns.push_back (std::abs (next.y - p.y) < 1e-9 ? ArcSign (arc) * (next.x - p.x) / arc.radius : 0.0);
+		}
+		AddContour (surface, builder, points, true, turns);
+	}
+}
+
 using OpeningsByHost = std::unordered_map<API_Guid, std::vector<const ElementData*>>;
 
 const std::vector<const ElementData*>& OpeningsOf (const OpeningsByHost& openings, const API_Guid& host)
@@ -384,20 +621,15 @@ void AddWall (GeneratedAnalyticalModel& model, Builder& builder, const ProjectSt
 	} else {
 		member.surfaceType = API_AnalyticalSurface_Plane;
 	}
+	// A curved wall's two horizontal edges follow its arc, there and back.
+	const double sweep = surface.arc.curved ? surface.arc.sweep : 0.0;
 	AddContour (surface, builder,
 				{ { wall.begC.x, wall.begC.y, bottom }, { wall.endC.x, wall.endC.y, bottom }, { wall.endC.x, wall.endC.y, top }, { wall.begC.x, wall.begC.y, top } },
-				false);
-	if (surface.arc.curved) {
-		// The two horizontal edges follow the arc: their middle points.
-		const double mid = surface.arc.begAngle + surface.arc.sweep / 2.0;
-		const API_Coord3D m { surface.arc.center.x + surface.arc.radius * std::cos (mid), surface.arc.center.y + surface.arc.radius * std::sin (mid), 0.0 };
-		member.contour[0].type = API_AnalyticalCurve_Arc;
-		member.contour[0].midCoords.Push ({ m.x, m.y, bottom });
-		member.contour[2].type = API_AnalyticalCurve_Arc;
-		member.contour[2].midCoords.Push ({ m.x, m.y, top });
-	}
+				false, { sweep, 0.0, -sweep, 0.0 });
 	AddWallHoles (surface, builder, project, data, OpeningsOf (openings, member.elemGuid), bottom, top);
-	if (!surface.arc.curved)
+	if (surface.arc.curved)
+		AddCurvedWallOpeningHoles (surface, builder, OpeningsOf (cutOpenings, member.elemGuid));
+	else
 		AddOpeningHoles (surface, builder, OpeningsOf (cutOpenings, member.elemGuid), member.planeSurface.basePoint, member.planeSurface.normalVector);
 	model.surfaceElements.push_back (member.elemGuid);
 	model.surfaces.emplace (member.elemGuid, std::move (surface));
@@ -753,6 +985,10 @@ std::vector<API_AnalyticalSurfaceMember> SegmentSurfaceMember (const GeneratedSu
 		if (i == count) return outline[1].endNode.nodeId;
 		return firstFreeNodeId + static_cast<Int32> (2 * (i - 1) + 1);
 	};
+	// A hole's corners in the segments are their own nodes, after the segments' common ends; a
+	// corner on a border between two segments is one node of both.
+	const Int32 firstHoleNodeId = firstFreeNodeId + static_cast<Int32> (2 * (count - 1));
+	std::unordered_map<NodeKey, Int32, NodeKeyHash> holeNodes;
 	for (size_t i = 0; i < count; ++i) {
 		const double a0 = arc.begAngle + arc.sweep * static_cast<double> (i) / static_cast<double> (count);
 		const double a1 = arc.begAngle + arc.sweep * static_cast<double> (i + 1) / static_cast<double> (count);
@@ -774,20 +1010,35 @@ std::vector<API_AnalyticalSurfaceMember> SegmentSurfaceMember (const GeneratedSu
 			edge.endNode = { ids[(k + 1) % 4], corners[(k + 1) % 4] };
 			segment.contour.Push (edge);
 		}
-		// A hole stays with the segment that holds its middle.
+		// Each hole cut to the segment's share of the arc and laid square onto the segment's plane:
+		// the segment's holes stay inside its face, and together they are the wall's.
 		segment.holeContours.Clear ();
+		const double fromRun = RunLength (arc) * static_cast<double> (i) / static_cast<double> (count);
+		const double toRun = RunLength (arc) * static_cast<double> (i + 1) / static_cast<double> (count);
 		for (const GS::Array<API_AnalyticalCurve>& hole : surface.member.holeContours) {
-			if (hole.IsEmpty ())
+			std::vector<RunPoint> loop;
+			for (const API_AnalyticalCurve& edge : hole) {
+				RunPoint point { RunOf (arc, edge.begNode.coord.x, edge.begNode.coord.y), edge.begNode.coord.z };
+				if (!loop.empty ())
+					point.x += std::round ((loop.back ().x - point.x) / (2.0 * M_PI * arc.radius)) * 2.0 * M_PI * arc.radius;
+				loop.push_back (point);
+			}
+			const std::vector<RunPoint> face = ClipToFace (loop, fromRun, toRun, arc.bottom, arc.top);
+			if (face.empty ())
 				continue;
-			const API_Coord3D& a = hole[0].begNode.coord;
-			const API_Coord3D& b = hole[0].endNode.coord;
-			const double mid = std::atan2 ((a.y + b.y) / 2.0 - arc.center.y, (a.x + b.x) / 2.0 - arc.center.x);
-			double turn = mid - arc.begAngle;
-			while (turn * arc.sweep < 0)
-				turn += arc.sweep > 0 ? 2.0 * M_PI : -2.0 * M_PI;
-			const double share = turn / arc.sweep;
-			if (share >= static_cast<double> (i) / static_cast<double> (count) && (share < static_cast<double> (i + 1) / static_cast<double> (count) || i + 1 == count))
-				segment.holeContours.Push (hole);
+			std::vector<API_AnalyticalNode> nodes;
+			for (const RunPoint& p : face) {
+				const double angle = AngleAtRun (arc, p.x);
+				const double s = (arc.center.x + arc.radius * std::cos (angle) - p0.x) * along.x + (arc.center.y + arc.radius * std::sin (angle) - p0.y) * along.y;
+				const API_Coord3D at { p0.x + along.x * s, p0.y + along.y * s, p.y };
+				const NodeKey key { std::llround (at.x / NodeTolerance), std::llround (at.y / NodeTolerance), std::llround (at.z / NodeTolerance) };
+				const Int32 id = holeNodes.try_emplace (key, firstHoleNodeId + static_cast<Int32> (holeNodes.size ())).first->second;
+				nodes.push_back ({ id, at });
+			}
+			GS::Array<API_AnalyticalCurve> piece;
+			for (size_t k = 0; k < nodes.size (); ++k)
+				piece.Push (Line (nodes[k], nodes[(k + 1) % nodes.size ()]));
+			segment.holeContours.Push (std::move (piece));
 		}
 		segments.push_back (std::move (segment));
 	}
