@@ -63,13 +63,7 @@ protected:
 			return NoError;
 		}), NoError);
 		EXPECT_TRUE (placed.IsOk ());
-		const OpeningGeometry geometry = Opening::Get (placed.Unwrap ()).Unwrap ().GetOpeningGeometry ();
-		OpeningGeometryValues values;
-		values.anchor = geometry.GetAnchorPoint ();
-		values.xAxis = geometry.GetXAxis ();
-		values.yAxis = geometry.GetYAxis ();
-		values.extrusion = geometry.GetExtrusionDirection ();
-		return values;
+		return Opening::Get (placed.Unwrap ()).Unwrap ().GetOpeningGeometry ().GetValues ();
 	}
 	GS::HashSet<API_Guid> Connections (const API_Guid& elem)
 	{
@@ -166,8 +160,9 @@ TEST_F (AnalyticalCurvedStandInTest, AnOpeningThroughACurvedWallCutsItsHoleOnThe
 			if (std::abs (p.x) < 1e-9) {
 				const auto key = std::make_pair (std::lround (p.y * 1e6), std::lround (p.z * 1e6));
 				const auto [at, added] = borderIds.emplace (key, edge.begNode.nodeId);
-				if (!added)
+				if (!added) {
 					EXPECT_EQ (at->second, edge.begNode.nodeId) << "border corner shared";
+				}
 			}
 		}
 	}
