@@ -117,6 +117,28 @@ public:
 		edges.push_back (edge);
 	}
 
+	// A finished surface member's outline and holes, each plane's for a multi-plane roof: only
+	// then are arc edges where they end up (a roof lifts their middles onto its plane).
+	void IndexSurface (const GeneratedSurfaceMember& surface)
+	{
+		const auto index = [&] (const API_Guid& member, const GS::Array<API_AnalyticalCurve>& contour) {
+			for (const API_AnalyticalCurve& edge : contour)
+				if (edge.type == API_AnalyticalCurve_Arc && !edge.midCoords.IsEmpty ())
+					AddContourArc (member, edge.begNode.coord, edge.midCoords[0], edge.endNode.coord);
+				else
+					AddContourEdge (member, edge.begNode.coord, edge.endNode.coord);
+		};
+		const auto indexMember = [&] (const API_AnalyticalSurfaceMember& member) {
+			index (member.elemGuid, member.contour);
+			for (const GS::Array<API_AnalyticalCurve>& hole : member.holeContours)
+				index (member.elemGuid, hole);
+		};
+		if (surface.planes.empty ())
+			indexMember (surface.member);
+		for (const API_AnalyticalSurfaceMember& plane : surface.planes)
+			indexMember (plane);
+	}
+
 	// The members whose contour or axis passes through the point.
 	void MembersThrough (const API_Coord3D& p, std::vector<API_Guid>& found) const
 	{
@@ -331,9 +353,6 @@ void AddContour (GeneratedSurfaceMember& surface, Builder& builder, const std::v
 		if (std::abs (angle) > 1e-9 && Length (Sub (b.coord, a.coord)) > NodeTolerance) {
 			edge.type = API_AnalyticalCurve_Arc;
 			edge.midCoords.Push (ArcMiddle (a.coord, b.coord, angle));
-			builder.AddContourArc (surface.member.elemGuid, a.coord, edge.midCoords[0], b.coord);
-		} else {
-			builder.AddContourEdge (surface.member.elemGuid, a.coord, b.coord);
 		}
 		contour.Push (edge);
 		builder.Touch (a.nodeId, surface.member.elemGuid);
@@ -717,6 +736,8 @@ std::shared_ptr<GeneratedAnalyticalModel> Generate (const ProjectState& project)
 			default:
 				break;
 		}
+		if (const auto surface = model->surfaces.find (guid); surface != model->surfaces.end ())
+			builder.IndexSurface (surface->second);
 	}
 	builder.ConnectSharedNodes ();
 	// A curve member whose end lies on a surface member's contour or on another curve member's axis

@@ -1,6 +1,7 @@
 // Curved members of the stand-in's analytical model: an Opening through a curved wall cuts its
 // hole on the wall's arc and each segment of the wall keeps its own part of the hole in its
-// plane; ends that lie on an arc edge of a contour or on a curved beam connect to its member.
+// plane; ends that lie on an arc edge of a contour (where the member's plane puts it) or on a
+// curved beam connect to its member.
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIAnalytical.hpp"
 #include "ACAPI/APIElements.hpp"
@@ -226,6 +227,24 @@ TEST_F (AnalyticalCurvedStandInTest, EndsOnArcEdgesConnectAndPointsOffTheArcDoNo
 	ASSERT_NEAR (std::abs (bulge), 2.0, 1e-9);
 	const API_Coord crown { 0.0, 20.0 + bulge };
 
+	// A single-plane roof over (30, 0)-(36, 4), rising toward +y at 1 in 2 from level 3; its edge
+	// from (36, 4) to (30, 4) bulges a quarter circle outward, up the slope, so that edge's middle
+	// lies higher than its ends.
+	API_Element roofElement = acstub::MakeElement (API_RoofID);
+	roofElement.roof.roofClass = API_PlaneRoofID;
+	roofElement.roof.baseLineBeg = { 30, 0 };
+	roofElement.roof.baseLineEnd = { 36, 0 };
+	roofElement.roof.angle = std::atan (0.5);
+	roofElement.roof.posSign = true;
+	roofElement.roof.thickness = 0.2;
+	roofElement.roof.level = 3.0;
+	roofElement.roof.poly = { 5, 1, 1 };
+	const API_Guid roof = acstub::AddElement (roofElement, acstub::PolygonMemo ({ { { 30, 0 }, { 36, 0 }, { 36, 4 }, { 30, 4 } } }, { { 3, 4, sweep } }));
+	const double roofRadius = 6.0 / (2.0 * std::sin (sweep / 2.0));
+	const API_Coord roofArcMiddle { 33.0, 4.0 + roofRadius - roofRadius * std::cos (sweep / 2.0) };
+	const double half = 0.2 / std::cos (roofElement.roof.angle) / 2.0;
+	const double roofMiddleZ = 3.0 + roofArcMiddle.y * 0.5 + half, roofEndsZ = 3.0 + 4.0 * 0.5 + half;
+
 	struct Case { const char* what; API_Coord end; double level; API_Guid target; bool connects; };
 	const Case cases[] = {
 		{ "slab arc, its middle", onArc (0.0, radius), plane, slab, true },
@@ -237,6 +256,8 @@ TEST_F (AnalyticalCurvedStandInTest, EndsOnArcEdgesConnectAndPointsOffTheArcDoNo
 		{ "curved beam's crown", crown, 3.0, curvedBeam, true },
 		{ "curved beam, 45 degrees round", { 2.0 * std::cos (M_PI / 4.0), 20.0 + bulge * std::sin (M_PI / 4.0) }, 3.0, curvedBeam, true },
 		{ "curved beam's chord", { 0.0, 20.0 }, 3.0, curvedBeam, false },
+		{ "sloped roof's arc edge, its middle on the plane", roofArcMiddle, roofMiddleZ, roof, true },
+		{ "sloped roof's arc edge, its middle at its ends' height", roofArcMiddle, roofEndsZ, roof, false },
 	};
 	for (const Case& c : cases) {
 		// A short beam running out to the point, so only its one end can meet the target.
