@@ -469,8 +469,8 @@ double RunOf (const AnalyticalArc& arc, double x, double y)
 
 double AngleAtRun (const AnalyticalArc& arc, double run) { return arc.begAngle + ArcSign (arc) * run / arc.radius; }
 
-// The loop cut to the wall's face, with runs taken on around the seam behind the wall and the
-// corners of straight runs dropped, so a horizontal edge stays one arc and an upright one one line.
+// The unrolled loop cut to a stretch of the wall's face, the corners inside straight runs dropped,
+// so a level edge stays one arc and an upright one one line; nothing when too little is left.
 std::vector<RunPoint> ClipToFace (std::vector<RunPoint> loop, double fromRun, double toRun, double bottom, double top)
 {
 	loop = PlanKeepWhere (loop, [&] (const RunPoint& p) { return p.x - fromRun; });
