@@ -499,6 +499,8 @@ std::vector<RunPoint> ClipToFace (std::vector<RunPoint> loop, double fromRun, do
 void AddCurvedWallOpeningHoles (GeneratedSurfaceMember& surface, Builder& builder, const std::vector<const ElementData*>& openings)
 {
 	const AnalyticalArc& arc = surface.arc;
+	if (!(arc.radius > 0.0) || !std::isfinite (arc.radius) || !std::isfinite (arc.sweep))
+		return;
 	for (const ElementData* opening : openings) {
 		const ACAPI::Element::OpeningState& state = *opening->opening;
 		const ACAPI::Element::OpeningGeometryValues& frame = state.geometry;
@@ -847,6 +849,8 @@ std::vector<API_AnalyticalSurfaceMember> SegmentSurfaceMember (const GeneratedSu
 		const double fromRun = RunLength (arc) * static_cast<double> (i) / static_cast<double> (count);
 		const double toRun = RunLength (arc) * static_cast<double> (i + 1) / static_cast<double> (count);
 		for (const GS::Array<API_AnalyticalCurve>& hole : surface.member.holeContours) {
+			if (!std::isfinite (arc.radius) || !(arc.radius > 0.0))
+				break;
 			std::vector<RunPoint> loop;
 			for (const API_AnalyticalCurve& edge : hole) {
 				RunPoint point { RunOf (arc, edge.begNode.coord.x, edge.begNode.coord.y), edge.begNode.coord.z };

@@ -80,6 +80,8 @@ std::optional<OpeningGeometryValues> OpeningOnCurvedWallFace (const ProjectState
 	// The center lies to the left of the chord for a positive angle, so the left side is the inner one.
 	const double sign = record.angle > 0 ? 1.0 : -1.0;
 	const double radius = length / (2.0 * std::sin (std::abs (record.angle) / 2.0));
+	if (!std::isfinite (radius) || !(radius > 0.0))
+		return std::nullopt;
 	const double toCenter = radius * std::cos (record.angle / 2.0) * sign;
 	const API_Coord center { (record.begC.x + record.endC.x) / 2.0 + left.x * toCenter, (record.begC.y + record.endC.y) / 2.0 + left.y * toCenter };
 	const double begAngle = std::atan2 (record.begC.y - center.y, record.begC.x - center.x);
