@@ -1,5 +1,6 @@
 // Generating the analytical members from the elements' geometry, with their nodes and connections.
 #include "Analytical/AnalyticalModel.hpp"
+#include "Analytical/AnalyticalGeneration.hpp"
 #include "Core/PlanGeometry.hpp"
 #include "Drawing/ElementShapes.hpp"
 #include "Elements/WallHosting.hpp"
@@ -12,9 +13,8 @@
 
 namespace acstub::model {
 
-namespace {
+namespace generation {
 
-constexpr double NodeTolerance = 1e-3;	// meters: ends closer than this share a node
 constexpr double GridCell = 2.0;		// meters: the cell of the spatial index of contour edges
 
 struct CacheKey {
@@ -89,18 +89,54 @@ public:
 
 	void AddContourEdge (const API_Guid& member, const API_Coord3D& a, const API_Coord3D& b)
 	{
-		const size_t index = edges.size ();
-		edges.push_back ({ member, a, b });
-		const CellKey lo = Cell ({ std::min (a.x, b.x), std::min (a.y, b.y), std::min (a.z, b.z) });
-		const CellKey hi = Cell ({ std::max (a.x, b.x), std::max (a.y, b.y), std::max (a.z, b.z) });
-		if ((hi.x - lo.x + 1) * (hi.y - lo.y + 1) * (hi.z - lo.z + 1) > 4096) {
-			longEdges.push_back (index);
+		Edge edge { member, a, b };
+		Index (edges.size (), { std::min (a.x, b.x), std::min (a.y, b.y), std::min (a.z, b.z) },
+			   { std::max (a.x, b.x), std::max (a.y, b.y), std::max (a.z, b.z) });
+		edges.push_back (edge);
+	}
+
+	// An arc from a through mid to b; three points in a row are a straight edge.
+	void AddContourArc (const API_Guid& member, const API_Coord3D& a, const API_Coord3D& mid, const API_Coord3D& b)
+	{
+		Edge edge { member, a, b };
+		if (!ArcThrough (a, mid, b, edge)) {
+			AddContourEdge (member, a, b);
 			return;
 		}
-		for (Int64 x = lo.x; x <= hi.x; ++x)
-			for (Int64 y = lo.y; y <= hi.y; ++y)
-				for (Int64 z = lo.z; z <= hi.z; ++z)
-					grid[{ x, y, z }].push_back (index);
+		// The arc's box: its points at steps short enough that the arc bulges past a chord by
+		// less than the tolerance it is widened with.
+		API_Coord3D lo = a, hi = a;
+		const int steps = 16;
+		for (int k = 1; k <= steps; ++k) {
+			const API_Coord3D p = ArcPoint (edge, edge.sweep * k / steps);
+			lo = { std::min (lo.x, p.x), std::min (lo.y, p.y), std::min (lo.z, p.z) };
+			hi = { std::max (hi.x, p.x), std::max (hi.y, p.y), std::max (hi.z, p.z) };
+		}
+		const double bulge = edge.radius * (1.0 - std::cos (edge.sweep / steps / 2.0)) + NodeTolerance;
+		Index (edges.size (), { lo.x - bulge, lo.y - bulge, lo.z - bulge }, { hi.x + bulge, hi.y + bulge, hi.z + bulge });
+		edges.push_back (edge);
+	}
+
+	// A finished surface member's outline and holes, each plane's for a multi-plane roof: only
+	// then are arc edges where they end up (a roof lifts their middles onto its plane).
+	void IndexSurface (const GeneratedSurfaceMember& surface)
+	{
+		const auto index = [&] (const API_Guid& member, const GS::Array<API_AnalyticalCurve>& contour) {
+			for (const API_AnalyticalCurve& edge : contour)
+				if (edge.type == API_AnalyticalCurve_Arc && !edge.midCoords.IsEmpty ())
+					AddContourArc (member, edge.begNode.coord, edge.midCoords[0], edge.endNode.coord);
+				else
+					AddContourEdge (member, edge.begNode.coord, edge.endNode.coord);
+		};
+		const auto indexMember = [&] (const API_AnalyticalSurfaceMember& member) {
+			index (member.elemGuid, member.contour);
+			for (const GS::Array<API_AnalyticalCurve>& hole : member.holeContours)
+				index (member.elemGuid, hole);
+		};
+		if (surface.planes.empty ())
+			indexMember (surface.member);
+		for (const API_AnalyticalSurfaceMember& plane : surface.planes)
+			indexMember (plane);
 	}
 
 	// The members whose contour or axis passes through the point.
@@ -108,12 +144,7 @@ public:
 	{
 		const auto test = [&] (size_t index) {
 			const Edge& e = edges[index];
-			const API_Coord3D d = Sub (e.b, e.a);
-			const double len2 = Dot (d, d);
-			double t = len2 > 0 ? Dot (Sub (p, e.a), d) / len2 : 0.0;
-			t = std::clamp (t, 0.0, 1.0);
-			const API_Coord3D closest { e.a.x + d.x * t, e.a.y + d.y * t, e.a.z + d.z * t };
-			if (Length (Sub (p, closest)) <= NodeTolerance && std::find (found.begin (), found.end (), e.member) == found.end ())
+			if (Distance (e, p) <= NodeTolerance && std::find (found.begin (), found.end (), e.member) == found.end ())
 				found.push_back (e.member);
 		};
 		if (const auto cell = grid.find (Cell (p)); cell != grid.end ())
@@ -144,10 +175,88 @@ public:
 	}
 
 private:
+	// A straight edge from a to b, or an arc of radius around center, turning by sweep (> 0)
+	// from a about normal; u and v span its plane, u toward a.
 	struct Edge {
 		API_Guid    member;
 		API_Coord3D a, b;
+		bool        arc = false;
+		API_Coord3D center {}, normal {}, u {}, v {};
+		double      radius = 0.0, sweep = 0.0;
 	};
+
+	static API_Coord3D Cross (const API_Coord3D& p, const API_Coord3D& q)
+	{
+		return { p.y * q.z - p.z * q.y, p.z * q.x - p.x * q.z, p.x * q.y - p.y * q.x };
+	}
+
+	static bool ArcThrough (const API_Coord3D& a, const API_Coord3D& mid, const API_Coord3D& b, Edge& edge)
+	{
+		// The circle through three points: its center in their plane, equally far from all three.
+		const API_Coord3D ab = Sub (mid, a), ac = Sub (b, a);
+		const API_Coord3D n = Cross (ab, ac);
+		const double n2 = Dot (n, n);
+		if (!(n2 > 1e-18 * Dot (ab, ab) * Dot (ac, ac)) || !(n2 > 0.0))
+			return false;
+		const API_Coord3D t1 = Cross (n, ab), t2 = Cross (ac, n);
+		const double f1 = Dot (ac, ac) / (2.0 * n2), f2 = Dot (ab, ab) / (2.0 * n2);
+		const API_Coord3D toCenter { t1.x * f1 + t2.x * f2, t1.y * f1 + t2.y * f2, t1.z * f1 + t2.z * f2 };
+		edge.arc = true;
+		edge.center = { a.x + toCenter.x, a.y + toCenter.y, a.z + toCenter.z };
+		edge.radius = Length (toCenter);
+		const double nl = std::sqrt (n2);
+		edge.normal = { n.x / nl, n.y / nl, n.z / nl };
+		edge.u = { -toCenter.x / edge.radius, -toCenter.y / edge.radius, -toCenter.z / edge.radius };
+		edge.v = Cross (edge.normal, edge.u);
+		edge.sweep = AngleOnArc (edge, b);
+		return edge.radius > 0.0 && edge.sweep > 0.0;
+	}
+
+	// The angle of p about the arc's normal, from its start, in [0, 2 pi).
+	static double AngleOnArc (const Edge& e, const API_Coord3D& p)
+	{
+		const API_Coord3D d = Sub (p, e.center);
+		double angle = std::atan2 (Dot (d, e.v), Dot (d, e.u));
+		if (angle < 0.0)
+			angle += 2.0 * M_PI;
+		return angle;
+	}
+
+	static API_Coord3D ArcPoint (const Edge& e, double angle)
+	{
+		const double c = std::cos (angle) * e.radius, s = std::sin (angle) * e.radius;
+		return { e.center.x + e.u.x * c + e.v.x * s, e.center.y + e.u.y * c + e.v.y * s, e.center.z + e.u.z * c + e.v.z * s };
+	}
+
+	static double Distance (const Edge& e, const API_Coord3D& p)
+	{
+		if (!e.arc) {
+			const API_Coord3D d = Sub (e.b, e.a);
+			const double len2 = Dot (d, d);
+			const double t = std::clamp (len2 > 0 ? Dot (Sub (p, e.a), d) / len2 : 0.0, 0.0, 1.0);
+			return Length (Sub (p, { e.a.x + d.x * t, e.a.y + d.y * t, e.a.z + d.z * t }));
+		}
+		// The nearest point of the whole circle, when it lies on the arc; else the nearer end.
+		const API_Coord3D d = Sub (p, e.center);
+		const double off = Dot (d, e.normal);
+		const API_Coord3D inPlane { d.x - e.normal.x * off, d.y - e.normal.y * off, d.z - e.normal.z * off };
+		if (Length (inPlane) > 1e-12 && AngleOnArc (e, p) <= e.sweep)
+			return std::hypot (Length (inPlane) - e.radius, off);
+		return std::min (Length (Sub (p, e.a)), Length (Sub (p, e.b)));
+	}
+
+	void Index (size_t index, const API_Coord3D& lo, const API_Coord3D& hi)
+	{
+		const CellKey from = Cell (lo), to = Cell (hi);
+		if ((to.x - from.x + 1) * (to.y - from.y + 1) * (to.z - from.z + 1) > 4096) {
+			longEdges.push_back (index);
+			return;
+		}
+		for (Int64 x = from.x; x <= to.x; ++x)
+			for (Int64 y = from.y; y <= to.y; ++y)
+				for (Int64 z = from.z; z <= to.z; ++z)
+					grid[{ x, y, z }].push_back (index);
+	}
 
 	static CellKey Cell (const API_Coord3D& p)
 	{
@@ -212,6 +321,8 @@ void AddCurveMember (GeneratedAnalyticalModel& model, Builder& builder, const El
 	builder.Touch (member.curve.endNode.nodeId, guid);
 	if (member.curve.type == API_AnalyticalCurve_Line)
 		builder.AddContourEdge (guid, beg, end);
+	else
+		builder.AddContourArc (guid, beg, member.curve.midCoords[0], end);
 	model.curveElements.push_back (guid);
 	model.curves.emplace (guid, std::move (member));
 }
@@ -227,7 +338,7 @@ API_Coord3D ArcMiddle (const API_Coord3D& a, const API_Coord3D& b, double angle)
 
 // arcAngles, when given, turns edge i (from point i to the next) into an arc of that angle.
 void AddContour (GeneratedSurfaceMember& surface, Builder& builder, const std::vector<API_Coord3D>& points, bool hole,
-				 const std::vector<double>& arcAngles = {})
+				 const std::vector<double>& arcAngles)
 {
 	GS::Array<API_AnalyticalCurve> contour;
 	std::vector<API_AnalyticalNode> nodes;
@@ -242,8 +353,6 @@ void AddContour (GeneratedSurfaceMember& surface, Builder& builder, const std::v
 		if (std::abs (angle) > 1e-9 && Length (Sub (b.coord, a.coord)) > NodeTolerance) {
 			edge.type = API_AnalyticalCurve_Arc;
 			edge.midCoords.Push (ArcMiddle (a.coord, b.coord, angle));
-		} else {
-			builder.AddContourEdge (surface.member.elemGuid, a.coord, b.coord);
 		}
 		contour.Push (edge);
 		builder.Touch (a.nodeId, surface.member.elemGuid);
@@ -342,7 +451,154 @@ void AddOpeningHoles (GeneratedSurfaceMember& surface, Builder& builder, const s
 	}
 }
 
-using OpeningsByHost = std::unordered_map<API_Guid, std::vector<const ElementData*>>;
+// A point of a curved wall's face unrolled: x runs along the arc from the wall's start (meters),
+// y is the height.
+struct RunPoint {
+	double x = 0.0, y = 0.0;
+};
+
+double ArcSign (const AnalyticalArc& arc) { return arc.sweep > 0 ? 1.0 : -1.0; }
+double RunLength (const AnalyticalArc& arc) { return std::abs (arc.sweep) * arc.radius; }
+
+// Measured from the arc's middle, so points a little before the start or past the end stay near.
+double RunOf (const AnalyticalArc& arc, double x, double y)
+{
+	const double turn = std::remainder (std::atan2 (y - arc.center.y, x - arc.center.x) - (arc.begAngle + arc.sweep / 2.0), 2.0 * M_PI);
+	return arc.radius * ArcSign (arc) * turn + RunLength (arc) / 2.0;
+}
+
+double AngleAtRun (const AnalyticalArc& arc, double run) { return arc.begAngle + ArcSign (arc) * run / arc.radius; }
+
+// The unrolled loop cut to a stretch of the wall's face, the corners inside straight runs dropped,
+// so a level edge stays one arc and an upright one one line; nothing when too little is left.
+std::vector<RunPoint> ClipToFace (std::vector<RunPoint> loop, double fromRun, double toRun, double bottom, double top)
+{
+	loop = PlanKeepWhere (loop, [&] (const RunPoint& p) { return p.x - fromRun; });
+	loop = PlanKeepWhere (loop, [&] (const RunPoint& p) { return toRun - p.x; });
+	loop = PlanKeepWhere (loop, [&] (const RunPoint& p) { return p.y - bottom; });
+	loop = PlanKeepWhere (loop, [&] (const RunPoint& p) { return top - p.y; });
+	std::vector<RunPoint> kept;
+	for (size_t i = 0; i < loop.size (); ++i) {
+		const RunPoint& prev = kept.empty () ? loop[(i + loop.size () - 1) % loop.size ()] : kept.back ();
+		const RunPoint& p = loop[i];
+		const RunPoint& next = loop[(i + 1) % loop.size ()];
+		const double ax = p.x - prev.x, ay = p.y - prev.y, bx = next.x - p.x, by = next.y - p.y;
+		const double la = std::hypot (ax, ay), lb = std::hypot (bx, by);
+		if (la <= NodeTolerance / 10.0 || (lb > 0.0 && std::abs (ax * by - ay * bx) <= 1e-9 * la * lb && ax * bx + ay * by > 0.0))
+			continue;
+		kept.push_back (p);
+	}
+	if (kept.size () < 3 || !(std::abs (PlanSignedArea (kept)) > NodeTolerance * NodeTolerance))
+		return {};
+	return kept;
+}
+
+// An Opening through a curved wall: each point of its outline carried along the extrusion to
+// where it meets the wall's cylinder, on the side the opening's anchor meets it; edges that stay
+// level follow the arc, others run as short lines between points on the cylinder.
+void AddCurvedWallOpeningHoles (GeneratedSurfaceMember& surface, Builder& builder, const std::vector<const ElementData*>& openings)
+{
+	const AnalyticalArc& arc = surface.arc;
+	if (!(arc.radius > 0.0) || !std::isfinite (arc.radius) || !std::isfinite (arc.sweep))
+		return;
+	for (const ElementData* opening : openings) {
+		const ACAPI::Element::OpeningState& state = *opening->opening;
+		const ACAPI::Element::OpeningGeometryValues& frame = state.geometry;
+		const ACAPI::Element::OpeningExtrusionValues& extrusion = state.extrusion;
+		const double across = frame.extrusion.x * frame.extrusion.x + frame.extrusion.y * frame.extrusion.y;
+		if (!(across > 1e-12))
+			continue;	// an upright extrusion runs along the wall, never through it
+		const bool circle = extrusion.shapeType == ACAPI::Element::ShapeType::Circular;
+		const double width = extrusion.width, height = circle ? extrusion.width : extrusion.height;
+		// The outline in the opening's frame, from its anchor point.
+		std::vector<Geometry::Point2D> corners;
+		if (frame.polygon.has_value () && frame.polygon->GetContourCount () > 0 && frame.polygon->GetContour (0).GetVertexCount () >= 3) {
+			corners = frame.polygon->GetContour (0).GetVertices ();
+		} else if (width > 0.0 && height > 0.0 && !circle) {
+			const int column = static_cast<int> (extrusion.anchor) % 3, row = static_cast<int> (extrusion.anchor) / 3;
+			const double cx = (1 - column) * width / 2.0, cy = (row - 1) * height / 2.0;
+			corners = { { cx - width / 2.0, cy - height / 2.0 }, { cx + width / 2.0, cy - height / 2.0 },
+						{ cx + width / 2.0, cy + height / 2.0 }, { cx - width / 2.0, cy + height / 2.0 } };
+		}
+		if (corners.empty () && circle && width > 0.0) {
+			constexpr int CircleSteps = 48;
+			for (int k = 0; k < CircleSteps; ++k)
+				corners.push_back ({ width / 2.0 * std::cos (2.0 * M_PI * k / CircleSteps), width / 2.0 * std::sin (2.0 * M_PI * k / CircleSteps) });
+		}
+		if (corners.size () < 3)
+			continue;
+		// The two crossings of a line with the cylinder, as distances along the extrusion.
+		const auto crossings = [&] (const API_Coord3D& p, double& nearer, double& farther) {
+			const double dx = p.x - arc.center.x, dy = p.y - arc.center.y;
+			const double b = dx * frame.extrusion.x + dy * frame.extrusion.y;
+			const double disc = b * b - across * (dx * dx + dy * dy - arc.radius * arc.radius);
+			if (disc < 0.0)
+				return false;
+			nearer = (-b - std::sqrt (disc)) / across;
+			farther = (-b + std::sqrt (disc)) / across;
+			return true;
+		};
+		const auto onWall = [&] (const API_Coord3D& p, double t) -> bool {
+			const double run = RunOf (arc, p.x + frame.extrusion.x * t, p.y + frame.extrusion.y * t);
+			return run >= -NodeTolerance && run <= RunLength (arc) + NodeTolerance;
+		};
+		double nearer = 0.0, farther = 0.0;
+		if (!crossings (frame.anchor, nearer, farther))
+			continue;
+		// The crossing on the wall's arc, the one closer to the anchor when both are.
+		bool useFarther = std::abs (farther) < std::abs (nearer);
+		if (onWall (frame.anchor, useFarther ? nearer : farther) && !onWall (frame.anchor, useFarther ? farther : nearer))
+			useFarther = !useFarther;
+		bool missed = false;
+		const auto project = [&] (double u, double v) -> RunPoint {
+			const API_Coord3D p { frame.anchor.x + frame.xAxis.x * u + frame.yAxis.x * v, frame.anchor.y + frame.xAxis.y * u + frame.yAxis.y * v,
+								  frame.anchor.z + frame.xAxis.z * u + frame.yAxis.z * v };
+			if (!crossings (p, nearer, farther)) {
+				missed = true;
+				return {};
+			}
+			const double t = useFarther ? farther : nearer;
+			return { RunOf (arc, p.x + frame.extrusion.x * t, p.y + frame.extrusion.y * t), p.z + frame.extrusion.z * t };
+		};
+		// Runs taken on past the seam behind the wall, so the loop stays whole.
+		const double around = 2.0 * M_PI * arc.radius;
+		const auto unwrapped = [&] (RunPoint p, double run) {
+			p.x += std::round ((run - p.x) / around) * around;
+			return p;
+		};
+		std::vector<RunPoint> loop;
+		for (size_t i = 0; i < corners.size () && !missed; ++i) {
+			const Geometry::Point2D& a = corners[i];
+			const Geometry::Point2D& b = corners[(i + 1) % corners.size ()];
+			const RunPoint pa = unwrapped (project (a.x, a.y), loop.empty () ? RunLength (arc) / 2.0 : loop.back ().x);
+			const RunPoint pb = unwrapped (project (b.x, b.y), pa.x);
+			const RunPoint pm = unwrapped (project ((a.x + b.x) / 2.0, (a.y + b.y) / 2.0), pa.x);
+			// An edge that bends on the cylinder goes in steps short enough to stay within a tenth
+			// of the tolerance of its image.
+			const double dx = pb.x - pa.x, dy = pb.y - pa.y, chord = std::hypot (dx, dy);
+			const double bend = chord > 0.0 ? std::abs (dx * (pm.y - pa.y) - dy * (pm.x - pa.x)) / chord : 0.0;
+			const int steps = bend < NodeTolerance / 10.0 ? 1 : std::min (16, static_cast<int> (std::ceil (std::sqrt (bend / (NodeTolerance / 10.0)))));
+			loop.push_back (pa);
+			for (int k = 1; k < steps; ++k)
+				loop.push_back (unwrapped (project (a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps), loop.back ().x));
+		}
+		if (missed)
+			continue;	// the outline reaches past the cylinder's side
+		const std::vector<RunPoint> face = ClipToFace (loop, 0.0, RunLength (arc), arc.bottom, arc.top);
+		if (face.empty ())
+			continue;
+		std::vector<API_Coord3D> points;
+		std::vector<double> turns;
+		for (size_t i = 0; i < face.size (); ++i) {
+			const RunPoint& p = face[i];
+			const RunPoint& next = face[(i + 1) % face.size ()];
+			const double angle = AngleAtRun (arc, p.x);
+			points.push_back ({ arc.center.x + arc.radius * std::cos (angle), arc.center.y + arc.radius * std::sin (angle), p.y });
+			turns.push_back (std::abs (next.y - p.y) < 1e-9 ? ArcSign (arc) * (next.x - p.x) / arc.radius : 0.0);
+		}
+		AddContour (surface, builder, points, true, turns);
+	}
+}
 
 const std::vector<const ElementData*>& OpeningsOf (const OpeningsByHost& openings, const API_Guid& host)
 {
@@ -384,20 +640,15 @@ void AddWall (GeneratedAnalyticalModel& model, Builder& builder, const ProjectSt
 	} else {
 		member.surfaceType = API_AnalyticalSurface_Plane;
 	}
+	// A curved wall's two horizontal edges follow its arc, there and back.
+	const double sweep = surface.arc.curved ? surface.arc.sweep : 0.0;
 	AddContour (surface, builder,
 				{ { wall.begC.x, wall.begC.y, bottom }, { wall.endC.x, wall.endC.y, bottom }, { wall.endC.x, wall.endC.y, top }, { wall.begC.x, wall.begC.y, top } },
-				false);
-	if (surface.arc.curved) {
-		// The two horizontal edges follow the arc: their middle points.
-		const double mid = surface.arc.begAngle + surface.arc.sweep / 2.0;
-		const API_Coord3D m { surface.arc.center.x + surface.arc.radius * std::cos (mid), surface.arc.center.y + surface.arc.radius * std::sin (mid), 0.0 };
-		member.contour[0].type = API_AnalyticalCurve_Arc;
-		member.contour[0].midCoords.Push ({ m.x, m.y, bottom });
-		member.contour[2].type = API_AnalyticalCurve_Arc;
-		member.contour[2].midCoords.Push ({ m.x, m.y, top });
-	}
+				false, { sweep, 0.0, -sweep, 0.0 });
 	AddWallHoles (surface, builder, project, data, OpeningsOf (openings, member.elemGuid), bottom, top);
-	if (!surface.arc.curved)
+	if (surface.arc.curved)
+		AddCurvedWallOpeningHoles (surface, builder, OpeningsOf (cutOpenings, member.elemGuid));
+	else
 		AddOpeningHoles (surface, builder, OpeningsOf (cutOpenings, member.elemGuid), member.planeSurface.basePoint, member.planeSurface.normalVector);
 	model.surfaceElements.push_back (member.elemGuid);
 	model.surfaces.emplace (member.elemGuid, std::move (surface));
@@ -434,196 +685,6 @@ void AddSlab (GeneratedAnalyticalModel& model, Builder& builder, const ProjectSt
 	AddOpeningHoles (surface, builder, OpeningsOf (cutOpenings, member.elemGuid), member.planeSurface.basePoint, member.planeSurface.normalVector);
 	model.surfaceElements.push_back (member.elemGuid);
 	model.surfaces.emplace (member.elemGuid, std::move (surface));
-}
-
-// The plane z = z0 + slopeX x + slopeY y.
-struct RoofPlane {
-	double z0 = 0.0, slopeX = 0.0, slopeY = 0.0;
-	double At (double x, double y) const { return z0 + slopeX * x + slopeY * y; }
-	API_Coord3D Normal () const
-	{
-		const double n = std::sqrt (slopeX * slopeX + slopeY * slopeY + 1.0);
-		return { -slopeX / n, -slopeY / n, 1.0 / n };
-	}
-};
-
-API_AnalyticalSurfaceMember RoofMemberBase (const ElementData& data)
-{
-	const API_RoofType& roof = data.element.roof;
-	API_AnalyticalSurfaceMember member;
-	member.memberType = API_AnalyticalMemberType_Roof;
-	member.elemGuid = data.element.header.guid;
-	member.surfaceType = API_AnalyticalSurface_Plane;
-	member.thickness = roof.thickness;
-	member.materialAttrIndex = roof.buildingMaterial.ToInt32_Deprecated ();
-	member.layerAttrIndex = data.element.header.layer.ToInt32_Deprecated ();
-	member.FEMType = API_Analytical2DFEM_Shell;
-	member.cylinderSurface.axisDirection = { 0.0, 0.0, 1.0 };
-	return member;
-}
-
-void PutOnPlane (GeneratedSurfaceMember& surface, const RoofPlane& plane, const API_Coord& base, const API_Coord& along)
-{
-	API_AnalyticalSurfaceMember& member = surface.member;
-	member.planeSurface.basePoint = { base.x, base.y, plane.At (base.x, base.y) };
-	member.planeSurface.normalVector = plane.Normal ();
-	// Horizontal along the given direction, which lies in the plane when it runs square to the slope.
-	const double alongZ = plane.slopeX * along.x + plane.slopeY * along.y;
-	const double n = std::sqrt (along.x * along.x + along.y * along.y + alongZ * alongZ);
-	member.lcsXVector = n > 0 ? API_Coord3D { along.x / n, along.y / n, alongZ / n } : API_Coord3D { 1.0, 0.0, 0.0 };
-	// Arc edges lifted onto the plane.
-	const auto lift = [&] (GS::Array<API_AnalyticalCurve>& contour) {
-		for (API_AnalyticalCurve& edge : contour)
-			for (API_Coord3D& mid : edge.midCoords)
-				mid.z = plane.At (mid.x, mid.y);
-	};
-	lift (member.contour);
-	for (GS::Array<API_AnalyticalCurve>& hole : member.holeContours)
-		lift (hole);
-}
-
-std::vector<API_Coord3D> OnPlane (const std::vector<API_Coord>& corners, const RoofPlane& plane)
-{
-	std::vector<API_Coord3D> points;
-	for (const API_Coord& c : corners)
-		points.push_back ({ c.x, c.y, plane.At (c.x, c.y) });
-	return points;
-}
-
-bool ConvexCounterClockwise (const std::vector<API_Coord>& polygon)
-{
-	for (size_t i = 0; i < polygon.size (); ++i) {
-		const API_Coord& a = polygon[i];
-		const API_Coord& b = polygon[(i + 1) % polygon.size ()];
-		const API_Coord& c = polygon[(i + 2) % polygon.size ()];
-		if ((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) < -1e-12)
-			return false;
-	}
-	return true;
-}
-
-// A multi-plane roof over a convex pivot polygon: each pivot edge's plane rises inward at the
-// levels' slopes and holds where that edge is the nearest, split into a band per level; one
-// member per band, through the middle of the thickness.
-bool AddMultiPlaneRoof (GeneratedSurfaceMember& surface, Builder& builder, const ElementData& data, const std::vector<ShapeContour>& contours,
-						double pivotLevel)
-{
-	const API_RoofType& roof = data.element.roof;
-	if (roof.roofClass != API_PolyRoofID || contours.size () != 1 || !data.memo.pivotPolyCoords.has_value () || roof.levelNum < 1 || roof.levelNum > 16 ||
-		!(std::abs (std::cos (roof.levelData[0].levelAngle)) > 1e-3))
-		return false;
-	ElementMemoData pivotMemo;
-	pivotMemo.coords = data.memo.pivotPolyCoords;
-	pivotMemo.pends = data.memo.pivotPolyEnds;
-	const std::vector<ShapeContour> pivots = ContoursOfMemo (pivotMemo);
-	std::vector<API_Coord> pivot = pivots.size () == 1 ? pivots.front ().corners : std::vector<API_Coord> {};
-	std::vector<API_Coord> footprint = contours.front ().corners;
-	if (PlanSignedArea (footprint) < 0.0)
-		std::reverse (footprint.begin (), footprint.end ());
-	if (PlanSignedArea (pivot) < 0.0)
-		std::reverse (pivot.begin (), pivot.end ());
-	if (pivot.size () < 3 || footprint.size () < 3 || !ConvexCounterClockwise (pivot) || !ConvexCounterClockwise (footprint))
-		return false;
-	const size_t levels = static_cast<size_t> (roof.levelNum);
-	std::vector<double> starts { 0.0 };
-	for (size_t k = 1; k < levels; ++k) {
-		const double slope = std::tan (roof.levelData[k - 1].levelAngle);
-		if (!(slope > 0.0))
-			return false;
-		starts.push_back (starts.back () + (roof.levelData[k].levelHeight - roof.levelData[k - 1].levelHeight) / slope);
-	}
-	struct Edge { API_Coord origin, inward, along; };
-	std::vector<Edge> edges;
-	for (size_t i = 0; i < pivot.size (); ++i) {
-		const API_Coord& a = pivot[i];
-		const API_Coord& b = pivot[(i + 1) % pivot.size ()];
-		const double length = std::hypot (b.x - a.x, b.y - a.y);
-		if (length > NodeTolerance)
-			edges.push_back ({ a, { -(b.y - a.y) / length, (b.x - a.x) / length }, { (b.x - a.x) / length, (b.y - a.y) / length } });
-	}
-	const double halfThickness = roof.thickness / std::cos (roof.levelData[0].levelAngle) / 2.0;
-	std::vector<API_AnalyticalSurfaceMember> planes;
-	for (size_t i = 0; i < edges.size (); ++i) {
-		const Edge& own = edges[i];
-		const double ownC = -(own.inward.x * own.origin.x + own.inward.y * own.origin.y);
-		std::vector<API_Coord> region = footprint;
-		for (size_t j = 0; j < edges.size () && region.size () >= 3; ++j) {
-			if (j == i)
-				continue;
-			const Edge& other = edges[j];
-			const double otherC = -(other.inward.x * other.origin.x + other.inward.y * other.origin.y);
-			region = PlanKeepWhere (region, [&] (const API_Coord& p) {
-				return (other.inward.x * p.x + other.inward.y * p.y + otherC) - (own.inward.x * p.x + own.inward.y * p.y + ownC);
-			});
-		}
-		for (size_t k = 0; k < levels && region.size () >= 3; ++k) {
-			std::vector<API_Coord> band = region;
-			const auto distance = [&] (const API_Coord& p) { return own.inward.x * p.x + own.inward.y * p.y + ownC; };
-			if (k > 0)
-				band = PlanKeepWhere (band, [&] (const API_Coord& p) { return distance (p) - starts[k]; });
-			if (k + 1 < levels)
-				band = PlanKeepWhere (band, [&] (const API_Coord& p) { return starts[k + 1] - distance (p); });
-			if (band.size () < 3 || !(std::abs (PlanSignedArea (band)) > 1e-9))
-				continue;
-			// height = pivotLevel + (h_k - h_0) + (d - start_k) tan(angle_k) + half the thickness
-			const double slope = std::tan (roof.levelData[k].levelAngle);
-			RoofPlane plane;
-			plane.slopeX = slope * own.inward.x;
-			plane.slopeY = slope * own.inward.y;
-			plane.z0 = pivotLevel + (roof.levelData[k].levelHeight - roof.levelData[0].levelHeight) + (ownC - starts[k]) * slope + halfThickness;
-			GeneratedSurfaceMember piece;
-			piece.member = surface.member;
-			AddContour (piece, builder, OnPlane (band, plane), false);
-			PutOnPlane (piece, plane, own.origin, own.along);
-			if (planes.empty ())
-				surface.idMapping = piece.idMapping;
-			planes.push_back (std::move (piece.member));
-		}
-	}
-	if (planes.empty ())
-		return false;
-	surface.member = planes.front ();
-	surface.planes = std::move (planes);
-	return true;
-}
-
-// A single-plane roof rises from its pivot line (on its underside) toward the line's left when
-// posSign is set; its member lies in the middle of the thickness. Other roofs that cannot be
-// resolved into planes lie flat at their level.
-void AddRoof (GeneratedAnalyticalModel& model, Builder& builder, const ProjectState& project, const ElementData& data, const OpeningsByHost& openings)
-{
-	const API_RoofType& roof = data.element.roof;
-	const std::vector<ShapeContour> contours = ContoursOfMemo (data.memo);
-	if (contours.empty ())
-		return;
-	const double pivotLevel = StoryLevel (project, data.element.header.floorInd) + roof.level;
-	GeneratedSurfaceMember surface;
-	surface.member = RoofMemberBase (data);
-	if (!AddMultiPlaneRoof (surface, builder, data, contours, pivotLevel)) {
-		RoofPlane plane;
-		plane.z0 = pivotLevel + roof.thickness / 2.0;
-		API_Coord along { 1.0, 0.0 };
-		API_Coord base = contours.front ().corners.empty () ? API_Coord {} : contours.front ().corners.front ();
-		const double dx = roof.baseLineEnd.x - roof.baseLineBeg.x, dy = roof.baseLineEnd.y - roof.baseLineBeg.y;
-		const double length = std::hypot (dx, dy);
-		const double cosine = std::cos (roof.angle);
-		if (roof.roofClass == API_PlaneRoofID && length > NodeTolerance && std::abs (cosine) > 1e-3) {
-			const double rise = std::tan (roof.angle) * (roof.posSign ? 1.0 : -1.0);
-			plane.slopeX = rise * -dy / length;
-			plane.slopeY = rise * dx / length;
-			plane.z0 = pivotLevel - plane.slopeX * roof.baseLineBeg.x - plane.slopeY * roof.baseLineBeg.y + roof.thickness / std::abs (cosine) / 2.0;
-			along = { dx / length, dy / length };
-			base = roof.baseLineBeg;
-		}
-		for (size_t c = 0; c < contours.size (); ++c)
-			if (contours[c].corners.size () >= 3 || (contours[c].corners.size () == 2 && contours[c].arcAngles.size () == 2))
-				AddContour (surface, builder, OnPlane (contours[c].corners, plane), c > 0, contours[c].arcAngles);
-		PutOnPlane (surface, plane, base, along);
-		AddOpeningHoles (surface, builder, OpeningsOf (openings, surface.member.elemGuid), surface.member.planeSurface.basePoint,
-						 surface.member.planeSurface.normalVector);
-	}
-	model.surfaceElements.push_back (surface.member.elemGuid);
-	model.surfaces.emplace (surface.member.elemGuid, std::move (surface));
 }
 
 std::shared_ptr<GeneratedAnalyticalModel> Generate (const ProjectState& project)
@@ -677,6 +738,8 @@ std::shared_ptr<GeneratedAnalyticalModel> Generate (const ProjectState& project)
 			default:
 				break;
 		}
+		if (const auto surface = model->surfaces.find (guid); surface != model->surfaces.end ())
+			builder.IndexSurface (surface->second);
 	}
 	builder.ConnectSharedNodes ();
 	// A curve member whose end lies on a surface member's contour or on another curve member's axis
@@ -695,6 +758,8 @@ std::shared_ptr<GeneratedAnalyticalModel> Generate (const ProjectState& project)
 }
 
 }
+
+using namespace generation;
 
 API_AnalyticalMemberType AnalyticalMemberTypeOf (API_ElemTypeID type)
 {
@@ -753,6 +818,10 @@ std::vector<API_AnalyticalSurfaceMember> SegmentSurfaceMember (const GeneratedSu
 		if (i == count) return outline[1].endNode.nodeId;
 		return firstFreeNodeId + static_cast<Int32> (2 * (i - 1) + 1);
 	};
+	// A hole's corners in the segments are their own nodes, after the segments' common ends; a
+	// corner on a border between two segments is one node of both.
+	const Int32 firstHoleNodeId = firstFreeNodeId + static_cast<Int32> (2 * (count - 1));
+	std::unordered_map<NodeKey, Int32, NodeKeyHash> holeNodes;
 	for (size_t i = 0; i < count; ++i) {
 		const double a0 = arc.begAngle + arc.sweep * static_cast<double> (i) / static_cast<double> (count);
 		const double a1 = arc.begAngle + arc.sweep * static_cast<double> (i + 1) / static_cast<double> (count);
@@ -774,20 +843,37 @@ std::vector<API_AnalyticalSurfaceMember> SegmentSurfaceMember (const GeneratedSu
 			edge.endNode = { ids[(k + 1) % 4], corners[(k + 1) % 4] };
 			segment.contour.Push (edge);
 		}
-		// A hole stays with the segment that holds its middle.
+		// Each hole cut to the segment's share of the arc and laid square onto the segment's plane:
+		// the segment's holes stay inside its face, and together they are the wall's.
 		segment.holeContours.Clear ();
+		const double fromRun = RunLength (arc) * static_cast<double> (i) / static_cast<double> (count);
+		const double toRun = RunLength (arc) * static_cast<double> (i + 1) / static_cast<double> (count);
 		for (const GS::Array<API_AnalyticalCurve>& hole : surface.member.holeContours) {
-			if (hole.IsEmpty ())
+			if (!std::isfinite (arc.radius) || !(arc.radius > 0.0))
+				break;
+			std::vector<RunPoint> loop;
+			for (const API_AnalyticalCurve& edge : hole) {
+				RunPoint point { RunOf (arc, edge.begNode.coord.x, edge.begNode.coord.y), edge.begNode.coord.z };
+				if (!loop.empty ())
+					point.x += std::round ((loop.back ().x - point.x) / (2.0 * M_PI * arc.radius)) * 2.0 * M_PI * arc.radius;
+				loop.push_back (point);
+			}
+			const std::vector<RunPoint> face = ClipToFace (loop, fromRun, toRun, arc.bottom, arc.top);
+			if (face.empty ())
 				continue;
-			const API_Coord3D& a = hole[0].begNode.coord;
-			const API_Coord3D& b = hole[0].endNode.coord;
-			const double mid = std::atan2 ((a.y + b.y) / 2.0 - arc.center.y, (a.x + b.x) / 2.0 - arc.center.x);
-			double turn = mid - arc.begAngle;
-			while (turn * arc.sweep < 0)
-				turn += arc.sweep > 0 ? 2.0 * M_PI : -2.0 * M_PI;
-			const double share = turn / arc.sweep;
-			if (share >= static_cast<double> (i) / static_cast<double> (count) && (share < static_cast<double> (i + 1) / static_cast<double> (count) || i + 1 == count))
-				segment.holeContours.Push (hole);
+			std::vector<API_AnalyticalNode> nodes;
+			for (const RunPoint& p : face) {
+				const double angle = AngleAtRun (arc, p.x);
+				const double s = (arc.center.x + arc.radius * std::cos (angle) - p0.x) * along.x + (arc.center.y + arc.radius * std::sin (angle) - p0.y) * along.y;
+				const API_Coord3D at { p0.x + along.x * s, p0.y + along.y * s, p.y };
+				const NodeKey key { std::llround (at.x / NodeTolerance), std::llround (at.y / NodeTolerance), std::llround (at.z / NodeTolerance) };
+				const Int32 id = holeNodes.try_emplace (key, firstHoleNodeId + static_cast<Int32> (holeNodes.size ())).first->second;
+				nodes.push_back ({ id, at });
+			}
+			GS::Array<API_AnalyticalCurve> piece;
+			for (size_t k = 0; k < nodes.size (); ++k)
+				piece.Push (Line (nodes[k], nodes[(k + 1) % nodes.size ()]));
+			segment.holeContours.Push (std::move (piece));
 		}
 		segments.push_back (std::move (segment));
 	}

@@ -55,6 +55,54 @@ Geometry::CustomPolygon2D OpeningShapePolygon (const OpeningExtrusionValues& ext
 	return polygon;
 }
 
+// A curved wall's faces are arcs about its center, as far off its reference arc as a straight
+// wall's faces are off its reference line: the anchor on the face nearest the point, over the
+// point's direction from the center (kept within the wall's arc), the extrusion along the radius
+// into the wall.
+std::optional<OpeningGeometryValues> OpeningOnCurvedWallFace (const ProjectState& project, const ElementData& wall, const API_Coord3D& point)
+{
+	const API_WallType& record = wall.element.wall;
+	const double dx = record.endC.x - record.begC.x, dy = record.endC.y - record.begC.y;
+	const double length = std::hypot (dx, dy);
+	API_WallType straight = record;
+	straight.angle = 0.0;
+	const std::optional<ShapeContour> body = WallBodyBetween (straight, 0.0, length);
+	const std::optional<API_Box3D> box = ElementBoundsOf (project, wall);
+	if (!body.has_value () || !box.has_value ())
+		return std::nullopt;
+	const API_Coord left { -dy / length, dx / length };
+	double sideMin = 1e300, sideMax = -1e300;
+	for (const API_Coord& corner : body->corners) {
+		const double side = (corner.x - record.begC.x) * left.x + (corner.y - record.begC.y) * left.y;
+		sideMin = std::min (sideMin, side);
+		sideMax = std::max (sideMax, side);
+	}
+	// The center lies to the left of the chord for a positive angle, so the left side is the inner one.
+	const double sign = record.angle > 0 ? 1.0 : -1.0;
+	const double radius = length / (2.0 * std::sin (std::abs (record.angle) / 2.0));
+	if (!std::isfinite (radius) || !(radius > 0.0))
+		return std::nullopt;
+	const double toCenter = radius * std::cos (record.angle / 2.0) * sign;
+	const API_Coord center { (record.begC.x + record.endC.x) / 2.0 + left.x * toCenter, (record.begC.y + record.endC.y) / 2.0 + left.y * toCenter };
+	const double begAngle = std::atan2 (record.begC.y - center.y, record.begC.x - center.x);
+	const double middle = begAngle + record.angle / 2.0;
+	const double turn = std::clamp (std::remainder (std::atan2 (point.y - center.y, point.x - center.x) - middle, 2.0 * OpeningPi), -std::abs (record.angle) / 2.0,
+									std::abs (record.angle) / 2.0);
+	const double angle = middle + turn;
+	const API_Coord radial { std::cos (angle), std::sin (angle) };
+	const double innerRadius = radius - sign * sideMax, outerRadius = radius - sign * sideMin;
+	const double reach = std::hypot (point.x - center.x, point.y - center.y);
+	const bool outer = std::fabs (reach - outerRadius) <= std::fabs (reach - innerRadius);
+	const double faceRadius = outer ? outerRadius : innerRadius;
+	const API_Coord3D outward { outer ? radial.x : -radial.x, outer ? radial.y : -radial.y, 0.0 };
+	OpeningGeometryValues geometry;
+	geometry.anchor = { center.x + radial.x * faceRadius, center.y + radial.y * faceRadius, std::clamp (point.z, box->zMin, box->zMax) };
+	geometry.yAxis = { 0.0, 0.0, 1.0 };
+	geometry.xAxis = { -outward.y, outward.x, 0.0 };
+	geometry.extrusion = { -outward.x, -outward.y, 0.0 };
+	return geometry;
+}
+
 // The wall face nearest the point: the anchor on it, the axes in it and the extrusion into the wall.
 std::optional<OpeningGeometryValues> OpeningOnWallFace (const ProjectState& project, const ElementData& wall, const API_Coord3D& point)
 {
@@ -62,6 +110,8 @@ std::optional<OpeningGeometryValues> OpeningOnWallFace (const ProjectState& proj
 	const double dx = record.endC.x - record.begC.x;
 	const double dy = record.endC.y - record.begC.y;
 	const double length = std::hypot (dx, dy);
+	if (std::abs (record.angle) > 1e-9 && length >= 1e-9)
+		return OpeningOnCurvedWallFace (project, wall, point);
 	const std::optional<ShapeContour> body = WallBodyBetween (record, 0.0, length);
 	const std::optional<API_Box3D> box = ElementBoundsOf (project, wall);
 	if (length < 1e-9 || !body.has_value () || !box.has_value ())
