@@ -74,14 +74,22 @@ class Builder {
 public:
 	explicit Builder (GeneratedAnalyticalModel& model) : model (model) {}
 
+	// Points on the same millimetre grid point share a node; so does a point closer than the
+	// tolerance to a node of a neighbouring grid point, which rounding put on the other side.
 	API_AnalyticalNode Node (const API_Coord3D& at)
 	{
 		const NodeKey key { std::llround (at.x / NodeTolerance), std::llround (at.y / NodeTolerance), std::llround (at.z / NodeTolerance) };
-		const auto found = nodes.find (key);
-		if (found != nodes.end ())
-			return { found->second, at };
+		if (const auto found = nodes.find (key); found != nodes.end ())
+			return { found->second.id, at };
+		for (Int64 dx = -1; dx <= 1; ++dx)
+			for (Int64 dy = -1; dy <= 1; ++dy)
+				for (Int64 dz = -1; dz <= 1; ++dz) {
+					const auto near = nodes.find ({ key.x + dx, key.y + dy, key.z + dz });
+					if (near != nodes.end () && Length (Sub (near->second.at, at)) < NodeTolerance)
+						return { near->second.id, at };
+				}
 		const Int32 id = model.nextNodeId++;
-		nodes.emplace (key, id);
+		nodes.emplace (key, PlacedNode { id, at });
 		return { id, at };
 	}
 
@@ -89,9 +97,11 @@ public:
 
 	void AddContourEdge (const API_Guid& member, const API_Coord3D& a, const API_Coord3D& b)
 	{
+		// Widened by the tolerance, so that a point just across a cell border from the edge finds it.
 		Edge edge { member, a, b };
-		Index (edges.size (), { std::min (a.x, b.x), std::min (a.y, b.y), std::min (a.z, b.z) },
-			   { std::max (a.x, b.x), std::max (a.y, b.y), std::max (a.z, b.z) });
+		const double t = NodeTolerance;
+		Index (edges.size (), { std::min (a.x, b.x) - t, std::min (a.y, b.y) - t, std::min (a.z, b.z) - t },
+			   { std::max (a.x, b.x) + t, std::max (a.y, b.y) + t, std::max (a.z, b.z) + t });
 		edges.push_back (edge);
 	}
 
@@ -265,7 +275,11 @@ private:
 	}
 
 	GeneratedAnalyticalModel&                            model;
-	std::unordered_map<NodeKey, Int32, NodeKeyHash>      nodes;
+	struct PlacedNode {
+		Int32       id;
+		API_Coord3D at;
+	};
+	std::unordered_map<NodeKey, PlacedNode, NodeKeyHash> nodes;
 	std::unordered_map<Int32, std::vector<API_Guid>>     membersAtNode;
 	std::vector<Edge>                                    edges;
 	std::unordered_map<CellKey, std::vector<size_t>, CellKeyHash> grid;

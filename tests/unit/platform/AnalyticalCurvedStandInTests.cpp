@@ -251,6 +251,8 @@ TEST_F (AnalyticalCurvedStandInTest, EndsOnArcEdgesConnectAndPointsOffTheArcDoNo
 		{ "slab arc, a third along", onArc (-sweep / 2.0 + sweep / 3.0, radius), plane, slab, true },
 		{ "slab arc, just off it", onArc (0.2, radius + 3e-3), plane, slab, false },
 		{ "slab arc's circle past the arc", onArc (M_PI, radius), plane, slab, false },
+		// The index's cells are 2 m: the edge along y = 0 lies in the cells above it, this end in those below.
+		{ "slab's straight edge, half the tolerance across a cell border", { 2.5, -0.0005 }, plane, slab, true },
 		{ "curved wall's top, 60 degrees round", { 20.0 + Radius * std::cos (M_PI / 3.0), Radius * std::sin (M_PI / 3.0) }, 3.0, wall, true },
 		{ "curved wall's chord, no edge of it", { 20.0, 0.0 }, 3.0, wall, false },
 		{ "curved beam's crown", crown, 3.0, curvedBeam, true },

@@ -137,6 +137,15 @@ TEST_F (AnalyticalModelStandInTest, EndsThatMeetShareANodeAndEndsOnAnotherMember
 	EXPECT_TRUE (Connections (middle).Contains (beam));
 	EXPECT_TRUE (Connections (beam).Contains (middle));
 	EXPECT_TRUE (Connections (apart).IsEmpty ());
+
+	// Two beams whose ends lie 0.02 mm apart on either side of a rounding of the millimetre grid
+	// (1000.49 and 1000.51 mm) still meet in one node.
+	const API_Guid first = Beam ({ 20.0, 0.0 }, { 21.00049, 0.0 }, 3.0);
+	const API_Guid second = Beam ({ 21.00051, 0.0 }, { 23.0, 0.0 }, 3.0);
+	API_AnalyticalCurveMember firstMember, secondMember;
+	ASSERT_EQ (ACAPI_Analytical_GetCurveMember (token, model, first, firstMember), NoError);
+	ASSERT_EQ (ACAPI_Analytical_GetCurveMember (token, model, second, secondMember), NoError);
+	EXPECT_EQ (firstMember.curve.endNode.nodeId, secondMember.curve.begNode.nodeId);
 }
 
 TEST_F (AnalyticalModelStandInTest, ACurvedWallSplitsByTheCentralAngle)
