@@ -429,7 +429,7 @@ std::vector<std::vector<API_Coord>> SkeletonFaces (const std::vector<API_Coord>&
 	return faces;
 }
 
-// The polygon without repeated corners or corners on a straight run, counter-clockwise.
+// The polygon without repeated corners, corners on a straight run or spikes, counter-clockwise.
 std::vector<API_Coord> CleanLoop (std::vector<API_Coord> polygon)
 {
 	polygon = CounterClockwise (std::move (polygon));
@@ -440,8 +440,8 @@ std::vector<API_Coord> CleanLoop (std::vector<API_Coord> polygon)
 			const API_Coord& b = polygon[i];
 			const API_Coord& c = polygon[(i + 1) % polygon.size ()];
 			const double ab = std::hypot (b.x - a.x, b.y - a.y), bc = std::hypot (c.x - b.x, c.y - b.y);
-			const bool straight = ab > NodeTolerance && bc > NodeTolerance && std::abs (PlanCross (a, b, c)) < 1e-9 * ab * bc &&
-								  (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y) > 0.0;
+			// On a straight run, or the tip of a spike that clipping leaves along a clip line.
+			const bool straight = ab > NodeTolerance && bc > NodeTolerance && std::abs (PlanCross (a, b, c)) < 1e-9 * ab * bc;
 			if (ab <= NodeTolerance || straight) {
 				polygon.erase (polygon.begin () + static_cast<std::ptrdiff_t> (i));
 				changed = true;
@@ -490,38 +490,83 @@ std::vector<PlaneRegion> PlaneRegionsOf (const std::vector<API_Coord>& pivot, co
 	const std::vector<std::vector<API_Coord>> faces = SkeletonFaces (pivot, lines);
 	if (faces.size () != pivot.size ())
 		return {};
-	// How far out the footprint may reach past the pivot.
-	double reach = 0.0;
-	for (const API_Coord& p : footprint)
+	const auto toBoundary = [] (const std::vector<API_Coord>& loop, const API_Coord& p) {
+		double nearest = std::numeric_limits<double>::infinity ();
+		for (size_t k = 0; k < loop.size (); ++k) {
+			const API_Coord& a = loop[k];
+			const API_Coord& b = loop[(k + 1) % loop.size ()];
+			const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+			const double t = length2 > 0.0 ? std::clamp (((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+			nearest = std::min (nearest, std::hypot (p.x - a.x - dx * t, p.y - a.y - dy * t));
+		}
+		return nearest;
+	};
+	// How far the outline reaches out past the pivot polygon (its eaves' overhang), and whether
+	// it holds the whole pivot polygon, as outlines do.
+	double overhang = 0.0, span = 0.0;
+	for (const API_Coord& p : footprint) {
+		if (!PlanPointInside (pivot, p))
+			overhang = std::max (overhang, toBoundary (pivot, p));
 		for (const API_Coord& q : pivot)
-			reach = std::max (reach, std::hypot (p.x - q.x, p.y - q.y));
+			span = std::max (span, std::hypot (p.x - q.x, p.y - q.y));
+	}
+	bool holdsPivot = true;
+	for (const API_Coord& q : pivot)
+		holdsPivot = holdsPivot && (PlanPointInside (footprint, q) || toBoundary (footprint, q) < 1e-6);
 	const bool footprintConvex = ConvexCounterClockwise (footprint);
+	const auto same = [] (const API_Coord& a, const API_Coord& b) { return std::hypot (a.x - b.x, a.y - b.y) < 1e-6; };
 	const size_t n = pivot.size ();
 	for (size_t i = 0; i < n; ++i) {
 		const size_t next = (i + 1) % n;
 		API_Coord va {}, vb {};
 		if (!VelocityOf (lines[(i + n - 1) % n], lines[i], va) || !VelocityOf (lines[i], lines[next], vb))
 			return {};
-		// The edge moved outward by the reach, or to where its corners' bisectors cross.
-		const double length = std::hypot (pivot[next].x - pivot[i].x, pivot[next].y - pivot[i].y);
+		const API_Coord& a = pivot[i];
+		const API_Coord& b = pivot[next];
+		// The edge moved outward by out, or to where its corners' bisectors cross on the way.
+		const double out = holdsPivot ? overhang : span;
+		const double length = std::hypot (b.x - a.x, b.y - a.y);
 		const double growth = (vb.x - va.x) * regions[i].along.x + (vb.y - va.y) * regions[i].along.y;
-		double out = reach;
-		bool crossed = false;
-		if (growth > 1e-12 && length / growth < out) {
-			out = length / growth;
-			crossed = true;
+		const double reach = growth > 1e-12 ? std::min (out, length / growth) : out;
+		std::vector<API_Coord> wedge { a, { a.x - va.x * reach, a.y - va.y * reach } };
+		if (!(growth > 1e-12 && length / growth <= out))
+			wedge.push_back ({ b.x - vb.x * reach, b.y - vb.y * reach });
+		wedge.push_back (b);
+		// The face carried out past its edge: the wedge's far side, then the face's own arcs.
+		std::vector<API_Coord> cell (wedge.begin () + 1, wedge.end () - 1);
+		cell.insert (cell.end (), faces[i].begin () + 2, faces[i].end ());
+		if (!holdsPivot) {
+			if (ConvexCounterClockwise (cell))
+				regions[i].region = CleanLoop (ClipToConvex (footprint, cell));
+			else if (footprintConvex)
+				regions[i].region = CleanLoop (ClipToConvex (cell, footprint));
+			else
+				return {};
+		} else {
+			// The face inside the pivot polygon joined along its edge with the outline's part of
+			// the wedge outside it.
+			std::vector<API_Coord> region = faces[i];
+			if (reach > NodeTolerance) {
+				const std::vector<API_Coord> outer = CleanLoop (ClipToConvex (footprint, wedge));
+				const auto at = [&] (const API_Coord& p) {
+					return std::find_if (outer.begin (), outer.end (), [&] (const API_Coord& q) { return same (p, q); });
+				};
+				const auto from = at (a), to = at (b);
+				if (from != outer.end () && to != outer.end ()) {
+					region.clear ();
+					for (auto k = from; ; ) {
+						region.push_back (*k);
+						if (k == to)
+							break;
+						if (++k == outer.end ())
+							k = outer.begin ();
+					}
+					region.insert (region.end (), faces[i].begin () + 2, faces[i].end ());
+				}
+			}
+			regions[i].region = CleanLoop (std::move (region));
 		}
-		std::vector<API_Coord> extended { { pivot[i].x - va.x * out, pivot[i].y - va.y * out } };
-		if (!crossed)
-			extended.push_back ({ pivot[next].x - vb.x * out, pivot[next].y - vb.y * out });
-		extended.insert (extended.end (), faces[i].begin () + 2, faces[i].end ());
-		if (ConvexCounterClockwise (extended))
-			regions[i].region = CleanLoop (ClipToConvex (footprint, extended));
-		else if (footprintConvex)
-			regions[i].region = CleanLoop (ClipToConvex (extended, footprint));
-		else
-			return {};
-		regions[i].cell = std::move (extended);
+		regions[i].cell = std::move (cell);
 	}
 	return regions;
 }

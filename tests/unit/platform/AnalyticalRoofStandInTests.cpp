@@ -175,6 +175,72 @@ TEST_F (AnalyticalRoofStandInTest, AnLShapedHipRoofGivesSixPlanesMeetingInHipsRi
 	}
 }
 
+// The counter-clockwise outline with each edge moved out by d.
+std::vector<API_Coord> Offset (const std::vector<API_Coord>& outline, double d)
+{
+	const size_t n = outline.size ();
+	const auto line = [&] (size_t i) {
+		const API_Coord& a = outline[i];
+		const API_Coord& b = outline[(i + 1) % n];
+		const double length = std::hypot (b.x - a.x, b.y - a.y);
+		const API_Coord normal { (b.y - a.y) / length, -(b.x - a.x) / length };
+		return std::pair<API_Coord, double> { normal, normal.x * a.x + normal.y * a.y + d };
+	};
+	std::vector<API_Coord> moved;
+	for (size_t i = 0; i < n; ++i) {
+		const auto [n1, c1] = line ((i + n - 1) % n);
+		const auto [n2, c2] = line (i);
+		const double det = n1.x * n2.y - n1.y * n2.x;
+		moved.push_back ({ (c1 * n2.y - c2 * n1.y) / det, (n1.x * c2 - n2.x * c1) / det });
+	}
+	return moved;
+}
+
+TEST_F (AnalyticalRoofStandInTest, ThePlanesOfANonConvexRoofTileItsOutlineWithoutSteps)
+{
+	// Pivot polygons whose reflex corners split the roof (U, T) or run into other edges (a
+	// notched one), with and without overhanging eaves: one plane per pivot edge, together
+	// covering the outline once, every corner on its plane and no lower than the eaves, and the
+	// planes meeting without steps (one node per corner).
+	const std::vector<std::vector<API_Coord>> pivots {
+		{ { 0, 0 }, { 12, 0 }, { 12, 8 }, { 8, 8 }, { 8, 3 }, { 4, 3 }, { 4, 8 }, { 0, 8 } },
+		{ { 4, 0 }, { 8, 0 }, { 8, 6 }, { 12, 6 }, { 12, 10 }, { 0, 10 }, { 0, 6 }, { 4, 6 } },
+		{ { 0, 0 }, { 9, 0 }, { 9, 7 }, { 6, 7 }, { 5, 3 }, { 3.5, 6 }, { 0, 6 } },
+	};
+	for (const std::vector<API_Coord>& pivot : pivots)
+		for (const double overhang : { 0.0, 0.4 }) {
+			SCOPED_TRACE (::testing::PrintToString (std::make_pair (pivot.size (), overhang)));
+			const std::vector<API_Coord> outline = Offset (pivot, overhang);
+			const API_Guid roof = MultiPlaneRoof (pivot, outline);
+			const GS::Array<API_AnalyticalSurfaceMember> planes = Planes (roof);
+			EXPECT_EQ (planes.GetSize (), pivot.size ());
+			double expectedArea = 0.0;
+			for (size_t i = 0; i < outline.size (); ++i) {
+				const API_Coord& a = outline[i];
+				const API_Coord& b = outline[(i + 1) % outline.size ()];
+				expectedArea += (a.x * b.y - b.x * a.y) / 2.0;
+			}
+			double area = 0.0;
+			std::map<std::pair<double, double>, Int32> nodeAt;
+			for (const API_AnalyticalSurfaceMember& plane : planes) {
+				double twice = 0.0;
+				for (const API_AnalyticalCurve& edge : plane.contour) {
+					const API_Coord3D& p = edge.begNode.coord;
+					const API_Coord3D& q = edge.endNode.coord;
+					twice += p.x * q.y - q.x * p.y;
+					EXPECT_NEAR (OffPlane (plane, p), 0.0, 1e-9);
+					EXPECT_GE (p.z, Level - Slope * overhang + HalfThickness () - 1e-9) << p.x << ", " << p.y;
+					const auto [at, fresh] = nodeAt.insert ({ { std::round (p.x * 1e6), std::round (p.y * 1e6) }, edge.begNode.nodeId });
+					EXPECT_TRUE (fresh || at->second == edge.begNode.nodeId) << p.x << ", " << p.y;
+				}
+				EXPECT_GT (twice, 0.0);
+				area += twice / 2.0;
+			}
+			EXPECT_NEAR (area, expectedArea, 1e-6);
+			acstub::RemoveElement (roof);
+		}
+}
+
 TEST_F (AnalyticalRoofStandInTest, AnOutlineArcStaysAnArcInThePlaneThatHoldsIt)
 {
 	// A hip roof over a 10 x 8 rectangle whose south eave bulges 0.5 m out on an arc.
