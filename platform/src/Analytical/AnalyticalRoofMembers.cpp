@@ -132,6 +132,28 @@ std::vector<API_Coord> CounterClockwise (std::vector<API_Coord> polygon)
 	return polygon;
 }
 
+// The polygon without repeated corners, corners on a straight run or spikes, counter-clockwise.
+std::vector<API_Coord> CleanLoop (std::vector<API_Coord> polygon)
+{
+	polygon = CounterClockwise (std::move (polygon));
+	for (bool changed = true; changed && polygon.size () >= 3;) {
+		changed = false;
+		for (size_t i = 0; i < polygon.size () && polygon.size () >= 3; ++i) {
+			const API_Coord& a = polygon[(i + polygon.size () - 1) % polygon.size ()];
+			const API_Coord& b = polygon[i];
+			const API_Coord& c = polygon[(i + 1) % polygon.size ()];
+			const double ab = std::hypot (b.x - a.x, b.y - a.y), bc = std::hypot (c.x - b.x, c.y - b.y);
+			// On a straight run, or the tip of a spike that clipping leaves along a clip line.
+			const bool straight = ab > NodeTolerance && bc > NodeTolerance && std::abs (PlanCross (a, b, c)) < 1e-9 * ab * bc;
+			if (ab <= NodeTolerance || straight) {
+				polygon.erase (polygon.begin () + static_cast<std::ptrdiff_t> (i));
+				changed = true;
+			}
+		}
+	}
+	return polygon;
+}
+
 // The skylight's rectangle, width by height from the corner its placement names on its roof's box,
 // as the skylight's hole polygon gives it, lifted onto the plane.
 std::vector<HoleOutline> SkylightOutlinesOnPlane (const ProjectState& project, const ElementData& roof, const std::vector<const ElementData*>& openings,
@@ -186,6 +208,7 @@ void AddRoofPlaneHoles (GeneratedSurfaceMember& piece, Builder& builder, const P
 			if (inside)
 				cut = hole;
 		}
+		cut = CleanLoop (std::move (cut));
 		const double area = std::abs (PlanSignedArea (cut));
 		if (cut.size () < 3 || !(area > 1e-9))
 			continue;
@@ -429,27 +452,6 @@ std::vector<std::vector<API_Coord>> SkeletonFaces (const std::vector<API_Coord>&
 	return faces;
 }
 
-// The polygon without repeated corners, corners on a straight run or spikes, counter-clockwise.
-std::vector<API_Coord> CleanLoop (std::vector<API_Coord> polygon)
-{
-	polygon = CounterClockwise (std::move (polygon));
-	for (bool changed = true; changed && polygon.size () >= 3;) {
-		changed = false;
-		for (size_t i = 0; i < polygon.size () && polygon.size () >= 3; ++i) {
-			const API_Coord& a = polygon[(i + polygon.size () - 1) % polygon.size ()];
-			const API_Coord& b = polygon[i];
-			const API_Coord& c = polygon[(i + 1) % polygon.size ()];
-			const double ab = std::hypot (b.x - a.x, b.y - a.y), bc = std::hypot (c.x - b.x, c.y - b.y);
-			// On a straight run, or the tip of a spike that clipping leaves along a clip line.
-			const bool straight = ab > NodeTolerance && bc > NodeTolerance && std::abs (PlanCross (a, b, c)) < 1e-9 * ab * bc;
-			if (ab <= NodeTolerance || straight) {
-				polygon.erase (polygon.begin () + static_cast<std::ptrdiff_t> (i));
-				changed = true;
-			}
-		}
-	}
-	return polygon;
-}
 
 // Where each pivot edge's plane holds over the footprint, the pivot counter-clockwise: over a convex
 // pivot where the edge is the nearest; otherwise the edge's face of the pivot's straight skeleton,
@@ -627,6 +629,8 @@ bool AddMultiPlaneRoof (GeneratedSurfaceMember& surface, Builder& builder, const
 				band = PlanKeepWhere (band, [&] (const API_Coord& p) { return distance (own, p) - starts[k]; });
 			if (k + 1 < levels)
 				band = PlanKeepWhere (band, [&] (const API_Coord& p) { return starts[k + 1] - distance (own, p); });
+			if (!own.cell.empty () && levels > 1)
+				band = CleanLoop (std::move (band));
 			if (band.size () < 3 || !(std::abs (PlanSignedArea (band)) > 1e-9))
 				continue;
 			// An outline arc whose two ends are a band edge's stays an arc when its middle lies in
