@@ -105,7 +105,7 @@ std::vector<API_Coord> PlanChords (const HoleOutline& outline)
 		const double toCenter = radius * std::cos (angle / 2.0) * (angle > 0 ? 1.0 : -1.0);
 		const API_Coord center { (a.x + b.x) / 2.0 - chordY / chord * toCenter, (a.y + b.y) / 2.0 + chordX / chord * toCenter };
 		const double start = std::atan2 (a.y - center.y, a.x - center.x);
-		const size_t steps = static_cast<size_t> (std::ceil (std::abs (angle) / (M_PI / 12.0)));
+		const size_t steps = static_cast<size_t> (std::ceil (std::min (std::abs (angle), 2.0 * M_PI) / (M_PI / 12.0)));
 		for (size_t k = 1; k < steps; ++k) {
 			const double t = start + angle * static_cast<double> (k) / static_cast<double> (steps);
 			points.push_back ({ center.x + radius * std::cos (t), center.y + radius * std::sin (t) });
@@ -178,15 +178,20 @@ std::vector<HoleOutline> SkylightOutlinesOnPlane (const ProjectState& project, c
 	return outlines;
 }
 
-// Openings and skylights cut the plane where they meet it, clipped to the plane's face (in plan);
-// a hole wholly inside the face keeps its arcs.
+// The roof's own holes, Openings and skylights cut the plane where they meet it, clipped to the
+// plane's face (in plan); a hole wholly inside the face keeps its arcs.
 void AddRoofPlaneHoles (GeneratedSurfaceMember& piece, Builder& builder, const ProjectState& project, const ElementData& roof,
-						const std::vector<const ElementData*>& openings, const RoofPlane& plane, const std::vector<API_Coord>& face)
+						const std::vector<const ElementData*>& openings, const RoofPlane& plane, const std::vector<API_Coord>& face,
+						const std::vector<ShapeContour>& ownHoles = {})
 {
-	if (openings.empty () || face.size () < 3)
+	if ((openings.empty () && ownHoles.empty ()) || face.size () < 3)
 		return;
+	std::vector<HoleOutline> outlines;
+	for (const ShapeContour& hole : ownHoles)
+		outlines.push_back ({ OnPlane (hole.corners, plane), hole.arcAngles });
 	const API_Coord3D base { face.front ().x, face.front ().y, plane.At (face.front ().x, face.front ().y) };
-	std::vector<HoleOutline> outlines = OpeningOutlinesOnPlane (openings, base, plane.Normal ());
+	for (HoleOutline& outline : OpeningOutlinesOnPlane (openings, base, plane.Normal ()))
+		outlines.push_back (std::move (outline));
 	for (HoleOutline& outline : SkylightOutlinesOnPlane (project, roof, openings, plane))
 		outlines.push_back (std::move (outline));
 	const std::vector<API_Coord> ownFace = CounterClockwise (face);
@@ -223,6 +228,8 @@ void AddRoofPlaneHoles (GeneratedSurfaceMember& piece, Builder& builder, const P
 // speed: the face of each edge, the region the edge's wavefront sweeps. Simulated event by event
 // (edges shrinking away, reflex corners splitting the front); small roof outlines only, so each
 // step looks at every candidate.
+constexpr size_t MaxSkeletonCorners = 256;
+
 struct SkeletonVertex {
 	API_Coord start;		// where it set out, at time born
 	double    born = 0.0;
@@ -486,6 +493,9 @@ std::vector<PlaneRegion> PlaneRegionsOf (const std::vector<API_Coord>& pivot, co
 		}
 		return regions;
 	}
+	// The skeleton looks at every pair of corners per event: large outlines are left flat.
+	if (pivot.size () > MaxSkeletonCorners || footprint.size () > MaxSkeletonCorners)
+		return {};
 	std::vector<SkeletonLine> lines;
 	for (const PlaneRegion& edge : regions)
 		lines.push_back ({ edge.inward, edge.inward.x * edge.origin.x + edge.inward.y * edge.origin.y });
@@ -581,7 +591,7 @@ bool AddMultiPlaneRoof (GeneratedSurfaceMember& surface, Builder& builder, const
 						const std::vector<ShapeContour>& contours, double pivotLevel, const std::vector<const ElementData*>& openings)
 {
 	const API_RoofType& roof = data.element.roof;
-	if (roof.roofClass != API_PolyRoofID || contours.size () != 1 || !data.memo.pivotPolyCoords.has_value () || roof.levelNum < 1 || roof.levelNum > 16 ||
+	if (roof.roofClass != API_PolyRoofID || contours.empty () || !data.memo.pivotPolyCoords.has_value () || roof.levelNum < 1 || roof.levelNum > 16 ||
 		!(std::abs (std::cos (roof.levelData[0].levelAngle)) > 1e-3))
 		return false;
 	ElementMemoData pivotMemo;
@@ -609,6 +619,8 @@ bool AddMultiPlaneRoof (GeneratedSurfaceMember& surface, Builder& builder, const
 	const std::vector<PlaneRegion> regions = PlaneRegionsOf (pivot, footprint);
 	if (regions.empty ())
 		return false;
+	// The outline's holes go through the planes they lie in.
+	const std::vector<ShapeContour> ownHoles (contours.begin () + 1, contours.end ());
 	// The outline's arcs, by their ends.
 	struct OutlineArc { API_Coord from, to; double angle; };
 	std::vector<OutlineArc> arcs;
@@ -665,7 +677,7 @@ bool AddMultiPlaneRoof (GeneratedSurfaceMember& surface, Builder& builder, const
 			GeneratedSurfaceMember piece;
 			piece.member = surface.member;
 			AddContour (piece, builder, OnPlane (band, plane), false, angles);
-			AddRoofPlaneHoles (piece, builder, project, data, openings, plane, band);
+			AddRoofPlaneHoles (piece, builder, project, data, openings, plane, band, ownHoles);
 			PutOnPlane (piece, plane, own.origin, own.along);
 			if (planes.empty ())
 				surface.idMapping = piece.idMapping;

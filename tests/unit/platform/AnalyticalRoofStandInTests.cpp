@@ -318,28 +318,49 @@ TEST_F (AnalyticalRoofStandInTest, OpeningsAndSkylightsCutHolesIntoTheSlopedPlan
 		}
 }
 
-TEST_F (AnalyticalRoofStandInTest, ASkylightAcrossARidgeCutsEachPlaneItMeets)
+TEST_F (AnalyticalRoofStandInTest, ASkylightOrAHoleAcrossARidgeCutsEachPlaneItMeets)
 {
-	// The hip roof's ridge runs along y = 4 from (24, 4) to (26, 4); the skylight spans it.
+	// The hip roof's ridge runs along y = 4 from (24, 4) to (26, 4); a skylight, or a hole of the
+	// roof's own outline, spans it from (24.6, 3.5) to (25.4, 4.5).
 	const std::vector<API_Coord> rectangle { { 20, 0 }, { 30, 0 }, { 30, 8 }, { 20, 8 } };
-	const API_Guid roof = MultiPlaneRoof (rectangle, rectangle);
-	Skylight (roof, 4.6, 3.5, 0.8, 1.0);
-	const GS::Array<API_AnalyticalSurfaceMember> planes = Planes (roof);
-	ASSERT_EQ (planes.GetSize (), 4u);
-	std::vector<Corners> holes;
-	for (const API_AnalyticalSurfaceMember& plane : planes)
-		for (const GS::Array<API_AnalyticalCurve>& hole : plane.holeContours) {
-			holes.push_back (PlanCorners (hole));
-			for (const API_AnalyticalCurve& edge : hole) {
-				const API_Coord3D& p = edge.begNode.coord;
-				EXPECT_NEAR (p.z, Level + Slope * std::min (p.y, 8.0 - p.y) + HalfThickness (), 1e-9);
-				EXPECT_NEAR (OffPlane (plane, p), 0.0, 1e-9);
-			}
+	const std::vector<API_Coord> opening { { 24.6, 3.5 }, { 25.4, 3.5 }, { 25.4, 4.5 }, { 24.6, 4.5 } };
+	for (const bool skylight : { true, false }) {
+		SCOPED_TRACE (skylight);
+		API_Guid roof;
+		if (skylight) {
+			roof = MultiPlaneRoof (rectangle, rectangle);
+			Skylight (roof, 4.6, 3.5, 0.8, 1.0);
+		} else {
+			API_Element element = acstub::MakeElement (API_RoofID);
+			element.roof.roofClass = API_PolyRoofID;
+			element.roof.thickness = Thickness;
+			element.roof.level = Level;
+			element.roof.levelNum = 1;
+			element.roof.levelData[0] = { 0.0, std::atan (Slope) };
+			acstub::ElementMemoData memo = acstub::PolygonMemo ({ rectangle, opening });
+			const acstub::ElementMemoData pivotMemo = acstub::PolygonMemo ({ rectangle });
+			memo.pivotPolyCoords = pivotMemo.coords;
+			memo.pivotPolyEnds = pivotMemo.pends;
+			roof = acstub::AddElement (element, memo);
 		}
-	std::sort (holes.begin (), holes.end ());
-	const std::vector<Corners> expected { Sorted ({ { 24.6, 3.5 }, { 25.4, 3.5 }, { 25.4, 4.0 }, { 24.6, 4.0 } }),
-										  Sorted ({ { 24.6, 4.0 }, { 25.4, 4.0 }, { 25.4, 4.5 }, { 24.6, 4.5 } }) };
-	EXPECT_EQ (holes, expected);
+		const GS::Array<API_AnalyticalSurfaceMember> planes = Planes (roof);
+		ASSERT_EQ (planes.GetSize (), 4u);
+		std::vector<Corners> holes;
+		for (const API_AnalyticalSurfaceMember& plane : planes)
+			for (const GS::Array<API_AnalyticalCurve>& hole : plane.holeContours) {
+				holes.push_back (PlanCorners (hole));
+				for (const API_AnalyticalCurve& edge : hole) {
+					const API_Coord3D& p = edge.begNode.coord;
+					EXPECT_NEAR (p.z, Level + Slope * std::min (p.y, 8.0 - p.y) + HalfThickness (), 1e-9);
+					EXPECT_NEAR (OffPlane (plane, p), 0.0, 1e-9);
+				}
+			}
+		std::sort (holes.begin (), holes.end ());
+		const std::vector<Corners> expected { Sorted ({ { 24.6, 3.5 }, { 25.4, 3.5 }, { 25.4, 4.0 }, { 24.6, 4.0 } }),
+											  Sorted ({ { 24.6, 4.0 }, { 25.4, 4.0 }, { 25.4, 4.5 }, { 24.6, 4.5 } }) };
+		EXPECT_EQ (holes, expected);
+		acstub::RemoveElement (roof);
+	}
 }
 
 }
