@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -22,6 +23,7 @@ namespace {
 constexpr double Slope = 0.5;
 constexpr double Level = 3.0;
 constexpr double Thickness = 0.2;
+constexpr double SecondLevel = 0.5;		// above the eaves' level, 1 m in
 
 // The member lies in the middle of the thickness, measured square to the slope.
 double HalfThickness () { return Thickness / std::cos (std::atan (Slope)) / 2.0; }
@@ -41,14 +43,17 @@ protected:
 	}
 
 	// A one-level multi-plane roof at Slope over the pivot polygon, its outline the footprint.
-	static API_Guid MultiPlaneRoof (const std::vector<API_Coord>& pivot, const std::vector<API_Coord>& footprint, const std::vector<API_PolyArc>& arcs = {})
+	// With a second level, the roof turns steeper (1 in 1) from SecondLevel up.
+	static API_Guid MultiPlaneRoof (const std::vector<API_Coord>& pivot, const std::vector<API_Coord>& footprint, const std::vector<API_PolyArc>& arcs = {},
+									bool twoLevels = false)
 	{
 		API_Element roof = acstub::MakeElement (API_RoofID);
 		roof.roof.roofClass = API_PolyRoofID;
 		roof.roof.thickness = Thickness;
 		roof.roof.level = Level;
-		roof.roof.levelNum = 1;
+		roof.roof.levelNum = twoLevels ? 2 : 1;
 		roof.roof.levelData[0] = { 0.0, std::atan (Slope) };
+		roof.roof.levelData[1] = { SecondLevel, std::atan (1.0) };
 		acstub::ElementMemoData memo = acstub::PolygonMemo ({ footprint }, arcs);
 		const acstub::ElementMemoData pivotMemo = acstub::PolygonMemo ({ pivot });
 		memo.pivotPolyCoords = pivotMemo.coords;
@@ -199,21 +204,23 @@ std::vector<API_Coord> Offset (const std::vector<API_Coord>& outline, double d)
 TEST_F (AnalyticalRoofStandInTest, ThePlanesOfANonConvexRoofTileItsOutlineWithoutSteps)
 {
 	// Pivot polygons whose reflex corners split the roof (U, T) or run into other edges (a
-	// notched one), with and without overhanging eaves: one plane per pivot edge, together
-	// covering the outline once, every corner on its plane and no lower than the eaves, and the
-	// planes meeting without steps (one node per corner).
+	// notched one), with and without overhanging eaves, in one level or two: one plane per pivot
+	// edge and level, together covering the outline once, every corner on its plane and no lower
+	// than the eaves, and the planes meeting without steps (one node per corner).
 	const std::vector<std::vector<API_Coord>> pivots {
 		{ { 0, 0 }, { 12, 0 }, { 12, 8 }, { 8, 8 }, { 8, 3 }, { 4, 3 }, { 4, 8 }, { 0, 8 } },
 		{ { 4, 0 }, { 8, 0 }, { 8, 6 }, { 12, 6 }, { 12, 10 }, { 0, 10 }, { 0, 6 }, { 4, 6 } },
 		{ { 0, 0 }, { 9, 0 }, { 9, 7 }, { 6, 7 }, { 5, 3 }, { 3.5, 6 }, { 0, 6 } },
 	};
 	for (const std::vector<API_Coord>& pivot : pivots)
-		for (const double overhang : { 0.0, 0.4 }) {
-			SCOPED_TRACE (::testing::PrintToString (std::make_pair (pivot.size (), overhang)));
+		for (const double overhang : { 0.0, 0.4 })
+		for (const bool twoLevels : { false, true }) {
+			SCOPED_TRACE (::testing::PrintToString (std::make_tuple (pivot.size (), overhang, twoLevels)));
 			const std::vector<API_Coord> outline = Offset (pivot, overhang);
-			const API_Guid roof = MultiPlaneRoof (pivot, outline);
+			const API_Guid roof = MultiPlaneRoof (pivot, outline, {}, twoLevels);
 			const GS::Array<API_AnalyticalSurfaceMember> planes = Planes (roof);
-			EXPECT_EQ (planes.GetSize (), pivot.size ());
+			// Every plane of these outlines reaches more than 1 m in, so the upper level too.
+			EXPECT_EQ (planes.GetSize (), pivot.size () * (twoLevels ? 2 : 1));
 			double expectedArea = 0.0;
 			for (size_t i = 0; i < outline.size (); ++i) {
 				const API_Coord& a = outline[i];
