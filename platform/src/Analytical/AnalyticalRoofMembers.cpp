@@ -230,6 +230,35 @@ void AddRoofPlaneHoles (GeneratedSurfaceMember& piece, Builder& builder, const P
 // step looks at every candidate.
 constexpr size_t MaxSkeletonCorners = 256;
 
+// Whether two edges that are not neighbours touch or cross.
+bool CrossesItself (const std::vector<API_Coord>& polygon)
+{
+	const size_t n = polygon.size ();
+	const auto side = [] (const API_Coord& a, const API_Coord& b, const API_Coord& p) {
+		const double cross = PlanCross (a, b, p);
+		return cross > 1e-12 ? 1 : cross < -1e-12 ? -1 : 0;
+	};
+	for (size_t i = 0; i < n; ++i)
+		for (size_t j = i + 2; j < n; ++j) {
+			if (i == 0 && j + 1 == n)
+				continue;
+			const API_Coord& a = polygon[i];
+			const API_Coord& b = polygon[(i + 1) % n];
+			const API_Coord& c = polygon[j];
+			const API_Coord& d = polygon[(j + 1) % n];
+			const int s1 = side (a, b, c), s2 = side (a, b, d), s3 = side (c, d, a), s4 = side (c, d, b);
+			if (s1 * s2 <= 0 && s3 * s4 <= 0) {
+				// Collinear edges count only where they overlap.
+				if (s1 == 0 && s2 == 0 &&
+					(std::max (a.x, b.x) < std::min (c.x, d.x) || std::max (c.x, d.x) < std::min (a.x, b.x) ||
+					 std::max (a.y, b.y) < std::min (c.y, d.y) || std::max (c.y, d.y) < std::min (a.y, b.y)))
+					continue;
+				return true;
+			}
+		}
+	return false;
+}
+
 struct SkeletonVertex {
 	API_Coord start;		// where it set out, at time born
 	double    born = 0.0;
@@ -493,8 +522,9 @@ std::vector<PlaneRegion> PlaneRegionsOf (const std::vector<API_Coord>& pivot, co
 		}
 		return regions;
 	}
-	// The skeleton looks at every pair of corners per event: large outlines are left flat.
-	if (pivot.size () > MaxSkeletonCorners || footprint.size () > MaxSkeletonCorners)
+	// The skeleton looks at every pair of corners per event: large outlines are left flat, and so
+	// are pivot polygons that cross themselves, which have no inside to move into.
+	if (pivot.size () > MaxSkeletonCorners || footprint.size () > MaxSkeletonCorners || CrossesItself (pivot))
 		return {};
 	std::vector<SkeletonLine> lines;
 	for (const PlaneRegion& edge : regions)

@@ -248,6 +248,16 @@ TEST_F (AnalyticalRoofStandInTest, ThePlanesOfANonConvexRoofTileItsOutlineWithou
 		}
 }
 
+TEST_F (AnalyticalRoofStandInTest, APivotPolygonCrossingItselfLeavesTheRoofFlat)
+{
+	// A bow tie has no inside for the eaves to move into: one member, flat at the roof's level.
+	const API_Guid roof = MultiPlaneRoof ({ { 0, 0 }, { 6, 4 }, { 6, 0 }, { 0, 4 } }, { { 0, 0 }, { 6, 0 }, { 6, 4 }, { 0, 4 } });
+	const GS::Array<API_AnalyticalSurfaceMember> planes = Planes (roof);
+	ASSERT_EQ (planes.GetSize (), 1u);
+	for (const API_AnalyticalCurve& edge : planes[0].contour)
+		EXPECT_NEAR (edge.begNode.coord.z, Level + Thickness / 2.0, 1e-9);
+}
+
 TEST_F (AnalyticalRoofStandInTest, AnOutlineArcStaysAnArcInThePlaneThatHoldsIt)
 {
 	// A hip roof over a 10 x 8 rectangle whose south eave bulges 0.5 m out on an arc.
