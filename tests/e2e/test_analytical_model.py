@@ -1,6 +1,7 @@
 """The structural analytical model of the sample as a script reads it over HTTP: the model of the
 floor plan and its variation, none in a layout, the members of the columns, beams, walls and slabs,
-the roofs' members, the holes that windows and doors cut into their walls, the member types, and a column's member with its connections; a support created at a column's
+the roofs' members, the holes that windows and doors cut into their walls and the skylight into
+its sloped roof plane, the member types, and a column's member with its connections; a support created at a column's
 bottom and read back, a link created and converted. Every answer is also checked against the
 command's response schema."""
 
@@ -9,6 +10,7 @@ import unittest
 from orvak_host import SavedSampleTestCase
 
 SECTIONS_LAYOUT = "6ABB35B8-9E38-463B-B802-CE130BC66C49"
+SKYLIGHT = {"guid": "8BAC1CFF-28AB-4B7B-9D6E-5F5FB700F2E4"}
 
 
 class AnalyticalModelTest(SavedSampleTestCase):
@@ -50,6 +52,28 @@ class AnalyticalModelTest(SavedSampleTestCase):
         cuts = len(self.elements_of_type("Window")) + len(self.elements_of_type("Door"))
         self.assertGreater(cuts, 0)
         self.assertGreaterEqual(holes, cuts)
+
+    def test_the_skylight_cuts_its_hole_into_the_sloped_roof_plane(self):
+        outline = self.host.execute_ok("GetSkylightHolePolygons", {"elements": [{"elementId": SKYLIGHT}]})
+        expected = sorted((round(p["x"], 6), round(p["y"], 6)) for p in outline["skylightHolePolygons"][0]["polygonOutline"])
+        roofs = self.elements_of_type("Roof")
+        details = self.host.execute_ok("GetAnalyticalMemberDetails", {"elements": [{"elementId": r} for r in roofs]})
+        found = []
+        for item in details["analyticalMembers"]:
+            member = item["surfaceMember"]
+            plane = member["surface"]["planeSurface"]
+            base, normal = plane["basePoint"], plane["normalVector"]
+            for hole in member["holeContours"]:
+                corners = [curve["begNode"]["coord"] for curve in hole["contour"]]
+                if sorted((round(c["x"], 6), round(c["y"], 6)) for c in corners) != expected:
+                    continue
+                found.append(hole)
+                # The roof is sloped, and the hole lies in its plane.
+                self.assertLess(abs(normal["z"]), 0.999)
+                for c in corners:
+                    off = sum((c[k] - base[k]) * normal[k] for k in "xyz")
+                    self.assertAlmostEqual(off, 0.0, places=9)
+        self.assertEqual(len(found), 1)
 
     def test_member_types_follow_the_element_type(self):
         kinds = ["Wall", "Column", "Beam", "Slab", "Window"]

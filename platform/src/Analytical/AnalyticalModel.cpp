@@ -422,10 +422,12 @@ void AddWallHoles (GeneratedSurfaceMember& surface, Builder& builder, const Proj
 
 // An Opening cuts the wall, slab or roof it names when it runs across the member's plane: its
 // outline where its extrusion meets the plane.
-void AddOpeningHoles (GeneratedSurfaceMember& surface, Builder& builder, const std::vector<const ElementData*>& openings, const API_Coord3D& base,
-					  const API_Coord3D& normal)
+std::vector<HoleOutline> OpeningOutlinesOnPlane (const std::vector<const ElementData*>& openings, const API_Coord3D& base, const API_Coord3D& normal)
 {
+	std::vector<HoleOutline> outlines;
 	for (const ElementData* opening : openings) {
+		if (opening->opening == nullptr)
+			continue;
 		const ACAPI::Element::OpeningState& state = *opening->opening;
 		const ACAPI::Element::OpeningGeometryValues& frame = state.geometry;
 		const ACAPI::Element::OpeningExtrusionValues& extrusion = state.extrusion;
@@ -451,18 +453,25 @@ void AddOpeningHoles (GeneratedSurfaceMember& surface, Builder& builder, const s
 			std::vector<API_Coord3D> points;
 			for (const Geometry::Point2D& v : frame.polygon->GetContour (0).GetVertices ())
 				points.push_back (onPlane (v.x, v.y));
-			AddContour (surface, builder, points, true);
+			outlines.push_back ({ std::move (points), {} });
 		} else if (circle) {
 			std::vector<API_Coord3D> points { onPlane (width / 2.0, 0.0), onPlane (-width / 2.0, 0.0) };
 			const double turn = frame.xAxis.x * frame.yAxis.y - frame.xAxis.y * frame.yAxis.x > 0 ? M_PI : -M_PI;
-			AddContour (surface, builder, points, true, { turn, turn });
+			outlines.push_back ({ std::move (points), { turn, turn } });
 		} else {
-			AddContour (surface, builder,
-						{ onPlane (cx - width / 2.0, cy - height / 2.0), onPlane (cx + width / 2.0, cy - height / 2.0),
-						  onPlane (cx + width / 2.0, cy + height / 2.0), onPlane (cx - width / 2.0, cy + height / 2.0) },
-						true);
+			outlines.push_back ({ { onPlane (cx - width / 2.0, cy - height / 2.0), onPlane (cx + width / 2.0, cy - height / 2.0),
+									onPlane (cx + width / 2.0, cy + height / 2.0), onPlane (cx - width / 2.0, cy + height / 2.0) },
+								  {} });
 		}
 	}
+	return outlines;
+}
+
+void AddOpeningHoles (GeneratedSurfaceMember& surface, Builder& builder, const std::vector<const ElementData*>& openings, const API_Coord3D& base,
+					  const API_Coord3D& normal)
+{
+	for (const HoleOutline& outline : OpeningOutlinesOnPlane (openings, base, normal))
+		AddContour (surface, builder, outline.points, true, outline.arcAngles);
 }
 
 // A point of a curved wall's face unrolled: x runs along the arc from the wall's start (meters),
@@ -709,6 +718,8 @@ std::shared_ptr<GeneratedAnalyticalModel> Generate (const ProjectState& project)
 	OpeningsByHost cutOpenings;
 	for (const API_Guid& guid : project.elementOrder) {
 		const ElementData* data = FindElement (project, guid);
+		if (data != nullptr && data->element.header.type.typeID == API_SkylightID)
+			cutOpenings[data->element.skylight.owner].push_back (data);
 		if (data == nullptr || data->element.header.type.typeID != API_OpeningID || data->opening == nullptr)
 			continue;
 		std::vector<API_Guid> hosts = data->opening->cutElements;
