@@ -72,18 +72,6 @@ std::vector<API_Coord3D> OnPlane (const std::vector<API_Coord>& corners, const R
 	return points;
 }
 
-bool ConvexCounterClockwise (const std::vector<API_Coord>& polygon)
-{
-	for (size_t i = 0; i < polygon.size (); ++i) {
-		const API_Coord& a = polygon[i];
-		const API_Coord& b = polygon[(i + 1) % polygon.size ()];
-		const API_Coord& c = polygon[(i + 2) % polygon.size ()];
-		if ((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) < -1e-12)
-			return false;
-	}
-	return true;
-}
-
 // An outline with its arcs turned into chords, for clipping.
 std::vector<API_Coord> PlanChords (const HoleOutline& outline)
 {
@@ -195,7 +183,7 @@ void AddRoofPlaneHoles (GeneratedSurfaceMember& piece, Builder& builder, const P
 	for (HoleOutline& outline : SkylightOutlinesOnPlane (project, roof, openings, plane))
 		outlines.push_back (std::move (outline));
 	const std::vector<API_Coord> ownFace = CounterClockwise (face);
-	const bool faceConvex = ConvexCounterClockwise (ownFace);
+	const bool faceConvex = PlanConvexCounterClockwise (ownFace);
 	for (const HoleOutline& outline : outlines) {
 		const std::vector<API_Coord> hole = CounterClockwise (PlanChords (outline));
 		if (hole.size () < 3)
@@ -203,7 +191,7 @@ void AddRoofPlaneHoles (GeneratedSurfaceMember& piece, Builder& builder, const P
 		std::vector<API_Coord> cut;
 		if (faceConvex)
 			cut = ClipToConvex (hole, ownFace);
-		else if (ConvexCounterClockwise (hole))
+		else if (PlanConvexCounterClockwise (hole))
 			cut = ClipToConvex (ownFace, hole);
 		else {
 			// Neither is convex: the hole stays whole where its corners lie in the face.
@@ -501,7 +489,7 @@ struct PlaneRegion {
 std::vector<PlaneRegion> PlaneRegionsOf (const std::vector<API_Coord>& pivot, const std::vector<API_Coord>& footprint)
 {
 	std::vector<PlaneRegion> regions;
-	const bool convex = ConvexCounterClockwise (pivot) && ConvexCounterClockwise (footprint);
+	const bool convex = PlanConvexCounterClockwise (pivot) && PlanConvexCounterClockwise (footprint);
 	for (size_t i = 0; i < pivot.size (); ++i) {
 		const API_Coord& a = pivot[i];
 		const API_Coord& b = pivot[(i + 1) % pivot.size ()];
@@ -555,7 +543,7 @@ std::vector<PlaneRegion> PlaneRegionsOf (const std::vector<API_Coord>& pivot, co
 	bool holdsPivot = true;
 	for (const API_Coord& q : pivot)
 		holdsPivot = holdsPivot && (PlanPointInside (footprint, q) || toBoundary (footprint, q) < 1e-6);
-	const bool footprintConvex = ConvexCounterClockwise (footprint);
+	const bool footprintConvex = PlanConvexCounterClockwise (footprint);
 	const auto same = [] (const API_Coord& a, const API_Coord& b) { return std::hypot (a.x - b.x, a.y - b.y) < 1e-6; };
 	const size_t n = pivot.size ();
 	for (size_t i = 0; i < n; ++i) {
@@ -578,7 +566,7 @@ std::vector<PlaneRegion> PlaneRegionsOf (const std::vector<API_Coord>& pivot, co
 		std::vector<API_Coord> cell (wedge.begin () + 1, wedge.end () - 1);
 		cell.insert (cell.end (), faces[i].begin () + 2, faces[i].end ());
 		if (!holdsPivot) {
-			if (ConvexCounterClockwise (cell))
+			if (PlanConvexCounterClockwise (cell))
 				regions[i].region = CleanLoop (ClipToConvex (footprint, cell));
 			else if (footprintConvex)
 				regions[i].region = CleanLoop (ClipToConvex (cell, footprint));
@@ -634,7 +622,7 @@ bool AddMultiPlaneRoof (GeneratedSurfaceMember& surface, Builder& builder, const
 		std::reverse (footprint.begin (), footprint.end ());
 	if (PlanSignedArea (pivot) < 0.0)
 		std::reverse (pivot.begin (), pivot.end ());
-	if (!ConvexCounterClockwise (pivot) || !ConvexCounterClockwise (footprint))
+	if (!PlanConvexCounterClockwise (pivot) || !PlanConvexCounterClockwise (footprint))
 		pivot = CleanLoop (std::move (pivot));
 	if (pivot.size () < 3 || footprint.size () < 3)
 		return false;

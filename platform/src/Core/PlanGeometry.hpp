@@ -25,6 +25,20 @@ double PlanCross (const Point& a, const Point& b, const Point& p)
 	return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
+// Whether the loop never turns right: convex and counter-clockwise (straight runs allowed).
+template <typename Point>
+bool PlanConvexCounterClockwise (const std::vector<Point>& loop)
+{
+	for (size_t i = 0; i < loop.size (); ++i) {
+		const Point& a = loop[i];
+		const Point& b = loop[(i + 1) % loop.size ()];
+		const Point& c = loop[(i + 2) % loop.size ()];
+		if ((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) < -1e-12)
+			return false;
+	}
+	return true;
+}
+
 }
 
 namespace acstub::model {

@@ -89,18 +89,6 @@ std::vector<API_Coord> KeepWhere (const std::vector<API_Coord>& polygon, double 
 	return PlanKeepWhere (polygon, [&] (const API_Coord& p) { return ax * p.x + ay * p.y + c; });
 }
 
-bool IsConvexCounterClockwise (const std::vector<API_Coord>& polygon)
-{
-	for (size_t i = 0; i < polygon.size (); ++i) {
-		const API_Coord& a = polygon[i];
-		const API_Coord& b = polygon[(i + 1) % polygon.size ()];
-		const API_Coord& c = polygon[(i + 2) % polygon.size ()];
-		if ((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) < -1e-12)
-			return false;
-	}
-	return true;
-}
-
 struct RoofBand {
 	std::vector<API_Coord> corners;
 	size_t                 plane;
@@ -131,8 +119,8 @@ private:
 
 bool HipRoofBuilder::Prepare (const std::vector<API_Coord>& pivot, const std::vector<API_Coord>& footprint)
 {
-	if (roof.levelNum < 1 || roof.levelNum > 16 || pivot.size () < 3 || footprint.size () < 3 || !IsConvexCounterClockwise (pivot) ||
-		!IsConvexCounterClockwise (footprint))
+	if (roof.levelNum < 1 || roof.levelNum > 16 || pivot.size () < 3 || footprint.size () < 3 || !PlanConvexCounterClockwise (pivot) ||
+		!PlanConvexCounterClockwise (footprint))
 		return false;
 	const size_t levels = static_cast<size_t> (roof.levelNum);
 	starts = { 0.0 };

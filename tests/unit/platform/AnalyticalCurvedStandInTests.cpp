@@ -9,6 +9,7 @@
 #include "ACAPI/Opening.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Project.hpp"
+#include "AnalyticalStandInFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,37 +22,8 @@ namespace {
 
 using namespace ACAPI::Element;
 
-class AnalyticalCurvedStandInTest : public ::testing::Test {
+class AnalyticalCurvedStandInTest : public AnalyticalStandInFixture {
 protected:
-	AnalyticalCurvedStandInTest ()
-	{
-		acstub::ResetStandIn ();
-		acstub::SetModelChecks (true);
-		EXPECT_EQ (ACAPI_Analytical_GetCurrentAnalyticalModel (token, model), NoError);
-	}
-	~AnalyticalCurvedStandInTest () override
-	{
-		EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
-		acstub::ResetStandIn ();
-	}
-
-	static API_Guid Beam (API_Coord beg, API_Coord end, double level, double curveAngle = 0.0)
-	{
-		API_Element beam = acstub::MakeElement (API_BeamID);
-		beam.beam.begC = beg;
-		beam.beam.endC = end;
-		beam.beam.level = level;
-		beam.beam.curveAngle = curveAngle;
-		return acstub::AddElement (beam);
-	}
-	static API_Guid Column (double x, double y, double height)
-	{
-		API_Element column = acstub::MakeElement (API_ColumnID);
-		column.column.origoPos = { x, y };
-		column.column.bottomOffset = 0.0;
-		column.column.height = height;
-		return acstub::AddElement (column);
-	}
 	// An Opening placed on the wall near the point, with the outline given in its own frame.
 	OpeningGeometryValues PlaceOpening (const API_Guid& wall, const API_Coord3D& near, const std::vector<Geometry::Point2D>& outline)
 	{
@@ -66,15 +38,6 @@ protected:
 		EXPECT_TRUE (placed.IsOk ());
 		return Opening::Get (placed.Unwrap ()).Unwrap ().GetOpeningGeometry ().GetValues ();
 	}
-	GS::HashSet<API_Guid> Connections (const API_Guid& elem)
-	{
-		GS::HashSet<API_Guid> connections;
-		EXPECT_EQ (ACAPI_Analytical_GetAnalyticalMemberConnections (token, model, elem, connections), NoError);
-		return connections;
-	}
-
-	API_Token token = ACAPI_GetToken ();
-	API_Guid  model {};
 };
 
 constexpr double Radius = 5.0;

@@ -10,6 +10,7 @@
 #include "ACAPI/Opening.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Project.hpp"
+#include "AnalyticalStandInFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,37 +20,8 @@
 
 namespace {
 
-class AnalyticalModelStandInTest : public ::testing::Test {
+class AnalyticalModelStandInTest : public AnalyticalStandInFixture {
 protected:
-	AnalyticalModelStandInTest ()
-	{
-		acstub::ResetStandIn ();
-		acstub::SetModelChecks (true);
-		EXPECT_EQ (ACAPI_Analytical_GetCurrentAnalyticalModel (token, model), NoError);
-	}
-	~AnalyticalModelStandInTest () override
-	{
-		EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
-		acstub::ResetStandIn ();
-	}
-
-	static API_Guid Column (double x, double y, double height)
-	{
-		API_Element column = acstub::MakeElement (API_ColumnID);
-		column.column.origoPos = { x, y };
-		column.column.bottomOffset = 0.0;
-		column.column.height = height;
-		return acstub::AddElement (column);
-	}
-	static API_Guid Beam (API_Coord beg, API_Coord end, double level)
-	{
-		API_Element beam = acstub::MakeElement (API_BeamID);
-		beam.beam.begC = beg;
-		beam.beam.endC = end;
-		beam.beam.level = level;
-		beam.beam.curveAngle = 0.0;
-		return acstub::AddElement (beam);
-	}
 	static API_Guid Wall (API_Coord beg, API_Coord end, double angle)
 	{
 		API_Element wall = acstub::MakeElement (API_WallID);
@@ -60,15 +32,6 @@ protected:
 		wall.wall.height = 3.0;
 		return acstub::AddElement (wall);
 	}
-	GS::HashSet<API_Guid> Connections (const API_Guid& elem)
-	{
-		GS::HashSet<API_Guid> connections;
-		EXPECT_EQ (ACAPI_Analytical_GetAnalyticalMemberConnections (token, model, elem, connections), NoError);
-		return connections;
-	}
-
-	API_Token token = ACAPI_GetToken ();
-	API_Guid  model {};
 };
 
 TEST_F (AnalyticalModelStandInTest, NullAndForeignTokensAreRefusedAndEveryCallIsLoggedWithItsTokenFirst)

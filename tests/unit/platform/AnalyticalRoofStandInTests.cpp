@@ -9,6 +9,7 @@
 #include "ACAPI/Opening.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Project.hpp"
+#include "AnalyticalStandInFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,20 +29,8 @@ constexpr double SecondLevel = 0.5;		// above the eaves' level, 1 m in
 // The member lies in the middle of the thickness, measured square to the slope.
 double HalfThickness () { return Thickness / std::cos (std::atan (Slope)) / 2.0; }
 
-class AnalyticalRoofStandInTest : public ::testing::Test {
+class AnalyticalRoofStandInTest : public AnalyticalStandInFixture {
 protected:
-	AnalyticalRoofStandInTest ()
-	{
-		acstub::ResetStandIn ();
-		acstub::SetModelChecks (true);
-		EXPECT_EQ (ACAPI_Analytical_GetCurrentAnalyticalModel (token, model), NoError);
-	}
-	~AnalyticalRoofStandInTest () override
-	{
-		EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
-		acstub::ResetStandIn ();
-	}
-
 	// A one-level multi-plane roof at Slope over the pivot polygon, its outline the footprint.
 	// With a second level, the roof turns steeper (1 in 1) from SecondLevel up.
 	static API_Guid MultiPlaneRoof (const std::vector<API_Coord>& pivot, const std::vector<API_Coord>& footprint, const std::vector<API_PolyArc>& arcs = {},
@@ -90,9 +79,6 @@ protected:
 		EXPECT_EQ (ACAPI_Analytical_GetSegmentedSurfaceMember (token, model, roof, planes, M_PI, mapping), NoError);
 		return planes;
 	}
-
-	API_Token token = ACAPI_GetToken ();
-	API_Guid  model {};
 };
 
 using Corners = std::vector<std::pair<double, double>>;
