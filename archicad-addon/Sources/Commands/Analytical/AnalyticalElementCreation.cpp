@@ -2,6 +2,8 @@
 // create.
 #include "Commands/Analytical/AnalyticalElementCreation.hpp"
 
+#include "Framework/ObjectItems.hpp"
+
 namespace {
 
 GS::ObjectState KindError (GSErrCode err, const char* before, const char* kindName, const char* after)
@@ -44,4 +46,22 @@ void AddStiffnessComponent (GS::ObjectState& target, const char* typeField, cons
 {
 	AddEnumName (target, typeField, AnalyticalRigidityTypeNames, rigidity);
 	target.Add (valueField, value);
+}
+
+GS::ObjectState CreateAnalyticalElementsInStep (const GS::ObjectState& parameters, const char* listName, const char* stepTitle,
+												const char* failureMessage, const std::function<GS::ObjectState (const GS::ObjectState& item)>& createItem)
+{
+	ObjectItems items;
+	if (AnalyticalReadError error = GetAnalyticalItems (parameters, listName, items); error.HasValue ())
+		return *error;
+	GS::ObjectState response;
+	const auto add = response.AddList<GS::ObjectState> ("elements");
+	const GSErrCode err = CallUndoableStep (stepTitle, [&] () -> GSErrCode {
+		for (const GS::ObjectState& item : items)
+			add (createItem (item));
+		return NoError;
+	});
+	if (err != NoError)
+		return CreateErrorResponse (err, failureMessage);
+	return response;
 }

@@ -16,6 +16,13 @@
 GS::ObjectState CreateAnalyticalElementWithMemo (const API_Guid& classId, const char* kindName, const std::function<GSErrCode (API_Element&)>& fillElement,
 												 const std::function<GSErrCode (API_ElementMemo&)>& fillMemo);
 
+// The frame of the commands that create supports, links and loads: the top-level list under
+// listName, then inside one undoable step (stepTitle) each item in order through createItem, its
+// answer or error item in its place, answered as {"elements": [...]}; a list that cannot be read
+// is the whole answer, a step that does not run failureMessage with Archicad's code.
+GS::ObjectState CreateAnalyticalElementsInStep (const GS::ObjectState& parameters, const char* listName, const char* stepTitle,
+												const char* failureMessage, const std::function<GS::ObjectState (const GS::ObjectState& item)>& createItem);
+
 template <typename Fill>
 GS::ObjectState CreateAnalyticalElement (const API_Guid& classId, const char* kindName, Fill&& fill)
 {

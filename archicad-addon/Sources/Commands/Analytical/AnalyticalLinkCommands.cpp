@@ -205,27 +205,14 @@ GS::ObjectState GetAnalyticalLinksCommand::Execute (const GS::ObjectState& param
 
 GS::ObjectState CreateAnalyticalLinksCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	ObjectItems links;
-	if (AnalyticalReadError error = GetAnalyticalItems (parameters, "links", links); error.HasValue ())
-		return *error;
-	GS::ObjectState response;
-	const auto add = response.AddList<GS::ObjectState> ("elements");
-	const GSErrCode err = CallUndoableStep ("Create Analytical Links", [&] () -> GSErrCode {
-		for (const GS::ObjectState& item : links) {
-			API_AnalyticalLinkType link {};
-			if (AnalyticalReadError error = GetAnalyticalLinkFromObjectState (item, link); error.HasValue ()) {
-				add (*error);
-				continue;
-			}
-			add (CreateAnalyticalElement (API_AnalyticalLinkID, "analytical link", [&] (API_Element& element) {
-				return ACAPI_Analytical_SetElementFromLink (ACAPI_GetToken (), link, element);
-			}));
-		}
-		return NoError;
+	return CreateAnalyticalElementsInStep (parameters, "links", "Create Analytical Links", "Failed to create the links.", [] (const GS::ObjectState& item) {
+		API_AnalyticalLinkType link {};
+		if (AnalyticalReadError error = GetAnalyticalLinkFromObjectState (item, link); error.HasValue ())
+			return GS::ObjectState (*error);
+		return CreateAnalyticalElement (API_AnalyticalLinkID, "analytical link", [&] (API_Element& element) {
+			return ACAPI_Analytical_SetElementFromLink (ACAPI_GetToken (), link, element);
+		});
 	});
-	if (err != NoError)
-		return CreateErrorResponse (err, "Failed to create the links.");
-	return response;
 }
 
 GS::ObjectState ConvertAnalyticalLinksToNonShortestCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const

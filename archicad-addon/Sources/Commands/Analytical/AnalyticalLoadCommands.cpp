@@ -314,17 +314,5 @@ GS::ObjectState GetAnalyticalLoadsCommand::Execute (const GS::ObjectState& param
 
 GS::ObjectState CreateAnalyticalLoadsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	ObjectItems items;
-	if (AnalyticalReadError error = GetAnalyticalItems (parameters, "loads", items); error.HasValue ())
-		return *error;
-	GS::ObjectState response;
-	const auto add = response.AddList<GS::ObjectState> ("elements");
-	const GSErrCode err = CallUndoableStep ("Create Analytical Loads", [&] () -> GSErrCode {
-		for (const GS::ObjectState& item : items)
-			add (CreateAnalyticalLoad (item));
-		return NoError;
-	});
-	if (err != NoError)
-		return CreateErrorResponse (err, "Failed to create the loads.");
-	return response;
+	return CreateAnalyticalElementsInStep (parameters, "loads", "Create Analytical Loads", "Failed to create the loads.", CreateAnalyticalLoad);
 }

@@ -106,25 +106,12 @@ GS::ObjectState GetAnalyticalSupportsCommand::Execute (const GS::ObjectState& pa
 
 GS::ObjectState CreateAnalyticalSupportsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	ObjectItems supports;
-	if (AnalyticalReadError error = GetAnalyticalItems (parameters, "supports", supports); error.HasValue ())
-		return *error;
-	GS::ObjectState response;
-	const auto add = response.AddList<GS::ObjectState> ("elements");
-	const GSErrCode err = CallUndoableStep ("Create Analytical Supports", [&] () -> GSErrCode {
-		for (const GS::ObjectState& item : supports) {
-			API_AnalyticalSupportType support {};
-			if (AnalyticalReadError error = GetAnalyticalSupportFromObjectState (item, support); error.HasValue ()) {
-				add (*error);
-				continue;
-			}
-			add (CreateAnalyticalElement (API_AnalyticalSupportID, "analytical support", [&] (API_Element& element) {
-				return ACAPI_Analytical_SetElementFromSupport (ACAPI_GetToken (), support, element);
-			}));
-		}
-		return NoError;
+	return CreateAnalyticalElementsInStep (parameters, "supports", "Create Analytical Supports", "Failed to create the supports.", [] (const GS::ObjectState& item) {
+		API_AnalyticalSupportType support {};
+		if (AnalyticalReadError error = GetAnalyticalSupportFromObjectState (item, support); error.HasValue ())
+			return GS::ObjectState (*error);
+		return CreateAnalyticalElement (API_AnalyticalSupportID, "analytical support", [&] (API_Element& element) {
+			return ACAPI_Analytical_SetElementFromSupport (ACAPI_GetToken (), support, element);
+		});
 	});
-	if (err != NoError)
-		return CreateErrorResponse (err, "Failed to create the supports.");
-	return response;
 }
