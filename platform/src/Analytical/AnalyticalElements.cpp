@@ -402,6 +402,22 @@ const AnalyticalElementRecord* FindAnalyticalElementRecord (const ProjectState& 
 	return record != nullptr && record->classId == classId ? record : nullptr;
 }
 
+GSErrCode ReadAnalyticalElement (const char* function, const API_Token& token, const API_Guid* model, const API_Guid& elem, const API_Guid& classId,
+								 const std::function<GSErrCode (const ProjectState& project, const AnalyticalElementRecord& record)>& read)
+{
+	const std::string key = model != nullptr ? GuidText (*model) + " " + GuidText (elem) : GuidText (elem);
+	if (GSErrCode err = EnterAnalyticalElementCall (function, token, key); err != NoError)
+		return err;
+	if (model != nullptr && *model != AnalyticalModelGuid)
+		return APIERR_BADID;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const AnalyticalElementRecord* record = FindAnalyticalElementRecord (session.project, elem, classId);
+	if (record == nullptr)
+		return APIERR_BADID;
+	return read (session.project, *record);
+}
+
 GSErrCode EditAnalyticalDraft (API_Element& element, const API_Guid& classId, AnalyticalElementRecord*& record)
 {
 	if (element.header.type.typeID != API_ExternalElemID || element.header.type.classID != classId)

@@ -10,6 +10,7 @@
 
 #include "Core/FileValues.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ namespace acstub::model {
 // faults (takesEffect, when given, tells whether a change is to be made); the null token and a token
 // that is not the calling add-on's are refused. Takes no lock.
 GSErrCode EnterAnalyticalElementCall (const char* function, const API_Token& token, const std::string& rest, bool* takesEffect = nullptr);
+
+// The frame of the calls that read one support, link or load: EnterAnalyticalElementCall keyed by
+// the element's guid (given a model, by the model's and the element's), a model other than the
+// analytical one refused with APIERR_BADID; then, under the session's lock, the element's record of
+// the class (APIERR_BADID when it has none) goes to read, whose code the call answers.
+GSErrCode ReadAnalyticalElement (const char* function, const API_Token& token, const API_Guid* model, const API_Guid& elem, const API_Guid& classId,
+								 const std::function<GSErrCode (const ProjectState& project, const AnalyticalElementRecord& record)>& read);
 
 // What a kind of analytical element adds to the shared path.
 struct AnalyticalElementKind {

@@ -155,47 +155,34 @@ const bool LinkKindRegistered = [] {
 
 GSErrCode ACAPI_Analytical_GetLinkFromElement (const API_Token& token, const API_Element& element, API_AnalyticalLinkType& link)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_GetLinkFromElement", token, GuidText (element.header.guid)); err != NoError)
-		return err;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const AnalyticalElementRecord* record = FindAnalyticalElementRecord (session.project, element.header.guid, API_AnalyticalLinkID);
-	if (record == nullptr)
-		return APIERR_BADID;
-	link = record->link;
-	return NoError;
+	return ReadAnalyticalElement ("ACAPI_Analytical_GetLinkFromElement", token, nullptr, element.header.guid, API_AnalyticalLinkID, [&] (const ProjectState&, const AnalyticalElementRecord& record) {
+		link = record.link;
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_GetAnalyticalLinkGeometry (const API_Token& token, const API_Guid& analyticalModelGuid, const API_Guid& elemGuid,
 													  API_AnalyticalLinkGeometry& geometry)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_GetAnalyticalLinkGeometry", token,
-													GuidText (analyticalModelGuid) + " " + GuidText (elemGuid));
-		err != NoError)
-		return err;
-	if (analyticalModelGuid != AnalyticalModelGuid)
-		return APIERR_BADID;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const AnalyticalElementRecord* record = FindAnalyticalElementRecord (session.project, elemGuid, API_AnalyticalLinkID);
-	if (record == nullptr)
-		return APIERR_BADID;
-	const API_AnalyticalLinkType& l = record->link;
-	AnalyticalPartPlace start, end;
-	API_Coord3D startPoint {}, endPoint {};
-	if (GSErrCode err = LinkEnds (GeneratedAnalyticalModelOf (session.project), l, start, end, startPoint, endPoint); err != NoError)
-		return err;
-	geometry.points.Clear ();
-	geometry.points.Push (startPoint);
-	geometry.points.Push (endPoint);
-	geometry.translationStiffnessVector = { l.spring.translation.kx.stiffness, l.spring.translation.ky.stiffness, l.spring.translation.kz.stiffness };
-	geometry.rotationStiffnessVector = { l.spring.rotation.kx.stiffness, l.spring.rotation.ky.stiffness, l.spring.rotation.kz.stiffness };
-	// The curves the link's ends are associative to.
-	geometry.curves.Clear ();
-	for (const AnalyticalPartPlace* place : { &start, &end })
-		for (const API_AnalyticalCurve& curve : place->curves)
-			geometry.curves.Push (curve);
-	return NoError;
+	return ReadAnalyticalElement ("ACAPI_Analytical_GetAnalyticalLinkGeometry", token, &analyticalModelGuid, elemGuid, API_AnalyticalLinkID,
+								  [&] (const ProjectState& project, const AnalyticalElementRecord& record) -> GSErrCode {
+		const API_AnalyticalLinkType& l = record.link;
+		AnalyticalPartPlace start, end;
+		API_Coord3D startPoint {}, endPoint {};
+		if (GSErrCode err = LinkEnds (GeneratedAnalyticalModelOf (project), l, start, end, startPoint, endPoint); err != NoError)
+			return err;
+		geometry.points.Clear ();
+		geometry.points.Push (startPoint);
+		geometry.points.Push (endPoint);
+		geometry.translationStiffnessVector = { l.spring.translation.kx.stiffness, l.spring.translation.ky.stiffness, l.spring.translation.kz.stiffness };
+		geometry.rotationStiffnessVector = { l.spring.rotation.kx.stiffness, l.spring.rotation.ky.stiffness, l.spring.rotation.kz.stiffness };
+		// The curves the link's ends are associative to.
+		geometry.curves.Clear ();
+		for (const AnalyticalPartPlace* place : { &start, &end })
+			for (const API_AnalyticalCurve& curve : place->curves)
+				geometry.curves.Push (curve);
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_SetElementFromLink (const API_Token& token, const API_AnalyticalLinkType& link, API_Element& element)

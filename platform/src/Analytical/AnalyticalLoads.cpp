@@ -228,13 +228,6 @@ const bool LoadKindsRegistered = [] {
 
 // ---- the calls' shared steps ---------------------------------------------------------------------------
 
-// The record of a load element (created, or filled and still to be created) of the class.
-GSErrCode FindLoad (const API_Guid& elemGuid, const API_Guid& classId, const AnalyticalElementRecord*& record)
-{
-	record = FindAnalyticalElementRecord (TheSession ().project, elemGuid, classId);
-	return record != nullptr ? NoError : APIERR_BADID;
-}
-
 // A created load's geometry in the model: the curves of its member part, or, for a custom edge or
 // surface, its own.
 GSErrCode LoadCurvesInModel (const API_Guid& analyticalModelGuid, const API_Guid& elemGuid, const API_Guid& classId,
@@ -303,14 +296,10 @@ std::string ModelAndElement (const API_Guid& model, const API_Guid& elem)
 
 GSErrCode ACAPI_Analytical_GetPointLoadFromElement (const API_Token& token, const API_Element& element, API_AnalyticalPointLoadType& load)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_GetPointLoadFromElement", token, GuidText (element.header.guid)); err != NoError)
-		return err;
-	Lock lock (TheSession ().mutex);
-	const AnalyticalElementRecord* record = nullptr;
-	if (GSErrCode err = FindLoad (element.header.guid, API_AnalyticalPointLoadID, record); err != NoError)
-		return err;
-	load = record->pointLoad;
-	return NoError;
+	return ReadAnalyticalElement ("ACAPI_Analytical_GetPointLoadFromElement", token, nullptr, element.header.guid, API_AnalyticalPointLoadID, [&] (const ProjectState&, const AnalyticalElementRecord& record) {
+		load = record.pointLoad;
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_GetAnalyticalPointLoadGeometry (const API_Token& token, const API_Guid& analyticalModelGuid, const API_Guid& elemGuid,
@@ -337,14 +326,10 @@ GSErrCode ACAPI_Analytical_GetAnalyticalPointLoadGeometry (const API_Token& toke
 
 GSErrCode ACAPI_Analytical_GetEdgeLoadFromElement (const API_Token& token, const API_Element& element, API_AnalyticalEdgeLoadType& load)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_GetEdgeLoadFromElement", token, GuidText (element.header.guid)); err != NoError)
-		return err;
-	Lock lock (TheSession ().mutex);
-	const AnalyticalElementRecord* record = nullptr;
-	if (GSErrCode err = FindLoad (element.header.guid, API_AnalyticalEdgeLoadID, record); err != NoError)
-		return err;
-	load = record->edgeLoad;
-	return NoError;
+	return ReadAnalyticalElement ("ACAPI_Analytical_GetEdgeLoadFromElement", token, nullptr, element.header.guid, API_AnalyticalEdgeLoadID, [&] (const ProjectState&, const AnalyticalElementRecord& record) {
+		load = record.edgeLoad;
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_SetEdgeLoadCustomDataFromMemo (const API_Token& token, const API_ElementMemo& memo, API_EdgeLoadCustomData& customData)
@@ -364,14 +349,10 @@ GSErrCode ACAPI_Analytical_GetEdgeLoadGeometry (const API_Token& token, const AP
 
 GSErrCode ACAPI_Analytical_GetSurfaceLoadFromElement (const API_Token& token, const API_Element& element, API_AnalyticalSurfaceLoadType& load)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_GetSurfaceLoadFromElement", token, GuidText (element.header.guid)); err != NoError)
-		return err;
-	Lock lock (TheSession ().mutex);
-	const AnalyticalElementRecord* record = nullptr;
-	if (GSErrCode err = FindLoad (element.header.guid, API_AnalyticalSurfaceLoadID, record); err != NoError)
-		return err;
-	load = record->surfaceLoad;
-	return NoError;
+	return ReadAnalyticalElement ("ACAPI_Analytical_GetSurfaceLoadFromElement", token, nullptr, element.header.guid, API_AnalyticalSurfaceLoadID, [&] (const ProjectState&, const AnalyticalElementRecord& record) {
+		load = record.surfaceLoad;
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_SetSurfaceLoadCustomDataFromMemo (const API_Token& token, const API_ElementMemo& memo, API_SurfaceLoadCustomData& customData)

@@ -92,41 +92,28 @@ const bool SupportKindRegistered = [] {
 
 GSErrCode ACAPI_Analytical_GetSupportFromElement (const API_Token& token, const API_Element& element, API_AnalyticalSupportType& support)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_GetSupportFromElement", token, GuidText (element.header.guid)); err != NoError)
-		return err;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const AnalyticalElementRecord* record = FindAnalyticalElementRecord (session.project, element.header.guid, API_AnalyticalSupportID);
-	if (record == nullptr)
-		return APIERR_BADID;
-	support = record->support;
-	return NoError;
+	return ReadAnalyticalElement ("ACAPI_Analytical_GetSupportFromElement", token, nullptr, element.header.guid, API_AnalyticalSupportID, [&] (const ProjectState&, const AnalyticalElementRecord& record) {
+		support = record.support;
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_GetAnalyticalSupportGeometry (const API_Token& token, const API_Guid& analyticalModelGuid, const API_Guid& elemGuid,
 														 API_AnalyticalSupportGeometry& geometry)
 {
-	if (GSErrCode err = EnterAnalyticalElementCall ("ACAPI_Analytical_GetAnalyticalSupportGeometry", token,
-													GuidText (analyticalModelGuid) + " " + GuidText (elemGuid));
-		err != NoError)
-		return err;
-	if (analyticalModelGuid != AnalyticalModelGuid)
-		return APIERR_BADID;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	const AnalyticalElementRecord* record = FindAnalyticalElementRecord (session.project, elemGuid, API_AnalyticalSupportID);
-	if (record == nullptr)
-		return APIERR_BADID;
-	AnalyticalPartPlace place;
-	if (GSErrCode err = PlaceOfMemberPart (GeneratedAnalyticalModelOf (session.project), record->support.partRef, place); err != NoError)
-		return err;
-	const API_AnalyticalSupportType& s = record->support;
-	geometry.points.Clear ();
-	for (const API_Coord3D& point : place.points)
-		geometry.points.Push (point);
-	geometry.translationStiffnessVector = { s.x.value, s.y.value, s.z.value };
-	geometry.rotationStiffnessVector = { s.rx.value, s.ry.value, s.rz.value };
-	return NoError;
+	return ReadAnalyticalElement ("ACAPI_Analytical_GetAnalyticalSupportGeometry", token, &analyticalModelGuid, elemGuid, API_AnalyticalSupportID,
+								  [&] (const ProjectState& project, const AnalyticalElementRecord& record) -> GSErrCode {
+		AnalyticalPartPlace place;
+		if (GSErrCode err = PlaceOfMemberPart (GeneratedAnalyticalModelOf (project), record.support.partRef, place); err != NoError)
+			return err;
+		const API_AnalyticalSupportType& s = record.support;
+		geometry.points.Clear ();
+		for (const API_Coord3D& point : place.points)
+			geometry.points.Push (point);
+		geometry.translationStiffnessVector = { s.x.value, s.y.value, s.z.value };
+		geometry.rotationStiffnessVector = { s.rx.value, s.ry.value, s.rz.value };
+		return NoError;
+	});
 }
 
 GSErrCode ACAPI_Analytical_SetElementFromSupport (const API_Token& token, const API_AnalyticalSupportType& support, API_Element& element)
