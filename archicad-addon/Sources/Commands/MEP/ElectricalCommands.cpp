@@ -295,6 +295,33 @@ GS::ObjectState SetCreatedData (const API_Guid& guid, const char* title, const E
 	return CreateIdObjectState ("elementId", guid);
 }
 
+// The panel fields an item gives, set on the panel's modifier (creating and modifying alike).
+void SetPanelFields (const GS::ObjectState& item, ACAPI::MEP::ElectricalPanel::Modifier& modifier)
+{
+	GS::UniString text;
+	if (item.Get ("panelName", text))
+		modifier.SetPanelName (text);
+	if (item.Get ("circuitNamePrefix", text))
+		modifier.SetCircuitNamePrefix (text);
+	Int16 style = 0;
+	if (item.Get ("circuitIdStyle", style))
+		modifier.SetCircuitIdStyle (style);
+}
+
+// The power and load classification fields an item gives (the classification checked before),
+// set on the device's modifier (creating and modifying alike).
+void SetDeviceFields (const GS::ObjectState& item, const GS::UniString* classification, ACAPI::MEP::ElectricalDevice::Modifier& modifier)
+{
+	Int64 power = 0;
+	if (item.Get ("apparentPower", power))
+		modifier.SetApparentPower (static_cast<UInt32> (power));
+	bool enabled = false;
+	if (item.Get ("isApparentPowerEnabled", enabled))
+		modifier.SetApparentPowerEnabled (enabled);
+	if (classification != nullptr)
+		modifier.SetLoadClassificationName (*classification);
+}
+
 GS::ObjectState CreateOnePanel (const GS::ObjectState& item)
 {
 	GS::ObjectState position;
@@ -310,14 +337,7 @@ GS::ObjectState CreateOnePanel (const GS::ObjectState& item)
 	if (!item.Contains ("panelName") && !item.Contains ("circuitNamePrefix") && !item.Contains ("circuitIdStyle"))
 		return CreateIdObjectState ("elementId", guid);
 	return SetCreatedData<ACAPI::MEP::ElectricalPanel> (guid, "Set Electrical Panel Data", PanelTexts, [&] (ACAPI::MEP::ElectricalPanel::Modifier& modifier) {
-		GS::UniString text;
-		if (item.Get ("panelName", text))
-			modifier.SetPanelName (text);
-		if (item.Get ("circuitNamePrefix", text))
-			modifier.SetCircuitNamePrefix (text);
-		Int16 style = 0;
-		if (item.Get ("circuitIdStyle", style))
-			modifier.SetCircuitIdStyle (style);
+		SetPanelFields (item, modifier);
 	});
 }
 
@@ -345,14 +365,7 @@ GS::ObjectState CreateOneDevice (const GS::ObjectState& item)
 	if (!item.Contains ("apparentPower") && !item.Contains ("isApparentPowerEnabled") && !item.Contains ("loadClassificationName") && !item.Contains ("circuitId"))
 		return CreateIdObjectState ("elementId", guid);
 	return SetCreatedData<ACAPI::MEP::ElectricalDevice> (guid, "Set Electrical Device Data", DeviceTexts, [&] (ACAPI::MEP::ElectricalDevice::Modifier& modifier) {
-		Int64 power = 0;
-		if (item.Get ("apparentPower", power))
-			modifier.SetApparentPower (static_cast<UInt32> (power));
-		bool enabled = false;
-		if (item.Get ("isApparentPowerEnabled", enabled))
-			modifier.SetApparentPowerEnabled (enabled);
-		if (hasClassification)
-			modifier.SetLoadClassificationName (classification);
+		SetDeviceFields (item, hasClassification ? &classification : nullptr, modifier);
 		if (hasCircuit)
 			(void) modifier.ConnectToCircuit (circuitId);
 	});
@@ -440,14 +453,7 @@ GS::ObjectState ModifyOnePanel (const GS::ObjectState& item)
 	static const ModifyTexts texts { "Failed to get the electrical panel.", "Failed to modify the electrical panel.",
 									 "Failed to set the size of the electrical panel." };
 	return ModifyOne<ACAPI::MEP::ElectricalPanel> (item, "Modify Electrical Panel", texts, [&] (ACAPI::MEP::ElectricalPanel::Modifier& modifier) {
-		GS::UniString text;
-		if (item.Get ("panelName", text))
-			modifier.SetPanelName (text);
-		if (item.Get ("circuitNamePrefix", text))
-			modifier.SetCircuitNamePrefix (text);
-		Int16 style = 0;
-		if (item.Get ("circuitIdStyle", style))
-			modifier.SetCircuitIdStyle (style);
+		SetPanelFields (item, modifier);
 	});
 }
 
@@ -462,14 +468,7 @@ GS::ObjectState ModifyOneDevice (const GS::ObjectState& item)
 	static const ModifyTexts texts { "Failed to get the electrical device.", "Failed to modify the electrical device.",
 									 "Failed to set the size of the electrical device." };
 	return ModifyOne<ACAPI::MEP::ElectricalDevice> (item, "Modify Electrical Device", texts, [&] (ACAPI::MEP::ElectricalDevice::Modifier& modifier) {
-		Int64 power = 0;
-		if (item.Get ("apparentPower", power))
-			modifier.SetApparentPower (static_cast<UInt32> (power));
-		bool enabled = false;
-		if (item.Get ("isApparentPowerEnabled", enabled))
-			modifier.SetApparentPowerEnabled (enabled);
-		if (hasClassification)
-			modifier.SetLoadClassificationName (classification);
+		SetDeviceFields (item, hasClassification ? &classification : nullptr, modifier);
 	});
 }
 
