@@ -371,27 +371,6 @@ GS::ObjectState CreateOneDevice (const GS::ObjectState& item)
 	});
 }
 
-// Both creation commands: the items in order inside one step, one entry each; a step Archicad did
-// not run answers its error rather than an empty list.
-GS::ObjectState CreateInOneStep (const GS::ObjectState& parameters, const char* field, const char* message, const char* title,
-								 GS::ObjectState (*createOne) (const GS::ObjectState&))
-{
-	ObjectItems items;
-	if (!GetObjectItems (parameters, field, items))
-		return CreateErrorResponse (ParameterError, message);
-	GS::Array<GS::ObjectState> elements;
-	const GS::Optional<GS::ObjectState> notRun = RunUndoableStep (title, [&] () -> GSErrCode {
-		for (const GS::ObjectState& item : items)
-			elements.Push (createOne (item));
-		return NoError;
-	});
-	if (notRun.HasValue ())
-		return *notRun;
-	GS::ObjectState response;
-	response.Add ("elements", elements);
-	return response;
-}
-
 struct ModifyTexts {
 	const char* getFailed;
 	const char* modifyFailed;
@@ -574,7 +553,7 @@ GS::ObjectState CreateElectricalPanelsCommand::Execute (const GS::ObjectState& p
 {
 	if (!ElectricalItems::IsElectricalAvailable ())
 		return ElectricalItems::CreateNewerArchicadError ();
-	return ElectricalItems::CreateInOneStep (parameters, "electricalPanelsData", "Invalid or missing 'electricalPanelsData' parameter.", "Create Electrical Panels",
+	return MEPPlacement::CreateInOneStep (parameters, "electricalPanelsData", "Invalid or missing 'electricalPanelsData' parameter.", "Create Electrical Panels",
 							ElectricalItems::CreateOnePanel);
 }
 
@@ -582,7 +561,7 @@ GS::ObjectState CreateElectricalDevicesCommand::Execute (const GS::ObjectState& 
 {
 	if (!ElectricalItems::IsElectricalAvailable ())
 		return ElectricalItems::CreateNewerArchicadError ();
-	return ElectricalItems::CreateInOneStep (parameters, "electricalDevicesData", "Invalid or missing 'electricalDevicesData' parameter.", "Create Electrical Devices",
+	return MEPPlacement::CreateInOneStep (parameters, "electricalDevicesData", "Invalid or missing 'electricalDevicesData' parameter.", "Create Electrical Devices",
 							ElectricalItems::CreateOneDevice);
 }
 

@@ -30,6 +30,25 @@ ACAPI::MEP::Orientation GetMEPOrientationFromObjectState (const GS::ObjectState&
 	return result;
 }
 
+GS::ObjectState CreateInOneStep (const GS::ObjectState& parameters, const char* field, const char* message, const char* title,
+								 GS::ObjectState (*createOne) (const GS::ObjectState&))
+{
+	ObjectItems items;
+	if (!GetObjectItems (parameters, field, items))
+		return CreateErrorResponse (APIERR_BADPARS, message);
+	GS::Array<GS::ObjectState> elements;
+	const GS::Optional<GS::ObjectState> notRun = RunUndoableStep (title, [&] () -> GSErrCode {
+		for (const GS::ObjectState& item : items)
+			elements.Push (createOne (item));
+		return NoError;
+	});
+	if (notRun.HasValue ())
+		return *notRun;
+	GS::ObjectState response;
+	response.Add ("elements", elements);
+	return response;
+}
+
 }
 
 namespace {
@@ -379,36 +398,16 @@ GS::ObjectState CreateOneMEPElement (const GS::ObjectState& item)
 	return PlaceComponent (ACAPI::MEP::EquipmentDefault::Create (token), item, position, orientation);
 }
 
-// Both commands: the items in order inside one step, one entry each; a step Archicad did not run
-// answers its error rather than an empty list.
-GS::ObjectState CreateInOneStep (const GS::ObjectState& parameters, const char* field, const char* message, const char* title,
-								 GS::ObjectState (*createOne) (const GS::ObjectState&))
-{
-	ObjectItems items;
-	if (!GetObjectItems (parameters, field, items))
-		return CreateErrorResponse (APIERR_BADPARS, message);
-	GS::Array<GS::ObjectState> elements;
-	const GS::Optional<GS::ObjectState> notRun = RunUndoableStep (title, [&] () -> GSErrCode {
-		for (const GS::ObjectState& item : items)
-			elements.Push (createOne (item));
-		return NoError;
-	});
-	if (notRun.HasValue ())
-		return *notRun;
-	GS::ObjectState response;
-	response.Add ("elements", elements);
-	return response;
-}
 
 }
 
 GS::ObjectState CreateMEPRoutingElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	return CreateInOneStep (parameters, "routingElementsData", "Invalid or missing 'routingElementsData' parameter.", "Create MEP Routing Elements",
+	return MEPPlacement::CreateInOneStep (parameters, "routingElementsData", "Invalid or missing 'routingElementsData' parameter.", "Create MEP Routing Elements",
 							CreateOneRoutingElement);
 }
 
 GS::ObjectState CreateMEPElementsCommand::Execute (const GS::ObjectState& parameters, GS::ProcessControl&) const
 {
-	return CreateInOneStep (parameters, "elementsData", "Invalid or missing 'elementsData' parameter.", "Create MEP Elements", CreateOneMEPElement);
+	return MEPPlacement::CreateInOneStep (parameters, "elementsData", "Invalid or missing 'elementsData' parameter.", "Create MEP Elements", CreateOneMEPElement);
 }
