@@ -38,6 +38,11 @@ GSErrCode CheckElementEditable (const ProjectState& project, const ElementData& 
 	return NoError;
 }
 
+GSErrCode CheckElementContent (const ProjectState&, const ElementData&)
+{
+	return NoError;
+}
+
 }
 
 using namespace acstub::model;

@@ -1,8 +1,9 @@
-// The markers that windows and doors keep as subelements, and the editing locks of elements.
+// The markers that windows and doors keep as subelements.
 // Internal to acplatform.
 #pragma once
 
 #include "Core/ProjectState.hpp"
+#include "Elements/ChangeGate.hpp"
 
 #include "ACAPI/APIDefaults.hpp"
 
@@ -23,10 +24,6 @@ void     SetMarkerGuidOf (ElementData& element, const API_Guid& marker);
 API_Guid PutOpeningMarker (ProjectState& project, const API_Guid& opening, const API_Element& marker, const ElementMemoData& memo);
 // The marker handed to ACAPI_Element_CreateExt with a new window or door: kept with it.
 GSErrCode KeepOpeningMarker (Session& session, const API_Guid& opening, API_SubElement& marker);
-
-// Whether Archicad lets the element be changed: APIERR_LAYERLOCKED on a locked layer,
-// APIERR_NOACCESSRIGHT for an element locked with Edit > Locking, else NoError.
-GSErrCode CheckElementEditable (const ProjectState& project, const ElementData& element);
 
 // ElementChangeCalls.cpp: ACAPI_Element_Change's work on the open session.
 GSErrCode ChangeStoredElement (Session& session, API_Element& element, const API_Element* mask, const API_ElementMemo* memo, UInt64 memoMask);

@@ -1,0 +1,29 @@
+// The checks Archicad makes before an element is changed, deleted or stored, in one place: every
+// change path of the stand-in (the record and memo change, info strings, categories, properties,
+// classifications, the object interfaces' modifiers, deletion, the user's own actions, merges)
+// passes them, so none of them accepts what Archicad refuses. Internal to acplatform.
+#pragma once
+
+#include "Core/ProjectState.hpp"
+
+namespace acstub::model {
+
+// Whether Archicad lets the element as it stands be changed or deleted: APIERR_LAYERLOCKED on a
+// locked layer; APIERR_NOACCESSRIGHT for an element locked with Edit > Locking, held by another
+// Teamwork member or placed by a hotlink; else NoError. A marker is as editable as its opening.
+GSErrCode CheckElementEditable (const ProjectState& project, const ElementData& element);
+
+// Whether the element can be stored as it is: APIERR_BADINDEX when an attribute it refers to does
+// not exist, APIERR_BADPARS when a coordinate lies outside the model's range; else NoError.
+GSErrCode CheckElementContent (const ProjectState& project, const ElementData& element);
+
+// The gate of a change of the stored element into `changed`: the stored one must be editable and
+// the changed one storable.
+inline GSErrCode CheckElementChange (const ProjectState& project, const ElementData& stored, const ElementData& changed)
+{
+	if (GSErrCode err = CheckElementEditable (project, stored); err != NoError)
+		return err;
+	return CheckElementContent (project, changed);
+}
+
+}
