@@ -254,6 +254,9 @@ void RegisterCaseFile (const std::string& group, const fs::path& file)
 		testing::RegisterTest (suite.c_str (), names.back ().c_str (), nullptr, nullptr, file.c_str (), 0,
 							   [command, testCase] () -> AddOnFixture* { return new CommandCaseTest (command, testCase); });
 	}
+	// ctest runs several files in one process, so a file of no cases would go unseen there.
+	if (names.empty ())
+		RegisterBroken (suite, "NoCases", file.string () + ": the file holds no case", file);
 }
 
 // Folders and files in name order, so the list of tests does not depend on the file system.
@@ -286,12 +289,19 @@ void RegisterCaseFolder (const fs::path& folder)
 	}
 }
 
-// ctest runs one case file per process and names it in ORVAK_CASE_FILE: reading only that file
-// keeps the start of each process from parsing all the others.
+// ctest runs a few case files per process and names them in ORVAK_CASE_FILE, "|" between them:
+// reading only those keeps the start of each process from parsing all the others.
 const bool CommandCasesRegistered = [] {
 	if (const char* only = std::getenv ("ORVAK_CASE_FILE"); only != nullptr && *only != '\0') {
-		const fs::path file (only);
-		RegisterCaseFile (CaseGroupOf (file), file);
+		const std::string list (only);
+		for (size_t start = 0; start <= list.size ();) {
+			const size_t end = std::min (list.find ('|', start), list.size ());
+			if (end > start) {
+				const fs::path file (list.substr (start, end - start));
+				RegisterCaseFile (CaseGroupOf (file), file);
+			}
+			start = end + 1;
+		}
 		return true;
 	}
 	RegisterCaseFolder (CaseFolder);
