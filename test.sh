@@ -3,31 +3,21 @@
 # robustness harness; the unit suites, command cases and harness again under AddressSanitizer and
 # UndefinedBehaviorSanitizer; the threaded suites under ThreadSanitizer (scripts/suites.sh says
 # which runs where). Ends with one summary line for all suites.
+#
+# The three trees build side by side, and each tree's suite starts as soon as that tree is built:
+# the end of one build (its last long translation units and links) leaves cores idle that the
+# others' builds and suites fill. A line of progress comes every minute, and a line as each build
+# and suite ends.
 set -eu
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 JOBS="$(nproc)"
-SUMMARY=""
 STARTED="$(date +%s)"
+STATE="$(mktemp -d)"
+trap 'rm -rf "$STATE"' EXIT
 
-# Runs one suite through ctest and keeps its "N tests" figure for the summary line.
-run_suite() {
-	name="$1"
-	shift
-	log="$(mktemp)"
-	suite_started="$(date +%s)"
-	if "$@" >"$log" 2>&1; then
-		cat "$log"
-		count="$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)"
-		SUMMARY="$SUMMARY, $name ${count:-?} passed"
-		echo "test.sh: $name suite passed in $(( $(date +%s) - suite_started )) s"
-		rm -f "$log"
-	else
-		cat "$log"
-		rm -f "$log"
-		echo "test.sh: FAILED in $name$SUMMARY (after $(( $(date +%s) - STARTED )) s)"
-		exit 1
-	fi
+elapsed() {
+	echo "$(( $(date +%s) - STARTED ))"
 }
 
 . ./scripts/suites.sh
@@ -36,40 +26,110 @@ for config in $CONFIGS; do
 	# shellcheck disable=SC2046 # the configuration's arguments are separate words
 	cmake -S . -B "$(suite_tree "$config")" -G Ninja $(suite_configure "$config") >/dev/null
 done
+echo "test.sh: configured $CONFIGS (after $(elapsed) s); building with $JOBS cores"
 
-# The three trees build side by side, each with a share of the cores: the end of one build (its
-# last long translation units and links) leaves cores idle that the others fill.
+# One configuration's whole run, in the background: its build, then its suite. Its state folder
+# holds the logs and, as each phase ends, a file named for it with the time it ended.
 BUILD_JOBS=$(( JOBS / 2 + 1 ))
-BUILDS=""
-for config in $CONFIGS; do
-	log="$(mktemp)"
-	cmake --build "$(suite_tree "$config")" -j "$BUILD_JOBS" >"$log" 2>&1 &
-	BUILDS="$BUILDS $config:$!:$log"
-done
-FAILED_BUILD=""
-for build in $BUILDS; do
-	config="${build%%:*}"
-	rest="${build#*:}"
-	pid="${rest%%:*}"
-	log="${rest#*:}"
-	if wait "$pid"; then
-		echo "test.sh: built $(suite_tree "$config") (after $(( $(date +%s) - STARTED )) s)"
-		grep -E "warning:|error:" "$log" || true
-	else
-		# Ninja goes on printing finished steps after a failure, so start at the failure itself.
-		echo "test.sh: the build of $(suite_tree "$config") failed:"
-		if grep -q '^FAILED:' "$log"; then sed -n '/^FAILED:/,$p' "$log"; else cat "$log"; fi
-		FAILED_BUILD="$FAILED_BUILD $config"
+run_config() {
+	dir="$STATE/$1"
+	mkdir -p "$dir"
+	if ! cmake --build "$(suite_tree "$1")" -j "$BUILD_JOBS" >"$dir/build.log" 2>&1; then
+		elapsed >"$dir/build-failed"
+		return
 	fi
-	rm -f "$log"
-done
-if [ -n "$FAILED_BUILD" ]; then
-	echo "test.sh: FAILED in the build of:$FAILED_BUILD (after $(( $(date +%s) - STARTED )) s)"
-	exit 1
-fi
+	elapsed >"$dir/built"
+	# Once a tree is built its suite may take every core that the other builds leave idle.
+	if suite_run "$1" -j "$JOBS" --test-load "$JOBS" --output-on-failure >"$dir/suite.log" 2>&1; then
+		elapsed >"$dir/passed"
+	else
+		elapsed >"$dir/failed"
+	fi
+}
 
+PIDS=""
 for config in $CONFIGS; do
-	run_suite "$(suite_title "$config")" suite_run "$config" -j "$JOBS" --output-on-failure
+	run_config "$config" &
+	PIDS="$PIDS $!"
 done
 
-echo "test.sh: all suites passed:${SUMMARY#,} (in $(( $(date +%s) - STARTED )) s)"
+# Stops every run still going, with the builds and tests it started.
+stop_runs() {
+	for pid in $PIDS; do
+		pkill -TERM -P "$pid" 2>/dev/null || true
+		kill -TERM "$pid" 2>/dev/null || true
+	done
+	wait 2>/dev/null || true
+}
+
+# Where a run stands: the build's last "[done/total]", or the suite's count of finished tests.
+progress_of() {
+	dir="$STATE/$1"
+	if [ -f "$dir/built" ]; then
+		total="$(ctest --test-dir "$(suite_tree "$1")" -N 2>/dev/null | sed -n 's/^Total Tests: //p')"
+		done_tests="$(grep -c ' Test *#' "$dir/suite.log" 2>/dev/null || true)"
+		echo "$(suite_title "$1") tests ${done_tests:-0}/${total:-?}"
+	else
+		step="$(tr '\r' '\n' <"$dir/build.log" 2>/dev/null | sed -n 's/^\[\([0-9]*\/[0-9]*\)\].*/\1/p' | tail -n 1)"
+		echo "$(suite_tree "$1") ${step:-0/?}"
+	fi
+}
+
+SUMMARY=""
+REPORTED=""
+FAILED=""
+LAST_PROGRESS="$STARTED"
+while :; do
+	running=0
+	for config in $CONFIGS; do
+		dir="$STATE/$config"
+		title="$(suite_title "$config")"
+		case " $REPORTED " in *" $config:built "*) ;; *)
+			if [ -f "$dir/build-failed" ]; then
+				echo "test.sh: the build of $(suite_tree "$config") failed (after $(cat "$dir/build-failed") s):"
+				# Ninja goes on printing finished steps after a failure, so start at the failure itself.
+				if grep -q '^FAILED:' "$dir/build.log"; then sed -n '/^FAILED:/,$p' "$dir/build.log"; else cat "$dir/build.log"; fi
+				FAILED="the build of $(suite_tree "$config")"
+				REPORTED="$REPORTED $config:built $config:done"
+			elif [ -f "$dir/built" ]; then
+				echo "test.sh: built $(suite_tree "$config") (after $(cat "$dir/built") s)"
+				grep -E "warning:|error:" "$dir/build.log" || true
+				REPORTED="$REPORTED $config:built"
+			fi
+		esac
+		case " $REPORTED " in *" $config:done "*) continue ;; esac
+		if [ -f "$dir/passed" ]; then
+			sed -n '/tests passed/,$p' "$dir/suite.log"
+			count="$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$dir/suite.log" | tail -n 1)"
+			SUMMARY="$SUMMARY, $title ${count:-?} passed"
+			echo "test.sh: $title suite passed in $(( $(cat "$dir/passed") - $(cat "$dir/built") )) s (after $(cat "$dir/passed") s)"
+			REPORTED="$REPORTED $config:done"
+		elif [ -f "$dir/failed" ]; then
+			cat "$dir/suite.log"
+			FAILED="$title"
+			REPORTED="$REPORTED $config:done"
+		else
+			running=$(( running + 1 ))
+		fi
+	done
+	if [ -n "$FAILED" ]; then
+		stop_runs
+		echo "test.sh: FAILED in $FAILED$SUMMARY (after $(elapsed) s)"
+		exit 1
+	fi
+	[ "$running" -eq 0 ] && break
+	now="$(date +%s)"
+	if [ $(( now - LAST_PROGRESS )) -ge 60 ]; then
+		line=""
+		for config in $CONFIGS; do
+			case " $REPORTED " in *" $config:done "*) continue ;; esac
+			line="$line, $(progress_of "$config")"
+		done
+		echo "test.sh: $(elapsed) s:${line#,}"
+		LAST_PROGRESS="$now"
+	fi
+	sleep 2
+done
+wait
+
+echo "test.sh: all suites passed:${SUMMARY#,} (in $(elapsed) s)"
