@@ -289,9 +289,6 @@ constexpr StateChangeException StateChangeExceptions[] = {
 	  "the new path is read after the move's step: when that read is refused, the move stays and the answer says so" },
 	{ "MoveFavoriteFolder", "ACAPI::Favorite::FavoriteFolder::GetParentFolder", nullptr,
 	  "the new path is read after the move's step: when that read is refused, the move stays and the answer says so" },
-	{ "ModifyElectricalProjectSettings", nullptr, nullptr,
-	  "its step commits the changes that succeeded when a removal or an addition inside it is refused, and the answer "
-	  "names the refused one: a disclosed partial commit" },
 	{ "RenameNavigatorItem", "ACAPI_Navigator_GetNavigatorItem", nullptr,
 	  "a navigator item's new name or ID is read back after Archicad changed it, with no undoable step: when that read "
 	  "is refused, the change stays and the answer says so" },

@@ -214,19 +214,18 @@ GS::ObjectState ConnectToCircuit (const GS::ObjectState& item)
 		return CreateFailedExecutionResult (NotFoundError, "The 'circuitId' is not an electrical circuit.");
 
 	const UniqueID elementId = ElectricalIdOf (GetGuidFromObjectState (*elementIdObject));
-	std::optional<ACAPI::Result<void>> outcome;
+	// The type's message only for an element that is neither: a connection Archicad refused is told as such.
+	ACAPI::Result<void> outcome = ACAPI::Ok ();
 	if (ACAPI::Result<ElectricalDevice> device = ElectricalDevice::Get (elementId); device.IsOk ()) {
 		outcome = ConnectInStep (device.Unwrap (), circuitId, "Connect Electrical Device to Circuit");
+	} else if (ACAPI::Result<ElectricalPanel> panel = ElectricalPanel::Get (elementId); panel.IsOk ()) {
+		outcome = ConnectInStep (panel.Unwrap (), circuitId, "Connect Electrical Panel to Circuit");
 	} else {
-		ACAPI::Result<ElectricalPanel> panel = ElectricalPanel::Get (elementId);
-		if (panel.IsOk ())
-			outcome = ConnectInStep (panel.Unwrap (), circuitId, "Connect Electrical Panel to Circuit");
-		else
-			outcome = ACAPI::Result<void> (panel.UnwrapErr ());
-	}
-	if (outcome->IsErr ())
-		return CreateFailedExecutionResult (outcome->UnwrapErr ().code,
+		return CreateFailedExecutionResult (panel.UnwrapErr ().code,
 											"Failed to connect the element to the circuit. The element must be an electrical device or panel.");
+	}
+	if (outcome.IsErr ())
+		return CreateFailedExecutionResult (outcome.UnwrapErr ().code, "Failed to connect the element to the circuit. Archicad refused the connection.");
 	return CreateSuccessfulExecutionResult ();
 }
 

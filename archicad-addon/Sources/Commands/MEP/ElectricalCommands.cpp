@@ -99,10 +99,14 @@ struct SettingsRequest {
 	std::vector<GS::UniString> loadClassificationsToRemove;
 };
 
-// The first failed removal, then the first failed addition; the step commits the rest.
+// The first refused setter of each kind. Any refusal takes back the whole step, so a request is
+// done whole or not at all, and the answer names what was refused.
 struct SettingsStepOutcome {
+	std::optional<GSErrCode> voltage;
 	std::optional<GSErrCode> removal;
 	std::optional<GSErrCode> addition;
+
+	std::optional<GSErrCode> FirstRefusal () const { return voltage ? voltage : removal ? removal : addition; }
 };
 
 void KeepFirstFailure (std::optional<GSErrCode>& kept, const ACAPI::Result<void>& result)
@@ -114,7 +118,7 @@ void KeepFirstFailure (std::optional<GSErrCode>& kept, const ACAPI::Result<void>
 void ChangeSettings (ACAPI::MEP::ElectricalProjectSettings::Modifier& modifier, const SettingsRequest& request, SettingsStepOutcome& outcome)
 {
 	if (request.voltage)
-		(void) modifier.SetVoltage (*request.voltage);
+		KeepFirstFailure (outcome.voltage, modifier.SetVoltage (*request.voltage));
 	if (request.clearWiringTypes)
 		modifier.ClearWiringTypes ();
 	if (request.clearLoadClassifications)
@@ -127,6 +131,20 @@ void ChangeSettings (ACAPI::MEP::ElectricalProjectSettings::Modifier& modifier, 
 		KeepFirstFailure (outcome.addition, modifier.AddWiringType (type.name, type.value));
 	for (const NamedValue& classification : request.loadClassificationsToAdd)
 		KeepFirstFailure (outcome.addition, modifier.AddLoadClassification (classification.name, classification.value));
+}
+
+// The settings' one step: a refused setter answers its code from the body, which rolls the step
+// back with nothing finalized.
+ACAPI::Result<void> ChangeSettingsInOneStep (const ACAPI::MEP::ElectricalProjectSettings& settings, const SettingsRequest& request, SettingsStepOutcome& outcome)
+{
+	ACAPI::MEP::ElectricalProjectSettings::Modifier modifier (settings);
+	return ACAPI::CallUndoableModifier ([&] () -> GSErrCode {
+		ChangeSettings (modifier, request, outcome);
+		if (const std::optional<GSErrCode> refused = outcome.FirstRefusal ())
+			return *refused;
+		modifier.FinalizeModification ();
+		return NoError;
+	}, settings, "Modify Electrical Project Settings");
 }
 
 // ---- panels and devices -----------------------------------------------------------------------------
@@ -522,11 +540,12 @@ GS::ObjectState ModifyElectricalProjectSettingsCommand::Execute (const GS::Objec
 	ElectricalItems::SettingsStepOutcome outcome;
 	ACAPI::Result<void> result = s.IsEditable ();
 	if (result.IsOk ())
-		result = ElectricalItems::ModifyInUndoableStep (s, "Modify Electrical Project Settings",
-									   [&] (ACAPI::MEP::ElectricalProjectSettings::Modifier& modifier) { ElectricalItems::ChangeSettings (modifier, request, outcome); });
-	if (result.IsOk () && outcome.removal.has_value ())
+		result = ElectricalItems::ChangeSettingsInOneStep (s, request, outcome);
+	if (outcome.voltage.has_value ())
+		return CreateFailedExecutionResult (*outcome.voltage, "Failed to set the voltage of the electrical project settings.");
+	if (outcome.removal.has_value ())
 		return CreateFailedExecutionResult (*outcome.removal, "Failed to remove a wiring type or load classification.");
-	if (result.IsOk () && outcome.addition.has_value ())
+	if (outcome.addition.has_value ())
 		return CreateFailedExecutionResult (*outcome.addition, "Failed to add a wiring type or load classification.");
 	if (result.IsOk ())
 		return CreateSuccessfulExecutionResult ();

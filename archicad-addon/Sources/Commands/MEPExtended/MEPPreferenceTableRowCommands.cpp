@@ -82,7 +82,7 @@ GS::ObjectState SetRows (const T& table, const ObjectItems& rows)
 		return ModifyPreferenceTableRows (table, inputs, "Set MEP Preference Table Rows",
 										  [] (typename T::Modifier& modifier, const PreferenceTableRowInput& input) {
 											  if (std::optional<PreferenceTableRowFailure> failure = SetPreferenceTableRowValues<T> (modifier, input.key, input.values))
-												  return CreateFailedExecutionResult (failure->first, failure->second + " The values before it were set.");
+												  return CreateFailedExecutionResult (failure->first, failure->second + (failure->anyValueSet ? " The values before it were set." : " No value was set."));
 											  return CreateSuccessfulExecutionResult ();
 										  });
 	}

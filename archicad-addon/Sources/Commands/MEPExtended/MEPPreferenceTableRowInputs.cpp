@@ -1,6 +1,7 @@
 // Reading row requests: the key first, and only a valid key has its values looked at.
 #include "Commands/MEPExtended/MEPPreferenceTableRowInputs.hpp"
 
+#include <cmath>
 #include <cstring>
 
 namespace MEPPreferenceTableRows {
@@ -15,6 +16,20 @@ bool IsNumberField (const char* name, const PreferenceTableRowKindText& kind)
 	return false;
 }
 
+}
+
+double SnapToEarlierKey (const std::vector<PreferenceTableRowInput>& inputs, UIndex index, double angle)
+{
+	const PreferenceTableRowKey& key = inputs[index].key;
+	for (UIndex i = 0; i < index; ++i) {
+		const PreferenceTableRowInput& earlier = inputs[i];
+		if (earlier.result.has_value () || earlier.key.referenceId != key.referenceId || earlier.key.mainAxisReferenceId != key.mainAxisReferenceId ||
+			earlier.key.branchAxisReferenceId != key.branchAxisReferenceId)
+			continue;
+		if (std::fabs (earlier.key.angle - angle) < 1e-9)
+			return earlier.key.angle;
+	}
+	return angle;
 }
 
 std::optional<GS::UniString> CheckPreferenceTableRowValues (const GS::ObjectState& values, const PreferenceTableRowKindText& kind)

@@ -20,8 +20,13 @@ struct PreferenceTableRowInput {
 	std::optional<GS::ObjectState> result;
 };
 
-// A failure of a host call: its code and the message to answer.
-using PreferenceTableRowFailure = std::pair<GSErrCode, GS::UniString>;
+// A failure of a host call: its code and the message to answer, and whether any value of the
+// row was set all the same (a key that names no row has every setter refused).
+struct PreferenceTableRowFailure {
+	GSErrCode     first = NoError;
+	GS::UniString second;
+	bool          anyValueSet = false;
+};
 
 // The message for a values object that does not fit the kind: a field of another kind (first in
 // the order of PreferenceTableRowValueNames), or a field of the kind whose value has the wrong type.
@@ -30,8 +35,13 @@ std::optional<GS::UniString> CheckPreferenceTableRowValues (const GS::ObjectStat
 // Reads one request item (with values: {"key", "values"}; without: the key itself) into input.
 void ParsePreferenceTableRowInput (const GS::ObjectState& item, bool withValues, const PreferenceTableRowKindText& kind, PreferenceTableRowInput& input);
 
+// The angle of an earlier key of the same request that the angle rounds to as the table's rows
+// do (within 1e-9), else the angle itself: two keys of one request that name one row are one key,
+// so the second meets the existing-key error rather than making a second row.
+double SnapToEarlierKey (const std::vector<PreferenceTableRowInput>& inputs, UIndex index, double angle);
+
 // One input per item, in order; a refused item carries its 0x81060068 result. Branch and elbow
-// keys get the table's exact angle. Only reads the table.
+// keys get the exact angle of the table's row or of an earlier item's key. Only reads the table.
 template <KeyedPreferenceTable T>
 std::vector<PreferenceTableRowInput> ParsePreferenceTableRowInputs (const T& table, const ObjectItems& items, bool withValues)
 {
@@ -41,7 +51,7 @@ std::vector<PreferenceTableRowInput> ParsePreferenceTableRowInputs (const T& tab
 		ParsePreferenceTableRowInput (items[i], withValues, PreferenceTableRowKind<T>::Text (), input);
 		if constexpr (IsBranchTable<T> || IsElbowTable<T>)
 			if (!input.result.has_value ())
-				input.key.angle = GetExactPreferenceTableRowAngle (table, input.key);
+				input.key.angle = SnapToEarlierKey (inputs, i, GetExactPreferenceTableRowAngle (table, input.key));
 	}
 	return inputs;
 }
@@ -132,10 +142,13 @@ std::optional<PreferenceTableRowFailure> SetPreferenceTableRowValues (typename T
 {
 	const auto hostKey = MakeHostPreferenceTableRowKey<T> (key);
 	std::optional<PreferenceTableRowFailure> failure;
-	const auto note = [&failure] (const char* field, const ACAPI::Result<void>& outcome) {
-		if (!failure.has_value () && outcome.IsErr ())
-			failure = PreferenceTableRowFailure (outcome.UnwrapErr ().code,
-												 PreferenceTableRowErrorText (GS::UniString ("set the ") + GS::UniString (field), outcome.UnwrapErr ()));
+	bool anyValueSet = false;
+	const auto note = [&] (const char* field, const ACAPI::Result<void>& outcome) {
+		if (outcome.IsOk ())
+			anyValueSet = true;
+		else if (!failure.has_value ())
+			failure = PreferenceTableRowFailure { outcome.UnwrapErr ().code,
+												  PreferenceTableRowErrorText (GS::UniString ("set the ") + GS::UniString (field), outcome.UnwrapErr ()) };
 	};
 	ForEachPreferenceTableRowNumberSetter<T> (modifier, [&] (const char* field, const auto& setter) {
 		double value = 0.0;
@@ -145,6 +158,8 @@ std::optional<PreferenceTableRowFailure> SetPreferenceTableRowValues (typename T
 	GS::UniString description;
 	if (values.Get ("description", description))
 		note ("description", modifier.SetDescriptionByKey (hostKey, description));
+	if (failure.has_value ())
+		failure->anyValueSet = anyValueSet;
 	return failure;
 }
 
