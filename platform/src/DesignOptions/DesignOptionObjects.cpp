@@ -71,6 +71,17 @@ std::optional<Error> NotEditable (const API_Guid& object, const char* kind)
 	return MakeError (APIERR_NOACCESSRIGHT, text.c_str ());
 }
 
+// One rule for an option: the option and its set are reserved as one, so an option of a set that
+// another member holds cannot be changed either, and tells the set's reason.
+std::optional<Error> OptionNotEditable (const ProjectState& project, const API_Guid& option)
+{
+	if (std::optional<Error> refused = NotEditable (option, "design option"))
+		return refused;
+	if (const DesignOptionEntry* entry = FindDesignOption (project, option); entry != nullptr)
+		return NotEditable (entry->set, "design option set");
+	return std::nullopt;
+}
+
 std::optional<Error> CreationRefused ()
 {
 	if (!acstub::IsTeamworkProject ())
@@ -272,7 +283,7 @@ Result<void> DesignOption::IsEditable () const
 	return Reading<void> ("DesignOption::IsEditable", KeyOf (guid), [&] (const ProjectState& project) -> Result<void> {
 		if (FindDesignOption (project, ApiGuidOf (guid)) == nullptr)
 			return OptionGone ();
-		if (std::optional<Error> refused = NotEditable (ApiGuidOf (guid), "design option"))
+		if (std::optional<Error> refused = OptionNotEditable (project, ApiGuidOf (guid)))
 			return *refused;
 		return Ok ();
 	});
@@ -286,7 +297,7 @@ Result<void> SetOptionText (const char* name, const GS::Guid& guid, GS::UniStrin
 		const API_Guid option = ApiGuidOf (guid);
 		if (FindDesignOption (project, option) == nullptr)
 			return OptionGone ();
-		if (std::optional<Error> refused = NotEditable (option, "design option"))
+		if (std::optional<Error> refused = OptionNotEditable (project, option))
 			return *refused;
 		if (field == &DesignOptionEntry::name && value.IsEmpty ())
 			return EmptyName ("design option");
@@ -491,12 +502,12 @@ Result<void> DesignOptionManager::RelinkElementToDesignOption (const GS::Guid& e
 			target = ApiGuidOf (option->GetGuid ());
 			if (FindDesignOption (project, target) == nullptr)
 				return OptionGone ();
-			if (std::optional<Error> refused = NotEditable (target, "design option"))
+			if (std::optional<Error> refused = OptionNotEditable (project, target))
 				return *refused;
 		}
 		const DesignOptionData& current = DesignOptionsOf (project);
 		if (auto link = current.elementOptions.find (element); link != current.elementOptions.end () && current.options.contains (link->second))
-			if (std::optional<Error> refused = NotEditable (link->second, "design option"))
+			if (std::optional<Error> refused = OptionNotEditable (project, link->second))
 				return *refused;
 		const std::vector<API_Guid> moved = ElementWithDependents (project, element);
 		DesignOptionData& data = EditDesignOptions (project);
@@ -733,7 +744,7 @@ Result<void> DesignOptionManager::MoveDesignOptionWithinSet (const DesignOption&
 			if (anchorEntry->set != entry->set)
 				return MakeError (APIERR_BADPARS, "The design option to put it before is in another set.");
 		}
-		if (std::optional<Error> refused = NotEditable (entry->set, "design option set"))
+		if (std::optional<Error> refused = OptionNotEditable (project, optionGuid))
 			return *refused;
 		const API_Guid set = entry->set;
 		MoveInList (EditDesignOptions (project).sets.at (set).options, optionGuid, anchor);
@@ -770,9 +781,8 @@ Result<void> DesignOptionManager::DeleteDesignOption (const DesignOption& option
 		const DesignOptionEntry* entry = FindDesignOption (project, optionGuid);
 		if (entry == nullptr)
 			return OptionGone ();
-		for (const auto& [guid, kind] : { std::pair (optionGuid, "design option"), std::pair (entry->set, "design option set") })
-			if (std::optional<Error> refused = NotEditable (guid, kind))
-				return *refused;
+		if (std::optional<Error> refused = OptionNotEditable (project, optionGuid))
+			return *refused;
 		RemoveDesignOption (EditDesignOptions (project), optionGuid);
 		// What is gone holds no reservation any more, as for the other reservable objects.
 		DropObjectReservation (optionGuid);
