@@ -90,21 +90,32 @@ class KeynotesTest(SavedSampleTestCase):
         self.assertEqual(details["detailsOfElements"][0]["details"]["text"],
                          "\n".join([tokens["referenceToken"], tokens["keyToken"], tokens["keyToken"]]))
 
-    def test_a_refused_title_takes_the_item_out_unless_a_sibling_shares_its_key(self):
+    def test_a_refused_title_takes_the_item_out_and_no_item_takes_a_key_its_folder_holds(self):
         concrete = self.tree()["foldersInRoot"][0]
+        folder = {"guid": concrete["keynoteFolderId"]["guid"]}
         self.host.call("Host.InjectFault", {"function": "ACAPI::Keynote::KeynoteItem::SetTitle", "code": 0x81060133 - (1 << 32), "mode": "Always"})
         answer = self.host.execute_ok("CreateKeynoteItems", {"itemsData": [
-            {"parentFolderId": {"guid": concrete["keynoteFolderId"]["guid"]}, "key": "03.30", "title": "Grout"},
-            {"parentFolderId": {"guid": concrete["keynoteFolderId"]["guid"]}, "key": "03.10", "title": "Again"},
+            {"parentFolderId": folder, "key": "03.30", "title": "Grout"},
+            {"parentFolderId": folder, "key": "03.10", "title": "Again"},
         ]})["keynoteItemIdsOrErrors"]
         self.host.call("Host.ClearFaults")
-        removed, kept = [entry["error"] for entry in answer]
-        self.assertEqual(removed["code"], kept["code"])
+        removed, taken = [entry["error"] for entry in answer]
+        self.assertEqual(removed["code"], 0x81060133 - (1 << 32))
         self.assertIn("not created", removed["message"])
+        self.assertEqual(taken, {"code": 0x81060068 - (1 << 32), "message": "Another item of the folder already has this key."})
 
+        # Archicad removes items by key: were two of a folder to share one, neither could be deleted.
         items = self.tree()["foldersInRoot"][0]["items"]
-        self.assertEqual([item["key"] for item in items], ["03.10", "03.20", "03.10"])
-        self.assertIn(items[2]["keynoteItemId"]["guid"], kept["message"])
+        self.assertEqual([item["key"] for item in items], ["03.10", "03.20"])
+        lintel = items[1]["keynoteItemId"]
+        refused = self.host.execute_ok("ModifyKeynoteItems", {"itemsData": [{"keynoteItemId": lintel, "key": "03.10", "title": "Lintel"}]})
+        self.assertEqual(refused["executionResults"], [{"success": False, "error": {
+            "code": 0x81060068 - (1 << 32), "message": "Another item of the folder already has this key."}}])
+        self.assertEqual([(item["key"], item["title"]) for item in self.tree()["foldersInRoot"][0]["items"]],
+                         [("03.10", "Cast-in-place concrete"), ("03.20", "Precast lintel")])
+        deleted = self.host.execute_ok("DeleteKeynoteItems", {"keynoteItemIds": [{"keynoteItemId": lintel}]})
+        self.assertEqual(deleted["executionResults"], [{"success": True}])
+        self.assertEqual([item["key"] for item in self.tree()["foldersInRoot"][0]["items"]], ["03.10"])
 
     def test_keynotes_are_saved_with_the_project(self):
         self.create_folder("11", "Equipment")

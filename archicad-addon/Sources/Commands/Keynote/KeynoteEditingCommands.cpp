@@ -95,17 +95,27 @@ GS::ObjectState CreateFolder (const KeynoteFolder& root, const GS::ObjectState& 
 	return answer;
 }
 
-// Whether another direct item of the folder has the key: then a removal by key may hit that one.
-bool SiblingItemSharesKey (const KeynoteFolder& folder, const KeynoteItem& item, const GS::UniString& key)
+// Whether a direct item of the folder other than the one with id `except` has the key: then a
+// removal by key may hit that one. An unreadable folder counts as having it.
+bool FolderItemHasKey (const KeynoteFolder& folder, const GS::UniString& key, const GS::Guid& except)
 {
 	ACAPI::Result<std::vector<KeynoteItem>> items = folder.GetDirectItems ();
 	if (items.IsErr ())
 		return true;
 	for (const KeynoteItem& other : items.Unwrap ())
-		if (other.GetId () != item.GetId () && other.GetKey () == key)
+		if (other.GetId () != except && other.GetKey () == key)
 			return true;
 	return false;
 }
+
+bool SiblingItemSharesKey (const KeynoteFolder& folder, const KeynoteItem& item, const GS::UniString& key)
+{
+	return FolderItemHasKey (folder, key, item.GetId ());
+}
+
+// Archicad removes an item by its key, so two items of a folder with one key could not both be
+// deleted: an item never takes a key its folder already holds.
+constexpr const char* KeyTakenMessage = "Another item of the folder already has this key.";
 
 bool SiblingFolderSharesKeyAndTitle (const KeynoteFolder& parent, const KeynoteFolder& folder, const GS::UniString& key, const GS::UniString& title)
 {
@@ -130,6 +140,8 @@ GS::ObjectState CreateItem (const KeynoteFolder& root, const GS::ObjectState& el
 	const std::optional<KeynoteFolder> parent = ResolveParentFolder (root, element);
 	if (!parent.has_value ())
 		return InvalidElement ("Failed to find the parent folder.");
+	if (FolderItemHasKey (*parent, key.Get (), GS::Guid ()))
+		return InvalidElement (KeyTakenMessage);
 	ACAPI::Result<KeynoteItem> added = parent->AddItem (key.Get ());
 	if (added.IsErr ())
 		return CreateErrorResponse (added.UnwrapErr ().code, "Failed to create the keynote item.");
@@ -182,6 +194,8 @@ GS::ObjectState ModifyItem (const KeynoteFolder& root, const GS::ObjectState& el
 		return FailedElement ("Failed to find the keynote item.");
 	if (HasEmptyKey (element))
 		return FailedElement ("The 'key' parameter must not be empty.");
+	if (const GS::Optional<GS::UniString> key = GetText (element, "key"); key.HasValue () && SiblingItemSharesKey (found->first, found->second, key.Get ()))
+		return FailedElement (KeyTakenMessage);
 	if (!SetGivenFields<KeynoteItem> (found->second, element, { { "key", &KeynoteItem::SetKey }, { "title", &KeynoteItem::SetTitle },
 																 { "description", &KeynoteItem::SetDescription }, { "reference", &KeynoteItem::SetReference } }))
 		return CreateFailedExecutionResult (APIERR_GENERAL, "Failed to modify the keynote item.");
