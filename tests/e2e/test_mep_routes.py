@@ -101,6 +101,42 @@ class MEPRoutesTest(SavedSampleTestCase):
         # Two segments and three nodes; the refused item left no step.
         self.assertEqual(self.undo_titles()[steps:], ["Modify Routing Segment"] * 2 + ["Modify Preferred Transition Placement of Routing Node"] * 3)
 
+    def test_a_route_end_moved_off_its_terminal_is_connected_no_more(self):
+        duct = {"guid": "DAB124DF-B813-4DB1-BE28-A23178C018BE"}
+        polyline = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": duct}]})["routingElements"][0]["polyline"]
+        self.assertEqual(polyline[0], {"x": 1.0, "y": 1.0, "z": 2.7})
+        begin = self.ports_of(duct)[0]
+        partner = begin["connectedPortId"]
+        moved = [{"x": 3.0, "y": 1.0, "z": 2.7}] + polyline[1:]
+        steps = len(self.undo_titles())
+        answer = self.host.execute_ok("ModifyMEPRoutingElements", {"routingElementsData": [{"elementId": duct, "nodePositions": moved}]})
+        self.assertEqual(answer["executionResults"], [{"success": True}])
+
+        # Two metres apart: neither port is connected, and every reader says so.
+        begin = self.ports_of(duct)[0]
+        self.assertFalse(begin["isPhysicallyConnected"])
+        self.assertNotIn("connectedPortId", begin)
+        # Both ports are free again, so the pair may be connected anew.
+        pair = {"portPairs": [{"portId": begin["portId"], "otherPortId": partner}]}
+        self.assertEqual(self.host.execute_ok("CheckMEPPortConnectability", pair), {"results": [{"isConnectable": True}]})
+        for system in self.host.execute_ok("GetMEPDistributionSystems", {})["distributionSystems"]:
+            members = {e["elementId"]["guid"] for e in system.get("elements", [])}
+            self.assertFalse(duct["guid"] in members and len(members) > 1 and self.owner_of(partner) in members)
+
+        # Undo of the change's steps (one per node) brings the node and the connection back together.
+        for _ in range(len(self.undo_titles()) - steps):
+            self.host.call("Host.Undo")
+        self.assertEqual(self.ports_of(duct)[0]["connectedPortId"], partner)
+
+    def ports_of(self, element):
+        return self.host.execute_ok("GetMEPPorts", {"elements": [{"elementId": element}]})["elementPorts"][0]["ports"]
+
+    def owner_of(self, port):
+        for element in self.mep_elements(["Terminal", "RoutingElement", "Equipment", "Accessory", "Fitting", "FlexibleSegment"]):
+            if any(p["portId"] == port for p in self.ports_of({"guid": element})):
+                return element
+        return None
+
 
 if __name__ == "__main__":
     unittest.main()

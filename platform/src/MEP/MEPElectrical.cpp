@@ -408,6 +408,7 @@ Result<void> ModifiableElementBase::Modifier::Apply ()
 			MEPPortData& p = data.ports.at (port);
 			p.position = { p.position.x + delta.x, p.position.y + delta.y, p.position.z + delta.z };
 		}
+		DropConnectionsPulledApart (data, o.ports);
 		o.anchorPoint = *anchorPoint;
 	}
 	if (orientation)

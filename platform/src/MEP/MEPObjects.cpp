@@ -172,13 +172,16 @@ Result<DistributionSystemsGraph> DistributionSystemsGraph::Create (const API_Tok
 		if (!keyOfGroup[root].has_value () && members[i]->mepSystem > 0)
 			keyOfGroup[root] = std::make_pair (members[i]->mepSystem, members[i]->domain);
 	}
+	// A distribution system is one connected network: two networks of one MEP system are two
+	// systems, and a connection taken apart splits its network.
 	DistributionSystemsGraph graph;
-	std::map<std::pair<Int32, Int32>, size_t> systemOfKey;
+	std::map<size_t, size_t> systemOfGroup;
 	for (size_t i = 0; i < members.size (); ++i) {
-		const std::optional<std::pair<Int32, Int32>>& key = keyOfGroup[groups.Root (i)];
+		const size_t root = groups.Root (i);
+		const std::optional<std::pair<Int32, Int32>>& key = keyOfGroup[root];
 		if (!key.has_value ())
 			continue;
-		auto [found, added] = systemOfKey.emplace (*key, graph.systems.size ());
+		auto [found, added] = systemOfGroup.emplace (root, graph.systems.size ());
 		if (added) {
 			DistributionSystem system;
 			system.category = API_AttributeIndex (key->first);

@@ -159,8 +159,26 @@ void RefreshMEPRouteParts (ProjectState& project, const API_Guid& routeGuid)
 		end.orientation = OrientationAlong (MEPDifference (points[count - 1], points[count - 2]));
 		SetPortSection (end, data.objects.at (route.segments.back ()));
 	}
+	DropConnectionsPulledApart (data, route.ports);
 	if (!gone.empty ())
 		EraseExternalElements (project, gone);
+}
+
+void DropConnectionsPulledApart (MEPData& data, const std::vector<API_Guid>& ports)
+{
+	// Connecting asks for the same place to within a micrometre; a port moved farther is apart.
+	constexpr double Apart = 1e-6;
+	for (const API_Guid& guid : ports) {
+		auto port = data.ports.find (guid);
+		if (port == data.ports.end () || IsNullGuid (port->second.connectedPort))
+			continue;
+		auto other = data.ports.find (port->second.connectedPort);
+		if (other != data.ports.end () && MEPLength (MEPDifference (port->second.position, other->second.position)) < Apart)
+			continue;
+		if (other != data.ports.end () && other->second.connectedPort == guid)
+			other->second.connectedPort = APINULLGuid;
+		port->second.connectedPort = APINULLGuid;
+	}
 }
 
 void MarkMEPElementChanged (Session& session, const API_Guid& guid)

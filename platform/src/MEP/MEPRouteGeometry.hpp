@@ -16,6 +16,11 @@ API_Coord3D MEPPerpendicular (const API_Coord3D& direction);
 // needed, kept with their guids otherwise), and the end ports take the end segments' section.
 void RefreshMEPRouteParts (ProjectState& project, const API_Guid& route);
 
+// After an element's ports moved: a port pulled off the port it was connected to is connected no
+// more, on both sides, so that every reader (ports, connectability, distribution systems) agrees
+// with the geometry.
+void DropConnectionsPulledApart (MEPData& data, const std::vector<API_Guid>& ports);
+
 // The route changed: a new stamp on its header and a change event.
 void MarkMEPElementChanged (Session& session, const API_Guid& guid);
 
