@@ -6,6 +6,7 @@
 
 #include "ACAPI/APIErrors.hpp"
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace acstub::model;
@@ -36,8 +37,24 @@ void LinkDefaults (AnalyticalElementRecord& record)
 }
 
 // Both member parts must be in the model.
+// Both ends on one part of one member: a link of no length that joins nothing to anything.
+bool JoinsAPartToItself (const API_AnalyticalLinkType& link)
+{
+	const API_AnalyticalMemberPartRef& a = link.startPartRef;
+	const API_AnalyticalMemberPartRef& b = link.endPartRef;
+	if (a.elemGuid != b.elemGuid || a.partRefType != b.partRefType || !(a.partId == b.partId))
+		return false;
+	if (a.partRefType != API_AnalyticalMemberPart_CustomVertex)
+		return true;
+	const API_Coord3D& p = a.customVertexCoord;
+	const API_Coord3D& q = b.customVertexCoord;
+	return std::fabs (p.x - q.x) < 1e-9 && std::fabs (p.y - q.y) < 1e-9 && std::fabs (p.z - q.z) < 1e-9;
+}
+
 GSErrCode CheckLink (const ProjectState& project, const API_AnalyticalLinkType& link)
 {
+	if (JoinsAPartToItself (link))
+		return APIERR_BADPARS;
 	const GeneratedAnalyticalModel& model = GeneratedAnalyticalModelOf (project);
 	AnalyticalPartPlace place;
 	if (GSErrCode err = PlaceOfMemberPart (model, link.startPartRef, place); err != NoError)
