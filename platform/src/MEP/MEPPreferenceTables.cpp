@@ -150,14 +150,19 @@ bool IsDefinedId (const MEPData& data, Int32 domain, double id)
 }
 
 // Archicad's verdict on a row: it has its values and every reference id it uses is defined.
+bool IsReferenceIdField (PreferenceRowField field)
+{
+	return field == PreferenceRowField::ReferenceId || field == PreferenceRowField::MainAxisReferenceId ||
+		   field == PreferenceRowField::BranchAxisReferenceId || field == PreferenceRowField::BeginReferenceId ||
+		   field == PreferenceRowField::EndReferenceId;
+}
+
 bool RowIsValid (const MEPData& data, const MEPPreferenceTableData& table, PreferenceTableKind kind, const MEPPreferenceRowData& row)
 {
 	if (row.empty)
 		return false;
 	for (PreferenceRowField field : MEPPreferenceKeyFields (kind)) {
-		const bool isId = field == PreferenceRowField::ReferenceId || field == PreferenceRowField::MainAxisReferenceId ||
-						  field == PreferenceRowField::BranchAxisReferenceId || field == PreferenceRowField::BeginReferenceId ||
-						  field == PreferenceRowField::EndReferenceId;
+		const bool isId = IsReferenceIdField (field);
 		if (isId && !IsDefinedId (data, table.domain, MEPPreferenceRowValue (row, field).value_or (-1.0)))
 			return false;
 	}
@@ -635,9 +640,13 @@ Result<void> PreferenceTableModifierBase::DeleteRowAt (const char* function, UIn
 
 Result<UInt32> PreferenceTableModifierBase::AddKeyedRow (const char* function, const PreferenceRowKeyFields& key)
 {
-	return ChangeTable<UInt32> (TableCallName (kind, function, true), RowKey (id, key), id, kind, [&] (MEPData&, MEPPreferenceTableData& table) -> Result<UInt32> {
+	return ChangeTable<UInt32> (TableCallName (kind, function, true), RowKey (id, key), id, kind, [&] (MEPData& data, MEPPreferenceTableData& table) -> Result<UInt32> {
 		if (IsCircularKind (kind) || IsValueKind (kind))
 			return MakeError (APIERR_BADPARS, "Segment tables take no keyed rows.");
+		// A row keyed on a size the domain does not define could never be valid.
+		for (const auto& [field, value] : key)
+			if (IsReferenceIdField (field) && !IsDefinedId (data, table.domain, value))
+				return MakeError (APIERR_BADPARS, ("The reference id " + std::to_string (static_cast<long long> (value)) + " is not defined.").c_str ());
 		if (FindRowByKey (table, kind, key).has_value ())
 			return MakeError (APIERR_NAMEALREADYUSED, "The preference table has a row of this key already.");
 		MEPPreferenceRowData row;

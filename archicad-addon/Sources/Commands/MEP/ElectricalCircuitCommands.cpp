@@ -69,24 +69,38 @@ GS::ObjectState CircuitDetails (const UniqueID& circuitId)
 	return details;
 }
 
-std::optional<ACAPI::Error> ChangeCircuit (ElectricalCircuit& circuit, const GS::ObjectState& item, const GS::UniString& title)
+// A new circuit takes Archicad's default phase only when the item gives none: the phases an item
+// names are then the circuit's phases, and those it leaves out are off.
+enum class PhasesLeftOut { Kept, Off };
+
+std::optional<ACAPI::Error> ChangeCircuit (ElectricalCircuit& circuit, const GS::ObjectState& item, const GS::UniString& title,
+										   PhasesLeftOut leftOut = PhasesLeftOut::Kept)
 {
-	const ACAPI::Result<void> result = ModifyInUndoableStep (circuit, title, [&item] (ElectricalCircuit::Modifier& m) {
+	bool phases[3] = {};
+	const bool given[3] = { item.Get ("isPhaseAUsed", phases[0]), item.Get ("isPhaseBUsed", phases[1]), item.Get ("isPhaseCUsed", phases[2]) };
+	const bool anyGiven = given[0] || given[1] || given[2];
+	const auto phase = [&] (int i) -> std::optional<bool> {
+		if (given[i])
+			return phases[i];
+		if (anyGiven && leftOut == PhasesLeftOut::Off)
+			return false;
+		return std::nullopt;
+	};
+	const ACAPI::Result<void> result = ModifyInUndoableStep (circuit, title, [&] (ElectricalCircuit::Modifier& m) {
 		GS::UniString text;
 		double        number = 0.0;
-		bool          flag = false;
 		if (item.Get ("description", text))
 			m.SetCircuitDescription (text);
 		if (item.Get ("wiringTypeName", text))
 			m.SetWiringTypeName (text);
 		if (item.Get ("voltage", number))
 			m.SetVoltage (number);
-		if (item.Get ("isPhaseAUsed", flag))
-			m.SetIsPhaseAUsed (flag);
-		if (item.Get ("isPhaseBUsed", flag))
-			m.SetIsPhaseBUsed (flag);
-		if (item.Get ("isPhaseCUsed", flag))
-			m.SetIsPhaseCUsed (flag);
+		if (const std::optional<bool> on = phase (0))
+			m.SetIsPhaseAUsed (*on);
+		if (const std::optional<bool> on = phase (1))
+			m.SetIsPhaseBUsed (*on);
+		if (const std::optional<bool> on = phase (2))
+			m.SetIsPhaseCUsed (*on);
 	});
 	if (result.IsErr ())
 		return result.UnwrapErr ();
@@ -147,7 +161,7 @@ GS::ObjectState CreateCircuit (const GS::ObjectState& item)
 		ACAPI::Result<ElectricalCircuit> circuit = ElectricalCircuit::Get (*circuitId);
 		if (circuit.IsErr ())
 			return AnswerFailedCircuitData (panel.Unwrap (), *circuitId, circuit.UnwrapErr ().code);
-		if (std::optional<ACAPI::Error> failed = ChangeCircuit (circuit.Unwrap (), item, "Set Electrical Circuit Data"))
+		if (std::optional<ACAPI::Error> failed = ChangeCircuit (circuit.Unwrap (), item, "Set Electrical Circuit Data", PhasesLeftOut::Off))
 			return AnswerFailedCircuitData (panel.Unwrap (), *circuitId, failed->code);
 	}
 	return ElementIdItem (*circuitId);

@@ -45,7 +45,8 @@ const char* const RowKeySchema = R"schema({
             "minimum": 0
         },
         "angle": {
-            "type": "number"
+            "type": "number",
+            "description": "Elbow tables: the angle of the elbow, in degrees."
         },
         "mainAxisReferenceId": {
             "type": "integer",
@@ -56,7 +57,8 @@ const char* const RowKeySchema = R"schema({
             "minimum": 0
         },
         "branchAxisAngle": {
-            "type": "number"
+            "type": "number",
+            "description": "Branch tables: the angle between the main axis and the branch axis, in degrees."
         },
         "beginReferenceId": {
             "type": "integer",

@@ -36215,7 +36215,8 @@ var gCommands = [{
                         "minimum": 0
                     },
                     "angle": {
-                        "type": "number"
+                        "type": "number",
+                        "description": "Elbow tables: the angle of the elbow, in degrees."
                     },
                     "mainAxisReferenceId": {
                         "type": "integer",
@@ -36226,7 +36227,8 @@ var gCommands = [{
                         "minimum": 0
                     },
                     "branchAxisAngle": {
-                        "type": "number"
+                        "type": "number",
+                        "description": "Branch tables: the angle between the main axis and the branch axis, in degrees."
                     },
                     "beginReferenceId": {
                         "type": "integer",
@@ -36303,7 +36305,8 @@ var gCommands = [{
                                                 "minimum": 0
                                             },
                                             "angle": {
-                                                "type": "number"
+                                                "type": "number",
+                                                "description": "Elbow tables: the angle of the elbow, in degrees."
                                             },
                                             "mainAxisReferenceId": {
                                                 "type": "integer",
@@ -36314,7 +36317,8 @@ var gCommands = [{
                                                 "minimum": 0
                                             },
                                             "branchAxisAngle": {
-                                                "type": "number"
+                                                "type": "number",
+                                                "description": "Branch tables: the angle between the main axis and the branch axis, in degrees."
                                             },
                                             "beginReferenceId": {
                                                 "type": "integer",
@@ -36452,7 +36456,8 @@ var gCommands = [{
                                 "minimum": 0
                             },
                             "angle": {
-                                "type": "number"
+                                "type": "number",
+                                "description": "Elbow tables: the angle of the elbow, in degrees."
                             },
                             "mainAxisReferenceId": {
                                 "type": "integer",
@@ -36463,7 +36468,8 @@ var gCommands = [{
                                 "minimum": 0
                             },
                             "branchAxisAngle": {
-                                "type": "number"
+                                "type": "number",
+                                "description": "Branch tables: the angle between the main axis and the branch axis, in degrees."
                             },
                             "beginReferenceId": {
                                 "type": "integer",
@@ -36632,7 +36638,8 @@ var gCommands = [{
                                 "minimum": 0
                             },
                             "angle": {
-                                "type": "number"
+                                "type": "number",
+                                "description": "Elbow tables: the angle of the elbow, in degrees."
                             },
                             "mainAxisReferenceId": {
                                 "type": "integer",
@@ -36643,7 +36650,8 @@ var gCommands = [{
                                 "minimum": 0
                             },
                             "branchAxisAngle": {
-                                "type": "number"
+                                "type": "number",
+                                "description": "Branch tables: the angle between the main axis and the branch axis, in degrees."
                             },
                             "beginReferenceId": {
                                 "type": "integer",
@@ -36809,7 +36817,8 @@ var gCommands = [{
                         "minimum": 0
                     },
                     "angle": {
-                        "type": "number"
+                        "type": "number",
+                        "description": "Elbow tables: the angle of the elbow, in degrees."
                     },
                     "mainAxisReferenceId": {
                         "type": "integer",
@@ -36820,7 +36829,8 @@ var gCommands = [{
                         "minimum": 0
                     },
                     "branchAxisAngle": {
-                        "type": "number"
+                        "type": "number",
+                        "description": "Branch tables: the angle between the main axis and the branch axis, in degrees."
                     },
                     "beginReferenceId": {
                         "type": "integer",
