@@ -36,9 +36,17 @@ class MEPRoutesTest(SavedSampleTestCase):
 
         terminal = self.host.execute_ok("CreateMEPElements", {"elementsData": [{
             "type": "Terminal", "domain": "Ventilation", "position": POINTS[-1]}]})["elements"][0]["elementId"]
-        connected = self.host.execute_ok("ConnectMEPElements", {"connectionsData": [{"routingElementId": route, "connectToId": terminal}]})
+        # The terminal's port is round, 0.16 m: the rectangular duct does not fit it without a transition.
+        refused = self.host.execute_ok("ConnectMEPElements", {"connectionsData": [{"routingElementId": route, "connectToId": terminal}]})
+        self.assertEqual(refused, {"connectionResults": [{"error": {"code": 0x81060068 - (1 << 32), "message": "Failed to connect the elements."}}]})
+        self.assertFalse(self.ports_of(terminal)[0]["isPhysicallyConnected"])
+
+        round_route = self.host.execute_ok("CreateMEPRoutingElements", {"routingElementsData": [{
+            "domain": "Ventilation", "nodeCoordinates": [{"x": 3.0, "y": -2.0, "z": 3.0}, POINTS[-1]], "crossSectionShape": "Circular",
+            "crossSectionWidth": 0.16, "crossSectionHeight": 0.16}]})["elements"][0]["elementId"]
+        connected = self.host.execute_ok("ConnectMEPElements", {"connectionsData": [{"routingElementId": round_route, "connectToId": terminal}]})
         self.assertEqual(connected, {"connectionResults": [{}]})
-        self.check_ports_connected(route, terminal)
+        self.check_ports_connected(round_route, terminal)
 
         self.host.execute_ok("DeleteElements", {"elements": [{"elementId": route}]})
         self.assertNotIn(route["guid"], self.mep_elements(["RoutingElement"]))

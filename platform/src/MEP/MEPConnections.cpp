@@ -26,6 +26,17 @@ bool Same (const API_Coord3D& a, const API_Coord3D& b)
 	return MEPLength (MEPDifference (a, b)) < Near;
 }
 
+// What keeps two ports at one place from joining: they must have one shape and one size, within
+// the tolerances of the connectability check.
+std::optional<Error> PortsDiffer (const MEPPortData& a, const MEPPortData& b)
+{
+	if (a.shape != b.shape)
+		return MakeError (APIERR_BADPARS, "The ports at the end of the routing element differ in shape.");
+	if (std::abs (a.width - b.width) >= 1e-4 || std::abs (a.height - b.height) >= 1e-4)
+		return MakeError (APIERR_BADPARS, "The ports at the end of the routing element differ in size.");
+	return std::nullopt;
+}
+
 const MEPPortData* PortOf (const ProjectState& project, const UniqueID& id)
 {
 	return acstub::objectapi::IsValidToken (id.GetToken ()) ? FindMEPPort (project, id.GetAPIGuid ()) : nullptr;
@@ -194,21 +205,28 @@ Result<ConnectionResult> RoutingElement::Modifier::ConnectLogically (const Uniqu
 		}
 
 	if (targetRoute.kind != MEPKind::RoutingElement) {
-		// An element's free port where an end of the route lies; the element may also stand there.
+		// An element's free port where an end of the route lies, of its shape and size.
+		std::optional<Error> mismatch;
 		for (const auto& [first, end] : freeEnds)
 			for (const API_Guid& guid : targetRoute.ports) {
 				const MEPPortData& port = data.ports.at (guid);
-				if (IsNullGuid (port.connectedPort) && port.domain == end->domain &&
-					(Same (port.position, end->position) || Same (targetRoute.anchorPoint, end->position))) {
-					const API_Guid endGuid = end->guid;
-					const API_Guid portGuid = guid;
-					MEPData& edited = EditMEP (project);
-					Connect (edited, endGuid, portGuid);
-					MarkMEPElementChanged (session, route.guid);
-					MarkMEPElementChanged (session, targetRoute.guid);
-					return ConnectionResult {};
+				if (!IsNullGuid (port.connectedPort) || port.domain != end->domain || !Same (port.position, end->position))
+					continue;
+				if (std::optional<Error> differs = PortsDiffer (port, *end)) {
+					if (!mismatch.has_value ())
+						mismatch = differs;
+					continue;
 				}
+				const API_Guid endGuid = end->guid;
+				const API_Guid portGuid = guid;
+				MEPData& edited = EditMEP (project);
+				Connect (edited, endGuid, portGuid);
+				MarkMEPElementChanged (session, route.guid);
+				MarkMEPElementChanged (session, targetRoute.guid);
+				return ConnectionResult {};
 			}
+		if (mismatch.has_value ())
+			return *mismatch;
 		return MakeError (APIERR_BADPARS, "No free port of the element lies at a free end of the routing element.");
 	}
 

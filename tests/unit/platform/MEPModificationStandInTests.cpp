@@ -163,9 +163,28 @@ TEST_F (MEPModificationStandInTest, ConnectingRoutesMergesAtEndsSplitsInsideASeg
 	EXPECT_EQ (Route (far).GetPolyLine ().size (), 2u);
 }
 
+TEST_F (MEPModificationStandInTest, ARouteConnectsOnlyToAPortAtItsEndOfItsShapeAndSize)
+{
+	acstub::MEPPortSpec wider;	// 0.2 m against the route's 0.16 m
+	acstub::MEPPortSpec square;
+	square.shape = ConnectorShape::Rectangular;
+	square.width = square.height = 0.16;
+	acstub::MEPPortSpec aside;	// the terminal stands at the route's end, its port 0.3 m off it
+	aside.width = aside.height = 0.16;
+	aside.offset = { 0.3, 0.0, 0.0 };
+	for (const acstub::MEPPortSpec& spec : { wider, square, aside }) {
+		const API_Guid terminal = acstub::AddMEPComponent ("Terminal", Domain::Ventilation, { 2.0, 2.0, 3.0 }, { spec });
+		bool refused = false;
+		Modify (Route (route), [&] (RoutingElement::Modifier& m) { refused = m.ConnectLogically (Id (terminal)).IsErr (); });
+		EXPECT_TRUE (refused);
+		EXPECT_EQ (Port (acstub::GetMEPRouteEndPorts (route).second).connectedPort, APINULLGuid);
+	}
+}
+
 TEST_F (MEPModificationStandInTest, ConnectingARouteToAnElementConnectsThePortAtTheRoutesEnd)
 {
 	acstub::MEPPortSpec spec;
+	spec.width = spec.height = 0.16;
 	const API_Guid terminal = acstub::AddMEPComponent ("Terminal", Domain::Ventilation, { 2.0, 2.0, 3.0 }, { spec });
 	std::optional<ConnectionResult> result;
 	ASSERT_TRUE (Modify (Route (route), [&] (RoutingElement::Modifier& m) { result = m.ConnectLogically (Id (terminal)).Unwrap (); }).IsOk ());
