@@ -4,10 +4,10 @@
 # UndefinedBehaviorSanitizer; the threaded suites under ThreadSanitizer (scripts/suites.sh says
 # which runs where). Ends with one summary line for all suites.
 #
-# The three trees build side by side, and each tree's suite starts as soon as that tree is built:
-# the end of one build (its last long translation units and links) leaves cores idle that the
-# others' builds and suites fill. A line of progress comes every minute, and a line as each build
-# and suite ends.
+# The three trees build side by side; then the suites run one after another, each with every core
+# (the robustness harness and the end-to-end suites time their calls, so no suite shares the
+# machine with a build). A line of progress comes every minute, and a line as each build and suite
+# ends.
 set -eu
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -28,19 +28,20 @@ for config in $CONFIGS; do
 done
 echo "test.sh: configured $CONFIGS (after $(elapsed) s); building with $JOBS cores"
 
-# One configuration's whole run, in the background: its build, then its suite. Its state folder
-# holds the logs and, as each phase ends, a file named for it with the time it ended.
+# One configuration's build, in the background, then (once every tree is built) its suite. Its
+# state folder holds the logs and, as each phase ends, a file named for it with the time it ended.
 BUILD_JOBS=$(( JOBS / 2 + 1 ))
-run_config() {
+build_config() {
 	dir="$STATE/$1"
-	mkdir -p "$dir"
-	if ! cmake --build "$(suite_tree "$1")" -j "$BUILD_JOBS" >"$dir/build.log" 2>&1; then
+	if cmake --build "$(suite_tree "$1")" -j "$BUILD_JOBS" >"$dir/build.log" 2>&1; then
+		elapsed >"$dir/built"
+	else
 		elapsed >"$dir/build-failed"
-		return
 	fi
-	elapsed >"$dir/built"
-	# Once a tree is built its suite may take every core that the other builds leave idle.
-	if suite_run "$1" -j "$JOBS" --test-load "$JOBS" --output-on-failure >"$dir/suite.log" 2>&1; then
+}
+test_config() {
+	dir="$STATE/$1"
+	if suite_run "$1" -j "$JOBS" --output-on-failure >"$dir/suite.log" 2>&1; then
 		elapsed >"$dir/passed"
 	else
 		elapsed >"$dir/failed"
@@ -49,7 +50,8 @@ run_config() {
 
 PIDS=""
 for config in $CONFIGS; do
-	run_config "$config" &
+	mkdir -p "$STATE/$config"
+	build_config "$config" &
 	PIDS="$PIDS $!"
 done
 
@@ -62,74 +64,71 @@ stop_runs() {
 	wait 2>/dev/null || true
 }
 
-# Where a run stands: the build's last "[done/total]", or the suite's count of finished tests.
-progress_of() {
-	dir="$STATE/$1"
-	if [ -f "$dir/built" ]; then
-		total="$(ctest --test-dir "$(suite_tree "$1")" -N 2>/dev/null | sed -n 's/^Total Tests: //p')"
-		done_tests="$(grep -c ' Test *#' "$dir/suite.log" 2>/dev/null || true)"
-		echo "$(suite_title "$1") tests ${done_tests:-0}/${total:-?}"
-	else
-		step="$(tr '\r' '\n' <"$dir/build.log" 2>/dev/null | sed -n 's/^\[\([0-9]*\/[0-9]*\)\].*/\1/p' | tail -n 1)"
-		echo "$(suite_tree "$1") ${step:-0/?}"
+# Where a build stands: its last "[done/total]".
+build_progress() {
+	step="$(tr '\r' '\n' <"$STATE/$1/build.log" 2>/dev/null | sed -n 's/^\[\([0-9]*\/[0-9]*\)\].*/\1/p' | tail -n 1)"
+	echo "$(suite_tree "$1") ${step:-0/?}"
+}
+
+# Prints a progress line when a minute has passed since the last one.
+LAST_PROGRESS="$STARTED"
+progress_line() {
+	now="$(date +%s)"
+	if [ $(( now - LAST_PROGRESS )) -ge 60 ]; then
+		echo "test.sh: $(elapsed) s: $1"
+		LAST_PROGRESS="$now"
 	fi
 }
 
-SUMMARY=""
-REPORTED=""
-FAILED=""
-LAST_PROGRESS="$STARTED"
+BUILT=""
 while :; do
-	running=0
+	building=""
 	for config in $CONFIGS; do
 		dir="$STATE/$config"
-		title="$(suite_title "$config")"
-		case " $REPORTED " in *" $config:built "*) ;; *)
-			if [ -f "$dir/build-failed" ]; then
-				echo "test.sh: the build of $(suite_tree "$config") failed (after $(cat "$dir/build-failed") s):"
-				# Ninja goes on printing finished steps after a failure, so start at the failure itself.
-				if grep -q '^FAILED:' "$dir/build.log"; then sed -n '/^FAILED:/,$p' "$dir/build.log"; else cat "$dir/build.log"; fi
-				FAILED="the build of $(suite_tree "$config")"
-				REPORTED="$REPORTED $config:built $config:done"
-			elif [ -f "$dir/built" ]; then
-				echo "test.sh: built $(suite_tree "$config") (after $(cat "$dir/built") s)"
-				grep -E "warning:|error:" "$dir/build.log" || true
-				REPORTED="$REPORTED $config:built"
-			fi
-		esac
-		case " $REPORTED " in *" $config:done "*) continue ;; esac
-		if [ -f "$dir/passed" ]; then
-			sed -n '/tests passed/,$p' "$dir/suite.log"
-			count="$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$dir/suite.log" | tail -n 1)"
-			SUMMARY="$SUMMARY, $title ${count:-?} passed"
-			echo "test.sh: $title suite passed in $(( $(cat "$dir/passed") - $(cat "$dir/built") )) s (after $(cat "$dir/passed") s)"
-			REPORTED="$REPORTED $config:done"
-		elif [ -f "$dir/failed" ]; then
-			cat "$dir/suite.log"
-			FAILED="$title"
-			REPORTED="$REPORTED $config:done"
+		case " $BUILT " in *" $config "*) continue ;; esac
+		if [ -f "$dir/build-failed" ]; then
+			echo "test.sh: the build of $(suite_tree "$config") failed (after $(cat "$dir/build-failed") s):"
+			# Ninja goes on printing finished steps after a failure, so start at the failure itself.
+			if grep -q '^FAILED:' "$dir/build.log"; then sed -n '/^FAILED:/,$p' "$dir/build.log"; else cat "$dir/build.log"; fi
+			stop_runs
+			echo "test.sh: FAILED in the build of $(suite_tree "$config") (after $(elapsed) s)"
+			exit 1
+		elif [ -f "$dir/built" ]; then
+			echo "test.sh: built $(suite_tree "$config") (after $(cat "$dir/built") s)"
+			grep -E "warning:|error:" "$dir/build.log" || true
+			BUILT="$BUILT $config"
 		else
-			running=$(( running + 1 ))
+			building="$building, $(build_progress "$config")"
 		fi
 	done
-	if [ -n "$FAILED" ]; then
-		stop_runs
-		echo "test.sh: FAILED in $FAILED$SUMMARY (after $(elapsed) s)"
-		exit 1
-	fi
-	[ "$running" -eq 0 ] && break
-	now="$(date +%s)"
-	if [ $(( now - LAST_PROGRESS )) -ge 60 ]; then
-		line=""
-		for config in $CONFIGS; do
-			case " $REPORTED " in *" $config:done "*) continue ;; esac
-			line="$line, $(progress_of "$config")"
-		done
-		echo "test.sh: $(elapsed) s:${line#,}"
-		LAST_PROGRESS="$now"
-	fi
+	[ -z "$building" ] && break
+	progress_line "${building#, }"
 	sleep 2
 done
 wait
+
+SUMMARY=""
+for config in $CONFIGS; do
+	dir="$STATE/$config"
+	title="$(suite_title "$config")"
+	suite_started="$(elapsed)"
+	total="$(ctest --test-dir "$(suite_tree "$config")" -N 2>/dev/null | sed -n 's/^Total Tests: //p')"
+	test_config "$config" &
+	PIDS="$!"
+	while [ ! -f "$dir/passed" ] && [ ! -f "$dir/failed" ]; do
+		progress_line "$title tests $(grep -c ' Test *#' "$dir/suite.log" 2>/dev/null || true)/${total:-?}"
+		sleep 2
+	done
+	wait
+	if [ -f "$dir/failed" ]; then
+		cat "$dir/suite.log"
+		echo "test.sh: FAILED in $title$SUMMARY (after $(elapsed) s)"
+		exit 1
+	fi
+	sed -n '/tests passed/,$p' "$dir/suite.log"
+	count="$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$dir/suite.log" | tail -n 1)"
+	SUMMARY="$SUMMARY, $title ${count:-?} passed"
+	echo "test.sh: $title suite passed in $(( $(cat "$dir/passed") - suite_started )) s (after $(cat "$dir/passed") s)"
+done
 
 echo "test.sh: all suites passed:${SUMMARY#,} (in $(elapsed) s)"
