@@ -3,7 +3,8 @@ GetGDLParametersOfElements: an Angle given in radians reads in degrees, a 3 x 2 
 row reads back flat and a wrong item count is refused, an element whose second change fails keeps
 its first change's old value, and a label's text size that Archicad takes from the label's own
 settings is reported as not kept while the label's other changes stay; a written A and B are the
-object's size, in its parameters, its size fields and its hotspots."""
+object's size, in its parameters, its size fields and its hotspots; a window placed from the
+tool's defaults has its part's whole parameter list."""
 
 import math
 import unittest
@@ -138,6 +139,18 @@ class SetGDLParametersTest(HostTestCase):
         modified = self.host.call("Host.GetElementRecord", {"elementId": twin})["record"]
         for field in ("xRatio", "yRatio"):
             self.assertAlmostEqual(written[field], modified[field], places=9, msg=field)
+
+    def test_a_window_from_the_tool_defaults_has_its_parts_whole_parameter_list(self):
+        wall = self.elements_of("Wall")[0]
+        created = self.host.execute_ok("CreateWindows", {"windowsData": [
+            {"ownerWallId": wall, "centerOffset": 2.0},
+            {"ownerWallId": wall, "centerOffset": 4.0, "libraryPartName": "Window Casement 30"}]})
+        from_defaults, named = (item["elementId"] for item in created["elements"])
+        names = [p["name"] for p in self.read_parameters(from_defaults)["parameters"]]
+        self.assertEqual(names, [p["name"] for p in self.read_parameters(named)["parameters"]])
+        self.assertIn("gs_sill_type", names)
+        self.assertEqual(self.set_parameters(from_defaults, [{"name": "gs_sill_type", "value": "Wood"}]), {"success": True})
+        self.assertEqual(self.parameters_of(from_defaults)["gs_sill_type"]["value"], "Wood")
 
 
 # The names symbol labels give their text size parameter.
