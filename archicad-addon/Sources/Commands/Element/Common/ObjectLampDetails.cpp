@@ -3,8 +3,8 @@
 #include "Commands/Element/Common/ObjectLampDetails.hpp"
 
 #include "Commands/Element/Common/ElementCreationHelpers.hpp"
-#include "Converters/CharFields.hpp"
 #include "Converters/AttributeConverters.hpp"
+#include "Converters/CharFields.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 
