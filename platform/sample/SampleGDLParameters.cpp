@@ -5,6 +5,7 @@
 #include "StandIn/Project.hpp"
 
 #include <cstring>
+#include <optional>
 
 using namespace acstub;
 
@@ -27,32 +28,50 @@ std::vector<std::u16string> SampleTexts (std::initializer_list<const char*> text
 	return units;
 }
 
-// The placed instances of the part take its new parameters; the values they had stay.
+Int32 PlacedPartOf (const API_Element& element)
+{
+	switch (element.header.type.typeID) {
+		case API_WindowID: return element.window.openingBase.libInd;
+		case API_DoorID:   return element.door.openingBase.libInd;
+		case API_ObjectID: return element.object.libInd;
+		case API_LampID:   return element.lamp.libInd;
+		case API_LabelID:  return element.label.libInd;
+		case API_ZoneID:   return element.zone.libInd;
+		default:           return 0;
+	}
+}
+
+// The part's whole parameter list, with the values the old list had for the same single parameters.
+std::vector<StoredAddPar> FullParameterList (Int32 libInd, const std::optional<std::vector<StoredAddPar>>& old)
+{
+	std::vector<StoredAddPar> fresh = LibraryPartDefaults (libInd);
+	if (old.has_value ())
+		for (StoredAddPar& par : fresh)
+			for (const StoredAddPar& kept : *old)
+				if (std::strncmp (par.name, kept.name, sizeof (par.name)) == 0 && par.typeID == kept.typeID && !par.IsArray ())
+					par.value = kept.value;
+	return fresh;
+}
+
+// The placed instances of the part, and the tools that place it, take its new parameters; the
+// values they had stay.
 void RefreshPlacedParameters (Int32 libInd)
 {
 	for (const API_Guid& guid : GetAllElementGuids ()) {
 		API_Element element {};
 		ElementMemoData memo;
-		if (!GetStoredElement (guid, element, &memo))
+		if (!GetStoredElement (guid, element, &memo) || PlacedPartOf (element) != libInd)
 			continue;
-		const API_ElemTypeID type = element.header.type.typeID;
-		const Int32 placed = type == API_WindowID ? element.window.openingBase.libInd
-						   : type == API_DoorID	  ? element.door.openingBase.libInd
-						   : type == API_ObjectID ? element.object.libInd
-						   : type == API_LampID	  ? element.lamp.libInd
-						   : type == API_LabelID  ? element.label.libInd
-						   : type == API_ZoneID	  ? element.zone.libInd
-												  : 0;
-		if (placed != libInd)
-			continue;
-		std::vector<StoredAddPar> fresh = LibraryPartDefaults (libInd);
-		if (memo.params.has_value ())
-			for (StoredAddPar& par : fresh)
-				for (const StoredAddPar& old : *memo.params)
-					if (std::strncmp (par.name, old.name, sizeof (par.name)) == 0 && par.typeID == old.typeID && !par.IsArray ())
-						par.value = old.value;
-		memo.params = std::move (fresh);
+		memo.params = FullParameterList (libInd, memo.params);
 		SetStoredElement (element, memo);
+	}
+	for (API_ElemTypeID type : { API_WindowID, API_DoorID, API_ObjectID, API_LampID, API_LabelID, API_ZoneID }) {
+		ElementMemoData memo;
+		const API_Element tool = GetToolDefault (API_ElemType (type), &memo);
+		if (PlacedPartOf (tool) != libInd)
+			continue;
+		memo.params = FullParameterList (libInd, memo.params);
+		SetToolDefault (tool, memo);
 	}
 }
 

@@ -1,6 +1,6 @@
 """CreateObjects, CreateLamps, ModifyObjects and ModifyLamps over HTTP on the sample project: a table
 placed by its library part's name with its sizes and then turned, a lamp that keeps its part's own
-light colour, and a change that Archicad cannot read the parameters for leaving the object as it was."""
+light colour, a name that is not exactly a part's, and a change that Archicad cannot read the parameters for leaving the object as it was."""
 
 import math
 import unittest
@@ -85,6 +85,14 @@ class ObjectsAndLampsTest(HostTestCase):
         self.assertEqual(answer[0], {"error": {"code": NOT_FOUND, "message": "Not found library part with name 'No Such Part'"}})
         self.assertEqual(answer[1], {"error": {"code": NOT_FOUND, "message": "Not found library part with name '%s'" % long_name}})
         self.assertIn("elementId", answer[2])
+
+    def test_a_name_holding_a_nul_names_no_part(self):
+        before = self.host.execute_ok("GetElementsByType", {"elementType": "Object"})["elements"]
+        answer = self.host.execute_ok("CreateObjects", {"objectsData": [
+            {"libraryPartName": "Chair 30\u0000x", "coordinates": {"x": 0, "y": 0, "z": 0}}]})["elements"]
+        self.assertEqual(answer[0]["error"]["code"], NOT_FOUND, answer)
+        self.assertTrue(answer[0]["error"]["message"].startswith("Not found library part with name 'Chair 30"), answer)
+        self.assertEqual(self.host.execute_ok("GetElementsByType", {"elementType": "Object"})["elements"], before)
 
     def test_parameters_that_cannot_be_read_leave_the_object_as_it_was(self):
         table = self.place_table()

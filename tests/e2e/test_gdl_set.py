@@ -2,7 +2,9 @@
 GetGDLParametersOfElements: an Angle given in radians reads in degrees, a 3 x 2 array given row by
 row reads back flat and a wrong item count is refused, an element whose second change fails keeps
 its first change's old value, and a label's text size that Archicad takes from the label's own
-settings is reported as not kept while the label's other changes stay."""
+settings is reported as not kept while the label's other changes stay; a written A and B are the
+object's size, in its parameters, its size fields and its hotspots; a window placed from the
+tool's defaults has its part's whole parameter list."""
 
 import math
 import unittest
@@ -106,6 +108,49 @@ class SetGDLParametersTest(HostTestCase):
         after = self.parameters_of(label_id)
         self.assertEqual(after[text_size["name"]]["value"], text_size["value"])
         self.assertEqual(after[other["name"]]["value"], other["value"] + " (changed)")
+
+    def test_a_written_a_and_b_are_the_objects_size_and_its_hotspots_follow(self):
+        # A table of the sample's part (1.6 x 0.9, hotspots at its corners and mid-edges) at its own size.
+        created = self.host.execute_ok("CreateObjects", {"objectsData": [
+            {"libraryPartName": "Table Rectangular 30", "coordinates": {"x": 20, "y": 20, "z": 0}}]})
+        table = created["elements"][0]["elementId"]
+        before = self.parameters_of(table)
+        self.assertAlmostEqual(before["A"]["value"], 1.6, places=9)
+        self.assertAlmostEqual(before["B"]["value"], 0.9, places=9)
+
+        self.assertEqual(self.set_parameters(table, [{"name": "A", "value": 2.0}, {"name": "B", "value": 1.0}]), {"success": True})
+        after = self.parameters_of(table)
+        self.assertAlmostEqual(after["A"]["value"], 2.0, places=9)
+        self.assertAlmostEqual(after["B"]["value"], 1.0, places=9)
+        # The part's script derives its area from A and B.
+        self.assertAlmostEqual(after["gs_area"]["value"], 2.0, places=9)
+
+        hotspots = self.host.execute_ok("GetHotspotsOfElements", {"elements": [{"elementId": table}]})["hotspotsOfElements"][0]["hotspots"]
+        expected = [(20, 20), (22, 20), (22, 21), (20, 21), (21, 20), (21, 21)]
+        for x, y in expected:
+            self.assertTrue(any(abs(h["x"] - x) < 1e-6 and abs(h["y"] - y) < 1e-6 for h in hotspots), (hotspots, (x, y)))
+
+        # The same size reached through ModifyObjects reads the same.
+        created = self.host.execute_ok("CreateObjects", {"objectsData": [
+            {"libraryPartName": "Table Rectangular 30", "coordinates": {"x": 30, "y": 20, "z": 0}}]})
+        twin = created["elements"][0]["elementId"]
+        self.host.execute_ok("ModifyObjects", {"objectsWithDetails": [{"elementId": twin, "dimensions": {"x": 2.0, "y": 1.0, "z": 0.75}}]})
+        written = self.host.call("Host.GetElementRecord", {"elementId": table})["record"]
+        modified = self.host.call("Host.GetElementRecord", {"elementId": twin})["record"]
+        for field in ("xRatio", "yRatio"):
+            self.assertAlmostEqual(written[field], modified[field], places=9, msg=field)
+
+    def test_a_window_from_the_tool_defaults_has_its_parts_whole_parameter_list(self):
+        wall = self.elements_of("Wall")[0]
+        created = self.host.execute_ok("CreateWindows", {"windowsData": [
+            {"ownerWallId": wall, "centerOffset": 2.0},
+            {"ownerWallId": wall, "centerOffset": 4.0, "libraryPartName": "Window Casement 30"}]})
+        from_defaults, named = (item["elementId"] for item in created["elements"])
+        names = [p["name"] for p in self.read_parameters(from_defaults)["parameters"]]
+        self.assertEqual(names, [p["name"] for p in self.read_parameters(named)["parameters"]])
+        self.assertIn("gs_sill_type", names)
+        self.assertEqual(self.set_parameters(from_defaults, [{"name": "gs_sill_type", "value": "Wood"}]), {"success": True})
+        self.assertEqual(self.parameters_of(from_defaults)["gs_sill_type"]["value"], "Wood")
 
 
 # The names symbol labels give their text size parameter.

@@ -30,6 +30,16 @@ void CopyTextToUChars (const GS::UniString& source, GS::uchar_t* target, USize u
 	std::fill (target + utf16.size (), target + units, u'\0');
 }
 
+bool SetUCharName (const GS::UniString& name, GS::uchar_t* target, USize units)
+{
+	const std::u16string& utf16 = name.ToUtf16 ();
+	if (units == 0 || utf16.size () >= units || utf16.find (u'\0') != std::u16string::npos)
+		return false;
+	std::copy (utf16.begin (), utf16.end (), target);
+	std::fill (target + utf16.size (), target + units, u'\0');
+	return true;
+}
+
 bool SetUCharProperty (const GS::ObjectState& object, const GS::String& field, GS::uchar_t* target, USize units)
 {
 	GS::UniString text;

@@ -40,6 +40,18 @@ void SetUCharText (GS::uchar_t (&target)[N], const GS::UniString& text)
 	CopyTextToUChars (text, target, N);
 }
 
+// Puts a name that Archicad is to match into a UTF-16 field of units code units, terminator
+// included, zero-filled after it. A name that does not fit whole, or that holds U+0000 (where the
+// field would end it), is no name the field can hold: false, and the field left alone.
+bool SetUCharName (const GS::UniString& name, GS::uchar_t* target, USize units);
+
+template <USize N>
+bool SetUCharName (GS::uchar_t (&target)[N], const GS::UniString& name)
+{
+	static_assert (N > 0);
+	return SetUCharName (name, target, N);
+}
+
 // Copies the string field into a UTF-16 field of units code units, terminator included, cut on a
 // character boundary (a dangling high surrogate is dropped). False, and the field left alone, when
 // the field holds no string.

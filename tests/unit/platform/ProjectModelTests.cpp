@@ -1,6 +1,8 @@
 // The stand-in's in-memory project: undo steps, element calls, memos, databases, attributes,
 // stories and the project file.
 #include "ACAPI/ACAPinc.hpp"
+#include "Elements/ElementTypes.hpp"
+#include "GSRoot/MemoryHandles.hpp"
 #include "Records/RecordFields.hpp"
 #include "StandIn/Calls.hpp"
 #include "UserEdits.hpp"
@@ -9,10 +11,13 @@
 #include "StandIn/SegmentElements.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -707,6 +712,71 @@ TEST_F (ProjectModelTest, SampleProjectOpensAsASmallBuilding)
 		parent.guid = Read (guid).sectElem.parentGuid;
 		EXPECT_EQ (ACAPI_Element_GetHeader (&parent), NoError);
 	}
+}
+
+std::vector<std::string> ParameterNames (API_AddParType** params)
+{
+	std::vector<std::string> names;
+	const size_t count = params == nullptr ? 0 : BMGetHandleSize (reinterpret_cast<GSConstHandle> (params)) / sizeof (API_AddParType);
+	for (size_t i = 0; i < count; ++i)
+		names.emplace_back ((*params)[i].name, strnlen ((*params)[i].name, sizeof ((*params)[i].name)));
+	return names;
+}
+
+std::vector<std::string> PartParameterNames (Int32 libInd)
+{
+	double a = 0.0;
+	double b = 0.0;
+	Int32 count = 0;
+	API_AddParType** params = nullptr;
+	EXPECT_EQ (ACAPI_LibraryPart_GetParams (libInd, &a, &b, &count, &params), NoError) << libInd;
+	std::vector<std::string> names = ParameterNames (params);
+	ACAPI_DisposeAddParHdl (&params);
+	return names;
+}
+
+Int32 PartOfDefault (const API_Element& element)
+{
+	switch (element.header.type.typeID) {
+		case API_WindowID:   return element.window.openingBase.libInd;
+		case API_DoorID:     return element.door.openingBase.libInd;
+		case API_SkylightID: return element.skylight.openingBase.libInd;
+		case API_ObjectID:   return element.object.libInd;
+		case API_LampID:     return element.lamp.libInd;
+		case API_ZoneID:     return element.zone.libInd;
+		case API_LabelID:    return element.label.labelClass == APILblClass_Symbol ? element.label.libInd : 0;
+		default:             return 0;
+	}
+}
+
+// A tool places what its defaults hold: a default of a library part holds the part's whole
+// parameter list, and so does a marker that holds a list at all (one without takes its parent's).
+TEST_F (ProjectModelTest, SampleToolDefaultsHoldTheirPartsWholeParameterLists)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	const nlohmann::json sample = nlohmann::json::parse (acstub::SampleProjectText ());
+	size_t checkedParts = 0;
+	for (const nlohmann::json& tool : sample.at ("toolDefaults")) {
+		const auto type = acstub::model::ElemTypeFromName (tool.at ("type").get<std::string> ());
+		ASSERT_TRUE (type.has_value ()) << tool.at ("type");
+		API_Element element {};
+		element.header.type = API_ElemType (*type, tool.value ("variation", Int32 (0)));
+		API_ElementMemo memo {};
+		API_SubElement marker {};
+		marker.subType = APISubElement_MainMarker;
+		const bool withMarker = tool.contains ("marker");
+		ASSERT_EQ (ACAPI_Element_GetDefaultsExt (&element, &memo, withMarker ? 1 : 0, withMarker ? &marker : nullptr), NoError) << tool.at ("type");
+		if (const Int32 part = PartOfDefault (element); part > 0) {
+			EXPECT_EQ (ParameterNames (memo.params), PartParameterNames (part)) << tool.at ("type");
+			++checkedParts;
+		}
+		if (withMarker && marker.memo.params != nullptr && marker.subElem.object.libInd > 0) {
+			EXPECT_EQ (ParameterNames (marker.memo.params), PartParameterNames (marker.subElem.object.libInd)) << tool.at ("type") << " marker";
+		}
+		ACAPI_DisposeElemMemoHdls (&memo);
+		ACAPI_DisposeElemMemoHdls (&marker.memo);
+	}
+	EXPECT_GE (checkedParts, 3u) << "the window, door and grid tools place library parts";
 }
 
 }

@@ -154,8 +154,8 @@ GS::Optional<GS::ObjectState> FindParent (const GS::ObjectState& item, API_LibPa
 	}
 	if (!parentName.IsEmpty ()) {
 		API_LibPart parent {};
-		CopyToUCharArray (parentName, parent.docu_UName);
-		if (GSErrCode err = ACAPI_LibraryPart_Search (&parent, false, false))
+		const GSErrCode err = SetUCharName (parent.docu_UName, parentName) ? ACAPI_LibraryPart_Search (&parent, false, false) : APIERR_BADNAME;
+		if (err != NoError)
 			return ItemError (err, GS::UniString::Printf ("Not found library part with name '%T' for parentName.", parentName.ToPrintf ()));
 		delete parent.location;
 		SetCharText (libPart.parentUnID, FixedCharsText (parent.ownUnID));

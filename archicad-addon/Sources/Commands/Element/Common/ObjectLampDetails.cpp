@@ -4,6 +4,7 @@
 
 #include "Commands/Element/Common/ElementCreationHelpers.hpp"
 #include "Converters/AttributeConverters.hpp"
+#include "Converters/CharFields.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
 
@@ -239,14 +240,9 @@ GS::Optional<GS::ObjectState> ResolveLibraryPartName (API_Element& element, cons
 {
 	GS::UniString name;
 	item.Get ("libraryPartName", name);
-	const GS::ObjectState notFound = CreateErrorResponse (APIERR_BADNAME, GS::UniString::Printf ("Not found library part with name '%T'", name.ToPrintf ()));
-	// A name that does not fit the search record's field can name no loaded part.
-	if (name.GetLength () >= API_UniLibPartNameLen)
-		return notFound;
-
 	API_LibPart libPart {};
-	const std::u16string& units = name.ToUtf16 ();
-	std::copy (units.begin (), units.end (), libPart.docu_UName);
+	if (!SetUCharName (libPart.docu_UName, name))
+		return CreateErrorResponse (APIERR_BADNAME, GS::UniString::Printf ("Not found library part with name '%T'", name.ToPrintf ()));
 	const GSErrCode err = ACAPI_LibraryPart_Search (&libPart, false, true);
 	delete libPart.location;
 	if (err != NoError)

@@ -2,6 +2,7 @@
 // their kind, carrying matching parameter values and the size over.
 #include "Commands/Element/LibraryParts/LibraryPartsCommands.hpp"
 
+#include "Converters/CharFields.hpp"
 #include "Converters/FieldRanges.hpp"
 #include "Converters/GDLParameterLists.hpp"
 #include "Converters/GDLParameters.hpp"
@@ -28,7 +29,6 @@ void WriteParameterItem (const char* name, Int32 ind1, Int32 ind2, const std::u1
 namespace {
 
 constexpr USize LibSwapMaxTextUnits = 511;
-constexpr USize LibSwapMaxNameUnits = API_UniLibPartNameLen - 1;
 constexpr double LibSwapMinDefaultSize = 1e-6;
 
 // The element's kind as far as a part swap goes: which part type it takes and where its index is.
@@ -480,9 +480,7 @@ LibSwapOutcome LibSwapSearchTarget (const LibSwapKind& kind, LibSwapTarget& targ
 {
 	API_LibPart search {};
 	search.typeID = kind.partType;
-	const std::u16string name = LibSwapCutText (target.name.ToUtf16 (), LibSwapMaxNameUnits);
-	std::copy (name.begin (), name.end (), search.docu_UName);
-	const GSErrCode err = ACAPI_LibraryPart_Search (&search, false, true);
+	const GSErrCode err = SetUCharName (search.docu_UName, target.name) ? ACAPI_LibraryPart_Search (&search, false, true) : APIERR_BADNAME;
 	delete search.location;
 	if (err != NoError)
 		return LibSwapFailure { err, GS::UniString::Printf ("Not found a placeable library part named '%T' of the element's type in the loaded libraries",

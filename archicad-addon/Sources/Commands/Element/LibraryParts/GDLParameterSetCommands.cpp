@@ -319,7 +319,7 @@ std::u16string SingleText (const API_AddParType& record)
 
 // ---- what was asked for ------------------------------------------------------------------
 
-// A value handed to Archicad, in the units it was handed in (degrees, scaled A and B). The working
+// A value handed to Archicad, in the units it was handed in (degrees for angles). The working
 // list is read again after every change and so holds what Archicad made of the value, not the
 // value: the read-back compares with these.
 struct RequestedValue {
@@ -477,8 +477,9 @@ GS::Optional<double> SizeParameterValue (API_AddParType** params, const char* na
 	return record->value.real;
 }
 
-// How a given A (or B) is scaled: the list's size over the parameter's value, for objects and
-// lamps whose size is not fixed.
+// How an object's or lamp's size field follows its A (or B): the list's size over the parameter's
+// value, for a size that is not fixed (the field is then a ratio of the part's own size). A given
+// A or B is the real size and goes to Archicad as it is; only the size field is scaled.
 GS::Optional<double> SizeFactor (double size, API_AddParType** params, const char* name)
 {
 	const GS::Optional<double> value = SizeParameterValue (params, name);
@@ -655,7 +656,7 @@ GSErrCode ChangeElementParameters (ElementWork& work, const GS::ObjectState& ite
 	for (const GS::ObjectState& change : CollectChanges (item)) {
 		API_ChangeParamType handed {};
 		GSErrCode err = SetGDLParametersOfElementsCommand::SetOneGDLParameter (change, guid, work.working.list, work.nameTable, work.indexTable,
-																			   work.aFactor, work.bFactor, work.arrayChanges, work.message, &handed);
+																			   work.arrayChanges, work.message, &handed);
 		if (err == NoError) {
 			const GS::String name = ChangedName (change, work.indexTable);
 			NoteChangedName (work, name);
@@ -745,7 +746,6 @@ bool IsWrittenGDLParameterKept (const API_AddParType* written, const API_AddParT
 GSErrCode SetGDLParametersOfElementsCommand::SetOneGDLParameter (const GS::ObjectState& parameter, const API_Guid& elemGuid, API_GetParamsType& params,
 																 const GS::HashTable<GS::String, API_AddParID>& nameTable,
 																 const GS::HashTable<short, GS::String>& indexTable,
-																 const GS::Optional<double>& aFactor, const GS::Optional<double>& bFactor,
 																 GS::Array<ArrayParameterChange>& arrayChanges, GS::UniString& message,
 																 API_ChangeParamType* handed)
 {
@@ -836,11 +836,6 @@ GSErrCode SetGDLParametersOfElementsCommand::SetOneGDLParameter (const GS::Objec
 								name, elemGuid);
 		return APIERR_BADPARS;
 	}
-	if (name.ToStd () == "A" && aFactor.HasValue ())
-		change.realValue *= *aFactor;
-	else if (name.ToStd () == "B" && bFactor.HasValue ())
-		change.realValue *= *bFactor;
-
 	if (const GSErrCode err = ACAPI_LibraryPart_ChangeAParameter (&change); err != NoError) {
 		message = GS::UniString::Printf ("Failed to change parameter %s of element with guid %T", name.ToCStr (), GuidText (elemGuid).ToPrintf ());
 		return err;

@@ -4,6 +4,7 @@
 
 #include "Commands/Element/Common/CreateElementsCommandBase.hpp"
 #include "Commands/Element/Common/ElementCreationHelpers.hpp"
+#include "Converters/CharFields.hpp"
 #include "Converters/ElementHelpers.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Framework/Databases.hpp"
@@ -156,13 +157,10 @@ GSErrCode ApplyWindowOrDoorLibraryPartToDefaults (const GS::ObjectState& item, A
 	GS::UniString name;
 	if (!item.Get ("libraryPartName", name) || name.IsEmpty ())
 		return NoError;
-	// A name longer than the part's name field names no part; it is never cut to fit.
-	const std::u16string units = name.ToUtf16 ();
-	if (units.size () >= static_cast<size_t> (API_UniLibPartNameLen))
-		return APIERR_BADNAME;
 	API_LibPart part {};
 	part.typeID = OpeningCreationLibType (type);
-	units.copy (reinterpret_cast<char16_t*> (part.docu_UName), units.size ());
+	if (!SetUCharName (part.docu_UName, name))
+		return APIERR_BADNAME;
 	if (const GSErrCode err = OpeningCreationSearchPart (part); err != NoError)
 		return err;
 
