@@ -40,7 +40,7 @@ void FreshOpening (ToolDefaultData& data, API_OpeningBaseType& opening, double w
 }
 
 // What a fresh project's tool of the type starts from: a basic wall 0.3 m thick and 3 m high, a
-// column and a beam of one basic segment, a 0.2 m slab, a 0.25 m roof, windows, doors, sections and interior
+// column (anchored at its centre) and a beam of one basic segment, a 0.2 m slab, a 0.25 m roof, windows, doors, sections and interior
 // elevations with a marker.
 ToolDefaultData FreshToolDefault (const API_ElemType& type)
 {
@@ -62,6 +62,8 @@ ToolDefaultData FreshToolDefault (const API_ElemType& type)
 			element.wall.visibility.showOnHome = true;
 			break;
 		case API_ColumnID:
+			// Placed by the centre of its core, as Archicad's own.
+			element.column.coreAnchor = APIAnc_MM;
 			element.column.height = 3.0;
 			element.column.nSegments = 1;
 			element.column.visibility.showOnHome = true;
