@@ -40,7 +40,7 @@ void FreshOpening (ToolDefaultData& data, API_OpeningBaseType& opening, double w
 }
 
 // What a fresh project's tool of the type starts from: a basic wall 0.3 m thick and 3 m high, a
-// column (anchored at its centre) and a beam of one basic segment, a 0.2 m slab, a 0.25 m roof, windows, doors, sections and interior
+// column and a beam of one basic segment, a 0.2 m slab, a 0.25 m roof, windows, doors, sections and interior
 // elevations with a marker.
 ToolDefaultData FreshToolDefault (const API_ElemType& type)
 {

@@ -27,8 +27,9 @@ GSErrCode CheckOpeningPart (const ProjectState& project, API_ElemTypeID type, In
 
 }
 
-// A new window or door: its wall must hold it, on the wall's own story. It is placed by objLoc, the position of its centre
-// along the wall's reference line; the store derives its centerOffset from it.
+// A new window or door: its wall must hold it, on the wall's own story. It is placed by objLoc,
+// the position of its centre along the wall's reference line; the store derives its centerOffset
+// from it.
 GSErrCode SettleNewOpening (const Session& session, ElementData& data)
 {
 	if (!IsWallOpening (data.element.header.type.typeID))

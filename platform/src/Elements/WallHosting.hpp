@@ -1,6 +1,6 @@
 // What a wall and the windows and doors in it keep true of each other through every change: an
-// opening lies within its wall and on its story, a straight wall has one thickness, a top linked to a story sits
-// at that story's level. Internal to acplatform.
+// opening lies within its wall and on its story, a straight wall has one thickness, a top linked
+// to a story sits at that story's level. Internal to acplatform.
 #pragma once
 
 #include "Core/ProjectState.hpp"
