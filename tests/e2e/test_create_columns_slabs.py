@@ -94,6 +94,20 @@ class CreateColumnsSlabsTest(HostTestCase):
         self.assertEqual(segment.get("circleBased", False), False)
         self.assertEqual((segment["modelElemStructureType"], segment["profileAttr"]), (2, 1))
 
+    def test_a_column_stands_centred_on_its_point_unless_its_anchor_says_otherwise(self):
+        rows = [
+            ({}, [100.85, 101.15, 100.85, 101.15]),
+            ({"coreAnchor": "TopLeft"}, [101.0, 101.3, 100.7, 101.0]),
+            ({"coreAnchor": "BottomRight"}, [100.7, 101.0, 101.0, 101.3]),
+        ]
+        for anchor, expected in rows:
+            with self.subTest(anchor=anchor):
+                entry = self.host.execute_ok("CreateColumns", {"columnsData": [
+                    {"coordinates": {"x": 101.0, "y": 101.0, "z": 0.0}, **anchor}]})["elements"][0]
+                self.assertIn("elementId", entry, entry)
+                box = self.host.execute_ok("Get3DBoundingBoxes", {"elements": [entry]})["boundingBoxes3D"][0]["boundingBox3D"]
+                self.assertEqual([round(box[key], 6) for key in ("xMin", "xMax", "yMin", "yMax")], expected)
+
     def test_the_interface_refuses_what_the_schemas_bound(self):
         at = {"x": 0.0, "y": 0.0, "z": 0.0}
         refused = [

@@ -48,6 +48,36 @@ class CreateOpeningsTest(HostTestCase):
         self.assertAlmostEqual(window["centerOffset"], 6.0)
         self.assertEqual(window["libPart"]["name"], "Window Casement 30")
 
+    def test_doors_and_windows_their_markers_and_labels_stand_on_their_walls_story(self):
+        wall = self.host.execute_ok("CreateWalls", {"wallsData": [
+            {"begCoordinate": {"x": 200.0, "y": 0.0}, "endCoordinate": {"x": 206.0, "y": 0.0}, "floorIndex": 1}]})["elements"][0]["elementId"]
+        door = self.host.execute_ok("CreateDoors", {"doorsData": [{"ownerWallId": wall, "centerOffset": 2.0}]})["elements"][0]
+        window = self.host.execute_ok("CreateWindows", {"windowsData": [{"ownerWallId": wall, "centerOffset": 4.5}]})["elements"][0]
+        self.assertIn("elementId", door, door)
+        self.assertIn("elementId", window, window)
+        door, window = door["elementId"], window["elementId"]
+        label = self.host.execute_ok("CreateLabels", {"labelsData": [{"parentElementId": door, "text": "D-1"}]})["elements"][0]["elementId"]
+
+        def stories():
+            markers = [{"guid": self.record_of(opening)["record"]["openingBase"]["markerGuid"]} for opening in (door, window)]
+            return [self.record_of(element)["floorInd"] for element in [door, window, label] + markers]
+
+        details = self.host.execute_ok("GetDetailsOfElements", {"elements": [{"elementId": door}, {"elementId": window}]})
+        self.assertEqual([item["floorIndex"] for item in details["detailsOfElements"]], [1, 1])
+        self.assertEqual(stories(), [1] * 5)
+        self.addCleanup(self.host.call, "Host.SetActiveStory", {"index": 0})
+        self.host.call("Host.SetActiveStory", {"index": 1})
+        on_story = self.host.execute_ok("GetElementsByType", {"elementType": "Door", "filters": ["OnActualFloor"]})["elements"]
+        self.assertIn({"elementId": door}, on_story)
+
+        # The wall takes them along to another story; alone, an opening cannot leave its wall's.
+        moved = self.host.execute_ok("SetDetailsOfElements", {"elementsWithDetails": [{"elementId": wall, "details": {"floorIndex": 0}}]})
+        self.assertEqual(moved["executionResults"], [{"success": True}])
+        self.assertEqual(stories(), [0] * 5)
+        refused = self.host.execute_ok("SetDetailsOfElements", {"elementsWithDetails": [{"elementId": door, "details": {"floorIndex": 1}}]})
+        self.assertIs(refused["executionResults"][0]["success"], False, refused)
+        self.assertEqual(stories(), [0] * 5)
+
     def test_a_door_favorite_is_no_window_favorite_and_a_window_favorite_stays_in_the_defaults(self):
         wall = first_of_type(self.host, "Wall")
         answer = self.host.execute_ok("CreateWindows", {"windowsData": [

@@ -290,6 +290,20 @@ class IfcRoundTripTest(SavedSampleTestCase):
             kept.pop(stamp, None)
         return kept
 
+    def test_a_door_in_a_wall_of_an_upper_story_goes_into_that_storey(self):
+        wall = self.host.execute_ok("CreateWalls", {"wallsData": [
+            {"begCoordinate": {"x": 200.0, "y": 0.0}, "endCoordinate": {"x": 206.0, "y": 0.0}, "floorIndex": 1}]})["elements"][0]["elementId"]
+        door = self.host.execute_ok("CreateDoors", {"doorsData": [{"ownerWallId": wall, "centerOffset": 2.0}]})["elements"][0]["elementId"]
+        target = self.path("UpperDoor.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        read = check_ifc(target)
+        storeys = {p["id"]: p["name"] for p in read["products"] if p["entity"] == "IfcBuildingStorey"}
+        storey_of = {child: storeys[storey] for storey, children in read["contained"] if storey in storeys for child in children}
+        upper = next(story["name"] for story in read_project(self.sample)["stories"] if story["index"] == 1)
+        self.assertEqual(storey_of[global_id(wall["guid"].upper())], upper)
+        self.assertEqual(storey_of[global_id(door["guid"].upper())], upper)
+
     def test_open_gives_back_every_element_and_merge_adds_them_again(self):
         before = model_elements(read_project(self.sample))
         target = self.path("RoundTrip.ifczip")

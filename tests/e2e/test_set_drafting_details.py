@@ -85,6 +85,13 @@ class SetDraftingDetailsTest(HostTestCase):
         self.assertEqual(details["linePenIndex"], 5)
         self.assertTrue(details["roomSeparator"])
 
+        # An arc past the open contour's last point is refused by name, and the polyline stays.
+        outside = self.set_details(polyline, {"coordinates": points, "arcs": [{"begIndex": 2, "endIndex": 3, "arcAngle": 0.5}]})
+        self.assertEqual(outside, {"success": False, "error": {"code": BAD_PARS, "message":
+                                   "Invalid arc at index 0 in 'arcs': begIndex and endIndex must be whole numbers "
+                                   "from 0 to 2, within the arc's own contour."}})
+        self.assertEqual(self.details_of(polyline), details)
+
         circle = self.guids_of("Circle")[0]
         self.assertEqual(self.set_details(circle, {"radius": 0.75, "begAngle": 1.0}), {"success": True})
         self.assertAlmostEqual(self.details_of(circle)["radius"], 0.75)

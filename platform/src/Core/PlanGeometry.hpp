@@ -1,9 +1,24 @@
 // Plan geometry that the domains reasoning about outlines share: any point type with x and y.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 namespace acstub::model {
+
+// The centre of a width by depth section that stands at its anchor point: anchors 0 to 8 run
+// left, middle, right along the top row, then the middle and the bottom rows (a column's core).
+// The section is turned by angle about the anchor point.
+template <typename Point>
+Point PlanAnchoredCentre (const Point& anchorPoint, int anchor, double width, double depth, double angle)
+{
+	const double x = width / 2.0 * (1 - anchor % 3);
+	const double y = depth / 2.0 * (anchor / 3 - 1);
+	Point centre = anchorPoint;
+	centre.x += x * std::cos (angle) - y * std::sin (angle);
+	centre.y += x * std::sin (angle) + y * std::cos (angle);
+	return centre;
+}
 
 // Positive for a counter-clockwise loop; the loop is taken as closed.
 template <typename Point>

@@ -62,6 +62,8 @@ ToolDefaultData FreshToolDefault (const API_ElemType& type)
 			element.wall.visibility.showOnHome = true;
 			break;
 		case API_ColumnID:
+			// Placed by the centre of its core, as Archicad's own.
+			element.column.coreAnchor = APIAnc_MM;
 			element.column.height = 3.0;
 			element.column.nSegments = 1;
 			element.column.visibility.showOnHome = true;

@@ -1,6 +1,7 @@
 // What Archicad works out for a linear dimension: the point each witness reference names, its
 // place on the dimension line and the measured values, and whether the current database shows
 // what the dimension refers to.
+#include "Core/PlanGeometry.hpp"
 #include "Elements/ElementDeletion.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/ElementTypes.hpp"
@@ -100,7 +101,7 @@ API_Box DimensionRectangleBox (const API_Coord& centre, double width, double dep
 	return DimensionBoxOfCorners (corners, centre);
 }
 
-// A column's box: its first segment's section round its origin.
+// A column's box: its first segment's section, standing at its origin by its core anchor.
 API_Box DimensionColumnBox (const ElementData& target)
 {
 	const API_ColumnType& column = target.element.column;
@@ -108,7 +109,9 @@ API_Box DimensionColumnBox (const ElementData& target)
 	if (!segments.has_value () || segments->empty ())
 		return DimensionBoxOfCorners ({}, column.origoPos);
 	const API_AssemblySegmentData& section = segments->front ().assemblySegmentData;
-	return DimensionRectangleBox (column.origoPos, section.nominalWidth, section.nominalHeight, column.axisRotationAngle);
+	const API_Coord centre = PlanAnchoredCentre (column.origoPos, static_cast<int> (column.coreAnchor), section.nominalWidth, section.nominalHeight,
+												 column.axisRotationAngle);
+	return DimensionRectangleBox (centre, section.nominalWidth, section.nominalHeight, column.axisRotationAngle);
 }
 
 // A beam's box: its reference line widened by its first segment's width on both sides.

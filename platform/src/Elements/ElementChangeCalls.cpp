@@ -502,7 +502,8 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	RefreshDimensionsOf (session.project, element.header.guid);
 	SettleHotlinkInstance (session, changed.element.header);
 	QueueEvent (session, APINotifyElement_Change, FindElement (session.project, element.header.guid)->element.header);
-	// A wall that no longer holds a window or door takes it away with the change, as Archicad does.
+	// A wall takes its windows and doors to its new story, and away when it no longer holds them.
+	CarryOpeningsToWallStory (session, element.header.guid);
 	DropOpeningsOutside (session, element.header.guid);
 	CopyOut (*FindElement (session.project, element.header.guid), element);
 	return NoError;

@@ -27,8 +27,9 @@ GSErrCode CheckOpeningPart (const ProjectState& project, API_ElemTypeID type, In
 
 }
 
-// A new window or door: its wall must hold it. It is placed by objLoc, the position of its centre
-// along the wall's reference line; the store derives its centerOffset from it.
+// A new window or door: its wall must hold it, on the wall's own story. It is placed by objLoc,
+// the position of its centre along the wall's reference line; the store derives its centerOffset
+// from it.
 GSErrCode SettleNewOpening (const Session& session, ElementData& data)
 {
 	if (!IsWallOpening (data.element.header.type.typeID))
@@ -41,7 +42,7 @@ GSErrCode SettleNewOpening (const Session& session, ElementData& data)
 		return APIERR_BADID;
 	if (wall->element.wall.type == APIWtyp_Poly)
 		return APIERR_BADPARS;
-	if (!OpeningFitsWall (opening, wall->element.wall))
+	if (!OpeningFitsWall (opening, wall->element.wall) || !IsOnWallStory (data.element, *wall))
 		return APIERR_BADPARS;
 	// Only a marker kept with the new opening gives it a marker guid (CreateExt), never a copied record.
 	opening.openingBase.markerGuid = APINULLGuid;

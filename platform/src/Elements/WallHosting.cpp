@@ -4,6 +4,7 @@
 
 #include "Elements/ElementDeletion.hpp"
 #include "Elements/ElementStore.hpp"
+#include "Elements/OpeningMarkers.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 
@@ -55,6 +56,11 @@ void CheckOpening (const ProjectState& project, const ElementData& data, std::ve
 	}
 	if (!OpeningFitsWall (opening, wall->element.wall))
 		broken.push_back (Named ("an opening does not lie within its wall", guid));
+	if (!IsOnWallStory (data.element, *wall))
+		broken.push_back (Named ("an opening is not on its wall's story", guid));
+	const ElementData* marker = FindElement (project, opening.openingBase.markerGuid);
+	if (marker != nullptr && IsOpeningMarker (*marker) && !IsOnWallStory (marker->element, *wall))
+		broken.push_back (Named ("an opening's marker is not on its wall's story", guid));
 	if (opening.centerOffset != opening.objLoc)
 		broken.push_back (Named ("an opening's centerOffset differs from its objLoc", guid));
 }
@@ -123,6 +129,11 @@ bool OpeningFitsWall (const API_WindowType& opening, const API_WallType& wall)
 		   opening.lower >= -OpeningFitTolerance && opening.lower + height <= wall.height + OpeningFitTolerance;
 }
 
+bool IsOnWallStory (const StoredRecord& opening, const ElementData& wall)
+{
+	return opening.header.floorInd == wall.element.header.floorInd;
+}
+
 GSErrCode SettleChangedOpening (const ProjectState& project, ElementData& changed, const ElementData& before)
 {
 	if (!IsWallOpening (changed.element.header.type.typeID))
@@ -134,7 +145,7 @@ GSErrCode SettleChangedOpening (const ProjectState& project, ElementData& change
 	const ElementData* wall = FindElement (project, opening.owner);
 	if (wall == nullptr || wall->element.header.type.typeID != API_WallID)
 		return APIERR_BADID;
-	return OpeningFitsWall (opening, wall->element.wall) ? NoError : APIERR_BADPARS;
+	return OpeningFitsWall (opening, wall->element.wall) && IsOnWallStory (changed.element, *wall) ? NoError : APIERR_BADPARS;
 }
 
 GSErrCode SettleWallRecord (const ProjectState& project, StoredRecord& element)
@@ -180,6 +191,40 @@ void DropOpeningsOutside (Session& session, const API_Guid& wallGuid)
 			outside.push_back (opening->element.header.guid);
 	if (!outside.empty ())
 		EraseWithDependents (session, outside);
+}
+
+void CarryOpeningsToWallStory (Session& session, const API_Guid& wallGuid)
+{
+	ProjectState& project = session.project;
+	const ElementData* wall = FindElement (project, wallGuid);
+	if (wall == nullptr || wall->element.header.type.typeID != API_WallID || !(wall->element.wall.hasWindow || wall->element.wall.hasDoor))
+		return;
+	const short story = wall->element.header.floorInd;
+	std::vector<API_Guid> carried;
+	for (const ElementData* opening : OpeningsOfWall (project, wallGuid)) {
+		if (opening->element.header.floorInd == story)
+			continue;
+		const API_Guid guid = opening->element.header.guid;
+		carried.push_back (guid);
+		carried.push_back (MarkerGuidOf (*opening));
+		if (const auto listed = project.inhabitants.find (guid); listed != project.inhabitants.end ())
+			for (const API_Guid& inhabitant : listed->second)
+				if (const ElementData* label = FindElement (project, inhabitant);
+					label != nullptr && label->element.header.type.typeID == API_LabelID && label->element.label.parent == guid)
+					carried.push_back (inhabitant);
+	}
+	for (const API_Guid& guid : carried) {
+		const ElementData* data = FindElement (project, guid);
+		if (data == nullptr || data->element.header.floorInd == story)
+			continue;
+		ElementData moved = *data;
+		moved.element.header.floorInd = story;
+		moved.element.header.modiStamp = NextStamp (project);
+		const bool marker = IsOpeningMarker (moved);
+		PutElement (project, std::move (moved));
+		if (!marker)
+			QueueEvent (session, APINotifyElement_Change, FindElement (project, guid)->element.header);
+	}
 }
 
 void FollowStoryLevels (Session& session)

@@ -1,6 +1,6 @@
 // What a wall and the windows and doors in it keep true of each other through every change: an
-// opening lies within its wall, a straight wall has one thickness, a top linked to a story sits
-// at that story's level. Internal to acplatform.
+// opening lies within its wall and on its story, a straight wall has one thickness, a top linked
+// to a story sits at that story's level. Internal to acplatform.
 #pragma once
 
 #include "Core/ProjectState.hpp"
@@ -23,6 +23,9 @@ double WallReferenceLength (const API_WallType& wall);
 // The opening's width lies on the reference line, its sill and top within the wall's height.
 bool OpeningFitsWall (const API_WindowType& opening, const API_WallType& wall);
 
+// An opening stands on its wall's story; so do its marker and the labels on it.
+bool IsOnWallStory (const StoredRecord& opening, const ElementData& wall);
+
 // A changed window or door: a new place given as centerOffset alone moves objLoc (the one place
 // kept), and it must still lie in its wall (APIERR_BADPARS, as at creation).
 GSErrCode SettleChangedOpening (const ProjectState& project, ElementData& changed, const ElementData& before);
@@ -33,6 +36,8 @@ GSErrCode SettleWallRecord (const ProjectState& project, StoredRecord& element);
 
 // After a wall changed: its windows and doors that no longer lie in it are deleted with the change.
 void DropOpeningsOutside (Session& session, const API_Guid& wall);
+// After a wall changed story: its windows and doors, their markers and their labels go with it.
+void CarryOpeningsToWallStory (Session& session, const API_Guid& wall);
 
 // After stories moved: walls with a linked top follow their story's level, and lose the openings
 // their new height no longer holds.

@@ -105,6 +105,7 @@ ZoneColumnShape ZoneColumnShapeOf (const ElementData& column)
 		shape.width = section.nominalWidth;
 		shape.depth = section.nominalHeight;
 		shape.round = section.circleBased;
+		shape.center = PlanAnchoredCentre (shape.center, static_cast<int> (column.element.column.coreAnchor), shape.width, shape.depth, shape.angle);
 	}
 	return shape;
 }

@@ -131,8 +131,10 @@ TEST_F (DimensionStandInTest, TheWallFaceIndicesMeasureItsThicknessWhereverItsRe
 
 TEST_F (DimensionStandInTest, ColumnsAndObjectsGiveTheirReferencePointAndBoxCornersByNodeId)
 {
+	// The column stands at its origin by its top left corner: its box reaches right and down.
 	API_Element column = acstub::MakeElement (API_ColumnID);
 	column.column.origoPos = { 2, 3 };
+	column.column.coreAnchor = APIAnc_LT;
 	acstub::ElementMemoData columnMemo;
 	API_ColumnSegmentType segment {};
 	segment.assemblySegmentData.nominalWidth = 0.4;
@@ -153,10 +155,10 @@ TEST_F (DimensionStandInTest, ColumnsAndObjectsGiveTheirReferencePointAndBoxCorn
 	const std::vector<API_DimElem> points = PointsOf (Create (refs, { 1, 0 }, err));
 	ASSERT_EQ (points.size (), 6u);
 	ExpectAt (points[0].loc, 2, 3);
-	ExpectAt (points[1].loc, 1.8, 2.9);
-	ExpectAt (points[2].loc, 2.2, 2.9);
-	ExpectAt (points[3].loc, 2.2, 3.1);
-	ExpectAt (points[4].loc, 1.8, 3.1);
+	ExpectAt (points[1].loc, 2, 2.8);
+	ExpectAt (points[2].loc, 2.4, 2.8);
+	ExpectAt (points[3].loc, 2.4, 3);
+	ExpectAt (points[4].loc, 2, 3);
 	ExpectAt (points[5].loc, 6.6, 5.9);
 }
 

@@ -151,6 +151,56 @@ TEST_F (WallHostingTest, ALinkedTopStandsOnAStoryThatExistsAndFollowsItsLevel)
 	EXPECT_EQ (CheckDomains (TheSession ().project), std::vector<std::string> {});
 }
 
+TEST_F (WallHostingTest, AnOpeningStandsOnItsWallsStoryAndGoesWithIt)
+{
+	// With the library of a new project, so that the Window tool names a part.
+	acstub::NewProject ();
+	wall = acstub::AddWall ({ 0, 0 }, { 4, 0 }, 0.3, 3.0);
+	near = acstub::AddWallOpening (API_WindowID, wall, 1.0, 1.0, 1.2, 0.9);
+	far = acstub::AddWallOpening (API_DoorID, wall, 3.0, 0.9, 2.1, 0.0);
+
+	// A window made on another story than its wall, or moved off it alone, is refused.
+	GSErrCode err = NoError;
+	for (const short story : { short (1), short (0) }) {
+		API_Element made {};
+		made.header.type = API_ElemType (API_WindowID);
+		ASSERT_EQ (ACAPI_Element_GetDefaults (&made, nullptr), NoError);
+		made.header.floorInd = story;
+		made.window.owner = wall;
+		made.window.objLoc = 2.0;
+		ACAPI_CallUndoableCommand ("Place", [&] { return err = ACAPI_Element_Create (&made, nullptr); });
+		EXPECT_EQ (err, story == 0 ? NoError : APIERR_BADPARS) << story;
+	}
+	API_Element window {};
+	ASSERT_TRUE (acstub::GetStoredElement (near, window));
+	API_Element mask {};
+	ACAPI_ELEMENT_MASK_SET (mask, API_Elem_Head, floorInd);
+	window.header.floorInd = 1;
+	ACAPI_CallUndoableCommand ("Off", [&] { return err = ACAPI_Element_Change (&window, &mask, nullptr, 0, true); });
+	EXPECT_EQ (err, APIERR_BADPARS);
+	ASSERT_TRUE (acstub::GetStoredElement (near, window));
+	EXPECT_EQ (window.header.floorInd, 0);
+
+	// The wall takes both openings to its new story, in its own step, and back with its undo.
+	API_Element moved {};
+	ASSERT_TRUE (acstub::GetStoredElement (wall, moved));
+	moved.header.floorInd = 1;
+	ACAPI_CallUndoableCommand ("Up", [&] { return err = ACAPI_Element_Change (&moved, &mask, nullptr, 0, true); });
+	ASSERT_EQ (err, NoError);
+	API_Element opening {};
+	for (const API_Guid& guid : { near, far }) {
+		ASSERT_TRUE (acstub::GetStoredElement (guid, opening));
+		EXPECT_EQ (opening.header.floorInd, 1);
+	}
+	EXPECT_EQ (CheckDomains (TheSession ().project), std::vector<std::string> {});
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	for (const API_Guid& guid : { near, far }) {
+		ASSERT_TRUE (acstub::GetStoredElement (guid, opening));
+		EXPECT_EQ (opening.header.floorInd, 0);
+	}
+}
+
 TEST_F (WallHostingTest, TheSampleProjectKeepsEveryRuleOfWallsAndOpenings)
 {
 	ASSERT_EQ (acstub::OpenSampleProject (), "");
@@ -173,6 +223,7 @@ TEST_F (WallHostingTest, TheModelCheckNamesEachBrokenRuleOfWallsAndOpenings)
 		{ "an opening does not lie within its wall", false, [] (API_Element& e) { e.window.objLoc = e.window.centerOffset = 3.8; } },
 		{ "an opening does not lie within its wall", false, [] (API_Element& e) { e.window.lower = 2.0; } },
 		{ "an opening's centerOffset differs from its objLoc", false, [] (API_Element& e) { e.window.centerOffset = 0.0; } },
+		{ "an opening is not on its wall's story", false, [] (API_Element& e) { e.header.floorInd = 1; } },
 		{ "a straight wall's begin and end thickness differ", true, [] (API_Element& e) { e.wall.thickness1 = 0.2; } },
 		// Story 1 lies at 3.0: a top linked to it 1.0 above is 4.0 high.
 		{ "a wall's linked top is off its story's level", true, [] (API_Element& e) { e.wall.relativeTopStory = 1; e.wall.topOffset = 1.0; } },

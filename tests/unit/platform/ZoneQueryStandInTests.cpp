@@ -104,6 +104,22 @@ TEST_F (ZoneQueryStandInTest, WallsAndColumnsInsideReduceTheZone)
 	EXPECT_EQ (ACAPI_Element_RoomReductions (&west, nullptr), APIERR_BADPARS);
 }
 
+TEST_F (ZoneQueryStandInTest, AColumnReducesTheZoneWhereItsAnchorPutsIt)
+{
+	// Placed by its top right corner, a 0.4 m column at (0.4, 0.4) reaches 0.2 x 0.2 into the
+	// west zone's corner; by its centre it would lie wholly inside.
+	const API_Guid column = acstub::AddColumn ({ 0.4, 0.4 }, 0.4, 0.4, 3.0, 0);
+	API_Element element {};
+	acstub::ElementMemoData memo;
+	ASSERT_TRUE (acstub::GetStoredElement (column, element, &memo));
+	element.column.coreAnchor = APIAnc_RT;
+	ASSERT_TRUE (acstub::SetStoredElement (element, memo));
+	ASSERT_EQ (ACAPI_Element_RoomReductions (&west, ZoneQueryKeepRecord), NoError);
+	ASSERT_EQ (zoneQueryRecords.size (), 1u);
+	EXPECT_EQ (zoneQueryRecords[0].type, 3);
+	EXPECT_NEAR (zoneQueryRecords[0].area, 0.04, 1e-9);
+}
+
 TEST_F (ZoneQueryStandInTest, UpdateTakesTheReductionsOffTheArea)
 {
 	acstub::AddColumn ({ 2, 2 }, 0.5, 0.5, 3.0, 0);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -52,8 +53,12 @@ GS::Optional<GS::UniString> BuildMeshPolyMemoFromGeometry (API_Element& mesh, AP
 		(withVertexIds && !vertexIds.Allocate (slots)))
 		return outOfMemory ();
 
+	// A point given without "z" keeps the height the mesh had at its place in the point list.
+	const Int64 keptCount = std::min<Int64> (slots, MemoHandleCount (memo.meshPolyZ));
+	const std::vector<double> keptHeights (keptCount > 0 ? *memo.meshPolyZ : nullptr, keptCount > 0 ? *memo.meshPolyZ + keptCount : nullptr);
 	coords.MoveInto (memo.coords);
 	heights.MoveInto (memo.meshPolyZ);
+	std::copy (keptHeights.begin (), keptHeights.end (), *memo.meshPolyZ);
 	ends.MoveInto (memo.pends);
 	polyArcs.MoveInto (memo.parcs);
 	if (withVertexIds)

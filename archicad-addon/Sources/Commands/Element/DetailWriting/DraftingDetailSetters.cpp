@@ -179,6 +179,9 @@ GS::Optional<GS::ObjectState> PreparePolyLineShape (const GS::ObjectState& detai
 		return {};
 	ObjectItems arcObjects;
 	GetObjectItems (details, "arcs", arcObjects);
+	// An open contour has no closing point: its arcs index its own points only.
+	if (GS::Optional<GS::UniString> message = ValidatePolygonArcs (arcObjects, coordinates.GetSize () - 1, "arcs"); message.HasValue ())
+		return CreateErrorResponse (APIERR_BADPARS, *message);
 	const GS::Array<API_PolyArc> arcs = GetPolyArcs (arcObjects, 1);
 	const Int32 n = static_cast<Int32> (coordinates.GetSize ());
 

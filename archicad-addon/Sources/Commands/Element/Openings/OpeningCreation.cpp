@@ -240,7 +240,8 @@ GS::ObjectState CreateWindowOrDoor (const OpeningCreationKind& kind, const GS::O
 		return CreateErrorResponse (APIERR_BADID, "Failed to load owner wall.");
 	API_Element wall {};
 	wall.header.guid = wallGuid;
-	if (ACAPI_Element_Get (&wall) == NoError && wall.wall.type == APIWtyp_Poly)
+	const bool wallRead = ACAPI_Element_Get (&wall) == NoError;
+	if (wallRead && wall.wall.type == APIWtyp_Poly)
 		return CreateErrorResponse (APIERR_BADPARS, "The owner wall is polygonal, and Archicad cannot place a " + word + " in one.");
 
 	API_Element element {};
@@ -255,6 +256,12 @@ GS::ObjectState CreateWindowOrDoor (const OpeningCreationKind& kind, const GS::O
 		return CreateErrorResponse (err, "Failed to prepare " + word + " defaults.");
 
 	OpeningCreationSetFields (item, wallGuid, OpeningCreationRecord (element));
+	// The defaults' story is the one last chosen, not the wall's; an opening and its marker stand
+	// on their wall's story.
+	if (wallRead) {
+		element.header.floorInd = wall.header.floorInd;
+		marker.subElem.header.floorInd = wall.header.floorInd;
+	}
 	if (const GSErrCode err = ACAPI_Element_CreateExt (&element, &memo, 1, &marker); err != NoError) {
 		if (err == APIERR_BADDATABASE)
 			return CreateErrorResponse (err, "Failed to create " + word + ": Archicad refused the current database. A " + word +
