@@ -326,9 +326,13 @@ TEST_F (DesignOptionsStandInTest, TeamworkReservationsAndCreationRights)
 	const ACAPI::Error notEditable = entrance->IsEditable ().UnwrapErr ();
 	EXPECT_EQ (notEditable.code, APIERR_NOACCESSRIGHT);
 	EXPECT_NE (notEditable.text.ToUTF8 ().find ("kate"), std::string::npos);
-	EXPECT_TRUE (a->IsEditable ().IsOk ());
+	// An option is reserved with its set: it reads not editable for the set's holder, and keeps its name.
+	const ACAPI::Error optionNotEditable = a->IsEditable ().UnwrapErr ();
+	EXPECT_EQ (optionNotEditable.code, APIERR_NOACCESSRIGHT);
+	EXPECT_NE (optionNotEditable.text.ToUTF8 ().find ("set is reserved by kate"), std::string::npos);
 	ASSERT_EQ (InStep ([&] {
 		EXPECT_EQ (entrance->SetName ("Front").UnwrapErr ().code, APIERR_NOACCESSRIGHT);
+		EXPECT_EQ (a->SetName ("Option A2").UnwrapErr ().code, APIERR_NOACCESSRIGHT);
 		EXPECT_EQ (manager->DeleteDesignOption (*a).UnwrapErr ().code, APIERR_NOACCESSRIGHT);	// its set is held
 		EXPECT_EQ (manager->ActivateDesignOptionInCombination (*combo, *b).UnwrapErr ().code, APIERR_NOACCESSRIGHT);
 		EXPECT_TRUE (r->SetName ("Flat").IsOk ());
