@@ -5,11 +5,16 @@
 
 // Without it valijson aborts the process on a bad schema instead of throwing.
 #define VALIJSON_USE_EXCEPTIONS 1
+// GCC 12 at -O3 sees an overlap in the library's in-place string replace that cannot happen, and
+// reports it although every frame lies in a system header: the library's warnings are not ours.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 #include <valijson/adapters/nlohmann_json_adapter.hpp>
 #include <OrderedJsonAdapter.hpp>
 #include <valijson/schema.hpp>
 #include <valijson/schema_parser.hpp>
 #include <valijson/validator.hpp>
+#pragma GCC diagnostic pop
 
 #include <algorithm>
 #include <atomic>
