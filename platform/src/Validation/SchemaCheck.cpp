@@ -17,8 +17,8 @@
 #pragma GCC diagnostic pop
 
 #include <algorithm>
-#include <cctype>
 #include <atomic>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -165,14 +165,29 @@ const nlohmann::json* FindEnumeration (const valijson::constraints::EnumConstrai
 	return nullptr;
 }
 
+// The type every allowed value has (integers and other numbers together are numbers); empty for
+// a mixed list.
+std::string EnumerationType (const nlohmann::json& allowed)
+{
+	const auto all = [&] (auto test) { return std::all_of (allowed.begin (), allowed.end (), test); };
+	if (all ([] (const nlohmann::json& item) { return item.is_number_integer (); }))
+		return "an integer";
+	if (all ([] (const nlohmann::json& item) { return item.is_number (); }))
+		return "a number";
+	const std::string first = TypeNameOf (allowed.front ());
+	return all ([&] (const nlohmann::json& item) { return TypeNameOf (item) == first; }) ? first : std::string ();
+}
+
 std::string DescribeEnumMismatch (const valijson::constraints::EnumConstraint& constraint, const OrderedAdapter& value)
 {
 	const nlohmann::json* allowed = FindEnumeration (constraint);
 	if (allowed == nullptr || allowed->empty ())
 		return "Failed to match against any enum values.";
-	const std::string type = TypeNameOf (allowed->front ());
-	const bool oneType = std::all_of (allowed->begin (), allowed->end (), [&] (const nlohmann::json& item) { return TypeNameOf (item) == type; });
-	if (oneType && type != TypeNameOf (value))
+	const std::string type = EnumerationType (*allowed);
+	const bool oneType = !type.empty ();
+	const std::string given = TypeNameOf (value);
+	// An integer is a number too.
+	if (oneType && type != given && !(type == "a number" && given == "an integer"))
 		return Expected ({ type }, value);
 	const std::string refusal = TextOf (value) + " is not an allowed value; ";
 	if (oneType && value.isString ()) {

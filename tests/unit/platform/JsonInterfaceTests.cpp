@@ -178,7 +178,8 @@ TEST_F (JsonInterfaceTest, SchemaRefusalSaysWhatWasExpected)
 		"elementType":{"$ref":"#/ElementType"},
 		"mode":{"type":"string","enum":["Next","Nth","Always"]},
 		"count":{"type":"integer"},
-		"note":{"type":["string","null"]}}})",
+		"note":{"type":["string","null"]},
+		"scale":{"enum":[0.5,1,2.5]}}})",
 			   R"({"ElementType":{"type":"string","enum":["Wall","Column","Beam","Window","Door","Slab","Roof","Shell","Morph","Zone"]}})" });
 	struct Case {
 		const char* parameters;
@@ -195,6 +196,8 @@ TEST_F (JsonInterfaceTest, SchemaRefusalSaysWhatWasExpected)
 		{ R"({"count":"3"})", "<root>[count]: Expected an integer, got a string." },
 		{ R"({"count":1.5})", "<root>[count]: Expected an integer, got a number." },
 		{ R"({"note":[]})", "<root>[note]: Expected a string or null, got an array." },
+		{ R"({"scale":2})", "<root>[scale]: 2 is not an allowed value; allowed: 0.5, 1 or 2.5." },
+		{ R"({"scale":"2"})", "<root>[scale]: Expected a number, got a string." },
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE (c.parameters);
