@@ -251,6 +251,8 @@ bool valijson::ValidationVisitor<valijson::adapters::OrderedNlohmannJsonAdapter>
 		bool onlyNamed = true;
 		constraint.applyToNamedTypes ([&] (constraints::TypeConstraint::JsonType type) { types.push_back (acstub::JsonInterface::NameOf (type)); return true; });
 		constraint.applyToSchemaTypes ([&] (unsigned int, const Subschema*) { onlyNamed = false; return false; });
+		// The library keeps the names sorted; "a string or null" reads better than the reverse.
+		std::stable_partition (types.begin (), types.end (), [] (const std::string& type) { return type != "null"; });
 		m_results->pushError (m_context, onlyNamed && !types.empty () ? acstub::JsonInterface::Expected (types, m_target)
 																	   : "Value type not permitted by 'type' constraint.");
 	}
