@@ -27,7 +27,7 @@ suite_title() {
 
 suite_configure() {
 	case "$1" in
-		main) echo "-DCMAKE_BUILD_TYPE=RelWithDebInfo" ;;
+		main) echo "-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVAK_WERROR=ON" ;;
 		sanitize) echo "-DCMAKE_BUILD_TYPE=Debug -DORVAK_SANITIZE=ON" ;;
 		tsan) echo "-DCMAKE_BUILD_TYPE=Debug -DORVAK_TSAN=ON" ;;
 	esac

@@ -320,6 +320,7 @@ class SavedSampleTestCase(HostTestCase):
     def setUpClass(cls):
         super().setUpClass()
         cls.folder = tempfile.mkdtemp(prefix=cls.folder_prefix)
+        cls.addClassCleanup(shutil.rmtree, cls.folder, True)
         cls.sample = os.path.join(cls.folder, "Sample.pln")
         cls.host.call("Host.SaveProject", {"path": cls.sample})
 

@@ -3,6 +3,7 @@ and a container file go to a folder of a server, a missing one fails on its own,
 real folders under the stand-in's BIMcloud folder, and removing them by name takes them away."""
 
 import os
+import shutil
 import tempfile
 import unittest
 
@@ -18,6 +19,7 @@ class BIMcloudLibrariesTest(HostTestCase):
 
     def setUp(self):
         self.local = tempfile.mkdtemp(prefix="bimcloud-local-")
+        self.addCleanup(shutil.rmtree, self.local, True)
         for name, part in (("Office Library", "Door.gsm"), ("Site Library", "Tree.gsm")):
             os.makedirs(os.path.join(self.local, name, "Parts"))
             with open(os.path.join(self.local, name, "Parts", part), "w", encoding="utf-8") as file:

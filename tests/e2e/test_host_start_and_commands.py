@@ -1,5 +1,5 @@
 """What a user sees of archicad-host: its start banner, a busy port, which lines are its own, and
-Host.ListCommands with the README's list of the "Host." commands and the add-on's commands."""
+Host.ListCommands with docs/host-commands.md's list of the "Host." commands and the add-on's commands."""
 
 import json
 import os
@@ -7,6 +7,7 @@ import re
 import shlex
 import shutil
 import subprocess
+import sys
 import tempfile
 import unittest
 import urllib.request
@@ -20,6 +21,7 @@ from orvak_host import (BAD_PARAMETERS, GENERAL_FAILURE, HOST_LINE_PREFIX, NAMES
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 SAMPLE_PROJECT = os.path.normpath(os.path.join(ROOT, "platform", "sample", "SampleProject.json"))
 README = os.path.join(ROOT, "README.md")
+HOST_COMMANDS_DOC = os.path.join(ROOT, "docs", "host-commands.md")
 BANNER_END = HOST_LINE_PREFIX + "The report window's lines follow, unmarked."
 SHORTCUT_MENU = 32022
 JSON_TYPES = {"string", "integer", "number", "boolean", "object", "array"}
@@ -131,19 +133,23 @@ class OutputLinesTest(HostTestCase):
         self.assertFalse(any(failed(line) for line in self.host.output.lines), "a debug line reached the report lines")
 
 
-def readme_host_commands():
-    """The "Host." commands as the README lists them: name, description and parameters."""
-    with open(README, encoding="utf-8") as file:
+def render_host_commands(commands):
+    """The list of docs/host-commands.md, written from Host.ListCommands's "Host." commands."""
+    lines = []
+    for command in commands:
+        lines.append(f"- `{command['name']}`: {command['description']}")
+        for parameter in command["parameters"]:
+            required = ", required" if parameter["required"] else ""
+            lines.append(f"  - `{parameter['name']}` ({parameter['type']}{required}): {parameter['description']}")
+    return "\n".join(lines) + "\n"
+
+
+def split_host_commands_doc():
+    """docs/host-commands.md as its text before the list and the list itself."""
+    with open(HOST_COMMANDS_DOC, encoding="utf-8") as file:
         text = file.read()
-    section = text.split('## The "Host." commands\n', 1)[1].split("\n## ", 1)[0]
-    commands = []
-    for line in section.splitlines():
-        if command := re.fullmatch(r"- `(Host\.\w+)`: (.+)", line):
-            commands.append({"name": command[1], "description": command[2], "parameters": []})
-        elif parameter := re.fullmatch(r"  - `(\w+)` \((\w+)(, required)?\): (.+)", line):
-            commands[-1]["parameters"].append({"name": parameter[1], "type": parameter[2], "required": parameter[3] is not None,
-                                               "description": parameter[4]})
-    return commands
+    start = text.index("\n- `Host.", text.index("\n## The commands\n")) + 1
+    return text[:start], text[start:]
 
 
 def references(schema):
@@ -264,15 +270,37 @@ class ListCommandsTest(HostTestCase):
             self.assertEqual(len(host.call("Host.ListCommands")["addOnCommands"]), len(self.add_on_commands))
             self.assertEqual([name for name in os.listdir(host.data_folder) if "documentation" in name], [])
 
-    def test_the_readme_lists_the_host_commands_as_the_host_does(self):
+    def test_the_docs_list_the_host_commands_as_the_host_does(self):
         listed = [command for command in self.commands if command["name"].startswith("Host.")]
-        self.assertEqual(readme_host_commands(), listed)
-        with open(README, encoding="utf-8") as file:
-            curl_lines = [line for line in file if line.strip().startswith("curl ")]
+        self.assertEqual(split_host_commands_doc()[1], render_host_commands(listed),
+                         "docs/host-commands.md differs from the host's table: write it anew (see the file)")
+        curl_lines = []
+        for path in (README, HOST_COMMANDS_DOC):
+            with open(path, encoding="utf-8") as file:
+                curl_lines += [line for line in file if line.strip().startswith("curl ")]
         self.assertTrue(curl_lines)
         for line in curl_lines:
             self.assertIn("-H 'Content-Type: application/json'", line)
 
+    def test_the_readme_gives_the_usage_line_of_help(self):
+        shown = subprocess.run([setting("ORVAK_HOST"), "--help"], capture_output=True, text=True, timeout=START_TIMEOUT)
+        usage = [line for line in (shown.stdout + shown.stderr).splitlines() if not line.startswith("  --")][:2]
+        with open(README, encoding="utf-8") as file:
+            readme = file.read()
+        self.assertTrue(usage[0].startswith("usage: archicad-host "), usage)
+        self.assertIn("\n".join("    " + line for line in usage) + "\n", readme)
+
+
+def write_host_commands_doc():
+    with Host() as host:
+        listed = [command for command in host.call("Host.ListCommands")["commands"] if command["name"].startswith("Host.")]
+    prose, _ = split_host_commands_doc()
+    with open(HOST_COMMANDS_DOC, "w", encoding="utf-8") as file:
+        file.write(prose + render_host_commands(listed))
+
 
 if __name__ == "__main__":
-    unittest.main()
+    if sys.argv[1:] == ["--write-host-commands"]:
+        write_host_commands_doc()
+    else:
+        unittest.main()

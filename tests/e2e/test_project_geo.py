@@ -3,6 +3,7 @@
 import json
 import math
 import os
+import shutil
 import tempfile
 import unittest
 
@@ -113,6 +114,7 @@ class ProjectGeoLocationTest(HostTestCase):
         self.set_geo({"projectLocation": {"latitude": 47.5}, "surveyPoint": {"isVisible": True,
                                                                              "geoReferencingParameters": {"mapZone": "Zone \u00e9"}}})
         folder = tempfile.mkdtemp(prefix="orvak-geo-")
+        self.addCleanup(shutil.rmtree, folder, True)
         path = os.path.join(folder, "saved.json")
         self.host.call("Host.SaveProject", {"path": path})
         with open(path, encoding="utf-8") as f:

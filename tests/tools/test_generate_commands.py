@@ -3,6 +3,7 @@ Order.json gives, and the build stops on an order that misses a command, names o
 one that no capability lists."""
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -19,7 +20,9 @@ class GenerateCommandsTest(unittest.TestCase):
     def generate(self, order, capabilities):
         """Runs the generator on one group "Tools" split into the given capabilities."""
         self.lists = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.lists, True)
         self.out = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.out, True)
         with open(os.path.join(self.lists, "Groups.json"), "w") as f:
             json.dump([{"name": "Tool Commands", "folder": "Tools"}], f)
         os.mkdir(os.path.join(self.lists, "Tools"))

@@ -11,6 +11,7 @@
 #include "Services/ProjectEvents.hpp"
 #include "UI/OrvakPalette.hpp"
 #include "UI/ScriptUIPalette.hpp"
+#include "UI/SelfUpdate.hpp"
 #include "Services/VersionChecker.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
@@ -58,7 +59,7 @@ void RunUpdateFlow ()
 	if (!VersionChecker::IsCheckCompleted ()) {
 		ShowUpdateInformation ("Orvak Update", "Orvak is still checking GitHub for the latest release.", "Please try again in a moment.", "OK");
 	} else if (!VersionChecker::IsUsingLatestVersion ()) {
-		OrvakPalette::UpdateAddOn ();
+		UpdateAddOn ();
 	} else if (VersionChecker::IsNewerVersionWithoutAddOn ()) {
 		ShowUpdateInformation ("Orvak Update",
 							   GS::UniString::Printf ("Orvak %T is available, but not yet for Archicad %d.", VersionChecker::LatestVersion ().ToPrintf (), Int32 (VersionChecker::ArchicadMainVersion ())),

@@ -1,5 +1,6 @@
 // The script palette: the window, Archicad's palette messages, the buttons and the report writer.
 #include "UI/OrvakPalette.hpp"
+#include "UI/SelfUpdate.hpp"
 
 #include "Framework/AddOnResources.hpp"
 #include "Framework/AddOnVersion.hpp"
@@ -40,12 +41,11 @@ OrvakPalette::OrvakPalette () :
 	openSourceButton (*this, 4),
 	addScriptsButton (*this, 5),
 	removeScriptButton (*this, 6),
-	shortcutsButton (*this, 7)
+	shortcutsButton (*this, 7),
+	scriptRun (*this)
 {
 	Attach (static_cast<DG::PanelObserver&> (*this));
 	AttachToAllItems (*this);
-	// A palette made after a quit belongs to a new load of the add-on.
-	quitting = false;
 }
 
 OrvakPalette::~OrvakPalette ()
@@ -53,6 +53,43 @@ OrvakPalette::~OrvakPalette ()
 	EndEventProcessing ();
 	DetachFromAllItems (*this);
 	Detach (static_cast<DG::PanelObserver&> (*this));
+}
+
+void OrvakPalette::ExecuteScript (const PopUpItemData& item)
+{
+	scriptRun.Start (item.location, item.repository != nullptr ? item.repository->token : GS::UniString ());
+}
+
+void OrvakPalette::KillRunningProcess ()
+{
+	scriptRun.Stop ();
+}
+
+bool OrvakPalette::IsScriptRunning () const
+{
+	return scriptRun.IsRunning ();
+}
+
+GS::Process OrvakPalette::GetRunningProcess () const
+{
+	return scriptRun.GetProcess ();
+}
+
+void OrvakPalette::StopRunningScriptOnQuit ()
+{
+	if (HasInstance ())
+		instance->scriptRun.StopOnQuit ();
+}
+
+void OrvakPalette::ScriptRunStateChanged ()
+{
+	SetRunButtonIcon ();
+}
+
+void OrvakPalette::ScriptRunReport (short kind, const GS::UniString& text)
+{
+	// The script's text is an argument, never the format: its percent signs print as they are.
+	WriteReport (kind, "%T", text.ToPrintf ());
 }
 
 bool OrvakPalette::HasInstance ()

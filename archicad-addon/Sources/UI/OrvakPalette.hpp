@@ -9,6 +9,7 @@
 #include "GSRoot/ThreadedExecutor.hpp"
 #include "InputOutput/Location.hpp"
 #include "Services/Config.hpp"
+#include "UI/ScriptRuns.hpp"
 
 #include <array>
 #include <atomic>
@@ -20,12 +21,14 @@
 class OrvakShortcutsDialog;
 
 // The script palette: one per process, made on first use, shown and hidden through the menu
-// and Archicad's palette messages. It owns the script list, the shortcut slots and the report writer.
+// and Archicad's palette messages. It owns the script list, the shortcut slots, the script run and
+// the report writer.
 class OrvakPalette : public DG::Palette,
 					 public DG::PanelObserver,
 					 public DG::ButtonItemObserver,
 					 public DG::PopUpObserver,
-					 public DG::CompoundItemObserver {
+					 public DG::CompoundItemObserver,
+					 private ScriptRunListener {
 public:
 	// The payload of one script item of the popup.
 	struct PopUpItemData : public GS::Object {
@@ -55,8 +58,6 @@ public:
 	void SetMenuItemCheckedState (bool checked);
 	void SetRunButtonIcon ();
 
-	static bool UpdateAddOn ();
-
 	static GSErrCode RegisterPaletteControlCallBack ();
 	static GSErrCode PaletteControlCallBack (Int32 referenceId, API_PaletteMessageID messageId, std::intptr_t param);
 	static void StopRunningScriptOnQuit ();
@@ -66,17 +67,6 @@ public:
 	void KillRunningProcess ();
 	bool IsScriptRunning () const;
 	GS::Process GetRunningProcess () const;
-	void SetRunningProcess (const GS::Process& process);
-
-	// The tasks a run's output worker hands to the main loop, kept alive until they have run.
-	static void KeepPostedTask (const GS::RunnableTask& task);
-	static void ForgetPostedTask (const GS::Runnable* runnable);
-
-	// Set once when the add-on is unloaded: the output workers post nothing more.
-	static std::atomic<bool> quitting;
-	static std::vector<GS::RunnableTask> postedTasks;
-	static std::vector<GS::RunnableTask> finishedTasks;
-	static std::mutex postedTasksMutex;
 
 	// The script list.
 	void LoadScriptsToPopUp ();
@@ -127,7 +117,6 @@ private:
 
 	OrvakPalette ();
 
-	static bool IsUpdatingAddOn ();
 	static GS::UniString ReportHeader (short kind);
 	static void ShowErrorAlert (const GS::UniString& text);
 
@@ -135,6 +124,9 @@ private:
 	PopUpItemData* ItemData (short item) const;
 	GS::Ref<PopUpItemData> SelectedItemData () const;
 	void OpenSelectedScriptSource ();
+
+	void ScriptRunStateChanged () override;
+	void ScriptRunReport (short kind, const GS::UniString& text) override;
 
 	DG::IconButton projectPageButton;
 	DG::PopUp      scriptPopUp;
@@ -144,15 +136,7 @@ private:
 	DG::IconButton removeScriptButton;
 	DG::IconButton shortcutsButton;
 
-	// Set while a script runs. The output worker clears it, so every read and assignment of
-	// the handle itself takes the lock; waiting on the process does not.
-	mutable std::mutex runningProcessMutex;
-	GS::Process runningProcess;
-	GS::UniString executablePath;
-	// Archicad's children just before the last start: a stop leaves them alone.
-	GS::Array<UInt64> earlierChildProcesses;
-	// Declared after the running process: its destructor joins the worker that points at it.
-	GS::ThreadedExecutor outputExecutor;
+	ScriptRun scriptRun;
 
 	bool hasCustomScriptsSection = false;
 	bool hasUserSection = false;

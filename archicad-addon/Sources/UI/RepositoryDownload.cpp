@@ -1,11 +1,11 @@
 // The configured repositories: list each script folder on the code hosting service, download its
-// files below the temporary folder and put those that pass the filters into the script list.
+// files below the temporary folder and hand those that pass the filters to the script list.
 #include "UI/RepositoryDownload.hpp"
 
 #include "Services/ServiceSettings.hpp"
-#include "UI/OrvakPalette.hpp"
 #include "UI/ScriptFilters.hpp"
 
+#include "ACAPI/ACAPinc.hpp"
 #include "HTTP/Client.hpp"
 #include "InputOutput/Location.hpp"
 #include "JSON/JDOM.hpp"
@@ -445,7 +445,7 @@ std::map<GS::UniString, GS::UniString> GetFilesFromGitHubInRelativeLocation (con
 	return result;
 }
 
-void OrvakPalette::AddScriptsFromRepositories ()
+void DownloadRepositoryScripts (const ListDownloadedScript& list)
 {
 	const IO::Location downloadFolder = RepoDownloadFolder ();
 	// Files of earlier loads never survive; a folder that cannot go is no reason to stop.
@@ -483,7 +483,7 @@ void OrvakPalette::AddScriptsFromRepositories ()
 			} else if (*use == ScriptUse::SkippedByInclude) {
 				WriteRepoReport (RepoText ("Skipping use of ") + displayPath + RepoText (" due to include pattern"));
 			} else if (*use == ScriptUse::Listed) {
-				if (AddScriptToPopUp (GS::NewRef<PopUpItemData> (*saved, path, &repository), -1))
+				if (list (*saved, path, repository))
 					WriteRepoReport (RepoText ("Added to the popup: ") + displayPath);
 			}
 		}

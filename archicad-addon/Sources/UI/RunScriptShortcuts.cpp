@@ -1,6 +1,7 @@
 // The six run-script shortcuts: their slots and labels, their menu commands, the popup's marks
 // and the dialog that assigns them.
 #include "UI/OrvakPalette.hpp"
+#include "UI/SelfUpdate.hpp"
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 
 #include "DG/DGFileDialog.hpp"
 #include "Framework/AddOnResources.hpp"
+#include "UI/RepositoryDownload.hpp"
 #include "UI/ScriptFilters.hpp"
 
 #include <filesystem>
@@ -123,6 +124,13 @@ bool OrvakPalette::AddScriptToPopUp (GS::Ref<PopUpItemData> item, short position
 	scriptPopUp.SetItemText (inserted, display);
 	scriptPopUp.SetItemObjectData (inserted, item);
 	return true;
+}
+
+void OrvakPalette::AddScriptsFromRepositories ()
+{
+	DownloadRepositoryScripts ([this] (const IO::Location& file, const GS::UniString& path, const Config::Repository& repository) {
+		return AddScriptToPopUp (GS::NewRef<PopUpItemData> (file, path, &repository), DG::PopUp::BottomItem);
+	});
 }
 
 void OrvakPalette::AddScriptsFromCustomScriptsFolder ()

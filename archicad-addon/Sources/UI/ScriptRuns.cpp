@@ -1,8 +1,9 @@
-// Script runs from the palette: the start of the child process, the output worker that hands
-// what the script writes to the main thread, the stop by the user and the stop at quit.
+// Script runs: the start of the child process, the output worker that hands what the script
+// writes to the main thread, the stop by the user and the stop at quit.
 #include "UI/ScriptRuns.hpp"
-#include "UI/OrvakPalette.hpp"
 
+#include "ACAPI/ACAPinc.hpp"
+#include "DG/DGAlert.hpp"
 #include "GSRoot/MessageLoopExecutor.hpp"
 #include "Services/ProcessControl.hpp"
 #include "Services/UvManager.hpp"
@@ -10,10 +11,10 @@
 #include <string>
 #include <unistd.h>
 
-std::atomic<bool> OrvakPalette::quitting { false };
-std::vector<GS::RunnableTask> OrvakPalette::postedTasks;
-std::vector<GS::RunnableTask> OrvakPalette::finishedTasks;
-std::mutex OrvakPalette::postedTasksMutex;
+std::atomic<bool> ScriptRun::quitting { false };
+std::vector<GS::RunnableTask> ScriptRun::postedTasks;
+std::vector<GS::RunnableTask> ScriptRun::finishedTasks;
+std::mutex ScriptRun::postedTasksMutex;
 
 namespace {
 
@@ -64,22 +65,24 @@ size_t WellFormedLengthOfScriptRuns (const unsigned char* bytes, size_t count)
 // once Archicad quits.
 void PostOfScriptRuns (GS::RunnableTask task)
 {
-	if (OrvakPalette::quitting.load ())
+	if (ScriptRun::quitting.load ())
 		return;
-	OrvakPalette::KeepPostedTask (task);
+	ScriptRun::KeepPostedTask (task);
 	GS::MessageLoopExecutor ().Execute (std::move (task));
 }
 
-// Watches one run's process from the palette's output executor. It never touches the palette's
-// user interface: what it wants shown goes to the main thread as tasks.
+using ListenerHandle = std::weak_ptr<ScriptRunListener*>;
+
+// Watches one run's process from the run's output executor. It never touches the user interface:
+// what it wants shown goes to the main thread as tasks.
 class UIUpdaterThread : public GS::Runnable {
 public:
 	class IconUpdateTask;
 	class OutputUpdateTask;
 
-	// The palette outlives the worker: its output executor joins the worker before the
-	// palette's members go.
-	explicit UIUpdaterThread (OrvakPalette& palette) : palette (palette) {}
+	// The run outlives the worker: its output executor joins the worker before the run's
+	// members go.
+	UIUpdaterThread (ScriptRun& run, ListenerHandle listener) : run (run), listener (std::move (listener)) {}
 
 	void Run () override;
 
@@ -87,60 +90,66 @@ private:
 	void ReadFromChannels (GS::Process& process);
 	static GS::UniString ReadFromChannel (GS::IBinaryChannel& channel);
 
-	OrvakPalette& palette;
+	ScriptRun&     run;
+	ListenerHandle listener;
 };
 
 class UIUpdaterThread::IconUpdateTask : public GS::Runnable {
 public:
+	explicit IconUpdateTask (ListenerHandle listener) : listener (std::move (listener)) {}
+
 	void Run () override
 	{
 		// Queued before the quit: the palette may be gone, and the add-on with it.
-		if (OrvakPalette::quitting.load ())
+		if (ScriptRun::quitting.load ())
 			return;
-		OrvakPalette::ForgetPostedTask (this);
-		if (OrvakPalette::HasInstance ())
-			OrvakPalette::Instance ()->SetRunButtonIcon ();
+		ScriptRun::ForgetPostedTask (this);
+		if (const auto alive = listener.lock ())
+			(*alive)->ScriptRunStateChanged ();
 	}
+
+private:
+	ListenerHandle listener;
 };
 
 class UIUpdaterThread::OutputUpdateTask : public GS::Runnable {
 public:
-	OutputUpdateTask (short kind, const GS::UniString& text) : kind (kind), text (text) {}
+	OutputUpdateTask (ListenerHandle listener, short kind, const GS::UniString& text) : listener (std::move (listener)), kind (kind), text (text) {}
 
 	void Run () override
 	{
-		if (OrvakPalette::quitting.load ())
+		if (ScriptRun::quitting.load ())
 			return;
-		OrvakPalette::ForgetPostedTask (this);
-		// The script's text is an argument, never the format: its percent signs print as they are.
-		if (OrvakPalette::HasInstance ())
-			OrvakPalette::Instance ()->WriteReport (kind, "%T", text.ToPrintf ());
+		ScriptRun::ForgetPostedTask (this);
+		if (const auto alive = listener.lock ())
+			(*alive)->ScriptRunReport (kind, text);
 	}
 
 private:
-	short         kind;
-	GS::UniString text;
+	ListenerHandle listener;
+	short          kind;
+	GS::UniString  text;
 };
 
 void UIUpdaterThread::Run ()
 {
-	PostOfScriptRuns (std::make_shared<IconUpdateTask> ());
-	GS::Process process = palette.GetRunningProcess ();
+	PostOfScriptRuns (std::make_shared<IconUpdateTask> (listener));
+	GS::Process process = run.GetProcess ();
 	if (process.IsEmpty ())
 		return;
 	while (!process.WaitFor (WaitStepMsOfScriptRuns)) {
-		if (OrvakPalette::quitting.load ())
+		if (ScriptRun::quitting.load ())
 			return;
 		ReadFromChannels (process);
 	}
-	if (OrvakPalette::quitting.load ())
+	if (ScriptRun::quitting.load ())
 		return;
 	const Int32 exitCode = process.GetExitCode ();
 	// What the script wrote just before its end.
 	ReadFromChannels (process);
-	palette.SetRunningProcess (GS::Process ());
-	PostOfScriptRuns (std::make_shared<IconUpdateTask> ());
-	PostOfScriptRuns (std::make_shared<OutputUpdateTask> (DG_INFORMATION, GS::UniString::Printf ("ExitCode: %d", int (exitCode))));
+	run.SetProcess (GS::Process ());
+	PostOfScriptRuns (std::make_shared<IconUpdateTask> (listener));
+	PostOfScriptRuns (std::make_shared<OutputUpdateTask> (listener, DG_INFORMATION, GS::UniString::Printf ("ExitCode: %d", int (exitCode))));
 }
 
 void UIUpdaterThread::ReadFromChannels (GS::Process& process)
@@ -148,10 +157,10 @@ void UIUpdaterThread::ReadFromChannels (GS::Process& process)
 	// Errors of a pass come before its output, each channel's text as one report entry.
 	GS::UniString errorText = ReadFromChannel (process.GetStandardErrorChannel ());
 	if (!errorText.IsEmpty ())
-		PostOfScriptRuns (std::make_shared<OutputUpdateTask> (StandardErrorReportKind (errorText), errorText));
+		PostOfScriptRuns (std::make_shared<OutputUpdateTask> (listener, StandardErrorReportKind (errorText), errorText));
 	GS::UniString outputText = ReadFromChannel (process.GetStandardOutputChannel ());
 	if (!outputText.IsEmpty ())
-		PostOfScriptRuns (std::make_shared<OutputUpdateTask> (DG_INFORMATION, outputText));
+		PostOfScriptRuns (std::make_shared<OutputUpdateTask> (listener, DG_INFORMATION, outputText));
 }
 
 GS::UniString UIUpdaterThread::ReadFromChannel (GS::IBinaryChannel& channel)
@@ -226,29 +235,45 @@ short StandardErrorReportKind (const GS::UniString& text)
 	return DG_INFORMATION;
 }
 
-bool OrvakPalette::IsScriptRunning () const
+ScriptRun::ScriptRun (ScriptRunListener& listener) :
+	listener (listener),
+	listenerAlive (std::make_shared<ScriptRunListener*> (&listener))
 {
-	std::lock_guard lock (runningProcessMutex);
-	return !runningProcess.IsEmpty ();
+	// A run made after a quit belongs to a new load of the add-on.
+	quitting = false;
 }
 
-GS::Process OrvakPalette::GetRunningProcess () const
+ScriptRun::~ScriptRun () = default;
+
+void ScriptRun::Report (short kind, const GS::UniString& text)
 {
-	std::lock_guard lock (runningProcessMutex);
-	return runningProcess;
+	listener.ScriptRunReport (kind, text);
 }
 
-void OrvakPalette::SetRunningProcess (const GS::Process& process)
+bool ScriptRun::IsRunning () const
 {
+	std::lock_guard lock (processMutex);
+	return !process.IsEmpty ();
+}
+
+GS::Process ScriptRun::GetProcess () const
+{
+	std::lock_guard lock (processMutex);
+	return process;
+}
+
+void ScriptRun::SetProcess (const GS::Process& newProcess)
+{
+	// The handle it replaces is released outside the lock.
 	GS::Process previous;
 	{
-		std::lock_guard lock (runningProcessMutex);
-		previous = runningProcess;
-		runningProcess = process;
+		std::lock_guard lock (processMutex);
+		previous = process;
+		process = newProcess;
 	}
 }
 
-void OrvakPalette::KeepPostedTask (const GS::RunnableTask& task)
+void ScriptRun::KeepPostedTask (const GS::RunnableTask& task)
 {
 	std::vector<GS::RunnableTask> released;
 	{
@@ -258,7 +283,7 @@ void OrvakPalette::KeepPostedTask (const GS::RunnableTask& task)
 	}
 }
 
-void OrvakPalette::ForgetPostedTask (const GS::Runnable* runnable)
+void ScriptRun::ForgetPostedTask (const GS::Runnable* runnable)
 {
 	std::lock_guard lock (postedTasksMutex);
 	for (auto it = postedTasks.begin (); it != postedTasks.end (); ++it) {
@@ -270,13 +295,13 @@ void OrvakPalette::ForgetPostedTask (const GS::Runnable* runnable)
 	}
 }
 
-void OrvakPalette::ExecuteScript (const PopUpItemData& item)
+void ScriptRun::Start (const IO::Location& script, const GS::UniString& token)
 {
 	GS::UniString path;
-	item.location.ToPath (&path);
+	script.ToPath (&path);
 	bool workerStarted = false;
 	try {
-		WriteReport (DG_INFORMATION, "Executing %T with uv", path.ToPrintf ());
+		Report (DG_INFORMATION, GS::UniString::Printf ("Executing %T with uv", path.ToPrintf ()));
 
 		GS::UniString executable;
 		GS::Array<GS::UniString> arguments;
@@ -294,9 +319,9 @@ void OrvakPalette::ExecuteScript (const PopUpItemData& item)
 			arguments.Push ("--port");
 			arguments.Push (port);
 			// The token travels on the command line only: no message of a run names it.
-			if (item.repository != nullptr && !item.repository->token.IsEmpty ()) {
+			if (!token.IsEmpty ()) {
 				arguments.Push ("--token");
-				arguments.Push (item.repository->token);
+				arguments.Push (token);
 			}
 		} else {
 			executable = path;
@@ -314,23 +339,23 @@ void OrvakPalette::ExecuteScript (const PopUpItemData& item)
 			}
 		}
 
-		SetRunningProcess (GS::Process::Create (executable, arguments, true));
-		if (!IsScriptRunning ()) {
-			WriteReport (DG_ERROR, "Failed to start uv process. Ensure it is installed and executable.");
+		SetProcess (GS::Process::Create (executable, arguments, true));
+		if (!IsRunning ()) {
+			Report (DG_ERROR, "Failed to start uv process. Ensure it is installed and executable.");
 			return;
 		}
-		outputExecutor.Execute (std::make_shared<UIUpdaterThread> (*this));
+		outputExecutor.Execute (std::make_shared<UIUpdaterThread> (*this, listenerAlive));
 		workerStarted = true;
 	} catch (const GS::ProcessException&) {
-		WriteReport (DG_ERROR, "Failed to execute %T", path.ToPrintf ());
+		Report (DG_ERROR, GS::UniString::Printf ("Failed to execute %T", path.ToPrintf ()));
 	} catch (...) {
-		WriteReport (DG_ERROR, "Unexpected issue while executing %T", path.ToPrintf ());
+		Report (DG_ERROR, GS::UniString::Printf ("Unexpected issue while executing %T", path.ToPrintf ()));
 	}
 	// A process without its worker would never leave the running state: it is ended here.
 	if (!workerStarted) {
-		GS::Process orphan = GetRunningProcess ();
+		GS::Process orphan = GetProcess ();
 		if (!orphan.IsEmpty ()) {
-			SetRunningProcess (GS::Process ());
+			SetProcess (GS::Process ());
 			try {
 				orphan.Kill ();
 			} catch (...) {
@@ -339,7 +364,7 @@ void OrvakPalette::ExecuteScript (const PopUpItemData& item)
 	}
 }
 
-void OrvakPalette::KillRunningProcess ()
+void ScriptRun::Stop ()
 {
 	const GS::Array<ProcessInfo> all = ListProcesses ();
 	const GS::UniString executableName = FileNameOfScriptRuns (executablePath);
@@ -364,15 +389,15 @@ void OrvakPalette::KillRunningProcess ()
 			CollectDescendants (all, *root, descendants);
 	}
 
-	GS::Process process = GetRunningProcess ();
-	if (!process.IsEmpty ()) {
+	GS::Process running = GetProcess ();
+	if (!running.IsEmpty ()) {
 		try {
-			process.Kill ();
+			running.Kill ();
 		} catch (...) {
 		}
 	}
 	if (root == nullptr)
-		WriteReport (DG_WARNING, "Could not find the processes the script started, they may keep running.");
+		Report (DG_WARNING, "Could not find the processes the script started, they may keep running.");
 
 	for (Int32 id : descendants) {
 		// The start time is checked once more: an id taken over by a new process is not signalled.
@@ -381,23 +406,21 @@ void OrvakPalette::KillRunningProcess ()
 	}
 }
 
-void OrvakPalette::StopRunningScriptOnQuit ()
+void ScriptRun::StopOnQuit ()
 {
-	if (!HasInstance ())
-		return;
 	quitting.exchange (true);
 
 	// Only the script's own process: its children are left as they are.
-	GS::Process process = instance->GetRunningProcess ();
-	if (!process.IsEmpty ()) {
+	GS::Process running = GetProcess ();
+	if (!running.IsEmpty ()) {
 		try {
-			process.Kill ();
+			running.Kill ();
 		} catch (...) {
 		}
 	}
 	// A worker sees the flag within its 10 ms wait; the executor's destructor joins it when the
-	// palette goes.
-	instance->outputExecutor.Wait (QuitWaitMsOfScriptRuns);
+	// run goes.
+	outputExecutor.Wait (QuitWaitMsOfScriptRuns);
 
 	// The main loop holds its own reference to every task still queued, so dropping ours frees
 	// nothing that it may still run; it releases them when it runs or discards them.

@@ -9,7 +9,6 @@
 #include "Services/VersionChecker.hpp"
 #include "Services/ZipArchiveReader.hpp"
 #include "UI/InstallerDownload.hpp"
-#include "UI/OrvakPalette.hpp"
 
 #include "Darwin/sysctl.hpp"
 #include "Security/CodeSigning.hpp"
@@ -169,7 +168,7 @@ GS::UniString InstallerSigningTeam ()
 	return GS::UniString (ORVAK_INSTALLER_TEAM_ID);
 }
 
-bool OrvakPalette::IsUpdatingAddOn ()
+bool IsUpdatingAddOn ()
 {
 	return isUpdatingAddOn;
 }
@@ -272,7 +271,7 @@ bool StartInstaller (const IO::Location& archive, const GS::Array<GS::UniString>
 	return true;
 }
 
-bool OrvakPalette::UpdateAddOn ()
+bool UpdateAddOn ()
 {
 	// A second request while one runs (a palette click during the download) does nothing, and
 	// leaves the running update's flag alone: only the guard below clears it.

@@ -12,6 +12,13 @@
 // reason otherwise.
 bool StartInstaller (const IO::Location& archive, const GS::Array<GS::UniString>& installerArguments, GS::UniString& error);
 
+// The update of the add-on itself, as the user asks for it (the menu, or before a script run when
+// config.json says so): asks, downloads the installer with a progress window and starts it.
+// True when the installer was started, and for a second request while one update runs.
+bool UpdateAddOn ();
+// Whether an update runs now: script runs wait for its end.
+bool IsUpdatingAddOn ();
+
 // The signing team that the installer's signature must name (a build setting).
 GS::UniString InstallerSigningTeam ();
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <string_view>
 
 namespace HTTP::Client {
 
@@ -117,14 +118,21 @@ bool IsLoopbackHost (const std::string& host)
 
 std::string ToOriginForm (const std::string& target)
 {
-	std::string path = target.substr (0, target.find ('#'));
-	size_t separator = path.find ("://");
-	if (separator == std::string::npos || path.find ('/') < separator)
-		return path;
-	size_t pathBegin = path.find_first_of ("/?", separator + 3);
-	if (pathBegin == std::string::npos)
+	// Views and one append: GCC's -Wrestrict cannot prove that a substring copied into a string
+	// built from the same text does not overlap it.
+	const std::string_view path = std::string_view (target).substr (0, target.find ('#'));
+	const size_t separator = path.find ("://");
+	if (separator == std::string_view::npos || path.find ('/') < separator)
+		return std::string (path);
+	const size_t pathBegin = path.find_first_of ("/?", separator + 3);
+	if (pathBegin == std::string_view::npos)
 		return "/";
-	return path[pathBegin] == '/' ? path.substr (pathBegin) : "/" + path.substr (pathBegin);
+	std::string origin;
+	origin.reserve (path.size () - pathBegin + 1);
+	if (path[pathBegin] != '/')
+		origin += '/';
+	origin.append (path.substr (pathBegin));
+	return origin;
 }
 
 }

@@ -5,17 +5,259 @@
 
 // Without it valijson aborts the process on a bad schema instead of throwing.
 #define VALIJSON_USE_EXCEPTIONS 1
+// GCC 12 at -O3 sees an overlap in the library's in-place string replace that cannot happen, and
+// reports it although every frame lies in a system header: the library's warnings are not ours.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 #include <valijson/adapters/nlohmann_json_adapter.hpp>
 #include <OrderedJsonAdapter.hpp>
 #include <valijson/schema.hpp>
 #include <valijson/schema_parser.hpp>
 #include <valijson/validator.hpp>
+#pragma GCC diagnostic pop
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
+
+namespace acstub::JsonInterface {
+
+namespace {
+
+using JsonType = valijson::constraints::TypeConstraint::JsonType;
+using OrderedAdapter = valijson::adapters::OrderedNlohmannJsonAdapter;
+
+// The enumerations of the schema being checked: the parsed schema keeps its enum values frozen
+// and unreadable, so a refusal finds the names it can offer here.
+thread_local const std::vector<nlohmann::json>* enumsOfTheCheck = nullptr;
+
+const char* NameOf (JsonType type)
+{
+	switch (type) {
+		case JsonType::kArray:		return "an array";
+		case JsonType::kBoolean:	return "a boolean";
+		case JsonType::kInteger:	return "an integer";
+		case JsonType::kNull:		return "null";
+		case JsonType::kNumber:		return "a number";
+		case JsonType::kObject:		return "an object";
+		case JsonType::kString:		return "a string";
+		default:					return "any value";
+	}
+}
+
+const char* TypeNameOf (const OrderedAdapter& value)
+{
+	if (value.isString ())	return "a string";
+	if (value.isInteger ())	return "an integer";
+	if (value.isDouble ())	return "a number";
+	if (value.isBool ())	return "a boolean";
+	if (value.isNull ())	return "null";
+	if (value.isArray ())	return "an array";
+	return "an object";
+}
+
+const char* TypeNameOf (const nlohmann::json& value)
+{
+	switch (value.type ()) {
+		case nlohmann::json::value_t::string:			return "a string";
+		case nlohmann::json::value_t::number_integer:
+		case nlohmann::json::value_t::number_unsigned:	return "an integer";
+		case nlohmann::json::value_t::number_float:		return "a number";
+		case nlohmann::json::value_t::boolean:			return "a boolean";
+		case nlohmann::json::value_t::null:				return "null";
+		case nlohmann::json::value_t::array:			return "an array";
+		default:										return "an object";
+	}
+}
+
+// "a", "a or b", "a, b or c".
+std::string Alternatives (const std::vector<std::string>& names, const char* last)
+{
+	std::string text;
+	for (size_t i = 0; i < names.size (); ++i) {
+		if (i > 0)
+			text += i + 1 == names.size () ? last : ", ";
+		text += names[i];
+	}
+	return text;
+}
+
+std::string Expected (const std::vector<std::string>& types, const OrderedAdapter& value)
+{
+	return "Expected " + Alternatives (types, " or ") + ", got " + TypeNameOf (value) + ".";
+}
+
+std::string TextOf (const OrderedAdapter& value)
+{
+	if (value.isString ())
+		return nlohmann::json (value.asString ()).dump ();
+	if (value.isInteger ())
+		return std::to_string (value.asInteger ());
+	if (value.isDouble ())
+		return nlohmann::json (value.asDouble ()).dump ();
+	if (value.isBool ())
+		return value.asBool () ? "true" : "false";
+	return "The value";
+}
+
+std::string Lower (std::string text)
+{
+	std::transform (text.begin (), text.end (), text.begin (), [] (unsigned char c) { return static_cast<char> (std::tolower (c)); });
+	return text;
+}
+
+size_t EditDistance (const std::string& a, const std::string& b)
+{
+	std::vector<size_t> row (b.size () + 1);
+	for (size_t j = 0; j <= b.size (); ++j)
+		row[j] = j;
+	for (size_t i = 1; i <= a.size (); ++i) {
+		size_t diagonal = row[0];
+		row[0] = i;
+		for (size_t j = 1; j <= b.size (); ++j) {
+			const size_t above = row[j];
+			row[j] = std::min ({ row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1) });
+			diagonal = above;
+		}
+	}
+	return row[b.size ()];
+}
+
+// The allowed names nearest to a given one, ignoring case: at most three, each a few edits away
+// or the start of the other ("Stair" for "Staircase").
+std::vector<std::string> NearestNames (const std::string& given, const nlohmann::json& allowed)
+{
+	const std::string wanted = Lower (given);
+	const size_t tolerance = std::max<size_t> (2, wanted.size () / 3);
+	std::vector<std::pair<size_t, size_t>> near;	// distance, place in the list
+	for (size_t i = 0; i < allowed.size (); ++i) {
+		const std::string name = Lower (allowed[i].get<std::string> ());
+		const size_t distance = EditDistance (wanted, name);
+		if (distance <= tolerance || (!name.empty () && (wanted.starts_with (name) || name.starts_with (wanted))))
+			near.emplace_back (distance, i);
+	}
+	std::stable_sort (near.begin (), near.end ());
+	std::vector<std::string> names;
+	for (size_t i = 0; i < near.size () && i < 3; ++i)
+		names.push_back (allowed[near[i].second].dump ());
+	return names;
+}
+
+const nlohmann::json* FindEnumeration (const valijson::constraints::EnumConstraint& constraint)
+{
+	std::vector<const valijson::adapters::FrozenValue*> values;
+	constraint.applyToValues ([&] (const valijson::adapters::FrozenValue& value) { values.push_back (&value); return true; });
+	if (enumsOfTheCheck == nullptr)
+		return nullptr;
+	for (const nlohmann::json& candidate : *enumsOfTheCheck) {
+		if (candidate.size () != values.size ())
+			continue;
+		size_t i = 0;
+		while (i < values.size () && values[i]->equalTo (valijson::adapters::NlohmannJsonAdapter (candidate[i]), true))
+			++i;
+		if (i == values.size ())
+			return &candidate;
+	}
+	return nullptr;
+}
+
+// The type every allowed value has (integers and other numbers together are numbers); empty for
+// a mixed list.
+std::string EnumerationType (const nlohmann::json& allowed)
+{
+	const auto all = [&] (auto test) { return std::all_of (allowed.begin (), allowed.end (), test); };
+	if (all ([] (const nlohmann::json& item) { return item.is_number_integer (); }))
+		return "an integer";
+	if (all ([] (const nlohmann::json& item) { return item.is_number (); }))
+		return "a number";
+	const std::string first = TypeNameOf (allowed.front ());
+	return all ([&] (const nlohmann::json& item) { return TypeNameOf (item) == first; }) ? first : std::string ();
+}
+
+std::string DescribeEnumMismatch (const valijson::constraints::EnumConstraint& constraint, const OrderedAdapter& value)
+{
+	const nlohmann::json* allowed = FindEnumeration (constraint);
+	if (allowed == nullptr || allowed->empty ())
+		return "Failed to match against any enum values.";
+	const std::string type = EnumerationType (*allowed);
+	const bool oneType = !type.empty ();
+	const std::string given = TypeNameOf (value);
+	// An integer is a number too.
+	if (oneType && type != given && !(type == "a number" && given == "an integer"))
+		return Expected ({ type }, value);
+	const std::string refusal = TextOf (value) + " is not an allowed value; ";
+	if (oneType && value.isString ()) {
+		const std::vector<std::string> nearest = NearestNames (value.asString (), *allowed);
+		if (!nearest.empty ())
+			return refusal + "the nearest of the " + std::to_string (allowed->size ()) + " allowed: " + Alternatives (nearest, ", ") + ".";
+	}
+	const size_t shown = allowed->size () <= 8 ? allowed->size () : 5;
+	std::vector<std::string> names;
+	for (size_t i = 0; i < shown; ++i)
+		names.push_back ((*allowed)[i].dump ());
+	if (shown == allowed->size ())
+		return refusal + "allowed: " + Alternatives (names, " or ") + ".";
+	return refusal + "allowed: " + Alternatives (names, ", ") + " and " + std::to_string (allowed->size () - shown) + " more.";
+}
+
+void CollectEnumerations (const nlohmann::json& schema, std::vector<nlohmann::json>& enums)
+{
+	if (schema.is_object ()) {
+		for (const auto& [key, member] : schema.items ()) {
+			if (key == "enum" && member.is_array ())
+				enums.push_back (member);
+			else
+				CollectEnumerations (member, enums);
+		}
+	} else if (schema.is_array ()) {
+		for (const nlohmann::json& item : schema)
+			CollectEnumerations (item, enums);
+	}
+}
+
+}
+
+}
+
+// A refusal says what was expected: the type for a value of the wrong type, the nearest allowed
+// names for a name outside an enumeration.
+template <>
+bool valijson::ValidationVisitor<valijson::adapters::OrderedNlohmannJsonAdapter>::visit (const valijson::constraints::EnumConstraint& constraint)
+{
+	unsigned int numValidated = 0;
+	constraint.applyToValues (ValidateEquality (m_target, m_context, false, true, m_strictTypes, nullptr, &numValidated));
+	if (numValidated == 0 && m_results)
+		m_results->pushError (m_context, acstub::JsonInterface::DescribeEnumMismatch (constraint, m_target));
+	return numValidated > 0;
+}
+
+template <>
+bool valijson::ValidationVisitor<valijson::adapters::OrderedNlohmannJsonAdapter>::visit (const valijson::constraints::TypeConstraint& constraint)
+{
+	bool validated = false;
+	constraint.applyToNamedTypes (ValidateNamedTypes (m_target, false, true, m_strictTypes, &validated));
+	if (validated)
+		return true;
+	unsigned int numValidated = 0;
+	constraint.applyToSchemaTypes (ValidateSubschemas (m_target, m_context, false, true, *this, nullptr, &numValidated, nullptr));
+	if (numValidated > 0)
+		return true;
+	if (m_results) {
+		std::vector<std::string> types;
+		bool onlyNamed = true;
+		constraint.applyToNamedTypes ([&] (constraints::TypeConstraint::JsonType type) { types.push_back (acstub::JsonInterface::NameOf (type)); return true; });
+		constraint.applyToSchemaTypes ([&] (unsigned int, const Subschema*) { onlyNamed = false; return false; });
+		// The library keeps the names sorted; "a string or null" reads better than the reverse.
+		std::stable_partition (types.begin (), types.end (), [] (const std::string& type) { return type != "null"; });
+		m_results->pushError (m_context, onlyNamed && !types.empty () ? acstub::JsonInterface::Expected (types, m_target)
+																	   : "Value type not permitted by 'type' constraint.");
+	}
+	return false;
+}
 
 // Every id of a request meets the guid pattern, and std::regex made that most of the time a check
 // takes: that one pattern is matched by hand, with the same result; any other goes to std::regex
@@ -51,6 +293,7 @@ using Definitions = std::shared_ptr<const nlohmann::json>;
 struct Checker {
 	valijson::Schema             full;
 	std::unique_ptr<QuickSchema> quick;
+	std::vector<nlohmann::json>  enums;
 };
 using CompiledSchema = std::shared_ptr<const Checker>;
 
@@ -107,6 +350,7 @@ CompiledSchema Compile (const std::string& schemaText, const nlohmann::json* def
 		throw InvalidSchema (error.what ());
 	}
 	checker->quick = QuickSchema::Compile (root);
+	CollectEnumerations (root, checker->enums);
 	return checker;
 }
 
@@ -178,6 +422,10 @@ std::optional<std::string> FullCheck (const Checker& checker, const Json& value)
 	valijson::Validator validator;
 	valijson::ValidationResults results;
 	valijson::adapters::OrderedNlohmannJsonAdapter adapter (value);
+	struct EnumsInScope {
+		explicit EnumsInScope (const std::vector<nlohmann::json>& enums) { enumsOfTheCheck = &enums; }
+		~EnumsInScope () { enumsOfTheCheck = nullptr; }
+	} enumsInScope (checker.enums);
 	if (validator.validate (checker.full, adapter, &results))
 		return std::nullopt;
 	return Describe (results);

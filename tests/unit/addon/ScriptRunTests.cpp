@@ -488,9 +488,9 @@ TEST_F (ScriptRunTest, QuitDuringARunEndsTheWorkerAndReleasesQueuedTasks)
 	const auto deadline = std::chrono::steady_clock::now () + std::chrono::seconds (10);
 	while (queued.expired () && std::chrono::steady_clock::now () < deadline) {
 		std::this_thread::sleep_for (std::chrono::milliseconds (5));
-		std::lock_guard lock (OrvakPalette::postedTasksMutex);
-		if (!OrvakPalette::postedTasks.empty ())
-			queued = OrvakPalette::postedTasks.back ();
+		std::lock_guard lock (ScriptRun::postedTasksMutex);
+		if (!ScriptRun::postedTasks.empty ())
+			queued = ScriptRun::postedTasks.back ();
 	}
 	ASSERT_FALSE (queued.expired ());
 	const size_t reportsBefore = acstub::GetReportLines ().size ();
@@ -500,9 +500,9 @@ TEST_F (ScriptRunTest, QuitDuringARunEndsTheWorkerAndReleasesQueuedTasks)
 	OrvakPalette::ReleaseInstance ();
 	EXPECT_LT (std::chrono::steady_clock::now () - begin, std::chrono::seconds (2));
 	{
-		std::lock_guard lock (OrvakPalette::postedTasksMutex);
-		EXPECT_TRUE (OrvakPalette::postedTasks.empty ());
-		EXPECT_TRUE (OrvakPalette::finishedTasks.empty ());
+		std::lock_guard lock (ScriptRun::postedTasksMutex);
+		EXPECT_TRUE (ScriptRun::postedTasks.empty ());
+		EXPECT_TRUE (ScriptRun::finishedTasks.empty ());
 	}
 	// The queued tasks run against no palette and report nothing; then nothing holds them.
 	acstub::RunPendingTasks ();

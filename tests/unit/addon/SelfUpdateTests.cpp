@@ -2,7 +2,6 @@
 // processor check), its command line through stand-in "ditto" and "open" tools, and the whole
 // flow from the release check to the hand-off.
 #include "UI/SelfUpdate.hpp"
-#include "UI/OrvakPalette.hpp"
 #include "Services/ZipArchiveReader.hpp"
 #include "Services/Config.hpp"
 #include "Services/Sha256.hpp"
@@ -578,7 +577,7 @@ TEST_F (UpdateFlowTest, AcceptedUpdateStartsTheSignedInstaller)
 	ServeInstaller (InstallerSigningTeam ().ToUTF8 ());
 	StartAddOn ();
 
-	EXPECT_TRUE (OrvakPalette::UpdateAddOn ());
+	EXPECT_TRUE (UpdateAddOn ());
 
 	const std::vector<acstub::AlertRecord> alerts = acstub::GetAlerts ();
 	ASSERT_EQ (alerts.size (), 1u);
@@ -622,7 +621,7 @@ TEST_F (UpdateFlowTest, UnsignedInstallerIsReportedWithTheAdvice)
 	ServeInstaller ("SOMEONEELSE");
 	StartAddOn ();
 
-	EXPECT_FALSE (OrvakPalette::UpdateAddOn ());
+	EXPECT_FALSE (UpdateAddOn ());
 	const std::vector<acstub::AlertRecord> errors = ErrorAlerts ();
 	ASSERT_EQ (errors.size (), 1u);
 	EXPECT_EQ (errors[0].title, "Orvak Update");
@@ -645,13 +644,13 @@ TEST_F (UpdateFlowTest, AnUpdateRightAfterAnotherUnpacksIntoAFolderOfItsOwn)
 	server.Answer ("/assets/OrvakInstaller_Mac.zip", CannedAnswer { 200, ReadSelfUpdateTestFile (ZipStage (temp / "release.zip")), "application/zip" });
 	StartAddOn ();
 
-	EXPECT_FALSE (OrvakPalette::UpdateAddOn ());
+	EXPECT_FALSE (UpdateAddOn ());
 	ASSERT_EQ (ErrorAlerts ().size (), 1u);
 	EXPECT_EQ (ErrorAlerts ()[0].detail.rfind ("The signature of the Orvak Installer cannot be verified", 0), 0u) << ErrorAlerts ()[0].detail;
 
 	acstub::ClearAlerts ();
 	ServeInstaller (InstallerSigningTeam ().ToUTF8 ());
-	EXPECT_TRUE (OrvakPalette::UpdateAddOn ());
+	EXPECT_TRUE (UpdateAddOn ());
 	EXPECT_TRUE (ErrorAlerts ().empty ()) << ErrorAlerts ()[0].detail;
 	const std::vector<std::string> lines = ReadLines (OpenLog ());
 	ASSERT_GE (lines.size (), 2u);
@@ -666,14 +665,14 @@ TEST_F (UpdateFlowTest, AnUpdateRightAfterAnotherUnpacksIntoAFolderOfItsOwn)
 TEST_F (UpdateFlowTest, NothingHappensWithoutAnAcceptedNewerRelease)
 {
 	// Before the check has completed: nothing at all.
-	EXPECT_FALSE (OrvakPalette::UpdateAddOn ());
+	EXPECT_FALSE (UpdateAddOn ());
 	EXPECT_TRUE (acstub::GetAlerts ().empty ());
 
 	AnswerRelease (true);
 	ServeInstaller (InstallerSigningTeam ().ToUTF8 ());
 	StartAddOn ();
 	acstub::ScriptAlertAnswer (2);
-	EXPECT_FALSE (OrvakPalette::UpdateAddOn ());
+	EXPECT_FALSE (UpdateAddOn ());
 	EXPECT_EQ (acstub::GetAlerts ().size (), 1u);
 	EXPECT_EQ (InstallerRequests (), 0u);
 	EXPECT_TRUE (acstub::GetProcessWindows ().empty ());
@@ -683,7 +682,7 @@ TEST_F (UpdateFlowTest, ReleaseWithoutInstallerPointsToTheReleasePage)
 {
 	AnswerRelease (false);
 	StartAddOn ();
-	EXPECT_FALSE (OrvakPalette::UpdateAddOn ());
+	EXPECT_FALSE (UpdateAddOn ());
 	const std::vector<acstub::AlertRecord> errors = ErrorAlerts ();
 	ASSERT_EQ (errors.size (), 1u);
 	EXPECT_EQ (errors[0].message, "The Orvak Installer is missing from the latest release.");
@@ -696,7 +695,7 @@ TEST_F (UpdateFlowTest, DownloadFailuresAndCancel)
 	StartAddOn ();
 
 	// Nothing behind the redirects: 404.
-	EXPECT_FALSE (OrvakPalette::UpdateAddOn ());
+	EXPECT_FALSE (UpdateAddOn ());
 	std::vector<acstub::AlertRecord> errors = ErrorAlerts ();
 	ASSERT_EQ (errors.size (), 1u);
 	EXPECT_EQ (errors[0].message, "Failed to download the Orvak Installer.");
@@ -707,7 +706,7 @@ TEST_F (UpdateFlowTest, DownloadFailuresAndCancel)
 	// The download folder cannot be made.
 	acstub::ClearAlerts ();
 	acstub::InjectFault ("IO::FileSystem::CreateFolderTree", APIERR_GENERAL);
-	EXPECT_FALSE (OrvakPalette::UpdateAddOn ());
+	EXPECT_FALSE (UpdateAddOn ());
 	errors = ErrorAlerts ();
 	ASSERT_EQ (errors.size (), 1u);
 	EXPECT_EQ (errors[0].message, "Failed to download the Orvak Installer.");
@@ -718,7 +717,7 @@ TEST_F (UpdateFlowTest, DownloadFailuresAndCancel)
 	acstub::ClearAlerts ();
 	acstub::ClearProcessWindows ();
 	acstub::CancelProcessWindow ();
-	EXPECT_FALSE (OrvakPalette::UpdateAddOn ());
+	EXPECT_FALSE (UpdateAddOn ());
 	EXPECT_TRUE (ErrorAlerts ().empty ());
 	EXPECT_FALSE (fs::exists (OpenLog ()));
 	ASSERT_EQ (acstub::GetProcessWindows ().size (), 1u);
@@ -732,7 +731,7 @@ TEST_F (UpdateFlowTest, DownloadRunsWhenTheProcessWindowCannotOpen)
 	StartAddOn ();
 	acstub::InjectFault ("ACAPI_ProcessWindow_InitProcessWindow", APIERR_GENERAL);
 	acstub::CancelProcessWindow ();		// no window asks, so nothing cancels
-	EXPECT_TRUE (OrvakPalette::UpdateAddOn ());
+	EXPECT_TRUE (UpdateAddOn ());
 	EXPECT_TRUE (fs::exists (OpenLog ()));
 	EXPECT_TRUE (acstub::GetCalls ("ACAPI_ProcessWindow_SetProcessValue").empty ());
 }
@@ -746,10 +745,10 @@ TEST_F (UpdateFlowTest, SecondRequestDuringTheDownloadLeavesTheRunningUpdateAlon
 	// The process window keeps Archicad's events flowing: a request made meanwhile arrives as a task.
 	std::vector<bool> answers;
 	acstub::PostToMainLoop ([&answers] {
-		answers.push_back (OrvakPalette::UpdateAddOn ());
-		answers.push_back (OrvakPalette::UpdateAddOn ());
+		answers.push_back (UpdateAddOn ());
+		answers.push_back (UpdateAddOn ());
 	});
-	EXPECT_TRUE (OrvakPalette::UpdateAddOn ());
+	EXPECT_TRUE (UpdateAddOn ());
 	EXPECT_EQ (answers, (std::vector<bool> { true, true }));
 	// One prompt, one window, one installer: the inner requests did nothing.
 	EXPECT_EQ (acstub::GetAlerts ().size (), 1u);
@@ -758,7 +757,7 @@ TEST_F (UpdateFlowTest, SecondRequestDuringTheDownloadLeavesTheRunningUpdateAlon
 
 	// Once it is over, the next request runs again (declined here).
 	acstub::ScriptAlertAnswer (2);
-	EXPECT_FALSE (OrvakPalette::UpdateAddOn ());
+	EXPECT_FALSE (UpdateAddOn ());
 }
 
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 using namespace ACAPI::MEP;
@@ -152,6 +154,8 @@ TEST_F (ElectricalStandInTest, SettingsRefuseTakenNamesAndFactorsAndNeedTheSetIn
 TEST_F (ElectricalStandInTest, TheProjectFileKeepsTheElectricalModel)
 {
 	const std::string file = ::testing::TempDir () + "electrical.project";
+	// The system's temporary folder is shared: the file goes on every path out of the test.
+	struct RemoveAtEnd { const std::string& path; ~RemoveAtEnd () { std::remove (path.c_str ()); } } removeAtEnd { file };
 	ASSERT_EQ (acstub::SaveProjectFile (file), "");
 	acstub::ResetProject ();
 	EXPECT_TRUE (ElectricalPanel::Get (Id (panel)).IsErr ());

@@ -170,6 +170,43 @@ TEST_F (JsonInterfaceTest, InputSchemaResolvesReferencesIntoTheDefinitions)
 	EXPECT_EQ (probe->lastParameters, "{}");
 }
 
+// A refusal keeps the path and says what was expected: the type, or the allowed names nearest to
+// the one given (the first few and how many there are when none is near).
+TEST_F (JsonInterfaceTest, SchemaRefusalSaysWhatWasExpected)
+{
+	Install ({ "Typed", R"({"type":"object","properties":{
+		"elementType":{"$ref":"#/ElementType"},
+		"mode":{"type":"string","enum":["Next","Nth","Always"]},
+		"count":{"type":"integer"},
+		"note":{"type":["string","null"]},
+		"scale":{"enum":[0.5,1,2.5]}}})",
+			   R"({"ElementType":{"type":"string","enum":["Wall","Column","Beam","Window","Door","Slab","Roof","Shell","Morph","Zone"]}})" });
+	struct Case {
+		const char* parameters;
+		const char* message;
+	};
+	const Case cases[] = {
+		{ R"({"elementType":5})", "<root>[elementType]: Expected a string, got an integer." },
+		{ R"({"elementType":"Walls"})", R"(<root>[elementType]: "Walls" is not an allowed value; the nearest of the 10 allowed: "Wall".)" },
+		{ R"({"elementType":"window"})", R"(<root>[elementType]: "window" is not an allowed value; the nearest of the 10 allowed: "Window".)" },
+		{ R"({"elementType":"Dor"})", R"(<root>[elementType]: "Dor" is not an allowed value; the nearest of the 10 allowed: "Door".)" },
+		{ R"({"elementType":"Wallpaper"})", R"(<root>[elementType]: "Wallpaper" is not an allowed value; the nearest of the 10 allowed: "Wall".)" },
+		{ R"({"elementType":"Staircase"})", R"(<root>[elementType]: "Staircase" is not an allowed value; allowed: "Wall", "Column", "Beam", "Window", "Door" and 5 more.)" },
+		{ R"({"mode":"Sometimes"})", R"(<root>[mode]: "Sometimes" is not an allowed value; allowed: "Next", "Nth" or "Always".)" },
+		{ R"({"count":"3"})", "<root>[count]: Expected an integer, got a string." },
+		{ R"({"count":1.5})", "<root>[count]: Expected an integer, got a number." },
+		{ R"({"note":[]})", "<root>[note]: Expected a string or null, got an array." },
+		{ R"({"scale":2})", "<root>[scale]: 2 is not an allowed value; allowed: 0.5, 1 or 2.5." },
+		{ R"({"scale":"2"})", "<root>[scale]: Expected a number, got a string." },
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.parameters);
+		const Json answer = Execute ("Typed", Json::parse (c.parameters));
+		ExpectError (answer, BadParameters, "");
+		EXPECT_EQ (answer["error"]["message"], std::string ("Invalid parameters: ") + c.message);
+	}
+}
+
 // Compiled schemas are kept; a command registered anew under the same name must get its own.
 TEST_F (JsonInterfaceTest, ReRegisteredCommandUsesItsNewSchema)
 {

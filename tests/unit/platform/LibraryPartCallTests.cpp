@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "InputOutput/Location.hpp"
 #include <cstring>
 #include <memory>
@@ -135,6 +137,8 @@ TEST_F (LibraryPartCallTest, PartsSurviveTheProjectFile)
 	const std::string saved = acstub::SaveProjectText ();
 	ASSERT_NE (saved.find ("\"libraryParts\""), std::string::npos);
 	const std::string path = ::testing::TempDir () + "LibraryPartCallTests.json";
+	// The system's temporary folder is shared: the file goes on every path out of the test.
+	struct RemoveAtEnd { const std::string& path; ~RemoveAtEnd () { std::remove (path.c_str ()); } } removeAtEnd { path };
 	ASSERT_EQ (acstub::SaveProjectFile (path), "");
 	acstub::ResetProject ();
 	API_LibPart part {};
