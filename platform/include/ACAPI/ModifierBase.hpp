@@ -16,6 +16,8 @@ public:
 
 	// NoError while the object behind the handle exists; a stale handle answers Archicad's code.
 	virtual GSErrCode CheckAlive () const { return NoError; }
+	// NoError while Archicad lets the object be changed (an element: not locked, held or hotlinked).
+	virtual GSErrCode CheckEditable () const { return NoError; }
 };
 
 class ElementBase : public ObjectBase {
@@ -51,7 +53,8 @@ private:
 };
 
 // Runs fn in one undoable step with the title; the step is rolled back when fn answers an error
-// or a modifier finalized in it was refused. A stale object or a refused step does not run fn.
+// or a modifier finalized in it was refused. A stale object, one Archicad does not let be changed or
+// a refused step does not run fn.
 Result<void> CallUndoableModifier (const std::function<GSErrCode ()>& fn, const ObjectBase& object, const GS::UniString& title);
 
 // Runs fn outside the undo history: its modifiers may change the model without a step.

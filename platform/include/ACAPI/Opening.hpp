@@ -266,6 +266,7 @@ public:
 
 	bool                       Exists () const;
 	GSErrCode                  CheckAlive () const override;
+	GSErrCode                  CheckEditable () const override;
 	std::optional<UniqueID>    GetParentElement () const;
 	std::vector<UniqueID>      GetCutElements () const;
 	OpeningGeometry            GetOpeningGeometry () const;

@@ -21,7 +21,8 @@ void SetHotlinkSourceStatusOverride (const GS::UniString& path, std::optional<In
 
 // What a hotlink node shows of its source's design options, set as a person does in the hotlink's
 // settings: mode 0 the main model only, 1 the given option of each named set (the other sets show
-// none), 2 the given combination. The node's instances show the chosen elements at once.
+// none), 2 the given combination. The node's instances show the chosen elements at once, in an undo
+// step of its own titled "Hotlink Settings".
 // APIERR_BADID for no node of the guid, APIERR_BADNAME for a set, option or combination the source
 // lacks (or two options of one set), APIERR_BADPARS for another mode, APIERR_REFUSEDCMD while an
 // add-on command changes the model.

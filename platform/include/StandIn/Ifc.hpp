@@ -21,8 +21,10 @@ std::vector<std::string> GetIfcExportTranslators ();
 // "upperBound", "setPoint" (BoundedValue) or "definingValues", "definedValues" (TableValue)}; a
 // value is {"type": the IFC type, "value"?: boolean, integer, number or text, or "logical"?: "True",
 // "False" or "Unknown"}; a reference {"identification"?, "name"?, "location"?, "description"?,
-// "referencedSource": {"name", "source"?, "edition"?}}. Answers an empty text when done, else
-// why not (nothing changed then).
-std::string SetLocalIfcData (const API_Guid& element, const nlohmann::ordered_json* properties, const nlohmann::ordered_json* classificationReferences);
+// "referencedSource": {"name", "source"?, "edition"?}}. The user's edit: an undo step of its own
+// titled "Edit IFC Properties", refused for an element Archicad does not let be changed. Answers an
+// empty text when done, else why not with Archicad's code in *code (nothing changed then).
+std::string SetLocalIfcData (const API_Guid& element, const nlohmann::ordered_json* properties, const nlohmann::ordered_json* classificationReferences,
+							 GSErrCode* code = nullptr);
 
 }

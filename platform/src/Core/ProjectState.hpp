@@ -28,6 +28,7 @@
 #include "Core/StoredRecord.hpp"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -1004,6 +1005,11 @@ bool InUndoScope (const Session& session);
 void QueueEvent (Session& session, API_ElementDBEventID event, const API_Elem_Head& header);
 // Hands the queued events to the handlers; called without the session lock held.
 void DeliverPendingEvents ();
+// A change the user makes at Archicad: an undoable step of its own with the title, in the journal
+// the add-on's steps share, so one Undo takes back whichever came last. It passes no call log and
+// no injected fault. A body that answers an error is rolled back and leaves no step behind, as a
+// refused action does; the events it queued are delivered when it ends. Called without the lock.
+GSErrCode RunUserStep (const std::string& title, const std::function<GSErrCode ()>& body);
 
 // What belongs to the open project; the add-on's handlers stay installed. Walks the domain hooks.
 void ResetSession (Session& session);

@@ -93,16 +93,18 @@ public:
 		++session.undoDepth;
 	}
 
-	GSErrCode Finish (const GS::UniString& title, GSErrCode result)
+	// A refusal by the body itself is journaled unless journalRefusal is false.
+	GSErrCode Finish (const std::string& name, GSErrCode result, bool journalRefusal = true)
 	{
 		Lock lock (session.mutex);
 		--session.undoDepth;
 		finished = true;
-		const std::string name = title.ToUTF8 ();
+		const bool refusedByBody = result != NoError;
 		// A step that breaks the model is refused as a whole, so one fault does not spread into the next.
 		if (result == NoError && !PassesModelChecks (name, before, session.project, ModelChange::Step))
 			result = APIERR_GENERAL;
-		session.undoSteps.push_back ({ name, result });
+		if (journalRefusal || !refusedByBody)
+			session.undoSteps.push_back ({ name, result });
 		if (result != NoError) {
 			RollBack ();
 			return result;
@@ -239,7 +241,25 @@ GSErrCode ACAPI_CallUndoableCommand (const GS::UniString& undoString, const std:
 	GSErrCode result = NoError;
 	{
 		StepScope step (session);
-		result = step.Finish (undoString, command ());
+		result = step.Finish (undoString.ToUTF8 (), command ());
+	}
+	DeliverPendingEvents ();
+	return result;
+}
+
+GSErrCode acstub::model::RunUserStep (const std::string& title, const std::function<GSErrCode ()>& body)
+{
+	Session& session = TheSession ();
+	{
+		Lock lock (session.mutex);
+		// The user acts between commands, never while an add-on's step runs.
+		if (InUndoScope (session))
+			return APIERR_REFUSEDCMD;
+	}
+	GSErrCode result = NoError;
+	{
+		StepScope step (session);
+		result = step.Finish (title, body (), false);
 	}
 	DeliverPendingEvents ();
 	return result;

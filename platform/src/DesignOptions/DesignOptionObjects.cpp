@@ -4,6 +4,7 @@
 #include "ACAPI/DesignOptions.hpp"
 
 #include "DesignOptions/DesignOptionStore.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/OpeningMarkers.hpp"
@@ -186,11 +187,9 @@ std::optional<Error> MoveRefusal (const ProjectState& project, const API_Guid& g
 		return MakeError (APIERR_BADELEMENTTYPE, "Elements of a hotlink cannot be placed in design options.");
 	if (!IsNullGuid (HostElementOf (*element)) && FindElement (project, HostElementOf (*element)) != nullptr)
 		return MakeError (APIERR_BADELEMENTTYPE, "The element belongs to the design option of the element it is placed in.");
-	if (acstub::IsTeamworkProject ()) {
-		const short holder = acstub::ElementHolder (guid);
-		if (holder != 0 && holder != acstub::CurrentTeamworkMember ())
-			return MakeError (APIERR_NOACCESSRIGHT, "Another member of the Teamwork project holds the element.");
-	}
+	// Moving an element between options changes it: Archicad's checks of every change hold.
+	if (GSErrCode refused = CheckElementEditable (project, *element); refused != NoError)
+		return MakeError (refused);
 	return std::nullopt;
 }
 

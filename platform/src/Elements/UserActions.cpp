@@ -1,7 +1,9 @@
 // The user's own model changes. They bypass the ACAPI calls (no call log, no injected faults:
-// the add-on did not make them) but are reported through the same event queue.
+// the add-on did not make them) but are reported through the same event queue, each is an undo
+// step of its own, and each passes the checks Archicad makes before an element changes.
 #include "StandIn/UserActions.hpp"
 
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementDeletion.hpp"
 #include "Elements/ElementStore.hpp"
 
@@ -26,19 +28,65 @@ bool IsFinitePoint (API_Coord point)
 	return std::isfinite (point.x) && std::isfinite (point.y);
 }
 
-// The user acts between commands, never while an add-on's step runs.
-std::string CheckUserCanAct (const Session& session)
+// Why Archicad refused an action, with its code.
+struct Refusal {
+	GSErrCode   code = NoError;
+	std::string problem;
+};
+
+std::string Answer (const Refusal& refusal, GSErrCode* code)
 {
-	return InUndoScope (session) ? "an add-on command is changing the model" : "";
+	if (code != nullptr)
+		*code = refusal.code;
+	return refusal.problem;
 }
 
-std::string CheckDrawing (const Session& session, short floorInd)
+// The user acts between commands, never while an add-on's step runs.
+Refusal CheckUserCanAct (const Session& session)
 {
-	if (std::string problem = CheckUserCanAct (session); !problem.empty ())
-		return problem;
-	if (FindStory (session.project, floorInd) == nullptr)
-		return "the project has no story " + std::to_string (floorInd);
+	if (InUndoScope (session))
+		return { APIERR_REFUSEDCMD, "an add-on command is changing the model" };
 	return {};
+}
+
+Refusal CheckDrawing (const Session& session, short floorInd)
+{
+	if (Refusal refusal = CheckUserCanAct (session); refusal.code != NoError)
+		return refusal;
+	if (FindStory (session.project, floorInd) == nullptr)
+		return { APIERR_BADPARS, "the project has no story " + std::to_string (floorInd) };
+	return {};
+}
+
+std::string GateProblem (GSErrCode code)
+{
+	switch (code) {
+		case APIERR_LAYERLOCKED: return "the element's layer is locked";
+		case APIERR_NOACCESSRIGHT: return "the element is locked, held by another Teamwork member or placed by a hotlink";
+		case APIERR_BADINDEX: return "the element would refer to an attribute the project lacks";
+		case APIERR_BADPARS: return "the element would lie outside the model's range";
+		default: return "Archicad does not let the element change";
+	}
+}
+
+Refusal GateRefusal (GSErrCode code)
+{
+	return code == NoError ? Refusal {} : Refusal { code, GateProblem (code) };
+}
+
+// Runs the change as the user's step titled title; a refusal of the body stops the step, which
+// then leaves nothing behind.
+template <typename Change>
+Refusal RunAsUserStep (const std::string& title, Change&& change)
+{
+	Refusal refusal;
+	const GSErrCode result = RunUserStep (title, [&] () -> GSErrCode {
+		refusal = change ();
+		return refusal.code;
+	});
+	if (result != NoError && refusal.code == NoError)
+		refusal = { result, result == APIERR_REFUSEDCMD ? "an add-on command is changing the model" : "the change would break the model" };
+	return refusal;
 }
 
 std::string CheckSize (std::initializer_list<double> sizes)
@@ -49,24 +97,32 @@ std::string CheckSize (std::initializer_list<double> sizes)
 	return {};
 }
 
-// Runs one drawing action: checks, makes the element with a builder, reports it as new.
+// Runs one drawing action as a step of its own: checks, makes the element with a builder, lets
+// the gate judge what was made (a locked layer, a point beyond the model's range), reports it as new.
 template <typename Build>
-std::string Draw (short floorInd, std::string problem, API_Guid* guid, Build&& build)
+std::string Draw (const char* tool, short floorInd, std::string problem, API_Guid* guid, GSErrCode* code, Build&& build)
 {
+	if (!problem.empty ())
+		return Answer ({ APIERR_BADPARS, problem }, code);
+	Session& session = TheSession ();
 	{
-		Session& session = TheSession ();
 		Lock lock (session.mutex);
-		if (problem.empty ())
-			problem = CheckDrawing (session, floorInd);
-		if (!problem.empty ())
-			return problem;
-		const API_Guid made = build ();
-		QueueEvent (session, APINotifyElement_New, FindElement (session.project, made)->element.header);
-		if (guid != nullptr)
-			*guid = made;
+		if (Refusal refusal = CheckDrawing (session, floorInd); refusal.code != NoError)
+			return Answer (refusal, code);
 	}
-	DeliverPendingEvents ();
-	return {};
+	API_Guid made = APINULLGuid;
+	const Refusal refusal = RunAsUserStep (std::string ("Draw ") + tool, [&] () -> Refusal {
+		Lock lock (session.mutex);
+		made = build ();
+		const ElementData* element = FindElement (session.project, made);
+		if (Refusal gate = GateRefusal (CheckElementChange (session.project, *element, *element)); gate.code != NoError)
+			return gate;
+		QueueEvent (session, APINotifyElement_New, element->element.header);
+		return {};
+	});
+	if (refusal.code == NoError && guid != nullptr)
+		*guid = made;
+	return Answer (refusal, code);
 }
 
 std::string CheckLine (API_Coord begC, API_Coord endC)
@@ -128,21 +184,21 @@ Mover FindMover (API_ElemTypeID type)
 
 }
 
-std::string UserDrawWall (API_Coord begC, API_Coord endC, double thickness, double height, short floorInd, API_Guid* guid)
+std::string UserDrawWall (API_Coord begC, API_Coord endC, double thickness, double height, short floorInd, API_Guid* guid, GSErrCode* code)
 {
 	std::string problem = CheckLine (begC, endC);
 	if (problem.empty ())
 		problem = CheckSize ({ thickness, height });
-	return Draw (floorInd, problem, guid, [&] { return AddWall (begC, endC, thickness, height, floorInd); });
+	return Draw ("Wall", floorInd, problem, guid, code, [&] { return AddWall (begC, endC, thickness, height, floorInd); });
 }
 
-std::string UserDrawColumn (API_Coord pos, double width, double depth, double height, short floorInd, API_Guid* guid)
+std::string UserDrawColumn (API_Coord pos, double width, double depth, double height, short floorInd, API_Guid* guid, GSErrCode* code)
 {
 	std::string problem = IsFinitePoint (pos) ? CheckSize ({ width, depth, height }) : "coordinates must be finite";
-	return Draw (floorInd, problem, guid, [&] { return AddColumn (pos, width, depth, height, floorInd); });
+	return Draw ("Column", floorInd, problem, guid, code, [&] { return AddColumn (pos, width, depth, height, floorInd); });
 }
 
-std::string UserDrawSlab (const std::vector<API_Coord>& outline, double thickness, double level, short floorInd, API_Guid* guid)
+std::string UserDrawSlab (const std::vector<API_Coord>& outline, double thickness, double level, short floorInd, API_Guid* guid, GSErrCode* code)
 {
 	std::string problem = CheckSize ({ thickness });
 	if (outline.size () < 3 || !std::all_of (outline.begin (), outline.end (), IsFinitePoint) || !std::isfinite (level))
@@ -150,12 +206,12 @@ std::string UserDrawSlab (const std::vector<API_Coord>& outline, double thicknes
 	for (size_t i = 0; problem.empty () && i < outline.size (); ++i)
 		if (IsSamePoint (outline[i], outline[(i + 1) % outline.size ()]))
 			problem = "the outline repeats a point";
-	return Draw (floorInd, problem, guid, [&] { return AddSlab ({ outline }, thickness, level, floorInd); });
+	return Draw ("Slab", floorInd, problem, guid, code, [&] { return AddSlab ({ outline }, thickness, level, floorInd); });
 }
 
-std::string UserDrawLine (API_Coord begC, API_Coord endC, short floorInd, API_Guid* guid)
+std::string UserDrawLine (API_Coord begC, API_Coord endC, short floorInd, API_Guid* guid, GSErrCode* code)
 {
-	return Draw (floorInd, CheckLine (begC, endC), guid, [&] {
+	return Draw ("Line", floorInd, CheckLine (begC, endC), guid, code, [&] {
 		API_Element element = MakeElement (API_LineID, floorInd);
 		element.line.begC = begC;
 		element.line.endC = endC;
@@ -165,44 +221,43 @@ std::string UserDrawLine (API_Coord begC, API_Coord endC, short floorInd, API_Gu
 	});
 }
 
-std::string UserMoveElement (const API_Guid& guid, API_Coord offset)
+std::string UserMoveElement (const API_Guid& guid, API_Coord offset, GSErrCode* code)
 {
-	{
-		Session& session = TheSession ();
+	if (!IsFinitePoint (offset))
+		return Answer ({ APIERR_BADPARS, "the offset must be finite" }, code);
+	Session& session = TheSession ();
+	return Answer (RunAsUserStep ("Drag", [&] () -> Refusal {
 		Lock lock (session.mutex);
-		if (std::string problem = CheckUserCanAct (session); !problem.empty ())
-			return problem;
-		if (!IsFinitePoint (offset))
-			return "the offset must be finite";
 		const ElementData* stored = FindElement (session.project, guid);
 		if (stored == nullptr)
-			return "no element has the guid " + GuidText (guid);
+			return { APIERR_BADID, "no element has the guid " + GuidText (guid) };
 		const Mover mover = FindMover (stored->element.header.type.typeID);
 		if (mover == nullptr)
-			return "the stand-in cannot move this kind of element";
+			return { APIERR_NOTSUPPORTED, "the stand-in cannot move this kind of element" };
 		ElementData moved = *stored;
 		mover (moved, offset);
+		if (Refusal gate = GateRefusal (CheckElementChange (session.project, *stored, moved)); gate.code != NoError)
+			return gate;
 		moved.element.header.modiStamp = NextStamp (session.project);
 		PutElement (session.project, std::move (moved));
 		QueueEvent (session, APINotifyElement_Change, FindElement (session.project, guid)->element.header);
-	}
-	DeliverPendingEvents ();
-	return {};
+		return {};
+	}), code);
 }
 
-std::string UserDeleteElement (const API_Guid& guid)
+std::string UserDeleteElement (const API_Guid& guid, GSErrCode* code)
 {
-	{
-		Session& session = TheSession ();
+	Session& session = TheSession ();
+	return Answer (RunAsUserStep ("Delete", [&] () -> Refusal {
 		Lock lock (session.mutex);
-		if (std::string problem = CheckUserCanAct (session); !problem.empty ())
-			return problem;
-		if (FindElement (session.project, guid) == nullptr)
-			return "no element has the guid " + GuidText (guid);
+		const ElementData* stored = FindElement (session.project, guid);
+		if (stored == nullptr)
+			return { APIERR_BADID, "no element has the guid " + GuidText (guid) };
+		if (Refusal gate = GateRefusal (CheckElementEditable (session.project, *stored)); gate.code != NoError)
+			return gate;
 		EraseWithDependents (session, { guid });
-	}
-	DeliverPendingEvents ();
-	return {};
+		return {};
+	}), code);
 }
 
 }

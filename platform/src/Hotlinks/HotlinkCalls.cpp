@@ -554,11 +554,10 @@ GSErrCode SetHotlinkDesignOptionFilter (const API_Guid& nodeGuid, Int32 mode, co
 {
 	if (mode < 0 || mode > 2)
 		return APIERR_BADPARS;
-	{
+	// The user's change of the hotlink's settings changes its instances: a step of its own.
+	return RunUserStep ("Hotlink Settings", [&] () -> GSErrCode {
 		Session& session = TheSession ();
 		Lock lock (session.mutex);
-		if (InUndoScope (session))
-			return APIERR_REFUSEDCMD;
 		const HotlinkNodeData* node = FindHotlinkNode (session.project, nodeGuid);
 		if (node == nullptr)
 			return APIERR_BADID;
@@ -583,9 +582,8 @@ GSErrCode SetHotlinkDesignOptionFilter (const API_Guid& nodeGuid, Int32 mode, co
 			SettleHotlinkProxies (session, instance);
 			QueueEvent (session, APINotifyElement_Change, FindElement (session.project, instance)->element.header);
 		}
-	}
-	DeliverPendingEvents ();
-	return NoError;
+		return NoError;
+	});
 }
 
 }

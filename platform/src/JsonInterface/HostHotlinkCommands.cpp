@@ -63,7 +63,7 @@ std::vector<CommandRow> HostHotlinkCommandRows ()
 		  { { "location", "string", true, "The path of the source file, as the add-on hands it over." },
 			{ "status", "integer", false, "The status to report: -1 to 4 are Archicad's, others are unknown ones; omitted or null: none." } } },
 		{ "Host.SetHotlinkDesignOptionFilter", SetHotlinkDesignOptionFilter,
-		  "Sets what a hotlink node shows of its source's design options, as a person does in the hotlink's settings: the main model only, the chosen option of each set, or the chosen combination; its instances show the chosen elements at once. Names the source lacks are refused.",
+		  "Sets what a hotlink node shows of its source's design options, as a person does in the hotlink's settings: the main model only, the chosen option of each set, or the chosen combination; its instances show the chosen elements at once, in an undoable step of its own titled \"Hotlink Settings\". Names the source lacks are refused.",
 		  { { "hotlinkNodeId", "object", true, "The hotlink node, {\"guid\"}." },
 			{ "filterMode", "string", true, "MainModelOnly, FilterByOptions or FilterByCombination." },
 			{ "activeOptions", "array", false, "The option to show of each set, [{\"setName\", \"optionName\"}], one per set at most; sets left out show none." },

@@ -70,43 +70,52 @@ Json ElementIdAnswer (const API_Guid& guid)
 	return { { "elementId", { { "guid", APIGuidToString (guid).ToUTF8 () } } } };
 }
 
+// The refusal answers Archicad's code for its reason.
 void ThrowIfRefused (const std::string& problem, GSErrCode code)
 {
 	if (!problem.empty ())
-		throw RequestError { code, "Archicad did not do it: " + problem + "." };
+		throw RequestError { code != NoError ? code : APIERR_REFUSEDCMD, "Archicad did not do it: " + problem + "." };
 }
 
 API_Guid DrawWall (const Json& parameters)
 {
-	API_Guid guid;
-	ThrowIfRefused (UserDrawWall (ReadCoordinate (parameters, "begCoordinate"), ReadCoordinate (parameters, "endCoordinate"),
+	API_Guid  guid;
+	GSErrCode code = NoError;
+	const std::string problem = UserDrawWall (ReadCoordinate (parameters, "begCoordinate"), ReadCoordinate (parameters, "endCoordinate"),
 								  ReadOptionalNumber (parameters, "thickness", 0.3), ReadOptionalNumber (parameters, "height", 3.0),
-								  ReadFloorIndex (parameters), &guid), APIERR_BADPARS);
+								  ReadFloorIndex (parameters), &guid, &code);
+	ThrowIfRefused (problem, code);
 	return guid;
 }
 
 API_Guid DrawColumn (const Json& parameters)
 {
-	API_Guid guid;
-	ThrowIfRefused (UserDrawColumn (ReadCoordinate (parameters, "origin"), ReadOptionalNumber (parameters, "width", 0.3),
+	API_Guid  guid;
+	GSErrCode code = NoError;
+	const std::string problem = UserDrawColumn (ReadCoordinate (parameters, "origin"), ReadOptionalNumber (parameters, "width", 0.3),
 									ReadOptionalNumber (parameters, "depth", 0.3), ReadOptionalNumber (parameters, "height", 3.0),
-									ReadFloorIndex (parameters), &guid), APIERR_BADPARS);
+									ReadFloorIndex (parameters), &guid, &code);
+	ThrowIfRefused (problem, code);
 	return guid;
 }
 
 API_Guid DrawSlab (const Json& parameters)
 {
-	API_Guid guid;
-	ThrowIfRefused (UserDrawSlab (ReadCoordinates (parameters, "polygonCoordinates"), ReadOptionalNumber (parameters, "thickness", 0.2),
-								  ReadOptionalNumber (parameters, "level", 0.0), ReadFloorIndex (parameters), &guid), APIERR_BADPARS);
+	API_Guid  guid;
+	GSErrCode code = NoError;
+	const std::string problem = UserDrawSlab (ReadCoordinates (parameters, "polygonCoordinates"), ReadOptionalNumber (parameters, "thickness", 0.2),
+								  ReadOptionalNumber (parameters, "level", 0.0), ReadFloorIndex (parameters), &guid, &code);
+	ThrowIfRefused (problem, code);
 	return guid;
 }
 
 API_Guid DrawLine (const Json& parameters)
 {
-	API_Guid guid;
-	ThrowIfRefused (UserDrawLine (ReadCoordinate (parameters, "begCoordinate"), ReadCoordinate (parameters, "endCoordinate"),
-								  ReadFloorIndex (parameters), &guid), APIERR_BADPARS);
+	API_Guid  guid;
+	GSErrCode code = NoError;
+	const std::string problem = UserDrawLine (ReadCoordinate (parameters, "begCoordinate"), ReadCoordinate (parameters, "endCoordinate"),
+								  ReadFloorIndex (parameters), &guid, &code);
+	ThrowIfRefused (problem, code);
 	return guid;
 }
 
@@ -136,13 +145,17 @@ Json CreateElement (const Json& parameters)
 Json MoveElement (const Json& parameters)
 {
 	const API_Guid guid = ReadElementId (parameters);
-	ThrowIfRefused (UserMoveElement (guid, ReadCoordinate (parameters, "offset")), APIERR_REFUSEDCMD);
+	GSErrCode code = NoError;
+	const std::string problem = UserMoveElement (guid, ReadCoordinate (parameters, "offset"), &code);
+	ThrowIfRefused (problem, code);
 	return Json::object ();
 }
 
 Json DeleteElement (const Json& parameters)
 {
-	ThrowIfRefused (UserDeleteElement (ReadElementId (parameters)), APIERR_REFUSEDCMD);
+	GSErrCode code = NoError;
+	const std::string problem = UserDeleteElement (ReadElementId (parameters), &code);
+	ThrowIfRefused (problem, code);
 	return Json::object ();
 }
 
@@ -169,7 +182,7 @@ Json CloseProject (const Json&)
 std::vector<CommandRow> HostModelCommandRows ()
 {
 	return {
-		{ "Host.CreateElement", CreateElement, "Draws an element with a tool, as the user does; answers its elementId.",
+		{ "Host.CreateElement", CreateElement, "Draws an element with a tool, as the user does, in an undoable step of its own titled \"Draw <tool>\"; answers its elementId.",
 		  { { "elementType", "string", true, "The tool: Wall, Column, Slab or Line." },
 			{ "begCoordinate", "object", false, "Wall and Line, required: the start point {\"x\", \"y\"} in meters." },
 			{ "endCoordinate", "object", false, "Wall and Line, required: the end point {\"x\", \"y\"} in meters." },
@@ -181,10 +194,10 @@ std::vector<CommandRow> HostModelCommandRows ()
 			{ "depth", "number", false, "Column: 0.3 m unless given." },
 			{ "level", "number", false, "Slab: its top level, 0 m unless given." },
 			{ "floorIndex", "integer", false, "The story, 0 unless given." } } },
-		{ "Host.MoveElement", MoveElement, "Drags an element by an offset.",
+		{ "Host.MoveElement", MoveElement, "Drags an element by an offset, in an undoable step of its own titled \"Drag\"; an element that is locked, on a locked layer, held by another Teamwork member or placed by a hotlink is refused with Archicad's code.",
 		  { { "elementId", "object", true, "{\"guid\"} of the element." },
 			{ "offset", "object", true, "{\"x\", \"y\"} in meters." } } },
-		{ "Host.DeleteElement", DeleteElement, "Deletes an element.", { { "elementId", "object", true, "{\"guid\"} of the element." } } },
+		{ "Host.DeleteElement", DeleteElement, "Deletes an element with what lives in it, in an undoable step of its own titled \"Delete\"; refused as Host.MoveElement is.", { { "elementId", "object", true, "{\"guid\"} of the element." } } },
 		{ "Host.NewProject", NewProject, "Closes the project and starts a new, empty one.", {} },
 		{ "Host.CloseProject", CloseProject, "Closes the project: no stories or elements are left, only the floor plan and 3D model, and calls that need an open project (a rebuild, a redraw) are refused until one is opened or started.", {} },
 	};

@@ -97,8 +97,9 @@ Json HostSetLocalIFCData (const Json& parameters)
 	const std::string guid = ReadString (ReadObject (parameters, "elementId"), "guid");
 	const Json* properties = parameters.contains ("properties") ? &ReadArray (parameters, "properties") : nullptr;
 	const Json* references = parameters.contains ("classificationReferences") ? &ReadArray (parameters, "classificationReferences") : nullptr;
-	if (std::string problem = SetLocalIfcData (APIGuidFromString (guid.c_str ()), properties, references); !problem.empty ())
-		throw RequestError { APIERR_BADPARS, "The IFC data could not be stored: " + problem };
+	GSErrCode code = NoError;
+	if (std::string problem = SetLocalIfcData (APIGuidFromString (guid.c_str ()), properties, references, &code); !problem.empty ())
+		throw RequestError { code, "The IFC data could not be stored: " + problem };
 	return Json::object ();
 }
 
@@ -126,7 +127,7 @@ std::vector<CommandRow> HostProjectCommandRows ()
 			{ "fixText", "boolean", true, "Keep text sizes fixed." }, { "scale", "integer", true, "The print scale in percent." } } },
 		{ "Host.SetIFCExportTranslators", HostSetIFCExportTranslators, "Replaces the IFC export translators of the project, in list order; the first is the preview translator.",
 		  { { "translatorNames", "array", true, "The translator names, in order; a name may repeat." } } },
-		{ "Host.SetLocalIFCData", HostSetLocalIFCData, "Stores local IFC properties and classification references on an element, as a person does in the IFC manager; each list given replaces the element's own.",
+		{ "Host.SetLocalIFCData", HostSetLocalIFCData, "Stores local IFC properties and classification references on an element, as a person does in the IFC manager, in an undoable step of its own titled \"Edit IFC Properties\"; each list given replaces the element's own.",
 		  { { "elementId", "object", true, "{\"guid\"} of an element that has an IFC entity." },
 			{ "properties", "array", false, "Properties {\"propertySetName\", \"name\", \"propertyType\" (SingleValue, ListValue, BoundedValue, EnumeratedValue or TableValue) and its values: \"value\", \"values\", \"lowerBound\"/\"upperBound\"/\"setPoint\" or \"definingValues\"/\"definedValues\"}; a value is {\"type\", \"value\"?} or, for IfcLogical, {\"type\", \"logical\": True, False or Unknown}." },
 			{ "classificationReferences", "array", false, "References {\"identification\"?, \"name\"?, \"location\"?, \"description\"?, \"referencedSource\": {\"name\", \"source\"?, \"edition\"?}}." } } },

@@ -12,6 +12,7 @@
 #include "ACAPI/IFCObjectAccessor.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Core/ElementCategories.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "StandIn/Ifc.hpp"
 
 #include <algorithm>
@@ -471,27 +472,47 @@ void ForgetIfcDataOf (ProjectState& project, const API_Guid& element)
 
 namespace acstub {
 
-std::string SetLocalIfcData (const API_Guid& element, const nlohmann::ordered_json* properties, const nlohmann::ordered_json* classificationReferences)
+std::string SetLocalIfcData (const API_Guid& element, const nlohmann::ordered_json* properties, const nlohmann::ordered_json* classificationReferences,
+							 GSErrCode* code)
 {
 	using namespace model;
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (!session.projectOpen)
-		return "no project is open";
-	if (IfcElement (session.project, element) == nullptr)
-		return "no element of an IFC kind has the guid " + GuidText (element);
-	const ElementIfcData* held = ElementIfcDataOf (session.project, element);
-	ElementIfcData data = held != nullptr ? *held : ElementIfcData {};
-	try {
-		if (properties != nullptr)
-			data.properties = PropertiesRead (*properties, "properties");
-		if (classificationReferences != nullptr)
-			data.classificationReferences = ReferencesRead (*classificationReferences, "classificationReferences");
-	} catch (const std::exception& error) {
-		return error.what ();
-	}
-	SetElementIfcData (session.project, element, std::move (data));
-	return {};
+	std::string problem;
+	GSErrCode   refused = NoError;
+	const GSErrCode result = RunUserStep ("Edit IFC Properties", [&] () -> GSErrCode {
+		Session& session = TheSession ();
+		Lock lock (session.mutex);
+		if (!session.projectOpen) {
+			problem = "no project is open";
+			return refused = APIERR_REFUSEDCMD;
+		}
+		const ElementData* stored = IfcElement (session.project, element);
+		if (stored == nullptr) {
+			problem = "no element of an IFC kind has the guid " + GuidText (element);
+			return refused = APIERR_BADID;
+		}
+		if (GSErrCode gate = CheckElementEditable (session.project, *stored); gate != NoError) {
+			problem = "Archicad does not let the element change";
+			return refused = gate;
+		}
+		const ElementIfcData* held = ElementIfcDataOf (session.project, element);
+		ElementIfcData data = held != nullptr ? *held : ElementIfcData {};
+		try {
+			if (properties != nullptr)
+				data.properties = PropertiesRead (*properties, "properties");
+			if (classificationReferences != nullptr)
+				data.classificationReferences = ReferencesRead (*classificationReferences, "classificationReferences");
+		} catch (const std::exception& error) {
+			problem = error.what ();
+			return refused = APIERR_BADPARS;
+		}
+		SetElementIfcData (session.project, element, std::move (data));
+		return NoError;
+	});
+	if (result != NoError && problem.empty ())
+		problem = result == APIERR_REFUSEDCMD ? "an add-on command is changing the model" : "the change would break the model";
+	if (code != nullptr)
+		*code = refused != NoError ? refused : result;
+	return problem;
 }
 
 }

@@ -139,6 +139,8 @@ Result<void> CallUndoableModifier (const std::function<GSErrCode ()>& fn, const 
 		return objectapi::MakeError (APIERR_BADPARS);
 	if (GSErrCode gone = object.CheckAlive (); gone != NoError)
 		return objectapi::MakeError (gone);
+	if (GSErrCode refused = object.CheckEditable (); refused != NoError)
+		return objectapi::MakeError (refused);
 	std::optional<Error> failure;
 	bool ran = false;
 	const GSErrCode stepResult = ACAPI_CallUndoableCommand (title, [&] () -> GSErrCode {

@@ -4,6 +4,7 @@
 
 #include "ACAPI/APIErrors.hpp"
 #include "Drawing/ElementShapes.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/ElementTypes.hpp"
 
@@ -161,6 +162,9 @@ Result<UniqueID> OpeningPlace (const OpeningState& settings, const API_Token& to
 		return MakeError (APIERR_BADID, "The parent element does not exist.");
 	if (!acstub::objectapi::CanBeCut (*host))
 		return MakeError (APIERR_BADELEMENTTYPE, "Openings cannot be placed in the element.");
+	// The opening cuts its parent: a parent Archicad does not let be changed takes none.
+	if (GSErrCode refused = CheckElementEditable (session.project, *host); refused != NoError)
+		return MakeError (refused);
 	if (!std::isfinite (point.x) || !std::isfinite (point.y) || !std::isfinite (point.z))
 		return MakeError (APIERR_BADPARS, "The placement point is not valid.");
 	const std::optional<OpeningGeometryValues> frame = host->element.header.type.typeID == API_WallID ? OpeningOnWallFace (session.project, *host, point)
@@ -187,6 +191,8 @@ Result<UniqueID> OpeningPlace (const OpeningState& settings, const API_Token& to
 	header.creaStamp = header.modiStamp = NextStamp (session.project);
 	data.database = host->database;
 	data.opening = std::make_shared<const OpeningState> (std::move (state));
+	if (GSErrCode refused = CheckElementContent (session.project, data); refused != NoError)
+		return MakeError (refused);
 	PutElement (session.project, data);
 	if (session.newElementEcho)
 		QueueEvent (session, APINotifyElement_New, header);

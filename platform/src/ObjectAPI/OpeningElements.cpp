@@ -3,6 +3,7 @@
 #include "ObjectAPI/ObjectAPIState.hpp"
 
 #include "ACAPI/APIErrors.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "StandIn/Project.hpp"
@@ -86,7 +87,8 @@ std::vector<UniqueID> OpeningIds (const std::vector<API_Guid>& guids, const API_
 	return ids;
 }
 
-// An element that an opening may be placed in or cut: an error for anything else.
+// An element that an opening may be placed in or cut: an error for anything else. Cutting an
+// element changes it, so it must be editable.
 std::optional<Error> OpeningCutCheck (const ProjectState& project, const UniqueID& id)
 {
 	const ElementData* element = FindElement (project, id.GetAPIGuid ());
@@ -94,6 +96,8 @@ std::optional<Error> OpeningCutCheck (const ProjectState& project, const UniqueI
 		return MakeError (APIERR_BADID, "The element does not exist.");
 	if (!acstub::objectapi::CanBeCut (*element))
 		return MakeError (APIERR_BADELEMENTTYPE, "Openings cannot cut the element.");
+	if (GSErrCode refused = CheckElementEditable (project, *element); refused != NoError)
+		return MakeError (refused);
 	return std::nullopt;
 }
 
@@ -194,6 +198,14 @@ GSErrCode Opening::CheckAlive () const
 	return Exists () ? NoError : APIERR_BADID;
 }
 
+GSErrCode Opening::CheckEditable () const
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const ElementData* element = FindElement (session.project, id.GetAPIGuid ());
+	return element != nullptr ? CheckElementEditable (session.project, *element) : APIERR_BADID;
+}
+
 const OpeningState& Opening::Current () const
 {
 	if (std::shared_ptr<const OpeningState> live = OpeningLiveState (id.GetAPIGuid ()))
@@ -265,6 +277,11 @@ Result<void> Opening::Modifier::RemoveCutElement (const UniqueID& element)
 	const auto found = std::find (cuts.begin (), cuts.end (), element.GetAPIGuid ());
 	if (found == cuts.end ())
 		return MakeError (APIERR_BADID, "The opening does not cut the element.");
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (const ElementData* cut = FindElement (session.project, element.GetAPIGuid ()))
+		if (GSErrCode refused = CheckElementEditable (session.project, *cut); refused != NoError)
+			return MakeError (refused);
 	cuts.erase (found);
 	return Ok ();
 }
@@ -303,6 +320,9 @@ Result<void> Opening::Modifier::Apply ()
 	result.floorPlan = floorPlan.GetValues ();
 	ElementData changed = *stored;
 	changed.opening = std::make_shared<const OpeningState> (std::move (result));
+	// The scope checked the opening it was given; a modifier may be finalized in another one's.
+	if (GSErrCode refused = CheckElementChange (session.project, *stored, changed); refused != NoError)
+		return MakeError (refused);
 	changed.element.header.modiStamp = NextStamp (session.project);
 	PutElement (session.project, changed);
 	QueueEvent (session, APINotifyElement_Change, changed.element.header);
