@@ -1,7 +1,8 @@
 """Property values of attributes over HTTP, as a script that keeps data on the sample's building
 materials uses them: its custom supplier code read and written where the material's
 classification makes it available, built-in density and connection priority written together and
-seen again in the material's own record, and the availability of properties in a tool default."""
+seen again in the material's own record, both undone and redone with their steps, and the
+availability of properties in a tool default."""
 
 import unittest
 
@@ -86,6 +87,38 @@ class PropertyAttributeValuesTest(SavedSampleTestCase):
         self.assertEqual((record["density"], record["connPriority"]), (1234.5, 7))
         self.assertEqual(self.values([material], [DENSITY, CONNECTION_PRIORITY]), [{"propertyValues": [
             {"propertyValue": {"value": "1234.5"}}, {"propertyValue": {"value": "7"}}]}])
+
+    def material_record(self, material):
+        [record] = self.host.execute_ok("GetBuildingMaterials", {
+            "attributeIds": [attribute_item(material)], "fields": ["density", "connPriority"]})["buildingMaterials"]
+        return record["density"], record["connPriority"]
+
+    def test_undo_and_redo_take_the_values_back_and_forth(self):
+        masonry, _ = self.split_by_supplier_code()
+        before = self.material_record(masonry)
+        self.host.execute_ok("SetPropertyValuesOfAttributes", {"attributePropertyValues": [value_item(masonry, SUPPLIER_CODE, "BRK-02")]})
+        self.host.execute_ok("SetBuiltInPropertyValuesOfAttributes", {"attributes": [{
+            "attributeId": {"guid": masonry},
+            "properties": [{"propertyId": {"guid": DENSITY}, "propertyValue": {"value": "1234.5"}},
+                           {"propertyId": {"guid": CONNECTION_PRIORITY}, "propertyValue": {"value": "7"}}]}]})
+        self.assertNotEqual(before, (1234.5, 7))
+
+        self.assertEqual(self.host.call("Host.Undo"), {"undone": "SetBuiltInPropertyValuesOfAttributesCommand"})
+        self.assertEqual(self.material_record(masonry), before)
+        self.assertEqual(self.values([masonry], [SUPPLIER_CODE]), [{"propertyValues": [{"propertyValue": {"value": "BRK-02"}}]}])
+        self.host.call("Host.Undo")
+        self.assertEqual(self.values([masonry], [SUPPLIER_CODE]), [{"propertyValues": [{"propertyValue": {"value": "BRK-01"}}]}])
+        self.host.call("Host.Redo")
+        self.host.call("Host.Redo")
+        self.assertEqual(self.values([masonry], [SUPPLIER_CODE]), [{"propertyValues": [{"propertyValue": {"value": "BRK-02"}}]}])
+        self.assertEqual(self.material_record(masonry), (1234.5, 7))
+
+    def test_a_deleted_definition_brings_its_attribute_values_back_on_undo(self):
+        masonry, _ = self.split_by_supplier_code()
+        self.host.execute_ok("DeletePropertyDefinitions", {"propertyIds": [property_item(SUPPLIER_CODE)]})
+        self.assertIn("error", self.values([masonry], [SUPPLIER_CODE])[0]["propertyValues"][0])
+        self.host.call("Host.Undo")
+        self.assertEqual(self.values([masonry], [SUPPLIER_CODE]), [{"propertyValues": [{"propertyValue": {"value": "BRK-01"}}]}])
 
     def test_tool_default_availability_and_the_refusing_commands(self):
         answer = self.host.execute_ok("GetPropertyAvailabilityOfDefaults", {

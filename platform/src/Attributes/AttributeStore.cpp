@@ -129,8 +129,10 @@ void RemoveAttributes (Session& session, API_AttrTypeID type, const std::vector<
 	ProjectState& project = session.project;
 	erase_if (project.attributes[type], [&] (const AttributeData& attribute) {
 		const bool deleted = std::any_of (fallbacks.begin (), fallbacks.end (), [&] (const AttributeFallback& f) { return f.deleted == attribute.attribute.header.index; });
-		if (deleted)
+		if (deleted) {
 			project.attributeClassifications.erase (attribute.attribute.header.guid);	// its classification goes with it
+			DropAttributePropertyValues (project, attribute.attribute.header.guid);
+		}
 		return deleted;
 	});
 	const size_t first = project.attributeFallbacks.size ();

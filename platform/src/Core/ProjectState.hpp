@@ -80,7 +80,6 @@ struct AttributeData : AttributeDefinitionData {
 	API_Attribute attribute;	// header.uniStringNamePtr and the record's other pointers stay null
 	GS::UniString name;
 	std::optional<StoredUserData> userData;	// none: the attribute holds no user data
-	std::vector<StoredPropertyValue> propertyValues;	// set values only (the Properties domain)
 	API_Guid      folder = APINULLGuid;		// null: the root folder of its type
 	bool          undeletable = false;		// the project file marks it as one the project cannot do without
 };
@@ -365,6 +364,10 @@ using KeynoteDataPtr = std::shared_ptr<const KeynoteData>;
 // in (the DesignOptions domain); replaced, never changed in place. Null: none.
 struct DesignOptionData;
 using DesignOptionDataPtr = std::shared_ptr<const DesignOptionData>;
+// The property values attributes hold, by attribute guid (the Properties domain); replaced, never
+// changed in place. Null: none.
+struct AttributePropertyValueData;
+using AttributePropertyValuesPtr = std::shared_ptr<const AttributePropertyValueData>;
 
 // What a hotlink source file holds of design options, by name only (the Hotlinks domain keeps it
 // per node; the DesignOptions domain reads it out of a project): its sets in order with their
@@ -832,6 +835,8 @@ struct ProjectState {
 	// By attribute guid, several items of a system allowed, in the order the attribute got them.
 	// Unlike the attributes themselves their classification is undone with the step that changed it.
 	std::unordered_map<API_Guid, std::vector<ClassificationChoice>> attributeClassifications;
+	// So are the property values of attributes, their built-in ones in the attribute's record included.
+	AttributePropertyValuesPtr     attributePropertyValues;
 	std::shared_ptr<const ProjectSettingsData> settings;	// replaced, never changed in place; null: the defaults
 	PlaceAndSunData                placeAndSun;
 	ProjectPreferencesData         preferences;
@@ -983,6 +988,8 @@ const API_StoryType* FindStory (const ProjectState& project, short index);
 void ReadHandedLists (const API_Attribute& record, const void* handed, bool extended, AttributeDefinitionData& data);
 std::string DescribeAttributeChange (const API_Attribute& record, const void* handed, bool extended);
 void NoteAttributeChange (Session& session);
+// The property values a deleted attribute held go with it (the Properties domain).
+void DropAttributePropertyValues (ProjectState& project, const API_Guid& attribute);
 // Points whatever in the project's elements, tool defaults (the fresh ones too, which then are
 // kept) and favorites refers to a deleted attribute at its replacement, fallback by fallback in
 // order (the Attributes domain).

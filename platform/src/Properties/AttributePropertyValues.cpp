@@ -1,13 +1,48 @@
 // The property values of attributes: the project's own definitions by the attribute's
 // classification, and the building material built-ins that read and write the material's record.
-// Attributes change outside undoable steps, and so do their values.
+// Attributes change outside undoable steps, but their values are set in steps and undone with them.
 #include "Properties/PropertyValues.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 #include "Attributes/AttributeStore.hpp"
+#include "Core/DomainHooks.hpp"
 #include "StandIn/Calls.hpp"
 
+#include <algorithm>
+#include <memory>
+
 namespace acstub::model {
+
+const AttributePropertyValueData& AttributePropertyValuesOf (const ProjectState& project)
+{
+	static const AttributePropertyValueData none;
+	return project.attributePropertyValues != nullptr ? *project.attributePropertyValues : none;
+}
+
+const AttributeHeldValues* HeldValuesOf (const ProjectState& project, const API_Guid& attribute)
+{
+	const AttributePropertyValueData& data = AttributePropertyValuesOf (project);
+	const auto found = data.byAttribute.find (attribute);
+	return found != data.byAttribute.end () ? &found->second : nullptr;
+}
+
+AttributePropertyValueData& EditAttributePropertyValues (ProjectState& project)
+{
+	// Made by this function and held by the project alone: no copy of the project sees the change.
+	if (project.attributePropertyValues != nullptr && project.attributePropertyValues.use_count () == 1)
+		return const_cast<AttributePropertyValueData&> (*project.attributePropertyValues);
+	auto copy = std::make_shared<AttributePropertyValueData> (AttributePropertyValuesOf (project));
+	++copy->generation;
+	AttributePropertyValueData& data = *copy;
+	project.attributePropertyValues = std::move (copy);
+	return data;
+}
+
+void DropAttributePropertyValues (ProjectState& project, const API_Guid& attribute)
+{
+	if (HeldValuesOf (project, attribute) != nullptr)
+		EditAttributePropertyValues (project).byAttribute.erase (attribute);
+}
 
 namespace {
 
@@ -66,17 +101,71 @@ GSErrCode CheckAttributeWrite (const ProjectState& project, const AttributeData&
 	return NoError;
 }
 
+// A built-in value in the record's stored form.
+double BuiltInField (const AttributeData& attribute, const API_Guid& definition)
+{
+	const API_BuildingMaterialType& material = attribute.attribute.buildingMaterial;
+	return definition == BuiltInProperty::Density ? material.density : double (material.connPriority);
+}
+
+void SetBuiltInField (AttributeData& attribute, const API_Guid& definition, double value)
+{
+	API_BuildingMaterialType& material = attribute.attribute.buildingMaterial;
+	if (definition == BuiltInProperty::Density)
+		material.density = value;
+	else
+		material.connPriority = static_cast<Int32> (value);
+}
+
+AttributeBuiltInWrite* FindBuiltInWrite (std::vector<AttributeBuiltInWrite>& writes, const API_Guid& definition)
+{
+	const auto found = std::find_if (writes.begin (), writes.end (), [&] (const AttributeBuiltInWrite& write) { return write.definition == definition; });
+	return found != writes.end () ? &*found : nullptr;
+}
+
+const AttributeBuiltInWrite* FindBuiltInWrite (const AttributeHeldValues* held, const API_Guid& definition)
+{
+	if (held == nullptr)
+		return nullptr;
+	const auto found = std::find_if (held->builtIns.begin (), held->builtIns.end (),
+									 [&] (const AttributeBuiltInWrite& write) { return write.definition == definition; });
+	return found != held->builtIns.end () ? &*found : nullptr;
+}
+
 void WriteAttributeValue (Session& session, AttributeData& attribute, const API_PropertyDefinition& definition, const API_Property& record)
 {
+	const API_Guid& guid = attribute.attribute.header.guid;
 	if (definition.definitionType == API_PropertyCustomDefinitionType) {
-		KeepOwnValue (attribute.propertyValues, definition.guid, record);
+		AttributePropertyValueData& data = EditAttributePropertyValues (session.project);
+		AttributeHeldValues& held = data.byAttribute[guid];
+		KeepOwnValue (held.custom, definition.guid, record);
+		if (held.custom.empty () && held.builtIns.empty ())
+			data.byAttribute.erase (guid);
 		return;
 	}
-	if (definition.guid == BuiltInProperty::Density)
-		attribute.attribute.buildingMaterial.density = record.value.singleVariant.variant.doubleValue;
-	else
-		attribute.attribute.buildingMaterial.connPriority = record.value.singleVariant.variant.intValue * 2;
+	const double before = BuiltInField (attribute, definition.guid);
+	const API_Variant& variant = record.value.singleVariant.variant;
+	SetBuiltInField (attribute, definition.guid, definition.guid == BuiltInProperty::Density ? variant.doubleValue : double (variant.intValue * 2));
+	AttributePropertyValueData& data = EditAttributePropertyValues (session.project);
+	std::vector<AttributeBuiltInWrite>& writes = data.byAttribute[guid].builtIns;
+	AttributeBuiltInWrite* write = FindBuiltInWrite (writes, definition.guid);
+	if (write == nullptr)
+		write = &writes.emplace_back (AttributeBuiltInWrite { definition.guid });
+	if (write->generation != data.generation)
+		*write = { definition.guid, data.generation, before, 0.0 };	// the first write of this step
+	write->after = BuiltInField (attribute, definition.guid);
 	NoteAttributeChange (session);	// what is made of the material is made anew
+}
+
+// Puts a built-in value back into the record, unless the record was changed since by other means
+// (attributes change outside steps, and such a change stays).
+bool PutBackBuiltIn (ProjectState& restored, const API_Guid& attribute, const API_Guid& definition, double expected, double target)
+{
+	const AttributeData* found = FindAttributeByGuid (restored, API_ZombieAttrID, attribute);
+	if (found == nullptr || BuiltInField (*found, definition) != expected || expected == target)
+		return false;
+	SetBuiltInField (*ChangeableAttribute (restored, *found), definition, target);
+	return true;
 }
 
 // Every record is checked before any is written: one refusal writes none.
@@ -84,6 +173,8 @@ GSErrCode WriteAttributeProperties (const API_Attr_Head& head, const GS::Array<A
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
+	if (!InUndoScope (session))
+		return APIERR_NEEDSUNDOSCOPE;
 	const AttributeData* attribute = AttributeOfHead (session.project, head);
 	if (attribute == nullptr)
 		return APIERR_BADID;
@@ -108,7 +199,8 @@ GSErrCode ReadAttribute (const API_Attr_Head& head, Read&& read)
 	const AttributeData* attribute = AttributeOfHead (session.project, head);
 	if (attribute == nullptr)
 		return APIERR_BADID;
-	return read (session.project, *attribute, IndexOwnValues (&attribute->propertyValues));
+	const AttributeHeldValues* held = HeldValuesOf (session.project, attribute->attribute.header.guid);
+	return read (session.project, *attribute, IndexOwnValues (held != nullptr ? &held->custom : nullptr));
 }
 
 bool AskAttribute (const char* function, const API_Attr_Head& head, const API_Guid& propertyGuid, bool editable)
@@ -123,6 +215,41 @@ bool AskAttribute (const char* function, const API_Attr_Head& head, const API_Gu
 		   IsPropertyAvailable (session.project, *definition, AttributeOwner (session.project, *attribute));
 }
 
+}
+
+// An undo, redo or rolled-back step: the restored copy brings its own values of the attributes'
+// custom properties; the built-in ones the step wrote go back into the records, which the copy
+// takes over from the current project.
+void RestoreAttributeValues (ProjectState& restored, ProjectState& current)
+{
+	if (restored.attributePropertyValues == current.attributePropertyValues)
+		return;
+	bool changed = false;
+	// Writes of the current project later than the restored one's are undone ...
+	for (const auto& [attribute, held] : AttributePropertyValuesOf (current).byAttribute) {
+		const AttributeHeldValues* other = HeldValuesOf (restored, attribute);
+		for (const AttributeBuiltInWrite& write : held.builtIns) {
+			const AttributeBuiltInWrite* was = FindBuiltInWrite (other, write.definition);
+			if (was == nullptr || was->generation < write.generation)
+				changed |= PutBackBuiltIn (restored, attribute, write.definition, write.after, write.before);
+		}
+	}
+	// ... and the restored one's later than the current one's are made again.
+	for (const auto& [attribute, held] : AttributePropertyValuesOf (restored).byAttribute) {
+		const AttributeHeldValues* other = HeldValuesOf (current, attribute);
+		for (const AttributeBuiltInWrite& write : held.builtIns) {
+			const AttributeBuiltInWrite* now = FindBuiltInWrite (other, write.definition);
+			if (now == nullptr || now->generation < write.generation)
+				changed |= PutBackBuiltIn (restored, attribute, write.definition, write.before, write.after);
+		}
+	}
+	if (changed)
+		++restored.attributeRevision;
+	// The copy may hold values of attributes deleted since, which no undo brings back.
+	const auto& held = AttributePropertyValuesOf (restored).byAttribute;
+	if (std::any_of (held.begin (), held.end (), [&] (const auto& entry) { return FindAttributeByGuid (restored, API_ZombieAttrID, entry.first) == nullptr; }))
+		std::erase_if (EditAttributePropertyValues (restored).byAttribute,
+					   [&] (const auto& entry) { return FindAttributeByGuid (restored, API_ZombieAttrID, entry.first) == nullptr; });
 }
 
 }

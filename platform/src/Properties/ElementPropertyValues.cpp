@@ -193,11 +193,15 @@ void SavePropertyValues (const ProjectState& project, short, Json& file)
 		file["propertyValues"] = std::move (elements);
 	Json attributes = Json::array ();
 	for (const auto& [type, list] : project.attributes)
-		for (const AttributeData& attribute : list)
-			for (const StoredPropertyValue& stored : attribute.propertyValues)
+		for (const AttributeData& attribute : list) {
+			const AttributeHeldValues* held = HeldValuesOf (project, attribute.attribute.header.guid);
+			if (held == nullptr)
+				continue;
+			for (const StoredPropertyValue& stored : held->custom)
 				if (const PropertyDefinitionData* definition = FindCustomPropertyDefinition (project, stored.definition))
 					attributes.push_back ({ { "attribute", GuidText (attribute.attribute.header.guid) }, { "definition", GuidText (stored.definition) },
 											{ "value", PropertyValueToJson (definition->definition, stored.value) } });
+		}
 	if (!attributes.empty ())
 		file["attributePropertyValues"] = std::move (attributes);
 }
@@ -237,9 +241,9 @@ void LoadPropertyValues (const Json& file, ProjectState& project, short&)
 		if (found == nullptr)
 			throw std::runtime_error (where + ".attribute: no attribute has this guid");
 		StoredPropertyValue stored = ReadStoredValue (json, project, where);
-		AttributeData& attribute = *project.attributes[found->attribute.header.typeID].Find (guid);
-		RefuseRepeat (attribute.propertyValues, stored.definition, where);
-		attribute.propertyValues.push_back (std::move (stored));
+		std::vector<StoredPropertyValue>& values = EditAttributePropertyValues (project).byAttribute[guid].custom;
+		RefuseRepeat (values, stored.definition, where);
+		values.push_back (std::move (stored));
 	});
 }
 
@@ -265,9 +269,11 @@ void CheckPropertyValues (const ProjectState& project, std::vector<std::string>&
 			broken.push_back ("property values are kept for element " + GuidText (guid) + ", which the project does not have");
 		CheckStoredValues (project, values, "element " + GuidText (guid), broken);
 	}
-	for (const auto& [type, list] : project.attributes)
-		for (const AttributeData& attribute : list)
-			CheckStoredValues (project, attribute.propertyValues, "attribute " + GuidText (attribute.attribute.header.guid), broken);
+	for (const auto& [guid, held] : AttributePropertyValuesOf (project).byAttribute) {
+		if (FindAttributeByGuid (project, API_ZombieAttrID, guid) == nullptr)
+			broken.push_back ("property values are kept for attribute " + GuidText (guid) + ", which the project does not have");
+		CheckStoredValues (project, held.custom, "attribute " + GuidText (guid), broken);
+	}
 }
 
 // A new element takes the values its tool default holds of its own, as Archicad gives it its
@@ -293,7 +299,7 @@ const bool ToolPropertyValuesTaken = (AddNewElementTaker (TakeToolPropertyValues
 
 // After the elements, attributes, categories, classifications and defaults the values belong to.
 const DomainRegistration PropertyValuesDomain ({ "propertyValues", 560, nullptr, nullptr, SavePropertyValues, LoadPropertyValues, nullptr, nullptr,
-												 CheckPropertyValues });
+												 CheckPropertyValues, RestoreAttributeValues });
 
 }
 

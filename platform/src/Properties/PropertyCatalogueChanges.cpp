@@ -3,6 +3,7 @@
 // state, so an undo takes them back and the project file keeps them; the values held under a
 // definition follow it (dropped with it, user undefined where their option went away).
 #include "Properties/PropertyDefinitions.hpp"
+#include "Properties/PropertyValues.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 #include "Core/DomainHooks.hpp"
@@ -174,6 +175,15 @@ bool FollowInRecords (std::vector<API_Property>& properties, const API_Guid& gui
 	return touched;
 }
 
+// Whether an attribute holds a value of the definition: only then is the store copied.
+bool AttributesHoldDefinition (const ProjectState& project, const API_Guid& guid)
+{
+	for (const auto& [attribute, values] : AttributePropertyValuesOf (project).byAttribute)
+		if (std::any_of (values.custom.begin (), values.custom.end (), [&] (const StoredPropertyValue& stored) { return stored.definition == guid; }))
+			return true;
+	return false;
+}
+
 // Every value held under the definition follows its change (changed null: its deletion).
 void FollowDefinition (ProjectState& project, const API_Guid& guid, const API_PropertyDefinition* changed)
 {
@@ -187,9 +197,12 @@ void FollowDefinition (ProjectState& project, const API_Guid& guid, const API_Pr
 		if (values.empty ())
 			project.elementPropertyValues.erase (element);
 	}
-	for (auto& [type, list] : project.attributes)
-		for (AttributeData& attribute : list)
-			FollowInStored (attribute.propertyValues, guid, changed);
+	if (AttributesHoldDefinition (project, guid)) {
+		auto& held = EditAttributePropertyValues (project).byAttribute;
+		for (auto& [attribute, values] : held)
+			FollowInStored (values.custom, guid, changed);
+		std::erase_if (held, [] (const auto& entry) { return entry.second.custom.empty () && entry.second.builtIns.empty (); });
+	}
 	for (auto& [key, stored] : project.toolDefaults) {
 		if (stored == nullptr)
 			continue;
@@ -299,9 +312,9 @@ void MovePropertyValues (ProjectState& project, const API_PropertyDefinition& fr
 			holders.push_back (element);
 	for (const API_Guid& element : holders)
 		moveStored (project.elementPropertyValues[element]);
-	for (auto& [type, list] : project.attributes)
-		for (AttributeData& attribute : list)
-			moveStored (attribute.propertyValues);
+	if (AttributesHoldDefinition (project, guid))
+		for (auto& [attribute, values] : EditAttributePropertyValues (project).byAttribute)
+			moveStored (values.custom);
 	for (auto& [key, stored] : project.toolDefaults) {
 		if (stored == nullptr)
 			continue;

@@ -24,6 +24,36 @@ GSErrCode CheckPropertyWrite (const ProjectState& project, const PropertyOwner& 
 // Gives values the record's value of the definition (a default record drops the own one).
 void KeepOwnValue (std::vector<StoredPropertyValue>& values, const API_Guid& definition, const API_Property& record);
 
+// What an attribute holds through the property interface. A built-in value lives in the attribute's
+// record; beside it the store keeps (in the record's stored form) what the last step that wrote it
+// found there and left there, so that an undo or redo of that step puts back what it changed.
+struct AttributeBuiltInWrite {
+	API_Guid definition;
+	UInt64   generation = 0;	// of the store when written: a later one is a later step's
+	double   before = 0.0;
+	double   after = 0.0;
+};
+
+struct AttributeHeldValues {
+	std::vector<StoredPropertyValue>   custom;	// set values only
+	std::vector<AttributeBuiltInWrite> builtIns;
+};
+
+// Each copy of the store (made by the first change after a copy of the project) is one generation
+// later than the store it was made from.
+struct AttributePropertyValueData {
+	UInt64 generation = 0;
+	std::unordered_map<API_Guid, AttributeHeldValues> byAttribute;
+};
+
+const AttributePropertyValueData& AttributePropertyValuesOf (const ProjectState& project);
+// Null when the attribute holds nothing.
+const AttributeHeldValues* HeldValuesOf (const ProjectState& project, const API_Guid& attribute);
+// The project's own copy, made when a copy of the project (the undo history) shares it.
+AttributePropertyValueData& EditAttributePropertyValues (ProjectState& project);
+// What an undo, redo or rolled-back step does to the values of attributes beyond putting the copy back.
+void RestoreAttributeValues (ProjectState& restored, ProjectState& current);
+
 // The call-log key of a tool default: its type's English name, as the Defaults domain writes it.
 std::string ToolDefaultKey (const API_ElemType& type);
 

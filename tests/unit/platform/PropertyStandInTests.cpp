@@ -441,7 +441,11 @@ TEST_F (PropertyStandInTest, AttributeValuesAreWrittenAllOrNone)
 	const API_Property priority = Record (PriorityGuid, Single ({ API_PropertyIntegerValueType, 321 }));
 	const API_Property code = Record (supplier, Single (Text ("BRK-01")));
 	const API_Property tooHigh = Record (PriorityGuid, Single ({ API_PropertyIntegerValueType, 1000 }));
-	EXPECT_EQ (ACAPI_Attribute_SetProperties (material, { density, code, tooHigh }), APIERR_BADPARS);
+	const auto setInStep = [&] (const GS::Array<API_Property>& properties) {
+		return ACAPI_CallUndoableCommand ("Set", [&] { return ACAPI_Attribute_SetProperties (material, properties); });
+	};
+	EXPECT_EQ (ACAPI_Attribute_SetProperties (material, { density }), APIERR_NEEDSUNDOSCOPE);	// the values are undoable
+	EXPECT_EQ (setInStep ({ density, code, tooHigh }), APIERR_BADPARS);
 	API_Attribute after {};
 	after.header = material;
 	ASSERT_EQ (ACAPI_Attribute_Get (&after), NoError);
@@ -450,19 +454,71 @@ TEST_F (PropertyStandInTest, AttributeValuesAreWrittenAllOrNone)
 	ASSERT_EQ (ACAPI_Attribute_GetPropertyValue (material, supplier, held), NoError);
 	EXPECT_TRUE (held.isDefault);
 
-	ASSERT_EQ (ACAPI_Attribute_SetProperties (material, { density, code, priority }), NoError);
+	ASSERT_EQ (setInStep ({ density, code, priority }), NoError);
 	ASSERT_EQ (ACAPI_Attribute_Get (&after), NoError);
 	EXPECT_DOUBLE_EQ (after.buildingMaterial.density, 1800.0);
 	EXPECT_EQ (after.buildingMaterial.connPriority, 642);	// the stored form of 321
 	ASSERT_EQ (ACAPI_Attribute_GetPropertyValue (material, supplier, held), NoError);
 	EXPECT_EQ (held.value.singleVariant.variant.uniStringValue, GS::UniString ("BRK-01"));
-	EXPECT_EQ (ACAPI_Attribute_SetProperty (material, Record (fireRating, Single (Text ("x")))), APIERR_BADPARS);
+	EXPECT_EQ (setInStep ({ Record (fireRating, Single (Text ("x"))) }), APIERR_BADPARS);
 	EXPECT_TRUE (ACAPI_Attribute_IsPropertyDefinitionValueEditable (material, DensityGuid));
 
 	API_Attr_Head nowhere = material;
 	nowhere.guid = GSGuid2APIGuid (GS::Guid::Generate ());
 	EXPECT_EQ (ACAPI_Attribute_GetPropertyValue (nowhere, supplier, held), APIERR_BADID);
 	EXPECT_EQ (ACAPI_Attribute_GetPropertyValue (material, nowhere.guid, held), APIERR_BADID);
+}
+
+TEST_F (PropertyStandInTest, UndoAndRedoTakeAttributeValuesBackAndForth)
+{
+	acstub::SetModelChecks (true);
+	API_Attribute before {};
+	before.header = material;
+	ASSERT_EQ (ACAPI_Attribute_Get (&before), NoError);
+	const auto densityNow = [&] {
+		API_Attribute now {};
+		now.header = material;
+		EXPECT_EQ (ACAPI_Attribute_Get (&now), NoError);
+		return now.buildingMaterial.density;
+	};
+	const auto supplierNow = [&] {
+		API_Property held;
+		EXPECT_EQ (ACAPI_Attribute_GetPropertyValue (material, supplier, held), NoError);
+		return held.isDefault ? GS::UniString ("(default)") : held.value.singleVariant.variant.uniStringValue;
+	};
+	const auto set = [&] (const GS::Array<API_Property>& properties) {
+		return ACAPI_CallUndoableCommand ("Set", [&] { return ACAPI_Attribute_SetProperties (material, properties); });
+	};
+	ASSERT_EQ (set ({ Record (DensityGuid, Single ({ API_PropertyRealValueType, 0, 1800.0 })), Record (supplier, Single (Text ("BRK-01"))) }), NoError);
+	ASSERT_EQ (set ({ Record (DensityGuid, Single ({ API_PropertyRealValueType, 0, 1900.0 })) }), NoError);
+
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_DOUBLE_EQ (densityNow (), 1800.0);
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_DOUBLE_EQ (densityNow (), before.buildingMaterial.density);
+	EXPECT_EQ (supplierNow (), GS::UniString ("(default)"));
+	ASSERT_EQ (acstub::RedoLastStep (title), NoError);
+	ASSERT_EQ (acstub::RedoLastStep (title), NoError);
+	EXPECT_DOUBLE_EQ (densityNow (), 1900.0);
+	EXPECT_EQ (supplierNow (), GS::UniString ("BRK-01"));
+
+	// A change of the record by other means than the step stays: attributes change outside undo.
+	API_Attribute changed {};
+	changed.header = material;
+	ASSERT_EQ (ACAPI_Attribute_Get (&changed), NoError);
+	changed.buildingMaterial.density = 2500.0;
+	ASSERT_EQ (ACAPI_Attribute_Modify (&changed, nullptr), NoError);
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_DOUBLE_EQ (densityNow (), 2500.0);
+
+	// A step whose body fails takes its writes back.
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Set", [&] {
+		ACAPI_Attribute_SetProperties (material, { Record (DensityGuid, Single ({ API_PropertyRealValueType, 0, 3000.0 })) });
+		return APIERR_GENERAL;
+	}), APIERR_GENERAL);
+	EXPECT_DOUBLE_EQ (densityNow (), 2500.0);
+	EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
 }
 
 TEST_F (PropertyStandInTest, ToolDefaultsAnswerTheirDefinitionsAndValues)

@@ -4,6 +4,8 @@
 #include "Framework/ObjectItems.hpp"
 #include "Converters/AttributeConverters.hpp"
 
+#include "ACAPI/APIErrors.hpp"
+
 #include <cstring>
 #include <string_view>
 
@@ -174,4 +176,13 @@ void ReadAttributeItems (const GS::ObjectState& parameters, const char* listFiel
 		writeFields (record, object);
 		add (std::move (object));
 	}
+}
+
+GS::Optional<GS::ObjectState> StartingDefinitionError (GSErrCode read, bool holdsList, const GS::UniString& message)
+{
+	if (read != NoError)
+		return CreateErrorResponse (read, message);
+	if (!holdsList)
+		return CreateErrorResponse (APIERR_GENERAL, message);
+	return GS::NoValue;
 }

@@ -95,6 +95,11 @@ public:
 	API_AttributeDefExt definition;
 };
 
+// The definition an overwrite starts from must be read: defaults written in place of one that did
+// not read would lose what the attribute holds. The item's error (the read's code, 0x81060001 when
+// the read holds no list) with the message, or nothing when the read serves.
+GS::Optional<GS::ObjectState> StartingDefinitionError (GSErrCode read, bool holdsList, const GS::UniString& message);
+
 // The status bits of a texture and their JSON fields, in the order the readers write them.
 struct TextureStatusFlag {
 	UInt16      bit;

@@ -40,21 +40,24 @@ API_LayerStat LayerStateOf (const GS::ObjectState& layer)
 }
 
 // The existing combination's states, then every other layer of the project at its defaults.
-LayerStates StartingStates (API_AttributeIndex combination)
+GS::Optional<GS::ObjectState> StartingStates (API_AttributeIndex combination, LayerStates& states)
 {
-	LayerStates states;
 	if (combination != API_AttributeIndex (0)) {
 		AttributeDefinition existing;
-		if (existing.Read (API_LayerCombID, combination) == NoError && existing.definition.layer_statItems != nullptr)
-			for (const auto& [layer, state] : *existing.definition.layer_statItems)
-				states.Put (layer, state);
+		const GSErrCode read = existing.Read (API_LayerCombID, combination);
+		if (auto error = StartingDefinitionError (read, existing.definition.layer_statItems != nullptr,
+												  "Failed to read the layer states of the Layer Combination to overwrite.");
+			error.HasValue ())
+			return error;
+		for (const auto& [layer, state] : *existing.definition.layer_statItems)
+			states.Put (layer, state);
 	}
 	GS::Array<API_Attribute> layers;
 	ACAPI_Attribute_GetAttributesByType (API_LayerID, layers);
 	for (const API_Attribute& layer : layers)
 		if (!states.ContainsKey (layer.header.index))
 			states.Put (layer.header.index, API_LayerStat { 0, DefaultIntersectionGroup });
-	return states;
+	return GS::NoValue;
 }
 
 }
@@ -80,7 +83,9 @@ GS::Optional<GS::ObjectState> CreateLayerCombinationsCommand::SetTypeSpecificPar
 	for (const GS::ObjectState& layer : listed)
 		if (auto error = CheckFieldRanges<Int32> (layer, { "intersectionGroupNr" }); error.HasValue ())
 			return error;
-	LayerStates states = StartingStates (attribute.header.index);
+	LayerStates states;
+	if (auto error = StartingStates (attribute.header.index, states); error.HasValue ())
+		return error;
 	for (const GS::ObjectState& layer : listed) {
 		AttributeRecord found;
 		if (found.ReadByGuid (API_LayerID, GetGuidFromArrayItem ("attributeId", layer)) == NoError)

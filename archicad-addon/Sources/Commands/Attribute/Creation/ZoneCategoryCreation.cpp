@@ -1,5 +1,6 @@
 // Zone categories: code and color, and the zone stamp with its parameter values, copied from a
-// zone category of the project or, for a stamp none of them uses, from the library part.
+// zone category of the project or, for a stamp none of them uses, from the library part, which
+// must then be loaded.
 #include "Commands/Attribute/Creation/CreationCommands.hpp"
 
 #include "Commands/Attribute/Common/AttributeReading.hpp"
@@ -105,9 +106,17 @@ API_Guid MainGuidOfUniqueId (const char* uniqueId)
 	return GSGuid2APIGuid (main);
 }
 
-// The default parameter values of the zone stamp the category names, in place of the template's;
-// the template's stay when the library has no such part or cannot give its parameters.
-void TakeLibraryPartParameters (const API_ZoneCatType& category, bool named, API_AttributeDef& definition)
+// The stamp as the user named it: its name when the item gave one, and its unique id.
+GS::UniString StampDescription (const API_ZoneCatType& category, bool named)
+{
+	const GS::UniString uniqueId (UniqueIdOf (category.stampMainGuid, category.stampRevGuid).c_str (), CC_UTF8);
+	return named ? "'" + FixedFieldText (category.stampName) + "' (" + uniqueId + ")" : uniqueId;
+}
+
+// The default parameter values of the zone stamp the category names, in place of the template's.
+// A stamp the libraries do not hold, or whose parameters they cannot give, fails the item: the
+// category would otherwise carry another stamp's parameters.
+GS::Optional<GS::ObjectState> TakeLibraryPartParameters (const API_ZoneCatType& category, bool named, API_AttributeDef& definition)
 {
 	API_LibPart part {};
 	part.typeID = APILib_ZoneID;
@@ -118,19 +127,21 @@ void TakeLibraryPartParameters (const API_ZoneCatType& category, bool named, API
 	const GSErrCode found = ACAPI_LibraryPart_Search (&part, false, false);
 	delete part.location;
 	if (found != NoError || MainGuidOfUniqueId (part.ownUnID) != category.stampMainGuid)
-		return;
+		return CreateErrorResponse (found != NoError ? found : APIERR_BADID,
+									"The zone stamp " + StampDescription (category, named) + " is not in the loaded libraries.");
 	double a = 0.0, b = 0.0;
 	Int32 count = 0;
 	API_AddParType** parameters = nullptr;
-	if (ACAPI_LibraryPart_GetParams (part.index, &a, &b, &count, &parameters) != NoError) {
+	if (const GSErrCode err = ACAPI_LibraryPart_GetParams (part.index, &a, &b, &count, &parameters); err != NoError) {
 		if (parameters != nullptr)
 			ACAPI_DisposeAddParHdl (&parameters);
-		return;
+		return CreateErrorResponse (err, "Failed to get the parameters of the zone stamp " + StampDescription (category, named) + ".");
 	}
 	if (parameters == nullptr)
-		return;
+		return GS::NoValue;
 	ACAPI_DisposeAttrDefsHdls (&definition);
 	definition.zone_addParItems = parameters;
+	return GS::NoValue;
 }
 
 }
@@ -159,7 +170,8 @@ GS::Optional<GS::ObjectState> CreateZoneCategoriesCommand::SetTypeSpecificParame
 		category.stampRevGuid = GSGuid2APIGuid (GS::Guid (stamp->revisionText));
 		const bool named = SetUCharProperty (item, "stampName", category.stampName);
 		if (stamp->mainGuid != stampTemplate->category.stampMainGuid)
-			TakeLibraryPartParameters (category, named, definition);
+			if (auto error = TakeLibraryPartParameters (category, named, definition); error.HasValue ())
+				return error;
 	}
 	SetUCharProperty (item, "categoryCode", category.catCode);
 	GetColor (item, "color", category.rgb);

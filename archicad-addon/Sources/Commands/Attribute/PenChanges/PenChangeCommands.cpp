@@ -3,6 +3,7 @@
 #include "Commands/Attribute/PenChanges/PenChangesCommands.hpp"
 
 #include "Commands/Attribute/Common/AttributeCreation.hpp"
+#include "Commands/Attribute/Common/AttributeReading.hpp"
 #include "Commands/Attribute/Common/AttributeWriting.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/CharFields.hpp"
@@ -50,18 +51,22 @@ API_AttributeIndex FirstPenTable ()
 	return tables.IsEmpty () ? API_AttributeIndex (0) : tables[0].header.index;
 }
 
-// The starting pens copied from the table of that index (none for index 0 or a failed read),
-// filled up to 255 with default pens.
-void StartPens (API_AttributeIndex start, GS::Array<API_Pen>& pens)
+// The starting pens copied from the table of that index (none for index 0), filled up to 255 with
+// default pens. A table that is there but does not read fails the item: its pens are never
+// replaced by defaults.
+GS::Optional<GS::ObjectState> StartPens (API_AttributeIndex start, const GS::UniString& unreadMessage, GS::Array<API_Pen>& pens)
 {
 	if (start.IsPositive ()) {
 		DefinitionExt source;
-		if (source.Read (API_PenTableID, start) == NoError && source->penTable_Items != nullptr)
-			for (const API_Pen& pen : *source->penTable_Items)
-				pens.Push (pen);
+		const GSErrCode read = source.Read (API_PenTableID, start);
+		if (auto error = StartingDefinitionError (read, source->penTable_Items != nullptr, unreadMessage); error.HasValue ())
+			return error;
+		for (const API_Pen& pen : *source->penTable_Items)
+			pens.Push (pen);
 	}
 	for (USize number = pens.GetSize () + 1; number <= PensPerTable; ++number)
 		pens.Push (DefaultPen (number));
+	return GS::NoValue;
 }
 
 GS::ObjectState CreatePenTable (const GS::ObjectState& item, bool overwriteExisting)
@@ -75,17 +80,21 @@ GS::ObjectState CreatePenTable (const GS::ObjectState& item, bool overwriteExist
 	item.Get ("isActiveForLayout", attribute.penTable.isActiveForLayout);
 
 	API_AttributeIndex start = table.Exists () ? attribute.header.index : FirstPenTable ();
+	GS::UniString unreadMessage = table.Exists () ? "Failed to read the pens of the Pen Table to overwrite."
+												  : "Failed to read the pens of the Pen Table to start from.";
 	if (item.GetObject ("sourceAttributeId") != nullptr) {
 		const GS::Optional<API_AttributeIndex> source = FindReferencedAttribute (item, "sourceAttributeId", API_PenTableID);
 		if (!source.HasValue ())
 			return CreateErrorResponse (APIERR_BADID, "Source Pen Table not found.");
 		start = *source;
+		unreadMessage = "Failed to read the pens of the source Pen Table.";
 	}
 
 	DefinitionExt definition;
 	definition->penTable_Items = new GS::Array<API_Pen> ();
 	GS::Array<API_Pen>& pens = *definition->penTable_Items;
-	StartPens (start, pens);
+	if (auto error = StartPens (start, unreadMessage, pens); error.HasValue ())
+		return std::move (*error);
 	for (const GS::ObjectState& entry : GetLeadingObjectItems (item, "pens")) {
 		const Int64 number = PenNumberOf (entry);
 		if (number >= 1 && number <= static_cast<Int64> (PensPerTable))
