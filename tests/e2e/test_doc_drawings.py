@@ -65,10 +65,11 @@ class DocDrawingsTest(SavedSampleTestCase):
     def test_a_drawing_placed_on_another_layout_and_relinked(self):
         drawing = self.place_worksheet_on_plans()
 
-        # Sections is the current database again; its window is not brought back.
+        # Sections is the current database again, and once the command has returned its window
+        # shows it: the window and the current database agree between commands.
         switches = self.host.call("Host.GetCallLog", {"function": "ACAPI_Database_ChangeCurrentDatabase"})["calls"]
         self.assertEqual([call["key"] for call in switches], [f"{LAYOUT_WINDOW}:{self.plans}", f"{LAYOUT_WINDOW}:{self.sections}"])
-        self.assertEqual(self.host.call("Host.GetCurrentWindow")["databaseId"]["guid"], self.plans)
+        self.assertEqual(self.host.call("Host.GetCurrentWindow")["databaseId"]["guid"], self.sections)
         record = self.host.call("Host.GetElementRecord", {"elementId": gid(drawing)})
         self.assertEqual(record["record"]["name"], "Stairs")
         self.assertEqual(record["record"]["nameType"], 2)

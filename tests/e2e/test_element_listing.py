@@ -4,11 +4,13 @@ import json
 import os
 import unittest
 
-from orvak_host import BAD_PARAMETERS, HostTestCase
+from orvak_host import BAD_PARAMETERS, GENERAL_FAILURE, HostTestCase
 
 SAMPLE_PROJECT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "platform", "sample", "SampleProject.json")
 FLOOR_PLAN_ID = "d5d16dd4-093f-4674-895d-410d634d8c7e"
 UNKNOWN_ID = "0badf00d-0000-4000-8000-000000000001"
+# How the stand-in logs a switch to the floor plan: its window type and the null guid.
+FLOOR_PLAN_SWITCH_KEY = "1:00000000-0000-0000-0000-000000000000"
 BAD_DATABASE = -2130313110  # 0x8106006A
 
 
@@ -77,6 +79,35 @@ class ElementListingTest(HostTestCase):
         self.assertEqual(guids_of(self.host.execute_ok("GetAllElements", {"databases": []})), self.floor_plan_guids())
         self.assertEqual(guids_of(self.host.execute_ok("GetAllElements", {"databases": databases(FLOOR_PLAN_ID)})),
                          self.floor_plan_guids())
+
+    def test_a_refused_switch_back_is_tried_again_and_then_names_the_database_left_current(self):
+        self.addCleanup(self.host.call, "Host.ChangeWindow", {"windowType": "FloorPlan"})
+        self.addCleanup(self.host.call, "Host.ClearFaults")
+        walls = self.floor_plan_guids("Wall")
+        run = {"databases": databases(self.section)}
+
+        # Refused once: the second try brings the floor plan back.
+        self.host.call("Host.InjectFault", {"function": "ACAPI_Database_ChangeCurrentDatabase", "code": GENERAL_FAILURE,
+                                            "key": FLOOR_PLAN_SWITCH_KEY})
+        self.assertEqual(self.host.execute_ok("GetAllElements", run)["executionResultForDatabases"], [{"success": True}])
+        self.assertEqual(self.host.call("Host.GetCurrentWindow")["windowType"], "FloorPlan")
+        self.assertEqual(guids_of(self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})), walls)
+
+        # Refused every time: the answer names the section, and the window shows the database
+        # the next commands work in.
+        self.host.call("Host.InjectFault", {"function": "ACAPI_Database_ChangeCurrentDatabase", "code": GENERAL_FAILURE,
+                                            "mode": "Always", "key": FLOOR_PLAN_SWITCH_KEY})
+        error = self.host.execute_ok("GetAllElements", run)["error"]
+        self.host.call("Host.ClearFaults")
+        window = self.host.call("Host.GetCurrentWindow")
+        self.assertEqual((window["windowType"], window["databaseId"]["guid"].upper()), ("Section", self.section))
+        self.assertEqual(error, {"code": GENERAL_FAILURE, "message":
+            "Failed to retrieve the starting database or to switch back to it after execution. "
+            f'The database "{window["name"]}" (databaseId {self.section}) stayed current.'})
+        self.assertNotEqual(guids_of(self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})), walls)
+
+        self.host.call("Host.ChangeWindow", {"windowType": "FloorPlan"})
+        self.assertEqual(guids_of(self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})), walls)
 
     def test_localized_type_names(self):
         answer = self.host.execute_ok("GetElementTypeNames", {"elementTypes": ["Wall", "CurtainWall", "SectElem"]})

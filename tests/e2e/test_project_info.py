@@ -34,7 +34,7 @@ class ProjectInfoFieldsTest(HostTestCase):
     def test_fields_are_the_project_info_autotexts_only_and_take_values(self):
         fields = self.fields()
         self.assertIn("PROJECTNAME", fields)
-        self.assertTrue(all(key.startswith(PREFIXES) for key in fields), sorted(fields))
+        self.assertTrue(all(key.startswith(PREFIXES + ("autotext-",)) for key in fields), sorted(fields))
         self.assertNotIn("LAYOUTNAME", fields)
 
         self.assertEqual(self.host.execute_ok("SetProjectInfoField", {"projectInfoId": "CLIENTNAME", "projectInfoValue": "Orvak Ltd"}), {})
@@ -50,16 +50,29 @@ class ProjectInfoFieldsTest(HostTestCase):
         self.assertEqual((field["projectInfoName"], field["projectInfoValue"]), ("Phase", "Design"))
         self.assertEqual(self.host.call("Host.GetUndoSteps")["steps"][-1]["title"], "CreateProjectInfoFields")
 
+        # The field list holds the new field, after the built-in ones, as the id it was answered.
+        listed = self.host.execute_ok("GetProjectInfoFields")["fields"]
+        self.assertEqual(listed[-1], field)
+
         self.assertEqual(self.host.execute_ok("SetProjectInfoField", {"projectInfoId": field["projectInfoId"], "projectInfoValue": "Tender"}), {})
-        keys = self.host.execute_ok("GetAutoTextKeys")
-        self.assertIn(field["projectInfoId"], str(keys))
-        # Custom keys pass none of the prefixes, so the field list never shows them.
-        self.assertNotIn(field["projectInfoId"], self.fields())
+        self.assertEqual(self.fields()[field["projectInfoId"]]["projectInfoValue"], "Tender")
+        self.assertIn(field["projectInfoId"], str(self.host.execute_ok("GetAutoTextKeys")))
+        self.assertEqual(self.host.execute_ok("SetProjectInfoField", {"projectInfoId": field["projectInfoId"], "projectInfoValue": ""}), {})
+        self.assertEqual(self.fields()[field["projectInfoId"]]["projectInfoValue"], "")
 
         deleted = self.host.execute_ok("DeleteProjectInfoFields", {"projectInfoIds": [field["projectInfoId"], field["projectInfoId"]]})
         self.assertEqual(deleted["executionResults"][0], SUCCESS)
         self.assertFalse(deleted["executionResults"][1]["success"])
+        self.assertNotIn(field["projectInfoId"], self.fields())
+        self.assertEqual(self.host.execute_ok("GetProjectInfoFields")["fields"], listed[:-1])
         self.assertNotIn(field["projectInfoId"], str(self.host.execute_ok("GetAutoTextKeys")))
+
+    @unittest.skipUnless(ac_version() >= 30, "the Archicad 30 build creates no custom field")
+    def test_archicad_30_refuses_a_custom_field_and_lists_nothing_new(self):
+        before = self.host.execute_ok("GetProjectInfoFields")
+        created = self.host.execute_ok("CreateProjectInfoFields", {"projectInfoFields": [{"projectInfoName": "Phase"}]})
+        self.assertEqual(created["fields"][0]["error"]["code"], -2130312313)  # 0x81060387
+        self.assertEqual(self.host.execute_ok("GetProjectInfoFields"), before)
 
 
 @unittest.skipUnless(ac_version() >= 30, "Project Info groups exist from Archicad 30")

@@ -1,7 +1,12 @@
 // Database ids and running an action in each requested database.
 #include "Framework/Databases.hpp"
 
+#include "Framework/CommandBase.hpp"
+
 #include "GSRoot/UniString.hpp"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -20,10 +25,16 @@ public:
 			ACAPI_Database_ChangeCurrentDatabase (&startDatabase);
 	}
 
+	// A refused switch back is tried once more: a database left current would make the following
+	// commands work in another database than the user's window shows.
 	GSErrCode Restore ()
 	{
 		restored = true;
-		return ACAPI_Database_ChangeCurrentDatabase (&startDatabase);
+		API_WindowInfo database = startDatabase;
+		if (ACAPI_Database_ChangeCurrentDatabase (&database) == NoError)
+			return NoError;
+		database = startDatabase;
+		return ACAPI_Database_ChangeCurrentDatabase (&database);
 	}
 
 	CurrentDatabaseRestorer (const CurrentDatabaseRestorer&) = delete;
@@ -87,13 +98,15 @@ API_WindowInfo DatabaseIdResolver::GetDatabaseWithId (const API_Guid& databaseId
 GSErrCode ExecuteActionForEachDatabase (const GS::Array<API_Guid>&                              databaseIds,
 										const std::function<GSErrCode ()>&                      action,
 										const std::function<void ()>&                           onSuccess,
-										const std::function<void (GSErrCode, const GS::UniString&)>& onError)
+										const std::function<void (GSErrCode, const GS::UniString&)>& onError,
+										GS::Optional<API_WindowInfo>*                            leftCurrent)
 {
 	API_WindowInfo startDatabase {};
 	if (const GSErrCode err = ACAPI_Database_GetCurrentDatabase (&startDatabase); err != NoError)
 		return err;
 
 	CurrentDatabaseRestorer restorer (startDatabase);
+	API_WindowInfo lastSwitchedTo = startDatabase;
 	for (const API_Guid& databaseId : databaseIds) {
 		API_WindowInfo databaseInfo = DatabaseIdResolver::Instance ().GetDatabaseWithId (databaseId);
 		if (const GSErrCode err = ACAPI_Window_GetDatabaseInfo (&databaseInfo, nullptr); err != NoError) {
@@ -104,12 +117,30 @@ GSErrCode ExecuteActionForEachDatabase (const GS::Array<API_Guid>&              
 			onError (err, "Failed to switch to database");
 			continue;
 		}
+		lastSwitchedTo = databaseInfo;
 		if (const GSErrCode err = action (); err != NoError)
 			onError (err, "Failed to execute command for this database.");
 		else
 			onSuccess ();
 	}
-	return restorer.Restore ();
+	const GSErrCode err = restorer.Restore ();
+	if (err != NoError && leftCurrent != nullptr) {
+		// Archicad's own answer first; the database this loop switched to last when it gives none.
+		API_WindowInfo current {};
+		*leftCurrent = ACAPI_Database_GetCurrentDatabase (&current) == NoError ? current : lastSwitchedTo;
+	}
+	return err;
+}
+
+GS::ObjectState CreateDatabaseRunErrorResponse (GSErrCode code, const GS::UniString& text, const GS::Optional<API_WindowInfo>& leftCurrent)
+{
+	if (!leftCurrent.HasValue ())
+		return CreateErrorResponse (code, text);
+	const GS::uchar_t* nameEnd = std::find (std::begin (leftCurrent->name), std::end (leftCurrent->name), GS::uchar_t (0));
+	const GS::UniString name (std::u16string (std::begin (leftCurrent->name), nameEnd));
+	const GS::UniString id = APIGuidToString (DatabaseIdResolver::Instance ().GetIdOfDatabase (*leftCurrent));
+	return CreateErrorResponse (code, GS::UniString::Printf ("%T The database \"%T\" (databaseId %T) stayed current.", text.ToPrintf (),
+															 name.ToPrintf (), id.ToPrintf ()));
 }
 
 GS::Optional<API_Guid> FindProjectMapItemOfWorksheetOrDetail (const API_WindowInfo& databaseInfo)

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace GS { class UniString; }
+namespace GS { class ObjectState; class UniString; }
 
 // Translates between Archicad's database records and the ids scripts see: the floor plan and
 // the 3D model have no guid of their own, so they get two fixed ones; every other database
@@ -33,11 +33,18 @@ private:
 // Runs the action in each database in turn and reports each one by exactly one of the two
 // callbacks, in the order of the ids; the database current at the start is current again
 // afterwards, also when the action or a callback throws. Answers the error of reading or
-// restoring the starting database, or 0.
+// restoring the starting database, or 0. Switching back is tried twice; when both fail,
+// leftCurrent (if given) receives the database that stayed current.
 GSErrCode ExecuteActionForEachDatabase (const GS::Array<API_Guid>&                              databaseIds,
 										const std::function<GSErrCode ()>&                      action,
 										const std::function<void ()>&                           onSuccess,
-										const std::function<void (GSErrCode, const GS::UniString&)>& onError);
+										const std::function<void (GSErrCode, const GS::UniString&)>& onError,
+										GS::Optional<API_WindowInfo>*                            leftCurrent = nullptr);
+
+// The whole-command error of a per-database run that failed: the text, then, when the run could
+// not switch back, the name and id of the database that stayed current, so the caller knows
+// where the following commands work.
+GS::ObjectState CreateDatabaseRunErrorResponse (GSErrCode code, const GS::UniString& text, const GS::Optional<API_WindowInfo>& leftCurrent);
 
 // The Project Map item of a worksheet or detail database; no value for any other database.
 GS::Optional<API_Guid> FindProjectMapItemOfWorksheetOrDetail (const API_WindowInfo& databaseInfo);

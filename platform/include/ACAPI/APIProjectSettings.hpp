@@ -62,7 +62,8 @@ struct API_ProjectNoteInfo {
 
 // Reading answers APIERR_BADPARS for a null record; changing needs an undoable step
 // (APIERR_NEEDSUNDOSCOPE otherwise). A locked survey point refuses a new position or
-// geo-referencing (APIERR_REFUSEDCMD): unlock it first.
+// geo-referencing (APIERR_REFUSEDCMD): unlock it first. A longitude outside -180..180 or a
+// latitude outside -90..90 degrees is refused (APIERR_BADPARS).
 GSErrCode ACAPI_GeoLocation_GetGeoLocation (API_GeoLocation* geoLocation);
 GSErrCode ACAPI_GeoLocation_SetGeoLocation (API_GeoLocation* geoLocation);
 GSErrCode ACAPI_SurveyPoint_IsSurveyPointVisible (bool* visible);
@@ -75,6 +76,7 @@ GSErrCode ACAPI_SurveyPoint_SetSurveyPointLocked (bool* locked);
 GSErrCode ACAPI_SurveyPoint_GetSurveyPointTransformation (API_Tranmat* transformation);
 
 GSErrCode ACAPI_ProjectSetting_GetProjectNotes (API_ProjectNoteInfo* notes);
+// APIERR_BADPARS for a field without its terminating zero.
 GSErrCode ACAPI_ProjectSetting_ChangeProjectNotes (API_ProjectNoteInfo* notes);
 
 // One level (meters) per given type, in the given order; a type no element tool has

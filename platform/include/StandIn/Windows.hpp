@@ -11,6 +11,11 @@ namespace acstub {
 // starting a project (every reset) opens one again.
 void MarkProjectClosed ();
 
+// What Archicad does when a command returns: a database the command left current is shown in the
+// front window (its window opens when it is not open), so the window and the current database agree
+// between commands.
+void ShowCurrentDatabaseInFrontWindow ();
+
 // Makes the traced database show behind the showing one, as the user's Trace & Reference does; a
 // null guid names the floor plan. APIERR_BADDATABASE for a database that is not there,
 // APIERR_BADPARS for a database traced behind itself.

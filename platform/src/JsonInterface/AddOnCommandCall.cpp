@@ -9,6 +9,7 @@
 #include "StandIn/Host.hpp"
 #include "StandIn/JsonInterface.hpp"
 #include "StandIn/State.hpp"
+#include "StandIn/Windows.hpp"
 
 #include <mutex>
 
@@ -101,10 +102,20 @@ private:
 	GS::ObjectStateLookupProbe probe;
 };
 
+// When the command returns, whichever way, Archicad shows the database it left current.
+class FrontWindowFollower {
+public:
+	FrontWindowFollower () = default;
+	~FrontWindowFollower () { ShowCurrentDatabaseInFrontWindow (); }
+	FrontWindowFollower (const FrontWindowFollower&) = delete;
+	FrontWindowFollower& operator= (const FrontWindowFollower&) = delete;
+};
+
 GS::ObjectState Execute (const API_AddOnCommand& command, const GS::ObjectState& parameters)
 {
 	GS::ProcessControl processControl;
 	const ParameterReadRecorder recorder (parameters);
+	const FrontWindowFollower frontWindow;
 	try {
 		return command.Execute (parameters, processControl);
 	} catch (const std::exception& error) {

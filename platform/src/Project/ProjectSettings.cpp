@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 
 namespace acstub::model {
 
@@ -54,6 +55,13 @@ bool SameSurveyPoint (const API_SurveyPointData& a, const API_SurveyPointData& b
 		   x.xAxisOrdinate == y.xAxisOrdinate && x.scale == y.scale;
 }
 
+// A place on the earth: longitude within -180..180 and latitude within -90..90 degrees.
+bool IsPlaceOnEarth (const API_GeoPlace& place)
+{
+	return std::isfinite (place.altitude) && std::isfinite (place.north) && place.longitude >= -180.0 && place.longitude <= 180.0 &&
+		   place.latitude >= -90.0 && place.latitude <= 90.0;
+}
+
 bool IsToolType (API_ElemTypeID type)
 {
 	return type > API_ZombieElemID && type <= API_OpeningID;
@@ -61,15 +69,17 @@ bool IsToolType (API_ElemTypeID type)
 
 // ---- the project file -----------------------------------------------------------------------
 
+// A text the field cannot hold whole, terminator included, makes the file unreadable rather than
+// another text.
 template <size_t N>
-void CopyNoteText (char (&field)[N], const std::string& text)
+void CopyNoteText (char (&field)[N], const std::string& text, const std::string& where)
 {
+	if (text.size () > N - 1)
+		throw std::runtime_error (where + ": longer than " + std::to_string (N - 1) + " bytes");
+	if (text.find ('\0') != std::string::npos)
+		throw std::runtime_error (where + ": holds the character U+0000");
 	std::memset (field, 0, N);
-	size_t length = std::min (text.size (), N - 1);
-	// Never cut inside a UTF-8 sequence.
-	while (length > 0 && length < text.size () && (static_cast<unsigned char> (text[length]) & 0xC0) == 0x80)
-		--length;
-	std::memcpy (field, text.data (), length);
+	std::memcpy (field, text.data (), text.size ());
 }
 
 template <typename Visit>
@@ -132,6 +142,8 @@ void LoadProjectSettings (const Json& file, ProjectState& project, short&)
 		number (geo, "latitude", place.latitude, "geoLocation");
 		number (geo, "altitude", place.altitude, "geoLocation");
 		number (geo, "north", place.north, "geoLocation");
+		if (!IsPlaceOnEarth (place))
+			throw std::runtime_error ("geoLocation: longitude must be within -180..180 and latitude within -90..90");
 		if (geo.contains ("surveyPoint")) {
 			const Json& point = geo["surveyPoint"];
 			const std::string where = "geoLocation.surveyPoint";
@@ -158,8 +170,9 @@ void LoadProjectSettings (const Json& file, ProjectState& project, short&)
 	if (file.contains ("projectNotes")) {
 		const Json& notes = file["projectNotes"];
 		ForEachNoteField (settings->notes, [&] (const char* key, auto& field) {
+			const std::string where = std::string ("projectNotes.") + key;
 			if (notes.contains (key))
-				CopyNoteText (field, ReadText (notes[key], std::string ("projectNotes.") + key));
+				CopyNoteText (field, ReadText (notes[key], where), where);
 		});
 	}
 	ForEachListed (file, "last3DDefaultLevels", [&] (const Json& item, const std::string& where) {
@@ -188,6 +201,8 @@ GSErrCode ACAPI_GeoLocation_SetGeoLocation (API_GeoLocation* geoLocation)
 	Lock lock (session.mutex);
 	if (GSErrCode err = ProjectSettingsAccess (session, true))
 		return err;
+	if (!IsPlaceOnEarth (geoLocation->placeInfo))
+		return APIERR_BADPARS;
 	const ProjectSettingsData& current = ProjectSettingsOf (session.project);
 	if (current.surveyPointLocked && !SameSurveyPoint (current.geoLocation.surveyPointData, geoLocation->surveyPointData))
 		return APIERR_REFUSEDCMD;
@@ -270,8 +285,11 @@ GSErrCode ACAPI_ProjectSetting_ChangeProjectNotes (API_ProjectNoteInfo* notes)
 	if (GSErrCode err = ProjectSettingsAccess (session, true))
 		return err;
 	API_ProjectNoteInfo record = *notes;
-	// A field without its terminating zero is cut at its last byte.
-	ForEachNoteField (record, [] (const char*, auto& field) { field[sizeof (field) - 1] = '\0'; });
+	// A field without its terminating zero is no text: refused, never cut to another one.
+	bool terminated = true;
+	ForEachNoteField (record, [&] (const char*, auto& field) { terminated = terminated && std::memchr (field, '\0', sizeof (field)) != nullptr; });
+	if (!terminated)
+		return APIERR_BADPARS;
 	ChangeProjectSettings (session.project, [&] (ProjectSettingsData& settings) { settings.notes = record; });
 	return NoError;
 }

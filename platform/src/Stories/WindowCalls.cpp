@@ -260,6 +260,21 @@ void OpenWindowOf (Session& session, const API_DatabaseInfo& database)
 		session.openWindows.push_back (window);
 }
 
+void ShowCurrentDatabaseInFront (Session& session)
+{
+	const WindowData& front = session.currentWindow;
+	if (!session.projectOpen || front.type == APIWind_ReportID || front.type == APIWind_NoneID)
+		return;
+	if (front.type == session.currentType && front.database == session.currentDatabase)
+		return;
+	API_DatabaseInfo wanted {};
+	wanted.typeID = session.currentType;
+	wanted.databaseUnId.elemSetId = session.currentDatabase;
+	const API_DatabaseInfo* database = nullptr;
+	if (ResolveDatabase (session.project, wanted, database) == NoError)
+		OpenWindowOf (session, *database);
+}
+
 API_WindowInfo CurrentWindowInfo (const Session& session)
 {
 	const WindowData& window = session.currentWindow;
@@ -461,6 +476,13 @@ void MarkProjectClosed ()
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	session.projectOpen = false;
+}
+
+void ShowCurrentDatabaseInFrontWindow ()
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ShowCurrentDatabaseInFront (session);
 }
 
 GSErrCode SetTraceReference (const API_Guid& showingDatabase, const API_Guid& tracedDatabase)

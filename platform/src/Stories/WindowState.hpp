@@ -18,6 +18,11 @@ void OpenWindowOf (Session& session, const API_DatabaseInfo& database);
 // an item that opens nothing.
 GSErrCode OpenNavigatorItemWindow (Session& session, const API_NavigatorItem& item);
 
+// Brings the window of the current database to the front when a command left another database
+// current than the front window shows, so that the window the user sees is the database Archicad
+// works in. The Session Report, which shows no database, stays in front.
+void ShowCurrentDatabaseInFront (Session& session);
+
 // The current window as a record: its database's record, or the Session Report's, which has none.
 API_WindowInfo CurrentWindowInfo (const Session& session);
 

@@ -3,6 +3,7 @@
 #include "Framework/Databases.hpp"
 
 #include "ACAPI/APIErrors.hpp"
+#include "GSRoot/ObjectState.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -218,13 +219,47 @@ TEST_F (DatabaseTest, UnreadableStartDoesNothing)
 	EXPECT_TRUE (acstub::GetCalls ("ACAPI_Database_ChangeCurrentDatabase").empty ());
 }
 
-TEST_F (DatabaseTest, FailedSwitchBackIsAnsweredAfterAllDatabases)
+TEST_F (DatabaseTest, ARefusedSwitchBackIsTriedOnceMore)
 {
+	const API_DatabaseInfo section = acstub::AddDatabase (APIWind_SectionID, "Section A", "A");
 	// Two databases visited, then the third switch is the one back.
 	acstub::InjectFault ("ACAPI_Database_ChangeCurrentDatabase", APIERR_REFUSEDCMD, acstub::FaultMode::Nth, 3);
-	const LoopRun run = RunLoop ({ Model3DId, FloorPlanId });
-	EXPECT_EQ (run.result, APIERR_REFUSEDCMD);
-	EXPECT_EQ (run.reports, (std::vector<std::string> { "ok", "ok" }));
+	acstub::ClearCallLog ();
+	GS::Optional<API_WindowInfo> leftCurrent;
+	const GSErrCode result = ExecuteActionForEachDatabase (
+		GS::Array<API_Guid> { section.databaseUnId.elemSetId, Model3DId }, [] { return NoError; }, [] {},
+		[] (GSErrCode, const GS::UniString&) { ADD_FAILURE (); }, &leftCurrent);
+	EXPECT_EQ (result, NoError);
+	EXPECT_FALSE (leftCurrent.HasValue ());
+	EXPECT_EQ (acstub::GetCalls ("ACAPI_Database_ChangeCurrentDatabase").size (), 4u);
+	EXPECT_EQ (Text (CurrentDatabaseId ()), Text (FloorPlanId));
+}
+
+TEST_F (DatabaseTest, ASwitchBackRefusedTwiceNamesTheDatabaseThatStayedCurrent)
+{
+	const API_DatabaseInfo section = acstub::AddDatabase (APIWind_SectionID, "Section A", "A");
+	const API_Guid sectionId = section.databaseUnId.elemSetId;
+	const std::string floorPlanKey = std::to_string (APIWind_FloorPlanID) + ":" + Text (APINULLGuid);
+	acstub::InjectFault ("ACAPI_Database_ChangeCurrentDatabase", APIERR_REFUSEDCMD, acstub::FaultMode::Always, 1, floorPlanKey);
+	GS::Optional<API_WindowInfo> leftCurrent;
+	std::vector<std::string> reports;
+	const GSErrCode result = ExecuteActionForEachDatabase (
+		GS::Array<API_Guid> { sectionId }, [] { return NoError; }, [&] { reports.push_back ("ok"); },
+		[&] (GSErrCode, const GS::UniString&) { reports.push_back ("error"); }, &leftCurrent);
+	EXPECT_EQ (result, APIERR_REFUSEDCMD);
+	EXPECT_EQ (reports, (std::vector<std::string> { "ok" }));
+	EXPECT_EQ (acstub::GetCalls ("ACAPI_Database_ChangeCurrentDatabase").size (), 3u);
+	ASSERT_TRUE (leftCurrent.HasValue ());
+	EXPECT_EQ (Text (leftCurrent->databaseUnId.elemSetId), Text (sectionId));
+	EXPECT_EQ (Text (CurrentDatabaseId ()), Text (sectionId));
+
+	const GS::ObjectState error = CreateDatabaseRunErrorResponse (APIERR_REFUSEDCMD, "Failed to switch back.", leftCurrent);
+	GS::UniString message;
+	ASSERT_TRUE (error.GetObject ("error") != nullptr && error.GetObject ("error")->Get ("message", message));
+	EXPECT_EQ (message.ToUTF8 (), "Failed to switch back. The database \"Section A\" (databaseId " + Text (sectionId) + ") stayed current.");
+	GS::UniString bare;
+	ASSERT_TRUE (CreateDatabaseRunErrorResponse (APIERR_REFUSEDCMD, "Failed to switch back.", GS::NoValue).GetObject ("error")->Get ("message", bare));
+	EXPECT_EQ (bare.ToUTF8 (), "Failed to switch back.");
 }
 
 TEST_F (DatabaseTest, ThrowingActionLeavesTheStartCurrent)

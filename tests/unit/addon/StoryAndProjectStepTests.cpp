@@ -2,6 +2,7 @@
 // restorers and undoable steps of the project commands, run directly.
 #include "Commands/Project/Stories/StoriesCommands.hpp"
 #include "Commands/Project/Stories/StoryCommands.hpp"
+#include "Commands/Project/ProjectInfo/ProjectInfoSteps.hpp"
 #include "Services/ProjectSteps.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
@@ -310,6 +311,30 @@ TEST_F (ProjectStepTest, NotesAndLevelStepsPassArchicadsAnswer)
 	EXPECT_EQ (acstub::GetCalls ("ACAPI_ProjectSetting_SetLast3DDefLevels").back ().key, " =");
 	acstub::InjectFault ("ACAPI_ProjectSetting_SetLast3DDefLevels", APIERR_NOTSUPPORTED);
 	EXPECT_EQ (ORVAK_ProjectSetting_SetLast3DDefLevels (types, levels), APIERR_NOTSUPPORTED);
+}
+
+// The field listing and the group fields' keys take the built-in keys and the ids of custom
+// fields; layout, drawing and date keys, and "autotext-" with anything but a guid, stay out.
+TEST (ProjectInfoKeyRuleTest, BuiltInKeysAndCustomFieldIdsAreProjectInfo)
+{
+	const std::pair<const char*, bool> cases[] = {
+		{ "PROJECTNAME", true },
+		{ "CAD_TECHNICIAN", true },
+		{ "autotext-CLIENTNAME", true },
+		{ "autotext-5E750000-0000-4000-8000-00000000C001", true },
+		{ "autotext-5e750000-0000-4000-8000-00000000c001", true },
+		{ "projectname", false },
+		{ "LAYOUTNAME", false },
+		{ "DATE", false },
+		{ "autotext-", false },
+		{ "autotext-LAYOUTNAME", false },
+		{ "autotext-00000000-0000-0000-0000-000000000000", false },
+		{ "autotext-5E750000-0000-4000-8000-00000000C001x", false },
+		{ "autotext-5E750000-0000-4000-8000-00000000C00", false },
+		{ "xautotext-5E750000-0000-4000-8000-00000000C001", false },
+	};
+	for (const auto& [id, expected] : cases)
+		EXPECT_EQ (IsProjectInfoAutoTextId (GS::UniString (id)), expected) << id;
 }
 
 }

@@ -15,6 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -334,6 +336,56 @@ TEST_F (PlaceAndSunTest, ChangeLogsItsRecordAndTakesFaults)
 	}
 	ASSERT_EQ (ACAPI_GeoLocation_GetPlaceSets (&read), NoError);
 	EXPECT_EQ (read.month, 12);
+}
+
+// The geo location takes only places on the earth, from the add-on and from a project file; the
+// Project Notes take only texts their fields hold whole.
+TEST_F (PlaceAndSunTest, GeoLocationAndNotesRefuseWhatTheyCannotHold)
+{
+	API_GeoLocation before {};
+	ASSERT_EQ (ACAPI_GeoLocation_GetGeoLocation (&before), NoError);
+	for (const auto& [longitude, latitude] : { std::pair { 200.0, 0.0 }, { -180.5, 0.0 }, { 0.0, 95.0 }, { 0.0, -90.01 } }) {
+		API_GeoLocation geo = before;
+		geo.placeInfo.longitude = longitude;
+		geo.placeInfo.latitude = latitude;
+		EXPECT_EQ (ACAPI_CallUndoableCommand ("Move", [&] { return ACAPI_GeoLocation_SetGeoLocation (&geo); }), APIERR_BADPARS) << longitude << " " << latitude;
+	}
+	API_GeoLocation edge = before;
+	edge.placeInfo.longitude = -180.0;
+	edge.placeInfo.latitude = 90.0;
+	EXPECT_EQ (ACAPI_CallUndoableCommand ("Move", [&] { return ACAPI_GeoLocation_SetGeoLocation (&edge); }), NoError);
+	API_GeoLocation read {};
+	ASSERT_EQ (ACAPI_GeoLocation_GetGeoLocation (&read), NoError);
+	EXPECT_EQ (read.placeInfo.longitude, -180.0);
+	EXPECT_EQ (read.placeInfo.latitude, 90.0);
+
+	API_ProjectNoteInfo notes {};
+	ASSERT_EQ (ACAPI_ProjectSetting_GetProjectNotes (&notes), NoError);
+	std::memset (notes.city, 'a', sizeof (notes.city));
+	EXPECT_EQ (ACAPI_CallUndoableCommand ("Notes", [&] { return ACAPI_ProjectSetting_ChangeProjectNotes (&notes); }), APIERR_BADPARS);
+	notes.city[sizeof (notes.city) - 1] = '\0';
+	EXPECT_EQ (ACAPI_CallUndoableCommand ("Notes", [&] { return ACAPI_ProjectSetting_ChangeProjectNotes (&notes); }), NoError);
+	ASSERT_EQ (ACAPI_ProjectSetting_GetProjectNotes (&notes), NoError);
+	EXPECT_EQ (std::string (notes.city), std::string (255, 'a'));
+
+	const nlohmann::json file = nlohmann::json::parse (acstub::SaveProjectText ());
+	struct BadFile { const char* label; std::function<void (nlohmann::json&)> spoil; };
+	const BadFile badFiles[] = {
+		{ "latitude", [] (nlohmann::json& f) { f["geoLocation"]["latitude"] = 95.0; } },
+		{ "longitude", [] (nlohmann::json& f) { f["geoLocation"]["longitude"] = -200.0; } },
+		{ "notes", [] (nlohmann::json& f) { f["projectNotes"]["notes"] = std::string (1024, 'n'); } },
+		{ "zero", [] (nlohmann::json& f) { f["projectNotes"]["city"] = std::string ("Bern\0Zurich", 11); } },
+	};
+	for (const BadFile& bad : badFiles) {
+		nlohmann::json spoilt = file;
+		bad.spoil (spoilt);
+		EXPECT_NE (acstub::OpenProjectText (spoilt.dump ()), "") << bad.label;
+	}
+	nlohmann::json full = file;
+	full["projectNotes"]["notes"] = std::string (1023, 'n');
+	ASSERT_EQ (acstub::OpenProjectText (full.dump ()), "");
+	ASSERT_EQ (ACAPI_ProjectSetting_GetProjectNotes (&notes), NoError);
+	EXPECT_EQ (std::string (notes.notes), std::string (1023, 'n'));
 }
 
 }

@@ -1,5 +1,6 @@
-// The stand-in's windows: the current window apart from the current database, closing windows,
-// drawing scales that need an undoable step, views opened from the navigator, and trace records.
+// The stand-in's windows: the current window apart from the current database while a command
+// runs and with it afterwards, closing windows, drawing scales that need an undoable step, views
+// opened from the navigator, and trace records.
 #include "ACAPI/ACAPinc.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -37,6 +38,28 @@ TEST_F (WindowStandInTest, MakingADatabaseCurrentLeavesTheWindowWhileChangingThe
 	API_DatabaseInfo database {};
 	ASSERT_EQ (ACAPI_Database_GetCurrentDatabase (&database), NoError);
 	EXPECT_EQ (database.databaseUnId, section.databaseUnId) << "the report shows no database";
+}
+
+// What a command leaves current is what the window shows once it returns; the Session Report in
+// front shows no database and stays.
+TEST_F (WindowStandInTest, AfterACommandTheWindowShowsTheDatabaseItLeftCurrent)
+{
+	acstub::ShowCurrentDatabaseInFrontWindow ();
+	EXPECT_EQ (CurrentWindow ().typeID, APIWind_FloorPlanID);
+
+	API_DatabaseInfo section = acstub::AddDatabase (APIWind_SectionID, "S", "S-1");
+	ASSERT_EQ (ACAPI_Database_ChangeCurrentDatabase (&section), NoError);
+	acstub::ShowCurrentDatabaseInFrontWindow ();
+	EXPECT_EQ (CurrentWindow ().databaseUnId, section.databaseUnId);
+	EXPECT_EQ (acstub::CurrentDatabaseWindow ().databaseUnId, section.databaseUnId);
+	// It is an open window now, which closes as any other.
+	ASSERT_EQ (ACAPI_Window_CloseWindow (&section), NoError);
+	EXPECT_EQ (CurrentWindow ().typeID, APIWind_FloorPlanID);
+
+	ASSERT_EQ (ACAPI_Dialog_ActivateSessionReport (), NoError);
+	ASSERT_EQ (ACAPI_Database_ChangeCurrentDatabase (&section), NoError);
+	acstub::ShowCurrentDatabaseInFrontWindow ();
+	EXPECT_EQ (CurrentWindow ().typeID, APIWind_ReportID);
 }
 
 TEST_F (WindowStandInTest, OnlyAnOpenWindowClosesAndTheFloorPlanStays)

@@ -62,11 +62,12 @@ private:
 
 // One entry of "transformations" per requested database, a transformation or an error item, in
 // request order.
-GSErrCode AddTransformationsOfDatabases (const GS::Array<API_Guid>& databaseIds, GS::Array<GS::ObjectState>& transformations)
+GSErrCode AddTransformationsOfDatabases (const GS::Array<API_Guid>& databaseIds, GS::Array<GS::ObjectState>& transformations,
+										 GS::Optional<API_WindowInfo>& leftCurrent)
 {
 	return ExecuteActionForEachDatabase (
 		databaseIds, [&] { return GetTransformationFromCurrentDatabase (transformations); }, [] {},
-		[&] (GSErrCode code, const GS::UniString& message) { transformations.Push (CreateErrorResponse (code, message)); });
+		[&] (GSErrCode code, const GS::UniString& message) { transformations.Push (CreateErrorResponse (code, message)); }, &leftCurrent);
 }
 
 // The entry of one navigator item: its database's transformation, or the error that kept it from
@@ -107,8 +108,9 @@ GS::ObjectState TransformationsOfNavigatorItems (const GS::Array<GS::ObjectState
 
 	GS::Array<GS::ObjectState> read;
 	if (!databaseIds.IsEmpty ()) {
-		if (const GSErrCode err = AddTransformationsOfDatabases (databaseIds, read); err != NoError)
-			return CreateErrorResponse (err, "Failed to switch database.");
+		GS::Optional<API_WindowInfo> leftCurrent;
+		if (const GSErrCode err = AddTransformationsOfDatabases (databaseIds, read, leftCurrent); err != NoError)
+			return CreateDatabaseRunErrorResponse (err, "Failed to switch database.", leftCurrent);
 	}
 
 	GS::ObjectState answer;
@@ -188,8 +190,10 @@ GS::ObjectState GetView2DTransformationsCommand::Execute (const GS::ObjectState&
 		GS::Array<API_Guid> databaseIds;
 		for (const GS::ObjectState& database : databases)
 			databaseIds.Push (GetGuidFromArrayItem ("databaseId", database));
-		if (const GSErrCode err = AddTransformationsOfDatabases (databaseIds, transformations); err != NoError)
-			return CreateErrorResponse (err, "Failed to retrieve the starting database or to switch back to it after execution.");
+		GS::Optional<API_WindowInfo> leftCurrent;
+		if (const GSErrCode err = AddTransformationsOfDatabases (databaseIds, transformations, leftCurrent); err != NoError)
+			return CreateDatabaseRunErrorResponse (err, "Failed to retrieve the starting database or to switch back to it after execution.",
+												   leftCurrent);
 	} else {
 		// The current database alone; a window without a zoom answers an empty list.
 		GetTransformationFromCurrentDatabase (transformations);

@@ -45,13 +45,14 @@ GS::ObjectState RunListing (const GS::Optional<GS::Array<API_Guid>>& databaseIds
 	}
 
 	const ElementListAdder results = answer.AddList<GS::ObjectState> ("executionResultForDatabases");
+	GS::Optional<API_WindowInfo> leftCurrent;
 	const GSErrCode err = ExecuteActionForEachDatabase (
 		*databaseIds,
 		[&] () { return step (list); },
 		[&] () { results (CreateSuccessfulExecutionResult ()); },
-		[&] (GSErrCode code, const GS::UniString& message) { results (CreateFailedExecutionResult (code, message)); });
+		[&] (GSErrCode code, const GS::UniString& message) { results (CreateFailedExecutionResult (code, message)); }, &leftCurrent);
 	if (err != NoError)
-		return CreateErrorResponse (err, DatabaseLoopFailure);
+		return CreateDatabaseRunErrorResponse (err, DatabaseLoopFailure, leftCurrent);
 	return answer;
 }
 

@@ -8,6 +8,7 @@
 #include "ACAPI/APIProjectSettings.hpp"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -45,16 +46,21 @@ constexpr GeoNumberField GeoReferencingNumbers[] = {
 	{ "scale", &API_GeoReferenceData::scale },
 };
 
+// Longitude and latitude are degrees on the earth; a value outside their range is no place.
 struct GeoPlaceField {
 	const char*          name;
 	double API_GeoPlace::* member;
+	double               min;
+	double               max;
 };
 
+constexpr double GeoUnbounded = std::numeric_limits<double>::infinity ();
+
 constexpr GeoPlaceField GeoPlaceFields[] = {
-	{ "longitude", &API_GeoPlace::longitude },
-	{ "latitude", &API_GeoPlace::latitude },
-	{ "altitude", &API_GeoPlace::altitude },
-	{ "north", &API_GeoPlace::north },
+	{ "longitude", &API_GeoPlace::longitude, -180.0, 180.0 },
+	{ "latitude", &API_GeoPlace::latitude, -90.0, 90.0 },
+	{ "altitude", &API_GeoPlace::altitude, -GeoUnbounded, GeoUnbounded },
+	{ "north", &API_GeoPlace::north, -GeoUnbounded, GeoUnbounded },
 };
 
 GS::ObjectState GeoCreateSurveyPoint (const API_GeoLocation& location)
@@ -93,6 +99,21 @@ void GeoApplyNumbers (const GS::ObjectState& object, Record& record, const Field
 			changed = true;
 		}
 	}
+}
+
+// Applies the given fields of "projectLocation"; the message of the first one out of its range, if any.
+GS::Optional<GS::UniString> GeoApplyProjectLocation (const GS::ObjectState& projectLocation, GeoLocationChange& change)
+{
+	for (const GeoPlaceField& field : GeoPlaceFields) {
+		double value = 0.0;
+		if (!projectLocation.Get (field.name, value))
+			continue;
+		if (!(value >= field.min && value <= field.max))
+			return GS::UniString::Printf ("projectLocation.%s has to be a number between %g and %g.", field.name, field.min, field.max);
+		change.location.placeInfo.*field.member = value;
+		change.locationChanged = true;
+	}
+	return {};
 }
 
 void GeoApplySurveyPoint (const GS::ObjectState& surveyPoint, GeoLocationChange& change)
@@ -181,8 +202,10 @@ GS::ObjectState SetGeoLocationCommand::Execute (const GS::ObjectState& parameter
 	if (const GSErrCode err = ACAPI_GeoLocation_GetGeoLocation (&change.location); err != NoError)
 		return CreateFailedExecutionResult (err, GeoReadFailed);
 
-	if (const GS::ObjectState* projectLocation = parameters.GetObject ("projectLocation"))
-		GeoApplyNumbers (*projectLocation, change.location.placeInfo, GeoPlaceFields, change.locationChanged);
+	if (const GS::ObjectState* projectLocation = parameters.GetObject ("projectLocation")) {
+		if (const GS::Optional<GS::UniString> problem = GeoApplyProjectLocation (*projectLocation, change); problem.HasValue ())
+			return CreateFailedExecutionResult (APIERR_BADPARS, *problem);
+	}
 	if (const GS::ObjectState* surveyPoint = parameters.GetObject ("surveyPoint"))
 		GeoApplySurveyPoint (*surveyPoint, change);
 	if (!change.locationChanged && !change.visibilityGiven && !change.lockGiven)

@@ -34,6 +34,26 @@ void ForEachProjectNotesField (API_ProjectNoteInfo& notes, Visit&& visit)
 	visit ("notes", notes.notes);
 }
 
+// The first given field that its Project Notes field cannot hold as it is: longer than the field
+// with its terminator, or with a zero that would end it early. A cut text would be stored in
+// place of the one asked for.
+GS::Optional<GS::UniString> FindUnfitNotesField (const GS::ObjectState& parameters)
+{
+	API_ProjectNoteInfo sizes {};
+	GS::Optional<GS::UniString> problem;
+	ForEachProjectNotesField (sizes, [&] (const char* key, auto& field) {
+		GS::UniString text;
+		if (problem.HasValue () || !parameters.Get (key, text))
+			return;
+		const USize limit = sizeof (field) - 1;
+		if (text.ToCStr ().GetLength () > limit)
+			problem = GS::UniString::Printf ("The value of '%s' is longer than %u bytes, the most its field holds.", key, limit);
+		else if (text.Contains (GS::UniString (std::u16string (1, u'\0'))))
+			problem = GS::UniString::Printf ("The value of '%s' must not contain the character U+0000.", key);
+	});
+	return problem;
+}
+
 double SunDegrees (double radians)
 {
 	return radians * 180.0 / std::acos (-1.0);
@@ -133,6 +153,9 @@ GS::ObjectState SetProjectNotesCommand::Execute (const GS::ObjectState& paramete
 	API_ProjectNoteInfo notes {};
 	if (GSErrCode err = ACAPI_ProjectSetting_GetProjectNotes (&notes))
 		return CreateFailedExecutionResult (err, "Failed to get the project notes.");
+
+	if (const GS::Optional<GS::UniString> problem = FindUnfitNotesField (parameters); problem.HasValue ())
+		return CreateFailedExecutionResult (APIERR_BADPARS, *problem);
 
 	bool anyGiven = false;
 	ForEachProjectNotesField (notes, [&] (const char* key, auto& field) {

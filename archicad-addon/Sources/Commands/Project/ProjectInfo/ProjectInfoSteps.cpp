@@ -29,6 +29,14 @@ GS::UniString PiStepsReason (GSErrCode code, const GS::UniString& detail)
 	}
 }
 
+// The id CreateProjectInfoFields answers: the prefix and a guid in its text form, nothing after it.
+bool PiStepsIsCustomFieldId (const GS::UniString& id)
+{
+	if (!id.BeginsWith (PiStepsCustomPrefix))
+		return false;
+	return !GS::Guid (id.GetSuffix (id.GetLength () - PiStepsCustomPrefix.GetLength ())).IsNull ();
+}
+
 GS::UniString PiStepsText (const GS::ObjectState& item, const char* field)
 {
 	GS::UniString text;
@@ -106,7 +114,7 @@ bool IsProjectInfoAutoTextId (const GS::UniString& id)
 	for (const GS::UniString& prefix : validPrefixes)
 		if (id.BeginsWith (prefix) || id.BeginsWith (PiStepsCustomPrefix + prefix))
 			return true;
-	return false;
+	return PiStepsIsCustomFieldId (id);
 }
 
 GS::ObjectState CreateProjectInfoErrorResponse (GSErrCode code, const GS::UniString& text, const GS::UniString& detail)

@@ -6,7 +6,8 @@
 #include "Framework/CommandBase.hpp"
 
 // Whether an autotext key names a Project Info field: it begins with one of the Project Info
-// prefixes, or with "autotext-" and one of them (case-sensitive).
+// prefixes, or with "autotext-" and one of them (case-sensitive), or it is the id of a custom
+// field ("autotext-" and a guid).
 bool IsProjectInfoAutoTextId (const GS::UniString& id);
 
 // The error object of a refused Project Info change: the text, and the reason Archicad's code
