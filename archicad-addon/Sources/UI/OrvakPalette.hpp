@@ -135,6 +135,9 @@ private:
 	PopUpItemData* ItemData (short item) const;
 	GS::Ref<PopUpItemData> SelectedItemData () const;
 	void OpenSelectedScriptSource ();
+	// Kills the running script's process and every process below the one it started; false when
+	// the run's processes could not be found, so that only its own process was killed.
+	bool KillRunningProcessTree ();
 
 	DG::IconButton projectPageButton;
 	DG::PopUp      scriptPopUp;

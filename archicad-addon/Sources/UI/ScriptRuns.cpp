@@ -339,7 +339,7 @@ void OrvakPalette::ExecuteScript (const PopUpItemData& item)
 	}
 }
 
-void OrvakPalette::KillRunningProcess ()
+bool OrvakPalette::KillRunningProcessTree ()
 {
 	const GS::Array<ProcessInfo> all = ListProcesses ();
 	const GS::UniString executableName = FileNameOfScriptRuns (executablePath);
@@ -371,14 +371,18 @@ void OrvakPalette::KillRunningProcess ()
 		} catch (...) {
 		}
 	}
-	if (root == nullptr)
-		WriteReport (DG_WARNING, "Could not find the processes the script started, they may keep running.");
-
 	for (Int32 id : descendants) {
 		// The start time is checked once more: an id taken over by a new process is not signalled.
 		if (const ProcessInfo* entry = FindProcessOfScriptRuns (all, id); entry != nullptr)
 			KillProcessIfStartedAt (id, entry->startTime);
 	}
+	return root != nullptr;
+}
+
+void OrvakPalette::KillRunningProcess ()
+{
+	if (!KillRunningProcessTree ())
+		WriteReport (DG_WARNING, "Could not find the processes the script started, they may keep running.");
 }
 
 void OrvakPalette::StopRunningScriptOnQuit ()
@@ -387,11 +391,11 @@ void OrvakPalette::StopRunningScriptOnQuit ()
 		return;
 	quitting.exchange (true);
 
-	// Only the script's own process: its children are left as they are.
-	GS::Process process = instance->GetRunningProcess ();
-	if (!process.IsEmpty ()) {
+	// The whole tree, as the stop button does: a script left behind would go on talking to a
+	// JSON port that no one serves. Nobody reads the report window any more, so nothing is told.
+	if (instance->IsScriptRunning ()) {
 		try {
-			process.Kill ();
+			instance->KillRunningProcessTree ();
 		} catch (...) {
 		}
 	}
