@@ -6,6 +6,7 @@
 #include "ACAPI/APILayouts.hpp"
 #include "ACAPI/APIViewOptions.hpp"
 #include "StandIn/DisplayFilters.hpp"
+#include "StandIn/Hotlinks.hpp"
 #include "StandIn/Project.hpp"
 
 #include <algorithm>
@@ -35,12 +36,40 @@ API_Guid SectionNavigatorItem (const GS::UniString& name)
 	return APINULLGuid;
 }
 
-// A garden module hotlinked beside the house, turned by a quarter, with a table placed through it.
+// The garden module's table as its source file holds it: at the module's origin side, unturned.
+// Its guid is the source's, a fixed text, so that the sample's stream stays as it was.
+std::pair<API_Element, ElementMemoData> GardenModuleTable ()
+{
+	API_Element table = MakeElement (API_ObjectID, 0);
+	table.header.guid = APIGuidFromString ("4C2F8A61-3D7B-4E95-A0C4-8B1D6E2F9A37");
+	table.object.libInd = 3;
+	table.object.pos = { 1.0, 0.0 };
+	table.object.xRatio = 1.0;
+	table.object.yRatio = 1.0;
+	table.object.pen = 1;
+	table.object.visibility.showOnHome = true;
+	ElementMemoData memo;
+	memo.params = LibraryPartDefaults (table.object.libInd);
+	return { table, memo };
+}
+
+// A garden module hotlinked beside the house, turned by a quarter, with the table it places. The
+// module file is not on this machine: the node keeps what it last read of it.
 void AddGardenHotlink ()
 {
 	API_Element instance = MakeElement (API_HotlinkID, 0);
 	instance.hotlink.type = 1;
 	instance.hotlink.hotlinkNodeGuid = GSGuid2APIGuid (GS::Guid::Generate ());
+	const auto [sourceTable, sourceMemo] = GardenModuleTable ();
+	HotlinkModuleNodeSetup node;
+	node.guid = instance.hotlink.hotlinkNodeGuid;
+	node.name = "Garden Module.mod";
+	node.location = "/Users/Shared/Orvak Sample/Garden Module.mod";
+	node.storyRange = APIHotlink_AllStories;
+	node.storyInfo = { 0, 0, 1, 0.0 };
+	node.content.emplace_back (sourceTable, sourceMemo);
+	AddHotlinkModuleNode (node);
+
 	const double angle = 1.5707963267948966;
 	const double c = std::cos (angle);
 	const double s = std::sin (angle);
@@ -49,18 +78,14 @@ void AddGardenHotlink ()
 	instance.hotlink.relinkWallOpenings = true;
 	const API_Guid hotlink = AddElement (instance);
 
-	API_Element table = MakeElement (API_ObjectID, 0);
+	// The source's table where the instance's transformation puts it.
+	API_Element table = sourceTable;
+	table.header.guid = APINULLGuid;
 	table.header.hotlinkGuid = hotlink;
-	table.object.libInd = 3;
-	table.object.pos = { 12.0, 3.0 };
-	table.object.angle = angle;
-	table.object.xRatio = 1.0;
-	table.object.yRatio = 1.0;
-	table.object.pen = 1;
-	table.object.visibility.showOnHome = true;
-	ElementMemoData memo;
-	memo.params = LibraryPartDefaults (table.object.libInd);
-	AddElement (table, memo);
+	table.object.pos = { c * sourceTable.object.pos.x - s * sourceTable.object.pos.y + 12.0,
+						 s * sourceTable.object.pos.x + c * sourceTable.object.pos.y + 2.0 };
+	table.object.angle = sourceTable.object.angle + angle;
+	TieHotlinkProxy (AddElement (table, sourceMemo), hotlink, sourceTable.header.guid);
 }
 
 // A layout with the section placed on it, clipped by its frame.

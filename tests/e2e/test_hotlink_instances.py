@@ -170,7 +170,8 @@ class HotlinkInstancesTest(SavedSampleTestCase):
         self.assertIn("floorIndex", story["error"]["message"])
         self.assertEqual(missing, {"error": {"code": -2130313115, "message": "hotlinkNodeId is not a hotlink node"}})
         self.assertIn("elementId", placed)
-        instances = [i for n in self.host.execute_ok("GetHotlinks")["hotlinks"] for i in n.get("instances", [])]
+        instances = [i for n in self.host.execute_ok("GetHotlinks")["hotlinks"] if n["hotlinkNodeId"] == self.node
+                     for i in n.get("instances", [])]
         self.assertEqual(len(instances), 1, instances)
 
     def test_step_that_archicad_refuses_answers_its_code(self):

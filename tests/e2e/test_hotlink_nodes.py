@@ -8,6 +8,10 @@ import unittest
 from orvak_host import BAD_PARAMETERS, SavedSampleTestCase
 
 NOT_A_NODE = -2130313115  # 0x81060065
+# The sample's own garden module, placed once beside the house.
+GARDEN_NODE = {"guid": "9FAE7C33-8B40-4BA7-B5FB-7004C32864FD"}
+GARDEN_SOURCE = "/Users/Shared/Orvak Sample/Garden Module.mod"
+GARDEN_INSTANCE = {"guid": "260F4497-D1AB-4C5F-8C76-3B0E8E1852C4"}
 
 
 class HotlinkNodesTest(SavedSampleTestCase):
@@ -25,6 +29,12 @@ class HotlinkNodesTest(SavedSampleTestCase):
 
     def create(self, *nodes):
         return self.host.execute_ok("CreateHotlinkNodes", {"hotlinkNodes": list(nodes)})["hotlinkNodes"]
+
+    def new_nodes(self):
+        """The top-level nodes GetHotlinks lists beside the sample's garden module, which comes first."""
+        hotlinks = self.host.execute_ok("GetHotlinks")["hotlinks"]
+        self.assertEqual(hotlinks[0]["hotlinkNodeId"], GARDEN_NODE, hotlinks)
+        return hotlinks[1:]
 
     def can_place(self):
         answer = self.host.call("API.IsAddOnCommandAvailable", {"addOnCommandId": {
@@ -47,9 +57,19 @@ class HotlinkNodesTest(SavedSampleTestCase):
         self.assertEqual(self.create({"sourceLocation": self.module, "name": "Other"}),
                          [{"hotlinkNodeId": first["hotlinkNodeId"], "existing": True}])
 
+    def test_the_sample_lists_its_garden_module_with_its_source_and_instance(self):
+        self.assertEqual(self.host.execute_ok("GetHotlinks")["hotlinks"], [
+            {"location": GARDEN_SOURCE, "hotlinkNodeId": GARDEN_NODE, "name": "Garden Module.mod", "type": "Module",
+             "instances": [{"elementId": GARDEN_INSTANCE}]}])
+        table = self.host.execute_ok("GetHotlinkProxyElementTable", {"hotlinkInstances": [{"elementId": GARDEN_INSTANCE}]})
+        # The table it places comes from the one element of the module's content.
+        self.assertEqual(table["proxyElementTables"][0]["proxyElements"], [
+            {"proxyElementId": {"guid": "F17D72B7-18BC-4725-B5F8-335309423B92"},
+             "sourceElementId": {"guid": "4C2F8A61-3D7B-4E95-A0C4-8B1D6E2F9A37"}}])
+
     def test_an_unplaced_node_is_listed_with_its_id_only(self):
         node_id = self.create({"sourceLocation": self.module})[0]["hotlinkNodeId"]
-        hotlinks = self.host.execute_ok("GetHotlinks")["hotlinks"]
+        hotlinks = self.new_nodes()
         self.assertEqual(len(hotlinks), 1)
         self.assertEqual(hotlinks[0]["hotlinkNodeId"], node_id)
         for field in ("location", "name", "type"):
@@ -60,8 +80,7 @@ class HotlinkNodesTest(SavedSampleTestCase):
             self.skipTest("CreateHotlinkInstances is not registered")
         node_id = self.create({"sourceLocation": self.module})[0]["hotlinkNodeId"]
         instance = self.place(node_id)
-        hotlinks = self.host.execute_ok("GetHotlinks")["hotlinks"]
-        self.assertEqual(hotlinks, [{"location": self.module, "hotlinkNodeId": node_id, "name": "Walls.mod",
+        self.assertEqual(self.new_nodes(), [{"location": self.module, "hotlinkNodeId": node_id, "name": "Walls.mod",
                                      "type": "Module", "instances": [{"elementId": instance}]}])
 
     def test_a_long_name_is_cut_on_a_character_boundary(self):
@@ -70,7 +89,7 @@ class HotlinkNodesTest(SavedSampleTestCase):
         long_name = "a" * 254 + "\U0001F600" + "b" * 50
         node_id = self.create({"sourceLocation": self.module, "name": long_name})[0]["hotlinkNodeId"]
         self.place(node_id)
-        listed = self.host.execute_ok("GetHotlinks")["hotlinks"][0]
+        listed = self.new_nodes()[0]
         self.assertEqual(listed["name"], "a" * 254)
 
     def test_a_nested_module_is_listed_under_its_parent(self):
@@ -84,12 +103,13 @@ class HotlinkNodesTest(SavedSampleTestCase):
         self.assertIn("hotlinkNodeId", created[0], created)
         outer_id = created[0]["hotlinkNodeId"]
         self.place(outer_id)
-        hotlinks = self.host.execute_ok("GetHotlinks")["hotlinks"]
+        hotlinks = self.new_nodes()
         self.assertEqual([node["hotlinkNodeId"] for node in hotlinks], [outer_id])
+        # The outer project holds the sample's garden module too, placed as it is there.
         children = hotlinks[0]["children"]
-        self.assertEqual(len(children), 1)
-        self.assertEqual(children[0].get("location"), self.module)
-        self.assertNotIn("children", children[0])
+        self.assertEqual([child.get("location") for child in children], [GARDEN_SOURCE, self.module])
+        for child in children:
+            self.assertNotIn("children", child)
 
     def test_item_errors_leave_the_other_items(self):
         answer = self.create({"sourceLocation": ""}, {"sourceLocation": "/"},
@@ -103,13 +123,13 @@ class HotlinkNodesTest(SavedSampleTestCase):
         self.assertEqual(answer[3]["error"]["message"],
                          "Failed to create the hotlink node from " + os.path.join(self.folder, "Missing.mod"))
         self.assertEqual(answer[4]["existing"], False)
-        self.assertEqual(len(self.host.execute_ok("GetHotlinks")["hotlinks"]), 1)
+        self.assertEqual(len(self.new_nodes()), 1)
 
     def test_a_step_that_archicad_does_not_run_is_an_error(self):
         self.host.call("Host.InjectFault", {"function": "ACAPI_CallUndoableCommand", "code": 0x81060001 - 2**32})
         answer = self.host.execute_ok("CreateHotlinkNodes", {"hotlinkNodes": [{"sourceLocation": self.module}]})
         self.assertEqual(answer, {"error": {"code": 0x81060001 - 2**32, "message": "Failed to open an undoable command."}})
-        self.assertEqual(self.host.execute_ok("GetHotlinks"), {"hotlinks": []})
+        self.assertEqual(self.new_nodes(), [])
 
 
 if __name__ == "__main__":

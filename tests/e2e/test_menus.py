@@ -62,22 +62,27 @@ class MenuTest(HostTestCase):
             self.assertEqual(self.script_palette()["visible"], expected)
             self.assertEqual(self.palette_menu_checked(), expected)
 
-    def test_update_menu_with_unreachable_release_check_says_up_to_date(self):
-        def up_to_date_alert():
+    def test_update_menu_with_unreachable_release_check_says_it_could_not_check(self):
+        def finished_alert():
             self.host.call("Host.ClearAlerts")
             self.choose(UPDATE_MENU)
             alerts = self.alerts()
             self.assertEqual(len(alerts), 1, alerts)
             return alerts[0] if alerts[0]["message"] != STILL_CHECKING else None
 
-        alert = wait_until(up_to_date_alert)
+        alert = wait_until(finished_alert)
         self.assertIsNotNone(alert, "the release check never finished")
         strings = update_strings()
         self.assertEqual(alert["kind"], INFORMATION_ALERT)
         self.assertEqual(alert["title"], strings[5])
-        self.assertEqual(alert["message"], strings[6].replace("%T", ADDON_VERSION))
-        self.assertEqual(alert["detail"], "")
+        self.assertEqual(alert["message"], "Orvak could not check GitHub for a newer release.")
+        self.assertEqual(alert["message"], strings[8])
+        self.assertEqual(alert["detail"], strings[9].replace("%T", ADDON_VERSION))
+        self.assertNotIn("latest release", alert["message"] + alert["detail"])
         self.assertEqual(alert["buttons"], [strings[7], "", ""])
+        # The run button claims no update either way: the ordinary run icon.
+        run_button = self.script_palette()["items"][2]
+        self.assertEqual(run_button["text"], "icon:32504")
 
 
 if __name__ == "__main__":

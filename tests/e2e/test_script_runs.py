@@ -261,6 +261,62 @@ class QuitDuringRunTest(unittest.TestCase):
         self.assertLess(time.monotonic() - began, QUIT_LIMIT)
         self.assertTrue(wait_until(lambda: not process_alive(own), timeout=2), f"the script {own} still runs")
 
+    def test_quitting_during_a_python_run_stops_uv_the_script_and_its_child(self):
+        """uv runs the interpreter as a child of its own, and the script starts a writer that
+        keeps going: the quit ends all three, so the file stops growing."""
+        setup = ScriptRunHost(type(self))
+        uv = os.path.join(setup.work, "forking uv", "uv")
+        pids = os.path.join(setup.work, "python-run.pids")
+        written = os.path.join(setup.work, "written.txt")
+        write_script(uv, f"""#!/bin/sh
+if [ "$1" = "--version" ]; then echo "uv 0.8.3"; exit 0; fi
+while [ $# -gt 0 ]; do
+    if [ "$1" = "--script" ]; then shift; script="$1"; shift; break; fi
+    shift
+done
+echo $$ >> {shlex.quote(pids)}
+{shlex.quote(sys.executable)} "$script" "$@"
+""")
+        write_script(os.path.join(setup.local, "writer.py"), f"""import os, subprocess, sys, time
+writer = subprocess.Popen(["/bin/sh", "-c", "while true; do echo tick >> {written}; sleep 0.05; done"])
+with open({pids!r}, "a") as file:
+    file.write(f"{{os.getpid()}}\\n{{writer.pid}}\\n")
+while True:
+    time.sleep(1)
+""", 0o644)
+        host = setup.start()
+        self.addCleanup(host.stop)
+        palette.entries(host)
+
+        def use_forking_uv(config):
+            config["uvLocation"] = uv
+            config["localFolders"] = [{"displayName": "Local", "path": setup.local, "includePattern": r".*\.py",
+                                       "excludePattern": ""}]
+        edit_config(setup.data, use_forking_uv)
+        palette.reload_scripts(host)
+        run_entry(host, "writer.py (Local)")
+
+        def three_pids():
+            try:
+                with open(pids, encoding="utf-8") as file:
+                    found = [int(line) for line in file.read().split()]
+            except FileNotFoundError:
+                return None
+            return found if len(found) == 3 else None
+        tree = wait_until(three_pids, timeout=RUN_TIMEOUT)
+        self.assertTrue(tree, palette.report(host))
+        for pid in tree:
+            self.addCleanup(kill_quietly, pid)
+        self.assertTrue(wait_until(lambda: os.path.exists(written) and os.path.getsize(written) > 0, timeout=RUN_TIMEOUT))
+        self.assertTrue(all(process_alive(pid) for pid in tree), tree)
+
+        host.stop()
+        self.assertTrue(wait_until(lambda: not any(process_alive(pid) for pid in tree), timeout=2),
+                        {pid: process_alive(pid) for pid in tree})
+        size = os.path.getsize(written)
+        time.sleep(0.3)
+        self.assertEqual(os.path.getsize(written), size, "the script's child still writes")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -58,6 +58,12 @@ void RunUpdateFlow ()
 {
 	if (!VersionChecker::IsCheckCompleted ()) {
 		ShowUpdateInformation ("Orvak Update", "Orvak is still checking GitHub for the latest release.", "Please try again in a moment.", "OK");
+	} else if (VersionChecker::IsCheckFailed ()) {
+		// Nothing was learned: saying "up to date" here would be a guess.
+		const GS::UniString version (AddOnVersion);
+		ShowUpdateInformation (LoadResourceString (UpdateStringsResId, 6), LoadResourceString (UpdateStringsResId, 9),
+							   GS::UniString::Printf (LoadResourceString (UpdateStringsResId, 10), version.ToPrintf ()),
+							   LoadResourceString (UpdateStringsResId, 8));
 	} else if (!VersionChecker::IsUsingLatestVersion ()) {
 		UpdateAddOn ();
 	} else if (VersionChecker::IsNewerVersionWithoutAddOn ()) {

@@ -54,18 +54,29 @@ void ReadAssets (const JSON::ArrayValue& assets, const GS::UniString& marker, Ve
 		if (!result.addOnAssetUrl.IsEmpty () && !result.installerUrl.IsEmpty ())
 			break;
 	}
+	result.assetsRead = true;
 }
 
 void ReadRelease (const JSON::ValueRef& root, const GS::UniString& marker, VersionChecker::Result& result)
 {
 	const JSON::ObjectValue& release = *JSON::Cast<JSON::ObjectValue> (root);
 	result.latestVersion = JSON::Cast<JSON::StringValue> (release.GetMember ("tag_name"))->Get ();
+	result.tagRead = true;
 	ReadAssets (*JSON::Cast<JSON::ArrayValue> (release.GetMandatoryMember ("assets")), marker, result);
 }
 
 bool IsLatestNotNewerThanAddOn (const VersionChecker::Result& result)
 {
 	return VersionCompare::IsVersionNotNewerThan (result.latestVersion.ToCStr ().Get (), AddOnVersion);
+}
+
+// A release no newer than this add-on tells enough by its tag alone; a newer one only once its
+// build for this Archicad was found or the whole asset list was read without it.
+bool HasLearnedTheUpdateState (const VersionChecker::Result& result)
+{
+	if (!result.tagRead)
+		return false;
+	return IsLatestNotNewerThanAddOn (result) || !result.addOnAssetUrl.IsEmpty () || result.assetsRead;
 }
 
 }
@@ -250,6 +261,13 @@ bool VersionChecker::IsCheckCompleted ()
 	return GetCompletedResult () != nullptr;
 }
 
+bool VersionChecker::IsCheckFailed ()
+{
+	const Result* completed = GetCompletedResult ();
+	return completed != nullptr && !HasLearnedTheUpdateState (*completed);
+}
+
+// True also when the check failed: there is no update to offer then, which the menu tells apart.
 bool VersionChecker::IsUsingLatestVersion ()
 {
 	const Result* completed = GetCompletedResult ();
@@ -261,7 +279,7 @@ bool VersionChecker::IsUsingLatestVersion ()
 bool VersionChecker::IsNewerVersionWithoutAddOn ()
 {
 	const Result* completed = GetCompletedResult ();
-	if (completed == nullptr || !completed->addOnAssetUrl.IsEmpty ())
+	if (completed == nullptr || !completed->addOnAssetUrl.IsEmpty () || !HasLearnedTheUpdateState (*completed))
 		return false;
 	return !IsLatestNotNewerThanAddOn (*completed);
 }

@@ -22,6 +22,8 @@ public:
 		GS::UniString addOnAssetName;
 		GS::UniString addOnAssetUrl;		// empty: the latest release has no build for this Archicad
 		GS::UniString installerUrl;
+		bool tagRead = false;			// the service answered with a release
+		bool assetsRead = false;		// its asset list was walked to the end, or to both finds
 	};
 
 	class CheckTask;
@@ -34,6 +36,10 @@ public:
 	static void Shutdown ();
 
 	static bool IsCheckCompleted ();
+	// The finished check could not tell whether a newer release is there for this Archicad: the
+	// service was not reached, gave no release, or its asset list broke before the build for
+	// this Archicad was found. The other queries then give their empty answers.
+	static bool IsCheckFailed ();
 	static bool IsUsingLatestVersion ();
 	static bool IsNewerVersionWithoutAddOn ();
 	static const GS::UniString& LatestVersion ();

@@ -141,6 +141,8 @@ void OrvakPalette::Hide ()
 
 void OrvakPalette::SetRunButtonIcon ()
 {
+	// The update icon only for a newer build the release check found: a check that is still
+	// running or that failed leaves the ordinary icon, which claims nothing.
 	short icon = IsScriptRunning () ? StopIconOfPalette
 									: VersionChecker::IsUsingLatestVersion () ? RunIconOfPalette : UpdateAvailableIconOfPalette;
 	runButton.SetIcon (DG::Icon (ACAPI_GetOwnResModule (), icon));

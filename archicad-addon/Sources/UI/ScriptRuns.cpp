@@ -364,7 +364,9 @@ void ScriptRun::Start (const IO::Location& script, const GS::UniString& token)
 	}
 }
 
-void ScriptRun::Stop ()
+// Kills the run's process and every process it started; false when the run's processes could
+// not be found (its children may then keep running).
+bool ScriptRun::KillProcessTree ()
 {
 	const GS::Array<ProcessInfo> all = ListProcesses ();
 	const GS::UniString executableName = FileNameOfScriptRuns (executablePath);
@@ -396,27 +398,29 @@ void ScriptRun::Stop ()
 		} catch (...) {
 		}
 	}
-	if (root == nullptr)
-		Report (DG_WARNING, "Could not find the processes the script started, they may keep running.");
-
 	for (Int32 id : descendants) {
 		// The start time is checked once more: an id taken over by a new process is not signalled.
 		if (const ProcessInfo* entry = FindProcessOfScriptRuns (all, id); entry != nullptr)
 			KillProcessIfStartedAt (id, entry->startTime);
 	}
+	return root != nullptr;
+}
+
+void ScriptRun::Stop ()
+{
+	if (!KillProcessTree ())
+		Report (DG_WARNING, "Could not find the processes the script started, they may keep running.");
 }
 
 void ScriptRun::StopOnQuit ()
 {
 	quitting.exchange (true);
 
-	// Only the script's own process: its children are left as they are.
-	GS::Process running = GetProcess ();
-	if (!running.IsEmpty ()) {
-		try {
-			running.Kill ();
-		} catch (...) {
-		}
+	// The whole tree, as the stop button does: a script left behind would go on talking to a
+	// JSON port that no one serves. Nobody reads the report window any more, so nothing is told.
+	try {
+		KillProcessTree ();
+	} catch (...) {
 	}
 	// A worker sees the flag within its 10 ms wait; the executor's destructor joins it when the
 	// run goes.

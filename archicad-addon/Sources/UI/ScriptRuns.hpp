@@ -48,7 +48,8 @@ public:
 	void Start (const IO::Location& script, const GS::UniString& token);
 	// The user's stop: the script and the processes it started, none of Archicad's other children.
 	void Stop ();
-	// Archicad quits: only the script's own process is ended, and no worker posts any more.
+	// Archicad quits: the script and the processes it started are ended, as by the user's stop,
+	// and no worker posts any more.
 	void StopOnQuit ();
 
 	bool IsRunning () const;
@@ -67,6 +68,9 @@ public:
 
 private:
 	void Report (short kind, const GS::UniString& text);
+	// Kills the run's process and every process it started; false when the run's processes could
+	// not be found, so that only its own process was killed.
+	bool KillProcessTree ();
 
 	ScriptRunListener& listener;
 	// Posted tasks hold it weakly: one that runs after the run has gone tells no one.

@@ -69,7 +69,8 @@ struct OpeningFloorPlanValues {
 	short                       coverFillPen = 1;
 	short                       coverFillBackgroundPen = 0;
 	API_HatchOrientationTypeID  coverFillOrientation = API_HatchGlobal;
-	API_CoverFillTransformation coverFillTransformation {};	// given unless the orientation is Global
+	// Given unless the orientation is Global; the identity, as a drawn opening holds it.
+	API_CoverFillTransformation coverFillTransformation { { 0.0, 0.0 }, { 1.0, 0.0 }, { 0.0, 1.0 } };
 	OpeningSymbolValues         cutSymbol;
 	OpeningSymbolValues         unCutSymbol;
 };

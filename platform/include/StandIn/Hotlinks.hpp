@@ -2,7 +2,9 @@
 #pragma once
 
 #include "ACAPI/APIGuid.hpp"
+#include "ACAPI/APIHotlinks.hpp"
 #include "GSRoot/UniString.hpp"
+#include "StandIn/Project.hpp"
 
 #include <optional>
 #include <string>
@@ -32,5 +34,23 @@ struct HotlinkDesignOptionChoice {
 };
 GSErrCode SetHotlinkDesignOptionFilter (const API_Guid& node, Int32 mode, const std::vector<HotlinkDesignOptionChoice>& activeOptions,
 										const std::string& activeCombination);
+
+// A module node as a project file keeps it: the source file's location and the floor plan
+// elements last read from it (each with its guid of the source), whether or not the file is on
+// this machine. For fixtures and the sample project, which fix their own guids.
+struct HotlinkModuleNodeSetup {
+	API_Guid                  guid {};
+	GS::UniString             name;
+	GS::UniString             location;
+	API_HotlinkStoryRangeType storyRange = APIHotlink_AllStories;
+	short                     refFloorInd = 0;
+	API_HotlinkStoryInfo      storyInfo {};
+	std::vector<std::pair<API_Element, ElementMemoData>> content;
+};
+// False when the guid is null or taken, or a content element has no guid of its own.
+bool AddHotlinkModuleNode (const HotlinkModuleNodeSetup& setup);
+// Records that the proxy element, placed through the instance, shows the source element of the
+// instance's node (what the proxy table answers).
+void TieHotlinkProxy (const API_Guid& proxy, const API_Guid& instance, const API_Guid& source);
 
 }

@@ -85,6 +85,7 @@ ToolDefaultData FreshToolDefault (const API_ElemType& type)
 			element.slab.visibility.showOnHome = true;
 			element.slab.floorFillInd = 1;
 			element.slab.floorFillPen = element.slab.floorFillBGPen = 1;
+			element.slab.hatchOrientation.matrix00 = element.slab.hatchOrientation.matrix11 = 1.0;
 			break;
 		case API_RoofID:
 			// A basic 0.25 m roof of the first building material at 30°, one plane or one level.

@@ -112,6 +112,8 @@ API_Guid AddSlab (const std::vector<std::vector<API_Coord>>& contours, double th
 	element.slab.floorFillInd = 1;
 	element.slab.floorFillPen = 1;
 	element.slab.floorFillBGPen = 1;
+	// The fill laid out by the identity, as a drawn slab's.
+	element.slab.hatchOrientation.matrix00 = element.slab.hatchOrientation.matrix11 = 1.0;
 	return AddElement (element, PolygonMemo (contours));
 }
 

@@ -8,6 +8,7 @@
 #include "Elements/SolidLinks.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/OpeningMarkers.hpp"
+#include "Elements/HotlinkInstances.hpp"
 
 #include <algorithm>
 
@@ -330,6 +331,7 @@ void EraseElement (ProjectState& project, const API_Guid& guid)
 	project.drawingSourceBoxes.erase (guid);
 	ForgetIfcDataOf (project, guid);
 	ForgetDesignOptionOf (project, guid);
+	ForgetHotlinkTiesOf (project, guid);
 	// A window's or door's marker goes with it.
 	if (const ElementData* kept = FindElement (project, marker); kept != nullptr && IsOpeningMarker (*kept)) {
 		project.elements.erase (marker);

@@ -20,6 +20,10 @@ struct HotlinkInstanceHooks {
 void SetHotlinkInstanceHooks (const HotlinkInstanceHooks& hooks);
 const HotlinkInstanceHooks& TheHotlinkInstanceHooks ();
 
+// The Hotlinks domain: an element that is gone, a proxy or an instance, leaves the proxy ties
+// that name it, whichever way it went (a deleted story takes its elements along).
+void ForgetHotlinkTiesOf (ProjectState& project, const API_Guid& element);
+
 // Moves the element's geometry by the plan part of the matrix (rotation, mirroring, translation)
 // and lifts it by the matrix's z translation, as dragging, rotating and mirroring do.
 void MapElementByTranmat (ElementData& data, const API_Tranmat& matrix);

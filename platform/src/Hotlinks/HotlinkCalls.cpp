@@ -256,6 +256,37 @@ void SetHotlinkSourceStatusOverride (const GS::UniString& path, std::optional<In
 		overrides.byPath.erase (path);
 }
 
+bool AddHotlinkModuleNode (const HotlinkModuleNodeSetup& setup)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	if (IsNullGuid (setup.guid) || FindElement (session.project, setup.guid) != nullptr ||
+		FindHotlinkNode (session.project, setup.guid) != nullptr)
+		return false;
+	HotlinkNodeData node;
+	node.guid = setup.guid;
+	node.type = APIHotlink_Module;
+	node.storyRange = setup.storyRange;
+	node.refFloorInd = setup.refFloorInd;
+	node.name = setup.name;
+	node.location = setup.location;
+	node.storyInfo = setup.storyInfo;
+	for (const auto& [element, memo] : setup.content) {
+		if (IsNullGuid (element.header.guid))
+			return false;
+		node.content.push_back (std::make_shared<const ElementData> (ElementData { element, memo, APINULLGuid }));
+	}
+	EditHotlinks (session.project).nodes.push_back (std::move (node));
+	return true;
+}
+
+void TieHotlinkProxy (const API_Guid& proxy, const API_Guid& instance, const API_Guid& source)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	EditHotlinks (session.project).proxies.push_back ({ proxy, instance, source });
+}
+
 }
 
 GSErrCode ACAPI_Hotlink_GetHotlinkRootNodeGuid (const API_HotlinkTypeID* type, API_Guid* rootNodeGuid)

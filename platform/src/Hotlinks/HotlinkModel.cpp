@@ -178,6 +178,16 @@ const HotlinkNodeData* FindHotlinkNode (const ProjectState& project, const API_G
 	return project.hotlinks->nodes.Find (guid);
 }
 
+void ForgetHotlinkTiesOf (ProjectState& project, const API_Guid& element)
+{
+	if (project.hotlinks == nullptr)
+		return;
+	const auto names = [&] (const HotlinkProxyTie& tie) { return tie.proxy == element || tie.instance == element; };
+	if (std::none_of (project.hotlinks->proxies.begin (), project.hotlinks->proxies.end (), names))
+		return;
+	std::erase_if (EditHotlinks (project).proxies, names);
+}
+
 HotlinkData& EditHotlinks (ProjectState& project)
 {
 	// Made by this function and held by the project alone: no one else sees the change.

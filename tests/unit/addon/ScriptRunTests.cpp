@@ -510,7 +510,8 @@ TEST_F (ScriptRunTest, QuitDuringARunEndsTheWorkerAndReleasesQueuedTasks)
 	EXPECT_FALSE (OrvakPalette::HasInstance ());
 	EXPECT_TRUE (queued.expired ());
 
-	// Only the script's own process is killed at quit: its child goes on.
-	EXPECT_TRUE (WaitForOfRuns ([&] { return IsProcessGoneOfRuns (own); }));
-	EXPECT_FALSE (IsProcessGoneOfRuns (leftOver[0]));
+	// The whole tree goes at quit, as with the stop button: the script and its child.
+	EXPECT_TRUE (WaitForOfRuns ([&] { return IsProcessGoneOfRuns (own) && IsProcessGoneOfRuns (leftOver[0]); }));
+	for (const std::string& text : acstub::GetReportLines ())
+		EXPECT_EQ (text.find ("Could not find"), std::string::npos) << text;
 }

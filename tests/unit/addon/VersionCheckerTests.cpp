@@ -215,6 +215,7 @@ protected:
 		EXPECT_EQ (Text (VersionChecker::LatestInstallerDownloadUrl ()), "");
 		EXPECT_TRUE (VersionChecker::IsUsingLatestVersion ());
 		EXPECT_FALSE (VersionChecker::IsNewerVersionWithoutAddOn ());
+		EXPECT_TRUE (VersionChecker::IsCheckFailed ());
 	}
 
 	ReleaseServer server;
@@ -229,6 +230,7 @@ struct ReleaseCase {
 	std::string installerUrl;
 	bool usingLatest;
 	bool newerWithoutAddOn;
+	bool failed = false;	// the check could not tell whether a build for this Archicad is newer
 };
 
 std::vector<ReleaseCase> ReleaseCases ()
@@ -252,14 +254,16 @@ std::vector<ReleaseCase> ReleaseCases ()
 		{ "older without a build", 200, Release ("1.7.9", { Asset (OtherBuild) }), "1.7.9", "", "", true, false },
 		{ "installer missing; only its exact name counts", 200, Release ("1.9.0", { Asset (Build), Asset (std::string (Installer) + ".sha256") }),
 		  "1.9.0", Build, "", false, false },
-		{ "status other than 200", 404, Release ("1.9.0", { Asset (Build) }), "", "", "", true, false },
-		{ "body not JSON", 200, "<html>rate limited</html>", "", "", "", true, false },
-		{ "root not an object", 200, "[]", "", "", "", true, false },
-		{ "tag not a string", 200, Release (190, { Asset (Build) }), "", "", "", true, false },
-		{ "assets missing", 200, nlohmann::json { { "tag_name", "1.9.0" } }.dump (), "1.9.0", "", "", true, true },
-		{ "assets not an array", 200, assetsNotAnArray, "1.9.0", "", "", true, true },
+		{ "status other than 200", 404, Release ("1.9.0", { Asset (Build) }), "", "", "", true, false, true },
+		{ "body not JSON", 200, "<html>rate limited</html>", "", "", "", true, false, true },
+		{ "root not an object", 200, "[]", "", "", "", true, false, true },
+		{ "tag not a string", 200, Release (190, { Asset (Build) }), "", "", "", true, false, true },
+		// A newer tag whose asset list cannot be read tells nothing about a build for this Archicad.
+		{ "assets missing", 200, nlohmann::json { { "tag_name", "1.9.0" } }.dump (), "1.9.0", "", "", true, false, true },
+		{ "assets not an array", 200, assetsNotAnArray, "1.9.0", "", "", true, false, true },
+		{ "assets missing, tag not newer", 200, nlohmann::json { { "tag_name", "1.8.0" } }.dump (), "1.8.0", "", "", true, false },
 		{ "asset that is not an object keeps the finds before it", 200, Release ("1.9.0", brokenInTheMiddle), "1.9.0", Build, "", false, false },
-		{ "build without a download URL is not taken", 200, Release ("1.9.0", buildWithoutUrl), "1.9.0", "", installerUrl, true, true },
+		{ "build without a download URL is not taken", 200, Release ("1.9.0", buildWithoutUrl), "1.9.0", "", installerUrl, true, false, true },
 	};
 }
 
@@ -278,6 +282,7 @@ TEST_F (VersionCheckerTest, ReleaseAnswersDecideTheQueries)
 		EXPECT_EQ (Text (VersionChecker::LatestInstallerDownloadUrl ()), c.installerUrl);
 		EXPECT_EQ (VersionChecker::IsUsingLatestVersion (), c.usingLatest);
 		EXPECT_EQ (VersionChecker::IsNewerVersionWithoutAddOn (), c.newerWithoutAddOn);
+		EXPECT_EQ (VersionChecker::IsCheckFailed (), c.failed);
 	}
 }
 
@@ -381,6 +386,7 @@ TEST_F (VersionCheckerTest, QueriesGiveEmptyAnswersWhileTheCheckRuns)
 	ASSERT_TRUE (server.WaitForRequest ());
 
 	EXPECT_FALSE (VersionChecker::IsCheckCompleted ());
+	EXPECT_FALSE (VersionChecker::IsCheckFailed ());
 	EXPECT_EQ (VersionChecker::GetCompletedResult (), nullptr);
 	EXPECT_TRUE (VersionChecker::IsUsingLatestVersion ());
 	EXPECT_FALSE (VersionChecker::IsNewerVersionWithoutAddOn ());

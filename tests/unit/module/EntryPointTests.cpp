@@ -184,11 +184,14 @@ TEST_F (EntryPointTest, UpdateMenuWhileTheCheckRuns)
 
 TEST_F (EntryPointTest, UpdateMenuAfterTheCheck)
 {
+	const std::string CouldNotCheck = "Orvak could not check GitHub for a newer release.";
+	const std::string CheckAgainLater = "You are using Orvak 1.8.0. Orvak checks again the next time Archicad starts.";
 	struct Case {
 		std::string tag;
 		std::vector<std::string> assets;
 		short kind;
 		std::string title, message, detail, button1;
+		int status = 200;
 	};
 	const std::string otherVersionAsset = TestApiLevel () == 30 ? "Orvak_AC29_Mac.zip" : "Orvak_AC30_Mac.zip";
 	const std::vector<Case> cases = {
@@ -197,10 +200,13 @@ TEST_F (EntryPointTest, UpdateMenuAfterTheCheck)
 		  "Orvak v1.9.0 is available, but not yet for Archicad " + std::to_string (TestApiLevel ()) + ".", "You are using Orvak 1.8.0.", "OK" },
 		{ "1.9.0", { OwnAssetName (), "OrvakInstaller_Mac.zip" }, -2, "Orvak Update",
 		  "You are using Orvak 1.8.0. Orvak 1.9.0 is available.", "Archicad quits while the installer runs. Save your work before you continue.", "Update" },
+		// A check that learned nothing says so, never that this is the latest release.
+		{ "1.9.0", { OwnAssetName () }, -3, "Orvak Update", CouldNotCheck, CheckAgainLater, "OK", 503 },
+		{ "1.8.0", {}, -3, "Orvak Update", CouldNotCheck, CheckAgainLater, "OK", 404 },
 	};
 	for (const Case& c : cases) {
 		LocalHttpServer server;
-		server.Answer (ReleasePath, { 200, ReleaseBody (c.tag, c.assets) });
+		server.Answer (ReleasePath, { c.status, ReleaseBody (c.tag, c.assets) });
 		UseReleaseServer (server);
 		StartAddOn ();
 		WaitForReleaseCheck ();

@@ -450,3 +450,63 @@ TEST_F (HotlinkStandInTest, ANodeNameNeverEndsInsideASurrogatePair)
 	ASSERT_EQ (ACAPI_Hotlink_GetHotlinkNode (&record, &unplacedToo), NoError);
 	EXPECT_EQ (GS::UniString (record.name), GS::UniString (std::u16string (254, u'a')));
 }
+
+TEST_F (HotlinkStandInTest, TheSampleGardenModuleIsANodeWithItsSourceAndTheTableItPlaces)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	const API_Guid node = APIGuidFromString ("9FAE7C33-8B40-4BA7-B5FB-7004C32864FD");
+	const API_Guid instance = APIGuidFromString ("260F4497-D1AB-4C5F-8C76-3B0E8E1852C4");
+	const API_Guid table = APIGuidFromString ("F17D72B7-18BC-4725-B5F8-335309423B92");
+
+	API_HotlinkNode record {};
+	record.guid = node;
+	ASSERT_EQ (ACAPI_Hotlink_GetHotlinkNode (&record), NoError);
+	EXPECT_EQ (record.type, APIHotlink_Module);
+	EXPECT_EQ (GS::UniString (record.name).ToUTF8 (), "Garden Module.mod");
+	ASSERT_NE (record.sourceLocation, nullptr);
+	EXPECT_EQ (record.sourceLocation->ToDisplayText ().ToUTF8 (), "/Users/Shared/Orvak Sample/Garden Module.mod");
+	GS::Array<API_Guid> instances;
+	ASSERT_EQ (ACAPI_Hotlink_GetHotlinkInstances (&node, &instances), NoError);
+	EXPECT_EQ (instances, (GS::Array<API_Guid> { instance }));
+
+	// The table is the module's one element, turned by a quarter about the origin and moved by
+	// (12, 2): the source at (1, 0) stands at (12, 3).
+	const std::map<API_Guid, API_Guid> proxies = ProxyTable (instance);
+	ASSERT_EQ (proxies.size (), 1u);
+	EXPECT_EQ (proxies.begin ()->first, table);
+	API_Element placed {};
+	ASSERT_TRUE (acstub::GetStoredElement (table, placed));
+	ExpectAt (placed.object.pos, 12, 3);
+	EXPECT_NEAR (placed.object.angle, Pi / 2, 1e-12);
+
+	// Moving the instance lays the same table out anew from the node's content.
+	API_Element element {};
+	element.header.guid = instance;
+	ASSERT_EQ (ACAPI_Element_Get (&element), NoError);
+	API_Element mask {};
+	reinterpret_cast<unsigned char*> (&mask.hotlink.transformation)[0] = 0xFF;
+	element.hotlink.transformation = Placement (20, 0, 0, 0);
+	ASSERT_EQ (InStep ([&] { return ACAPI_Element_Change (&element, &mask, nullptr, 0, true); }), NoError);
+	EXPECT_EQ (ProxyTable (instance), proxies);
+	ASSERT_TRUE (acstub::GetStoredElement (table, placed));
+	ExpectAt (placed.object.pos, 21, 0);
+	EXPECT_NEAR (placed.object.angle, 0, 1e-12);
+}
+
+TEST_F (HotlinkStandInTest, TheSampleFillsAreLaidOutByTheIdentity)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	size_t slabs = 0;
+	for (const API_Guid& guid : acstub::GetAllElementGuids ()) {
+		API_Element element {};
+		if (!acstub::GetStoredElement (guid, element) || element.header.type.typeID != API_SlabID)
+			continue;
+		++slabs;
+		const API_HatchOrientation& orientation = element.slab.hatchOrientation;
+		EXPECT_EQ (orientation.matrix00, 1.0);
+		EXPECT_EQ (orientation.matrix10, 0.0);
+		EXPECT_EQ (orientation.matrix01, 0.0);
+		EXPECT_EQ (orientation.matrix11, 1.0);
+	}
+	EXPECT_EQ (slabs, 3u);
+}

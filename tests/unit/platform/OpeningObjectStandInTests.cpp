@@ -332,6 +332,25 @@ TEST_F (OpeningObjectStandInTest, TheSampleHasAnOpeningWithACutSymbolInASlabAndO
 	ASSERT_TRUE (acstub::GetStoredElement (openings[1].GetParentElement ()->GetAPIGuid (), parent));
 	EXPECT_EQ (parent.header.type.typeID, API_WallID);
 	EXPECT_FALSE (openings[1].GetFloorPlanParameters ().HasCutSymbol ());
+
+	// Turned to a rotated cover fill, each keeps the identity a drawn opening holds, not a
+	// singular all-zero layout.
+	for (const Opening& opening : openings) {
+		ASSERT_EQ (ACAPI_CallUndoableCommand ("Rotate the cover fill", [&] {
+			Opening::Modifier modifier (opening);
+			modifier.GetFloorPlanParameters ().SetCoverFillOrientation (API_HatchRotated).Unwrap ();
+			modifier.FinalizeModification ();
+			return NoError;
+		}), NoError);
+		const std::optional<API_CoverFillTransformation> layout = opening.GetFloorPlanParameters ().GetCoverFillTransformation ();
+		ASSERT_TRUE (layout.has_value ());
+		EXPECT_EQ (layout->origo.x, 0.0);
+		EXPECT_EQ (layout->origo.y, 0.0);
+		EXPECT_EQ (layout->xAxis.x, 1.0);
+		EXPECT_EQ (layout->xAxis.y, 0.0);
+		EXPECT_EQ (layout->yAxis.x, 0.0);
+		EXPECT_EQ (layout->yAxis.y, 1.0);
+	}
 }
 
 }
