@@ -2,8 +2,11 @@
 // merge, solid link and per-element table names a live element of the right kind, and the fields
 // that a record repeats agree with the store; an associative label names a live parent, a witness
 // point a live base element, and a dimension measures between at least two points. The hosts of
-// windows and doors are checked with the rest of what a wall keeps true of its openings.
+// windows and doors are checked with the rest of what a wall keeps true of its openings. Every
+// element holds what the change gate lets it hold: attributes that exist, coordinates within the
+// model's range.
 #include "Core/DomainHooks.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "Elements/WallHosting.hpp"
 
@@ -171,6 +174,15 @@ void CheckElementReferences (const ProjectState& project, std::vector<std::strin
 	}
 }
 
+void CheckElementContents (const ProjectState& project, std::vector<std::string>& broken)
+{
+	for (const auto& [guid, element] : project.elements)
+		if (element != nullptr)
+			if (const std::optional<ContentFault> fault = FindContentFault (project, *element))
+				broken.push_back ("the element " + GuidText (guid) + " " + fault->what);
+}
+
+const DomainRegistration ElementContentChecks ({ "elementContents", 402, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, CheckElementContents });
 const DomainRegistration ElementReferenceChecks ({ "elementReferences", 401, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, CheckElementReferences });
 
 }
