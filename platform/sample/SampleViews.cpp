@@ -6,6 +6,7 @@
 #include "ACAPI/APILayouts.hpp"
 #include "ACAPI/APIViewOptions.hpp"
 #include "StandIn/DisplayFilters.hpp"
+#include "StandIn/Hotlinks.hpp"
 #include "StandIn/Project.hpp"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ void AddGardenHotlink ()
 	instance.hotlink.ignoreTopFloorLinks = true;
 	instance.hotlink.relinkWallOpenings = true;
 	const API_Guid hotlink = AddElement (instance);
+	AddHotlinkNode (instance.hotlink.hotlinkNodeGuid, APIHotlink_Module, "Garden", "/Projects/Garden.mod");
 
 	API_Element table = MakeElement (API_ObjectID, 0);
 	table.header.hotlinkGuid = hotlink;
