@@ -20,7 +20,15 @@ def transform(point, origin, angle, mirrored):
     return c * x - s * point["y"] + origin[0], s * x + c * point["y"] + origin[1]
 
 
+# The sample's own garden module, listed beside what a test makes.
+GARDEN = "9FAE7C33-8B40-4BA7-B5FB-7004C32864FD"
+
+
 class HotlinkInstancesTest(SavedSampleTestCase):
+
+    def hotlinks(self):
+        """GetHotlinks without the sample's garden module."""
+        return [node for node in self.host.execute_ok("GetHotlinks")["hotlinks"] if node["hotlinkNodeId"]["guid"] != GARDEN]
 
     folder_prefix = "hotlink-instances-"
 
@@ -170,7 +178,7 @@ class HotlinkInstancesTest(SavedSampleTestCase):
         self.assertIn("floorIndex", story["error"]["message"])
         self.assertEqual(missing, {"error": {"code": -2130313115, "message": "hotlinkNodeId is not a hotlink node"}})
         self.assertIn("elementId", placed)
-        instances = [i for n in self.host.execute_ok("GetHotlinks")["hotlinks"] for i in n.get("instances", [])]
+        instances = [i for n in self.hotlinks() for i in n.get("instances", [])]
         self.assertEqual(len(instances), 1, instances)
 
     def test_step_that_archicad_refuses_answers_its_code(self):

@@ -8,9 +8,15 @@ import unittest
 from orvak_host import BAD_PARAMETERS, SavedSampleTestCase
 
 NOT_A_NODE = -2130313115  # 0x81060065
+# The sample's own garden module, listed beside what a test makes.
+GARDEN = "9FAE7C33-8B40-4BA7-B5FB-7004C32864FD"
 
 
 class HotlinkNodesTest(SavedSampleTestCase):
+
+    def hotlinks(self):
+        """GetHotlinks without the sample's garden module."""
+        return [node for node in self.host.execute_ok("GetHotlinks")["hotlinks"] if node["hotlinkNodeId"]["guid"] != GARDEN]
 
     folder_prefix = "hotlink-nodes-"
 
@@ -49,7 +55,7 @@ class HotlinkNodesTest(SavedSampleTestCase):
 
     def test_an_unplaced_node_is_listed_with_its_id_only(self):
         node_id = self.create({"sourceLocation": self.module})[0]["hotlinkNodeId"]
-        hotlinks = self.host.execute_ok("GetHotlinks")["hotlinks"]
+        hotlinks = self.hotlinks()
         self.assertEqual(len(hotlinks), 1)
         self.assertEqual(hotlinks[0]["hotlinkNodeId"], node_id)
         for field in ("location", "name", "type"):
@@ -60,7 +66,7 @@ class HotlinkNodesTest(SavedSampleTestCase):
             self.skipTest("CreateHotlinkInstances is not registered")
         node_id = self.create({"sourceLocation": self.module})[0]["hotlinkNodeId"]
         instance = self.place(node_id)
-        hotlinks = self.host.execute_ok("GetHotlinks")["hotlinks"]
+        hotlinks = self.hotlinks()
         self.assertEqual(hotlinks, [{"location": self.module, "hotlinkNodeId": node_id, "name": "Walls.mod",
                                      "type": "Module", "instances": [{"elementId": instance}]}])
 
@@ -70,7 +76,7 @@ class HotlinkNodesTest(SavedSampleTestCase):
         long_name = "a" * 254 + "\U0001F600" + "b" * 50
         node_id = self.create({"sourceLocation": self.module, "name": long_name})[0]["hotlinkNodeId"]
         self.place(node_id)
-        listed = self.host.execute_ok("GetHotlinks")["hotlinks"][0]
+        listed = self.hotlinks()[0]
         self.assertEqual(listed["name"], "a" * 254)
 
     def test_a_nested_module_is_listed_under_its_parent(self):
@@ -84,7 +90,7 @@ class HotlinkNodesTest(SavedSampleTestCase):
         self.assertIn("hotlinkNodeId", created[0], created)
         outer_id = created[0]["hotlinkNodeId"]
         self.place(outer_id)
-        hotlinks = self.host.execute_ok("GetHotlinks")["hotlinks"]
+        hotlinks = self.hotlinks()
         self.assertEqual([node["hotlinkNodeId"] for node in hotlinks], [outer_id])
         children = hotlinks[0]["children"]
         self.assertEqual(len(children), 1)
@@ -103,13 +109,13 @@ class HotlinkNodesTest(SavedSampleTestCase):
         self.assertEqual(answer[3]["error"]["message"],
                          "Failed to create the hotlink node from " + os.path.join(self.folder, "Missing.mod"))
         self.assertEqual(answer[4]["existing"], False)
-        self.assertEqual(len(self.host.execute_ok("GetHotlinks")["hotlinks"]), 1)
+        self.assertEqual(len(self.hotlinks()), 1)
 
     def test_a_step_that_archicad_does_not_run_is_an_error(self):
         self.host.call("Host.InjectFault", {"function": "ACAPI_CallUndoableCommand", "code": 0x81060001 - 2**32})
         answer = self.host.execute_ok("CreateHotlinkNodes", {"hotlinkNodes": [{"sourceLocation": self.module}]})
         self.assertEqual(answer, {"error": {"code": 0x81060001 - 2**32, "message": "Failed to open an undoable command."}})
-        self.assertEqual(self.host.execute_ok("GetHotlinks"), {"hotlinks": []})
+        self.assertEqual(self.hotlinks(), [])
 
 
 if __name__ == "__main__":

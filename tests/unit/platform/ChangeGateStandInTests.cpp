@@ -9,6 +9,7 @@
 #include "Elements/ChangeGate.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
+#include "StandIn/Hotlinks.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/Teamwork.hpp"
 
@@ -102,7 +103,11 @@ struct Path {
 
 TEST_F (ChangeGateTest, EveryChangePathRefusesAnElementThatMayNotBeEdited)
 {
-	const API_Guid instance = acstub::AddElement (acstub::MakeElement (API_HotlinkID));
+	API_Element placement = acstub::MakeElement (API_HotlinkID);
+	placement.hotlink.type = APIHotlink_Module;
+	placement.hotlink.hotlinkNodeGuid = APIGuidFromString ("0C4A1B2D-0000-4000-8000-00000000C0DE");
+	ASSERT_TRUE (acstub::AddHotlinkNode (placement.hotlink.hotlinkNodeGuid, APIHotlink_Module, "Module", "/Projects/Module.mod"));
+	const API_Guid instance = acstub::AddElement (placement);
 	const API_ElemCategoryValue category = FirstCategoryValue ();
 	const Reason reasons[] = {
 		{ "a locked layer", [] (const API_Element& record) {
