@@ -92,7 +92,9 @@ class HotlinkNodesTest(SavedSampleTestCase):
         self.place(outer_id)
         hotlinks = self.hotlinks()
         self.assertEqual([node["hotlinkNodeId"] for node in hotlinks], [outer_id])
-        children = hotlinks[0]["children"]
+        # The outer project brings the sample's garden module along, nested too.
+        children = [child for child in hotlinks[0]["children"] if child.get("name") != "Garden"]
+        self.assertEqual(len(hotlinks[0]["children"]), 2)
         self.assertEqual(len(children), 1)
         self.assertEqual(children[0].get("location"), self.module)
         self.assertNotIn("children", children[0])
