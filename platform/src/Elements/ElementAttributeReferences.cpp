@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 namespace acstub::model {
 
@@ -33,6 +34,14 @@ API_AttrTypeID TypeOfField (const char* field)
 	if (has ("mat") || has ("surface"))
 		return API_MaterialID;
 	return API_ZombieAttrID;
+}
+
+// Worked out once per field: every change of an element walks its record.
+API_AttrTypeID CachedTypeOfField (const char* field)
+{
+	thread_local std::unordered_map<const char*, API_AttrTypeID> known;
+	const auto found = known.find (field);
+	return found != known.end () ? found->second : known.emplace (field, TypeOfField (field)).first->second;
 }
 
 template <typename T>
@@ -73,7 +82,7 @@ void ForEachRecordReference (const FieldTable& table, void* record, const Attrib
 	for (const FieldDesc& field : table.fields) {
 		if (field.kind != FieldKind::AttrIndex && field.kind != FieldKind::OptAttrIndex && field.kind != FieldKind::Struct)
 			continue;
-		const API_AttrTypeID type = field.kind == FieldKind::Struct ? API_ZombieAttrID : TypeOfField (field.name);
+		const API_AttrTypeID type = field.kind == FieldKind::Struct ? API_ZombieAttrID : CachedTypeOfField (field.name);
 		for (size_t i = 0; i < field.count; ++i) {
 			char* at = static_cast<char*> (record) + field.offset + i * field.stride;
 			if (field.kind == FieldKind::Struct) {
