@@ -19,7 +19,8 @@ bool IsWithinModelRange (double coordinate);
 
 // Whether Archicad lets the element as it stands be changed or deleted: APIERR_LAYERLOCKED on a
 // locked layer; APIERR_NOACCESSRIGHT for an element locked with Edit > Locking, held by another
-// Teamwork member or placed by a hotlink (the instance itself is the project's own); else NoError. A marker is as editable as its opening.
+// Teamwork member or placed by a hotlink (the instance itself is the project's own); else NoError.
+// A marker is as editable as its opening.
 GSErrCode CheckElementEditable (const ProjectState& project, const ElementData& element);
 
 // Whether the element can be stored as it is: APIERR_BADINDEX when an attribute it refers to does
