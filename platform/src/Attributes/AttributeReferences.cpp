@@ -1,7 +1,6 @@
-// Attribute indices in records are typed by their field names (buildingMaterial, composite,
-// profileAttr, ...LineType, ...Fill..., ...Mat...), so every record that a field table describes
-// is covered without a list per element type. Uses Elements (the element store) and Defaults
-// (tool defaults and favorites).
+// What refers to attributes beyond the elements themselves: tool defaults, favorites and other
+// attributes, and the fallbacks of a deletion over all of them. Uses Elements (the element store
+// and its reference walk) and Defaults (tool defaults and favorites).
 #include "Attributes/AttributeReferences.hpp"
 
 #include "Defaults/ToolDefaults.hpp"
@@ -10,95 +9,17 @@
 #include "VectorImage/ProfileVectorImage.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 namespace acstub::model {
 
 namespace {
 
-API_AttrTypeID TypeOfField (const char* field)
-{
-	std::string name = field;
-	std::transform (name.begin (), name.end (), name.begin (), [] (unsigned char c) { return static_cast<char> (std::tolower (c)); });
-	const auto has = [&] (const char* part) { return name.find (part) != std::string::npos; };
-	if (name == "layer")
-		return API_LayerID;
-	if (has ("buildingmaterial") || has ("buildmat"))
-		return API_BuildingMaterialID;
-	if (has ("composite"))
-		return API_CompWallID;
-	if (has ("profile"))
-		return API_ProfileID;
-	// Before the line types: "coverFillType" holds "ltype".
-	if (has ("fill"))
-		return API_FilltypeID;
-	if (has ("linetype") || has ("ltype"))
-		return API_LinetypeID;
-	if (name == "catind")
-		return API_ZoneCatID;
-	if (has ("mat") || has ("surface"))
-		return API_MaterialID;
-	return API_ZombieAttrID;
-}
-
-void Visit (API_AttrTypeID type, API_AttributeIndex& index, const AttributeReferenceVisitor& visit)
-{
-	if (type != API_ZombieAttrID && index.IsPositive ())
-		visit (type, index);
-}
-
-void WalkTable (const FieldTable& table, char* record, const AttributeReferenceVisitor& visit)
-{
-	for (const FieldDesc& field : table.fields) {
-		if (field.kind != FieldKind::AttrIndex && field.kind != FieldKind::OptAttrIndex && field.kind != FieldKind::Struct)
-			continue;
-		const API_AttrTypeID type = field.kind == FieldKind::Struct ? API_ZombieAttrID : TypeOfField (field.name);
-		for (size_t i = 0; i < field.count; ++i) {
-			char* at = record + field.offset + i * field.stride;
-			if (field.kind == FieldKind::Struct) {
-				WalkTable (*field.sub, at, visit);
-			} else if (field.kind == FieldKind::AttrIndex) {
-				Visit (type, *reinterpret_cast<API_AttributeIndex*> (at), visit);
-			} else {
-				auto& optional = *reinterpret_cast<APIOptional<API_AttributeIndex>*> (at);
-				if (optional.HasValue ())
-					Visit (type, optional.Get (), visit);
-			}
-		}
-	}
-}
-
-template <typename T>
-void WalkList (MemoPart<std::vector<T>>& list, const FieldTable& table, const AttributeReferenceVisitor& visit)
-{
-	if (list.has_value ())
-		for (T& entry : *list)
-			WalkTable (table, reinterpret_cast<char*> (&entry), visit);
-}
-
-void WalkMemo (ElementMemoData& memo, const AttributeReferenceVisitor& visit)
-{
-	if (memo.sideMaterials.has_value ())
-		for (API_AttributeIndex& index : *memo.sideMaterials)
-			Visit (API_MaterialID, index, visit);
-	if (memo.morphMaterialMapTable.has_value ())
-		for (APIOptional<API_AttributeIndex>& index : *memo.morphMaterialMapTable)
-			if (index.HasValue ())
-				Visit (API_MaterialID, index.Get (), visit);
-	WalkList (memo.columnSegments, ColumnSegmentFields (), visit);
-	WalkList (memo.beamSegments, BeamSegmentFields (), visit);
-	WalkList (memo.cWallSegments, CWSegmentFields (), visit);
-	WalkList (memo.cWallFrames, CWFrameFields (), visit);
-	WalkList (memo.cWallPanels, CWPanelFields (), visit);
-	WalkList (memo.railingSegments, RailingSegmentFields (), visit);
-}
-
 void WalkElement (API_Element& element, ElementMemoData& memo, const AttributeReferenceVisitor& visit)
 {
-	Visit (API_LayerID, element.header.layer, visit);
+	VisitAttributeReference (API_LayerID, element.header.layer, visit);
 	if (const RecordBinding* binding = FindRecordBinding (element.header.type.typeID))
-		WalkTable (*binding->table, reinterpret_cast<char*> (&element) + binding->offset, visit);
-	WalkMemo (memo, visit);
+		ForEachRecordReference (*binding->table, reinterpret_cast<char*> (&element) + binding->offset, visit);
+	ForEachMemoReference (memo, visit);
 }
 
 // Runs the fallbacks over the references; answers whether any moved.
@@ -133,14 +54,6 @@ std::shared_ptr<const Data> MovedDefault (const std::shared_ptr<const Data>& dat
 
 }
 
-void ForEachElementReference (StoredRecord& record, ElementMemoData& memo, const AttributeReferenceVisitor& visit)
-{
-	Visit (API_LayerID, record.header.layer, visit);
-	if (const RecordBinding* binding = FindRecordBinding (record.header.type.typeID))
-		WalkTable (*binding->table, static_cast<char*> (record.Record ()), visit);
-	WalkMemo (memo, visit);
-}
-
 // A profile's skins name building materials, surfaces, fills and line types, their edges building
 // materials and line types. The image is shared with the undo journal: a changed one is a copy.
 static void WalkProfileImage (AttributeData& profile, const AttributeReferenceVisitor& visit)
@@ -151,7 +64,7 @@ static void WalkProfileImage (AttributeData& profile, const AttributeReferenceVi
 	bool changed = false;
 	const auto visitIndex = [&] (API_AttrTypeID type, API_AttributeIndex index, const auto& set) {
 		API_AttributeIndex seen = index;
-		Visit (type, seen, visit);
+		VisitAttributeReference (type, seen, visit);
 		if (seen != index) {
 			set (seen);
 			changed = true;
@@ -185,11 +98,11 @@ void ForEachAttributeReference (AttributeData& attribute, const AttributeReferen
 	const API_AttrTypeID type = attribute.attribute.header.typeID;
 	if (type == API_LayerCombID)
 		return;
-	WalkTable (AttributeRecordFields (type), reinterpret_cast<char*> (&attribute.attribute) + AttributeRecordOffset (type), visit);
+	ForEachRecordReference (AttributeRecordFields (type), reinterpret_cast<char*> (&attribute.attribute) + AttributeRecordOffset (type), visit);
 	for (CompositeSkin& skin : attribute.skins)
-		Visit (API_BuildingMaterialID, skin.buildingMaterial, visit);
+		VisitAttributeReference (API_BuildingMaterialID, skin.buildingMaterial, visit);
 	for (CompositeSeparator& separator : attribute.separators)
-		Visit (API_LinetypeID, separator.lineType, visit);
+		VisitAttributeReference (API_LinetypeID, separator.lineType, visit);
 	WalkProfileImage (attribute, visit);
 }
 

@@ -3,16 +3,10 @@
 // Deletion moves them, the used-attributes query reads them. Internal to acplatform.
 #pragma once
 
-#include "Core/ProjectState.hpp"
-
-#include <functional>
+#include "Elements/ElementAttributeReferences.hpp"
 
 namespace acstub::model {
 
-// Called for every positive index held; the visitor may change it.
-using AttributeReferenceVisitor = std::function<void (API_AttrTypeID type, API_AttributeIndex& index)>;
-
-void ForEachElementReference (StoredRecord& record, ElementMemoData& memo, const AttributeReferenceVisitor& visit);
 // The references of an attribute to others: its record, composite skins and separators, a
 // profile's skins and edges. Layer combinations are left out: they hold states of layers, not uses.
 void ForEachAttributeReference (AttributeData& attribute, const AttributeReferenceVisitor& visit);

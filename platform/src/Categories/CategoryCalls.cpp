@@ -1,6 +1,7 @@
 // The ACAPI_Category calls: listing the categories and their values, reading the values of
 // elements and tool defaults, and setting an element's value inside an undoable step.
 #include "Core/ElementCategories.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementTypes.hpp"
 
 #include "StandIn/Calls.hpp"
@@ -114,6 +115,8 @@ GSErrCode ACAPI_Category_SetCategoryValue (const API_Guid& elemGuid, const API_E
 		if (category == nullptr || !CarriesCategory (element->element.header.type.typeID, category->category.categoryID) ||
 			FindCategoryValue (*category, value.guid) == nullptr)
 			return APIERR_BADPARS;
+		if (GSErrCode refused = CheckElementEditable (session.project, *element); refused != NoError)
+			return refused;
 		ChooseValue (session.project.elementCategoryValues[elemGuid], category->category.guid, value.guid);
 		auto changed = std::make_shared<ElementData> (*element);
 		changed->element.header.modiStamp = NextStamp (session.project);

@@ -6,16 +6,33 @@
 
 #include "Core/ProjectState.hpp"
 
+#include <optional>
+#include <string>
+
 namespace acstub::model {
+
+// How far from the project origin a coordinate may lie on any axis, in meters. Archicad refuses
+// coordinates beyond its model's range; the range itself is Archicad's, this is the stand-in's.
+constexpr double ModelRange = 1.0e6;
+// Finite and within the range.
+bool IsWithinModelRange (double coordinate);
 
 // Whether Archicad lets the element as it stands be changed or deleted: APIERR_LAYERLOCKED on a
 // locked layer; APIERR_NOACCESSRIGHT for an element locked with Edit > Locking, held by another
-// Teamwork member or placed by a hotlink; else NoError. A marker is as editable as its opening.
+// Teamwork member or placed by a hotlink (the instance itself is the project's own); else NoError.
+// A marker is as editable as its opening.
 GSErrCode CheckElementEditable (const ProjectState& project, const ElementData& element);
 
 // Whether the element can be stored as it is: APIERR_BADINDEX when an attribute it refers to does
 // not exist, APIERR_BADPARS when a coordinate lies outside the model's range; else NoError.
 GSErrCode CheckElementContent (const ProjectState& project, const ElementData& element);
+
+// The first thing CheckElementContent refuses, with its code and a text for the model checks.
+struct ContentFault {
+	GSErrCode   code;
+	std::string what;	// "refers to the line type 999, which the project lacks" ...
+};
+std::optional<ContentFault> FindContentFault (const ProjectState& project, const ElementData& element);
 
 // The gate of a change of the stored element into `changed`: the stored one must be editable and
 // the changed one storable.

@@ -102,9 +102,7 @@ bool PassesFilter (const Session& session, const ElementData& element, API_ElemF
 		API_ElemFilterFlags bit;
 		bool                passes;
 	} checks[] = {
-		// What a hotlink brought in is read-only.
-		{ APIFilt_IsEditable, layerVisible && (layerFlags & APILay_Locked) == 0 && IsNullGuid (header.hotlinkGuid) &&
-								  CheckElementEditable (session.project, element) == NoError },
+		{ APIFilt_IsEditable, layerVisible && CheckElementEditable (session.project, element) == NoError },
 		{ APIFilt_IsVisibleByLayer, layerVisible },
 		{ APIFilt_OnActFloor, !IsNullGuid (element.database) || header.floorInd == session.activeStory },
 		{ APIFilt_In3D, info != nullptr && info->model && layerVisible },

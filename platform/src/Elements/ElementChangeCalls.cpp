@@ -1,4 +1,5 @@
 // Changing elements: create and change, inside an undoable step only (deleting: ElementDeleteCalls.cpp).
+#include "Elements/ChangeGate.hpp"
 #include "Elements/CurtainWallBuild.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/Hierarchy.hpp"
@@ -160,81 +161,6 @@ GSErrCode CheckNewElementSizes (const ElementData& data)
 	return sound && HasPositiveSegments (data.memo.columnSegments, data.memo.beamSegments) ? NoError : APIERR_BADPARS;
 }
 
-// An attribute index the record sets (not zero) must name an attribute of its kind.
-class AttributeReferenceCheck {
-public:
-	explicit AttributeReferenceCheck (const ProjectState& project) : project (project) {}
-
-	void Index (API_AttrTypeID type, API_AttributeIndex index)
-	{
-		if (index != API_AttributeIndex (0) && FindAttribute (project, type, index) == nullptr)
-			sound = false;
-	}
-	void Optional (API_AttrTypeID type, const APIOptional<API_AttributeIndex>& index)
-	{
-		if (index.HasValue ())
-			Index (type, index.Get ());
-	}
-	void Structure (API_ModelElemStructureType structure, API_AttributeIndex material, API_AttributeIndex composite, API_AttributeIndex profile)
-	{
-		switch (structure) {
-			case API_BasicStructure:     Index (API_BuildingMaterialID, material); break;
-			case API_CompositeStructure: Index (API_CompWallID, composite); break;
-			case API_ProfileStructure:   Index (API_ProfileID, profile); break;
-		}
-	}
-	bool IsSound () const { return sound; }
-
-private:
-	const ProjectState& project;
-	bool                sound = true;
-};
-
-GSErrCode CheckNewElementAttributes (const ProjectState& project, const ElementData& data)
-{
-	const StoredRecord& element = data.element;
-	AttributeReferenceCheck check (project);
-	switch (element.header.type.typeID) {
-		case API_WallID:
-			check.Structure (element.wall.modelElemStructureType, element.wall.buildingMaterial, element.wall.composite, element.wall.profileAttr);
-			for (const APIOptional<API_AttributeIndex>* surface : { &element.wall.refMat, &element.wall.oppMat, &element.wall.sidMat })
-				check.Optional (API_MaterialID, *surface);
-			check.Index (API_LinetypeID, element.wall.contLtype);
-			break;
-		case API_SlabID:
-			check.Structure (element.slab.modelElemStructureType, element.slab.buildingMaterial, element.slab.composite, API_AttributeIndex (0));
-			for (const APIOptional<API_AttributeIndex>* surface : { &element.slab.topMat, &element.slab.sideMat, &element.slab.botMat })
-				check.Optional (API_MaterialID, *surface);
-			break;
-		case API_LineID:     check.Index (API_LinetypeID, element.line.ltypeInd); break;
-		case API_PolyLineID: check.Index (API_LinetypeID, element.polyLine.ltypeInd); break;
-		case API_ArcID:      check.Index (API_LinetypeID, element.arc.ltypeInd); break;
-		case API_CircleID:   check.Index (API_LinetypeID, element.circle.ltypeInd); break;
-		case API_SplineID:   check.Index (API_LinetypeID, element.spline.ltypeInd); break;
-		case API_HatchID:
-			check.Index (API_LinetypeID, element.hatch.ltypeInd);
-			check.Index (API_FilltypeID, element.hatch.fillInd);
-			check.Index (API_BuildingMaterialID, element.hatch.buildingMaterial);
-			break;
-		default:
-			break;
-	}
-	for (const API_ColumnSegmentType& segment : data.memo.columnSegments.value_or (std::vector<API_ColumnSegmentType> {})) {
-		const API_AssemblySegmentData& assembly = segment.assemblySegmentData;
-		check.Structure (assembly.modelElemStructureType, assembly.buildingMaterial, API_AttributeIndex (0), assembly.profileAttr);
-		check.Optional (API_MaterialID, segment.extrusionSurfaceMaterial);
-		check.Optional (API_MaterialID, segment.endsMaterial);
-	}
-	for (const API_BeamSegmentType& segment : data.memo.beamSegments.value_or (std::vector<API_BeamSegmentType> {})) {
-		const API_AssemblySegmentData& assembly = segment.assemblySegmentData;
-		check.Structure (assembly.modelElemStructureType, assembly.buildingMaterial, API_AttributeIndex (0), assembly.profileAttr);
-		for (const APIOptional<API_AttributeIndex>* surface : { &segment.leftMaterial, &segment.topMaterial, &segment.rightMaterial,
-																&segment.bottomMaterial, &segment.endsMaterial, &segment.extrusionMaterial })
-			check.Optional (API_MaterialID, *surface);
-	}
-	return check.IsSound () ? NoError : APIERR_BADINDEX;
-}
-
 // The tool's next automatic Element ID: its prefix and the number after the highest one that the
 // project's elements of the type carry ("W-015" after "W-014").
 GS::UniString NextAutomaticId (ProjectState& project, const ElemTypeInfo& info)
@@ -392,7 +318,7 @@ GSErrCode CreateElement (Session& session, API_Element& element, const API_Eleme
 		if (GSErrCode err = SettleNewInteriorElevation (session, data); err != NoError)
 			return err;
 	for (GSErrCode err : { CheckHeader (session, data), CheckNewElementLayer (session, data), CheckOwner (session.project, data.element),
-						   CheckPolygonOf (*info, data), CheckNewElementSizes (data), CheckNewElementAttributes (session.project, data) })
+						   CheckPolygonOf (*info, data), CheckNewElementSizes (data), CheckElementContent (session.project, data) })
 		if (err != NoError)
 			return err;
 	if (GSErrCode err = CheckHotlinkInstance (session, data); err != NoError)
@@ -487,7 +413,8 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	for (GSErrCode err : { CheckHeader (session, changed), CheckOwner (session.project, changed.element), CheckPolygonOf (info, changed) })
 		if (err != NoError)
 			return err;
-	for (GSErrCode err : { SettleChangedOpening (session.project, changed, *stored), SettleWallRecord (session.project, changed.element) })
+	for (GSErrCode err : { SettleChangedOpening (session.project, changed, *stored), SettleWallRecord (session.project, changed.element),
+						   CheckElementContent (session.project, changed) })
 		if (err != NoError)
 			return err;
 	// Last of the checks: it lays out a curtain wall's parts anew in the project.

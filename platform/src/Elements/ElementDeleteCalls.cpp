@@ -66,11 +66,7 @@ GSErrCode CheckDeletable (const Session& session, const API_Guid& guid)
 	const ElementData* element = FindElement (session.project, guid);
 	if (element == nullptr || !IsSeenFromCurrentDatabase (session, *element) || IsOpeningMarker (*element))
 		return APIERR_BADID;
-	if (GSErrCode locked = CheckElementEditable (session.project, *element); locked != NoError)
-		return locked;
-	if (!IsNullGuid (element->element.header.hotlinkGuid))
-		return APIERR_NOACCESSRIGHT;
-	return NoError;
+	return CheckElementEditable (session.project, *element);
 }
 
 void EraseWithDependents (Session& session, const std::vector<API_Guid>& guids)

@@ -1,5 +1,6 @@
 // Dragging, rotating and mirroring elements: one plan transformation applied to the geometry of
 // each listed element and of what lives in it, or to a copy of them.
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/HotlinkInstances.hpp"
@@ -541,6 +542,9 @@ GSErrCode EditOne (ProjectState& project, const API_Guid& guid, const EditPlanMa
 			}
 		}
 		SetMarkerGuidOf (edited, placed.has_value () ? placed->element.header.guid : APINULLGuid);
+		for (const ElementData* result : { &edited, placed.has_value () ? &*placed : nullptr })
+			if (GSErrCode err = result != nullptr ? CheckElementContent (project, *result) : NoError; err != NoError)
+				return err;
 		edited.element.header.modiStamp = NextStamp (project);
 		const API_Guid stored = edited.element.header.guid;
 		PutElement (project, std::move (edited));
@@ -570,6 +574,9 @@ GSErrCode EditOne (ProjectState& project, const API_Guid& guid, const EditPlanMa
 			edited.locked = false;
 			edited.element.header.creaStamp = NextStamp (project);
 		}
+		// A drag far enough takes the element out of the model's range.
+		if (GSErrCode err = CheckElementContent (project, edited); err != NoError)
+			return err;
 		edited.element.header.modiStamp = NextStamp (project);
 		const API_Guid stored = edited.element.header.guid;
 		PutElement (project, std::move (edited));

@@ -1,4 +1,5 @@
 // The element's info string (its Element ID), changed on its own.
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementAccess.hpp"
 
 #include "StandIn/Calls.hpp"
@@ -19,6 +20,8 @@ GSErrCode ACAPI_Element_ChangeElementInfoString (const API_Guid* guid, const GS:
 		const ElementData* element = FindElement (session.project, *guid);
 		if (element == nullptr)
 			return APIERR_BADID;
+		if (GSErrCode refused = CheckElementEditable (session.project, *element); refused != NoError)
+			return refused;
 		ElementData changed = *element;
 		changed.memo.elemInfoString = *infoString;
 		changed.element.header.modiStamp = NextStamp (session.project);

@@ -1,49 +1,5 @@
-// Element locks: an element locked as the user does with Edit > Locking, or lying on a locked
-// layer, cannot be changed.
-#include "StandIn/Teamwork.hpp"
-#include "Elements/OpeningMarkers.hpp"
-
+// Element locks: the Edit > Locking state of elements, which the change gate reads.
 #include "Elements/ElementStore.hpp"
-
-#include "ACAPI/APIErrors.hpp"
-
-namespace acstub::model {
-
-namespace {
-
-bool IsOnLockedLayer (const ProjectState& project, const ElementData& element)
-{
-	const AttributeData* layer = FindAttribute (project, API_LayerID, element.element.header.layer);
-	return layer != nullptr && (layer->attribute.header.flags & APILay_Locked) != 0;
-}
-
-}
-
-// A marker is as editable as its window or door.
-GSErrCode CheckElementEditable (const ProjectState& project, const ElementData& element)
-{
-	const ElementData* opening = IsOpeningMarker (element) ? FindElement (project, element.element.object.owner) : nullptr;
-	for (const ElementData* checked : { &element, opening }) {
-		if (checked == nullptr)
-			continue;
-		if (IsOnLockedLayer (project, *checked))
-			return APIERR_LAYERLOCKED;
-		if (checked->locked)
-			return APIERR_NOACCESSRIGHT;
-		// In Teamwork only the member holding an element may change it.
-		const short holder = acstub::ElementHolder (checked->element.header.guid);
-		if (holder != 0 && holder != acstub::CurrentTeamworkMember ())
-			return APIERR_NOACCESSRIGHT;
-	}
-	return NoError;
-}
-
-GSErrCode CheckElementContent (const ProjectState&, const ElementData&)
-{
-	return NoError;
-}
-
-}
 
 using namespace acstub::model;
 

@@ -2,13 +2,18 @@
 // merge, solid link and per-element table names a live element of the right kind, and the fields
 // that a record repeats agree with the store; an associative label names a live parent, a witness
 // point a live base element, and a dimension measures between at least two points. The hosts of
-// windows and doors are checked with the rest of what a wall keeps true of its openings.
+// windows and doors are checked with the rest of what a wall keeps true of its openings. Every
+// element holds what the change gate lets it hold: attributes that exist, coordinates within the
+// model's range.
 #include "Core/DomainHooks.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "Elements/WallHosting.hpp"
 
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace acstub::model {
@@ -171,6 +176,44 @@ void CheckElementReferences (const ProjectState& project, std::vector<std::strin
 	}
 }
 
+// The checks run after every step: an element already found sound is looked at again only when it
+// changed (another record) or the attributes did. The record found sound is kept, so that its
+// address stays its own.
+struct SoundElements {
+	std::mutex                                   mutex;
+	const void*                                  attributes = nullptr;
+	UInt64                                       attributeRevision = 0;
+	std::unordered_map<API_Guid, ElementPtr>     records;
+};
+
+void CheckElementContents (const ProjectState& project, std::vector<std::string>& broken)
+{
+	static SoundElements sound;
+	std::lock_guard<std::mutex> lock (sound.mutex);
+	if (sound.attributes != &project.attributes || sound.attributeRevision != project.attributeRevision) {
+		sound.records.clear ();
+		sound.attributes = &project.attributes;
+		sound.attributeRevision = project.attributeRevision;
+	}
+	for (const auto& [guid, element] : project.elements) {
+		if (element == nullptr)
+			continue;
+		const auto known = sound.records.find (guid);
+		if (known != sound.records.end () && known->second == element)
+			continue;
+		if (const std::optional<ContentFault> fault = FindContentFault (project, *element)) {
+			broken.push_back ("the element " + GuidText (guid) + " " + fault->what);
+			sound.records.erase (guid);
+		} else {
+			sound.records[guid] = element;
+		}
+	}
+	// Elements that are gone let go of their records now and then.
+	if (sound.records.size () > 2 * project.elements.size () + 1024)
+		std::erase_if (sound.records, [&] (const auto& entry) { return !project.elements.contains (entry.first); });
+}
+
+const DomainRegistration ElementContentChecks ({ "elementContents", 402, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, CheckElementContents });
 const DomainRegistration ElementReferenceChecks ({ "elementReferences", 401, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, CheckElementReferences });
 
 }

@@ -1,6 +1,7 @@
 // The element store: putting and erasing elements with what follows from them (derived record
 // counts, the openings a wall knows of), and which elements the current database reaches.
 #include "Elements/ElementStore.hpp"
+#include "Elements/ElementAccess.hpp"
 #include "StandIn/Teamwork.hpp"
 #include "Elements/Groups.hpp"
 #include "Elements/ElementLinks.hpp"

@@ -1,6 +1,7 @@
 // The element tools of the Edit menu: the draw order steps (one forward or backward, or back to
 // the type's default index) and Locking.
 #include "ACAPI/APIGrouping.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/Groups.hpp"
@@ -85,6 +86,10 @@ GSErrCode ACAPI_Grouping_Tool (const GS::Array<API_Guid>& elements, API_ToolCmdI
 				GroupingApplyLockTool (session.project, guid, tool == APITool_Lock);
 			return NoError;
 		}
+		// The drawing order is part of the element: all of them must be editable, or none moves.
+		for (const API_Guid& guid : elements)
+			if (GSErrCode refused = CheckElementEditable (session.project, *FindElement (session.project, guid)); refused != NoError)
+				return refused;
 		for (const API_Guid& guid : elements) {
 			ElementData changed = *FindElement (session.project, guid);
 			const short drwIndex = DrwIndexAfterTool (changed, tool);

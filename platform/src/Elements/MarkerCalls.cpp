@@ -171,6 +171,9 @@ GSErrCode ACAPI_Element_ChangeExt (API_Element* element, const API_Element* mask
 			if (GSErrCode bad = ChangedMarker (session.project, subElems[i], *changedMarker); bad != NoError)
 				return bad;
 		}
+		if (changedMarker.has_value ())
+			if (GSErrCode bad = CheckElementContent (session.project, *changedMarker); bad != NoError)
+				return bad;
 		// The opening first: when Archicad refuses it, its marker stays as it was too.
 		err = ChangeStoredElement (session, *element, mask, memo, memoMask);
 		if (err == NoError && changedMarker.has_value ()) {

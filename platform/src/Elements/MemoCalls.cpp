@@ -1,4 +1,5 @@
 // Element memos: fresh copies out, masked parts in.
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/Hierarchy.hpp"
@@ -56,6 +57,8 @@ GSErrCode ACAPI_Element_ChangeMemo (API_Guid guid, UInt64 mask, const API_Elemen
 		const ElemTypeInfo& info = *FindElemTypeInfo (changed.element.header.type.typeID);
 		if ((mask & APIMemoMask_Polygon) != 0 && info.polygon != PolygonUse::None)
 			err = CheckPolygon (info.id, changed.memo);
+		if (err == NoError)
+			err = CheckElementContent (session.project, changed);
 		if (err == NoError) {
 			changed.element.header.modiStamp = NextStamp (session.project);
 			PutElement (session.project, changed);

@@ -1,4 +1,5 @@
-// What Archicad checks and settles itself when a mesh is created: heights, level lines, skirt and ridges, attributes.
+// What Archicad checks and settles itself when a mesh is created: heights, level lines, skirt and ridges
+// (its attributes and coordinates: the change gate).
 #include "Core/ProjectState.hpp"
 
 #include "ACAPI/APIErrors.hpp"
@@ -30,21 +31,11 @@ bool MeshLevelLinesAreSound (const API_MeshType& mesh, const ElementMemoData& me
 	return true;
 }
 
-bool MeshAttributeIsKnown (const ProjectState& project, API_AttrTypeID type, API_AttributeIndex index)
-{
-	return index == API_AttributeIndex (0) || FindAttribute (project, type, index) != nullptr;
-}
-
-bool MeshSurfaceIsKnown (const ProjectState& project, const APIOptional<API_AttributeIndex>& surface)
-{
-	return !surface.HasValue () || MeshAttributeIsKnown (project, API_MaterialID, surface.Get ());
-}
-
 }
 
 // A mesh takes a height for every polygon point (a mesh handed over without them lies flat at its
 // level) and level lines whose ends run up through their coordinates.
-GSErrCode SettleNewMesh (const Session& session, ElementData& data)
+GSErrCode SettleNewMesh (const Session&, ElementData& data)
 {
 	const API_MeshType& mesh = data.element.mesh;
 	if (mesh.skirt < 1 || mesh.skirt > 3 || mesh.ridges > 2 || !std::isfinite (mesh.level) || !std::isfinite (mesh.skirtLevel))
@@ -56,10 +47,6 @@ GSErrCode SettleNewMesh (const Session& session, ElementData& data)
 			return APIERR_BADPARS;
 	if (!MeshLevelLinesAreSound (mesh, data.memo))
 		return APIERR_BADPARS;
-	const ProjectState& project = session.project;
-	if (!MeshAttributeIsKnown (project, API_BuildingMaterialID, mesh.buildingMaterial) || !MeshAttributeIsKnown (project, API_LinetypeID, mesh.ltypeInd) ||
-		!MeshSurfaceIsKnown (project, mesh.topMat) || !MeshSurfaceIsKnown (project, mesh.sideMat) || !MeshSurfaceIsKnown (project, mesh.botMat))
-		return APIERR_BADINDEX;
 	return NoError;
 }
 

@@ -1,4 +1,5 @@
 // The edge type of a morph: its default edge type and the hidden and hard bits of its edges.
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementAccess.hpp"
 
 #include "ACAPI/APIBody.hpp"
@@ -40,6 +41,8 @@ GSErrCode ACAPI_Element_ChangeMorphEdgeType (const API_Guid& morphGuid, Int32 ed
 			return APIERR_BADID;
 		if (element->element.header.type.typeID != API_MorphID)
 			return APIERR_BADELEMENTTYPE;
+		if (GSErrCode refused = CheckElementEditable (session.project, *element); refused != NoError)
+			return refused;
 		ElementData changed = *element;
 		changed.element.morph.edgeType = edgeType;
 		if (changed.memo.morphBody.has_value ())

@@ -1,4 +1,5 @@
 // Running a placed library part's parameter script on its own parameters.
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Library/ParameterScripts.hpp"
@@ -45,6 +46,8 @@ GSErrCode ACAPI_LibraryManagement_RunGDLParScript (const API_Elem_Head* elemHead
 		// The script changes the element, so it runs only where a change may.
 		if (!InUndoScope (session))
 			return APIERR_NEEDSUNDOSCOPE;
+		if (GSErrCode refused = CheckElementEditable (session.project, *stored); refused != NoError)
+			return refused;
 		ElementData changed = WithPartScriptRun (session.project, *stored, *part);
 		SettleLabelTextSize (changed);
 		changed.element.header.modiStamp = NextStamp (session.project);

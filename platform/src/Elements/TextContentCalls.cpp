@@ -1,6 +1,7 @@
 // Text content edited in place (ACAPI_Element_ChangeContent), text line metrics and the size
 // factor of fonts, and the drawing scale of each database that model-unit metrics are taken at.
 #include "Core/DomainHooks.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementAccess.hpp"
 
 #include "ACAPI/APIErrors.hpp"
@@ -246,6 +247,8 @@ GSErrCode ACAPI_Element_ChangeContent (API_ContentPars* pars)
 			return APIERR_BADID;
 		if (!IsTextContentHolder (stored->element))
 			return APIERR_BADELEMENTTYPE;
+		if (GSErrCode refused = CheckElementEditable (session.project, *stored); refused != NoError)
+			return refused;
 		ElementData changed = *stored;
 		err = ReplaceTextContentRange (changed.memo, *pars->from, *pars->range, GS::UniString (pars->content, CC_UTF8).ToUtf16 ());
 		if (err == NoError) {

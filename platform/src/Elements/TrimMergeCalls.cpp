@@ -2,6 +2,7 @@
 // in the project (saved with it, undone with its step) and gone with any of their elements.
 #include "ACAPI/APITrims.hpp"
 #include "Core/DomainHooks.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/TrimsAndMerges.hpp"
 
@@ -68,6 +69,12 @@ GSErrCode TrimMergeConstructionElement (const Session& session, const API_Guid& 
 	return TrimMergeIsConstructionType (type) ? NoError : APIERR_BADELEMENTTYPE;
 }
 
+// A trim changes the body of what it trims, a merge those of all its elements: they must be editable.
+GSErrCode TrimMergeChangeable (const Session& session, const API_Guid& guid)
+{
+	return CheckElementEditable (session.project, *FindElement (session.project, guid));
+}
+
 // The distinct elements of the list, each checked, in list order.
 GSErrCode TrimMergeCheckedElements (const Session& session, const GS::Array<API_Guid>& guids, std::vector<std::pair<API_Guid, API_ElemTypeID>>& elements)
 {
@@ -115,6 +122,16 @@ GSErrCode TrimMergeBothExist (const Session& session, const API_Guid& first, con
 	if (FindElement (session.project, first) == nullptr || FindElement (session.project, second) == nullptr)
 		return APIERR_BADID;
 	return NoError;
+}
+
+// Taking a merge away changes both bodies; a trim only the first's, the trimmed element's.
+GSErrCode TrimMergeRemovable (const Session& session, const API_Guid& first, const API_Guid& second, bool both)
+{
+	if (GSErrCode err = TrimMergeBothExist (session, first, second))
+		return err;
+	if (GSErrCode err = TrimMergeChangeable (session, first))
+		return err;
+	return both ? TrimMergeChangeable (session, second) : NoError;
 }
 
 void SaveTrimsAndMerges (const ProjectState& project, short, Json& file)
@@ -203,6 +220,9 @@ GSErrCode TrimListedElements (const GS::Array<API_Guid>& guids, const std::vecto
 	if (allTrimmers.empty () || targets.empty ())
 		return APIERR_BADPARS;
 	for (const API_Guid& target : targets)
+		if (GSErrCode err = TrimMergeChangeable (session, target))
+			return err;
+	for (const API_Guid& target : targets)
 		for (const API_Guid& trimmer : allTrimmers)
 			SetTrim (session.project, target, trimmer, type);
 	return NoError;
@@ -245,7 +265,7 @@ GSErrCode ACAPI_Element_Trim_Remove (const API_Guid& element, const API_Guid& tr
 	Lock lock (session.mutex);
 	if (!InUndoScope (session))
 		return APIERR_NEEDSUNDOSCOPE;
-	if (GSErrCode err = TrimMergeBothExist (session, element, trimmingElement))
+	if (GSErrCode err = TrimMergeRemovable (session, element, trimmingElement, false))
 		return err;
 	if (FindTrim (session.project, element, trimmingElement) == nullptr)
 		return APIERR_BADPARS;
@@ -317,6 +337,9 @@ GSErrCode ACAPI_Element_Merge_Elements (const GS::Array<API_Guid>& guids)
 		return err;
 	if (elements.size () < 2)
 		return APIERR_BADPARS;
+	for (const auto& [guid, type] : elements)
+		if (GSErrCode err = TrimMergeChangeable (session, guid))
+			return err;
 	for (size_t i = 0; i < elements.size (); ++i)
 		for (size_t j = i + 1; j < elements.size (); ++j)
 			SetMerge (session.project, elements[i].first, elements[j].first);
@@ -331,7 +354,7 @@ GSErrCode ACAPI_Element_Merge_Remove (const API_Guid& element1, const API_Guid& 
 	Lock lock (session.mutex);
 	if (!InUndoScope (session))
 		return APIERR_NEEDSUNDOSCOPE;
-	if (GSErrCode err = TrimMergeBothExist (session, element1, element2))
+	if (GSErrCode err = TrimMergeRemovable (session, element1, element2, true))
 		return err;
 	const auto merge = FindMerge (session.project, element1, element2);
 	if (merge == session.project.elementMerges.end ())

@@ -4,6 +4,7 @@
 #include "ACAPI/APIURLReferences.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "Core/DomainHooks.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "StandIn/Calls.hpp"
 
@@ -123,6 +124,8 @@ GSErrCode ACAPI_Element_SetElementURLRef (API_Elem_Head* head, API_ElementURLRef
 	const ElementData* element = FindElement (session.project, head->guid);
 	if (element == nullptr || !CanHoldURLReference (*element))
 		return APIERR_BADID;
+	if (GSErrCode refused = CheckElementEditable (session.project, *element); refused != NoError)
+		return refused;
 	if (LivingURLReference (session.project, head->guid) != nullptr)
 		return APIERR_LINKEXIST;
 	session.project.urlReferences[head->guid] = { URLReferenceText (urlRef->urlLink), URLReferenceText (urlRef->description) };

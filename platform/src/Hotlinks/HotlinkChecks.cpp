@@ -1,5 +1,6 @@
 // The model checks of the hotlinks: each proxy element is tied to a live hotlink instance, the
-// instance its header names is the one its tie names, and the nodes' index names the nodes.
+// instance its header names is the one its tie names, each instance shows a node of the project,
+// and the nodes' index names the nodes.
 #include "Hotlinks/HotlinkState.hpp"
 
 #include "Core/DomainHooks.hpp"
@@ -38,6 +39,9 @@ void CheckHotlinkReferences (const ProjectState& project, std::vector<std::strin
 		const API_Guid& hotlink = element->element.header.hotlinkGuid;
 		if (!IsNullGuid (hotlink) && !isInstance (hotlink))
 			broken.push_back ("the element " + GuidText (guid) + " belongs to the hotlink " + GuidText (hotlink) + ", which is no hotlink instance");
+		if (element->element.header.type.typeID == API_HotlinkID && FindHotlinkNode (project, element->element.hotlink.hotlinkNodeGuid) == nullptr)
+			broken.push_back ("the hotlink instance " + GuidText (guid) + " shows the node " + GuidText (element->element.hotlink.hotlinkNodeGuid) +
+							  ", which the project lacks");
 	}
 }
 

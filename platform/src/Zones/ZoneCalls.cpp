@@ -4,6 +4,7 @@
 
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/APIZones.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/ZoneEdges.hpp"
@@ -124,7 +125,8 @@ GSErrCode ZoneUpdateAll (Session& session, const ZoneUpdateFlags& flags)
 	const std::vector<API_Guid> order = project.elementOrder;
 	for (const API_Guid& guid : order) {
 		const ElementData* zone = FindElement (project, guid);
-		if (zone == nullptr || zone->element.header.type.typeID != API_ZoneID)
+		// A zone the user could not change by hand keeps what it has.
+		if (zone == nullptr || zone->element.header.type.typeID != API_ZoneID || CheckElementEditable (project, *zone) != NoError)
 			continue;
 		ElementData updated = *zone;
 		bool changed = false;

@@ -307,7 +307,9 @@ TEST_F (ElementEditTest, EverySampleElementTakesEachEditAndUndoPutsItBack)
 				const API_ElemTypeID type = EditStored (guid).header.type.typeID;
 				SCOPED_TRACE (std::to_string (type));
 				const bool slides = (type == API_WindowID || type == API_DoorID) && err == APIERR_BADPARS;
-				EXPECT_TRUE (err == NoError || slides || err == APIERR_BADELEMENTTYPE || err == APIERR_BADDATABASE) << err;
+				// What a hotlink placed moves only with its instance.
+				const bool hotlinked = !IsNullGuid (EditStored (guid).header.hotlinkGuid) && err == APIERR_NOACCESSRIGHT;
+				EXPECT_TRUE (err == NoError || slides || hotlinked || err == APIERR_BADELEMENTTYPE || err == APIERR_BADDATABASE) << err;
 				if (err == NoError)
 					++edited;
 			}

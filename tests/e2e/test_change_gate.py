@@ -1,0 +1,113 @@
+"""What Archicad refuses on every change path, over HTTP on the sample project: the Element ID and
+the category values of an element that may not be edited (its layer locked, locked by the user,
+held by another Teamwork member, placed by a hotlink) stay as they were and each item answers
+Archicad's code; a mesh change may not name a line type the project lacks; a wall may not be made
+outside the model's range."""
+
+import unittest
+
+from orvak_host import SavedSampleTestCase
+
+BAD_INDEX = 0x81060066 - 2**32
+BAD_PARS = 0x81060068 - 2**32
+LAYER_LOCKED = 0x8106012F - 2**32
+NO_ACCESS_RIGHT = 0x81060133 - 2**32
+
+ON_LOCKED_LAYER = "4845DF18-C471-48C3-BC8C-F668B236A5FC"  # W-001, on layer 2
+LOCKED = "53D1255E-3AD1-4898-B10F-7D64CDBA7392"           # walls on layer 1
+RESERVED = "0F274F3C-3E9B-4F83-AE7D-4F5D4505183A"
+HOTLINKED = "F17D72B7-18BC-4725-B5F8-335309423B92"        # the table the garden hotlink placed
+EDITABLE = "BACDBB57-8DCF-47C7-B634-2447E47C5645"         # a slab on layer 1
+MESH = "47FD4905-4DD9-4CF3-A274-79F1F3813305"
+
+INFO_STRING_FAILED = "Failed to change the info string of the element"
+CATEGORY_FAILED = "Failed to set the Position category of the element. Elements of this type may not have this category."
+
+
+def element_id(guid):
+    return {"guid": guid}
+
+
+class ChangeGateTest(SavedSampleTestCase):
+
+    folder_prefix = "change-gate-"
+
+    def hold_back(self):
+        """The four elements a user could not change by hand, each for its own reason."""
+        self.host.call("Host.SetLayerLocked", {"layerIndex": 2, "locked": True})
+        self.host.call("Host.LockElement", {"elementId": element_id(LOCKED), "locked": True})
+        self.addCleanup(self.host.call, "Host.SetTeamworkProject", {"teamwork": False})
+        self.host.call("Host.SetTeamworkProject", {
+            "teamwork": True, "currentMember": {"userId": 1, "userName": "anna", "fullName": "Anna Berg"},
+            "members": [{"userId": 2, "userName": "ben", "fullName": "Ben Cole"}]})
+        self.host.call("Host.SetReservation", {"elementId": element_id(RESERVED), "memberId": 2})
+        return [(ON_LOCKED_LAYER, LAYER_LOCKED), (LOCKED, NO_ACCESS_RIGHT), (RESERVED, NO_ACCESS_RIGHT), (HOTLINKED, NO_ACCESS_RIGHT)]
+
+    def ids_of(self, guids):
+        answer = self.host.execute_ok("GetDetailsOfElements", {"elements": [{"elementId": element_id(g)} for g in guids]})
+        return [entry["id"] for entry in answer["detailsOfElements"]]
+
+    def positions_of(self, guids):
+        answer = self.host.execute_ok("GetCategoryValuesOfElements", {
+            "elements": [{"elementId": element_id(g)} for g in guids], "categories": ["Position"]})
+        return [entry["categoryValues"][0]["categoryValueId"]["guid"] for entry in answer["categoryValuesOfElements"]]
+
+    def other_position(self, guid):
+        current = self.positions_of([guid])[0]
+        categories = self.host.execute_ok("GetElementCategories")["categories"]
+        position = next(category for category in categories if category["type"] == "Position")
+        return next(value["categoryValueId"] for value in position["values"] if value["categoryValueId"]["guid"] != current)
+
+    def test_elements_that_may_not_be_edited_keep_their_id_and_category_values(self):
+        held = self.hold_back()
+        guids = [guid for guid, _ in held] + [EDITABLE]
+        ids, positions = self.ids_of(guids), self.positions_of(guids)
+        expected = [{"success": False, "error": {"code": code, "message": INFO_STRING_FAILED}} for _, code in held]
+
+        answer = self.host.execute_ok("SetElementInfoStrings", {"elements": [
+            {"elementId": element_id(guid), "infoString": "X-%d" % n} for n, guid in enumerate(guids)]})
+        self.assertEqual(answer["executionResults"], expected + [{"success": True}])
+        self.assertEqual(self.ids_of(guids), ids[:-1] + ["X-4"])
+
+        value = self.other_position(EDITABLE)
+        answer = self.host.execute_ok("SetCategoryValuesOfElements", {"elementCategoryValues": [
+            {"elementId": element_id(guid), "type": "Position", "categoryValueId": value} for guid in guids]})
+        self.assertEqual(answer["executionResults"],
+                         [{"success": False, "error": {"code": code, "message": CATEGORY_FAILED}} for _, code in held] + [{"success": True}])
+        self.assertEqual(self.positions_of(guids), positions[:-1] + [value["guid"]])
+
+    def test_the_hotlinked_table_keeps_its_layer_and_id_and_is_not_deleted(self):
+        before = self.host.call("Host.GetElementRecord", {"elementId": element_id(HOTLINKED)})
+        answer = self.host.execute_ok("SetDetailsOfElements", {"elementsWithDetails": [
+            {"elementId": element_id(HOTLINKED), "details": {"id": "T-99", "drawIndex": 3}}]})
+        self.assertEqual(answer["executionResults"][0]["error"]["code"], NO_ACCESS_RIGHT)
+        deleted = self.host.execute_ok("DeleteElements", {"elements": [{"elementId": element_id(HOTLINKED)}]})
+        self.assertFalse(deleted["executionResults"][0]["success"])
+        self.assertEqual(self.host.call("Host.GetElementRecord", {"elementId": element_id(HOTLINKED)}), before)
+
+    def test_a_mesh_change_naming_a_line_type_the_project_lacks_is_refused(self):
+        before = self.host.call("Host.GetElementRecord", {"elementId": element_id(MESH)})
+        self.assertEqual(before["record"]["ltypeInd"], 1)
+        answer = self.host.execute_ok("ModifyMeshes", {"meshesData": [
+            {"elementId": element_id(MESH), "meshData": {"lineTypeIndex": 999}},
+            {"elementId": element_id(MESH), "meshData": {"lineTypeIndex": 3}}]})
+        self.assertEqual(answer["executionResults"], [
+            {"success": False, "error": {"code": BAD_INDEX, "message": "Failed to modify mesh"}}, {"success": True}])
+        self.assertEqual(self.host.call("Host.GetElementRecord", {"elementId": element_id(MESH)})["record"]["ltypeInd"], 3)
+
+    def test_a_wall_outside_the_models_range_is_refused_and_one_at_its_edge_made(self):
+        walls = self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"]
+        answer = self.host.execute_ok("CreateWalls", {"wallsData": [
+            {"begCoordinate": {"x": 1e308, "y": 0}, "endCoordinate": {"x": -1e308, "y": 0}},
+            {"begCoordinate": {"x": 0, "y": 0}, "endCoordinate": {"x": 1000001, "y": 0}},
+            {"begCoordinate": {"x": -1000000, "y": 30}, "endCoordinate": {"x": 1000000, "y": 30}}]})
+        self.assertEqual([item["error"]["code"] for item in answer["elements"][:2]], [BAD_PARS, BAD_PARS])
+        made = answer["elements"][2]["elementId"]
+        self.assertEqual(len(self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"]), len(walls) + 1)
+        box = self.host.execute_ok("Get3DBoundingBoxes", {"elements": [{"elementId": made}]})["boundingBoxes3D"][0]["boundingBox3D"]
+        self.assertAlmostEqual(box["xMin"], -1000000, delta=1e-6)
+        self.assertAlmostEqual(box["xMax"], 1000000, delta=1e-6)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,338 @@
+// The change gate: every path that changes an element refuses an element that may not be edited
+// (locked layer, Edit > Locking, another member's reservation, a hotlink's) with Archicad's code
+// for the reason and leaves the project as it was; creation and change refuse what names a
+// missing attribute or lies outside the model's range; the model checks name all three faults.
+#include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APITrims.hpp"
+#include "Core/DomainHooks.hpp"
+#include "Core/ProjectState.hpp"
+#include "Elements/ChangeGate.hpp"
+#include "StandIn/Calls.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/Hotlinks.hpp"
+#include "StandIn/Project.hpp"
+#include "StandIn/Teamwork.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ChangeGateTest : public ::testing::Test {
+protected:
+	void SetUp () override
+	{
+		acstub::ResetStandIn ();
+		acstub::ClearTeamworkMembers ();
+		acstub::SetTeamworkMember (1, "anna", "Anna Berg");
+		acstub::SetTeamworkMember (2, "ben", GS::UniString (), false);
+		acstub::SetCurrentTeamworkMember (1);
+		other = acstub::AddWall ({ 0, 2 }, { 5, 2 }, 0.3, 3.0);
+	}
+	void TearDown () override { acstub::ResetStandIn (); }
+
+	static API_Element Wall (API_Coord begC, API_Coord endC)
+	{
+		API_Element wall = acstub::MakeElement (API_WallID);
+		wall.wall.begC = begC;
+		wall.wall.endC = endC;
+		wall.wall.thickness = 0.3;
+		wall.wall.height = 3.0;
+		return wall;
+	}
+
+	static GSErrCode InStep (const std::function<GSErrCode ()>& change)
+	{
+		GSErrCode err = NoError;
+		// The step keeps what the call did: a refusal must have done nothing itself.
+		ACAPI_CallUndoableCommand ("Change", [&] {
+			err = change ();
+			return NoError;
+		});
+		return err;
+	}
+
+	static GSErrCode Create (API_Element& element, const acstub::ElementMemoData& parts = {})
+	{
+		API_ElementMemo memo {};
+		GSErrCode err = NoError;
+		ACAPI_CallUndoableCommand ("Create", [&] {
+			const API_Guid carrier = acstub::AddElement (acstub::MakeElement (API_HotspotID), parts);
+			ACAPI_Element_GetMemo (carrier, &memo, APIMemoMask_All);
+			acstub::RemoveElement (carrier);
+			err = ACAPI_Element_Create (&element, &memo);
+			return NoError;
+		});
+		ACAPI_DisposeElemMemoHdls (&memo);
+		return err;
+	}
+
+	static API_ElemCategoryValue FirstCategoryValue ()
+	{
+		GS::Array<API_ElemCategory> categories;
+		EXPECT_EQ (ACAPI_Category_GetElementCategories (&categories), NoError);
+		for (const API_ElemCategory& category : categories) {
+			GS::Array<API_ElemCategoryValue> values;
+			if (category.categoryID == API_ElemCategory_StructuralFunction && ACAPI_Category_GetElementCategoryValues (&category, &values) == NoError &&
+				values.GetSize () > 1)
+				return values[1];
+		}
+		ADD_FAILURE () << "no structural function values";
+		return {};
+	}
+
+	API_Guid other;
+};
+
+struct Reason {
+	const char*                     what;
+	std::function<API_Guid (const API_Element&)> make;	// the wall in that state
+	GSErrCode                       code;
+};
+
+struct Path {
+	const char*                                   what;
+	std::function<GSErrCode (const API_Guid&, const API_Guid&)> change;	// the wall, an editable one beside it
+};
+
+TEST_F (ChangeGateTest, EveryChangePathRefusesAnElementThatMayNotBeEdited)
+{
+	API_Element placement = acstub::MakeElement (API_HotlinkID);
+	placement.hotlink.type = APIHotlink_Module;
+	placement.hotlink.hotlinkNodeGuid = APIGuidFromString ("0C4A1B2D-0000-4000-8000-00000000C0DE");
+	ASSERT_TRUE (acstub::AddHotlinkNode (placement.hotlink.hotlinkNodeGuid, APIHotlink_Module, "Module", "/Projects/Module.mod"));
+	const API_Guid instance = acstub::AddElement (placement);
+	const API_ElemCategoryValue category = FirstCategoryValue ();
+	const Reason reasons[] = {
+		{ "a locked layer", [] (const API_Element& record) {
+			  API_Element onLayer = record;
+			  onLayer.header.layer = acstub::AddAttribute (API_LayerID, "Locked layer");
+			  const API_Guid guid = acstub::AddElement (onLayer);
+			  acstub::SetLayerLocked (onLayer.header.layer, true);
+			  return guid;
+		  }, APIERR_LAYERLOCKED },
+		{ "Edit > Locking", [] (const API_Element& record) {
+			  const API_Guid guid = acstub::AddElement (record);
+			  acstub::SetElementLocked (guid, true);
+			  return guid;
+		  }, APIERR_NOACCESSRIGHT },
+		{ "another member's reservation", [] (const API_Element& record) {
+			  const API_Guid guid = acstub::AddElement (record);
+			  acstub::SetTeamworkProject (true);
+			  EXPECT_EQ (acstub::SetElementReservation (guid, 2, true), NoError);
+			  return guid;
+		  }, APIERR_NOACCESSRIGHT },
+		{ "a hotlink's placement", [&] (const API_Element& record) {
+			  API_Element placed = record;
+			  placed.header.hotlinkGuid = instance;
+			  return acstub::AddElement (placed);
+		  }, APIERR_NOACCESSRIGHT },
+	};
+	const Path paths[] = {
+		{ "record change", [] (const API_Guid& wall, const API_Guid&) {
+			  API_Element element {}, mask {};
+			  element.header.guid = wall;
+			  element.wall.height = 4.0;
+			  ACAPI_ELEMENT_MASK_SET (mask, API_WallType, height);
+			  return ACAPI_Element_Change (&element, &mask, nullptr, 0, true);
+		  } },
+		{ "memo change", [] (const API_Guid& wall, const API_Guid&) {
+			  API_ElementMemo memo {};
+			  GS::UniString id ("W-999");
+			  memo.elemInfoString = &id;
+			  return ACAPI_Element_ChangeMemo (wall, APIMemoMask_ElemInfoString, &memo);
+		  } },
+		{ "info string", [] (const API_Guid& wall, const API_Guid&) {
+			  const GS::UniString id ("W-999");
+			  return ACAPI_Element_ChangeElementInfoString (&wall, &id);
+		  } },
+		{ "category value", [&] (const API_Guid& wall, const API_Guid&) {
+			  return ACAPI_Category_SetCategoryValue (wall, category.category, category);
+		  } },
+		{ "user data", [] (const API_Guid& wall, const API_Guid&) {
+			  API_Elem_Head head {};
+			  head.guid = wall;
+			  API_UserData block {};
+			  block.dataVersion = 1;
+			  block.platformSign = GS_ACTUAL_PLATFORM_SIGN;
+			  block.dataHdl = BMAllocateHandle (4, ALLOCATE_CLEAR, 0);
+			  const GSErrCode err = ACAPI_Element_SetUserData (&head, &block);
+			  BMKillHandle (&block.dataHdl);
+			  return err;
+		  } },
+		{ "web link", [] (const API_Guid& wall, const API_Guid&) {
+			  API_Elem_Head head {};
+			  head.guid = wall;
+			  API_ElementURLRef link {};
+			  std::strcpy (link.urlLink, "https://example.invalid/");
+			  return ACAPI_Element_SetElementURLRef (&head, &link);
+		  } },
+		{ "drawing order", [] (const API_Guid& wall, const API_Guid& beside) {
+			  return ACAPI_Grouping_Tool ({ beside, wall }, APITool_BringForward);
+		  } },
+		{ "drag", [] (const API_Guid& wall, const API_Guid&) {
+			  API_Neig neig {};
+			  neig.guid = wall;
+			  API_EditPars pars {};
+			  pars.typeID = APIEdit_Drag;
+			  pars.endC = { 1.0, 0.0, 0.0 };
+			  pars.withDelete = true;
+			  return ACAPI_Element_Edit ({ neig }, pars);
+		  } },
+		{ "merge", [] (const API_Guid& wall, const API_Guid& beside) { return ACAPI_Element_Merge_Elements ({ beside, wall }); } },
+		{ "deletion", [] (const API_Guid& wall, const API_Guid& beside) { return ACAPI_Element_Delete ({ beside, wall }); } },
+	};
+	const API_Element record = Wall ({ 0, 0 }, { 5, 0 });
+	for (const Reason& reason : reasons) {
+		for (const Path& path : paths) {
+			SCOPED_TRACE (std::string (path.what) + " of an element held by " + reason.what);
+			acstub::SetTeamworkProject (false);
+			const API_Guid wall = reason.make (record);
+			const std::string before = acstub::ProjectStateText ();
+			EXPECT_EQ (InStep ([&] { return path.change (wall, other); }), reason.code);
+			EXPECT_TRUE (acstub::ProjectStateText () == before) << "the project changed";
+		}
+	}
+	// The hotlink instance itself is the project's own.
+	const GS::UniString id ("HL-1");
+	EXPECT_EQ (InStep ([&] { return ACAPI_Element_ChangeElementInfoString (&instance, &id); }), NoError);
+}
+
+TEST_F (ChangeGateTest, CreationAndChangeRefuseMissingAttributesAndCoordinatesOutsideTheModel)
+{
+	const double huge = 1.0e308;
+	const double nan = std::numeric_limits<double>::quiet_NaN ();
+	const API_Guid wall = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
+	const auto change = [&] (const std::function<void (API_Element&, API_Element&)>& set) {
+		return InStep ([&] {
+			API_Element element {}, mask {};
+			element.header.guid = wall;
+			set (element, mask);
+			return ACAPI_Element_Change (&element, &mask, nullptr, 0, true);
+		});
+	};
+	const struct {
+		const char*                 what;
+		std::function<GSErrCode ()> run;
+		GSErrCode                   code;
+	} cases[] = {
+		{ "created with a line type that does not exist", [&] {
+			  API_Element created = Wall ({ 0, 0 }, { 5, 0 });
+			  created.wall.contLtype = 999;
+			  return Create (created);
+		  }, APIERR_BADINDEX },
+		{ "created with a surface that does not exist", [&] {
+			  API_Element created = Wall ({ 0, 0 }, { 5, 0 });
+			  created.wall.refMat = APIOptional<API_AttributeIndex> (API_AttributeIndex (999));
+			  return Create (created);
+		  }, APIERR_BADINDEX },
+		{ "created from x = 1e308 to -1e308", [&] {
+			  API_Element created = Wall ({ huge, 0 }, { -huge, 0 });
+			  return Create (created);
+		  }, APIERR_BADPARS },
+		{ "created just outside the range", [&] {
+			  API_Element created = Wall ({ 0, 0 }, { acstub::model::ModelRange + 1.0, 0 });
+			  return Create (created);
+		  }, APIERR_BADPARS },
+		{ "created with a polygon point outside the range", [&] {
+			  API_Element slab = acstub::GetToolDefault (API_ElemType (API_SlabID));
+			  return Create (slab, acstub::PolygonMemo ({ { { 0, 0 }, { 4, 0 }, { 4, 2.0e6 } } }));
+		  }, APIERR_BADPARS },
+		{ "changed to a line type that does not exist", [&] {
+			  return change ([] (API_Element& element, API_Element& mask) {
+				  element.wall.contLtype = 999;
+				  ACAPI_ELEMENT_MASK_SET (mask, API_WallType, contLtype);
+			  });
+		  }, APIERR_BADINDEX },
+		{ "changed to a composite that does not exist", [&] {
+			  return change ([] (API_Element& element, API_Element& mask) {
+				  element.wall.composite = 999;
+				  ACAPI_ELEMENT_MASK_SET (mask, API_WallType, composite);
+			  });
+		  }, APIERR_BADINDEX },
+		{ "changed to end at 2e6", [&] {
+			  return change ([] (API_Element& element, API_Element& mask) {
+				  element.wall.endC = { 2.0e6, 0 };
+				  ACAPI_ELEMENT_MASK_SET (mask, API_WallType, endC);
+			  });
+		  }, APIERR_BADPARS },
+		{ "changed to end at NaN", [&] {
+			  return change ([&] (API_Element& element, API_Element& mask) {
+				  element.wall.endC = { nan, 0 };
+				  ACAPI_ELEMENT_MASK_SET (mask, API_WallType, endC);
+			  });
+		  }, APIERR_BADPARS },
+		{ "dragged out of the range", [&] {
+			  return InStep ([&] {
+				  API_Neig neig {};
+				  neig.guid = wall;
+				  API_EditPars pars {};
+				  pars.typeID = APIEdit_Drag;
+				  pars.endC = { 0.0, 2.0e6, 0.0 };
+				  pars.withDelete = true;
+				  return ACAPI_Element_Edit ({ neig }, pars);
+			  });
+		  }, APIERR_BADPARS },
+	};
+	// What a refused item could have touched: the wall, and the walls and slabs there are.
+	const auto state = [&] {
+		GS::Array<API_Guid> walls, slabs;
+		ACAPI_Element_GetElemList (API_ElemType (API_WallID), &walls);
+		ACAPI_Element_GetElemList (API_ElemType (API_SlabID), &slabs);
+		return acstub::ElementRecordText (wall) + " " + std::to_string (walls.GetSize ()) + " " + std::to_string (slabs.GetSize ());
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE (c.what);
+		const std::string before = state ();
+		EXPECT_EQ (c.run (), c.code);
+		EXPECT_EQ (state (), before);
+	}
+
+	// The edge of the range and attributes that exist pass.
+	API_Element atEdge = Wall ({ -acstub::model::ModelRange, 0 }, { acstub::model::ModelRange, 0 });
+	atEdge.wall.contLtype = 1;
+	EXPECT_EQ (Create (atEdge), NoError);
+	EXPECT_EQ (change ([] (API_Element& element, API_Element& mask) {
+				   element.wall.endC = { 0, acstub::model::ModelRange };
+				   ACAPI_ELEMENT_MASK_SET (mask, API_WallType, endC);
+			   }),
+			   NoError);
+}
+
+TEST_F (ChangeGateTest, TheModelCheckNamesMissingAttributesFarCoordinatesAndOrphanHotlinkInstances)
+{
+	const auto broken = [] { return acstub::model::CheckDomains (acstub::model::TheSession ().project); };
+	const auto names = [] (const std::vector<std::string>& lines, const API_Guid& guid, const std::string& what) {
+		const std::string element = acstub::model::GuidText (guid);
+		for (const std::string& line : lines)
+			if (line.find (element) != std::string::npos && line.find (what) != std::string::npos)
+				return true;
+		return false;
+	};
+	EXPECT_EQ (broken (), std::vector<std::string> {});
+
+	// Fixtures write what no ACAPI call would store.
+	API_Element line = acstub::MakeElement (API_LineID);
+	line.line.endC = { 1, 0 };
+	line.line.ltypeInd = 999;
+	const API_Guid dangling = acstub::AddElement (line);
+	API_Element far = Wall ({ 0, 0 }, { 3.0e6, 0 });
+	const API_Guid farWall = acstub::AddElement (far);
+	API_Element orphan = acstub::MakeElement (API_HotlinkID);
+	orphan.hotlink.hotlinkNodeGuid = APIGuidFromString ("9FAE7C33-8B40-4BA7-B5FB-7004C32864FD");
+	const API_Guid instance = acstub::AddElement (orphan);
+
+	const std::vector<std::string> lines = broken ();
+	EXPECT_EQ (lines.size (), 3u);
+	EXPECT_TRUE (names (lines, dangling, "line type 999, which the project lacks"));
+	EXPECT_TRUE (names (lines, farWall, "outside the model's range"));
+	EXPECT_TRUE (names (lines, instance, "shows the node " + acstub::model::GuidText (orphan.hotlink.hotlinkNodeGuid) + ", which the project lacks"));
+}
+
+}
