@@ -11,6 +11,7 @@
 #include "ObjectAPI/ObjectAPIState.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
+#include "StandIn/Hotlinks.hpp"
 #include "StandIn/Ifc.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/Teamwork.hpp"
@@ -61,7 +62,11 @@ const Reason Reasons[] = {
 		 ASSERT_EQ (acstub::SetElementReservation (guid, 2, true), NoError);
 	 } },
 	{ "placed by a hotlink", APIERR_NOACCESSRIGHT, [] (const API_Guid& guid) {
-		 const API_Guid instance = acstub::AddElement (acstub::MakeElement (API_HotlinkID));
+		 API_Element placement = acstub::MakeElement (API_HotlinkID);
+		 placement.hotlink.type = APIHotlink_Module;
+		 placement.hotlink.hotlinkNodeGuid = APIGuidFromString ("0C4A1B2D-0000-4000-8000-00000000C0DE");
+		 ASSERT_TRUE (acstub::AddHotlinkNode (placement.hotlink.hotlinkNodeGuid, APIHotlink_Module, "Module", "/Projects/Module.mod"));
+		 const API_Guid instance = acstub::AddElement (placement);
 		 EditStored (guid, [&] (acstub::model::ElementData& data) { data.element.header.hotlinkGuid = instance; });
 	 } },
 };
@@ -182,13 +187,6 @@ TEST_F (ProtectedElementChangeTest, EveryPathRefusesEveryReasonWithItsCodeAndCha
 			SetUp ();
 			const API_Guid target = path.protectsOpening ? opening : other;
 			reason.protect (target);
-			{
-				acstub::model::Session& session = acstub::model::TheSession ();
-				// A build whose gate lets hotlinked elements through has nothing to show for that row.
-				if (acstub::model::CheckElementEditable (session.project, *acstub::model::FindElement (session.project, target)) == NoError &&
-					std::string (reason.name) == "placed by a hotlink")
-					continue;
-			}
 			const std::string before = Snapshot (other, opening);
 			EXPECT_EQ (path.run (*this, other), reason.code);
 			EXPECT_EQ (Snapshot (other, opening), before);
