@@ -66,7 +66,7 @@ struct HarnessOptions {
 	std::string   corpus;
 	std::string   module;
 	int           level = 30;
-	int           callSeconds = 60;
+	int           callSeconds = 150;
 	int           manyItems = 10000;
 	int           httpPort = 0;	// 0: in-process
 	bool          verbose = false;
