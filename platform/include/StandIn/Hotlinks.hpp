@@ -16,11 +16,6 @@ namespace acstub {
 // The name of the Teamwork lockable object set that breaking and deleting hotlink nodes need.
 inline constexpr const char* HotlinkManagementSet = "HotlinkManagement";
 
-// Adds a node of the project with that guid, showing the source file at location (read at no time:
-// the node shows nothing of it until it is updated), for the instances already placed to show. False
-// for a null guid or one in use.
-bool AddHotlinkNode (const API_Guid& guid, API_HotlinkTypeID type, const GS::UniString& name, const GS::UniString& location);
-
 // Makes ACAPI_Hotlink_GetHotlinkSourceStatus answer the status for the path (any 32-bit value,
 // also one outside the named statuses) instead of looking at the file; none: look again. Every
 // override goes with a reset of the whole stand-in.

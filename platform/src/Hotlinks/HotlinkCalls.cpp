@@ -246,21 +246,6 @@ GSErrCode HlRemoveNode (const char* function, const API_Guid* nodeGuid, HlRemova
 
 namespace acstub {
 
-bool AddHotlinkNode (const API_Guid& guid, API_HotlinkTypeID type, const GS::UniString& name, const GS::UniString& location)
-{
-	Session& session = TheSession ();
-	Lock lock (session.mutex);
-	if (IsNullGuid (guid) || IsGuidInUse (session.project, guid))
-		return false;
-	HotlinkNodeData node;
-	node.guid = guid;
-	node.type = type;
-	node.name = name;
-	node.location = location;
-	EditHotlinks (session.project).nodes.push_back (std::move (node));
-	return true;
-}
-
 void SetHotlinkSourceStatusOverride (const GS::UniString& path, std::optional<Int32> status)
 {
 	HlStatusOverrides& overrides = TheHlStatusOverrides ();

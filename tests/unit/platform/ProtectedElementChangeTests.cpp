@@ -65,7 +65,11 @@ const Reason Reasons[] = {
 		 API_Element placement = acstub::MakeElement (API_HotlinkID);
 		 placement.hotlink.type = APIHotlink_Module;
 		 placement.hotlink.hotlinkNodeGuid = APIGuidFromString ("0C4A1B2D-0000-4000-8000-00000000C0DE");
-		 ASSERT_TRUE (acstub::AddHotlinkNode (placement.hotlink.hotlinkNodeGuid, APIHotlink_Module, "Module", "/Projects/Module.mod"));
+		 acstub::HotlinkModuleNodeSetup node;
+		 node.guid = placement.hotlink.hotlinkNodeGuid;
+		 node.name = "Module";
+		 node.location = "/Projects/Module.mod";
+		 ASSERT_TRUE (acstub::AddHotlinkModuleNode (node));
 		 const API_Guid instance = acstub::AddElement (placement);
 		 EditStored (guid, [&] (acstub::model::ElementData& data) { data.element.header.hotlinkGuid = instance; });
 	 } },
