@@ -96,7 +96,7 @@ void AddSectionLayout ()
 
 	API_Element drawing = MakeElement (API_DrawingID, 0);
 	drawing.drawing.pos = { 0.05, 0.04 };
-	drawing.drawing.ratio = 0.01;
+	drawing.drawing.ratio = 1.0;
 	drawing.drawing.drawingScale = 100.0;
 	drawing.drawing.isCutWithFrame = true;
 	drawing.drawing.drawingGuid = SectionNavigatorItem ("Section A-A");
@@ -306,7 +306,7 @@ void AddLayoutBook ()
 
 	API_Element drawing = MakeElement (API_DrawingID, 0);
 	drawing.drawing.pos = { 0.21, 0.1485 };
-	drawing.drawing.ratio = 0.01;
+	drawing.drawing.ratio = 1.0;
 	drawing.drawing.drawingScale = 100.0;
 	drawing.drawing.anchorPoint = static_cast<API_AnchorID> (4);	// the centre
 	drawing.drawing.drawingGuid = ProjectMapItem (API_StoryNavItem, 0).guid;

@@ -59,7 +59,7 @@ class DocDrawingsTest(SavedSampleTestCase):
         self.host.call("Host.ClearCallLog")
         answer = self.host.execute_ok("CreateDrawings", {"drawingsData": [
             {"navigatorItemId": gid(self.worksheet_item), "layoutDatabaseId": gid(self.plans),
-             "position": {"x": 0.3, "y": 0.2}, "scale": 0.05, "name": "Stairs"}]})
+             "position": {"x": 0.3, "y": 0.2}, "drawingScale": 20, "name": "Stairs"}]})
         return answer["elements"][0]["elementId"]["guid"]
 
     def test_a_drawing_placed_on_another_layout_and_relinked(self):

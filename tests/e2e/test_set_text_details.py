@@ -11,7 +11,6 @@ from orvak_host import HostTestCase
 SAMPLE_PROJECT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "platform", "sample", "SampleProject.json")
 BAD_PARS = -2130313112     # 0x81060068
 REFUSED = -2130312312      # 0x81060388
-GENERAL = -2130313215      # 0x81060001
 TEXT_LABEL_CLASS = 0x54455854
 
 
@@ -104,15 +103,17 @@ class SetTextDetailsTest(HostTestCase):
         self.assertEqual(after["clipPolygon"], square)
         self.undo()
 
-    def test_a_drawing_scale_archicad_rounds_is_reported_and_the_rest_applied(self):
+    def test_a_custom_drawing_scale_is_kept_as_given_and_a_zero_one_refused_whole(self):
         self.open_layout()
         drawing = self.first("Drawing", lambda e: e["database"] == self.layout["guid"])
+        before = self.details_of(drawing)
+        result = self.set_type_specific(drawing, {"drawingScale": 0, "hasBorderLine": not before["hasBorderLine"]})
+        self.assertEqual((result["success"], result["error"]["code"]), (False, BAD_PARS))
+        self.assertEqual(self.details_of(drawing), before)
         result = self.set_type_specific(drawing, {"drawingScale": 75.5, "hasBorderLine": True})
-        self.assertEqual(result["success"], False)
-        self.assertEqual(result["error"]["code"], GENERAL)
-        self.assertIn("it stayed 76 instead of 75.5", result["error"]["message"])
+        self.assertEqual(result, {"success": True})
         after = self.details_of(drawing)
-        self.assertEqual((after["drawingScale"], after["hasBorderLine"]), (76.0, True))
+        self.assertEqual((after["drawingScale"], after["hasBorderLine"]), (75.5, True))
         self.undo()
 
     def test_out_of_range_drawing_indices_and_degenerate_clip_polygons_fail_their_item(self):

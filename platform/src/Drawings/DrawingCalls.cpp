@@ -3,6 +3,8 @@
 #include "Drawings/DrawingContents.hpp"
 
 #include "Elements/ElementAccess.hpp"
+#include "Elements/ElementStore.hpp"
+#include "Elements/NewDrawings.hpp"
 
 #include "ACAPI/APIDrawings.hpp"
 #include "StandIn/Calls.hpp"
@@ -83,15 +85,27 @@ GSErrCode ACAPI_Drawing_Update_Drawings (const GS::Array<API_Guid>& drawingGuids
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	ProjectState& project = session.project;
-	for (const API_Guid& guid : drawingGuids)
-		if (FindDrawing (project, guid) == nullptr)
-			return APIERR_BADID;
+	// Nothing is updated when one of them cannot be: a Drawing whose view was deleted has nothing
+	// to show anew.
 	for (const API_Guid& guid : drawingGuids) {
-		const API_NavigatorItem* view = project.navigator.Find (FindDrawing (project, guid)->element.drawing.drawingGuid);
-		const std::optional<API_Box> source = view != nullptr ? SourceBoxOf (project, *view) : std::nullopt;
-		// A Drawing whose source is gone or empty keeps showing what it showed.
-		if (source.has_value ())
-			project.drawingSourceBoxes[guid] = *source;
+		const ElementData* drawing = FindDrawing (project, guid);
+		if (drawing == nullptr)
+			return APIERR_BADID;
+		if (project.navigator.Find (drawing->element.drawing.drawingGuid) == nullptr)
+			return APIERR_DELETED;
+	}
+	for (const API_Guid& guid : drawingGuids) {
+		ElementData drawing = *FindDrawing (project, guid);
+		const std::optional<API_Box> source = SourceBoxOf (project, *project.navigator.Find (drawing.element.drawing.drawingGuid));
+		// A Drawing whose source is empty keeps showing what it showed.
+		if (!source.has_value ())
+			continue;
+		project.drawingSourceBoxes[guid] = *source;
+		const API_Box before = drawing.element.drawing.bounds;
+		SettleDrawingBounds (project, drawing);
+		const API_Box& after = drawing.element.drawing.bounds;
+		if (after.xMin != before.xMin || after.yMin != before.yMin || after.xMax != before.xMax || after.yMax != before.yMax)
+			PutElement (project, std::move (drawing));
 	}
 	return NoError;
 }

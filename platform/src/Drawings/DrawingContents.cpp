@@ -1,12 +1,14 @@
 // Drawings on layouts: what a new Drawing must be and what Archicad derives of it, the box of what
-// it shows, and that box in the project file under "drawingContents". Uses Core, Elements and
-// Drawing (the elements' plan bounds).
+// it shows, and that box in the project file under "drawingContents". Uses Core, Elements,
+// Navigator (Drawings follow the removal of their views) and Drawing (the elements' plan bounds).
 #include "Drawings/DrawingContents.hpp"
 
 #include "Core/DomainHooks.hpp"
 #include "Core/FixedText.hpp"
 #include "Elements/ElementTypes.hpp"
+#include "Elements/ElementStore.hpp"
 #include "Elements/NewDrawings.hpp"
+#include "Navigator/NavigatorTree.hpp"
 
 #include "GSRoot/CH.hpp"
 
@@ -14,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 namespace acstub::model {
 
@@ -113,6 +116,18 @@ std::optional<API_Box> PlanBoxOf (const ProjectState& project, std::optional<sho
 	return builder.Finish ();
 }
 
+// What the layout shows of the Drawing: its frame where it is cut with one, else all it shows.
+API_Box BoundsOnLayout (const ElementData& data, const std::optional<API_Box>& source)
+{
+	const API_DrawingType& drawing = data.element.drawing;
+	DrawingBoxBuilder frame;
+	const size_t coords = data.memo.coords.has_value () ? data.memo.coords->size () : 0;
+	if (drawing.isCutWithFrame)
+		for (Int32 i = 1; i <= drawing.poly.nCoords && static_cast<size_t> (i) < coords; ++i)
+			frame.Add ((*data.memo.coords)[i].x, (*data.memo.coords)[i].y);
+	return frame.Finish ().value_or (ContentBoxOnLayout (drawing, source));
+}
+
 // ---- a new Drawing ----------------------------------------------------------------------------
 
 bool IsLayoutDatabase (API_WindowTypeID type)
@@ -127,11 +142,6 @@ std::string DrawingViewName (const API_NavigatorItem& view, API_NameTypeValues n
 	if (nameType == API_ViewIdAndName && !id.IsEmpty ())
 		return (id + " " + name).ToUTF8 ();
 	return name.ToUTF8 ();
-}
-
-bool IsFinite (const API_Coord& coord)
-{
-	return std::isfinite (coord.x) && std::isfinite (coord.y);
 }
 
 // A clip polygon is one closed contour of at least three corners, as the record counts it.
@@ -152,8 +162,7 @@ GSErrCode SettleDrawingOnLayout (Session& session, ElementData& data)
 	const API_NavigatorItem* view = session.project.navigator.Find (drawing.drawingGuid);
 	if (view == nullptr || !IsPlaceableViewType (view->itemType))
 		return APIERR_BADID;
-	if (!std::isfinite (drawing.ratio) || drawing.ratio <= 0.0 || !std::isfinite (drawing.angle) || !IsFinite (drawing.pos) ||
-		!IsFinite (drawing.modelOffset) || !HasSoundClipPolygon (data))
+	if (!IsHoldableDrawingPlacement (drawing) || !HasSoundClipPolygon (data))
 		return APIERR_BADPARS;
 	// Only a custom name is the caller's; the others are the view's.
 	if (drawing.nameType != API_CustomName)
@@ -161,15 +170,33 @@ GSErrCode SettleDrawingOnLayout (Session& session, ElementData& data)
 	const std::optional<API_Box> source = SourceBoxOf (session.project, *view);
 	if (source.has_value ())
 		session.project.drawingSourceBoxes[data.element.header.guid] = *source;
-	DrawingBoxBuilder frame;
-	if (drawing.isCutWithFrame)
-		for (Int32 i = 1; i <= drawing.poly.nCoords; ++i)
-			frame.Add ((*data.memo.coords)[i].x, (*data.memo.coords)[i].y);
-	drawing.bounds = frame.Finish ().value_or (ContentBoxOnLayout (drawing, source));
+	drawing.bounds = BoundsOnLayout (data, source);
 	return NoError;
 }
 
-const bool NewDrawingSettlerInstalled = (SetNewDrawingSettler (&SettleDrawingOnLayout), true);
+void SettleBoundsOnLayout (const ProjectState& project, ElementData& data)
+{
+	data.element.drawing.bounds = BoundsOnLayout (data, KeptSourceBoxOf (project, data));
+}
+
+// A Drawing whose view is deleted keeps what it showed, and shows its source as missing.
+void LoseRemovedSources (ProjectState& project, const std::unordered_set<API_Guid>& removed)
+{
+	std::vector<API_Guid> orphans;
+	for (const API_Guid& guid : project.elementOrder)
+		if (const ElementData* element = FindElement (project, guid);
+			element != nullptr && element->element.header.type.typeID == API_DrawingID && removed.contains (element->element.drawing.drawingGuid))
+			orphans.push_back (guid);
+	for (const API_Guid& guid : orphans) {
+		ElementData orphan = *FindElement (project, guid);
+		orphan.element.drawing.drawingGuid = APINULLGuid;
+		orphan.element.header.modiStamp = NextStamp (project);
+		PutElement (project, std::move (orphan));
+	}
+}
+
+const bool DrawingSettlersInstalled = (SetNewDrawingSettler (&SettleDrawingOnLayout), SetDrawingBoundsSettler (&SettleBoundsOnLayout),
+									   SetNavigatorRemovalFollower (&LoseRemovedSources), true);
 
 // ---- the project file and the checks ------------------------------------------------------------
 
@@ -207,6 +234,15 @@ void LoadDrawingContents (const Json& file, ProjectState& project, short&)
 
 void CheckDrawingContents (const ProjectState& project, std::vector<std::string>& broken)
 {
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementData* element = FindElement (project, guid);
+		if (element == nullptr || element->element.header.type.typeID != API_DrawingID)
+			continue;
+		const API_Guid& source = element->element.drawing.drawingGuid;
+		if (!IsNullGuid (source) && !project.navigator.Contains (source))
+			broken.push_back ("drawingContents: Drawing " + GuidText (guid) + " shows the navigator item " + GuidText (source) +
+							  ", which is gone, as its source");
+	}
 	for (const auto& [guid, box] : project.drawingSourceBoxes) {
 		const ElementData* element = FindElement (project, guid);
 		if (element == nullptr || element->element.header.type.typeID != API_DrawingID)
@@ -272,16 +308,24 @@ std::optional<API_Box> KeptSourceBoxOf (const ProjectState& project, const Eleme
 	return view != nullptr ? SourceBoxOf (project, *view) : std::nullopt;
 }
 
+double PaperPerModel (const API_DrawingType& drawing)
+{
+	// A record no caller could have stored (a file's) is drawn at its magnification alone.
+	const double scale = std::isfinite (drawing.drawingScale) && drawing.drawingScale > 0.0 ? drawing.drawingScale : 1.0;
+	return drawing.ratio / scale;
+}
+
 API_Box ContentBoxOnLayout (const API_DrawingType& drawing, const std::optional<API_Box>& sourceBox)
 {
 	if (!sourceBox.has_value ())
 		return { drawing.pos.x, drawing.pos.y, drawing.pos.x, drawing.pos.y };
 	const double c = std::cos (drawing.angle);
 	const double s = std::sin (drawing.angle);
+	const double factor = PaperPerModel (drawing);
 	DrawingBoxBuilder turned;
 	for (const API_Coord& corner : CornersOf (*sourceBox)) {
-		const double x = corner.x * drawing.ratio;
-		const double y = corner.y * drawing.ratio;
+		const double x = corner.x * factor;
+		const double y = corner.y * factor;
 		turned.Add (x * c - y * s, x * s + y * c);
 	}
 	const API_Box box = *turned.Finish ();

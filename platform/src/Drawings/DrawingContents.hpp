@@ -19,7 +19,11 @@ std::optional<API_Box> SourceBoxOf (const ProjectState& project, const API_Navig
 // The Drawing's source box as of its placement or last update, else as its source is now.
 std::optional<API_Box> KeptSourceBoxOf (const ProjectState& project, const ElementData& drawing);
 
-// The source box scaled by the Drawing's ratio, turned by its angle, and placed so that its anchor
+// Meters on the layout per meter of the source view: the Drawing's magnification over its drawing
+// scale (1:N), so that a 1:50 Drawing at 100% shows 9 m of the model as 0.18 m of paper.
+double PaperPerModel (const API_DrawingType& drawing);
+
+// The source box scaled to paper, turned by the Drawing's angle, and placed so that its anchor
 // point lies on the Drawing's position; without a source box, the empty box at the position.
 API_Box ContentBoxOnLayout (const API_DrawingType& drawing, const std::optional<API_Box>& sourceBox);
 

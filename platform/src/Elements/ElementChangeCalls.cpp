@@ -220,9 +220,8 @@ void CompleteSegments (ElementData& data)
 	}
 }
 
-// What Archicad derives itself on a change: a text's line count from its content, and a new
-// drawing scale kept to a whole 1:N.
-void SettleDerivedFields (ElementData& data, const ElementData& before, UInt64 memoMask)
+// What Archicad derives itself on a change: a text's line count from its content.
+void SettleDerivedFields (ElementData& data, UInt64 memoMask)
 {
 	StoredRecord& element = data.element;
 	const API_ElemTypeID type = element.header.type.typeID;
@@ -234,9 +233,6 @@ void SettleDerivedFields (ElementData& data, const ElementData& before, UInt64 m
 		else if (type == API_LabelID && element.label.labelClass == APILblClass_Text)
 			element.label.u.nLine = lines;
 	}
-	const double scale = element.drawing.drawingScale;
-	if (type == API_DrawingID && scale != before.element.drawing.drawingScale && std::isfinite (scale))
-		element.drawing.drawingScale = std::max (1.0, std::round (element.drawing.drawingScale));
 }
 
 // A new library part placement without parameters of its own starts from its part's defaults.
@@ -396,7 +392,7 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 		TakeMemoParts (*memo, memoMask, changed.memo);
 		SettleRebuiltTextContent (changed, memoMask);
 	}
-	SettleDerivedFields (changed, *stored, memo != nullptr ? memoMask : 0);
+	SettleDerivedFields (changed, memo != nullptr ? memoMask : 0);
 	SettleLabelTextSize (changed);
 	KeepOverriddenField (changed, *stored);
 	if (type == API_RoofID)
@@ -409,6 +405,8 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 		if (GSErrCode err = CheckHotlinkInstance (session, changed); err != NoError)
 			return err;
 	}
+	if (type == API_DrawingID && !IsHoldableDrawingPlacement (changed.element.drawing, &stored->element.drawing))
+		return APIERR_BADPARS;
 	const ElemTypeInfo& info = *FindElemTypeInfo (type);
 	for (GSErrCode err : { CheckHeader (session, changed), CheckOwner (session.project, changed.element), CheckPolygonOf (info, changed) })
 		if (err != NoError)
@@ -423,6 +421,7 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	if (TheMarkerViewHooks ().changed != nullptr)
 		TheMarkerViewHooks ().changed (session, changed, *stored);
 	CompleteSegments (changed);
+	SettleDrawingBounds (session.project, changed);
 	changed.element.header.modiStamp = NextStamp (session.project);
 	PutElement (session.project, changed);
 	SettleSegmentElements (session.project, element.header.guid);

@@ -4,6 +4,7 @@
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/HotlinkInstances.hpp"
+#include "Elements/NewDrawings.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "Elements/WallHosting.hpp"
 
@@ -574,6 +575,7 @@ GSErrCode EditOne (ProjectState& project, const API_Guid& guid, const EditPlanMa
 			edited.locked = false;
 			edited.element.header.creaStamp = NextStamp (project);
 		}
+		SettleDrawingBounds (project, edited);
 		// A drag far enough takes the element out of the model's range.
 		if (GSErrCode err = CheckElementContent (project, edited); err != NoError)
 			return err;

@@ -5,6 +5,7 @@
 #include "ACAPI/APIElementMemo.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 
+#include <cmath>
 #include <cstring>
 
 namespace acstub::model {
@@ -17,6 +18,21 @@ NewDrawingSettler& NewDrawingSettlerSlot ()
 	return settler;
 }
 
+DrawingBoundsSettler& DrawingBoundsSettlerSlot ()
+{
+	static DrawingBoundsSettler settler = nullptr;
+	return settler;
+}
+
+bool IsFinite (const API_Coord& coord)
+{
+	return std::isfinite (coord.x) && std::isfinite (coord.y);
+}
+
+// 1:N with N from 0.01 (100:1) to one million.
+constexpr double SmallestDrawingScale = 0.01;
+constexpr double LargestDrawingScale = 1.0e6;
+
 }
 
 void SetNewDrawingSettler (NewDrawingSettler settler)
@@ -28,6 +44,30 @@ GSErrCode SettleNewDrawing (Session& session, ElementData& drawing)
 {
 	const NewDrawingSettler settler = NewDrawingSettlerSlot ();
 	return settler != nullptr ? settler (session, drawing) : NoError;
+}
+
+void SetDrawingBoundsSettler (DrawingBoundsSettler settler)
+{
+	DrawingBoundsSettlerSlot () = settler;
+}
+
+void SettleDrawingBounds (const ProjectState& project, ElementData& drawing)
+{
+	if (const DrawingBoundsSettler settler = DrawingBoundsSettlerSlot (); settler != nullptr && drawing.element.header.type.typeID == API_DrawingID)
+		settler (project, drawing);
+}
+
+bool IsHoldableDrawingPlacement (const API_DrawingType& drawing, const API_DrawingType* before)
+{
+	const auto kept = [&] (auto field) { return before != nullptr && drawing.*field == before->*field; };
+	const auto keptCoord = [&] (API_Coord API_DrawingType::* field) {
+		return before != nullptr && (drawing.*field).x == (before->*field).x && (drawing.*field).y == (before->*field).y;
+	};
+	const double scale = drawing.drawingScale;
+	return (kept (&API_DrawingType::ratio) || (std::isfinite (drawing.ratio) && drawing.ratio > 0.0)) &&
+		   (kept (&API_DrawingType::angle) || std::isfinite (drawing.angle)) && (keptCoord (&API_DrawingType::pos) || IsFinite (drawing.pos)) &&
+		   (keptCoord (&API_DrawingType::modelOffset) || IsFinite (drawing.modelOffset)) &&
+		   (kept (&API_DrawingType::drawingScale) || (std::isfinite (scale) && scale >= SmallestDrawingScale && scale <= LargestDrawingScale));
 }
 
 std::string DrawingCreationKey (const API_Element& element, const API_ElementMemo* memo)

@@ -192,6 +192,21 @@ GSErrCode MoveNavigatorItem (ProjectState& project, const API_Guid& item, const 
 	return NoError;
 }
 
+namespace {
+
+NavigatorRemovalFollower& RemovalFollower ()
+{
+	static NavigatorRemovalFollower follower = nullptr;
+	return follower;
+}
+
+}
+
+void SetNavigatorRemovalFollower (NavigatorRemovalFollower follower)
+{
+	RemovalFollower () = follower;
+}
+
 void RemoveNavigatorItem (ProjectState& project, const API_Guid& item)
 {
 	std::vector<API_Guid> doomed { item };
@@ -233,6 +248,8 @@ void RemoveNavigatorItem (ProjectState& project, const API_Guid& item)
 	}
 	erase_if (project.navigator, [&] (const API_NavigatorItem& candidate) { return removed.contains (candidate.guid); });
 	std::erase_if (project.navigatorTree.roots, [&] (const API_Guid& root) { return removed.contains (root); });
+	if (const NavigatorRemovalFollower follower = RemovalFollower (); follower != nullptr)
+		follower (project, removed);
 }
 
 std::vector<API_NavigatorItem*> NavigatorItemsOfDatabase (ProjectState& project, const API_Guid& database, API_NavigatorMapID map)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace acstub::model {
@@ -55,6 +56,10 @@ GSErrCode MoveNavigatorItem (ProjectState& project, const API_Guid& item, const 
 bool IgnoresNavigatorMove (const ProjectState& project, const API_Guid& item, const API_Guid& parent);
 // Removes the item with everything below it.
 void RemoveNavigatorItem (ProjectState& project, const API_Guid& item);
+// What shows navigator items elsewhere (Drawings) hears of every removal, with all items removed;
+// set once during static initialization.
+using NavigatorRemovalFollower = void (*) (ProjectState& project, const std::unordered_set<API_Guid>& removed);
+void SetNavigatorRemovalFollower (NavigatorRemovalFollower follower);
 // Adds the item to the navigator's list and indexes (not to a tree): for loading a file.
 void AddToNavigator (ProjectState& project, const API_NavigatorItem& item);
 // The guids of the items that show the database, in the order they were made.

@@ -90,11 +90,12 @@ GSErrCode DeleteDatabaseOf (Session& session, const API_Guid& database)
 	if (GSErrCode err = RefusedNavigatorDeletion (session.project, items, stays); err != NoError || stays)
 		return err;
 	std::unordered_set<API_Guid> goneItems (items.begin (), items.end ());
+	// Before the items go, while the Drawings still name them as their sources.
+	EraseElementsShowing (session, database, goneItems);
 	// Publisher set items of the database go too: a Drawing may place one.
 	for (const API_Guid& item : shownBy)
 		if (session.project.navigator.Contains (item))
 			DeleteNavigatorItem (session.project, item);
-	EraseElementsShowing (session, database, goneItems);
 	ForgetDatabase (session, database, type);
 	return NoError;
 }

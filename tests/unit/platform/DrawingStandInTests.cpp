@@ -2,6 +2,7 @@
 // its last update, and the undo of its placement.
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIDrawings.hpp"
+#include "ACAPI/APIErrors.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
@@ -39,7 +40,7 @@ protected:
 		acstub::AddElement (line, {}, database);
 	}
 
-	// Half size, placed by its top left corner at (1, 1), in one step on the current database.
+	// At 1:2, placed by its top left corner at (1, 1), in one step on the current database.
 	GSErrCode PlaceDrawing (const API_Guid& source, API_Guid& placed, bool cutWithFrame = false)
 	{
 		API_Element element {};
@@ -47,12 +48,21 @@ protected:
 		if (const GSErrCode err = ACAPI_Element_GetDefaults (&element, nullptr); err != NoError)
 			return err;
 		element.drawing.drawingGuid = source;
-		element.drawing.ratio = 0.5;
+		element.drawing.ratio = 1.0;
+		element.drawing.drawingScale = 2.0;
 		element.drawing.pos = { 1, 1 };
 		element.drawing.isCutWithFrame = cutWithFrame;
 		const GSErrCode err = ACAPI_CallUndoableCommand ("Place", [&] { return ACAPI_Element_Create (&element, nullptr); });
 		placed = element.header.guid;
 		return err;
+	}
+
+	static API_Element Read (const API_Guid& guid)
+	{
+		API_Element element {};
+		element.header.guid = guid;
+		EXPECT_EQ (ACAPI_Element_Get (&element), NoError);
+		return element;
 	}
 
 	static API_Box BoxOf (const API_Guid& drawing)
@@ -126,6 +136,59 @@ TEST_F (DrawingStandInTest, AnUndonePlacementTakesTheDrawingsBoxAlong)
 	EXPECT_EQ (title, "Place");
 	API_Box box {};
 	EXPECT_EQ (ACAPI_Drawing_GetFullDrawingContentBox (drawing, &box), APIERR_BADID);
+}
+
+TEST_F (DrawingStandInTest, TheBoxAndTheBoundsArePaperSizesThatFollowTheScale)
+{
+	ASSERT_TRUE (acstub::OpenDatabaseWindow (APIWind_NoneID, layout));
+	API_Guid drawing;
+	ASSERT_EQ (PlaceDrawing (worksheetItem, drawing), NoError);
+	// The 2 x 1 m line: at 1:2 and 100 %, then at 1:4, then at 1:4 and 200 %.
+	const struct {
+		double scale;
+		double ratio;
+		API_Box box;
+	} cases[] = { { 2.0, 1.0, { 1, 0.5, 2, 1 } }, { 4.0, 1.0, { 1, 0.75, 1.5, 1 } }, { 4.0, 2.0, { 1, 0.5, 2, 1 } } };
+	for (const auto& c : cases) {
+		API_Element element = Read (drawing);
+		API_Element mask;
+		ACAPI_ELEMENT_MASK_CLEAR (mask);
+		element.drawing.drawingScale = c.scale;
+		element.drawing.ratio = c.ratio;
+		ACAPI_ELEMENT_MASK_SET (mask, API_DrawingType, drawingScale);
+		ACAPI_ELEMENT_MASK_SET (mask, API_DrawingType, ratio);
+		ASSERT_EQ (ACAPI_CallUndoableCommand ("Scale", [&] { return ACAPI_Element_Change (&element, &mask, nullptr, 0, true); }), NoError);
+		ExpectBox (BoxOf (drawing), c.box);
+		ExpectBox (Read (drawing).drawing.bounds, c.box);
+	}
+}
+
+TEST_F (DrawingStandInTest, ADrawingOfADeletedViewShowsItsSourceAsMissingAndCannotBeUpdated)
+{
+	API_NavigatorItem view = acstub::MakeNavigatorItem (API_PublicViewMap, API_WorksheetDrawingNavItem, "Stair view", worksheet, "WS-01");
+	view.sourceGuid = worksheetItem;
+	const API_Guid viewItem = acstub::AddNavigatorItem (view, folder);
+	ASSERT_TRUE (acstub::OpenDatabaseWindow (APIWind_NoneID, layout));
+	API_Guid ofView;
+	API_Guid ofWorksheet;
+	ASSERT_EQ (PlaceDrawing (viewItem, ofView), NoError);
+	ASSERT_EQ (PlaceDrawing (worksheetItem, ofWorksheet), NoError);
+
+	const bool withSettings = true;
+	ASSERT_EQ (ACAPI_Navigator_DeleteNavigatorView (&viewItem, &withSettings), NoError);
+	EXPECT_EQ (Read (ofView).drawing.drawingGuid, APINULLGuid);
+	EXPECT_EQ (Read (ofWorksheet).drawing.drawingGuid, worksheetItem);
+	ExpectBox (BoxOf (ofView), { 1, 0.5, 2, 1 });
+
+	// Refused as a whole: the other Drawing is not updated either.
+	ASSERT_TRUE (acstub::OpenDatabaseWindow (APIWind_NoneID, worksheet));
+	AddLine (worksheet, { 0, 0 }, { 4, 1 });
+	EXPECT_EQ (ACAPI_Drawing_Update_Drawings ({ ofWorksheet, ofView }), APIERR_DELETED);
+	ExpectBox (BoxOf (ofWorksheet), { 1, 0.5, 2, 1 });
+	EXPECT_EQ (ACAPI_Drawing_Update_Drawings ({ ofWorksheet }), NoError);
+	ExpectBox (BoxOf (ofWorksheet), { 1, 0.5, 3, 1 });
+	ASSERT_TRUE (acstub::OpenDatabaseWindow (APIWind_NoneID, layout));
+	ExpectBox (Read (ofWorksheet).drawing.bounds, { 1, 0.5, 3, 1 });
 }
 
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -68,18 +69,38 @@ TEST_F (TextDrawingChangeTest, ANewContentRecountsTheLinesOfTextsAndTextLabels)
 	}
 }
 
-TEST_F (TextDrawingChangeTest, ADrawingScaleIsKeptToAWholeOneToN)
+TEST_F (TextDrawingChangeTest, ADrawingKeepsTheScaleGivenOrRefusesTheWholeChange)
 {
-	const std::pair<double, double> cases[] = { { 150.4, 150.0 }, { 99.6, 100.0 }, { 0.3, 1.0 }, { 200.0, 200.0 } };
-	const API_Guid guid = acstub::AddElement (acstub::MakeElement (API_DrawingID));
-	for (const auto& [requested, kept] : cases) {
-		API_Element element = Read (guid);
+	struct Case {
+		double    requested;
+		GSErrCode result;
+	};
+	// Custom scales are kept as given; a scale no Drawing can have refuses the change before any
+	// field of it is written.
+	const Case cases[] = { { 7.5, NoError }, { 150.4, NoError }, { 0.5, NoError }, { 0.0, APIERR_BADPARS }, { -50.0, APIERR_BADPARS },
+						   { std::numeric_limits<double>::quiet_NaN (), APIERR_BADPARS }, { 1.0e7, APIERR_BADPARS } };
+	API_Element placed = acstub::MakeElement (API_DrawingID);
+	placed.drawing.ratio = 1.0;
+	placed.drawing.drawingScale = 100.0;
+	const API_Guid guid = acstub::AddElement (placed);
+	for (const Case& c : cases) {
+		const API_Element before = Read (guid);
+		API_Element element = before;
 		API_Element mask;
 		ACAPI_ELEMENT_MASK_CLEAR (mask);
-		element.drawing.drawingScale = requested;
+		element.drawing.drawingScale = c.requested;
+		element.drawing.hasBorderLine = !before.drawing.hasBorderLine;
 		ACAPI_ELEMENT_MASK_SET (mask, API_DrawingType, drawingScale);
-		ASSERT_EQ (Change (element, mask, nullptr, 0), NoError);
-		EXPECT_EQ (Read (guid).drawing.drawingScale, kept) << requested;
+		ACAPI_ELEMENT_MASK_SET (mask, API_DrawingType, hasBorderLine);
+		EXPECT_EQ (Change (element, mask, nullptr, 0), c.result) << c.requested;
+		const API_Element after = Read (guid);
+		if (c.result == NoError) {
+			EXPECT_EQ (after.drawing.drawingScale, c.requested);
+			EXPECT_NE (after.drawing.hasBorderLine, before.drawing.hasBorderLine);
+		} else {
+			EXPECT_EQ (after.drawing.drawingScale, before.drawing.drawingScale) << c.requested;
+			EXPECT_EQ (after.drawing.hasBorderLine, before.drawing.hasBorderLine) << c.requested;
+		}
 	}
 }
 
