@@ -104,8 +104,10 @@ GSErrCode ACAPI_Drawing_Update_Drawings (const GS::Array<API_Guid>& drawingGuids
 		const API_Box before = drawing.element.drawing.bounds;
 		SettleDrawingBounds (project, drawing);
 		const API_Box& after = drawing.element.drawing.bounds;
-		if (after.xMin != before.xMin || after.yMin != before.yMin || after.xMax != before.xMax || after.yMax != before.yMax)
+		if (after.xMin != before.xMin || after.yMin != before.yMin || after.xMax != before.xMax || after.yMax != before.yMax) {
+			drawing.element.header.modiStamp = NextStamp (project);
 			PutElement (project, std::move (drawing));
+		}
 	}
 	return NoError;
 }
