@@ -1,6 +1,7 @@
 // The floor-plan drawing of annotations: texts, labels, level dimensions and zones with their stamps.
 #include "Drawing/PrimitiveList.hpp"
 
+#include "Elements/LabelText.hpp"
 #include "Elements/MemoParts.hpp"
 
 #include <cmath>
@@ -16,12 +17,12 @@ TextStyle StyleOfText (const API_TextType& text)
 			 text.font, text.faceBits, text.effectBits, text.pen };
 }
 
-// The content as GetMemo shows it, autotexts included.
-void DrawTextElement (const ElementData& data, PrimitiveList& list)
+// The content as GetMemo shows it, autotexts resolved for the element.
+void DrawTextElement (const ProjectState& project, const ElementData& data, PrimitiveList& list)
 {
 	if (!data.memo.textContent.has_value ())
 		return;
-	list.TextBlock (TextLinesOf (ShownTextContent (data.memo)), StyleOfText (data.element.text));
+	list.TextBlock (TextLinesOf (ShownTextContentOf (project, data)), StyleOfText (data.element.text));
 }
 
 // An open arrowhead at tip, pointing away from from: two strokes of size millimetres.
@@ -40,7 +41,7 @@ void DrawArrowhead (const API_Coord& tip, const API_Coord& from, double sizeMM, 
 	list.Control (API_PrimCtrl_ArrowEndID, pen);
 }
 
-void DrawLabelElement (const ElementData& data, PrimitiveList& list)
+void DrawLabelElement (const ProjectState& project, const ElementData& data, PrimitiveList& list)
 {
 	const API_LabelType& label = data.element.label;
 	if (label.hasLeaderLine) {
@@ -49,8 +50,11 @@ void DrawLabelElement (const ElementData& data, PrimitiveList& list)
 		if (label.arrowData.arrowVisible)
 			DrawArrowhead (label.begC, label.midC, label.arrowData.arrowSize, label.arrowData.arrowPen, list);
 	}
-	if (label.labelClass == APILblClass_Text && data.memo.textContent.has_value ())
-		list.TextBlock (TextLinesOf (ShownTextContent (data.memo)), StyleOfText (label.u));
+	if (label.labelClass != APILblClass_Text || !data.memo.textContent.has_value ())
+		return;
+	TextStyle style = StyleOfText (label.u);
+	style.loc = LabelTextPosition (label);
+	list.TextBlock (TextLinesOf (ShownTextContentOf (project, data)), style);
 }
 
 // The marker (a triangle standing on the level's point) as the dimension's arrow, then its value.
@@ -124,8 +128,8 @@ std::string LevelText (double level, bool needPlus)
 bool DrawAnnotationElement (const ProjectState& project, const ElementData& element, PrimitiveList& list)
 {
 	switch (element.element.header.type.typeID) {
-		case API_TextID:			DrawTextElement (element, list); return true;
-		case API_LabelID:			DrawLabelElement (element, list); return true;
+		case API_TextID:			DrawTextElement (project, element, list); return true;
+		case API_LabelID:			DrawLabelElement (project, element, list); return true;
 		case API_LevelDimensionID:	DrawLevelDimension (element, list); return true;
 		case API_DimensionID:		DrawLinearDimension (element, list); return true;
 		case API_ZoneID:			DrawZoneElement (project, element, list); return true;
