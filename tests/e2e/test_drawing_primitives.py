@@ -93,6 +93,14 @@ class DrawingPrimitivesTest(HostTestCase):
         # The left baseline of a top-anchored 2.5 mm line lies 0.25 m (at 1:100) below the end point.
         self.assertAlmostEqual(text["loc"]["x"], 6.5)
         self.assertAlmostEqual(text["loc"]["y"], -0.75)
+        # At 1:50 the same 2.5 mm stand 0.125 m high.
+        self.host.call("Host.SetDrawingScale", {"scale": 50})
+        try:
+            (text,) = self.texts_of(label["elementId"])
+        finally:
+            self.host.call("Host.SetDrawingScale", {"scale": 100})
+        self.assertAlmostEqual(text["loc"]["x"], 6.5)
+        self.assertAlmostEqual(text["loc"]["y"], -0.625)
 
     def test_a_text_draws_its_autotexts_as_its_details_read_them(self):
         (created,) = self.host.execute_ok("CreateTexts", {"textsData": [{

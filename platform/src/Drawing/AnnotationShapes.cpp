@@ -31,7 +31,7 @@ void DrawArrowhead (const API_Coord& tip, const API_Coord& from, double sizeMM, 
 	const double length = std::hypot (tip.x - from.x, tip.y - from.y);
 	if (length <= 0.0)
 		return;
-	const double size = sizeMM * PaperMMToModel;
+	const double size = sizeMM * list.ModelPerPaperMM ();
 	const API_Coord back { (from.x - tip.x) / length * size, (from.y - tip.y) / length * size };
 	const double spread = 0.35;
 	const API_Coord side { -back.y * spread, back.x * spread };
@@ -61,7 +61,7 @@ void DrawLabelElement (const ProjectState& project, const ElementData& data, Pri
 void DrawLevelDimension (const ElementData& data, PrimitiveList& list)
 {
 	const API_LevelDimensionType& dimension = data.element.levelDimension;
-	const double size = dimension.markerSize * PaperMMToModel;
+	const double size = dimension.markerSize * list.ModelPerPaperMM ();
 	const double c = std::cos (dimension.angle);
 	const double s = std::sin (dimension.angle);
 	const auto place = [&] (double x, double y) { return API_Coord { dimension.loc.x + x * c - y * s, dimension.loc.y + x * s + y * c }; };
@@ -89,7 +89,7 @@ void DrawLinearDimension (const ElementData& data, PrimitiveList& list)
 		return;
 	const double ux = dimension.direction.x / length;
 	const double uy = dimension.direction.y / length;
-	const double tick = dimension.markerSize * PaperMMToModel / 2.0;
+	const double tick = dimension.markerSize * list.ModelPerPaperMM () / 2.0;
 	const std::vector<API_DimElem>& points = *data.memo.dimElems;
 	list.Line (points.front ().pos, points.back ().pos, dimension.linPen, 1);
 	for (const API_DimElem& point : points) {

@@ -2,6 +2,7 @@
 // Kinds and order of the primitives, their header fields and the data handed beside them.
 #include "ACAPI/ACAPinc.hpp"
 #include "StandIn/Calls.hpp"
+#include "StandIn/DrawingScale.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
@@ -262,6 +263,29 @@ TEST_F (ElementDrawingTest, TextsDrawALineEachWithItsZeroTerminatedUtf8Content)
 	// one and a half heights further.
 	ExpectNear (first.loc, { 2, 2.8 }, "first line");
 	ExpectNear (drawn[2].element.text.loc, { 2, 2.5 }, "second line");
+}
+
+// Paper sizes are drawn at the floor plan's scale: at 1:50 a 2 mm text is 0.1 m high in the model,
+// its width in millimetres the same as at 1:100.
+TEST_F (ElementDrawingTest, TextsAreDrawnAtTheFloorPlansScale)
+{
+	API_Element text = acstub::MakeElement (API_TextID);
+	text.text.loc = { 2, 3 };
+	text.text.size = 2.0;
+	text.text.spacing = 1.5;
+	text.text.anchor = APIAnc_LT;
+	acstub::ElementMemoData memo;
+	memo.textContent = GS::UniString ("AB\nC");
+	const API_Guid guid = acstub::AddElement (text, memo);
+	ASSERT_EQ (Draw (guid), NoError);
+	const double widthAt100 = drawn[1].element.text.widthMM;
+
+	ASSERT_TRUE (acstub::SetDrawingScale (50));
+	ASSERT_EQ (Draw (guid), NoError);
+	ExpectNear (drawn[1].element.text.loc, { 2, 2.9 }, "first line");
+	ExpectNear (drawn[2].element.text.loc, { 2, 2.75 }, "second line");
+	EXPECT_DOUBLE_EQ (drawn[1].element.text.heightMM, 2.0);
+	EXPECT_NEAR (drawn[1].element.text.widthMM, widthAt100, 1e-9);
 }
 
 TEST_F (ElementDrawingTest, TextsShowAutotextsAsGetMemoShowsThem)
