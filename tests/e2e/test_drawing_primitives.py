@@ -70,6 +70,49 @@ class DrawingPrimitivesTest(HostTestCase):
         self.assertEqual(items[1]["error"]["message"], "Failed to find element in Archicad")
         self.assertEqual(items[0], items[2])
 
+    def texts_of(self, element_id):
+        (item,) = self.primitives_of([element_id["guid"]])
+        return [primitive for primitive in item["primitives"] if primitive["type"] == "Text"]
+
+    def details_of(self, element_id):
+        answer = self.host.execute_ok("GetDetailsOfElements", {"elements": [{"elementId": element_id}], "fields": ["details"]})
+        return answer["detailsOfElements"][0]["details"]
+
+    def test_a_text_label_draws_its_text_at_its_leaders_end_with_its_anchor(self):
+        wall = self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"][0]["elementId"]
+        (label,) = self.host.execute_ok("CreateLabels", {"labelsData": [{
+            "parentElementId": wall, "labelClass": "Text", "text": "W-001", "style": {"anchor": "LeftTop", "height": 2.5},
+            "begCoordinate": {"x": 5, "y": 0}, "midCoordinate": {"x": 5.5, "y": -0.5}, "endCoordinate": {"x": 6.5, "y": -0.5},
+        }]})["elements"]
+        details = self.details_of(label["elementId"])
+        self.assertEqual(details["endCoordinate"], {"x": 6.5, "y": -0.5})
+        (text,) = self.texts_of(label["elementId"])
+        self.assertEqual(text["text"], "W-001")
+        self.assertEqual(details["style"]["anchor"], "LeftTop")
+        self.assertEqual(text["anchor"], "TopLeft")  # the primitives name anchors as every other anchor field does
+        # The left baseline of a top-anchored 2.5 mm line lies 0.25 m (at 1:100) below the end point.
+        self.assertAlmostEqual(text["loc"]["x"], 6.5)
+        self.assertAlmostEqual(text["loc"]["y"], -0.75)
+        # At 1:50 the same 2.5 mm stand 0.125 m high.
+        self.host.call("Host.SetDrawingScale", {"scale": 50})
+        try:
+            (text,) = self.texts_of(label["elementId"])
+        finally:
+            self.host.call("Host.SetDrawingScale", {"scale": 100})
+        self.assertAlmostEqual(text["loc"]["x"], 6.5)
+        self.assertAlmostEqual(text["loc"]["y"], -0.625)
+
+    def test_a_text_draws_its_autotexts_as_its_details_read_them(self):
+        (created,) = self.host.execute_ok("CreateTexts", {"textsData": [{
+            "coordinate": {"x": 2, "y": 3, "z": 0},
+            "runs": [{"text": "<PROJECTNAME>", "effectProtected": True}, {"text": " story "}, {"text": "<STORYNAME>", "effectProtected": True}],
+        }]})["elements"]
+        shown = self.details_of(created["elementId"])["text"]
+        story = next(story["name"] for story in self.stories if story["index"] == 0)
+        self.assertTrue(shown.endswith(" story " + story), shown)
+        self.assertNotIn("<", shown)
+        self.assertEqual([text["text"] for text in self.texts_of(created["elementId"])], [shown])
+
     def test_with_the_section_current_only_the_error_is_answered(self):
         self.host.call("Host.ChangeWindow", {"databaseId": {"guid": self.section}})
         answer = self.host.execute_ok("GetDrawingPrimitivesOfElements", {"elements": element_list([self.first_of("Line")])})

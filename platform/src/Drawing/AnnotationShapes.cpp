@@ -1,6 +1,7 @@
 // The floor-plan drawing of annotations: texts, labels, level dimensions and zones with their stamps.
 #include "Drawing/PrimitiveList.hpp"
 
+#include "Elements/LabelText.hpp"
 #include "Elements/MemoParts.hpp"
 
 #include <cmath>
@@ -16,12 +17,12 @@ TextStyle StyleOfText (const API_TextType& text)
 			 text.font, text.faceBits, text.effectBits, text.pen };
 }
 
-// The content as GetMemo shows it, autotexts included.
-void DrawTextElement (const ElementData& data, PrimitiveList& list)
+// The content as GetMemo shows it, autotexts resolved for the element.
+void DrawTextElement (const ProjectState& project, const ElementData& data, PrimitiveList& list)
 {
 	if (!data.memo.textContent.has_value ())
 		return;
-	list.TextBlock (TextLinesOf (ShownTextContent (data.memo)), StyleOfText (data.element.text));
+	list.TextBlock (TextLinesOf (ShownTextContentOf (project, data)), StyleOfText (data.element.text));
 }
 
 // An open arrowhead at tip, pointing away from from: two strokes of size millimetres.
@@ -30,7 +31,7 @@ void DrawArrowhead (const API_Coord& tip, const API_Coord& from, double sizeMM, 
 	const double length = std::hypot (tip.x - from.x, tip.y - from.y);
 	if (length <= 0.0)
 		return;
-	const double size = sizeMM * PaperMMToModel;
+	const double size = sizeMM * list.ModelPerPaperMM ();
 	const API_Coord back { (from.x - tip.x) / length * size, (from.y - tip.y) / length * size };
 	const double spread = 0.35;
 	const API_Coord side { -back.y * spread, back.x * spread };
@@ -40,7 +41,7 @@ void DrawArrowhead (const API_Coord& tip, const API_Coord& from, double sizeMM, 
 	list.Control (API_PrimCtrl_ArrowEndID, pen);
 }
 
-void DrawLabelElement (const ElementData& data, PrimitiveList& list)
+void DrawLabelElement (const ProjectState& project, const ElementData& data, PrimitiveList& list)
 {
 	const API_LabelType& label = data.element.label;
 	if (label.hasLeaderLine) {
@@ -49,15 +50,18 @@ void DrawLabelElement (const ElementData& data, PrimitiveList& list)
 		if (label.arrowData.arrowVisible)
 			DrawArrowhead (label.begC, label.midC, label.arrowData.arrowSize, label.arrowData.arrowPen, list);
 	}
-	if (label.labelClass == APILblClass_Text && data.memo.textContent.has_value ())
-		list.TextBlock (TextLinesOf (ShownTextContent (data.memo)), StyleOfText (label.u));
+	if (label.labelClass != APILblClass_Text || !data.memo.textContent.has_value ())
+		return;
+	TextStyle style = StyleOfText (label.u);
+	style.loc = LabelTextPosition (label);
+	list.TextBlock (TextLinesOf (ShownTextContentOf (project, data)), style);
 }
 
 // The marker (a triangle standing on the level's point) as the dimension's arrow, then its value.
 void DrawLevelDimension (const ElementData& data, PrimitiveList& list)
 {
 	const API_LevelDimensionType& dimension = data.element.levelDimension;
-	const double size = dimension.markerSize * PaperMMToModel;
+	const double size = dimension.markerSize * list.ModelPerPaperMM ();
 	const double c = std::cos (dimension.angle);
 	const double s = std::sin (dimension.angle);
 	const auto place = [&] (double x, double y) { return API_Coord { dimension.loc.x + x * c - y * s, dimension.loc.y + x * s + y * c }; };
@@ -85,7 +89,7 @@ void DrawLinearDimension (const ElementData& data, PrimitiveList& list)
 		return;
 	const double ux = dimension.direction.x / length;
 	const double uy = dimension.direction.y / length;
-	const double tick = dimension.markerSize * PaperMMToModel / 2.0;
+	const double tick = dimension.markerSize * list.ModelPerPaperMM () / 2.0;
 	const std::vector<API_DimElem>& points = *data.memo.dimElems;
 	list.Line (points.front ().pos, points.back ().pos, dimension.linPen, 1);
 	for (const API_DimElem& point : points) {
@@ -124,8 +128,8 @@ std::string LevelText (double level, bool needPlus)
 bool DrawAnnotationElement (const ProjectState& project, const ElementData& element, PrimitiveList& list)
 {
 	switch (element.element.header.type.typeID) {
-		case API_TextID:			DrawTextElement (element, list); return true;
-		case API_LabelID:			DrawLabelElement (element, list); return true;
+		case API_TextID:			DrawTextElement (project, element, list); return true;
+		case API_LabelID:			DrawLabelElement (project, element, list); return true;
 		case API_LevelDimensionID:	DrawLevelDimension (element, list); return true;
 		case API_DimensionID:		DrawLinearDimension (element, list); return true;
 		case API_ZoneID:			DrawZoneElement (project, element, list); return true;

@@ -153,7 +153,7 @@ void PrimitiveList::FillLines (const ProjectState& project, const std::vector<Sh
 	begin.hatchBorder = HatchRecord (style);
 	begin.hatchBorder.head.typeID = API_PrimCtrl_HatchLinesBegID;
 	const AttributeData* fill = FindAttribute (project, API_FilltypeID, style.fill);
-	const double spacing = fill != nullptr ? fill->attribute.filltype.hYSpac * PaperMMToModel : 0.0;
+	const double spacing = fill != nullptr ? fill->attribute.filltype.hYSpac * modelPerPaperMM : 0.0;
 	if (fill != nullptr && fill->attribute.filltype.subType == APIFill_Vector && spacing > PrimitiveTolerance) {
 		const double angle = fill->attribute.filltype.hAngle;
 		std::vector<std::vector<API_Coord>> rings;
@@ -186,7 +186,7 @@ void PrimitiveList::FillLines (const ProjectState& project, const std::vector<Sh
 
 void PrimitiveList::TextBlock (const std::vector<std::string>& lines, const TextStyle& style)
 {
-	const double height = style.heightMM * PaperMMToModel;
+	const double height = style.heightMM * modelPerPaperMM;
 	const double advance = height * (style.spacing > 0.0 ? style.spacing : 1.0);
 	const double widthFactor = style.widthFactor > 0.0 ? style.widthFactor : 1.0;
 	const double charSpace = style.charSpaceFactor > 0.0 ? style.charSpaceFactor : 1.0;
@@ -220,7 +220,7 @@ void PrimitiveList::TextBlock (const std::vector<std::string>& lines, const Text
 		text.just = style.just;
 		text.loc = { style.loc.x + offset.x, style.loc.y + offset.y };
 		text.heightMM = style.heightMM;
-		text.widthMM = widths[i] / PaperMMToModel;
+		text.widthMM = widths[i] / modelPerPaperMM;
 		text.angle = style.angle;
 		text.widthFactor = widthFactor;
 		text.charSpaceFactor = charSpace;

@@ -10,8 +10,9 @@
 
 namespace acstub::model {
 
-// The plan is drawn at 1:100: a millimetre on paper is a tenth of a metre in the model.
-constexpr double PaperMMToModel = 0.1;
+// The drawing scale's denominator of a database (the null guid: the floor plan), 100 unless set
+// (TextContentCalls.cpp, Elements).
+double DrawingScaleOf (const ProjectState& project, const API_Guid& database);
 
 struct DrawnPrimitive {
 	API_PrimElement          element {};
@@ -48,9 +49,13 @@ struct TextStyle {
 };
 
 // Every primitive of the list carries the element's layer, draw index and renovation status.
+// Sizes given on paper (texts, arrowheads, markers, fill spacings) are drawn at the scale's size in
+// the model: a millimetre is scale / 1000 metres.
 class PrimitiveList {
 public:
-	explicit PrimitiveList (const API_Prim_Head& common) : common (common) {}
+	PrimitiveList (const API_Prim_Head& common, double scale) : common (common), modelPerPaperMM (scale / 1000.0) {}
+
+	double ModelPerPaperMM () const { return modelPerPaperMM; }
 
 	void Control (API_PrimTypeID type, short pen);
 	void Line (const API_Coord& a, const API_Coord& b, short pen, API_AttributeIndex lineType);
@@ -75,6 +80,7 @@ private:
 	API_PrimHatchBorder HatchRecord (const FillStyle& style) const;
 
 	API_Prim_Head common;
+	double        modelPerPaperMM;
 };
 
 // Hands each primitive with its data to the callback, in order; a non-zero answer stops it.

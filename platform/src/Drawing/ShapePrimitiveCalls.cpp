@@ -33,7 +33,7 @@ void DrawCutElementShape (const ProjectState& project, const ElementData& elemen
 std::vector<DrawnPrimitive> DrawElement (const ProjectState& project, const ElementData& element, double cutPlane)
 {
 	const API_Elem_Head& header = element.element.header;
-	PrimitiveList list ({ API_PrimPointID, header.layer, 1, header.drwIndex, RenovationStatusOf (project, element) });
+	PrimitiveList list ({ API_PrimPointID, header.layer, 1, header.drwIndex, RenovationStatusOf (project, element) }, DrawingScaleOf (project, APINULLGuid));
 	if (const std::optional<ElementShape> shape = PlanShapeOf (project, element))
 		DrawCutElementShape (project, element, *shape, cutPlane, list);
 	else if (!DrawPlacedElement (project, element, list) && !DrawDraftingElement (project, element, list))

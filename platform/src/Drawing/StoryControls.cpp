@@ -42,10 +42,10 @@ ViewExtent ExtentAlongMarker (const ProjectState& project, const API_DatabaseInf
 	return { beg.x * direction.x + beg.y * direction.y, end.x * direction.x + end.y * direction.y };
 }
 
-std::vector<DrawnPrimitive> DrawStoryLevels (const ProjectState& project, const ViewExtent& extent)
+std::vector<DrawnPrimitive> DrawStoryLevels (const ProjectState& project, const API_DatabaseInfo& database, const ViewExtent& extent)
 {
 	// Story levels belong to no element: no layer, the annotations' draw index.
-	PrimitiveList list ({ API_PrimPointID, 0, 1, 10, API_UndefinedStatus });
+	PrimitiveList list ({ API_PrimPointID, 0, 1, 10, API_UndefinedStatus }, DrawingScaleOf (project, database.databaseUnId.elemSetId));
 	for (const API_StoryType& story : project.stories) {
 		list.Line ({ extent.from, story.level }, { extent.to, story.level }, 1, 1);
 		const TextStyle marker { { extent.to + 0.2, story.level }, APIAnc_LB, APIJust_Left, 0.0, 2.5, 1.0, 1.0, 1.0, 1, 0, 0, 1 };
@@ -70,7 +70,7 @@ GSErrCode ACAPI_DrawingPrimitive_DrawStoryControl (const API_DatabaseUnId* datab
 		const API_DatabaseInfo* database = FindDatabase (session.project, databaseUnId->elemSetId);
 		if (database == nullptr || !DrawsStoryLevels (database->typeID))
 			return APIERR_BADDATABASE;
-		drawn = DrawStoryLevels (session.project, ExtentAlongMarker (session.project, *database));
+		drawn = DrawStoryLevels (session.project, *database, ExtentAlongMarker (session.project, *database));
 	}
 	return DeliverPrimitives (drawn, shapePrimsProc);
 }

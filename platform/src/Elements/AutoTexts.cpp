@@ -1,5 +1,6 @@
 // Autotexts in text contents: the autotext flag, and how GetMemo shows a content while it is on.
 #include "Core/DomainHooks.hpp"
+#include "Core/ProjectState.hpp"
 #include "Elements/MemoParts.hpp"
 
 #include "ACAPI/APIErrors.hpp"
@@ -202,6 +203,12 @@ GS::UniString ShownTextContent (const ElementMemoData& data)
 	return ShowAutoTexts (data).content;
 }
 
+GS::UniString ShownTextContentOf (const ProjectState& project, const ElementData& element)
+{
+	const AutoTextStoryScope story (project, element);
+	return ShownTextContent (element.memo);
+}
+
 std::vector<ParagraphData> ShownParagraphs (const ElementMemoData& data)
 {
 	return ShowAutoTexts (data).paragraphs;
@@ -221,8 +228,10 @@ void KeepWrittenAutoTexts (ElementMemoData& data)
 	}
 }
 
-AutoTextStoryScope::AutoTextStoryScope (const GS::UniString& storyName) : name (storyName), previous (autoTextStoryName)
+AutoTextStoryScope::AutoTextStoryScope (const ProjectState& project, const ElementData& element) : previous (autoTextStoryName)
 {
+	const API_StoryType* story = FindStory (project, element.element.header.floorInd);
+	name = story != nullptr ? GS::UniString (story->uName) : GS::UniString ("<STORYNAME>");
 	autoTextStoryName = &name;
 }
 

@@ -52,6 +52,8 @@ void SettleNewLevelDimension (const ProjectState& project, ElementData& data);
 GSErrCode SettleNewDimension (const Session& session, ElementData& data, bool& shown);
 void RefreshDimensionsOf (ProjectState& project, const API_Guid& changed);
 void SettleRebuiltTextContent (ElementData& data, UInt64 memoMask);
+// A text label's text settings follow where its text stands.
+void SettleLabelTextPosition (ElementData& data);
 }
 
 namespace {
@@ -394,6 +396,7 @@ GSErrCode ChangeElement (Session& session, API_Element& element, const API_Eleme
 	}
 	SettleDerivedFields (changed, memo != nullptr ? memoMask : 0);
 	SettleLabelTextSize (changed);
+	SettleLabelTextPosition (changed);
 	KeepOverriddenField (changed, *stored);
 	if (type == API_RoofID)
 		if (GSErrCode err = SettleChangedRoof (session, changed, *stored, memo != nullptr ? memoMask : 0); err != NoError)

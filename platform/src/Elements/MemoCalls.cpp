@@ -27,8 +27,7 @@ GSErrCode ACAPI_Element_GetMemo (API_Guid guid, API_ElementMemo* memo, UInt64 ma
 			return APIERR_BADID;
 		return hooks->giveMemo (session.project, guid, *memo);
 	}
-	const API_StoryType* story = FindStory (session.project, element->element.header.floorInd);
-	const AutoTextStoryScope storyName (story != nullptr ? GS::UniString (story->uName) : GS::UniString ("<STORYNAME>"));
+	const AutoTextStoryScope storyName (session.project, *element);
 	if (GSErrCode err = GiveMemoParts (element->memo, *memo, mask); err != NoError)
 		return err;
 	return GiveSubelementParts (session.project, *element, *memo, mask);

@@ -5,6 +5,9 @@
 
 namespace acstub::model {
 
+struct ElementData;
+struct ProjectState;
+
 // Fresh copies of the parts of mask (others null); on failure every copy made is freed again.
 GSErrCode GiveMemoParts (const ElementMemoData& data, API_ElementMemo& memo, UInt64 mask);
 // Replaces the parts of mask with the memo's (a null part removes it). Vertex ids are renumbered
@@ -26,11 +29,12 @@ std::vector<ParagraphData> ShownParagraphs (const ElementMemoData& data);
 // placeholder outside an autotext run becomes a protected run of its own. With the flag on, a
 // written content is taken as plain characters.
 void KeepWrittenAutoTexts (ElementMemoData& data);
-// While it lives, <STORYNAME> in the contents handed out on this thread reads as the given story
-// name (that of the element being read); without one it reads as stored.
+// While it lives, the contents handed out on this thread read their autotexts for the given
+// element: <STORYNAME> as the name of the element's story (as stored when it has none). Every
+// reader of an element's text (GetMemo, the drawing) resolves it through this one scope.
 class AutoTextStoryScope {
 public:
-	explicit AutoTextStoryScope (const GS::UniString& storyName);
+	AutoTextStoryScope (const ProjectState& project, const ElementData& element);
 	~AutoTextStoryScope ();
 	AutoTextStoryScope (const AutoTextStoryScope&) = delete;
 	AutoTextStoryScope& operator= (const AutoTextStoryScope&) = delete;
@@ -39,6 +43,9 @@ private:
 	GS::UniString        name;
 	const GS::UniString* previous;
 };
+
+// The element's content as it shows: ShownTextContent within the element's AutoTextStoryScope.
+GS::UniString ShownTextContentOf (const ProjectState& project, const ElementData& element);
 
 // Whether the memo's polygon parts make valid contours for the type: contour ends from 0 up to the
 // last coordinate, each contour closed with at least 3 corners (polylines: open, 2 or more), arcs

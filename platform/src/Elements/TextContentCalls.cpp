@@ -26,10 +26,15 @@ std::string TextContentScaleKey (const API_DatabaseInfo& database)
 	return IsNullGuid (database.databaseUnId.elemSetId) ? std::string () : ElementKey (database.databaseUnId.elemSetId);
 }
 
+double ScaleOfKey (const ProjectState& project, const std::string& key)
+{
+	const auto found = project.drawingScales.find (key);
+	return found != project.drawingScales.end () ? found->second : TextContentDefaultScale;
+}
+
 double TextContentScaleOf (const Session& session)
 {
-	const auto found = session.project.drawingScales.find (TextContentScaleKey (CurrentDatabase (session)));
-	return found != session.project.drawingScales.end () ? found->second : TextContentDefaultScale;
+	return ScaleOfKey (session.project, TextContentScaleKey (CurrentDatabase (session)));
 }
 
 bool IsTextContentHolder (const StoredRecord& element)
@@ -203,6 +208,11 @@ void LoadDrawingScales (const Json& file, ProjectState& project, short&)
 
 const DomainRegistration DrawingScaleDomain ({ "drawingScales", 455, nullptr, nullptr, SaveDrawingScales, LoadDrawingScales, nullptr });
 
+}
+
+double DrawingScaleOf (const ProjectState& project, const API_Guid& database)
+{
+	return ScaleOfKey (project, IsNullGuid (database) ? std::string () : ElementKey (database));
 }
 
 }

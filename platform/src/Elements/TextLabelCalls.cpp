@@ -1,6 +1,7 @@
 // Texts and labels: what Archicad settles on a new or rebuilt text, where a label at its default
 // position goes, and the Text and Label tools of a fresh project.
 #include "Elements/ElementAccess.hpp"
+#include "Elements/LabelText.hpp"
 #include "Elements/MemoParts.hpp"
 
 #include <optional>
@@ -71,6 +72,18 @@ void FreshTextStyle (API_TextType& text)
 
 }
 
+API_Coord LabelTextPosition (const API_LabelType& label)
+{
+	return label.hasLeaderLine ? label.endC : label.begC;
+}
+
+void SettleLabelTextPosition (ElementData& data)
+{
+	API_LabelType& label = data.element.label;
+	if (data.element.header.type.typeID == API_LabelID && label.labelClass == APILblClass_Text)
+		label.u.loc = LabelTextPosition (label);
+}
+
 void SettleNewTextOrLabel (const ProjectState& project, ElementData& data)
 {
 	const API_ElemTypeID type = data.element.header.type.typeID;
@@ -80,6 +93,7 @@ void SettleNewTextOrLabel (const ProjectState& project, ElementData& data)
 	KeepWrittenAutoTexts (data.memo);
 	if (type == API_LabelID && data.element.label.createAtDefaultPosition)
 		PlaceLabelAtDefaultPosition (project, data.element.label);
+	SettleLabelTextPosition (data);
 }
 
 void SettleRebuiltTextContent (ElementData& data, UInt64 memoMask)

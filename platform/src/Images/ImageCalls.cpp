@@ -109,7 +109,7 @@ std::vector<Segment2D> ImagePlanSegments (const ProjectState& project, const Ele
 			ImageAddRing (ChordCorners (contour.corners, contour.arcAngles), argb, segments);
 		return segments;
 	}
-	PrimitiveList list (API_Prim_Head {});
+	PrimitiveList list (API_Prim_Head {}, DrawingScaleOf (project, APINULLGuid));
 	if (!DrawPlacedElement (project, element, list) && !DrawDraftingElement (project, element, list))
 		DrawAnnotationElement (project, element, list);
 	return ImageSegmentsOfPrimitives (project, list.primitives);

@@ -2,6 +2,7 @@
 // Kinds and order of the primitives, their header fields and the data handed beside them.
 #include "ACAPI/ACAPinc.hpp"
 #include "StandIn/Calls.hpp"
+#include "StandIn/DrawingScale.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
@@ -264,6 +265,29 @@ TEST_F (ElementDrawingTest, TextsDrawALineEachWithItsZeroTerminatedUtf8Content)
 	ExpectNear (drawn[2].element.text.loc, { 2, 2.5 }, "second line");
 }
 
+// Paper sizes are drawn at the floor plan's scale: at 1:50 a 2 mm text is 0.1 m high in the model,
+// its width in millimetres the same as at 1:100.
+TEST_F (ElementDrawingTest, TextsAreDrawnAtTheFloorPlansScale)
+{
+	API_Element text = acstub::MakeElement (API_TextID);
+	text.text.loc = { 2, 3 };
+	text.text.size = 2.0;
+	text.text.spacing = 1.5;
+	text.text.anchor = APIAnc_LT;
+	acstub::ElementMemoData memo;
+	memo.textContent = GS::UniString ("AB\nC");
+	const API_Guid guid = acstub::AddElement (text, memo);
+	ASSERT_EQ (Draw (guid), NoError);
+	const double widthAt100 = drawn[1].element.text.widthMM;
+
+	ASSERT_TRUE (acstub::SetDrawingScale (50));
+	ASSERT_EQ (Draw (guid), NoError);
+	ExpectNear (drawn[1].element.text.loc, { 2, 2.9 }, "first line");
+	ExpectNear (drawn[2].element.text.loc, { 2, 2.75 }, "second line");
+	EXPECT_DOUBLE_EQ (drawn[1].element.text.heightMM, 2.0);
+	EXPECT_NEAR (drawn[1].element.text.widthMM, widthAt100, 1e-9);
+}
+
 TEST_F (ElementDrawingTest, TextsShowAutotextsAsGetMemoShowsThem)
 {
 	ASSERT_EQ (acstub::OpenSampleProject (), "");
@@ -293,7 +317,6 @@ TEST_F (ElementDrawingTest, LabelsAndLevelDimensionsDrawLinesArrowsAndTexts)
 	l.hasLeaderLine = true;
 	l.pen = 3;
 	l.arrowData = { 6, 4, 2.0, true };
-	l.u.loc = l.endC;
 	l.u.size = 2.0;
 	acstub::ElementMemoData memo;
 	memo.textContent = GS::UniString ("South Wall");
@@ -319,6 +342,70 @@ TEST_F (ElementDrawingTest, LabelsAndLevelDimensionsDrawLinesArrowsAndTexts)
 	ASSERT_EQ (Kinds (), levelKinds);
 	ExpectNear (drawn[1].element.line.c1, { 1, 1 }, "the marker stands on its point");
 	EXPECT_EQ (Texts (), std::vector<std::string> { "+3.00" });
+}
+
+// Whatever the label's text settings hold as their location, the text stands at the leader's end
+// with its anchor (at the begin point without a leader): 2.5 mm is 0.25 m at 1:100, a character
+// 0.6 of that wide.
+TEST_F (ElementDrawingTest, ATextLabelsTextStandsAtItsLeadersEndWithItsAnchor)
+{
+	struct Case {
+		const char*  what;
+		bool         leader;
+		API_AnchorID anchor;
+		API_Coord    firstBaseline;
+	};
+	const Case cases[] = {
+		{ "leader, top left", true, APIAnc_LT, { 6.5, -0.75 } },
+		{ "leader, middle", true, APIAnc_MM, { 6.5 - 0.15, -0.5 + 0.125 - 0.25 } },
+		{ "leader, bottom right", true, APIAnc_RB, { 6.5 - 0.3, -0.5 } },
+		{ "no leader, top left", false, APIAnc_LT, { 5, -0.25 } },
+	};
+	for (const Case& c : cases) {
+		API_Element label = acstub::MakeElement (API_LabelID);
+		API_LabelType& l = label.label;
+		l.labelClass = APILblClass_Text;
+		l.begC = { 5, 0 };
+		l.midC = { 5.5, -0.5 };
+		l.endC = { 6.5, -0.5 };
+		l.hasLeaderLine = c.leader;
+		l.u.loc = { 0, 0 };
+		l.u.size = 2.5;
+		l.u.anchor = c.anchor;
+		acstub::ElementMemoData memo;
+		memo.textContent = GS::UniString ("AB");
+		ASSERT_EQ (Draw (acstub::AddElement (label, memo)), NoError) << c.what;
+		const auto text = std::find_if (drawn.begin (), drawn.end (), [] (const Drawn& d) { return d.element.header.typeID == API_PrimTextID; });
+		ASSERT_NE (text, drawn.end ()) << c.what;
+		ExpectNear (text->element.text.loc, c.firstBaseline, c.what);
+		EXPECT_EQ (text->element.text.anchor, c.anchor) << c.what;
+		EXPECT_EQ (Count (API_PrimLineID), c.leader ? 2u : 0u) << c.what;
+	}
+}
+
+// The drawing and GetMemo read one content: autotexts resolve for the element's own story.
+TEST_F (ElementDrawingTest, TextsAndLabelsDrawTheirAutotextsAsGetMemoReadsThem)
+{
+	acstub::SetStory (1, 3.0, "Attic");
+	acstub::SetProjectName ("Harbour Hall");
+	const GS::UniString stored ("<PROJECTNAME>, <STORYNAME>");
+	acstub::ElementMemoData memo;
+	memo.textContent = stored;
+	memo.paragraphs = std::vector<acstub::ParagraphData> { { 0, 26, APIJust_Left, { { 0, 26, 1, 0, 1, 0x200, 2.5 } }, { 25 } } };
+	API_Element text = acstub::MakeElement (API_TextID, 1);
+	API_Element label = acstub::MakeElement (API_LabelID, 1);
+	label.label.labelClass = APILblClass_Text;
+	label.label.hasLeaderLine = true;
+	for (const API_Element& element : { text, label }) {
+		const API_Guid guid = acstub::AddElement (element, memo);
+		API_ElementMemo read {};
+		ASSERT_EQ (ACAPI_Element_GetMemo (guid, &read, APIMemoMask_TextContent), NoError);
+		const std::string shown = read.textContent != nullptr ? read.textContent->ToUTF8 () : std::string ();
+		ACAPI_DisposeElemMemoHdls (&read);
+		EXPECT_EQ (shown, "Harbour Hall, Attic");
+		ASSERT_EQ (Draw (guid), NoError);
+		EXPECT_EQ (Texts (), std::vector<std::string> { shown });
+	}
 }
 
 TEST_F (ElementDrawingTest, ZonesDrawTheirCoverFillAndStamp)

@@ -98,6 +98,42 @@ TEST_F (TextLabelStandInTest, ALabelAtItsDefaultPositionHangsFromItsParent)
 	EXPECT_DOUBLE_EQ (kept.endC.x, 53.0);
 }
 
+// The label record's text location is where its text stands, as Archicad keeps it, on creation
+// and on every change of the leader.
+TEST_F (TextLabelStandInTest, ATextLabelsTextLocationFollowsItsLeader)
+{
+	API_Element label = acstub::GetToolDefault (API_ElemType (API_LabelID));
+	label.label.createAtDefaultPosition = false;
+	label.label.begC = { 5, 0 };
+	label.label.midC = { 5.5, -0.5 };
+	label.label.endC = { 6.5, -0.5 };
+	label.label.u.loc = { 0, 0 };
+	API_ElementMemo content {};
+	content.textContent = new GS::UniString ("W-001");
+	ASSERT_EQ (InUserEditStep ([&] { return ACAPI_Element_Create (&label, &content); }), NoError);
+	ACAPI_DisposeElemMemoHdls (&content);
+	const API_Guid guid = label.header.guid;
+	EXPECT_DOUBLE_EQ (Read (guid).label.u.loc.x, 6.5);
+	EXPECT_DOUBLE_EQ (Read (guid).label.u.loc.y, -0.5);
+
+	API_Element mask;
+	ACAPI_ELEMENT_MASK_CLEAR (mask);
+	API_Element changed = Read (guid);
+	changed.label.endC = { 8, 1 };
+	ACAPI_ELEMENT_MASK_SET (mask, API_LabelType, endC);
+	ASSERT_EQ (InUserEditStep ([&] { return ACAPI_Element_Change (&changed, &mask, nullptr, 0, true); }), NoError);
+	EXPECT_DOUBLE_EQ (Read (guid).label.u.loc.x, 8.0);
+
+	// Without a leader the text stands at the point the label is placed at.
+	changed = Read (guid);
+	changed.label.hasLeaderLine = false;
+	ACAPI_ELEMENT_MASK_CLEAR (mask);
+	ACAPI_ELEMENT_MASK_SET (mask, API_LabelType, hasLeaderLine);
+	ASSERT_EQ (InUserEditStep ([&] { return ACAPI_Element_Change (&changed, &mask, nullptr, 0, true); }), NoError);
+	EXPECT_DOUBLE_EQ (Read (guid).label.u.loc.x, 5.0);
+	EXPECT_DOUBLE_EQ (Read (guid).label.u.loc.y, 0.0);
+}
+
 TEST_F (TextLabelStandInTest, StoryNameAutotextsReadAsTheTextsStory)
 {
 	acstub::SetStory (1, 3.0, "Attic");
