@@ -5,6 +5,7 @@
 #include "Core/FixedText.hpp"
 #include "Stories/WindowState.hpp"
 #include "View/ViewState.hpp"
+#include "ViewOptions/ViewOptionsStore.hpp"
 
 #include "StandIn/Calls.hpp"
 #include "StandIn/DrawingScale.hpp"
@@ -246,7 +247,7 @@ GSErrCode OpenNavigatorItemWindow (Session& session, const API_NavigatorItem& it
 	if (GSErrCode err = OpenNavigatorItem (session, item, 0); err != NoError)
 		return err;
 	if (item.mapId == API_PublicViewMap)
-		ShowSavedZoomOfView (session, item.guid);
+		RecallSettingsOfView (session, item.guid);
 	return NoError;
 }
 
