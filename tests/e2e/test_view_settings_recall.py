@@ -73,7 +73,7 @@ class ViewSettingsRecallTest(SavedSampleTestCase):
             with self.subTest(field=field):
                 result = self.set_view_settings({field: "No such", "drawingScale": 50, "rotation": 0.5})
                 self.assertFalse(result["success"])
-                self.assertEqual(result["error"]["code"], 0x81060067)
+                self.assertEqual(result["error"]["code"] & 0xFFFFFFFF, 0x81060067)
                 self.assertEqual(result["error"]["message"],
                                  f"The {field} 'No such' names no {kind} of the project. No setting of the view was changed.")
                 self.assertEqual(self.view_settings(), before)
