@@ -1,5 +1,6 @@
 // Windows over the project's databases: the current and the open windows, the Session Report,
-// views opened from the navigator, the rebuild and redraw of the current database, drawing scales
+// views opened from the navigator (a View Map view recalls what it stored: the ViewOptions
+// domain), the rebuild and redraw of the current database, drawing scales
 // and trace references (with their "traceReferences" key of the project file).
 #include "Core/DomainHooks.hpp"
 #include "Core/FixedText.hpp"
