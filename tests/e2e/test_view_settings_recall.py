@@ -67,6 +67,15 @@ class ViewSettingsRecallTest(SavedSampleTestCase):
         if ac_version() >= 30:
             self.assertEqual(shown["overrides"], "Renovation Colors")
 
+    def test_the_navigator_opens_the_view_with_its_settings(self):
+        self.assertEqual(self.set_view_settings({"drawingScale": 200, "layerCombination": "All Visible"}), {"success": True})
+        self.addCleanup(self.host.call, "Host.ChangeWindow", {"windowType": "FloorPlan"})
+        self.host.call("Host.ChangeWindow", FIRST_FLOOR_VIEW)
+        shown = self.current()
+        self.assertEqual((shown["scale"], shown["layers"]), (200, "All Visible"))
+        # What the view did not store stays as it was.
+        self.assertEqual(shown["pens"], "Model View Pens")
+
     def test_a_name_the_project_lacks_is_refused_and_the_view_keeps_its_settings(self):
         before = self.view_settings()
         for field, kind in UNKNOWN_NAMES:
