@@ -136,6 +136,16 @@ API_Guid AppliedOverrideCombination (const ProjectState& project, const API_Data
 	return found != store.applied.end () ? found->second : store.defaultCombination;
 }
 
+bool ApplyOverrideCombinationNamed (ProjectState& project, const API_DatabaseInfo& database, const GS::UniString& name)
+{
+	GraphicOverrideStore& store = project.graphicOverrides;
+	const OverrideCombinationData* combination = store.combinations.FindByName (name.ToUTF8 ());
+	if (combination == nullptr || !ShowsOverrides (database.typeID))
+		return false;
+	store.applied[OverrideWindowKey (database)] = combination->guid;
+	return true;
+}
+
 }
 
 using namespace acstub::model;

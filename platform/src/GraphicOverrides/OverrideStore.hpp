@@ -14,6 +14,9 @@ void EraseOverrideRule (GraphicOverrideStore& store, const API_Guid& rule);
 // The combination the window of the database applies: its own, else the project's default; null
 // for none.
 API_Guid AppliedOverrideCombination (const ProjectState& project, const API_DatabaseInfo& database);
+// Makes the combination of that name (exactly) the one the window of the database applies; false,
+// and nothing changed, when the project has none of the name or the window shows no model.
+bool ApplyOverrideCombinationNamed (ProjectState& project, const API_DatabaseInfo& database, const GS::UniString& name);
 // Leaves out of each window and the default a combination the store no longer holds.
 void DropAppliedMissingCombinations (GraphicOverrideStore& store);
 

@@ -201,7 +201,7 @@ std::vector<CommandRow> HostViewCommandRows ()
 		  "Opens a window as the user does, so that its database becomes the current one; answers the window as Host.GetCurrentWindow does.",
 		  { { "databaseId", "object", false, "{\"guid\"} of a database of its own: a section, detail, worksheet, layout ..." },
 			{ "markerId", "object", false, "{\"guid\"} of a section, detail or worksheet marker: opens the view it links to." },
-			{ "navigatorItemId", "object", false, "{\"guid\"} of a navigator item: opens what it shows, as a double click in the navigator does; a View Map view that saved its zoom shows it." },
+			{ "navigatorItemId", "object", false, "{\"guid\"} of a navigator item: opens what it shows, as a double click in the navigator does; a View Map view makes what it stored current (drawing scale, model view options, layer combination, pen set, graphic override combination, zoom)." },
 			{ "windowType", "string", false, "Without databaseId or markerId: FloorPlan or 3DModel." } } },
 		{ "Host.ApplyOverrideCombination", ApplyOverrideCombination,
 		  "Applies a graphic override combination to the current window as the user does in its view settings (a model window: the floor plan, 3D, a section ...).",

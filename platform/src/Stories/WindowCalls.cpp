@@ -1,10 +1,12 @@
 // Windows over the project's databases: the current and the open windows, the Session Report,
-// views opened from the navigator, the rebuild and redraw of the current database, drawing scales
+// views opened from the navigator (a View Map view recalls what it stored: the ViewOptions
+// domain), the rebuild and redraw of the current database, drawing scales
 // and trace references (with their "traceReferences" key of the project file).
 #include "Core/DomainHooks.hpp"
 #include "Core/FixedText.hpp"
 #include "Stories/WindowState.hpp"
 #include "View/ViewState.hpp"
+#include "ViewOptions/ViewOptionsStore.hpp"
 
 #include "StandIn/Calls.hpp"
 #include "StandIn/DrawingScale.hpp"
@@ -246,7 +248,7 @@ GSErrCode OpenNavigatorItemWindow (Session& session, const API_NavigatorItem& it
 	if (GSErrCode err = OpenNavigatorItem (session, item, 0); err != NoError)
 		return err;
 	if (item.mapId == API_PublicViewMap)
-		ShowSavedZoomOfView (session, item.guid);
+		RecallSettingsOfView (session, item.guid);
 	return NoError;
 }
 

@@ -1,7 +1,10 @@
-// The settings that View Map views recall. A view that stored nothing shows its database as a whole,
-// at the drawing scale of its database, with the plan's model view options.
+// The settings that View Map views recall, and their recall as a view opens (which sets the layers,
+// the pen set and the applied graphic override combination: the Attributes and GraphicOverrides
+// domains). A view that stored nothing shows its database as a whole, at the drawing scale of its
+// database, with the plan's model view options.
 #include "Core/FixedText.hpp"
 #include "Drawing/ElementShapes.hpp"
+#include "GraphicOverrides/OverrideStore.hpp"
 #include "Navigator/NavigatorTree.hpp"
 #include "View/ViewState.hpp"
 #include "ViewOptions/ViewOptionsStore.hpp"
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 using namespace acstub::model;
@@ -70,6 +74,81 @@ const DimensionStandardData* FindDimensionStandard (const ProjectState& project,
 	return nullptr;
 }
 
+GS::UniString StoredName (const char* text, size_t capacity)
+{
+	return GS::UniString (std::string (text, strnlen (text, capacity)));
+}
+
+GS::UniString StoredName (const GS::uchar_t (&text)[256])
+{
+	const GS::uchar_t* end = std::find (std::begin (text), std::end (text), GS::uchar_t (0));
+	return GS::UniString (std::u16string (std::begin (text), end));
+}
+
+// The windows whose database has a drawing scale of its own; a layout is always 1:1 and the 3D
+// window has none.
+bool HasOwnDrawingScale (API_WindowTypeID type)
+{
+	switch (type) {
+		case APIWind_FloorPlanID:
+		case APIWind_SectionID:
+		case APIWind_DetailID:
+		case APIWind_ElevationID:
+		case APIWind_InteriorElevationID:
+		case APIWind_WorksheetID:
+		case APIWind_DocumentFrom3DID:
+			return true;
+		default:
+			return false;
+	}
+}
+
+// The layers' state as a layer combination holds it.
+constexpr GSFlags RecalledLayerFlags = APILay_Hidden | APILay_Locked | APILay_ForceToWire;
+
+// Puts every layer the combination lists into its state there, as choosing the combination does.
+void ApplyLayerCombination (Session& session, const AttributeData& combination)
+{
+	const auto layers = session.project.attributes.find (API_LayerID);
+	if (layers == session.project.attributes.end ())
+		return;
+	AttributeList& list = layers->second;
+	bool changed = false;
+	for (const auto& [index, state] : combination.layerStats) {
+		const auto found = std::lower_bound (list.begin (), list.end (), index,
+											 [] (const AttributeData& a, API_AttributeIndex wanted) { return a.attribute.header.index < wanted; });
+		if (found == list.end () || found->attribute.header.index != index)
+			continue;
+		API_Attribute& layer = found->attribute;
+		const GSFlags flags = (layer.header.flags & ~RecalledLayerFlags) | (state.lFlags & RecalledLayerFlags);
+		if (flags != layer.header.flags || layer.layer.conClassId != state.conClassId) {
+			layer.header.flags = flags;
+			layer.layer.conClassId = state.conClassId;
+			changed = true;
+		}
+	}
+	if (changed)
+		NoteAttributeChange (session);
+}
+
+// Makes the pen set the one model windows draw with.
+void ApplyModelPenSet (Session& session, const API_AttributeIndex& penSet)
+{
+	const auto tables = session.project.attributes.find (API_PenTableID);
+	if (tables == session.project.attributes.end ())
+		return;
+	bool changed = false;
+	for (AttributeData& table : tables->second) {
+		const bool active = table.attribute.header.index == penSet;
+		if (table.attribute.penTable.isActiveForModel != active) {
+			table.attribute.penTable.isActiveForModel = active;
+			changed = true;
+		}
+	}
+	if (changed)
+		NoteAttributeChange (session);
+}
+
 std::string ItemKey (const API_NavigatorItem* item)
 {
 	return item != nullptr ? GuidText (item->guid) : "";
@@ -109,6 +188,37 @@ API_NavigatorView NavigatorViewOf (const ProjectState& project, const API_Naviga
 	settings.zoom = ExtentOf (project, view).value_or (DefaultViewWindow ().zoom);
 	settings.tranmat = { { 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0 } };
 	return settings;
+}
+
+void RecallSettingsOfView (Session& session, const API_Guid& view)
+{
+	const auto saved = session.project.navigatorViews.find (view);
+	if (saved != session.project.navigatorViews.end ()) {
+		const API_NavigatorView& settings = saved->second;
+		ProjectState& project = session.project;
+		const API_DatabaseInfo& database = CurrentDatabase (session);
+		if (settings.saveDScale && settings.drawingScale >= 1 && HasOwnDrawingScale (database.typeID))
+			project.drawingScales[IsNullGuid (database.databaseUnId.elemSetId) ? std::string () : GuidText (database.databaseUnId.elemSetId)] =
+				settings.drawingScale;
+		const GS::UniString optionsName = StoredName (settings.modelViewOptName, sizeof (settings.modelViewOptName));
+		if (const ModelViewOptionCombination* options = optionsName.IsEmpty () ? nullptr : FindModelViewOptionCombination (project, optionsName)) {
+			PlanViewOptionsData& plan = project.planViewOptions;
+			plan.applied = static_cast<Int16> (options - project.modelViewOptions.data () + 1);
+			plan.modelViewOptions = options->options;
+			plan.modelViewOptions.gdlOptions = nullptr;
+			plan.modelViewOptions.gdlOptionCount = 0;
+		}
+		const GS::UniString layersName = StoredName (settings.layerCombination, sizeof (settings.layerCombination));
+		if (const AttributeData* layers = layersName.IsEmpty () ? nullptr : FindAttributeByName (project, API_LayerCombID, layersName))
+			ApplyLayerCombination (session, *layers);
+		const GS::UniString pensName = StoredName (settings.penSetName, sizeof (settings.penSetName));
+		if (const AttributeData* pens = pensName.IsEmpty () ? nullptr : FindAttributeByName (project, API_PenTableID, pensName))
+			ApplyModelPenSet (session, pens->attribute.header.index);
+		const GS::UniString overridesName = StoredName (settings.overrideCombination);
+		if (!overridesName.IsEmpty ())
+			ApplyOverrideCombinationNamed (project, database, overridesName);
+	}
+	ShowSavedZoomOfView (session, view);
 }
 
 }

@@ -7,6 +7,9 @@
 #include "Converters/EnumerationNames.hpp"
 #include "Converters/ViewRules.hpp"
 
+#include "ACAPI/APIAttributes.hpp"
+#include "ACAPI/APIDimensionStandards.hpp"
+#include "ACAPI/APIGraphicalOverrides.hpp"
 #include "ACAPI/APIViewOptions.hpp"
 
 #include <cstddef>
@@ -350,6 +353,115 @@ GS::Optional<GS::ObjectState> OverlayViewSettings (const GS::ObjectState& given,
 	return GS::NoValue;
 }
 
+// ---- the names a view recalls ---------------------------------------------------------------
+
+// Whether the project has a thing of that name: NoError when it has, APIERR_BADNAME when it has
+// not, or the code of a look-up that failed.
+using NameLookup = GSErrCode (*) (const GS::UniString& name);
+
+GSErrCode LookUpModelViewOptions (const GS::UniString& name)
+{
+	GS::UniString wanted = name;
+	API_ModelViewOptions_Head head {};
+	head.name = &wanted;
+	const GSErrCode err = ACAPI_Navigator_ModelViewOptions_Search (&head);
+	return err == APIERR_BADID || err == APIERR_BADINDEX ? APIERR_BADNAME : err;
+}
+
+GSErrCode LookUpAttribute (API_AttrTypeID type, const GS::UniString& name)
+{
+	GS::UniString wanted = name;
+	API_Attr_Head head {};
+	head.typeID = type;
+	head.uniStringNamePtr = &wanted;
+	const GSErrCode err = ACAPI_Attribute_Search (&head);
+	return err == APIERR_BADID || err == APIERR_BADINDEX ? APIERR_BADNAME : err;
+}
+
+GSErrCode LookUpLayerCombination (const GS::UniString& name)
+{
+	return LookUpAttribute (API_LayerCombID, name);
+}
+
+GSErrCode LookUpPenSet (const GS::UniString& name)
+{
+	return LookUpAttribute (API_PenTableID, name);
+}
+
+// Letter case ignored, as the view's own check of its standard does.
+GSErrCode LookUpDimensionStandard (const GS::UniString& name)
+{
+	Int32 count = 0;
+	if (const GSErrCode err = ACAPI_Navigator_DimStand_GetNum (&count); err != NoError)
+		return err;
+	for (Int32 index = 1; index <= count; ++index) {
+		GS::UniString standardName;
+		API_DimensionStandardsType standard {};
+		standard.index = index;
+		standard.name = &standardName;
+		if (ACAPI_Navigator_DimStand_Get (&standard) == NoError && standardName.IsEqual (name, GS::CaseInsensitive))
+			return NoError;
+	}
+	return APIERR_BADNAME;
+}
+
+GSErrCode LookUpOverrideCombination (const GS::UniString& name)
+{
+	GS::Array<API_Guid> combinations;
+	if (const GSErrCode err = ACAPI_GraphicalOverride_GetOverrideCombinationList (combinations); err != NoError)
+		return err;
+	for (const API_Guid& guid : combinations) {
+		API_OverrideCombination combination {};
+		combination.guid = guid;
+		if (ACAPI_GraphicalOverride_GetOverrideCombination (combination, nullptr) == NoError && combination.name == name)
+			return NoError;
+	}
+	return APIERR_BADNAME;
+}
+
+struct RecalledName {
+	const char* field;
+	const char* kind;
+	NameLookup  lookUp;
+	GS::UniString (*stored) (const API_NavigatorView& view);
+};
+
+const RecalledName RecalledNames[] = {
+	{ "modelViewOptions", "model view option combination", LookUpModelViewOptions,
+	  [] (const API_NavigatorView& view) { return BoundedText (view.modelViewOptName, sizeof (view.modelViewOptName)); } },
+	{ "layerCombination", "layer combination", LookUpLayerCombination,
+	  [] (const API_NavigatorView& view) { return BoundedText (view.layerCombination, sizeof (view.layerCombination)); } },
+	{ "dimensionStyle", "dimension standard", LookUpDimensionStandard,
+	  [] (const API_NavigatorView& view) { return BoundedText (view.dimName, sizeof (view.dimName)); } },
+	{ "penSetName", "pen set", LookUpPenSet,
+	  [] (const API_NavigatorView& view) { return BoundedText (view.penSetName, sizeof (view.penSetName)); } },
+	{ "graphicOverrideCombination", "graphic override combination", LookUpOverrideCombination,
+	  [] (const API_NavigatorView& view) { return FixedFieldText (view.overrideCombination); } },
+};
+
+// Every name given, as the view record holds it, must name what the project has: a view that
+// stored a name of nothing would recall other settings than it reports. An empty name keeps none of
+// its own and needs no check. Runs before anything is written, so a refusal changes nothing.
+GS::Optional<GS::ObjectState> CheckRecalledNames (const GS::ObjectState& given, const API_NavigatorView& view)
+{
+	for (const RecalledName& recalled : RecalledNames) {
+		GS::UniString givenName;
+		if (!given.Get (recalled.field, givenName))
+			continue;
+		const GS::UniString name = recalled.stored (view);
+		if (name.IsEmpty ())
+			continue;
+		const GSErrCode err = recalled.lookUp (name);
+		if (err == APIERR_BADNAME)
+			return CreateErrorResponse (APIERR_BADNAME, GS::UniString ("The ") + recalled.field + " '" + givenName + "' names no " + recalled.kind +
+															" of the project. No setting of the view was changed.");
+		if (err != NoError)
+			return CreateErrorResponse (err, GS::UniString ("Failed to look up the ") + recalled.field + " '" + givenName +
+												 "'. No setting of the view was changed.");
+	}
+	return GS::NoValue;
+}
+
 API_NavigatorItem ViewMapItem (const API_Guid& guid)
 {
 	API_NavigatorItem item {};
@@ -375,6 +487,8 @@ GS::ObjectState SetViewSettingsOfItem (const GS::ObjectState& entry)
 	if (const GSErrCode err = ACAPI_Navigator_GetNavigatorView (&item, &view); err != NoError)
 		return CreateFailedExecutionResult (err, "Failed to get navigator view settings from the navigator item");
 	if (auto error = OverlayViewSettings (*given, view); error.HasValue ())
+		return CreateFailedExecutionResult (error.Get ());
+	if (auto error = CheckRecalledNames (*given, view); error.HasValue ())
 		return CreateFailedExecutionResult (error.Get ());
 	if (const GSErrCode err = ACAPI_Navigator_ChangeNavigatorView (&item, &view); err != NoError)
 		return CreateFailedExecutionResult (err, "Failed to set navigator item view settings");

@@ -208,23 +208,23 @@ var gSchemaDefinitions = {
         "properties": {
             "modelViewOptions": {
                 "type": "string",
-                "description": "The name of the model view option combination the view uses."
+                "description": "The name of the model view option combination the view uses; SetViewSettings refuses a name that names none (an empty name keeps none of its own)."
             },
             "layerCombination": {
                 "type": "string",
-                "description": "The name of the layer combination."
+                "description": "The name of the layer combination; SetViewSettings refuses a name that names none (an empty name keeps none of its own)."
             },
             "dimensionStyle": {
                 "type": "string",
-                "description": "The name of the dimension standard. A name the project has no dimension standard of is not applied."
+                "description": "The name of the dimension standard, letter case ignored; SetViewSettings refuses a name that names none."
             },
             "penSetName": {
                 "type": "string",
-                "description": "The name of the pen set."
+                "description": "The name of the pen set; SetViewSettings refuses a name that names none (an empty name keeps none of its own)."
             },
             "graphicOverrideCombination": {
                 "type": "string",
-                "description": "The name of the graphic override combination."
+                "description": "The name of the graphic override combination, exactly; SetViewSettings refuses a name that names none (an empty name keeps none of its own)."
             },
             "drawingScale": {
                 "type": "integer",

@@ -3,10 +3,13 @@
 #include "Commands/Attribute/Creation/CreationCommands.hpp"
 
 #include "Commands/Attribute/Common/AttributeReading.hpp"
+#include "Converters/AttributeConverters.hpp"
 #include "Converters/FieldRanges.hpp"
 #include "Framework/ObjectItems.hpp"
 
 #include "GSRoot/HashTable.hpp"
+
+#include <vector>
 
 namespace {
 
@@ -83,14 +86,23 @@ GS::Optional<GS::ObjectState> CreateLayerCombinationsCommand::SetTypeSpecificPar
 	for (const GS::ObjectState& layer : listed)
 		if (auto error = CheckFieldRanges<Int32> (layer, { "intersectionGroupNr" }); error.HasValue ())
 			return error;
+	// Every listed layer is found before anything is merged: a combination never names a layer
+	// that is not there.
+	std::vector<API_AttributeIndex> listedIndices;
+	for (const GS::ObjectState& layer : listed) {
+		AttributeRecord found;
+		const GSErrCode read = found.ReadByGuid (API_LayerID, GetGuidFromArrayItem ("attributeId", layer));
+		if (read == APIERR_BADID || read == APIERR_BADINDEX)
+			return CreateErrorResponse (APIERR_BADPARS, InvalidAttributeReferenceMessage ("attributeId"));
+		if (read != NoError)
+			return CreateErrorResponse (read, "Failed to read a layer of 'layers'.");
+		listedIndices.push_back (found.Index ());
+	}
 	LayerStates states;
 	if (auto error = StartingStates (attribute.header.index, states); error.HasValue ())
 		return error;
-	for (const GS::ObjectState& layer : listed) {
-		AttributeRecord found;
-		if (found.ReadByGuid (API_LayerID, GetGuidFromArrayItem ("attributeId", layer)) == NoError)
-			states.Put (found.Index (), LayerStateOf (layer));
-	}
+	for (size_t i = 0; i < listedIndices.size (); ++i)
+		states.Put (listedIndices[i], LayerStateOf (listed[static_cast<UIndex> (i)]));
 	attribute.layerComb.lNumb = static_cast<Int32> (states.GetSize ());
 	definition.layer_statItems = new LayerStates (std::move (states));
 	return GS::NoValue;
