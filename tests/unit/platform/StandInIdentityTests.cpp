@@ -160,9 +160,12 @@ private:
 	std::optional<std::string> previous;
 };
 
+// The stand-in's own defaults draw guids as it starts: the generator starts over after them, as a
+// fresh process's would before them.
 std::vector<std::string> FirstGuidsOfAFreshStandIn ()
 {
 	acstub::ResetStandIn ();
+	GS::Guid::ResetGenerator ();
 	std::vector<std::string> guids;
 	for (int i = 0; i < 3; ++i)
 		guids.push_back (Utf8Of (GS::Guid::Generate ().ToUniString ()));
