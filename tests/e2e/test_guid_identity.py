@@ -63,13 +63,15 @@ class GuidIdentityTest(unittest.TestCase):
                                                        "elements": [{"elementId": {"guid": g}} for g in walls]})
         self.assertEqual(saved, SUCCESS)
 
-        campus = self.host(NO_SEED)
+        # The campus is on the same stream too: its proxies must not take the guids of their sources.
+        campus = self.host(SAME_STREAM)
         node = campus.execute_ok("CreateHotlinkNodes", {"hotlinkNodes": [{"sourceLocation": module}]})["hotlinkNodes"][0]
         placed = campus.execute_ok("CreateHotlinkInstances", {"hotlinkInstances": [
             {"hotlinkNodeId": node["hotlinkNodeId"], "origin": {"x": 50, "y": 0, "z": 0}}]})
         instance = placed["elements"][0]["elementId"]
         before = self.proxy_sources(campus, instance)
         self.assertEqual(set(before.values()), set(walls))
+        self.assertTrue(set(before).isdisjoint(walls), (before, walls))
 
         # A second host on the same stream opens the module, deletes a wall and draws new ones.
         editor = self.host(SAME_STREAM)
