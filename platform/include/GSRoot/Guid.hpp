@@ -22,13 +22,13 @@ public:
 	explicit Guid (const UniString& text);
 
 	static Guid FromBytes (const Bytes& bytes) { Guid guid; guid.bytes = bytes; return guid; }
-	// Version-4 shaped guids from one process-wide generator, seeded with StartSeed at start, so
-	// that runs are reproducible. The embedded sample project was made from seed 1: no other
-	// code seeds that stream, so the guids a host hands out never repeat the sample's.
+	// Version-4 guids from one process-wide generator: random, as Archicad's are, unless the
+	// environment asks for a repeatable run (ORVAK_GUID_SEED=N: the stream of StartSeed ^ N, and 0
+	// the one older fixtures were made with). The sample's builders seed streams of their own.
 	static constexpr UInt64 StartSeed = 0x5A3C96E1F00D2B47ull;
 	static Guid Generate ();
 	static void SeedGenerator (UInt64 seed);
-	static void ResetGenerator ();		// back to StartSeed: a fresh stand-in
+	static void ResetGenerator ();		// a fresh stand-in: the asked stream anew, else a new random one
 
 	UniString    ToUniString () const;
 	bool         IsNull () const { return bytes == Bytes {}; }

@@ -1,11 +1,13 @@
 // The session and the project core: look-ups over the shared model data, guids, stamps, the
 // undo scope and the element events that wait for its end.
 #include "Core/DomainHooks.hpp"
+#include "Core/GuidLedger.hpp"
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace acstub::model {
 
@@ -170,15 +172,46 @@ bool IsGuidInUse (const ProjectState& project, const API_Guid& guid)
 	return false;
 }
 
-// The generator is never seeded again while the host lives, so a guid repeats only by chance or
-// because a file brought it along; either way a guid the project already holds is passed over.
+namespace {
+
+// Kept beside the session, under its lock: a project opened later may hotlink the one closed now,
+// so what was held stays held until the whole stand-in starts afresh.
+std::unordered_set<API_Guid>& HeldGuids ()
+{
+	static std::unordered_set<API_Guid> held;
+	return held;
+}
+
+// What undo, redo or leaving an edit mode can bring back is held as much as what the project shows.
+bool HeldByAnEarlierState (const Session& session, const API_Guid& guid)
+{
+	const auto holds = [&] (const std::vector<UndoableStep>& steps) {
+		return std::any_of (steps.begin (), steps.end (), [&] (const UndoableStep& step) { return IsGuidInUse (step.before, guid); });
+	};
+	return holds (session.undoHistory) || holds (session.redoHistory) ||
+		   (session.editMode.has_value () && IsGuidInUse (session.editMode->before, guid));
+}
+
+}
+
+void RecordHeldGuids (const std::vector<API_Guid>& guids)
+{
+	Lock lock (TheSession ().mutex);
+	HeldGuids ().insert (guids.begin (), guids.end ());
+}
+
+// A random guid repeats only by chance, a seeded one also where a file made from the same seed
+// came in: a guid the project holds, held before (deleted, in the undo history) or read from a
+// project or module file is passed over, so that nothing takes the identity of what it was.
 API_Guid NewGuid ()
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	API_Guid guid = GSGuid2APIGuid (GS::Guid::Generate ());
-	while (IsNullGuid (guid) || IsGuidInUse (session.project, guid))
+	std::unordered_set<API_Guid>& held = HeldGuids ();
+	while (IsNullGuid (guid) || held.count (guid) != 0 || IsGuidInUse (session.project, guid) || HeldByAnEarlierState (session, guid))
 		guid = GSGuid2APIGuid (GS::Guid::Generate ());
+	held.insert (guid);
 	return guid;
 }
 
@@ -288,8 +321,10 @@ void ResetSession (Session& session)
 
 namespace {
 
-void ResetUndoJournal (Session& session, ResetDepth)
+void ResetUndoJournal (Session& session, ResetDepth depth)
 {
+	if (depth == ResetDepth::WholeStandIn)
+		HeldGuids ().clear ();
 	session.undoDepth = 0;
 	session.undoSteps.clear ();
 	session.undoHistory.clear ();

@@ -1002,7 +1002,7 @@ GSErrCode TakeProfileDefinition (const API_AttributeDefExt& defs, AttributeDefin
 // indices (the Library domain).
 void LoadNewLibraryPartFiles (ProjectState& project);
 
-// A guid that no object of the project holds.
+// A guid that nothing holds or held: no object of the project, its undo history or a file read.
 API_Guid NewGuid ();
 bool IsGuidInUse (const ProjectState& project, const API_Guid& guid);
 UInt64 NextStamp (ProjectState& project);

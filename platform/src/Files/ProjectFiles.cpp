@@ -1,6 +1,7 @@
 // Saving and opening project files, and the embedded sample project.
 #include "Files/ProjectFile.hpp"
 #include "Core/DomainHooks.hpp"
+#include "Core/GuidLedger.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
@@ -111,11 +112,38 @@ std::string ProjectStateText ()
 
 namespace {
 
+// Every guid the file names, as a value or as a key, whatever it names: the objects it holds, and
+// those of other files it refers to (the sources of its hotlinks).
+void CollectFileGuids (const Json& json, std::vector<API_Guid>& guids)
+{
+	constexpr size_t GuidTextLength = 36;
+	const auto take = [&] (const std::string& text) {
+		if (text.size () != GuidTextLength)
+			return;
+		const GS::Guid guid (text.c_str ());
+		if (!guid.IsNull ())
+			guids.push_back (GSGuid2APIGuid (guid));
+	};
+	if (json.is_string ()) {
+		take (json.get_ref<const std::string&> ());
+	} else if (json.is_object ()) {
+		for (const auto& [key, value] : json.items ()) {
+			take (key);
+			CollectFileGuids (value, guids);
+		}
+	} else if (json.is_array ()) {
+		for (const Json& item : json)
+			CollectFileGuids (item, guids);
+	}
+}
+
 // Reads a project file's text; answers what is wrong with it, or nothing.
-std::string ReadProject (const std::string& text, ProjectState& project, short& activeStory)
+std::string ReadProject (const std::string& text, ProjectState& project, short& activeStory, std::vector<API_Guid>& fileGuids)
 {
 	try {
-		ProjectFromJson (Json::parse (text), project, activeStory);
+		const Json file = Json::parse (text);
+		ProjectFromJson (file, project, activeStory);
+		CollectFileGuids (file, fileGuids);
 	} catch (const Json::exception& error) {
 		return ProjectReadProblem (error);
 	} catch (const std::exception& error) {
@@ -124,7 +152,7 @@ std::string ReadProject (const std::string& text, ProjectState& project, short& 
 	return {};
 }
 
-std::string InstallProject (ProjectState project, short activeStory)
+std::string InstallProject (ProjectState project, short activeStory, const std::vector<API_Guid>& fileGuids)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
@@ -134,6 +162,7 @@ std::string InstallProject (ProjectState project, short activeStory)
 	session.project = std::move (project);
 	ResetSession (session);
 	session.activeStory = activeStory;
+	RecordHeldGuids (fileGuids);
 	ReturnMemoryOfClosedProject (closing);
 	return {};
 }
@@ -150,18 +179,20 @@ public:
 		if (lastText.empty () || text != lastText || reader != lastReader) {
 			ProjectState project;
 			short activeStory = 0;
-			if (std::string problem = ReadProject (text, project, activeStory); !problem.empty ())
+			std::vector<API_Guid> fileGuids;
+			if (std::string problem = ReadProject (text, project, activeStory, fileGuids); !problem.empty ())
 				return problem;
 			lastText = std::move (text);
 			lastReader = reader;
 			lastProject = std::move (project);
 			lastActiveStory = activeStory;
-			return InstallProject (lastProject, lastActiveStory);
+			lastFileGuids = std::move (fileGuids);
+			return InstallProject (lastProject, lastActiveStory, lastFileGuids);
 		}
 		// The library folders may hold part files made since the read: they load as a read would.
 		ProjectState project = lastProject;
 		LoadNewLibraryPartFiles (project);
-		return InstallProject (std::move (project), lastActiveStory);
+		return InstallProject (std::move (project), lastActiveStory, lastFileGuids);
 	}
 
 private:
@@ -169,6 +200,7 @@ private:
 	std::string  lastReader;
 	ProjectState lastProject;
 	short        lastActiveStory = 0;
+	std::vector<API_Guid> lastFileGuids;
 };
 
 }
@@ -177,9 +209,10 @@ std::string OpenProjectText (const std::string& text)
 {
 	ProjectState project;
 	short activeStory = 0;
-	if (std::string problem = ReadProject (text, project, activeStory); !problem.empty ())
+	std::vector<API_Guid> fileGuids;
+	if (std::string problem = ReadProject (text, project, activeStory, fileGuids); !problem.empty ())
 		return problem;
-	return InstallProject (std::move (project), activeStory);
+	return InstallProject (std::move (project), activeStory, fileGuids);
 }
 
 std::string SaveProjectFile (const std::string& path)
@@ -238,8 +271,11 @@ std::string model::ReadProjectFileAt (const std::string& path, ProjectState& pro
 	std::string text;
 	if (std::string problem = ReadProjectFileText (path, text); !problem.empty ())
 		return problem;
-	if (std::string problem = ReadProject (text, project, activeStory); !problem.empty ())
+	std::vector<API_Guid> fileGuids;
+	if (std::string problem = ReadProject (text, project, activeStory, fileGuids); !problem.empty ())
 		return path + ": " + problem;
+	// A module placed or updated brings its guids along: the proxies map them by source.
+	RecordHeldGuids (fileGuids);
 	return {};
 }
 

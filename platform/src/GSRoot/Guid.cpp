@@ -1,10 +1,14 @@
-// GS::Guid: text form, comparison and the process-wide seeded generator.
+// GS::Guid: text form, comparison and the process-wide generator.
 #include "GSRoot/Guid.hpp"
 #include "GSRoot/UniString.hpp"
 
+#include <cerrno>
+#include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <random>
+#include <string>
 #include <string_view>
 
 namespace GS {
@@ -46,9 +50,46 @@ bool Parse (std::string_view text, Guid::Bytes& bytes)
 	return true;
 }
 
+// Guids are random, as Archicad's are, unless ORVAK_GUID_SEED=N (decimal, or hex with 0x) asks for
+// the repeatable sequence N; anything else set there asks for nothing.
+std::optional<UInt64> AskedSeed ()
+{
+	const char* setting = std::getenv ("ORVAK_GUID_SEED");
+	if (setting == nullptr || *setting == '\0' || *setting == '-')
+		return std::nullopt;
+	errno = 0;
+	char* end = nullptr;
+	const unsigned long long seed = std::strtoull (setting, &end, 0);
+	if (errno != 0 || end == setting || *end != '\0')
+		return std::nullopt;
+	return static_cast<UInt64> (seed);
+}
+
+// The engine's whole state drawn from the system's random source, so that two processes (or two
+// fresh stand-ins in one) do not share a stream.
+void SeedRandomly (std::mt19937_64& engine)
+{
+	std::random_device source;
+	std::array<std::random_device::result_type, std::mt19937_64::state_size * 2> words;
+	for (auto& word : words)
+		word = source ();
+	std::seed_seq sequence (words.begin (), words.end ());
+	engine.seed (sequence);
+}
+
+void SeedFresh (std::mt19937_64& engine)
+{
+	if (const std::optional<UInt64> sequence = AskedSeed ())
+		engine.seed (Guid::StartSeed ^ *sequence);
+	else
+		SeedRandomly (engine);
+}
+
 struct Generator {
+	Generator () { SeedFresh (engine); }
+
 	std::mutex mutex;
-	std::mt19937_64 engine { Guid::StartSeed };
+	std::mt19937_64 engine;
 };
 
 Generator& TheGenerator ()
@@ -89,7 +130,9 @@ Guid Guid::Generate ()
 
 void Guid::ResetGenerator ()
 {
-	SeedGenerator (StartSeed);
+	Generator& generator = TheGenerator ();
+	std::lock_guard lock (generator.mutex);
+	SeedFresh (generator.engine);
 }
 
 void Guid::SeedGenerator (UInt64 seed)

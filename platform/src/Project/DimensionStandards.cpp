@@ -136,8 +136,8 @@ void LoadDimensionStandards (const Json& file, ProjectState& project, short&)
 				throw std::runtime_error (where + ".guid: null or held by another standard");
 		} else {
 			do
-				standard.guid = GSGuid2APIGuid (GS::Guid::Generate ());
-			while (IsNullGuid (standard.guid) || IsGuidInUse (project, standard.guid) || !guids.insert (standard.guid).second);
+				standard.guid = NewGuid ();
+			while (IsGuidInUse (project, standard.guid) || !guids.insert (standard.guid).second);
 		}
 		API_DimensionStandardsType& formats = standard.formats;
 		DimStandForEachLength (formats, [&] (const char* key, API_LengthDimFormat& format) {

@@ -18,6 +18,10 @@
 //                                                 optional: injected after the setup, as Host.InjectFault does
 //       "schemaCheck": false,                     optional: skip the input schema check, as a caller
 //                                                 that bypasses it would
+//       "guidStream": 0,                          optional: the stand-in starts on the repeatable guid
+//                                                 stream N (as ORVAK_GUID_SEED=N asks), for a case
+//                                                 that names a guid the stand-in draws; without it
+//                                                 guids are random
 //       "parameters": {...},                      the command's parameters ({} when absent)
 //       "answer": {...},                          the whole answer, exactly, or
 //       "matches": {...},                         only the fields that matter: an object matches when each
@@ -48,6 +52,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -57,6 +62,7 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 const fs::path CaseFolder = ORVAK_CASES_FOLDER;
+constexpr const char* GuidSeedVariable = "ORVAK_GUID_SEED";
 
 // "0x81060068" → the signed code the answers carry.
 void ReadCodeTexts (json& value)
@@ -115,6 +121,25 @@ std::string FindPartialMismatch (const json& expected, const json& actual, const
 class CommandCaseTest : public AddOnFixture {
 public:
 	CommandCaseTest (std::string command, json testCase) : command (std::move (command)), testCase (std::move (testCase)) {}
+
+	void SetUp () override
+	{
+		const json stream = testCase.value ("guidStream", json ());
+		if (!stream.is_number_unsigned ()) {
+			ASSERT_TRUE (stream.is_null ()) << "guidStream must be a stream number, not " << stream.dump ();
+			AddOnFixture::SetUp ();
+			return;
+		}
+		// Asked for only while the stand-in starts afresh: its generator keeps the stream after.
+		const char* previous = std::getenv (GuidSeedVariable);
+		const std::optional<std::string> kept = previous != nullptr ? std::optional<std::string> (previous) : std::nullopt;
+		::setenv (GuidSeedVariable, std::to_string (stream.get<std::uint64_t> ()).c_str (), 1);
+		AddOnFixture::SetUp ();
+		if (kept.has_value ())
+			::setenv (GuidSeedVariable, kept->c_str (), 1);
+		else
+			::unsetenv (GuidSeedVariable);
+	}
 
 	void TestBody () override
 	{

@@ -93,18 +93,18 @@ protected:
 
 TEST_F (ModelCheckTest, ABrokenProjectFailsTheStepThatFindsItNamingStepAndInvariant)
 {
-	const std::string wallText = APIGuidToString (wall).ToUTF8 ();
+	// Each fresh project draws its wall's guid anew: the invariant names the wall of its own case.
 	const struct {
-		const char*                  name;
-		std::function<void ()>       breakIt;
-		std::string                  invariant;
+		const char*                                       name;
+		std::function<void ()>                            breakIt;
+		std::function<std::string (const std::string&)>   invariant;
 	} cases[] = {
 		{ "two elements share a guid", [&] { Store (column, Stored (wall)); },
-		  "the guid " + wallText + " is held by an element and by an element" },
+		  [] (const std::string& wallText) { return "the guid " + wallText + " is held by an element and by an element"; } },
 		{ "the creation order lists one twice", [&] { TheSession ().project.elementOrder.push_back (wall); },
-		  "the creation order lists " + wallText + " twice" },
+		  [] (const std::string& wallText) { return "the creation order lists " + wallText + " twice"; } },
 		{ "a link names a gone element", [&] { TheSession ().project.elementLinks[wall].push_back ({ APIGuidFromString ("0badf00d-0000-4000-8000-0000000000d1"), 0 }); },
-		  "the link from " + wallText + " names 0BADF00D-0000-4000-8000-0000000000D1, which is no element" },
+		  [] (const std::string& wallText) { return "the link from " + wallText + " names 0BADF00D-0000-4000-8000-0000000000D1, which is no element"; } },
 	};
 	for (const auto& broken : cases) {
 		SCOPED_TRACE (broken.name);
@@ -112,7 +112,7 @@ TEST_F (ModelCheckTest, ABrokenProjectFailsTheStepThatFindsItNamingStepAndInvari
 		broken.breakIt ();
 		const std::string before = acstub::ProjectStateText ();
 		EXPECT_EQ (Step ([] { return NoError; }), APIERR_GENERAL);
-		ExpectReported ("Checked Step", broken.invariant);
+		ExpectReported ("Checked Step", broken.invariant (APIGuidToString (wall).ToUTF8 ()));
 		EXPECT_EQ (acstub::ProjectStateText (), before) << "the failed step is taken back";
 	}
 }

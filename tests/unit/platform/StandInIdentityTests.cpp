@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -21,9 +24,16 @@ protected:
 	void TearDown () override { acstub::ResetStandIn (); }
 };
 
+constexpr const char* GuidSeedVariable = "ORVAK_GUID_SEED";
+
 std::string GuidString (const API_Guid& guid)
 {
 	return APIGuidToString (guid).ToUTF8 ();
+}
+
+std::string Utf8Of (const GS::UniString& text)
+{
+	return text.ToUTF8 ();
 }
 
 // Every guid the sample file holds, whatever kind of object it names.
@@ -123,6 +133,102 @@ TEST_F (StandInIdentityTest, AGeneratedGuidThatIsTakenIsPassedOver)
 			EXPECT_EQ (acstub::GetAllElementGuids ().size (), 2u);
 		}
 	}
+}
+
+// Sets an environment variable for the scope of a test, and puts back what was there.
+class ScopedEnvironment {
+public:
+	ScopedEnvironment (const char* name, const char* value) : name (name)
+	{
+		if (const char* was = std::getenv (name))
+			previous = was;
+		if (value != nullptr)
+			::setenv (name, value, 1);
+		else
+			::unsetenv (name);
+	}
+	~ScopedEnvironment ()
+	{
+		if (previous.has_value ())
+			::setenv (name, previous->c_str (), 1);
+		else
+			::unsetenv (name);
+	}
+
+private:
+	const char*                name;
+	std::optional<std::string> previous;
+};
+
+// The stand-in's own defaults draw guids as it starts: the generator starts over after them, as a
+// fresh process's would before them.
+std::vector<std::string> FirstGuidsOfAFreshStandIn ()
+{
+	acstub::ResetStandIn ();
+	GS::Guid::ResetGenerator ();
+	std::vector<std::string> guids;
+	for (int i = 0; i < 3; ++i)
+		guids.push_back (Utf8Of (GS::Guid::Generate ().ToUniString ()));
+	return guids;
+}
+
+TEST_F (StandInIdentityTest, FreshStandInsDrawRandomGuidsUnlessAStreamIsAskedFor)
+{
+	{
+		const ScopedEnvironment unset (GuidSeedVariable, nullptr);
+		const std::vector<std::string> one = FirstGuidsOfAFreshStandIn ();
+		const std::vector<std::string> other = FirstGuidsOfAFreshStandIn ();
+		for (const std::string& guid : one)
+			EXPECT_EQ (std::count (other.begin (), other.end (), guid), 0) << guid;
+		EXPECT_EQ (one[0][14], '4');		// still version-4 guids
+	}
+	for (const char* notASeed : { "", "-1", "12x", "seed", "99999999999999999999999" }) {
+		const ScopedEnvironment bad (GuidSeedVariable, notASeed);
+		EXPECT_NE (FirstGuidsOfAFreshStandIn (), FirstGuidsOfAFreshStandIn ()) << notASeed;
+	}
+	{
+		// Stream 0 is the one the older fixtures were made with.
+		const ScopedEnvironment zero (GuidSeedVariable, "0");
+		const std::vector<std::string> first = FirstGuidsOfAFreshStandIn ();
+		EXPECT_EQ (first, (std::vector<std::string> { "2DEB88A6-01C0-4ED0-B5A3-FA0195DD34ED", "C6118E29-56E7-4948-86BD-C8498B9F8E4D",
+													  "0BBDF3E4-3139-412D-A3CA-E9C0B926E9EF" }));
+		EXPECT_EQ (FirstGuidsOfAFreshStandIn (), first);
+	}
+	const ScopedEnvironment other (GuidSeedVariable, "0x2A");
+	const std::vector<std::string> stream = FirstGuidsOfAFreshStandIn ();
+	EXPECT_EQ (FirstGuidsOfAFreshStandIn (), stream);
+	const ScopedEnvironment decimal (GuidSeedVariable, "42");
+	EXPECT_EQ (FirstGuidsOfAFreshStandIn (), stream);
+}
+
+// The generator is put back so that its next guids are ones the stand-in held once: a deleted
+// element's, and one a project file brought along that was written from the same stream.
+TEST_F (StandInIdentityTest, ANewGuidIsNoneThatWasHeldOrThatAFileBrought)
+{
+	constexpr UInt64 Seed = 515151;
+	const auto drawLine = [] (double y) {
+		API_Guid guid = APINULLGuid;
+		EXPECT_EQ (acstub::UserDrawLine ({ 0.0, y }, { 1.0, y }, 0, &guid), "");
+		return guid;
+	};
+
+	GS::Guid::SeedGenerator (Seed);
+	const API_Guid deleted = drawLine (0.0);
+	ASSERT_TRUE (acstub::RemoveElement (deleted));
+	GS::Guid::SeedGenerator (Seed);
+	EXPECT_NE (drawLine (1.0), deleted);
+
+	acstub::ResetStandIn ();
+	GS::Guid::SeedGenerator (Seed);
+	const API_Guid wall = acstub::AddWall ({ 0.0, 0.0 }, { 4.0, 0.0 }, 0.2, 3.0);
+	const std::string file = acstub::SaveProjectText ();
+	acstub::ResetStandIn ();		// another stand-in, which reads the file
+	ASSERT_EQ (acstub::OpenProjectText (file), "");
+	ASSERT_TRUE (acstub::RemoveElement (wall));
+	GS::Guid::SeedGenerator (Seed);
+	const API_Guid drawn = drawLine (2.0);
+	EXPECT_NE (drawn, wall);
+	EXPECT_EQ (acstub::GetAllElementGuids (), std::vector<API_Guid> { drawn });
 }
 
 std::vector<std::string>& HeardEvents ()
