@@ -62,7 +62,9 @@ class TeamworkTest(SavedSampleTestCase):
         self.assertEqual(status["reservationStatuses"][0]["status"], "Locked")
 
     def wall_start(self, wall):
-        return self.host.call("Host.GetElementRecord", {"elementId": {"guid": wall}})["record"]["begC"]
+        # The project file's form: [x, y], left out at the origin.
+        x, y = self.host.call("Host.GetElementRecord", {"elementId": {"guid": wall}})["record"].get("begC", [0.0, 0.0])
+        return {"x": x, "y": y}
 
     def move(self, wall, dx):
         return self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [
