@@ -1,7 +1,7 @@
 """What Archicad refuses on every change path, over HTTP on the sample project: the Element ID and
 the category values of an element that may not be edited (its layer locked, locked by the user,
-held by another Teamwork member, placed by a hotlink) stay as they were and each item answers
-Archicad's code; a mesh change may not name a line type the project lacks; a wall may not be made
+held by another Teamwork member or by nobody in a Teamwork project, placed by a hotlink) stay as
+they were and each item answers Archicad's code; a mesh change may not name a line type the project lacks; a wall may not be made
 outside the model's range."""
 
 import unittest
@@ -16,6 +16,7 @@ NO_ACCESS_RIGHT = 0x81060133 - 2**32
 ON_LOCKED_LAYER = "4845DF18-C471-48C3-BC8C-F668B236A5FC"  # W-001, on layer 2
 LOCKED = "53D1255E-3AD1-4898-B10F-7D64CDBA7392"           # walls on layer 1
 RESERVED = "0F274F3C-3E9B-4F83-AE7D-4F5D4505183A"
+FREE = "9F6D665A-837F-4424-B07A-1B967B5CF1C5"             # a column on layer 1, reserved by nobody
 HOTLINKED = "F17D72B7-18BC-4725-B5F8-335309423B92"        # the table the garden hotlink placed
 EDITABLE = "BACDBB57-8DCF-47C7-B634-2447E47C5645"         # a slab on layer 1
 MESH = "47FD4905-4DD9-4CF3-A274-79F1F3813305"
@@ -41,7 +42,11 @@ class ChangeGateTest(SavedSampleTestCase):
             "teamwork": True, "currentMember": {"userId": 1, "userName": "anna", "fullName": "Anna Berg"},
             "members": [{"userId": 2, "userName": "ben", "fullName": "Ben Cole"}]})
         self.host.call("Host.SetReservation", {"elementId": element_id(RESERVED), "memberId": 2})
-        return [(ON_LOCKED_LAYER, LAYER_LOCKED), (LOCKED, NO_ACCESS_RIGHT), (RESERVED, NO_ACCESS_RIGHT), (HOTLINKED, NO_ACCESS_RIGHT)]
+        # In Teamwork the script changes only what it has reserved; FREE stays nobody's.
+        reserved = self.host.execute_ok("ReserveElements", {"elements": [{"elementId": element_id(g)} for g in (ON_LOCKED_LAYER, LOCKED, HOTLINKED, EDITABLE)]})
+        self.assertEqual(reserved, {"executionResult": {"success": True}})
+        return [(ON_LOCKED_LAYER, LAYER_LOCKED), (LOCKED, NO_ACCESS_RIGHT), (RESERVED, NO_ACCESS_RIGHT), (HOTLINKED, NO_ACCESS_RIGHT),
+                (FREE, NO_ACCESS_RIGHT)]
 
     def ids_of(self, guids):
         answer = self.host.execute_ok("GetDetailsOfElements", {"elements": [{"elementId": element_id(g)} for g in guids]})
@@ -67,7 +72,7 @@ class ChangeGateTest(SavedSampleTestCase):
         answer = self.host.execute_ok("SetElementInfoStrings", {"elements": [
             {"elementId": element_id(guid), "infoString": "X-%d" % n} for n, guid in enumerate(guids)]})
         self.assertEqual(answer["executionResults"], expected + [{"success": True}])
-        self.assertEqual(self.ids_of(guids), ids[:-1] + ["X-4"])
+        self.assertEqual(self.ids_of(guids), ids[:-1] + ["X-%d" % (len(guids) - 1)])
 
         value = self.other_position(EDITABLE)
         answer = self.host.execute_ok("SetCategoryValuesOfElements", {"elementCategoryValues": [

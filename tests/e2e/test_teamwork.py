@@ -2,7 +2,9 @@
 once shared, another member's reservation of a wall shows as a conflict and as a locked status,
 the wall is refused to the script's changes until it is the script's, a grant hands it over, and
 a layout made in the shared project is its maker's, and reserving the Hotlink and XRef management
-names the script's member as its holder."""
+names the script's member as its holder. A free wall moves and a building material goes only once
+the member has reserved it (the wall itself, the material through its lockable set); a wall the
+member makes is theirs at once."""
 
 import unittest
 
@@ -58,6 +60,63 @@ class TeamworkTest(SavedSampleTestCase):
         self.assertEqual(self.host.execute_ok("GrantElements", {"elements": [element(wall)], "userId": 2}), {"success": True})
         status = self.host.execute_ok("GetReservationStatusOfElements", {"elements": [element(wall)]})
         self.assertEqual(status["reservationStatuses"][0]["status"], "Locked")
+
+    def wall_start(self, wall):
+        # The project file's form: [x, y], left out at the origin.
+        x, y = self.host.call("Host.GetElementRecord", {"elementId": {"guid": wall}})["record"].get("begC", [0.0, 0.0])
+        return {"x": x, "y": y}
+
+    def move(self, wall, dx):
+        return self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [
+            {"elementId": {"guid": wall}, "moveVector": {"x": dx, "y": 0.0, "z": 0.0}}]})["executionResults"][0]
+
+    def test_a_free_wall_moves_only_once_reserved_and_a_new_wall_is_its_makers(self):
+        self.share()
+        wall = self.first_wall()
+        start = self.wall_start(wall)
+        status = self.host.execute_ok("GetReservationStatusOfElements", {"elements": [element(wall)]})
+        self.assertEqual(status["reservationStatuses"], [{"status": "Free"}])
+        self.assertEqual(self.move(wall, 1.0), {"success": False, "error": {
+            "code": -2130313215, "message": "The element was not moved, because it is not editable."}})
+        self.assertEqual(self.wall_start(wall), start)
+
+        self.assertEqual(self.host.execute_ok("ReserveElements", {"elements": [element(wall)]}), {"executionResult": {"success": True}})
+        self.assertEqual(self.move(wall, 1.0), {"success": True})
+        moved = self.wall_start(wall)
+        self.assertAlmostEqual(moved["x"], start["x"] + 1.0)
+        self.assertAlmostEqual(moved["y"], start["y"])
+
+        # Let go, the wall is refused again.
+        self.assertEqual(self.host.execute_ok("ReleaseElements", {"elements": [element(wall)]}), {"success": True})
+        self.assertFalse(self.move(wall, 1.0)["success"])
+        self.assertEqual(self.wall_start(wall), moved)
+
+        made = self.host.execute_ok("CreateWalls", {"wallsData": [
+            {"begCoordinate": {"x": 40, "y": 40}, "endCoordinate": {"x": 44, "y": 40}, "height": 3.0, "thickness": 0.2}]})
+        new_wall = made["elements"][0]["elementId"]["guid"]
+        status = self.host.execute_ok("GetReservationStatusOfElements", {"elements": [element(new_wall)]})
+        self.assertEqual(status["reservationStatuses"][0]["status"], "Editable")
+        self.assertEqual(self.move(new_wall, 0.5), {"success": True})
+        self.assertAlmostEqual(self.wall_start(new_wall)["x"], 40.5)
+
+    def test_a_building_material_is_deleted_only_with_its_lockable_set_reserved(self):
+        self.share()
+
+        def material_names():
+            return [item["name"] for item in self.host.execute_ok(
+                "GetAttributesByType", {"attributeType": "BuildingMaterial"})["attributes"]]
+
+        listed = self.host.execute_ok("GetAttributesByType", {"attributeType": "BuildingMaterial"})["attributes"]
+        last = listed[-1]
+        request = {"attributesToDelete": [{"attributeType": "BuildingMaterial", "attributeId": {"attributeId": last["attributeId"]}}]}
+        self.assertEqual(self.host.execute_ok("DeleteAttributes", request), {"executionResults": [
+            {"success": False, "error": {"code": NO_ACCESS_RIGHT, "message": "Failed to delete."}}]})
+        self.assertEqual(len(material_names()), len(listed))
+
+        self.assertEqual(self.host.execute_ok("ReserveLockableObjectSet", {"objectSetName": "BuildingMaterials"}),
+                         {"executionResult": {"success": True}})
+        self.assertEqual(self.host.execute_ok("DeleteAttributes", request), {"executionResults": [{"success": True}]})
+        self.assertNotIn(last["name"], material_names())
 
     def test_a_layout_made_in_the_shared_project_is_owned_by_its_maker(self):
         self.share()

@@ -57,6 +57,9 @@ short DatabaseCreator (const API_Guid& database);
 // Element reservations, by another member (or member 0 letting it go): APIERR_BADID for no element.
 GSErrCode SetElementReservation (const API_Guid& element, short memberId, bool reserved);
 short ElementHolder (const API_Guid& element);
+// What the signed-in member makes in a Teamwork project is reserved for them at once, as Archicad
+// reserves new elements for their maker; nothing in a solo project.
+void ReserveForMaker (const API_Guid& made);
 
 // The lockable object sets (named settings such as "PreferencesDialog") the signed-in member holds
 // in the Teamwork project; none until a test reserves one, and none again with another project.

@@ -2,7 +2,7 @@
 // the user's own undo step, with a title ("Draw Wall", "Drag", "Delete"): it changes the project
 // at once, stamps what it changed, and Archicad reports its element events to the add-on's
 // catchers and observers, as it reports a user's work. An element Archicad does not let be
-// changed (locked, on a locked layer, held by another Teamwork member, placed by a hotlink) is
+// changed (locked, on a locked layer, not reserved in Teamwork, placed by a hotlink) is
 // refused with Archicad's code. The add-on never includes this.
 #pragma once
 

@@ -7,7 +7,6 @@
 #include "GSRoot/HashTable.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 #include "StandIn/Calls.hpp"
-#include "StandIn/Teamwork.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -234,9 +233,7 @@ GSErrCode CheckCommon (const API_Attribute& attribute)
 	const API_AttrTypeID type = attribute.header.typeID;
 	if (type <= API_ZombieAttrID || type > API_LastAttributeID || type == API_OperationProfileID)
 		return APIERR_BADPARS;
-	if (type == API_PenTableID && IsTeamworkProject () && !IsLockableObjectSetReserved ("PenTables"))
-		return APIERR_NOACCESSRIGHT;
-	return NoError;
+	return CheckAttributeTypeEditable (type);
 }
 
 Int32 Now ()

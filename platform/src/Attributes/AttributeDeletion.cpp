@@ -76,6 +76,8 @@ GSErrCode ACAPI_Attribute_Delete (const API_Attr_Head& attrHead)
 	AttributeData* attribute = nullptr;
 	if (GSErrCode err = FindAttributeToChange (session.project, attrHead, attribute))
 		return err;
+	if (GSErrCode err = CheckAttributeTypeEditable (attribute->attribute.header.typeID))
+		return err;
 	if (IsKeptAttribute (session.project, *attribute))
 		return APIERR_REFUSEDCMD;
 	DeleteWithFallback (session, attrHead.typeID, { attribute->attribute.header.index });
@@ -88,6 +90,8 @@ GSErrCode ACAPI_Attribute_DeleteMore (API_AttrTypeID typeID, const GS::Array<API
 		return err;
 	if (!IsAttributeType (typeID))
 		return APIERR_BADPARS;
+	if (GSErrCode err = CheckAttributeTypeEditable (typeID))
+		return err;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	std::vector<API_AttributeIndex> indices;

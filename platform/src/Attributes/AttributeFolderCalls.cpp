@@ -108,6 +108,8 @@ GSErrCode ACAPI_Attribute_CreateFolder (API_AttributeFolder& folder)
 		return err;
 	if (!IsAttributeType (folder.typeID))
 		return APIERR_BADPARS;
+	if (GSErrCode err = CheckAttributeTypeEditable (folder.typeID))
+		return err;
 	const std::vector<GS::UniString> path = PathOf (folder);
 	if (std::any_of (path.begin (), path.end (), [] (const GS::UniString& name) { return name.IsEmpty (); }))
 		return APIERR_BADNAME;
@@ -138,6 +140,8 @@ GSErrCode ACAPI_Attribute_DeleteFolder (const API_AttributeFolder& folder)
 	const FolderLookup found = ResolveBelowRoot (project, folder);
 	if (found.err != NoError)
 		return found.err;
+	if (GSErrCode err = CheckAttributeTypeEditable (folder.typeID))
+		return err;
 	AttributeFolderList& tree = project.attributeFolders[folder.typeID];
 	const std::unordered_set<API_Guid> subtree = Subtree (tree, found.guid);
 	std::vector<API_AttributeIndex> contents;
@@ -163,6 +167,8 @@ GSErrCode ACAPI_Attribute_RenameFolder (const API_AttributeFolder& folder, const
 	const FolderLookup found = ResolveBelowRoot (session.project, folder);
 	if (found.err != NoError)
 		return found.err;
+	if (GSErrCode err = CheckAttributeTypeEditable (folder.typeID))
+		return err;
 	if (newName.IsEmpty ())
 		return APIERR_BADNAME;
 	AttributeFolderList& tree = session.project.attributeFolders[folder.typeID];
@@ -191,6 +197,8 @@ GSErrCode ACAPI_Attribute_Move (const GS::Array<API_AttributeFolder>& folders, c
 	const FolderLookup into = Resolve (project, target);
 	if (into.err != NoError)
 		return into.err;
+	if (GSErrCode err = CheckAttributeTypeEditable (target.typeID))
+		return err;
 	// All or none: the moves are made on a copy of the tree, checked one by one.
 	AttributeFolderList tree = project.attributeFolders[target.typeID];
 	for (UIndex i = 0; i < folders.GetSize (); ++i) {

@@ -88,13 +88,20 @@ GSErrCode ACAPI_Database_JsonQuery (const GS::UniString& query, GS::UniString& a
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const std::string name = query.ToUTF8 ();
-	if (name == "usedAttributes")
+	if (name == "usedAttributes") {
 		answer = GS::UniString (UsedAttributes (session.project));
-	else if (name == "lineConsolidation")
-		answer = GS::UniString (Consolidate (session, API_LinetypeID));
+		return NoError;
+	}
+	API_AttrTypeID consolidated = API_ZombieAttrID;
+	if (name == "lineConsolidation")
+		consolidated = API_LinetypeID;
 	else if (name == "fillNormalization")
-		answer = GS::UniString (Consolidate (session, API_FilltypeID));
+		consolidated = API_FilltypeID;
 	else
 		return APIERR_BADPARS;
+	// A consolidation deletes attributes, so it needs the same reservation as a deletion.
+	if (GSErrCode err = CheckAttributeTypeEditable (consolidated))
+		return err;
+	answer = GS::UniString (Consolidate (session, consolidated));
 	return NoError;
 }

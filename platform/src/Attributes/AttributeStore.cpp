@@ -2,6 +2,8 @@
 
 #include "Attributes/AttributeReferences.hpp"
 
+#include "StandIn/Teamwork.hpp"
+
 #include <array>
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +14,33 @@ namespace acstub::model {
 bool IsAttributeType (API_AttrTypeID type)
 {
 	return type > API_ZombieAttrID && type <= API_LastAttributeID;
+}
+
+const char* AttributeLockableSet (API_AttrTypeID type)
+{
+	switch (type) {
+		case API_LayerID:
+		case API_LayerCombID:			return "LayerSettingsDialog";
+		case API_LinetypeID:			return "LineTypes";
+		case API_FilltypeID:			return "FillTypes";
+		case API_CompWallID:			return "Composites";
+		case API_MaterialID:			return "Surfaces";
+		case API_ZoneCatID:				return "ZoneCategories";
+		case API_ProfileID:				return "Profiles";
+		case API_PenTableID:			return "PenTables";
+		case API_MEPSystemID:			return "MEPSystems";
+		case API_OperationProfileID:	return "OperationProfiles";
+		case API_BuildingMaterialID:	return "BuildingMaterials";
+		default:						return nullptr;
+	}
+}
+
+GSErrCode CheckAttributeTypeEditable (API_AttrTypeID type)
+{
+	if (!acstub::IsTeamworkProject ())
+		return NoError;
+	const char* set = AttributeLockableSet (type);
+	return set != nullptr && acstub::IsLockableObjectSetReserved (set) ? NoError : APIERR_NOACCESSRIGHT;
 }
 
 std::string AttributeHeadKey (const API_Attr_Head& head)

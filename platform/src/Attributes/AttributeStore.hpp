@@ -10,6 +10,13 @@
 namespace acstub::model {
 
 bool IsAttributeType (API_AttrTypeID type);
+// Teamwork reserves attributes a type at a time, as the type's lockable object set (layers and
+// layer combinations share the layer settings' set); nullptr for no attribute type.
+const char* AttributeLockableSet (API_AttrTypeID type);
+// The one gate of every attribute change (create, modify, delete, folders, user data): in a Teamwork
+// project the signed-in member must hold the type's set, else APIERR_NOACCESSRIGHT; a solo project
+// lets every change through.
+GSErrCode CheckAttributeTypeEditable (API_AttrTypeID type);
 // "type:guid", or "type:index" for a header without a guid.
 std::string AttributeHeadKey (const API_Attr_Head& head);
 // The name a header asks for: *uniStringNamePtr when one is attached, else the 8-bit name.

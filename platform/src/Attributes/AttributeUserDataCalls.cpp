@@ -47,6 +47,8 @@ GSErrCode ACAPI_UserData_SetUserData (const API_Attr_Head* attrHead, const API_U
 	AttributeData* attribute = nullptr;
 	if (GSErrCode err = FindHolder (attrHead, userData, attribute))
 		return err;
+	if (GSErrCode err = CheckAttributeTypeEditable (attribute->attribute.header.typeID))
+		return err;
 	if (userData->dataVersion == 0 && userData->dataHdl == nullptr)
 		attribute->userData.reset ();
 	else

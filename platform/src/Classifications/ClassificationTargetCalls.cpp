@@ -9,7 +9,6 @@
 #include "Elements/ElementTypes.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "StandIn/Calls.hpp"
-#include "StandIn/Teamwork.hpp"
 
 #include <algorithm>
 
@@ -73,15 +72,10 @@ const AttributeData* ClassifiedAttribute (const ProjectState& project, const API
 	return FindAttributeOfHeader (project, head, found) == NoError ? found : nullptr;
 }
 
-// The attribute types Archicad classifies, and the lockable object set that guards each in Teamwork.
-const char* ClassifiableAttributeSet (API_AttrTypeID type)
+// The attribute types Archicad classifies.
+bool IsClassifiableAttributeType (API_AttrTypeID type)
 {
-	switch (type) {
-		case API_BuildingMaterialID:	return "BuildingMaterials";
-		case API_CompWallID:			return "Composites";
-		case API_MaterialID:			return "Surfaces";
-		default:						return nullptr;
-	}
+	return type == API_BuildingMaterialID || type == API_CompWallID || type == API_MaterialID;
 }
 
 // What every attribute change refuses: no step; a type Archicad does not classify, or in Teamwork
@@ -90,8 +84,8 @@ GSErrCode CheckAttributeClassificationChange (const Session& session, const Attr
 {
 	if (!InUndoScope (session))
 		return APIERR_NEEDSUNDOSCOPE;
-	const char* set = ClassifiableAttributeSet (attribute.attribute.header.typeID);	// null for a type that is not classified
-	if (set == nullptr || (acstub::IsTeamworkProject () && !acstub::IsLockableObjectSetReserved (set)))
+	const API_AttrTypeID type = attribute.attribute.header.typeID;
+	if (!IsClassifiableAttributeType (type) || CheckAttributeTypeEditable (type) != NoError)
 		return APIERR_NOTEDITABLE;
 	return NoError;
 }

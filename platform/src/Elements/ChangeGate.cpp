@@ -163,9 +163,9 @@ GSErrCode CheckElementEditable (const ProjectState& project, const ElementData& 
 			return APIERR_LAYERLOCKED;
 		if (checked->locked)
 			return APIERR_NOACCESSRIGHT;
-		// In Teamwork only the member holding an element may change it.
-		const short holder = acstub::ElementHolder (checked->element.header.guid);
-		if (holder != 0 && holder != acstub::CurrentTeamworkMember ())
+		// In Teamwork only the member holding an element may change it: one held by another member
+		// and a free one alike wait for a reservation.
+		if (acstub::IsTeamworkProject () && acstub::ElementHolder (checked->element.header.guid) != acstub::CurrentTeamworkMember ())
 			return APIERR_NOACCESSRIGHT;
 		// What a hotlink placed is its source file's: only the source changes it.
 		if (!IsNullGuid (checked->element.header.hotlinkGuid))

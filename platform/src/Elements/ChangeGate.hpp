@@ -18,8 +18,9 @@ constexpr double ModelRange = 1.0e6;
 bool IsWithinModelRange (double coordinate);
 
 // Whether Archicad lets the element as it stands be changed or deleted: APIERR_LAYERLOCKED on a
-// locked layer; APIERR_NOACCESSRIGHT for an element locked with Edit > Locking, held by another
-// Teamwork member or placed by a hotlink (the instance itself is the project's own); else NoError.
+// locked layer; APIERR_NOACCESSRIGHT for an element locked with Edit > Locking, not reserved by the
+// signed-in member of a Teamwork project (free or another member's), or placed by a hotlink (the
+// instance itself is the project's own); else NoError.
 // A marker is as editable as its opening.
 GSErrCode CheckElementEditable (const ProjectState& project, const ElementData& element);
 

@@ -279,9 +279,10 @@ void PutElement (ProjectState& project, ElementData element)
 	UpdateDerivedFields (element);
 	const ElementData* existing = FindElement (project, guid);
 	// An element made in the Teamwork project is its maker's; one from the solo project nobody's.
-	if (existing == nullptr)
+	if (existing == nullptr) {
 		element.element.header.userId = acstub::IsTeamworkProject () ? acstub::CurrentTeamworkMember () : 0;
-	else
+		acstub::ReserveForMaker (guid);
+	} else
 		element.element.header.userId = existing->element.header.userId;
 	const API_Guid owner = OpeningOwner (element);
 	const ElementData* previous = FindElement (project, guid);

@@ -62,7 +62,7 @@ std::string GateProblem (GSErrCode code)
 {
 	switch (code) {
 		case APIERR_LAYERLOCKED: return "the element's layer is locked";
-		case APIERR_NOACCESSRIGHT: return "the element is locked, held by another Teamwork member or placed by a hotlink";
+		case APIERR_NOACCESSRIGHT: return "the element is locked, not reserved in Teamwork or placed by a hotlink";
 		case APIERR_BADINDEX: return "the element would refer to an attribute the project lacks";
 		case APIERR_BADPARS: return "the element would lie outside the model's range";
 		default: return "Archicad does not let the element change";

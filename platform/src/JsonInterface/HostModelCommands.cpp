@@ -194,7 +194,7 @@ std::vector<CommandRow> HostModelCommandRows ()
 			{ "depth", "number", false, "Column: 0.3 m unless given." },
 			{ "level", "number", false, "Slab: its top level, 0 m unless given." },
 			{ "floorIndex", "integer", false, "The story, 0 unless given." } } },
-		{ "Host.MoveElement", MoveElement, "Drags an element by an offset, in an undoable step of its own titled \"Drag\"; an element that is locked, on a locked layer, held by another Teamwork member or placed by a hotlink is refused with Archicad's code.",
+		{ "Host.MoveElement", MoveElement, "Drags an element by an offset, in an undoable step of its own titled \"Drag\"; an element that is locked, on a locked layer, not reserved by the signed-in Teamwork member or placed by a hotlink is refused with Archicad's code.",
 		  { { "elementId", "object", true, "{\"guid\"} of the element." },
 			{ "offset", "object", true, "{\"x\", \"y\"} in meters." } } },
 		{ "Host.DeleteElement", DeleteElement, "Deletes an element with what lives in it, in an undoable step of its own titled \"Delete\"; refused as Host.MoveElement is.", { { "elementId", "object", true, "{\"guid\"} of the element." } } },

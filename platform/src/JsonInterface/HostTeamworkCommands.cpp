@@ -151,7 +151,7 @@ std::vector<CommandRow> HostTeamworkCommandRows ()
 {
 	return {
 		{ "Host.SetTeamworkProject", SetTeamworkProject,
-		  "Makes the open project a Teamwork project or a solo one again, with the rights of the signed-in member; opening, starting or closing a project makes it a solo one.",
+		  "Makes the open project a Teamwork project or a solo one again, with the rights of the signed-in member; opening, starting or closing a project makes it a solo one. In a Teamwork project an element changes only once the signed-in member holds it (what the member makes is theirs at once), and an attribute once the member holds its type's lockable object set (layers and layer combinations: \"LayerSettingsDialog\").",
 		  { { "teamwork", "boolean", true, "Whether the project is shared through Teamwork." },
 			{ "projectInfoRight", "boolean", false, "Whether the member may modify the Project Info; true unless given." },
 			{ "reservedLockableObjectSets", "array", false, "The lockable object sets the member holds, such as \"PreferencesDialog\" or \"HotlinkManagement\" (breaking and deleting hotlink nodes); none unless given." },

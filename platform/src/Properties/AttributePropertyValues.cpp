@@ -178,6 +178,8 @@ GSErrCode WriteAttributeProperties (const API_Attr_Head& head, const GS::Array<A
 	const AttributeData* attribute = AttributeOfHead (session.project, head);
 	if (attribute == nullptr)
 		return APIERR_BADID;
+	if (GSErrCode err = CheckAttributeTypeEditable (attribute->attribute.header.typeID))
+		return err;
 	std::vector<API_PropertyDefinition> definitions;
 	for (const API_Property& property : properties) {
 		std::optional<API_PropertyDefinition> definition;

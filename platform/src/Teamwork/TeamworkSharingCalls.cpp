@@ -336,6 +336,12 @@ short ElementHolder (const API_Guid& element)
 	return IsTeamworkProject () ? ObjectHolder (element) : 0;
 }
 
+void ReserveForMaker (const API_Guid& made)
+{
+	if (IsTeamworkProject ())
+		SetObjectHolder (made, CurrentTeamworkMember ());
+}
+
 GS::UniString TeamworkProjectLocationText ()
 {
 	return GS::UniString ("teamwork://") + TeamworkServerUrl () + "/" + TeamworkProjectName ();

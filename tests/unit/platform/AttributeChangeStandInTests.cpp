@@ -262,13 +262,66 @@ TEST_F (AttributeChangeStandInTest, APenTableChangeInTeamworkNeedsThePenTablesSe
 	EXPECT_EQ (ACAPI_Attribute_CreateExt (&fresh, &pens.defs), APIERR_NOACCESSRIGHT);
 	GS::UniString layerName ("Teamwork layer");
 	API_Attribute layer = Named (API_LayerID, layerName);
-	EXPECT_EQ (ACAPI_Attribute_Create (&layer, nullptr), NoError);	// other attributes take no such set here
+	EXPECT_EQ (ACAPI_Attribute_Create (&layer, nullptr), APIERR_NOACCESSRIGHT);	// layers wait for their own set
+	acstub::SetLockableObjectSetReserved ("LayerSettingsDialog", true);
+	EXPECT_EQ (ACAPI_Attribute_Create (&layer, nullptr), NoError);
 	acstub::SetLockableObjectSetReserved ("PenTables", true);
 	EXPECT_EQ (ACAPI_Attribute_ModifyExt (&table, &pens.defs), NoError);
 	API_Pen pen {};
 	pen.index = 7;
 	ASSERT_EQ (ACAPI_Attribute_GetPen (&pen), NoError);
 	EXPECT_EQ (pen.width, 0.25);
+}
+
+// Teamwork reserves attributes a type at a time: without the type's set every change of the type is
+// refused and changes nothing; with it the same changes go through.
+TEST_F (AttributeChangeStandInTest, InTeamworkEveryAttributeChangeNeedsTheLockableSetOfItsType)
+{
+	struct TypeSet {
+		API_AttrTypeID type;
+		const char*    set;
+	};
+	const TypeSet types[] = {
+		{ API_LayerID, "LayerSettingsDialog" }, { API_LayerCombID, "LayerSettingsDialog" }, { API_LinetypeID, "LineTypes" },
+		{ API_FilltypeID, "FillTypes" }, { API_CompWallID, "Composites" }, { API_MaterialID, "Surfaces" },
+		{ API_ZoneCatID, "ZoneCategories" }, { API_ProfileID, "Profiles" }, { API_PenTableID, "PenTables" },
+		{ API_MEPSystemID, "MEPSystems" }, { API_BuildingMaterialID, "BuildingMaterials" },
+	};
+	acstub::SetTeamworkProject (true, false);
+	for (const TypeSet& entry : types) {
+		SCOPED_TRACE (entry.set);
+		GS::Array<API_Attribute> listed;
+		ASSERT_EQ (ACAPI_Attribute_GetAttributesByType (entry.type, listed), NoError);
+		ASSERT_GT (listed.GetSize (), 0u);
+		API_Attr_Head head {};
+		head.typeID = entry.type;
+		head.guid = listed[listed.GetSize () - 1].header.guid;
+		head.index = listed[listed.GetSize () - 1].header.index;
+		GS::Array<GS::UniString> path;
+		path.Push ("Shared");
+		API_AttributeFolder folder { entry.type, &path, APINULLGuid };
+		API_UserData block {};
+		block.dataVersion = 1;
+		block.platformSign = GS_ACTUAL_PLATFORM_SIGN;
+		block.dataHdl = BMAllocateHandle (4, ALLOCATE_CLEAR, 0);
+		const std::function<GSErrCode ()> changes[] = {
+			[&] { return ACAPI_Attribute_CreateFolder (folder); },
+			[&] { return ACAPI_UserData_SetUserData (&head, &block); },
+			[&] { return ACAPI_Attribute_DeleteMore (entry.type, { head.index }); },
+			[&] { return ACAPI_Attribute_Delete (head); },
+		};
+		const std::string before = acstub::ProjectStateText ();
+		for (const auto& change : changes)
+			EXPECT_EQ (change (), APIERR_NOACCESSRIGHT);
+		EXPECT_TRUE (acstub::ProjectStateText () == before) << "a refused change changed the project";
+
+		acstub::SetLockableObjectSetReserved (entry.set, true);
+		EXPECT_EQ (changes[0] (), NoError);
+		EXPECT_EQ (changes[1] (), NoError);
+		EXPECT_NE (changes[3] (), APIERR_NOACCESSRIGHT);
+		acstub::SetLockableObjectSetReserved (entry.set, false);
+		BMKillHandle (&block.dataHdl);
+	}
 }
 
 TEST_F (AttributeChangeStandInTest, TheCallLogShowsTheRecordAndTheListsHandedOver)

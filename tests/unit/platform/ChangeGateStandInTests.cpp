@@ -132,6 +132,11 @@ TEST_F (ChangeGateTest, EveryChangePathRefusesAnElementThatMayNotBeEdited)
 			  EXPECT_EQ (acstub::SetElementReservation (guid, 2, true), NoError);
 			  return guid;
 		  }, APIERR_NOACCESSRIGHT },
+		{ "nobody in a Teamwork project", [] (const API_Element& record) {
+			  const API_Guid guid = acstub::AddElement (record);
+			  acstub::SetTeamworkProject (true);
+			  return guid;
+		  }, APIERR_NOACCESSRIGHT },
 		{ "a hotlink's placement", [&] (const API_Element& record) {
 			  API_Element placed = record;
 			  placed.header.hotlinkGuid = instance;
@@ -206,6 +211,41 @@ TEST_F (ChangeGateTest, EveryChangePathRefusesAnElementThatMayNotBeEdited)
 	// The hotlink instance itself is the project's own.
 	const GS::UniString id ("HL-1");
 	EXPECT_EQ (InStep ([&] { return ACAPI_Element_ChangeElementInfoString (&instance, &id); }), NoError);
+}
+
+TEST_F (ChangeGateTest, InTeamworkWhatTheMemberReservedOrMadeChangesAndNothingElse)
+{
+	const API_Guid wall = acstub::AddElement (Wall ({ 0, 0 }, { 5, 0 }));
+	acstub::SetTeamworkProject (true);
+	const auto raise = [] (const API_Guid& guid) {
+		API_Element element {}, mask {};
+		element.header.guid = guid;
+		element.wall.height = 4.5;
+		ACAPI_ELEMENT_MASK_SET (mask, API_WallType, height);
+		return InStep ([&] { return ACAPI_Element_Change (&element, &mask, nullptr, 0, true); });
+	};
+	EXPECT_FALSE (ACAPI_Element_Filter (wall, APIFilt_IsEditable));
+	EXPECT_EQ (raise (wall), APIERR_NOACCESSRIGHT);
+
+	GS::HashTable<API_Guid, short> conflicts;
+	ASSERT_EQ (ACAPI_Teamwork_ReserveElements ({ wall }, &conflicts, false), NoError);
+	EXPECT_TRUE (ACAPI_Element_Filter (wall, APIFilt_IsEditable));
+	EXPECT_EQ (raise (wall), NoError);
+	ASSERT_EQ (ACAPI_Teamwork_ReleaseElements ({ wall }, false), NoError);
+	EXPECT_EQ (raise (wall), APIERR_NOACCESSRIGHT);
+
+	// A wall the member makes is theirs reserved at once, as Archicad reserves new elements.
+	API_Element made = Wall ({ 0, 6 }, { 5, 6 });
+	ASSERT_EQ (Create (made), NoError);
+	API_Elem_Head head {};
+	head.guid = made.header.guid;
+	ASSERT_EQ (ACAPI_Element_GetHeader (&head, 0), NoError);
+	EXPECT_EQ (head.lockingUserId, 1);
+	EXPECT_EQ (raise (made.header.guid), NoError);
+
+	// The same walls in a solo project take every change.
+	acstub::SetTeamworkProject (false);
+	EXPECT_EQ (raise (wall), NoError);
 }
 
 TEST_F (ChangeGateTest, CreationAndChangeRefuseMissingAttributesAndCoordinatesOutsideTheModel)

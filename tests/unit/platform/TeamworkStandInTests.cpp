@@ -1,6 +1,6 @@
 // Teamwork in the stand-in: the sharing record's members, element reservations reported to the
-// reservation handler, the editability of elements others hold, the owner of new elements, and
-// lockable object sets by name with the Hotlink and XRef management among them.
+// reservation handler, the editability of elements the member does not hold, the owner of new
+// elements, and lockable object sets by name with the Hotlink and XRef management among them.
 #include "ACAPI/ACAPinc.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -133,18 +133,20 @@ TEST_F (TeamworkStandInTest, ReserveAnswersOthersHoldingsAndGrantNeedsOwnReserva
 	EXPECT_EQ (header.lockingUserId, 1);
 }
 
-TEST_F (TeamworkStandInTest, ElementAnotherMemberHoldsIsNotEditable)
+TEST_F (TeamworkStandInTest, ElementTheMemberDoesNotHoldIsNotEditable)
 {
 	const std::vector<API_Guid> walls = Walls ();
-	EXPECT_TRUE (ACAPI_Element_Filter (walls[0], APIFilt_IsEditable));
+	// A free element waits for a reservation as one another member holds does.
+	EXPECT_FALSE (ACAPI_Element_Filter (walls[0], APIFilt_IsEditable));
 	ASSERT_EQ (acstub::SetElementReservation (walls[0], 2, true), NoError);
 	EXPECT_FALSE (ACAPI_Element_Filter (walls[0], APIFilt_IsEditable));
 	API_Elem_Head header {};
 	header.guid = walls[0];
 	API_UserData data {};
 	EXPECT_EQ (ACAPI_CallUndoableCommand ("Store", [&] { return ACAPI_Element_SetUserData (&header, &data); }), APIERR_NOACCESSRIGHT);
-	// The member's own reservation keeps it editable.
+	// Let go, it is still not the member's; the member's own reservation makes it editable.
 	ASSERT_EQ (acstub::SetElementReservation (walls[0], 0, false), NoError);
+	EXPECT_FALSE (ACAPI_Element_Filter (walls[0], APIFilt_IsEditable));
 	GS::HashTable<API_Guid, short> conflicts;
 	ASSERT_EQ (ACAPI_Teamwork_ReserveElements ({ walls[0] }, &conflicts), NoError);
 	EXPECT_TRUE (ACAPI_Element_Filter (walls[0], APIFilt_IsEditable));
