@@ -113,4 +113,41 @@ API_RenovationStatusType RenovationStatusOf (const ProjectState& project, const 
 	return API_UndefinedStatus;
 }
 
+std::string RenovationWindowKey (const API_DatabaseInfo& database)
+{
+	return std::to_string (database.typeID) + ":" + GuidText (database.databaseUnId.elemSetId);
+}
+
+API_Guid RenovationFilterOfWindow (const ProjectState& project, const API_DatabaseInfo& database)
+{
+	const RenovationFilterStore& store = project.renovationFilters;
+	const auto found = store.active.find (RenovationWindowKey (database));
+	return found != store.active.end () ? found->second : store.defaultFilter;
+}
+
+API_Guid RenovationFilterOf3DWindow (const ProjectState& project)
+{
+	API_DatabaseInfo window {};
+	window.typeID = APIWind_3DModelID;
+	return RenovationFilterOfWindow (project, window);
+}
+
+RenovationDisplay RenovationDisplayOf (const ProjectState& project, const ElementData& element, const API_Guid& filter)
+{
+	const RenovationFilterData* data = project.renovationFilters.filters.Find (filter);
+	if (data == nullptr)
+		return RenovationDisplay::Show;
+	// A section element shows its model element as that one's status asks.
+	const ElementData* judged = &element;
+	if (element.element.header.type.typeID == API_SectElemID)
+		if (const ElementData* parent = FindElement (project, element.element.sectElem.parentGuid))
+			judged = parent;
+	switch (RenovationStatusOf (project, *judged)) {
+		case API_ExistingStatus:	return data->options.existing;
+		case API_DemolishedStatus:	return data->options.demolished;
+		case API_NewStatus:			return data->options.newConstruction;
+		default:					return RenovationDisplay::Show;
+	}
+}
+
 }
