@@ -235,6 +235,19 @@ TEST_F (DisplayFilterStandInTest, TheWindowsRenovationFilterDecidesWhatIsShownOv
 	}
 }
 
+TEST_F (DisplayFilterStandInTest, AnElementKeptToOneFilterIsHiddenInTheOthers)
+{
+	const RenovationFixture fixture;
+	// The values past "All Relevant Filters" name the project's filters in their order.
+	ASSERT_TRUE (acstub::ChooseElementCategoryValue (fixture.added, API_ElemCategory_RenovationFilter, 3));
+	EXPECT_FALSE (ACAPI_Element_Filter (fixture.added, APIFilt_IsVisibleByRenovation, 0, fixture.plannedStatus));
+	EXPECT_TRUE (ACAPI_Element_Filter (fixture.added, APIFilt_IsVisibleByRenovation, 0, fixture.newConstruction));
+	EXPECT_TRUE (ACAPI_Element_Filter (fixture.existing, APIFilt_IsVisibleByRenovation, 0, fixture.plannedStatus));
+	// Within its filter the status still counts.
+	ASSERT_TRUE (acstub::ChooseElementCategoryValue (fixture.added, API_ElemCategory_RenovationFilter, 1));
+	EXPECT_FALSE (ACAPI_Element_Filter (fixture.added, APIFilt_IsVisibleByRenovation, 0, fixture.existingPlan));
+}
+
 TEST_F (DisplayFilterStandInTest, TheFileKeepsEachFiltersOptionsAndReadsFiltersSavedWithoutThem)
 {
 	const RenovationFixture fixture;
