@@ -23,8 +23,24 @@ API_Guid AddGraphicOverrideRule (const API_Guid& group, const GS::UniString& nam
 GSErrCode ApplyOverrideCombinationAsUser (const API_Guid& combinationGuid);
 // Gives the combination its rules in priority order, and makes it built-in when asked.
 void SetGraphicOverrideCombinationRules (const API_Guid& combination, const std::vector<API_Guid>& rules, bool builtIn);
+// How a renovation filter shows the elements of one renovation status.
+enum class RenovationDisplay { Show, Override, Hide };
+// A renovation filter's options: per status, shown, shown overridden or hidden.
+struct RenovationFilterOptions {
+	RenovationDisplay existing = RenovationDisplay::Show;
+	RenovationDisplay demolished = RenovationDisplay::Show;
+	RenovationDisplay newConstruction = RenovationDisplay::Show;
+
+	bool operator== (const RenovationFilterOptions&) const = default;
+};
+// The options Archicad gives its own filters: "Existing Plan" hides New, "Demolition Plan"
+// overrides To Be Demolished and hides New, "New Construction" hides To Be Demolished; any other
+// name ("Planned Status" too) shows every status.
+RenovationFilterOptions DefaultRenovationFilterOptions (const GS::UniString& name);
 // active: the filter every model window uses unless it was given another; the project's first
-// filter is the default until another one is made active.
+// filter is the default until another one is made active. Without options, those Archicad gives
+// a filter of that name.
 API_Guid AddRenovationFilter (const GS::UniString& name, bool active);
+API_Guid AddRenovationFilter (const GS::UniString& name, bool active, const RenovationFilterOptions& options);
 
 }

@@ -113,4 +113,64 @@ API_RenovationStatusType RenovationStatusOf (const ProjectState& project, const 
 	return API_UndefinedStatus;
 }
 
+std::string RenovationWindowKey (const API_DatabaseInfo& database)
+{
+	return std::to_string (database.typeID) + ":" + GuidText (database.databaseUnId.elemSetId);
+}
+
+API_Guid RenovationFilterOfWindow (const ProjectState& project, const API_DatabaseInfo& database)
+{
+	const RenovationFilterStore& store = project.renovationFilters;
+	const auto found = store.active.find (RenovationWindowKey (database));
+	return found != store.active.end () ? found->second : store.defaultFilter;
+}
+
+API_Guid RenovationFilterOf3DWindow (const ProjectState& project)
+{
+	API_DatabaseInfo window {};
+	window.typeID = APIWind_3DModelID;
+	return RenovationFilterOfWindow (project, window);
+}
+
+namespace {
+
+// Show on Renovation Filter: past "All Relevant Filters", each value keeps the element to one
+// filter, the project's filters in their order.
+bool KeptToAnotherFilter (const ProjectState& project, const ElementData& element, const API_Guid& filter)
+{
+	const IndexedList<RenovationFilterData, RenovationFilterKeys>& filters = project.renovationFilters.filters;
+	for (const CategoryData& category : project.categories) {
+		if (category.category.categoryID != API_ElemCategory_RenovationFilter)
+			continue;
+		const API_Guid value = ElementCategoryValue (project, element, category);
+		for (size_t i = 1; i < category.values.size (); ++i)
+			if (category.values[i].guid == value)
+				return i - 1 < filters.size () && filters[i - 1].guid != filter;
+		return false;
+	}
+	return false;
+}
+
+}
+
+RenovationDisplay RenovationDisplayOf (const ProjectState& project, const ElementData& element, const API_Guid& filter)
+{
+	const RenovationFilterData* data = project.renovationFilters.filters.Find (filter);
+	if (data == nullptr)
+		return RenovationDisplay::Show;
+	// A section element shows its model element as that one's status asks.
+	const ElementData* judged = &element;
+	if (element.element.header.type.typeID == API_SectElemID)
+		if (const ElementData* parent = FindElement (project, element.element.sectElem.parentGuid))
+			judged = parent;
+	if (KeptToAnotherFilter (project, *judged, filter))
+		return RenovationDisplay::Hide;
+	switch (RenovationStatusOf (project, *judged)) {
+		case API_ExistingStatus:	return data->options.existing;
+		case API_DemolishedStatus:	return data->options.demolished;
+		case API_NewStatus:			return data->options.newConstruction;
+		default:					return RenovationDisplay::Show;
+	}
+}
+
 }

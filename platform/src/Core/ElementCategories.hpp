@@ -27,4 +27,16 @@ API_Guid ElementCategoryValue (const ProjectState& project, const ElementData& e
 // has none.
 API_RenovationStatusType RenovationStatusOf (const ProjectState& project, const ElementData& element);
 
+// The renovation filter a window shows the model through: the one it was given, else the
+// project's default; null when the project has none. Windows are told apart by their type and
+// database ("<type>:<database guid>").
+std::string RenovationWindowKey (const API_DatabaseInfo& database);
+API_Guid RenovationFilterOfWindow (const ProjectState& project, const API_DatabaseInfo& database);
+API_Guid RenovationFilterOf3DWindow (const ProjectState& project);
+
+// How the filter shows the element, by its Renovation Status. An element without a status
+// (annotations) is shown, and so is every element under a filter the project does not have; a
+// section element is judged by its model element.
+RenovationDisplay RenovationDisplayOf (const ProjectState& project, const ElementData& element, const API_Guid& filter);
+
 }

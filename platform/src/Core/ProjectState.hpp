@@ -21,6 +21,7 @@
 #include "ACAPI/APILibraryParts.hpp"
 #include "ACAPI/APIGraphicalOverrides.hpp"
 #include "ACAPI/IFCObjectAccessor.hpp"
+#include "StandIn/DisplayFilters.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/ViewAndRendering.hpp"
 #include "Core/ElementMap.hpp"
@@ -705,8 +706,9 @@ struct GraphicOverrideStore {
 	std::map<std::string, API_Guid> applied;	// by window key; null: none
 };
 struct RenovationFilterData {
-	API_Guid      guid;
-	GS::UniString name;
+	API_Guid                guid;
+	GS::UniString           name;
+	RenovationFilterOptions options;
 };
 struct RenovationFilterKeys {
 	static API_Guid GuidOf (const RenovationFilterData& filter) { return filter.guid; }

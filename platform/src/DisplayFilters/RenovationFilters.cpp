@@ -1,6 +1,10 @@
-// The project's renovation filters and the one each model window uses. Saved in the project file
-// under "renovationFilters": {"filters": [{"guid", "name"}], "active": the default, "windows": [{"database", "filter"}]}.
+// The project's renovation filters, with how each shows the elements of every renovation status,
+// and the one each model window uses. Saved in the project file under "renovationFilters":
+// {"filters": [{"guid", "name", "existing", "demolished", "new"}], "active": the default,
+// "windows": [{"database", "filter"}]}; each status reads "Show", "Override" or "Hide". A filter
+// saved without them (by earlier versions) gets the options Archicad gives a filter of its name.
 #include "Core/DomainHooks.hpp"
+#include "Core/ElementCategories.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/APIRenovation.hpp"
@@ -15,16 +19,59 @@ namespace {
 
 constexpr const char* RenovationFileKey = "renovationFilters";
 
-std::string RenovationWindowKey (const API_DatabaseInfo& database)
+struct StatusField {
+	const char*                                  key;
+	RenovationDisplay RenovationFilterOptions::* member;
+};
+constexpr StatusField StatusFields[] = {
+	{ "existing", &RenovationFilterOptions::existing },
+	{ "demolished", &RenovationFilterOptions::demolished },
+	{ "new", &RenovationFilterOptions::newConstruction },
+};
+
+struct DisplayName {
+	RenovationDisplay display;
+	const char*       name;
+};
+constexpr DisplayName DisplayNames[] = {
+	{ RenovationDisplay::Show, "Show" }, { RenovationDisplay::Override, "Override" }, { RenovationDisplay::Hide, "Hide" },
+};
+
+const char* NameOf (RenovationDisplay display)
 {
-	return std::to_string (database.typeID) + ":" + GuidText (database.databaseUnId.elemSetId);
+	for (const DisplayName& entry : DisplayNames)
+		if (entry.display == display)
+			return entry.name;
+	return "Show";
 }
 
-API_Guid ActiveRenovationFilter (const ProjectState& project, const API_DatabaseInfo& database)
+RenovationDisplay ReadDisplay (const Json& json, const std::string& where)
 {
-	const RenovationFilterStore& store = project.renovationFilters;
-	const auto found = store.active.find (RenovationWindowKey (database));
-	return found != store.active.end () ? found->second : store.defaultFilter;
+	const std::string name = ReadText (json, where);
+	for (const DisplayName& entry : DisplayNames)
+		if (name == entry.name)
+			return entry.display;
+	throw std::runtime_error (where + ": expected Show, Override or Hide");
+}
+
+Json FilterToJson (const RenovationFilterData& filter)
+{
+	Json json = { { "guid", GuidText (filter.guid) }, { "name", filter.name.ToUTF8 () } };
+	for (const StatusField& field : StatusFields)
+		json[field.key] = NameOf (filter.options.*field.member);
+	return json;
+}
+
+RenovationFilterData FilterFromJson (const Json& item, const std::string& where)
+{
+	RenovationFilterData filter;
+	filter.guid = ReadGuid (Member (item, "guid", where), where + ".guid");
+	filter.name = GS::UniString (ReadText (Member (item, "name", where), where + ".name").c_str ());
+	filter.options = acstub::DefaultRenovationFilterOptions (filter.name);
+	for (const StatusField& field : StatusFields)
+		if (const auto found = item.find (field.key); found != item.end ())
+			filter.options.*field.member = ReadDisplay (*found, where + "." + field.key);
+	return filter;
 }
 
 void SaveRenovationFilters (const ProjectState& project, short, Json& file)
@@ -34,7 +81,7 @@ void SaveRenovationFilters (const ProjectState& project, short, Json& file)
 		return;
 	Json filters = Json::array ();
 	for (const RenovationFilterData& filter : store.filters)
-		filters.push_back ({ { "guid", GuidText (filter.guid) }, { "name", filter.name.ToUTF8 () } });
+		filters.push_back (FilterToJson (filter));
 	std::set<std::string> databases;
 	for (const API_DatabaseInfo& database : project.databases)
 		databases.insert (RenovationWindowKey (database));
@@ -54,9 +101,7 @@ void LoadRenovationFilters (const Json& file, ProjectState& project, short&)
 		if (!filters.is_object ())
 			throw std::runtime_error (std::string (RenovationFileKey) + ": expected an object");
 		ForEachListed (filters, "filters", [&] (const Json& item, const std::string& where) {
-			RenovationFilterData filter;
-			filter.guid = ReadGuid (Member (item, "guid", where), where + ".guid");
-			filter.name = GS::UniString (ReadText (Member (item, "name", where), where + ".name").c_str ());
+			RenovationFilterData filter = FilterFromJson (item, where);
 			if (IsNullGuid (filter.guid) || store.filters.Contains (filter.guid))
 				throw std::runtime_error (where + ".guid: a null guid or one that another filter has");
 			store.filters.push_back (std::move (filter));
@@ -144,7 +189,7 @@ GSErrCode ACAPI_Renovation_GetActualRenovationFilter (API_Guid* renovationFilter
 	const API_DatabaseInfo& database = CurrentDatabase (session);
 	if (!session.projectOpen || !IsModelView (database.typeID))
 		return APIERR_BADDATABASE;
-	*renovationFilterGuid = ActiveRenovationFilter (session.project, database);
+	*renovationFilterGuid = RenovationFilterOfWindow (session.project, database);
 	return NoError;
 }
 
@@ -167,12 +212,32 @@ GSErrCode ACAPI_Renovation_SetActualRenovationFilter (const API_Guid& renovation
 
 namespace acstub {
 
+RenovationFilterOptions DefaultRenovationFilterOptions (const GS::UniString& name)
+{
+	RenovationFilterOptions options;
+	const std::string text = name.ToUTF8 ();
+	if (text == "Existing Plan") {
+		options.newConstruction = RenovationDisplay::Hide;
+	} else if (text == "Demolition Plan") {
+		options.demolished = RenovationDisplay::Override;
+		options.newConstruction = RenovationDisplay::Hide;
+	} else if (text == "New Construction") {
+		options.demolished = RenovationDisplay::Hide;
+	}
+	return options;
+}
+
 API_Guid AddRenovationFilter (const GS::UniString& name, bool active)
+{
+	return AddRenovationFilter (name, active, DefaultRenovationFilterOptions (name));
+}
+
+API_Guid AddRenovationFilter (const GS::UniString& name, bool active, const RenovationFilterOptions& options)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	RenovationFilterStore& store = session.project.renovationFilters;
-	const RenovationFilterData filter { NewGuid (), name };
+	const RenovationFilterData filter { NewGuid (), name, options };
 	if (active || store.filters.empty ())
 		store.defaultFilter = filter.guid;
 	store.filters.push_back (filter);

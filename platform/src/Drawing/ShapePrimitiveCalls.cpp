@@ -1,7 +1,8 @@
 // ACAPI_DrawingPrimitive_ShapePrimsExt: an element's floor-plan drawing as primitives.
 // A wall, column, beam or slab that its story's cut plane goes through draws its cut fill, then
 // its contour; one the plane misses draws its outline only. The other types draw as their
-// families do (drafting, annotation, placed elements).
+// families do (drafting, annotation, placed elements). One the window's renovation filter hides
+// draws nothing.
 #include "Drawing/PrimitiveList.hpp"
 
 #include "Core/ElementCategories.hpp"
@@ -60,6 +61,9 @@ GSErrCode ACAPI_DrawingPrimitive_ShapePrimsExt (const API_Elem_Head& elemHead, S
 		const API_Elem_Head& header = element->element.header;
 		const bool allStories = shapePrimsParams != nullptr && shapePrimsParams->allStories;
 		if (!allStories && header.floorInd != session.activeStory)
+			return NoError;
+		const API_Guid renovationFilter = RenovationFilterOfWindow (session.project, CurrentDatabase (session));
+		if (RenovationDisplayOf (session.project, *element, renovationFilter) == acstub::RenovationDisplay::Hide)
 			return NoError;
 		const API_StoryType* story = FindStory (session.project, header.floorInd);
 		const double cutPlane = (story != nullptr ? story->level : 0.0) + session.project.floorPlanCutPlaneHeight;

@@ -3,6 +3,7 @@
 #include "Elements/ElementTypes.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "Records/RecordFields.hpp"
+#include "Core/ElementCategories.hpp"
 
 #include "ACAPI/Opening.hpp"
 
@@ -91,13 +92,21 @@ API_AssemblySegmentData DefaultSegment (double width, double height)
 	return segment;
 }
 
-bool PassesFilter (const Session& session, const ElementData& element, API_ElemFilterFlags filterBits)
+bool PassesFilter (const Session& session, const ElementData& element, API_ElemFilterFlags filterBits, const API_Guid& renovationFilter)
 {
 	const API_Elem_Head& header = element.element.header;
 	const GSFlags layerFlags = LayerFlags (session.project, header.layer);
 	const bool layerVisible = (layerFlags & APILay_Hidden) == 0;
 	const ElemTypeInfo* info = FindElemTypeInfo (header.type.typeID);
 	const API_DatabaseInfo& current = CurrentDatabase (session);
+	// Only worked out when asked: it reads the element's categories.
+	RenovationDisplay renovation = RenovationDisplay::Show;
+	if ((filterBits & (APIFilt_IsVisibleByRenovation | APIFilt_IsOverriddenByRenovation)) != 0) {
+		const API_Guid filter = IsNullGuid (renovationFilter) ? RenovationFilterOfWindow (session.project, current) : renovationFilter;
+		renovation = RenovationDisplayOf (session.project, element, filter);
+	}
+	const bool shownBy3DFilter = (filterBits & APIFilt_In3D) == 0 ||
+								 RenovationDisplayOf (session.project, element, RenovationFilterOf3DWindow (session.project)) != RenovationDisplay::Hide;
 	const struct {
 		API_ElemFilterFlags bit;
 		bool                passes;
@@ -105,10 +114,11 @@ bool PassesFilter (const Session& session, const ElementData& element, API_ElemF
 		{ APIFilt_IsEditable, layerVisible && CheckElementEditable (session.project, element) == NoError },
 		{ APIFilt_IsVisibleByLayer, layerVisible },
 		{ APIFilt_OnActFloor, !IsNullGuid (element.database) || header.floorInd == session.activeStory },
-		{ APIFilt_In3D, info != nullptr && info->model && layerVisible },
+		{ APIFilt_In3D, info != nullptr && info->model && layerVisible && shownBy3DFilter },
 		{ APIFilt_IsIndependent, IsIndependent (element) },
 		{ APIFilt_OnActLayout, current.typeID == APIWind_LayoutID && element.database == current.databaseUnId.elemSetId },
-		{ APIFilt_IsOverriddenByRenovation, false },
+		{ APIFilt_IsVisibleByRenovation, renovation != RenovationDisplay::Hide },
+		{ APIFilt_IsOverriddenByRenovation, renovation == RenovationDisplay::Override },
 	};
 	for (const auto& check : checks)
 		if ((filterBits & check.bit) != 0 && !check.passes)

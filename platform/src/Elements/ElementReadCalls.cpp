@@ -83,7 +83,7 @@ GSErrCode ACAPI_Element_GetElementFromAnywhere (const API_Guid* guid, API_Elemen
 }
 
 GSErrCode ACAPI_Element_GetElemList (const API_ElemType& type, GS::Array<API_Guid>* elemList, API_ElemFilterFlags filterBits,
-									 const API_Guid& /*renovationFilterGuid*/)
+									 const API_Guid& renovationFilterGuid)
 {
 	if (GSErrCode err = acstub::Call ("ACAPI_Element_GetElemList", TypeKey (type)))
 		return err;
@@ -94,14 +94,14 @@ GSErrCode ACAPI_Element_GetElemList (const API_ElemType& type, GS::Array<API_Gui
 	for (const API_Guid& guid : session.project.elementOrder) {
 		const ElementData& element = *session.project.elements.at (guid);
 		if (MatchesType (type, element.element.header) && IsListedInCurrentDatabase (session, element) &&
-			PassesFilter (session, element, filterBits))
+			PassesFilter (session, element, filterBits, renovationFilterGuid))
 			elemList->Push (guid);
 	}
 	ListExternalElements (session.project, type, *elemList);
 	return NoError;
 }
 
-bool ACAPI_Element_Filter (const API_Guid& guid, API_ElemFilterFlags filterBits, Int32 variationID, const API_Guid& /*renovationFilterGuid*/)
+bool ACAPI_Element_Filter (const API_Guid& guid, API_ElemFilterFlags filterBits, Int32 variationID, const API_Guid& renovationFilterGuid)
 {
 	if (acstub::CallWithKey ("ACAPI_Element_Filter", [&] { return ElementKey (guid); }) != NoError)
 		return false;
@@ -110,7 +110,7 @@ bool ACAPI_Element_Filter (const API_Guid& guid, API_ElemFilterFlags filterBits,
 	const ElementData* element = FindElement (session.project, guid);
 	if (element == nullptr || (variationID != 0 && element->element.header.type.variationID != variationID))
 		return false;
-	return PassesFilter (session, *element, filterBits);
+	return PassesFilter (session, *element, filterBits, renovationFilterGuid);
 }
 
 GSErrCode ACAPI_Element_GetElemTypeName (const API_ElemType& type, GS::UniString& name)

@@ -397,7 +397,7 @@ Int64 LiveRelationArrayCount ()
 }
 
 GSErrCode ACAPI_Grouping_GetConnectedElements (const API_Guid& owner, const API_ElemType& type, GS::Array<API_Guid>* connected,
-											   API_ElemFilterFlags filterBits, const API_Guid& /*renovationFilterGuid*/)
+											   API_ElemFilterFlags filterBits, const API_Guid& renovationFilterGuid)
 {
 	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Grouping_GetConnectedElements", [&] { return RelationCallKey (owner, type); }))
 		return err;
@@ -411,7 +411,7 @@ GSErrCode ACAPI_Grouping_GetConnectedElements (const API_Guid& owner, const API_
 	for (const API_Guid& guid : session.project.elementOrder) {
 		const ElementData* element = FindElement (session.project, guid);
 		if (element != nullptr && HostElementOf (*element) == owner && RelationTypePasses (type, element->element.header.type.typeID) &&
-			PassesFilter (session, *element, filterBits))
+			PassesFilter (session, *element, filterBits, renovationFilterGuid))
 			connected->Push (guid);
 	}
 	return NoError;

@@ -2,7 +2,8 @@
 // generator makes of every element of the project, each in its own coordinates with its
 // transformation, with its edges, polygon edges and normals, one surface per face in the model's
 // material table, and a light per lamp; and the bounds of elements (ACAPI_Element_CalcBounds), from
-// their bodies where they have any. The model is made when it is first read and remade when
+// their bodies where they have any. What the 3D window's renovation filter hides is not in the
+// model. The model is made when it is first read and remade when
 // the project has changed since; each body's edge tables are made when the body is first read.
 #include "Model3D/ModelBodies.hpp"
 
@@ -10,6 +11,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/APIModelAccess.hpp"
 #include "Core/DomainHooks.hpp"
+#include "Core/ElementCategories.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 #include "StandIn/Calls.hpp"
@@ -62,6 +64,7 @@ struct ProjectSignature {
 	UInt64 attributes = 0;		// the attributes' revision: surfaces, composites and materials show in the model
 	size_t stories = 0;
 	size_t libraryParts = 0;
+	API_Guid renovationFilter;	// the 3D window's
 
 	bool operator== (const ProjectSignature&) const = default;
 };
@@ -99,6 +102,7 @@ ProjectSignature SignatureOf (const ProjectState& project)
 	signature.attributes = project.attributeRevision;
 	signature.stories = project.stories.size ();
 	signature.libraryParts = project.libraryParts.size ();
+	signature.renovationFilter = RenovationFilterOf3DWindow (project);
 	return signature;
 }
 
@@ -159,9 +163,15 @@ void MakeModel (const ProjectState& project, CurrentModel& model)
 	model = CurrentModel {};
 	model.made = true;
 	model.signature = SignatureOf (project);
+	// What the 3D window's renovation filter hides has no bodies and gives no light.
+	const API_Guid renovationFilter = RenovationFilterOf3DWindow (project);
+	const auto shown = [&] (const ElementData& data) {
+		return RenovationDisplayOf (project, data, renovationFilter) != acstub::RenovationDisplay::Hide;
+	};
 	GS::Array<API_Guid> all;
 	for (const API_Guid& guid : project.elementOrder)
-		all.Push (guid);
+		if (const ElementData* data = FindElement (project, guid); data != nullptr && shown (*data))
+			all.Push (guid);
 	model.data = GenerateModel (project, all);
 	std::map<Int32, Int32> umatIndex;
 	for (const ModelElement& element : model.data->elements) {
@@ -196,7 +206,7 @@ void MakeModel (const ProjectState& project, CurrentModel& model)
 		if (access.fbody == 0)
 			access.fbody = static_cast<Int32> (model.bodies.size () + 1), access.lbody = access.fbody - 1;
 		access.flight = static_cast<Int32> (model.lights.size () + 1);
-		if (data->element.header.type.typeID == API_LampID) {
+		if (data->element.header.type.typeID == API_LampID && shown (*data)) {
 			const API_ObjectType& lamp = data->element.lamp;
 			const API_StoryType* story = FindStory (project, data->element.header.floorInd);
 			API_LghtType light {};

@@ -1,12 +1,14 @@
 // The stand-in's display filters of the windows (graphic override combinations, renovation
-// filters, the Partial Structure Display) and the writing of trace records with the floor plan's
-// ghost story they give.
+// filters and what they show, the Partial Structure Display) and the writing of trace records with
+// the floor plan's ghost story they give.
 #include "ACAPI/ACAPinc.hpp"
 #include "StandIn/DisplayFilters.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -137,6 +139,150 @@ TEST_F (DisplayFilterStandInTest, EachModelWindowAppliesItsOwnFiltersAndTheFileK
 	EXPECT_EQ (ACAPI_Renovation_GetActualRenovationFilter (&guid), APIERR_BADDATABASE);
 	EXPECT_EQ (ACAPI_GraphicalOverride_SetActualOverrideCombination (colors), APIERR_BADDATABASE);
 	EXPECT_EQ (ACAPI_Navigator_GetStructureDisplay (&display), APIERR_BADDATABASE);
+}
+
+// Archicad's four filters, and a wall of each renovation status (the values stand in the order
+// Existing, To Be Demolished, New).
+struct RenovationFixture {
+	API_Guid existingPlan, demolitionPlan, newConstruction, plannedStatus;
+	API_Guid existing, demolished, added;
+
+	RenovationFixture ()
+	{
+		existingPlan = acstub::AddRenovationFilter ("Existing Plan", false);
+		demolitionPlan = acstub::AddRenovationFilter ("Demolition Plan", false);
+		newConstruction = acstub::AddRenovationFilter ("New Construction", false);
+		plannedStatus = acstub::AddRenovationFilter ("Planned Status", true);
+		existing = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
+		demolished = acstub::AddWall ({ 0, 2 }, { 5, 2 }, 0.3, 3.0);
+		added = acstub::AddWall ({ 0, 4 }, { 5, 4 }, 0.3, 3.0);
+		EXPECT_TRUE (acstub::ChooseElementCategoryValue (existing, API_ElemCategory_RenovationStatus, 0));
+		EXPECT_TRUE (acstub::ChooseElementCategoryValue (demolished, API_ElemCategory_RenovationStatus, 1));
+		EXPECT_TRUE (acstub::ChooseElementCategoryValue (added, API_ElemCategory_RenovationStatus, 2));
+	}
+	std::vector<API_Guid> Walls () const { return { existing, demolished, added }; }
+};
+
+// Per wall (Existing, To Be Demolished, New): 'S' shown, 'O' shown overridden, 'H' hidden.
+struct FilterCase {
+	const char*                 name;
+	API_Guid RenovationFixture::* filter;
+	const char*                 shows;
+};
+const FilterCase FilterCases[] = {
+	{ "Existing Plan", &RenovationFixture::existingPlan, "SSH" },
+	{ "Demolition Plan", &RenovationFixture::demolitionPlan, "SOH" },
+	{ "New Construction", &RenovationFixture::newConstruction, "SHS" },
+	{ "Planned Status", &RenovationFixture::plannedStatus, "SSS" },
+};
+
+size_t DrawnPrimitives (const API_Guid& guid)
+{
+	static size_t count;
+	count = 0;
+	API_Elem_Head header {};
+	header.guid = guid;
+	API_ShapePrimsParams params {};
+	params.allStories = true;
+	EXPECT_EQ (ACAPI_DrawingPrimitive_ShapePrimsExt (header, [] (const API_PrimElement*, const void*, const void*, const void*) -> GSErrCode {
+		++count;
+		return NoError;
+	}, &params), NoError);
+	return count;
+}
+
+bool HasBodies (const API_Guid& guid)
+{
+	API_Elem_Head header {};
+	header.guid = guid;
+	API_ElemInfo3D info {};
+	EXPECT_EQ (ACAPI_ModelAccess_Get3DInfo (header, &info), NoError);
+	return info.fbody <= info.lbody;
+}
+
+TEST_F (DisplayFilterStandInTest, TheWindowsRenovationFilterDecidesWhatIsShownOverriddenOrHidden)
+{
+	const RenovationFixture fixture;
+	for (const FilterCase& filterCase : FilterCases) {
+		SCOPED_TRACE (filterCase.name);
+		const API_Guid filter = fixture.*filterCase.filter;
+		ASSERT_TRUE (acstub::OpenDatabaseWindow (APIWind_FloorPlanID, APINULLGuid));
+		ASSERT_EQ (ACAPI_Renovation_SetActualRenovationFilter (filter), NoError);
+		GS::Array<API_Guid> visible;
+		ASSERT_EQ (ACAPI_Element_GetElemList (API_ElemType (API_WallID), &visible, APIFilt_IsVisibleByRenovation), NoError);
+		const std::vector<API_Guid> walls = fixture.Walls ();
+		for (size_t i = 0; i < walls.size (); ++i) {
+			SCOPED_TRACE (i);
+			const char shows = filterCase.shows[i];
+			EXPECT_EQ (ACAPI_Element_Filter (walls[i], APIFilt_IsVisibleByRenovation), shows != 'H');
+			EXPECT_EQ (ACAPI_Element_Filter (walls[i], APIFilt_IsOverriddenByRenovation), shows == 'O');
+			EXPECT_EQ (visible.Contains (walls[i]), shows != 'H');
+			EXPECT_EQ (DrawnPrimitives (walls[i]) > 0, shows != 'H') << "the floor plan draws what its filter shows";
+			// Asked for by guid, a filter judges whatever the window uses.
+			EXPECT_EQ (ACAPI_Element_Filter (walls[i], APIFilt_IsVisibleByRenovation, 0, fixture.plannedStatus), true);
+			// The 3D window has its own filter, still the default one.
+			EXPECT_TRUE (HasBodies (walls[i]));
+		}
+
+		ASSERT_TRUE (acstub::OpenDatabaseWindow (APIWind_3DModelID, APINULLGuid));
+		ASSERT_EQ (ACAPI_Renovation_SetActualRenovationFilter (filter), NoError);
+		for (size_t i = 0; i < walls.size (); ++i) {
+			SCOPED_TRACE (i);
+			EXPECT_EQ (HasBodies (walls[i]), filterCase.shows[i] != 'H') << "the 3D model shows what the 3D window's filter shows";
+			EXPECT_EQ (ACAPI_Element_Filter (walls[i], APIFilt_In3D), filterCase.shows[i] != 'H');
+		}
+		ASSERT_EQ (ACAPI_Renovation_SetActualRenovationFilter (fixture.plannedStatus), NoError);
+	}
+}
+
+TEST_F (DisplayFilterStandInTest, AnElementKeptToOneFilterIsHiddenInTheOthers)
+{
+	const RenovationFixture fixture;
+	// The values past "All Relevant Filters" name the project's filters in their order.
+	ASSERT_TRUE (acstub::ChooseElementCategoryValue (fixture.added, API_ElemCategory_RenovationFilter, 3));
+	EXPECT_FALSE (ACAPI_Element_Filter (fixture.added, APIFilt_IsVisibleByRenovation, 0, fixture.plannedStatus));
+	EXPECT_TRUE (ACAPI_Element_Filter (fixture.added, APIFilt_IsVisibleByRenovation, 0, fixture.newConstruction));
+	EXPECT_TRUE (ACAPI_Element_Filter (fixture.existing, APIFilt_IsVisibleByRenovation, 0, fixture.plannedStatus));
+	// Within its filter the status still counts.
+	ASSERT_TRUE (acstub::ChooseElementCategoryValue (fixture.added, API_ElemCategory_RenovationFilter, 1));
+	EXPECT_FALSE (ACAPI_Element_Filter (fixture.added, APIFilt_IsVisibleByRenovation, 0, fixture.existingPlan));
+}
+
+TEST_F (DisplayFilterStandInTest, TheFileKeepsEachFiltersOptionsAndReadsFiltersSavedWithoutThem)
+{
+	const RenovationFixture fixture;
+	const acstub::RenovationFilterOptions own { acstub::RenovationDisplay::Hide, acstub::RenovationDisplay::Override, acstub::RenovationDisplay::Show };
+	const API_Guid ownFilter = acstub::AddRenovationFilter ("Phase 2", false, own);
+	const auto judged = [&] (const API_Guid& filter) {
+		std::string shows;
+		for (const API_Guid& wall : fixture.Walls ())
+			shows += !ACAPI_Element_Filter (wall, APIFilt_IsVisibleByRenovation, 0, filter) ? 'H'
+					 : ACAPI_Element_Filter (wall, APIFilt_IsOverriddenByRenovation, 0, filter) ? 'O' : 'S';
+		return shows;
+	};
+	EXPECT_EQ (judged (ownFilter), "HOS");
+
+	nlohmann::ordered_json file = nlohmann::ordered_json::parse (acstub::SaveProjectText ());
+	const nlohmann::ordered_json& saved = file["renovationFilters"]["filters"];
+	ASSERT_EQ (saved.size (), 5u);
+	EXPECT_EQ (saved[4]["existing"], "Hide");
+	EXPECT_EQ (saved[4]["demolished"], "Override");
+	EXPECT_EQ (saved[4]["new"], "Show");
+	ASSERT_EQ (acstub::OpenProjectText (file.dump ()), "");
+	EXPECT_EQ (judged (ownFilter), "HOS");
+
+	// Filters saved as names only: Archicad's filters get Archicad's options, any other shows all.
+	for (nlohmann::ordered_json& filter : file["renovationFilters"]["filters"])
+		for (const char* key : { "existing", "demolished", "new" })
+			filter.erase (key);
+	ASSERT_EQ (acstub::OpenProjectText (file.dump ()), "");
+	for (const FilterCase& filterCase : FilterCases)
+		EXPECT_EQ (judged (fixture.*filterCase.filter), filterCase.shows) << filterCase.name;
+	EXPECT_EQ (judged (ownFilter), "SSS");
+
+	file["renovationFilters"]["filters"][0]["new"] = "Hidden";
+	EXPECT_NE (acstub::OpenProjectText (file.dump ()), "") << "a status shown no way Archicad knows is no filter";
+	EXPECT_EQ (judged (ownFilter), "SSS") << "the project stays as it was";
 }
 
 }
