@@ -8,6 +8,7 @@
 #include "StandIn/Calls.hpp"
 
 #include <algorithm>
+#include <exception>
 #include <unordered_set>
 
 using namespace acstub::model;
@@ -76,6 +77,43 @@ ProjectState SnapshotOf (ProjectState& project)
 	return snapshot;
 }
 
+// The project as its file holds it, the attributes left out as the undo journal leaves them out.
+Json FileOf (ProjectState& project)
+{
+	std::map<API_AttrTypeID, AttributeList> attributes = std::move (project.attributes);
+	std::map<API_AttrTypeID, AttributeFolderList> folders = std::move (project.attributeFolders);
+	project.attributes.clear ();
+	project.attributeFolders.clear ();
+	Json file = Json::object ();
+	std::exception_ptr failure;
+	try {
+		for (const DomainHooks& domain : Domains ())
+			if (domain.save != nullptr)
+				domain.save (project, 0, file);
+	} catch (...) {
+		failure = std::current_exception ();
+	}
+	project.attributes = std::move (attributes);
+	project.attributeFolders = std::move (folders);
+	if (failure)
+		std::rethrow_exception (failure);
+	return file;
+}
+
+// Whether a step left the project as it found it. Every change of an element takes a new stamp,
+// so a step that took none is compared as the file holds the project; one that cannot be written
+// counts as changed.
+bool ChangedNothing (ProjectState& before, ProjectState& after)
+{
+	if (before.stamp != after.stamp)
+		return false;
+	try {
+		return FileOf (before) == FileOf (after);
+	} catch (...) {
+		return false;
+	}
+}
+
 void KeepStep (std::vector<UndoableStep>& steps, UndoableStep&& step)
 {
 	steps.push_back (std::move (step));
@@ -109,6 +147,10 @@ public:
 			RollBack ();
 			return result;
 		}
+		// Archicad lists no step that changed nothing: Undo then undoes the step before it, and
+		// what could be redone still can.
+		if (ChangedNothing (before, session.project))
+			return result;
 		KeepStep (session.undoHistory, { name, std::move (before) });
 		session.redoHistory.clear ();
 		return result;

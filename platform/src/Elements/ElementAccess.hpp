@@ -20,6 +20,9 @@ std::string ElementKey (const API_Guid& guid);
 API_AssemblySegmentData DefaultSegment (double width, double height);
 
 bool PassesFilter (const Session& session, const ElementData& element, API_ElemFilterFlags filterBits);
+// The bits that tell of an external element (MEP, analytical) what they tell of others: its layer,
+// its story and whether the change gate lets it change; the other bits it does not pass.
+bool PassesExternalFilter (const Session& session, const ExternalElementData& external, API_ElemFilterFlags filterBits);
 
 // The element this one lives in: the wall of a window, door or opening, the curtain wall of a
 // part, the beam or column of a segment, the owner of a sub-element object; null for an element

@@ -497,12 +497,14 @@ GSErrCode CheckMEPDeletable (const ProjectState& project, const API_Guid& guid)
 	return object != nullptr && !IsNullGuid (object->owner) ? APIERR_REFUSEDCMD : NoError;
 }
 
-// Deleting an external element of an MEP class takes its parts and ports along.
+// Deleting an external element of an MEP class takes its parts and ports along; editing one moves
+// them with it.
 const bool MEPDeletionHooked = [] {
 	ExternalElementHooks& hooks = TheExternalElementHooks ();
 	hooks.withParts = MEPDeletionWithParts;
 	hooks.checkDeletable = CheckMEPDeletable;
 	hooks.erase = EraseMEPObjects;
+	hooks.edit = EditMEPElement;
 	return true;
 }();
 
