@@ -103,9 +103,34 @@ Json FileOf (ProjectState& project)
 // Whether a step left the project as it found it. Every change of an element takes a new stamp,
 // so a step that took none is compared as the file holds the project; one that cannot be written
 // counts as changed.
+bool SameChoices (const std::vector<ClassificationChoice>& a, const std::vector<ClassificationChoice>& b)
+{
+	return std::equal (a.begin (), a.end (), b.begin (), b.end (), [] (const ClassificationChoice& x, const ClassificationChoice& y) {
+		return x.system == y.system && x.item == y.item;
+	});
+}
+
+// What a step changes beside the file: the part files of the libraries (by their revisions) and
+// what attributes carry with undo (their classifications and property values).
+bool SameOutsideTheFile (const ProjectState& before, const ProjectState& after)
+{
+	if (before.attributePropertyValues != after.attributePropertyValues || before.libraryParts.size () != after.libraryParts.size () ||
+		before.attributeClassifications.size () != after.attributeClassifications.size ())
+		return false;
+	for (size_t i = 0; i < before.libraryParts.size (); ++i)
+		if (before.libraryParts[i].revision != after.libraryParts[i].revision || before.libraryParts[i].file != after.libraryParts[i].file)
+			return false;
+	for (const auto& [guid, choices] : before.attributeClassifications) {
+		const auto found = after.attributeClassifications.find (guid);
+		if (found == after.attributeClassifications.end () || !SameChoices (choices, found->second))
+			return false;
+	}
+	return true;
+}
+
 bool ChangedNothing (ProjectState& before, ProjectState& after)
 {
-	if (before.stamp != after.stamp)
+	if (before.stamp != after.stamp || !SameOutsideTheFile (before, after))
 		return false;
 	try {
 		return FileOf (before) == FileOf (after);
