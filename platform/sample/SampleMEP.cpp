@@ -1,6 +1,6 @@
 // The sample's MEP content: one circular segment table per domain, a supply air duct of three
-// points from a ceiling diffuser, and a pipe between two circulation pumps, as a person lays them
-// out with the MEP tools.
+// points from a ceiling diffuser, and a domestic cold water pipe between two circulation pumps, as
+// a person lays them out with the MEP tools.
 #include "SampleParts.hpp"
 
 #include "ACAPI/APIAttributes.hpp"
@@ -90,6 +90,7 @@ void AddSampleMEP ()
 {
 	GS::Guid::SeedGenerator (SampleMEPGuidSeed);
 	const Int32 supplyAir = MEPSystemIndex ("Supply Air");
+	const Int32 coldWater = MEPSystemIndex ("Domestic Cold Water");
 	const API_Guid roundDuct = acstub::AddMEPPreferenceTable (Domain::Ventilation, "Round Duct", { { 100, 0.1 }, { 160, 0.16 }, { 200, 0.2 } });
 	const API_Guid steelPipe = acstub::AddMEPPreferenceTable (Domain::Piping, "Steel Pipe", { { 20, 0.02 }, { 25, 0.025 }, { 32, 0.032 } });
 
@@ -112,15 +113,15 @@ void AddSampleMEP ()
 	const API_Guid ductRoute = acstub::AddMEPRoute (duct);
 	Connect (acstub::GetMEPRouteEndPorts (ductRoute).first, acstub::GetMEPPortsOf (diffuser).front ());
 
-	const API_Guid firstPump = acstub::AddMEPComponent ("Equipment", Domain::Piping, { 6.0, 1.0, 0.3 }, pumpPorts, supplyAir, parts.pump);
-	const API_Guid secondPump = acstub::AddMEPComponent ("Equipment", Domain::Piping, { 9.0, 1.0, 0.3 }, pumpPorts, supplyAir, parts.pump);
+	const API_Guid firstPump = acstub::AddMEPComponent ("Equipment", Domain::Piping, { 6.0, 1.0, 0.3 }, pumpPorts, coldWater, parts.pump);
+	const API_Guid secondPump = acstub::AddMEPComponent ("Equipment", Domain::Piping, { 9.0, 1.0, 0.3 }, pumpPorts, coldWater, parts.pump);
 	acstub::MEPRouteSpec pipe;
 	pipe.domain = Domain::Piping;
 	pipe.points = { { 6.3, 1.0, 0.3 }, { 8.7, 1.0, 0.3 } };
 	pipe.shape = ConnectorShape::Circular;
 	pipe.preferenceTable = steelPipe;
 	pipe.referenceId = 25;
-	pipe.mepSystem = supplyAir;
+	pipe.mepSystem = coldWater;
 	const API_Guid pipeRoute = acstub::AddMEPRoute (pipe);
 	const auto [pipeBegin, pipeEnd] = acstub::GetMEPRouteEndPorts (pipeRoute);
 	Connect (pipeBegin, acstub::GetMEPPortsOf (firstPump).back ());

@@ -27,14 +27,17 @@ class MEPListingTest(SavedSampleTestCase):
         pipes = self.elements(elementTypes=["RoutingElement", "Equipment"], domains=["Piping"])
         self.assertEqual([element["type"] for element in pipes], ["Equipment", "Equipment", "RoutingElement"])
 
-    def test_the_systems_name_supply_air_and_hold_the_connected_elements(self):
+    def test_each_system_names_an_mep_system_of_its_domain_and_holds_the_connected_elements(self):
         answer = self.systems()
         systems = self.host.execute_ok("GetAttributesByType", {"attributeType": "MEPSystem"})["attributes"]
-        supply, = [system["attributeId"]["guid"] for system in systems if system["name"] == "Supply Air"]
+        by_name = {system["name"]: system["attributeId"]["guid"] for system in systems}
         self.assertEqual([system["domain"] for system in answer["distributionSystems"]], ["Ventilation", "Piping"])
-        for system in answer["distributionSystems"]:
-            self.assertEqual(system["mepSystemId"]["attributeId"]["guid"], supply)
         ventilation, piping = answer["distributionSystems"]
+        # The duct carries supply air, the pipe between the pumps domestic cold water.
+        self.assertEqual(ventilation["mepSystemId"]["attributeId"]["guid"], by_name["Supply Air"])
+        self.assertEqual(piping["mepSystemId"]["attributeId"]["guid"], by_name["Domestic Cold Water"])
+        details = self.host.execute_ok("GetMEPSystems", {"attributeIds": [{"attributeId": {"guid": by_name["Domestic Cold Water"]}}]})
+        self.assertEqual(details["mepSystems"][0]["domain"], ["Piping"])
         self.assertEqual(len(ventilation["elements"]), 2)
         self.assertEqual(len(piping["elements"]), 3)
         self.assertEqual(len(answer["ports"]), 9)

@@ -22,7 +22,12 @@ std::string UserDrawColumn (API_Coord pos, double width, double depth, double he
 std::string UserDrawSlab (const std::vector<API_Coord>& outline, double thickness, double level, short floorInd, API_Guid* guid, GSErrCode* code = nullptr);
 std::string UserDrawLine (API_Coord begC, API_Coord endC, short floorInd, API_Guid* guid, GSErrCode* code = nullptr);
 
-// Drags the element by the offset in plan.
+// Whether the project holds an element of any type with the guid, external elements (MEP and
+// analytical elements) included: what the user's actions take.
+bool HoldsElement (const API_Guid& guid);
+
+// Drags the element (of any type the model holds, MEP elements included) by the offset in plan,
+// with what lives in it, as Archicad's own edit does.
 std::string UserMoveElement (const API_Guid& guid, API_Coord offset, GSErrCode* code = nullptr);
 // Deletes the element with what lives in it (the openings of a wall, section elements of it).
 std::string UserDeleteElement (const API_Guid& guid, GSErrCode* code = nullptr);

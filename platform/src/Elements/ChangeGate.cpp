@@ -174,6 +174,18 @@ GSErrCode CheckElementEditable (const ProjectState& project, const ElementData& 
 	return NoError;
 }
 
+GSErrCode CheckExternalElementEditable (const ProjectState& project, const ExternalElementData& external)
+{
+	const AttributeData* layer = FindAttribute (project, API_LayerID, external.header.layer);
+	if (layer != nullptr && (layer->attribute.header.flags & APILay_Locked) != 0)
+		return APIERR_LAYERLOCKED;
+	if (acstub::IsTeamworkProject () && acstub::ElementHolder (external.header.guid) != acstub::CurrentTeamworkMember ())
+		return APIERR_NOACCESSRIGHT;
+	if (!IsNullGuid (external.header.hotlinkGuid))
+		return APIERR_NOACCESSRIGHT;
+	return NoError;
+}
+
 std::optional<ContentFault> FindContentFault (const ProjectState& project, const ElementData& element)
 {
 	if (std::optional<std::string> missing = FindMissingAttribute (project, element))

@@ -24,6 +24,10 @@ bool IsWithinModelRange (double coordinate);
 // A marker is as editable as its opening.
 GSErrCode CheckElementEditable (const ProjectState& project, const ElementData& element);
 
+// The same for an external element (MEP and analytical elements): its layer, its holder in
+// Teamwork and its hotlink decide as they do for any element.
+GSErrCode CheckExternalElementEditable (const ProjectState& project, const ExternalElementData& external);
+
 // Whether the element can be stored as it is: APIERR_BADINDEX when an attribute it refers to does
 // not exist, APIERR_BADPARS when a coordinate lies outside the model's range; else NoError.
 GSErrCode CheckElementContent (const ProjectState& project, const ElementData& element);

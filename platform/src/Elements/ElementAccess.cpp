@@ -1,5 +1,6 @@
 // Shared steps of the element calls: copying records out and masked records in.
 #include "Elements/ElementAccess.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "Records/RecordFields.hpp"
@@ -124,6 +125,19 @@ bool PassesFilter (const Session& session, const ElementData& element, API_ElemF
 		if ((filterBits & check.bit) != 0 && !check.passes)
 			return false;
 	return true;
+}
+
+bool PassesExternalFilter (const Session& session, const ExternalElementData& external, API_ElemFilterFlags filterBits)
+{
+	const bool layerVisible = (LayerFlags (session.project, external.header.layer) & APILay_Hidden) == 0;
+	const API_ElemFilterFlags told = APIFilt_IsEditable | APIFilt_IsVisibleByLayer | APIFilt_OnActFloor;
+	if ((filterBits & ~told) != 0)
+		return false;
+	if ((filterBits & APIFilt_IsEditable) != 0 && !(layerVisible && CheckExternalElementEditable (session.project, external) == NoError))
+		return false;
+	if ((filterBits & APIFilt_IsVisibleByLayer) != 0 && !layerVisible)
+		return false;
+	return (filterBits & APIFilt_OnActFloor) == 0 || external.header.floorInd == session.activeStory;
 }
 
 API_Guid HostElementOf (const ElementData& data)

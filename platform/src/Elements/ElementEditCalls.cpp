@@ -2,7 +2,9 @@
 // each listed element and of what lives in it, or to a copy of them.
 #include "Elements/ChangeGate.hpp"
 #include "Elements/ElementAccess.hpp"
+#include "Elements/ElementEdits.hpp"
 #include "Elements/ElementTypes.hpp"
+#include "Elements/Hierarchy.hpp"
 #include "Elements/HotlinkInstances.hpp"
 #include "Elements/NewDrawings.hpp"
 #include "Elements/OpeningMarkers.hpp"
@@ -475,7 +477,17 @@ GSErrCode EditSlideInWall (const ProjectState& project, API_WindowType& opening,
 GSErrCode EditCheckEditable (const Session& session, const API_Neig& neig)
 {
 	const ElementData* data = FindElement (session.project, neig.guid);
-	if (data == nullptr || IsOpeningMarker (*data))
+	if (data == nullptr) {
+		const ExternalElementData* external = FindExternalElement (session.project, neig.guid);
+		if (external == nullptr)
+			return APIERR_BADID;
+		if (!IsModelView (CurrentDatabase (session).typeID))
+			return APIERR_BADDATABASE;
+		if (TheExternalElementHooks ().edit == nullptr)
+			return APIERR_BADELEMENTTYPE;
+		return CheckExternalElementEditable (session.project, *external);
+	}
+	if (IsOpeningMarker (*data))
 		return APIERR_BADID;
 	if (!IsSeenFromCurrentDatabase (session, *data))
 		return APIERR_BADDATABASE;
@@ -513,8 +525,19 @@ void EditSlideLabelsOf (ProjectState& project, const API_Guid& opening, const AP
 	}
 }
 
+// The plan map as a placement matrix, for the domains that keep their own geometry.
+API_Tranmat EditMatrix (const EditPlanMap& map)
+{
+	API_Tranmat matrix {};
+	matrix.tmx[0] = matrix.tmx[5] = matrix.tmx[10] = 1.0;
+	map.Tranmat (matrix);
+	return matrix;
+}
+
 GSErrCode EditOne (ProjectState& project, const API_Guid& guid, const EditPlanMap& map, bool withDelete, EditOutcome& outcome)
 {
+	if (FindElement (project, guid) == nullptr)
+		return TheExternalElementHooks ().edit (project, guid, EditMatrix (map), withDelete, outcome.changed, outcome.created);
 	const ElementData& root = *FindElement (project, guid);
 	if (IsWallOpening (root.element.header.type.typeID)) {
 		ElementData edited = root;
@@ -600,41 +623,61 @@ std::string EditKey (const GS::Array<API_Neig>& neigs, const API_EditPars& pars)
 	return key;
 }
 
+// The header an event of the edit reports: the element's, or the external element's.
+const API_Elem_Head* EditedHeader (const ProjectState& project, const API_Guid& guid)
+{
+	if (const ElementData* element = FindElement (project, guid))
+		return IsOpeningMarker (*element) ? nullptr : &element->element.header;
+	const ExternalElementData* external = FindExternalElement (project, guid);
+	return external != nullptr ? &external->header : nullptr;
+}
+
+}
+
+namespace acstub::model {
+
+GSErrCode EditElements (Session& session, const std::vector<API_Guid>& guids, const API_EditPars& pars)
+{
+	EditPlanMap map;
+	if (GSErrCode err = MakeEditPlanMap (pars, map); err != NoError)
+		return err;
+	Lock lock (session.mutex);
+	if (!InUndoScope (session))
+		return APIERR_NEEDSUNDOSCOPE;
+	if (guids.empty ())
+		return APIERR_BADPARS;
+	for (const API_Guid& guid : guids) {
+		API_Neig neig {};
+		neig.guid = guid;
+		if (GSErrCode err = EditCheckEditable (session, neig); err != NoError)
+			return err;
+	}
+	// All or none: the edits work on a copy of the project that replaces it when all went well.
+	ProjectState work = session.project;
+	EditOutcome outcome;
+	for (const API_Guid& guid : guids)
+		if (GSErrCode err = EditOne (work, guid, map, pars.withDelete, outcome); err != NoError)
+			return err;
+	session.project = std::move (work);
+	for (const API_Guid& guid : outcome.changed)
+		if (const API_Elem_Head* header = EditedHeader (session.project, guid))
+			QueueEvent (session, APINotifyElement_Change, *header);
+	for (const API_Guid& guid : outcome.created)
+		if (const API_Elem_Head* header = EditedHeader (session.project, guid))
+			QueueEvent (session, APINotifyElement_New, *header);
+	return NoError;
+}
+
 }
 
 GSErrCode ACAPI_Element_Edit (const GS::Array<API_Neig>& elemNeigs, const API_EditPars& pars)
 {
 	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Element_Edit", [&] { return EditKey (elemNeigs, pars); }))
 		return err;
-	EditPlanMap map;
-	if (GSErrCode err = MakeEditPlanMap (pars, map); err != NoError)
-		return err;
-	GSErrCode result = NoError;
-	{
-		Session& session = TheSession ();
-		Lock lock (session.mutex);
-		if (!InUndoScope (session))
-			return APIERR_NEEDSUNDOSCOPE;
-		if (elemNeigs.IsEmpty ())
-			return APIERR_BADPARS;
-		for (const API_Neig& neig : elemNeigs)
-			if (GSErrCode err = EditCheckEditable (session, neig); err != NoError)
-				return err;
-		// All or none: the edits work on a copy of the project that replaces it when all went well.
-		ProjectState work = session.project;
-		EditOutcome outcome;
-		for (const API_Neig& neig : elemNeigs)
-			if (result = EditOne (work, neig.guid, map, pars.withDelete, outcome); result != NoError)
-				break;
-		if (result == NoError) {
-			session.project = std::move (work);
-			for (const API_Guid& guid : outcome.changed)
-				QueueEvent (session, APINotifyElement_Change, FindElement (session.project, guid)->element.header);
-			for (const API_Guid& guid : outcome.created)
-				if (const ElementData* created = FindElement (session.project, guid); created != nullptr && !IsOpeningMarker (*created))
-					QueueEvent (session, APINotifyElement_New, created->element.header);
-		}
-	}
+	std::vector<API_Guid> guids;
+	for (const API_Neig& neig : elemNeigs)
+		guids.push_back (neig.guid);
+	const GSErrCode result = EditElements (TheSession (), guids, pars);
 	DeliverPendingEvents ();
 	return result;
 }

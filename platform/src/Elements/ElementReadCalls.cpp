@@ -108,7 +108,11 @@ bool ACAPI_Element_Filter (const API_Guid& guid, API_ElemFilterFlags filterBits,
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const ElementData* element = FindElement (session.project, guid);
-	if (element == nullptr || (variationID != 0 && element->element.header.type.variationID != variationID))
+	if (element == nullptr) {
+		const ExternalElementData* external = FindExternalElement (session.project, guid);
+		return external != nullptr && variationID == 0 && PassesExternalFilter (session, *external, filterBits);
+	}
+	if (variationID != 0 && element->element.header.type.variationID != variationID)
 		return false;
 	return PassesFilter (session, *element, filterBits, renovationFilterGuid);
 }

@@ -30,6 +30,11 @@ struct ExternalElementHooks {
 	std::vector<API_Guid> (*withParts) (const ProjectState& project, const std::vector<API_Guid>& guids) = nullptr;
 	GSErrCode (*checkDeletable) (const ProjectState& project, const API_Guid& guid) = nullptr;
 	void (*erase) (ProjectState& project, const std::vector<API_Guid>& guids) = nullptr;
+	// Drags, rotates or mirrors one of them (withDelete) or a copy of it by the plan map given as a
+	// placement matrix, and tells the elements changed and made; APIERR_BADELEMENTTYPE for one
+	// that moves only with what it belongs to.
+	GSErrCode (*edit) (ProjectState& project, const API_Guid& guid, const API_Tranmat& map, bool withDelete, std::vector<API_Guid>& changed,
+					   std::vector<API_Guid>& created) = nullptr;
 };
 ExternalElementHooks& TheExternalElementHooks ();
 

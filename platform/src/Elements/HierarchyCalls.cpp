@@ -4,6 +4,7 @@
 #include "Elements/Hierarchy.hpp"
 
 #include "Core/DomainHooks.hpp"
+#include "Elements/ChangeGate.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/ElementTypes.hpp"
@@ -423,8 +424,7 @@ void ListExternalElements (const ProjectState& project, const API_ElemType& type
 
 GSErrCode CheckExternalChangeable (const ProjectState& project, const ExternalElementData& external)
 {
-	const AttributeData* layer = FindAttribute (project, API_LayerID, external.header.layer);
-	return layer != nullptr && (layer->attribute.header.flags & APILay_Locked) != 0 ? APIERR_LAYERLOCKED : NoError;
+	return CheckExternalElementEditable (project, external);
 }
 
 GSErrCode CheckExternalDeletable (const ProjectState& project, const API_Guid& guid)

@@ -5,6 +5,8 @@
 
 #include "Elements/ChangeGate.hpp"
 #include "Elements/ElementDeletion.hpp"
+#include "Elements/ElementEdits.hpp"
+#include "Elements/Hierarchy.hpp"
 #include "Elements/ElementStore.hpp"
 
 #include <algorithm>
@@ -132,56 +134,6 @@ std::string CheckLine (API_Coord begC, API_Coord endC)
 	return IsSamePoint (begC, endC) ? "the two points are the same" : "";
 }
 
-// ---- moving, by element type --------------------------------------------------------------
-
-void Shift (API_Coord& point, API_Coord offset)
-{
-	point.x += offset.x;
-	point.y += offset.y;
-}
-
-// Polygon memos leave entry 0 unused; splines keep their points from entry 0.
-void ShiftMemoCoords (ElementData& data, API_Coord offset, size_t first)
-{
-	if (!data.memo.coords.has_value ())
-		return;
-	for (size_t i = first; i < data.memo.coords->size (); ++i)
-		Shift ((*data.memo.coords)[i], offset);
-}
-
-using Mover = void (*) (ElementData&, API_Coord);
-
-struct MoverRow {
-	API_ElemTypeID type;
-	Mover          mover;
-};
-
-const MoverRow Movers[] = {
-	{ API_WallID, [] (ElementData& d, API_Coord o) { Shift (d.element.wall.begC, o); Shift (d.element.wall.endC, o); } },
-	{ API_BeamID, [] (ElementData& d, API_Coord o) { Shift (d.element.beam.begC, o); Shift (d.element.beam.endC, o); } },
-	{ API_LineID, [] (ElementData& d, API_Coord o) { Shift (d.element.line.begC, o); Shift (d.element.line.endC, o); } },
-	{ API_ColumnID, [] (ElementData& d, API_Coord o) { Shift (d.element.column.origoPos, o); } },
-	{ API_ObjectID, [] (ElementData& d, API_Coord o) { Shift (d.element.object.pos, o); } },
-	{ API_HotspotID, [] (ElementData& d, API_Coord o) { Shift (d.element.hotspot.pos, o); } },
-	{ API_TextID, [] (ElementData& d, API_Coord o) { Shift (d.element.text.loc, o); } },
-	{ API_ArcID, [] (ElementData& d, API_Coord o) { Shift (d.element.arc.origC, o); } },
-	{ API_SlabID, [] (ElementData& d, API_Coord o) { ShiftMemoCoords (d, o, 1); } },
-	{ API_HatchID, [] (ElementData& d, API_Coord o) { ShiftMemoCoords (d, o, 1); } },
-	{ API_PolyLineID, [] (ElementData& d, API_Coord o) { ShiftMemoCoords (d, o, 1); } },
-	{ API_SplineID, [] (ElementData& d, API_Coord o) { ShiftMemoCoords (d, o, 0); } },
-	{ API_ZoneID, [] (ElementData& d, API_Coord o) {
-		ShiftMemoCoords (d, o, 1);
-		Shift (d.element.zone.pos, o);
-		Shift (d.element.zone.refPos, o);
-	} },
-};
-
-Mover FindMover (API_ElemTypeID type)
-{
-	const auto row = std::find_if (std::begin (Movers), std::end (Movers), [&] (const MoverRow& r) { return r.type == type; });
-	return row != std::end (Movers) ? row->mover : nullptr;
-}
-
 }
 
 std::string UserDrawWall (API_Coord begC, API_Coord endC, double thickness, double height, short floorInd, API_Guid* guid, GSErrCode* code)
@@ -221,6 +173,13 @@ std::string UserDrawLine (API_Coord begC, API_Coord endC, short floorInd, API_Gu
 	});
 }
 
+bool HoldsElement (const API_Guid& guid)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return FindElement (session.project, guid) != nullptr || FindExternalElement (session.project, guid) != nullptr;
+}
+
 std::string UserMoveElement (const API_Guid& guid, API_Coord offset, GSErrCode* code)
 {
 	if (!IsFinitePoint (offset))
@@ -228,20 +187,20 @@ std::string UserMoveElement (const API_Guid& guid, API_Coord offset, GSErrCode* 
 	Session& session = TheSession ();
 	return Answer (RunAsUserStep ("Drag", [&] () -> Refusal {
 		Lock lock (session.mutex);
-		const ElementData* stored = FindElement (session.project, guid);
-		if (stored == nullptr)
+		if (FindElement (session.project, guid) == nullptr && FindExternalElement (session.project, guid) == nullptr)
 			return { APIERR_BADID, "no element has the guid " + GuidText (guid) };
-		const Mover mover = FindMover (stored->element.header.type.typeID);
-		if (mover == nullptr)
-			return { APIERR_NOTSUPPORTED, "the stand-in cannot move this kind of element" };
-		ElementData moved = *stored;
-		mover (moved, offset);
-		if (Refusal gate = GateRefusal (CheckElementChange (session.project, *stored, moved)); gate.code != NoError)
-			return gate;
-		moved.element.header.modiStamp = NextStamp (session.project);
-		PutElement (session.project, std::move (moved));
-		QueueEvent (session, APINotifyElement_Change, FindElement (session.project, guid)->element.header);
-		return {};
+		// The user's drag is Archicad's own edit: what lives in the element goes with it, and
+		// the gate judges it as it judges an add-on's edit.
+		API_EditPars drag {};
+		drag.typeID = APIEdit_Drag;
+		drag.withDelete = true;
+		drag.endC = { offset.x, offset.y, 0.0 };
+		switch (GSErrCode err = EditElements (session, { guid }, drag)) {
+			case NoError:				return {};
+			case APIERR_BADELEMENTTYPE:	return { err, "the element moves only with what it belongs to" };
+			case APIERR_BADDATABASE:	return { err, "the element is not in the current window" };
+			default:					return GateRefusal (err);
+		}
 	}), code);
 }
 
@@ -251,6 +210,13 @@ std::string UserDeleteElement (const API_Guid& guid, GSErrCode* code)
 	return Answer (RunAsUserStep ("Delete", [&] () -> Refusal {
 		Lock lock (session.mutex);
 		const ElementData* stored = FindElement (session.project, guid);
+		if (const ExternalElementData* external = stored == nullptr ? FindExternalElement (session.project, guid) : nullptr) {
+			if (GSErrCode err = CheckExternalDeletable (session.project, guid); err != NoError)
+				return err == APIERR_REFUSEDCMD ? Refusal { err, "the element goes only with what it belongs to" } : GateRefusal (err);
+			QueueEvent (session, APINotifyElement_Delete, external->header);
+			EraseExternalElements (session.project, { guid });
+			return {};
+		}
 		if (stored == nullptr)
 			return { APIERR_BADID, "no element has the guid " + GuidText (guid) };
 		if (Refusal gate = GateRefusal (CheckElementEditable (session.project, *stored)); gate.code != NoError)

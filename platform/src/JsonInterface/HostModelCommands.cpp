@@ -59,8 +59,7 @@ API_Guid ReadElementId (const Json& parameters)
 	const API_Guid guid = APIGuidFromString (text.c_str ());
 	if (IsNullGuid (guid))
 		ThrowInvalidParameter ("elementId", "an element id with a guid");
-	API_Element element {};
-	if (!GetStoredElement (guid, element))
+	if (!HoldsElement (guid))
 		throw RequestError { APIERR_BADID, "No element has the guid " + text + "." };
 	return guid;
 }
@@ -194,7 +193,7 @@ std::vector<CommandRow> HostModelCommandRows ()
 			{ "depth", "number", false, "Column: 0.3 m unless given." },
 			{ "level", "number", false, "Slab: its top level, 0 m unless given." },
 			{ "floorIndex", "integer", false, "The story, 0 unless given." } } },
-		{ "Host.MoveElement", MoveElement, "Drags an element by an offset, in an undoable step of its own titled \"Drag\"; an element that is locked, on a locked layer, not reserved by the signed-in Teamwork member or placed by a hotlink is refused with Archicad's code.",
+		{ "Host.MoveElement", MoveElement, "Drags an element of any type (MEP and electrical elements too) by an offset, with what lives in it, in an undoable step of its own titled \"Drag\"; an element that is locked, on a locked layer, not reserved by the signed-in Teamwork member or placed by a hotlink is refused with Archicad's code.",
 		  { { "elementId", "object", true, "{\"guid\"} of the element." },
 			{ "offset", "object", true, "{\"x\", \"y\"} in meters." } } },
 		{ "Host.DeleteElement", DeleteElement, "Deletes an element with what lives in it, in an undoable step of its own titled \"Delete\"; refused as Host.MoveElement is.", { { "elementId", "object", true, "{\"guid\"} of the element." } } },

@@ -9,6 +9,7 @@
 #include "Elements/Hierarchy.hpp"
 
 #include "ACAPI/APIErrors.hpp"
+#include "StandIn/Teamwork.hpp"
 
 #include <atomic>
 #include <algorithm>
@@ -497,12 +498,14 @@ GSErrCode CheckMEPDeletable (const ProjectState& project, const API_Guid& guid)
 	return object != nullptr && !IsNullGuid (object->owner) ? APIERR_REFUSEDCMD : NoError;
 }
 
-// Deleting an external element of an MEP class takes its parts and ports along.
+// Deleting an external element of an MEP class takes its parts and ports along; editing one moves
+// them with it.
 const bool MEPDeletionHooked = [] {
 	ExternalElementHooks& hooks = TheExternalElementHooks ();
 	hooks.withParts = MEPDeletionWithParts;
 	hooks.checkDeletable = CheckMEPDeletable;
 	hooks.erase = EraseMEPObjects;
+	hooks.edit = EditMEPElement;
 	return true;
 }();
 
@@ -611,6 +614,8 @@ MEPObjectData& AddMEPObject (ProjectState& project, MEPData& data, MEPObjectData
 	external.header.floorInd = floorInd;
 	external.header.layer = layer;
 	project.externalElements.push_back (std::move (external));
+	// As every element made in a Teamwork project, it is its maker's.
+	acstub::ReserveForMaker (object.guid);
 	data.order.push_back (object.guid);
 	const API_Guid guid = object.guid;
 	return data.objects.emplace (guid, std::move (object)).first->second;

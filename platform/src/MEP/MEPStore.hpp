@@ -340,6 +340,10 @@ std::vector<API_Guid> MEPDeletionWithParts (const ProjectState& project, const s
 // Forgets the objects and their ports, and disconnects the ports that were connected to them.
 void EraseMEPObjects (ProjectState& project, const std::vector<API_Guid>& guids);
 
+// The edit of an MEP element alone or of a copy of it (MEPEdits.cpp): the hook of ACAPI_Element_Edit.
+GSErrCode EditMEPElement (ProjectState& project, const API_Guid& guid, const API_Tranmat& matrix, bool withDelete, std::vector<API_Guid>& changed,
+						  std::vector<API_Guid>& created);
+
 // MEP component library parts (MEPPlacementParts.cpp): the loaded part of the guid, null for
 // none; the part a tool of the kind and domain places by default, the null guid for none.
 const LibraryPartData* FindMEPComponentPart (const ProjectState& project, const API_Guid& guid);

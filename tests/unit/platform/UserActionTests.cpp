@@ -75,13 +75,16 @@ TEST_F (UserActionTest, DrawingMovingAndDeletingAreReported)
 
 	ASSERT_EQ (acstub::UserDeleteElement (wall), "");
 	EXPECT_TRUE (acstub::GetAllElementGuids ().empty ()) << "the window goes with its wall";
-	ASSERT_EQ (heard.size (), 4u);
+	// The drag is Archicad's own edit: the window goes along with its wall and is reported changed.
+	ASSERT_EQ (heard.size (), 5u);
 	EXPECT_EQ (heard[0].event, APINotifyElement_New);
 	EXPECT_EQ (heard[1].event, APINotifyElement_Change);
-	EXPECT_EQ (heard[2].event, APINotifyElement_Delete);
+	EXPECT_EQ (heard[2].event, APINotifyElement_Change);
+	EXPECT_EQ (heard[2].guid, window);
 	EXPECT_EQ (heard[3].event, APINotifyElement_Delete);
-	EXPECT_EQ (heard[3].guid, window);
-	for (const char* call : { "ACAPI_Element_Create", "ACAPI_Element_Change", "ACAPI_Element_Delete" })
+	EXPECT_EQ (heard[4].event, APINotifyElement_Delete);
+	EXPECT_EQ (heard[4].guid, window);
+	for (const char* call : { "ACAPI_Element_Create", "ACAPI_Element_Change", "ACAPI_Element_Delete", "ACAPI_Element_Edit" })
 		EXPECT_TRUE (acstub::GetCalls (call).empty ()) << "the user's actions are not the add-on's calls";
 }
 

@@ -346,9 +346,27 @@ std::optional<GSErrCode> ApplyInsulation (const GS::ObjectState& defaults, ACAPI
 	return std::nullopt;
 }
 
-// Creates the tool default of the kind, applies "defaults" and places the component.
+// Whether the placed element has a port of the domain.
+bool HasPortOfDomain (const UniqueID& placed, ACAPI::MEP::Domain domain)
+{
+	ACAPI::Result<ACAPI::MEP::Element> element = ACAPI::MEP::Element::Get (placed);
+	if (element.IsErr ())
+		return false;
+	for (const UniqueID& portId : element.Unwrap ().GetPortIDs ())
+		if (ACAPI::Result<ACAPI::MEP::Port> port = ACAPI::MEP::Port::Get (portId); port.IsOk ()) {
+			const ACAPI::Result<ACAPI::MEP::Domain> portDomain = port.Unwrap ().GetDomain ();
+			if (portDomain.IsOk () && portDomain.Unwrap () == domain)
+				return true;
+		}
+	return false;
+}
+
+// Creates the tool default of the kind, applies "defaults" and places the component. Equipment
+// takes no domain of its own: its library part brings the ports, so an asked domain is held to
+// the placed ports, and an element without one of them is taken back.
 template <typename Default>
-GS::ObjectState PlaceComponent (ACAPI::Result<Default> created, const GS::ObjectState& item, const API_Coord3D& position, const ACAPI::MEP::Orientation& orientation)
+GS::ObjectState PlaceComponent (ACAPI::Result<Default> created, const GS::ObjectState& item, const API_Coord3D& position, const ACAPI::MEP::Orientation& orientation,
+								std::optional<ACAPI::MEP::Domain> portDomain = std::nullopt)
 {
 	if (created.IsErr ())
 		return ItemError (created.UnwrapErr ().code, "Failed to place the MEP element.");
@@ -360,7 +378,14 @@ GS::ObjectState PlaceComponent (ACAPI::Result<Default> created, const GS::Object
 	const ACAPI::Result<UniqueID> placed = elementDefault.Place (position, orientation, std::nullopt);
 	if (placed.IsErr ())
 		return ItemError (placed.UnwrapErr ().code, "Failed to place the MEP element.");
-	return CreateIdObjectState ("elementId", placed.Unwrap ().GetAPIGuid ());
+	const API_Guid guid = placed.Unwrap ().GetAPIGuid ();
+	if (portDomain.has_value () && !HasPortOfDomain (placed.Unwrap (), *portDomain)) {
+		GS::Array<API_Guid> placedGuids;
+		placedGuids.Push (guid);
+		ACAPI_Element_Delete (placedGuids);
+		return CreateErrorResponse (InvalidInput, "The Equipment tool has no library part with " + MEPDomainNames (*portDomain) + " ports; nothing was placed.");
+	}
+	return CreateIdObjectState ("elementId", guid);
 }
 
 GS::ObjectState CreateOneMEPElement (const GS::ObjectState& item)
@@ -388,14 +413,14 @@ GS::ObjectState CreateOneMEPElement (const GS::ObjectState& item)
 
 	const API_Coord3D position = Get3DCoordinateFromObjectState (positionItem);
 	const API_Token token = ACAPI_GetToken ();
-	// Any other type text places Equipment, which takes no domain (the schema lets none through).
+	// Any other type text places Equipment, whose ports must be of the domain when one is asked.
 	if (type == "Terminal")
 		return PlaceComponent (ACAPI::MEP::TerminalDefault::Create (token, *domain), item, position, orientation);
 	if (type == "Accessory")
 		return PlaceComponent (ACAPI::MEP::AccessoryDefault::Create (token, *domain), item, position, orientation);
 	if (type == "Fitting")
 		return PlaceComponent (ACAPI::MEP::FittingDefault::Create (token, *domain), item, position, orientation);
-	return PlaceComponent (ACAPI::MEP::EquipmentDefault::Create (token), item, position, orientation);
+	return PlaceComponent (ACAPI::MEP::EquipmentDefault::Create (token), item, position, orientation, domain);
 }
 
 
