@@ -19,17 +19,13 @@ std::string ElementKey (const API_Guid& guid);
 // or beam starts with.
 API_AssemblySegmentData DefaultSegment (double width, double height);
 
-<<<<<<< HEAD
 // The renovation bits judge the element by the given renovation filter, or by the current
 // window's when it is null; shown in 3D by the 3D window's.
 bool PassesFilter (const Session& session, const ElementData& element, API_ElemFilterFlags filterBits,
 				   const API_Guid& renovationFilter = APINULLGuid);
-=======
-bool PassesFilter (const Session& session, const ElementData& element, API_ElemFilterFlags filterBits);
 // The bits that tell of an external element (MEP, analytical) what they tell of others: its layer,
 // its story and whether the change gate lets it change; the other bits it does not pass.
 bool PassesExternalFilter (const Session& session, const ExternalElementData& external, API_ElemFilterFlags filterBits);
->>>>>>> mepmove
 
 // The element this one lives in: the wall of a window, door or opening, the curtain wall of a
 // part, the beam or column of a segment, the owner of a sub-element object; null for an element
