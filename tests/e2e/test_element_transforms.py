@@ -55,12 +55,11 @@ class ElementTransformsTest(HostTestCase):
 
         answer = self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [
             {"elementId": COLUMN, "moveVector": {"x": 1.0, "y": 0.0, "z": 0.0}}]})
+        self.undo_afterwards()
 
         self.assertEqual(answer, {"executionResults": [{"success": False, "error": {
             "code": 0x8106012F - (1 << 32), "message": "The element was not moved, because its layer is locked."}}]})
         self.assertEqual(self.host.call("Host.GetProjectState"), state)
-        # The step changed nothing, so it is nothing the user can undo.
-        self.assertEqual(self.host.request("Host.Undo")["error"]["message"], "There is nothing to undo.")
 
     def test_a_rotated_wall_takes_its_window_along(self):
         answer = self.host.execute_ok("RotateElements", {"elementsWithRotations": [

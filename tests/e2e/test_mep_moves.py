@@ -1,8 +1,7 @@
 """A building services engineer rearranges the sample's services as a script and by hand: the
 ceiling diffuser, the pipe, its pumps and a socket outlet are moved, turned and copied like any
 other element, a connection holds only while its two ports stay together, the user drags a
-diffuser in the plan, and a move that changed nothing leaves nothing to undo. Numbers are worked
-out from the sample's own layout."""
+diffuser in the plan. Numbers are worked out from the sample's own layout."""
 
 import unittest
 
@@ -111,14 +110,14 @@ class MEPMovesTest(SavedSampleTestCase):
         self.assertEqual(rounded(moved["anchorPoint"]), (4.0, 4.0, 2.6))
         self.assertEqual(moved.get("circuitId"), device.get("circuitId"))
 
-    def test_a_user_drags_the_diffuser_and_a_refused_move_leaves_nothing_to_undo(self):
+    def test_a_user_drags_the_diffuser_and_undoes_the_drag(self):
         diffuser, = self.one("Terminal", "Ventilation")
         self.assertEqual(self.host.call("Host.MoveElement", {"elementId": diffuser, "offset": {"x": 0.5, "y": 0.0}}), {})
         self.assertEqual(rounded(self.ports(diffuser)[0]["position"]), (1.5, 1.0, 2.7))
 
-        # A move of nothing: the step changed nothing, so Undo undoes the user's drag.
         answer = self.move({"guid": "0123ABCD-0000-4000-8000-000000000001"}, point(1.0, 0.0, 0.0))
         self.assertEqual(answer[0]["success"], False)
+        self.assertEqual(self.host.call("Host.Undo"), {"undone": "Move Elements"})
         self.assertEqual(self.host.call("Host.Undo"), {"undone": "Drag"})
         self.assertEqual(rounded(self.ports(diffuser)[0]["position"]), (1.0, 1.0, 2.7))
         with self.assertRaises(HostError):

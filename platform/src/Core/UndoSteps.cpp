@@ -8,8 +8,6 @@
 #include "StandIn/Calls.hpp"
 
 #include <algorithm>
-#include <exception>
-#include <string_view>
 #include <unordered_set>
 
 using namespace acstub::model;
@@ -78,70 +76,6 @@ ProjectState SnapshotOf (ProjectState& project)
 	return snapshot;
 }
 
-// The project as its file holds it, the attributes left out as the undo journal leaves them out,
-// and the element records too: every change of one takes a new stamp, which the caller compares
-// first (writing them would cost a step on a large model as much as saving it).
-Json FileOf (ProjectState& project)
-{
-	std::map<API_AttrTypeID, AttributeList> attributes = std::move (project.attributes);
-	std::map<API_AttrTypeID, AttributeFolderList> folders = std::move (project.attributeFolders);
-	project.attributes.clear ();
-	project.attributeFolders.clear ();
-	Json file = Json::object ();
-	std::exception_ptr failure;
-	try {
-		for (const DomainHooks& domain : Domains ())
-			if (domain.save != nullptr && std::string_view (domain.name) != "elements")
-				domain.save (project, 0, file);
-	} catch (...) {
-		failure = std::current_exception ();
-	}
-	project.attributes = std::move (attributes);
-	project.attributeFolders = std::move (folders);
-	if (failure)
-		std::rethrow_exception (failure);
-	return file;
-}
-
-// Whether a step left the project as it found it. Every change of an element takes a new stamp,
-// so a step that took none is compared as the file holds the project; one that cannot be written
-// counts as changed.
-bool SameChoices (const std::vector<ClassificationChoice>& a, const std::vector<ClassificationChoice>& b)
-{
-	return std::equal (a.begin (), a.end (), b.begin (), b.end (), [] (const ClassificationChoice& x, const ClassificationChoice& y) {
-		return x.system == y.system && x.item == y.item;
-	});
-}
-
-// What a step changes beside the file: the part files of the libraries (by their revisions) and
-// what attributes carry with undo (their classifications and property values).
-bool SameOutsideTheFile (const ProjectState& before, const ProjectState& after)
-{
-	if (before.attributePropertyValues != after.attributePropertyValues || before.libraryParts.size () != after.libraryParts.size () ||
-		before.attributeClassifications.size () != after.attributeClassifications.size ())
-		return false;
-	for (size_t i = 0; i < before.libraryParts.size (); ++i)
-		if (before.libraryParts[i].revision != after.libraryParts[i].revision || before.libraryParts[i].file != after.libraryParts[i].file)
-			return false;
-	for (const auto& [guid, choices] : before.attributeClassifications) {
-		const auto found = after.attributeClassifications.find (guid);
-		if (found == after.attributeClassifications.end () || !SameChoices (choices, found->second))
-			return false;
-	}
-	return true;
-}
-
-bool ChangedNothing (ProjectState& before, ProjectState& after)
-{
-	if (before.stamp != after.stamp || !SameOutsideTheFile (before, after))
-		return false;
-	try {
-		return FileOf (before) == FileOf (after);
-	} catch (...) {
-		return false;
-	}
-}
-
 void KeepStep (std::vector<UndoableStep>& steps, UndoableStep&& step)
 {
 	steps.push_back (std::move (step));
@@ -175,10 +109,6 @@ public:
 			RollBack ();
 			return result;
 		}
-		// Archicad lists no step that changed nothing: Undo then undoes the step before it, and
-		// what could be redone still can.
-		if (ChangedNothing (before, session.project))
-			return result;
 		KeepStep (session.undoHistory, { name, std::move (before) });
 		session.redoHistory.clear ();
 		return result;

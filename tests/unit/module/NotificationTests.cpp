@@ -159,14 +159,22 @@ TEST_F (NotificationTest, ElementsOfAnOpenedOrNewProjectAreObserved)
 	const json opened = Request ({ { "command", "Host.OpenProject" }, { "parameters", { { "path", file } } } });
 	ASSERT_TRUE (opened["succeeded"]) << opened;
 	ASSERT_EQ (acstub::UserMoveElement (column, { 1.0, 0.0 }), "");
-	ASSERT_TRUE (server.WaitForRequests (1)) << "the reopened project's column is observed";
-	EXPECT_EQ (Body (server.Requests ()[0]), json ({ { "changedElements", { Event (column, "Column") } } }));
+	// The drag takes the column's segment along, and the segment's change is told on its own.
+	ASSERT_TRUE (server.WaitForRequests (2)) << "the reopened project's column is observed";
+	{
+		const std::vector<RecordedRequest> told = server.Requests ();
+		const json first = Body (told[0]);
+		const json second = Body (told[1]);
+		const json columnEvent = json ({ { "changedElements", { Event (column, "Column") } } });
+		EXPECT_TRUE (first == columnEvent || second == columnEvent) << first << second;
+		EXPECT_EQ ((first == columnEvent ? second : first)["changedElements"][0]["elementType"], "ColumnSegment");
+	}
 
 	ASSERT_TRUE (Request ({ { "command", "Host.NewProject" } })["succeeded"]);
 	const API_Guid wall = DrawWall ();
 	ASSERT_EQ (acstub::UserMoveElement (wall, { 1.0, 0.0 }), "");
-	ASSERT_TRUE (server.WaitForRequests (2));
-	EXPECT_EQ (Body (server.Requests ()[1]), json ({ { "changedElements", { Event (wall, "Wall") } } }));
+	ASSERT_TRUE (server.WaitForRequests (3));
+	EXPECT_EQ (Body (server.Requests ()[2]), json ({ { "changedElements", { Event (wall, "Wall") } } }));
 }
 
 TEST_F (NotificationTest, ReservationChangesNameTheMember)
