@@ -292,6 +292,11 @@ TEST_F (AttributeChangeStandInTest, InTeamworkEveryAttributeChangeNeedsTheLockab
 		SCOPED_TRACE (entry.set);
 		GS::Array<API_Attribute> listed;
 		ASSERT_EQ (ACAPI_Attribute_GetAttributesByType (entry.type, listed), NoError);
+		if (entry.type == API_MaterialID)
+			for (API_Attribute& surface : listed) {
+				delete surface.material.texture.fileLoc;
+				surface.material.texture.fileLoc = nullptr;
+			}
 		ASSERT_GT (listed.GetSize (), 0u);
 		API_Attr_Head head {};
 		head.typeID = entry.type;
