@@ -42,24 +42,6 @@ std::string WindowsRecordKey (const API_DatabaseInfo* info)
 	return info == nullptr ? std::string () : std::to_string (info->typeID) + ":" + GuidText (info->databaseUnId.elemSetId);
 }
 
-// The windows whose database has a drawing scale of its own; a layout is always 1:1 and the 3D
-// model, reports and renderings have none.
-bool HasDrawingScale (API_WindowTypeID type)
-{
-	switch (type) {
-		case APIWind_FloorPlanID:
-		case APIWind_SectionID:
-		case APIWind_DetailID:
-		case APIWind_ElevationID:
-		case APIWind_InteriorElevationID:
-		case APIWind_WorksheetID:
-		case APIWind_DocumentFrom3DID:
-			return true;
-		default:
-			return false;
-	}
-}
-
 constexpr double WindowsMaxDrawingScale = 30000.0;
 
 GSErrCode OpenNavigatorItem (Session& session, const API_NavigatorItem& item, int depth)
@@ -436,7 +418,7 @@ GSErrCode ACAPI_Drawing_ChangeDrawingScale (double scale, bool zoom)
 	Lock lock (session.mutex);
 	if (!InUndoScope (session))
 		return APIERR_NEEDSUNDOSCOPE;
-	if (!HasDrawingScale (CurrentDatabase (session).typeID))
+	if (!HasOwnDrawingScale (CurrentDatabase (session).typeID))
 		return APIERR_BADDATABASE;
 	if (!std::isfinite (scale) || scale < 1.0 || scale > WindowsMaxDrawingScale)
 		return APIERR_BADPARS;

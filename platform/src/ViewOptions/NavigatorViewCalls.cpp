@@ -85,24 +85,6 @@ GS::UniString StoredName (const GS::uchar_t (&text)[256])
 	return GS::UniString (std::u16string (std::begin (text), end));
 }
 
-// The windows whose database has a drawing scale of its own; a layout is always 1:1 and the 3D
-// window has none.
-bool HasOwnDrawingScale (API_WindowTypeID type)
-{
-	switch (type) {
-		case APIWind_FloorPlanID:
-		case APIWind_SectionID:
-		case APIWind_DetailID:
-		case APIWind_ElevationID:
-		case APIWind_InteriorElevationID:
-		case APIWind_WorksheetID:
-		case APIWind_DocumentFrom3DID:
-			return true;
-		default:
-			return false;
-	}
-}
-
 // The layers' state as a layer combination holds it.
 constexpr GSFlags RecalledLayerFlags = APILay_Hidden | APILay_Locked | APILay_ForceToWire;
 
@@ -267,4 +249,24 @@ GSErrCode ACAPI_Navigator_ChangeNavigatorView (API_NavigatorItem* item, API_Navi
 		std::snprintf (stored.dimName, sizeof (stored.dimName), "%s", before.dimName);
 	session.project.navigatorViews[found->guid] = stored;
 	return NoError;
+}
+
+namespace acstub::model {
+
+bool HasOwnDrawingScale (API_WindowTypeID type)
+{
+	switch (type) {
+		case APIWind_FloorPlanID:
+		case APIWind_SectionID:
+		case APIWind_DetailID:
+		case APIWind_ElevationID:
+		case APIWind_InteriorElevationID:
+		case APIWind_WorksheetID:
+		case APIWind_DocumentFrom3DID:
+			return true;
+		default:
+			return false;
+	}
+}
+
 }

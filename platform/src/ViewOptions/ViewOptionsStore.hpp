@@ -15,6 +15,9 @@ const API_NavigatorItem* FindViewMapView (const ProjectState& project, const API
 // The stored settings of the view, or those it has before anything is stored.
 API_NavigatorView NavigatorViewOf (const ProjectState& project, const API_NavigatorItem& view);
 bool HasArea (const API_Box& box);
+// The windows whose database has a drawing scale of its own; a layout is always 1:1 and the 3D
+// model, reports and renderings have none.
+bool HasOwnDrawingScale (API_WindowTypeID type);
 // Makes current what the View Map view stored, in the window it has just opened: its drawing scale
 // (when it keeps its own), model view options, layer combination, pen set, graphic override
 // combination and zoom. A name the project no longer has leaves that setting as it is.
