@@ -49,10 +49,10 @@ class ElementLinksTest(HostTestCase):
         unlinked = self.host.execute_ok("UnlinkElements", {"links": [{"fromElementId": EAST_WALL, "toElementId": SOUTH_WALL}]})
         self.assertFalse(unlinked["executionResults"][0]["success"])
         self.assertEqual(self.links_of(SOUTH_WALL)[0]["links"], [{"elementId": EAST_WALL, "flags": 5}])
+        # The refused unlink changed nothing, so the one Undo takes the link back.
         steps = [step["title"] for step in self.host.call("Host.GetUndoSteps")["steps"]]
         self.assertEqual(steps[-2:], ["LinkElements", "UnlinkElements"])
-        self.undo()
-        self.undo()
+        self.assertEqual(self.host.call("Host.Undo"), {"undone": "LinkElements"})
         self.assertEqual(self.links_of(SOUTH_WALL), [{"links": []}])
 
     def test_unlink_removes_one_direction(self):

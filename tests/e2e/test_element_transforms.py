@@ -1,6 +1,6 @@
 """Moving, rotating and mirroring on the sample project over HTTP: a moved copy of a column is a
-new column beside the original, a locked layer stops a move with its own message, and a wall
-rotated or mirrored takes its windows along."""
+new column beside the original, a locked layer stops a move with its own message and leaves no
+step to undo, and a wall rotated or mirrored takes its windows along."""
 
 import math
 import unittest
@@ -48,18 +48,23 @@ class ElementTransformsTest(HostTestCase):
         self.assertPlanPoint(self.record(COLUMN)["origoPos"], 3.0, 4.0)
         self.assertPlanPoint(self.record({"guid": after[-1]})["origoPos"], 3.0, 6.0)
 
-    def test_a_locked_layer_stops_the_move(self):
+    def test_a_locked_layer_stops_the_move_and_leaves_no_step_to_undo(self):
+        # The step the user's Undo must reach past the refused call.
+        self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [
+            {"elementId": COLUMN, "moveVector": {"x": 0.0, "y": 1.0, "z": 0.0}}]})
         self.host.call("Host.SetLayerLocked", {"layerIndex": 1, "locked": True})
         self.addCleanup(self.host.call, "Host.SetLayerLocked", {"layerIndex": 1, "locked": False})
         state = self.host.call("Host.GetProjectState")
 
         answer = self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [
             {"elementId": COLUMN, "moveVector": {"x": 1.0, "y": 0.0, "z": 0.0}}]})
-        self.undo_afterwards()
 
         self.assertEqual(answer, {"executionResults": [{"success": False, "error": {
             "code": 0x8106012F - (1 << 32), "message": "The element was not moved, because its layer is locked."}}]})
         self.assertEqual(self.host.call("Host.GetProjectState"), state)
+        self.host.call("Host.SetLayerLocked", {"layerIndex": 1, "locked": False})
+        self.assertEqual(self.host.call("Host.Undo"), {"undone": "Move Elements"})
+        self.assertPlanPoint(self.record(COLUMN)["origoPos"], 3.0, 4.0)
 
     def test_a_rotated_wall_takes_its_window_along(self):
         answer = self.host.execute_ok("RotateElements", {"elementsWithRotations": [

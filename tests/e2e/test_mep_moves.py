@@ -117,7 +117,7 @@ class MEPMovesTest(SavedSampleTestCase):
 
         answer = self.move({"guid": "0123ABCD-0000-4000-8000-000000000001"}, point(1.0, 0.0, 0.0))
         self.assertEqual(answer[0]["success"], False)
-        self.assertEqual(self.host.call("Host.Undo"), {"undone": "Move Elements"})
+        # The refused move left no step of its own: the user's Undo reaches the drag.
         self.assertEqual(self.host.call("Host.Undo"), {"undone": "Drag"})
         self.assertEqual(rounded(self.ports(diffuser)[0]["position"]), (1.0, 1.0, 2.7))
         with self.assertRaises(HostError):

@@ -8,6 +8,8 @@
 #include "StandIn/Calls.hpp"
 
 #include <algorithm>
+#include <exception>
+#include <string_view>
 #include <unordered_set>
 
 using namespace acstub::model;
@@ -76,6 +78,116 @@ ProjectState SnapshotOf (ProjectState& project)
 	return snapshot;
 }
 
+// Whether a step left the project as it found it, from the cheapest signs to the dearest. Every
+// change of an element takes a new stamp or a new record, and the stores kept by element or
+// behind a shared pointer are copied only where a step writes to them, so a step that changed
+// any of those is told apart by identity alone. Only a step that passed all of them (a call whose
+// every item was refused, mostly) is compared as the file holds the rest of the project.
+template <typename T>
+bool SameBuckets (const SharedBucketMap<T>& a, const SharedBucketMap<T>& b)
+{
+	for (size_t i = 0; i < SharedBucketMap<T>::BucketCount; ++i)
+		if (a.BucketAt (i) != b.BucketAt (i))
+			return false;
+	return true;
+}
+
+// A bucket copied for a write that was then refused holds the very same records.
+bool SameElementRecords (const SharedBucketMap<ElementPtr>& a, const SharedBucketMap<ElementPtr>& b)
+{
+	for (size_t i = 0; i < SharedBucketMap<ElementPtr>::BucketCount; ++i) {
+		const auto* was = a.BucketAt (i);
+		const auto* now = b.BucketAt (i);
+		if (was == now)
+			continue;
+		if (was == nullptr || now == nullptr || was->size () != now->size ())
+			return false;
+		for (const auto& [guid, element] : *was) {
+			const auto found = now->find (guid);
+			if (found == now->end () || found->second != element)
+				return false;
+		}
+	}
+	return true;
+}
+
+bool SameSharedStores (const ProjectState& a, const ProjectState& b)
+{
+	return a.stamp == b.stamp && a.elementOrder.size () == b.elementOrder.size () && a.settings == b.settings &&
+		   a.openingDefault == b.openingDefault && a.attributePropertyValues == b.attributePropertyValues &&
+		   a.hotlinks == b.hotlinks && a.addOnObjects == b.addOnObjects && a.revisions == b.revisions &&
+		   a.markups == b.markups && a.keynotes == b.keynotes && a.designOptions == b.designOptions && a.mep == b.mep &&
+		   a.analytical == b.analytical && a.analyticalLoads == b.analyticalLoads && a.toolDefaults == b.toolDefaults &&
+		   a.favorites == b.favorites && SameElementRecords (a.elements, b.elements) && SameBuckets (a.inhabitants, b.inhabitants) &&
+		   SameBuckets (a.wallOpenings, b.wallOpenings) && SameBuckets (a.elementCategoryValues, b.elementCategoryValues) &&
+		   SameBuckets (a.elementLinks, b.elementLinks) && SameBuckets (a.urlReferences, b.urlReferences) &&
+		   SameBuckets (a.elementUserData, b.elementUserData) && SameBuckets (a.propertyObjectLinks, b.propertyObjectLinks) &&
+		   SameBuckets (a.elementPropertyValues, b.elementPropertyValues) &&
+		   SameBuckets (a.elementClassifications, b.elementClassifications) &&
+		   SameBuckets (a.classifiedElements, b.classifiedElements) && SameBuckets (a.elementIfcData, b.elementIfcData);
+}
+
+bool SameChoices (const std::vector<ClassificationChoice>& a, const std::vector<ClassificationChoice>& b)
+{
+	return std::equal (a.begin (), a.end (), b.begin (), b.end (), [] (const ClassificationChoice& x, const ClassificationChoice& y) {
+		return x.system == y.system && x.item == y.item;
+	});
+}
+
+// What a step changes beside the file: the part files of the libraries (by their revisions) and
+// the classifications attributes carry with undo.
+bool SameOutsideTheFile (const ProjectState& before, const ProjectState& after)
+{
+	if (before.libraryParts.size () != after.libraryParts.size () ||
+		before.attributeClassifications.size () != after.attributeClassifications.size ())
+		return false;
+	for (size_t i = 0; i < before.libraryParts.size (); ++i)
+		if (before.libraryParts[i].revision != after.libraryParts[i].revision || before.libraryParts[i].file != after.libraryParts[i].file)
+			return false;
+	for (const auto& [guid, choices] : before.attributeClassifications) {
+		const auto found = after.attributeClassifications.find (guid);
+		if (found == after.attributeClassifications.end () || !SameChoices (choices, found->second))
+			return false;
+	}
+	return true;
+}
+
+// The project as its file holds it, without the attributes (which the undo journal leaves out)
+// and the element records (compared above by identity).
+Json FileOf (ProjectState& project)
+{
+	std::map<API_AttrTypeID, AttributeList> attributes = std::move (project.attributes);
+	std::map<API_AttrTypeID, AttributeFolderList> folders = std::move (project.attributeFolders);
+	project.attributes.clear ();
+	project.attributeFolders.clear ();
+	Json file = Json::object ();
+	std::exception_ptr failure;
+	try {
+		for (const DomainHooks& domain : Domains ())
+			if (domain.save != nullptr && std::string_view (domain.name) != "elements")
+				domain.save (project, 0, file);
+	} catch (...) {
+		failure = std::current_exception ();
+	}
+	project.attributes = std::move (attributes);
+	project.attributeFolders = std::move (folders);
+	if (failure)
+		std::rethrow_exception (failure);
+	return file;
+}
+
+// A project that cannot be written counts as changed.
+bool ChangedNothing (ProjectState& before, ProjectState& after)
+{
+	if (!SameSharedStores (before, after) || !SameOutsideTheFile (before, after))
+		return false;
+	try {
+		return FileOf (before) == FileOf (after);
+	} catch (...) {
+		return false;
+	}
+}
+
 void KeepStep (std::vector<UndoableStep>& steps, UndoableStep&& step)
 {
 	steps.push_back (std::move (step));
@@ -109,6 +221,10 @@ public:
 			RollBack ();
 			return result;
 		}
+		// Archicad lists no step that changed nothing: Undo then undoes the step before it, and
+		// what could be redone still can.
+		if (ChangedNothing (before, session.project))
+			return result;
 		KeepStep (session.undoHistory, { name, std::move (before) });
 		session.redoHistory.clear ();
 		return result;
