@@ -30,10 +30,18 @@ echo "test.sh: configured $CONFIGS (after $(elapsed) s); building with $JOBS cor
 
 # One configuration's build, in the background, then (once every tree is built) its suite. Its
 # state folder holds the logs and, as each phase ends, a file named for it with the time it ended.
-BUILD_JOBS=$(( JOBS / 2 + 1 ))
+# The sanitizer tree has the most to compile: it takes the largest share of the cores from the
+# start, so that it is not left alone at a small share once the others are built.
+build_jobs() {
+	case "$1" in
+		sanitize) echo $(( JOBS / 2 + 3 )) ;;
+		main) echo $(( JOBS / 2 + 1 )) ;;
+		*) echo $(( JOBS / 4 + 1 )) ;;
+	esac
+}
 build_config() {
 	dir="$STATE/$1"
-	if cmake --build "$(suite_tree "$1")" -j "$BUILD_JOBS" >"$dir/build.log" 2>&1; then
+	if cmake --build "$(suite_tree "$1")" -j "$(build_jobs "$1")" >"$dir/build.log" 2>&1; then
 		elapsed >"$dir/built"
 	else
 		elapsed >"$dir/build-failed"

@@ -86,11 +86,8 @@ Walls AddStoryWalls (short story, bool curvedNorth)
 		std::snprintf (id, sizeof (id), "W-%03d", ++n);
 		SetElementId (wall, id);
 	}
-	Edit (walls.inner, [] (API_Element& element, ElementMemoData&) {
-		element.wall.modelElemStructureType = API_CompositeStructure;
-		element.wall.composite = 1;
-		element.wall.referenceLineLocation = APIWallRefLine_Center;
-	});
+	// The partition becomes a wall of its own composite once that exists (SampleComposites.cpp).
+	Edit (walls.inner, [] (API_Element& element, ElementMemoData&) { element.wall.referenceLineLocation = APIWallRefLine_Center; });
 	return walls;
 }
 

@@ -30,8 +30,9 @@ void AddSamplePartitionComposite ()
 		API_Element element {};
 		ElementMemoData memo;
 		if (!GetStoredElement (guid, element, &memo) || element.header.type.typeID != API_WallID ||
-			element.wall.modelElemStructureType != API_CompositeStructure || element.wall.thickness != PartitionThickness)
+			element.wall.modelElemStructureType != API_BasicStructure || element.wall.thickness != PartitionThickness)
 			continue;
+		element.wall.modelElemStructureType = API_CompositeStructure;
 		element.wall.composite = partition;
 		SetStoredElement (element, memo);
 	}

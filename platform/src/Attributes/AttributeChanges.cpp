@@ -2,6 +2,7 @@
 // them, checked the way Archicad checks them, into the project's attribute lists.
 #include "Attributes/AttributeStore.hpp"
 #include "Core/ProjectState.hpp"
+#include "Elements/ElementStore.hpp"
 
 #include "GSRoot/Array.hpp"
 #include "GSRoot/HashTable.hpp"
@@ -325,6 +326,9 @@ GSErrCode Modify (API_Attribute* attribute, const TakeLists& take)
 	attribute->header.index = now.attribute.header.index;
 	attribute->header.guid = now.attribute.header.guid;
 	attribute->header.modiTime = now.attribute.header.modiTime;
+	// The elements of a composite are as thick as its skins.
+	if (type == API_CompWallID)
+		FollowCompositeChanges (session.project);
 	NoteAttributeChange (session);
 	return NoError;
 }

@@ -1,6 +1,7 @@
 #include "Attributes/AttributeStore.hpp"
 
 #include "Attributes/AttributeReferences.hpp"
+#include "Elements/ElementStore.hpp"
 
 #include "StandIn/Teamwork.hpp"
 
@@ -172,6 +173,8 @@ void RemoveAttributes (Session& session, API_AttrTypeID type, const std::vector<
 		DropLayerStates (project, fallbacks);
 	if (type == API_PenTableID)
 		KeepPenTablesInEffect (project);
+	if (type == API_CompWallID)
+		FollowCompositeChanges (project);
 	NoteAttributeChange (session);
 }
 

@@ -12,6 +12,8 @@
 #include "Elements/HotlinkInstances.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace acstub::model {
 
@@ -273,9 +275,86 @@ API_Guid InhabitedElementOf (const ElementData& data)
 	return IsOpeningMarker (data) ? APINULLGuid : HostElementOf (data);
 }
 
+namespace {
+
+// The thickness of a composite structure: its skins' together; none for a composite the project
+// lacks or one without a skin of thickness, where the record's own thickness stands.
+std::optional<double> CompositeThicknessOf (const ProjectState& project, API_ModelElemStructureType structure, API_AttributeIndex composite)
+{
+	if (structure != API_CompositeStructure)
+		return std::nullopt;
+	const AttributeData* attribute = FindAttribute (project, API_CompWallID, composite);
+	if (attribute == nullptr)
+		return std::nullopt;
+	double total = 0.0;
+	for (const acstub::CompositeSkin& skin : attribute->skins)
+		total += skin.thickness > 0.0 ? skin.thickness : 0.0;
+	// To the nanometre, so that skins of 0.02, 0.10 and 0.03 make a wall of 0.15, not of the sum's
+	// last binary digit.
+	total = std::round (total * 1e9) / 1e9;
+	return total > 0.0 ? std::optional<double> (total) : std::nullopt;
+}
+
+}
+
+namespace {
+
+struct ThicknessFields {
+	API_ModelElemStructureType structure;
+	API_AttributeIndex         composite;
+	double*                    thickness;
+};
+
+std::optional<ThicknessFields> ThicknessFieldsOf (StoredRecord& element)
+{
+	switch (element.header.type.typeID) {
+		case API_WallID:	return ThicknessFields { element.wall.modelElemStructureType, element.wall.composite, &element.wall.thickness };
+		case API_SlabID:	return ThicknessFields { element.slab.modelElemStructureType, element.slab.composite, &element.slab.thickness };
+		case API_RoofID:	return ThicknessFields { element.roof.modelElemStructureType, element.roof.composite, &element.roof.thickness };
+		case API_ShellID:	return ThicknessFields { element.shell.modelElemStructureType, element.shell.composite, &element.shell.thickness };
+		default:			return std::nullopt;
+	}
+}
+
+}
+
+// A composite wall, slab, roof or shell is as thick as its composite: the thickness of its record
+// follows the skins, whatever was written to it (the thickness of a request is a basic element's).
+void FollowCompositeThickness (const ProjectState& project, StoredRecord& element)
+{
+	if (const std::optional<ThicknessFields> fields = ThicknessFieldsOf (element))
+		if (const std::optional<double> total = CompositeThicknessOf (project, fields->structure, fields->composite))
+			*fields->thickness = *total;
+}
+
+void FollowCompositeChanges (ProjectState& project)
+{
+	std::vector<ElementData> changed;
+	for (const auto& [guid, data] : project.elements) {
+		if (data == nullptr)
+			continue;
+		const API_ElemTypeID type = data->element.header.type.typeID;
+		if (type != API_WallID && type != API_SlabID && type != API_RoofID && type != API_ShellID)
+			continue;
+		StoredRecord record = data->element;
+		const std::optional<ThicknessFields> fields = ThicknessFieldsOf (record);
+		const double was = *fields->thickness;
+		FollowCompositeThickness (project, record);
+		if (*fields->thickness != was) {
+			changed.push_back (*data);
+			changed.back ().element = record;
+		}
+	}
+	for (ElementData& element : changed) {
+		element.element.header.modiStamp = NextStamp (project);
+		PutElement (project, std::move (element));
+	}
+}
+
 void PutElement (ProjectState& project, ElementData element)
 {
 	const API_Guid guid = element.element.header.guid;
+	FollowCompositeThickness (project, element.element);
 	UpdateDerivedFields (element);
 	const ElementData* existing = FindElement (project, guid);
 	// An element made in the Teamwork project is its maker's; one from the solo project nobody's.

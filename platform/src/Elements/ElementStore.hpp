@@ -14,6 +14,10 @@ bool IsListedInCurrentDatabase (const Session& session, const ElementData& eleme
 // The number after the prefix in the element's ID ("W-014" gives 14); 0 for any other ID.
 long AutomaticIdNumber (const ElementData& element, const std::string& prefix);
 
+// The thickness of a composite element is its composite's (PutElement keeps it so); after a
+// change of composites, every element takes its composite's thickness again.
+void FollowCompositeThickness (const ProjectState& project, StoredRecord& element);
+void FollowCompositeChanges (ProjectState& project);
 void PutElement (ProjectState& project, ElementData element);
 void EraseElement (ProjectState& project, const API_Guid& guid);
 // Record counts that follow from the memo (polygon counts, segment counts, zone area ...).

@@ -231,8 +231,14 @@ bool HoldsElementGuid (const ProjectState& project, const API_Guid& guid)
 	return FindElement (project, guid) != nullptr;
 }
 
+// Composites change outside the undo journal: a project put back from it takes their thickness.
+void FollowCompositesOfRestored (ProjectState& restored, ProjectState&)
+{
+	FollowCompositeChanges (restored);
+}
+
 const DomainRegistration ElementsDomain ({ "elements", 400, nullptr, ForgetElementObservers, SaveElements, LoadElements, HoldsElementGuid, nullptr,
-										   CheckWallHosting });
+										   CheckWallHosting, FollowCompositesOfRestored });
 
 }
 

@@ -196,22 +196,24 @@ TEST_F (Model3DGeneratorTest, TheCompositeInteriorWallGivesOneBodyPerSkinAcrossI
 	}
 }
 
-TEST_F (Model3DGeneratorTest, SkinsScaleToAWallThinnerThanItsComposite)
+// A thickness written to a composite wall is not the wall's: it is as thick as its skins.
+TEST_F (Model3DGeneratorTest, ACompositeWallIsAsThickAsItsSkinsWhateverWasWritten)
 {
 	const API_Guid guid = acstub::AddWall ({ 0, 0 }, { 4, 0 }, 0.15, 3.0);
 	API_Element element = Stored (guid);
 	element.wall.modelElemStructureType = API_CompositeStructure;
 	element.wall.composite = 1;
 	acstub::SetStoredElement (element, {});
+	EXPECT_DOUBLE_EQ (Stored (guid).wall.thickness, 0.3);
 	const std::shared_ptr<const Model3DData> model = Generate ({ guid });
 	const ModelElement* generated = ElementOf (*model, guid);
 	ASSERT_NE (generated, nullptr);
 	ASSERT_EQ (generated->bodies.size (), 3u);
 	double low = 0.0;
-	EXPECT_NEAR (ExtentAlong (generated->bodies[0], &Vec3::y, low), 0.06, 1e-9);
+	EXPECT_NEAR (ExtentAlong (generated->bodies[0], &Vec3::y, low), 0.12, 1e-9);
 	EXPECT_NEAR (low, 0.0, 1e-9);		// the first skin at the reference line
-	EXPECT_NEAR (ExtentAlong (generated->bodies[1], &Vec3::y, low), 0.03, 1e-9);
-	EXPECT_NEAR (ExtentAlong (generated->bodies[2], &Vec3::y, low), 0.06, 1e-9);
+	EXPECT_NEAR (ExtentAlong (generated->bodies[1], &Vec3::y, low), 0.06, 1e-9);
+	EXPECT_NEAR (ExtentAlong (generated->bodies[2], &Vec3::y, low), 0.12, 1e-9);
 }
 
 TEST_F (Model3DGeneratorTest, EachSkinHasOneReferenceAndOneOppositeSideFacingItsNeighbours)
