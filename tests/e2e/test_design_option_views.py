@@ -140,12 +140,17 @@ class DesignOptionViewsTest(SavedSampleTestCase):
         self.assertEqual(self.bodies_of([self.slim_wall, self.wide_wall, self.post]), [0, wide, 0])
         self.assertEqual(self.body_count(), bodies - slim - post)
 
-    def test_an_unknown_combination_is_refused_and_changes_nothing(self):
+    def test_an_unknown_combination_is_refused_and_the_choice_is_kept_with_the_project(self):
         self.show(self.study)
         answer = self.host.request("Host.ShowDesignOptionCombination", {
             "designOptionCombinationId": {"guid": "11111111-2222-3333-4444-555555555555"}})
         self.assertFalse(answer["succeeded"])
         self.assertEqual(answer["error"]["message"], "There is no design option combination with this guid.")
+        self.assertEqual(self.walls(), self.main_walls + [self.slim_wall])
+        # The window's choice is kept with the project.
+        saved = self.path("Study.pln")
+        self.host.call("Host.SaveProject", {"path": saved})
+        self.host.call("Host.OpenProject", {"path": saved})
         self.assertEqual(self.walls(), self.main_walls + [self.slim_wall])
 
 
