@@ -84,6 +84,31 @@ class MEPMovesTest(SavedSampleTestCase):
         self.assertTrue(supply["isPhysicallyConnected"])
         self.assertEqual(self.polyline(pipe), [(6.3, 1.0, 0.3), (8.7, 1.0, 0.3)])
 
+    def test_a_diffuser_turned_on_the_ducts_end_is_connected_no_more(self):
+        diffuser, = self.one("Terminal", "Ventilation")
+        duct, = self.one("RoutingElement", "Ventilation")
+        # The supply port stands on the duct's begin (1, 1, 2.7) and faces +x, the duct's begin port -x.
+        self.assertEqual(rounded(self.ports(duct)[0]["direction"]), (-1.0, 0.0, 0.0))
+        turned = self.host.execute_ok("RotateElements", {"elementsWithRotations": [{"elementId": diffuser, "rotation": {
+            "origin": {"x": 1.0, "y": 1.0}, "beginPoint": {"x": 2.0, "y": 1.0}, "endPoint": {"x": 1.0, "y": 2.0}}}]})
+        self.assertEqual(turned["executionResults"], [{"success": True}])
+        supply, = self.ports(diffuser)
+        self.assertEqual((rounded(supply["position"]), rounded(supply["direction"])), ((1.0, 1.0, 2.7), (0.0, 1.0, 0.0)))
+        self.assertFalse(supply["isPhysicallyConnected"])
+        self.assertFalse(self.ports(duct)[0]["isPhysicallyConnected"])
+        refused = self.host.execute_ok("ConnectMEPElements", {"connectionsData": [{"routingElementId": duct, "connectToId": diffuser}]})
+        self.assertEqual(refused["connectionResults"][0]["error"]["message"],
+                         "Failed to connect the elements. The ports at the end of the routing element do not face each other.")
+
+        # A quarter turn back faces the duct again, and connecting joins the two once more.
+        self.host.execute_ok("RotateElements", {"elementsWithRotations": [{"elementId": diffuser, "rotation": {
+            "origin": {"x": 1.0, "y": 1.0}, "beginPoint": {"x": 1.0, "y": 2.0}, "endPoint": {"x": 2.0, "y": 1.0}}}]})
+        self.assertEqual(rounded(self.ports(diffuser)[0]["direction"]), (1.0, 0.0, 0.0))
+        self.assertFalse(self.ports(diffuser)[0]["isPhysicallyConnected"])
+        connected = self.host.execute_ok("ConnectMEPElements", {"connectionsData": [{"routingElementId": duct, "connectToId": diffuser}]})
+        self.assertEqual(connected, {"connectionResults": [{}]})
+        self.assertTrue(self.ports(diffuser)[0]["isPhysicallyConnected"])
+
     def test_a_copied_duct_is_laid_out_anew_and_connected_to_nothing(self):
         duct, = self.one("RoutingElement", "Ventilation")
         self.assertEqual(self.move(duct, point(0.0, 0.0, -1.0), copy=True), [{"success": True}])

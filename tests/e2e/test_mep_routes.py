@@ -34,22 +34,48 @@ class MEPRoutesTest(SavedSampleTestCase):
         self.check_route_details(route)
         self.assertIn(route["guid"], self.mep_elements(["RoutingElement"]))
 
-        terminal = self.host.execute_ok("CreateMEPElements", {"elementsData": [{
-            "type": "Terminal", "domain": "Ventilation", "position": POINTS[-1]}]})["elements"][0]["elementId"]
-        # The terminal's port is round, 0.16 m: the rectangular duct does not fit it without a transition.
-        refused = self.host.execute_ok("ConnectMEPElements", {"connectionsData": [{"routingElementId": route, "connectToId": terminal}]})
-        self.assertEqual(refused, {"connectionResults": [{"error": {"code": 0x81060068 - (1 << 32), "message": "Failed to connect the elements."}}]})
-        self.assertFalse(self.ports_of(terminal)[0]["isPhysicallyConnected"])
+        # The sample's diffuser part has one round 0.16 m port on its anchor, facing its direction.
+        # A round 0.16 m duct that ends at (3, 2, 3) running along +y joins only a port that stands
+        # there, faces -y, and is round and 0.16 m; each refusal says which of these differs.
+        round_route = self.route([{"x": 3.0, "y": -2.0, "z": 3.0}, POINTS[-1]], "Circular", 0.16, 0.16)
+        cases = [
+            ("place", round_route, {"x": 3.0, "y": 2.3, "z": 3.0}, {"x": 0.0, "y": -1.0, "z": 0.0},
+             "No free port of the element lies at a free end of the routing element."),
+            ("direction", round_route, POINTS[-1], {"x": 1.0, "y": 0.0, "z": 0.0},
+             "The ports at the end of the routing element do not face each other."),
+            ("same direction", round_route, POINTS[-1], {"x": 0.0, "y": 1.0, "z": 0.0},
+             "The ports at the end of the routing element do not face each other."),
+            ("shape", route, POINTS[-1], {"x": 0.0, "y": -1.0, "z": 0.0},
+             "The ports at the end of the routing element differ in shape."),
+            ("size", self.route([{"x": 3.0, "y": -2.0, "z": 3.0}, POINTS[-1]], "Circular", 0.2, 0.2), POINTS[-1],
+             {"x": 0.0, "y": -1.0, "z": 0.0}, "The ports at the end of the routing element differ in size."),
+        ]
+        for what, duct, position, direction, message in cases:
+            with self.subTest(what):
+                terminal = self.terminal(position, direction)
+                refused = self.host.execute_ok("ConnectMEPElements", {"connectionsData": [{"routingElementId": duct, "connectToId": terminal}]})
+                self.assertEqual(refused, {"connectionResults": [{"error": {
+                    "code": 0x81060068 - (1 << 32), "message": "Failed to connect the elements. " + message}}]})
+                self.assertFalse(self.ports_of(terminal)[0]["isPhysicallyConnected"])
+                self.assertFalse(self.ports_of(duct)[-1]["isPhysicallyConnected"])
 
-        round_route = self.host.execute_ok("CreateMEPRoutingElements", {"routingElementsData": [{
-            "domain": "Ventilation", "nodeCoordinates": [{"x": 3.0, "y": -2.0, "z": 3.0}, POINTS[-1]], "crossSectionShape": "Circular",
-            "crossSectionWidth": 0.16, "crossSectionHeight": 0.16}]})["elements"][0]["elementId"]
+        terminal = self.terminal(POINTS[-1], {"x": 0.0, "y": -1.0, "z": 0.0})
         connected = self.host.execute_ok("ConnectMEPElements", {"connectionsData": [{"routingElementId": round_route, "connectToId": terminal}]})
         self.assertEqual(connected, {"connectionResults": [{}]})
         self.check_ports_connected(round_route, terminal)
 
         self.host.execute_ok("DeleteElements", {"elements": [{"elementId": route}]})
         self.assertNotIn(route["guid"], self.mep_elements(["RoutingElement"]))
+
+    def route(self, points, shape, width, height):
+        return self.host.execute_ok("CreateMEPRoutingElements", {"routingElementsData": [{
+            "domain": "Ventilation", "nodeCoordinates": points, "crossSectionShape": shape,
+            "crossSectionWidth": width, "crossSectionHeight": height}]})["elements"][0]["elementId"]
+
+    def terminal(self, position, direction):
+        return self.host.execute_ok("CreateMEPElements", {"elementsData": [{
+            "type": "Terminal", "domain": "Ventilation", "position": position, "orientationDirection": direction,
+            "orientationRotation": {"x": 0.0, "y": 0.0, "z": 1.0}}]})["elements"][0]["elementId"]
 
     def check_route_details(self, route):
         details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": route}]})["routingElements"][0]

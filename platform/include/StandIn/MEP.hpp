@@ -74,7 +74,8 @@ API_Guid AddMEPComponent (const std::string& kind, ACAPI::MEP::Domain domain, co
 std::vector<API_Guid> GetMEPPortsOf (const API_Guid& element);
 // The route's begin and end ports.
 std::pair<API_Guid, API_Guid> GetMEPRouteEndPorts (const API_Guid& route);
-// Connects two free ports of different elements, both ways; false, and nothing changed, otherwise.
+// Connects two free ports of different elements that meet (one domain and place, facing each other,
+// one shape and size), both ways; false, and nothing changed, otherwise.
 bool ConnectMEPPorts (const API_Guid& a, const API_Guid& b);
 
 // Stores a raw value in an enumeration field of an MEP object or port ("domain", "shape",

@@ -3,10 +3,12 @@
 // options, the default, the elements whose option was deleted) and its invariants.
 #include "DesignOptions/DesignOptionStore.hpp"
 
+#include "Core/DesignOptionDisplay.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Core/FileValues.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/OpeningMarkers.hpp"
+#include "StandIn/DesignOptions.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,7 +26,7 @@ const DesignOptionData& EmptyDesignOptions ()
 
 bool IsEmpty (const DesignOptionData& data)
 {
-	return data.sets.empty () && data.combinations.empty () && data.elementOptions.empty ();
+	return data.sets.empty () && data.combinations.empty () && data.elementOptions.empty () && data.shownCombinations.empty ();
 }
 
 Json TextJson (const GS::UniString& text)
@@ -83,6 +85,12 @@ void SaveDesignOptions (const ProjectState& project, short, Json& file)
 		missingElements.push_back (GuidText (element));
 	file["designOptions"] = { { "sets", std::move (sets) }, { "combinations", std::move (combinations) },
 							  { "default", OptionalGuid (data.defaultOption) }, { "missingElements", std::move (missingElements) } };
+	if (!data.shownCombinations.empty ()) {
+		Json shown = Json::array ();
+		for (const auto& [window, combination] : data.shownCombinations)
+			shown.push_back ({ { "window", window }, { "combination", GuidText (combination) } });
+		file["designOptions"]["shownCombinations"] = std::move (shown);
+	}
 }
 
 void LoadDesignOptions (const Json& file, ProjectState& project, short&)
@@ -160,6 +168,15 @@ void LoadDesignOptions (const Json& file, ProjectState& project, short&)
 	ForEachListed (*found, "missingElements", [&] (const Json& element, const std::string& at) {
 		takeElement (element, "designOptions." + at, APINULLGuid);
 	});
+	ForEachListed (*found, "shownCombinations", [&] (const Json& shown, const std::string& at) {
+		const std::string where = "designOptions." + at;
+		const std::string window = ReadText (Member (shown, "window", where), where + ".window");
+		const API_Guid combination = ReadGuid (Member (shown, "combination", where), where + ".combination");
+		if (!data->combinations.contains (combination))
+			throw std::runtime_error (where + ".combination: no design option combination has this guid");
+		if (!data->shownCombinations.emplace (window, combination).second)
+			throw std::runtime_error (where + ".window: given twice");
+	});
 	project.designOptions = std::move (data);
 }
 
@@ -220,6 +237,9 @@ void CheckDesignOptions (const ProjectState& project, std::vector<std::string>& 
 	}
 	if (!IsNullGuid (data.defaultOption) && !data.options.contains (data.defaultOption))
 		broken.push_back ("design options: the default option does not exist");
+	for (const auto& [window, combination] : data.shownCombinations)
+		if (!data.combinations.contains (combination))
+			broken.push_back ("design options: window " + window + " shows a combination that does not exist");
 	size_t missing = 0;
 	for (const auto& [element, option] : data.elementOptions) {
 		if (!project.elements.contains (element))
@@ -362,6 +382,8 @@ void RemoveDesignOptionCombination (DesignOptionData& data, API_Guid combination
 {
 	std::erase (data.combinationOrder, combination);
 	data.combinations.erase (combination);
+	// A window whose combination is gone shows every option again.
+	std::erase_if (data.shownCombinations, [&] (const auto& shown) { return shown.second == combination; });
 }
 
 void MoveDesignOptionIntoSet (DesignOptionData& data, API_Guid option, API_Guid set)
@@ -444,6 +466,34 @@ bool IsDesignOptionObject (const ProjectState& project, const API_Guid& guid)
 	return !IsNullGuid (guid) && (data.sets.contains (guid) || data.options.contains (guid) || data.combinations.contains (guid));
 }
 
+std::string WindowChoiceKey (const API_DatabaseInfo& window)
+{
+	return std::to_string (window.typeID) + ":" + GuidText (window.databaseUnId.elemSetId);
+}
+
+std::optional<std::vector<API_Guid>> DesignOptionsShownIn (const ProjectState& project, const API_DatabaseInfo& window)
+{
+	if (project.designOptions == nullptr)
+		return std::nullopt;
+	const DesignOptionData& data = *project.designOptions;
+	auto shown = data.shownCombinations.find (WindowChoiceKey (window));
+	if (shown == data.shownCombinations.end ())
+		return std::nullopt;
+	return data.combinations.at (shown->second).activeOptions;
+}
+
+bool ShownByDesignOptions (const ProjectState& project, const API_Guid& element, const API_DatabaseInfo& window)
+{
+	if (project.designOptions == nullptr || project.designOptions->shownCombinations.empty ())
+		return true;
+	const DesignOptionData& data = *project.designOptions;
+	auto option = data.elementOptions.find (element);
+	if (option == data.elementOptions.end ())
+		return true;
+	const std::optional<std::vector<API_Guid>> shown = DesignOptionsShownIn (project, window);
+	return !shown.has_value () || std::find (shown->begin (), shown->end (), option->second) != shown->end ();
+}
+
 HotlinkDesignOptionContent DesignOptionContentOf (const ProjectState& project)
 {
 	const DesignOptionData& data = DesignOptionsOf (project);
@@ -476,6 +526,32 @@ HotlinkDesignOptionContent DesignOptionContentOf (const ProjectState& project)
 		content.elementOptions.emplace (element, std::move (names));
 	}
 	return content;
+}
+
+}
+
+namespace acstub {
+
+using namespace acstub::model;
+
+GSErrCode ShowDesignOptionCombination (const API_Guid& combination)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	ProjectState& project = session.project;
+	if (!IsNullGuid (combination) && FindDesignOptionCombination (project, combination) == nullptr)
+		return APIERR_BADID;
+	const std::string window = WindowChoiceKey (CurrentDatabase (session));
+	const auto& shown = DesignOptionsOf (project).shownCombinations;
+	auto found = shown.find (window);
+	if (IsNullGuid (combination) ? found == shown.end () : found != shown.end () && found->second == combination)
+		return NoError;
+	DesignOptionData& data = EditDesignOptions (project);
+	if (IsNullGuid (combination))
+		data.shownCombinations.erase (window);
+	else
+		data.shownCombinations[window] = combination;
+	return NoError;
 }
 
 }

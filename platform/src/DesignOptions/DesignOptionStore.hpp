@@ -5,7 +5,9 @@
 
 #include "Core/ProjectState.hpp"
 
+#include <map>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +43,9 @@ struct DesignOptionData {
 	// Elements outside the main model: the option they are in, or the null guid for an element
 	// whose option was deleted.
 	std::unordered_map<API_Guid, API_Guid>                    elementOptions;
+	// The combination each window shows (by its window key), as chosen in its view settings; a
+	// window without one shows every option.
+	std::map<std::string, API_Guid>                           shownCombinations;
 };
 
 const DesignOptionData& DesignOptionsOf (const ProjectState& project);

@@ -5,6 +5,7 @@
 // draws nothing.
 #include "Drawing/PrimitiveList.hpp"
 
+#include "Core/DesignOptionDisplay.hpp"
 #include "Core/ElementCategories.hpp"
 #include "StandIn/Calls.hpp"
 
@@ -63,7 +64,8 @@ GSErrCode ACAPI_DrawingPrimitive_ShapePrimsExt (const API_Elem_Head& elemHead, S
 		if (!allStories && header.floorInd != session.activeStory)
 			return NoError;
 		const API_Guid renovationFilter = RenovationFilterOfWindow (session.project, CurrentDatabase (session));
-		if (RenovationDisplayOf (session.project, *element, renovationFilter) == acstub::RenovationDisplay::Hide)
+		if (RenovationDisplayOf (session.project, *element, renovationFilter) == acstub::RenovationDisplay::Hide ||
+			!ShownByDesignOptions (session.project, elemHead.guid, CurrentDatabase (session)))
 			return NoError;
 		const API_StoryType* story = FindStory (session.project, header.floorInd);
 		const double cutPlane = (story != nullptr ? story->level : 0.0) + session.project.floorPlanCutPlaneHeight;

@@ -1,6 +1,7 @@
 // Shared steps of the element calls: copying records out and masked records in.
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ChangeGate.hpp"
+#include "Core/DesignOptionDisplay.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "Records/RecordFields.hpp"
@@ -106,8 +107,11 @@ bool PassesFilter (const Session& session, const ElementData& element, API_ElemF
 		const API_Guid filter = IsNullGuid (renovationFilter) ? RenovationFilterOfWindow (session.project, current) : renovationFilter;
 		renovation = RenovationDisplayOf (session.project, element, filter);
 	}
+	API_DatabaseInfo window3D {};
+	window3D.typeID = APIWind_3DModelID;
 	const bool shownBy3DFilter = (filterBits & APIFilt_In3D) == 0 ||
-								 RenovationDisplayOf (session.project, element, RenovationFilterOf3DWindow (session.project)) != RenovationDisplay::Hide;
+								 (RenovationDisplayOf (session.project, element, RenovationFilterOf3DWindow (session.project)) != RenovationDisplay::Hide &&
+								  ShownByDesignOptions (session.project, header.guid, window3D));
 	const struct {
 		API_ElemFilterFlags bit;
 		bool                passes;

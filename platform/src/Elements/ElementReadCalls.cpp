@@ -1,6 +1,7 @@
 // Reading elements: headers, records and the element list.
 #include "StandIn/Teamwork.hpp"
 #include "Elements/ElementAccess.hpp"
+#include "Core/DesignOptionDisplay.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/Hierarchy.hpp"
 #include "Elements/ElementTypeNames.hpp"
@@ -91,10 +92,12 @@ GSErrCode ACAPI_Element_GetElemList (const API_ElemType& type, GS::Array<API_Gui
 		return APIERR_BADPARS;
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
+	// What the window's design option combination hides is not in its model.
+	const API_DatabaseInfo& window = CurrentDatabase (session);
 	for (const API_Guid& guid : session.project.elementOrder) {
 		const ElementData& element = *session.project.elements.at (guid);
 		if (MatchesType (type, element.element.header) && IsListedInCurrentDatabase (session, element) &&
-			PassesFilter (session, element, filterBits, renovationFilterGuid))
+			ShownByDesignOptions (session.project, guid, window) && PassesFilter (session, element, filterBits, renovationFilterGuid))
 			elemList->Push (guid);
 	}
 	ListExternalElements (session.project, type, *elemList);

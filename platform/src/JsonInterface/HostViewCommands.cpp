@@ -3,6 +3,7 @@
 
 #include "ACAPI/APIDatabases.hpp"
 #include "ACAPI/APIErrors.hpp"
+#include "StandIn/DesignOptions.hpp"
 #include "StandIn/DisplayFilters.hpp"
 #include "StandIn/DrawingScale.hpp"
 #include "StandIn/Project.hpp"
@@ -176,6 +177,14 @@ Json ApplyOverrideCombination (const Json& parameters)
 	}
 }
 
+Json ShowDesignOptionCombination (const Json& parameters)
+{
+	const API_Guid combination = parameters.contains ("designOptionCombinationId") ? ReadIdGuid (parameters, "designOptionCombinationId") : APINULLGuid;
+	if (acstub::ShowDesignOptionCombination (combination) != NoError)
+		throw RequestError { APIERR_BADID, "There is no design option combination with this guid." };
+	return Json::object ();
+}
+
 // A navigator item as the navigator shows it, read through Archicad's own call.
 Json GetNavigatorItemAsShown (const Json& parameters)
 {
@@ -206,6 +215,9 @@ std::vector<CommandRow> HostViewCommandRows ()
 		{ "Host.ApplyOverrideCombination", ApplyOverrideCombination,
 		  "Applies a graphic override combination to the current window as the user does in its view settings (a model window: the floor plan, 3D, a section ...).",
 		  { { "combinationId", "object", true, "{\"guid\"} of the combination." } } },
+		{ "Host.ShowDesignOptionCombination", ShowDesignOptionCombination,
+		  "Shows a design option combination in the current window, as the user picks it in the window's view settings: elements of the options not active in it leave the window's element lists, its drawing and, in the 3D window, the 3D model, and follow the combination's later changes. Without a combination the window shows every option again.",
+		  { { "designOptionCombinationId", "object", false, "{\"guid\"} of the combination; omitted: none, every option shows." } } },
 		{ "Host.GetNavigatorItem", GetNavigatorItemAsShown,
 		  "A navigator item as the navigator shows it: its name, id, customName and customUiId flags and databaseId.",
 		  { { "navigatorItemId", "object", true, "{\"guid\"} of the navigator item." } } },

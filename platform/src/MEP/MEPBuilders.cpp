@@ -2,6 +2,7 @@
 // on the open project, and raw enumeration values for tests.
 #include "StandIn/MEP.hpp"
 
+#include "MEP/MEPRouteGeometry.hpp"
 #include "MEP/MEPStore.hpp"
 
 #include <algorithm>
@@ -292,7 +293,7 @@ bool ConnectMEPPorts (const API_Guid& a, const API_Guid& b)
 	const MEPPortData* first = FindMEPPort (session.project, a);
 	const MEPPortData* second = FindMEPPort (session.project, b);
 	if (first == nullptr || second == nullptr || first->element == second->element || !IsNullGuid (first->connectedPort) ||
-		!IsNullGuid (second->connectedPort))
+		!IsNullGuid (second->connectedPort) || first->domain != second->domain || MEPPortsMismatch (*first, *second) != MEPPortMismatch::None)
 		return false;
 	MEPData& data = EditMEP (session.project);
 	data.ports.at (a).connectedPort = b;

@@ -26,15 +26,19 @@ bool Same (const API_Coord3D& a, const API_Coord3D& b)
 	return MEPLength (MEPDifference (a, b)) < Near;
 }
 
-// What keeps two ports at one place from joining: they must have one shape and one size, within
-// the tolerances of the connectability check.
-std::optional<Error> PortsDiffer (const MEPPortData& a, const MEPPortData& b)
+// Why the route's end and the element's port do not join, in the words of the connection's refusal.
+Error PortsRefused (MEPPortMismatch mismatch)
 {
-	if (a.shape != b.shape)
-		return MakeError (APIERR_BADPARS, "The ports at the end of the routing element differ in shape.");
-	if (std::abs (a.width - b.width) >= 1e-4 || std::abs (a.height - b.height) >= 1e-4)
-		return MakeError (APIERR_BADPARS, "The ports at the end of the routing element differ in size.");
-	return std::nullopt;
+	switch (mismatch) {
+		case MEPPortMismatch::Direction:
+			return MakeError (APIERR_BADPARS, "The ports at the end of the routing element do not face each other.");
+		case MEPPortMismatch::Shape:
+			return MakeError (APIERR_BADPARS, "The ports at the end of the routing element differ in shape.");
+		case MEPPortMismatch::Size:
+			return MakeError (APIERR_BADPARS, "The ports at the end of the routing element differ in size.");
+		default:
+			return MakeError (APIERR_BADPARS, "No free port of the element lies at a free end of the routing element.");
+	}
 }
 
 const MEPPortData* PortOf (const ProjectState& project, const UniqueID& id)
@@ -164,8 +168,8 @@ Result<bool> PortBase::IsPhysicallyConnectable (const UniqueID& other) const
 	const MEPPortData* b = PortOf (session.project, other);
 	if (a == nullptr || b == nullptr)
 		return MakeError (APIERR_BADID, "The port does not exist any more.");
-	return a->element != b->element && a->domain == b->domain && a->shape == b->shape && std::abs (a->width - b->width) < 1e-4 &&
-		   std::abs (a->height - b->height) < 1e-4 && IsNullGuid (a->connectedPort) && IsNullGuid (b->connectedPort);
+	return a->element != b->element && a->domain == b->domain && MEPPortsMisfit (*a, *b) == MEPPortMismatch::None &&
+		   IsNullGuid (a->connectedPort) && IsNullGuid (b->connectedPort);
 }
 
 Result<ConnectionResult> RoutingElement::Modifier::ConnectLogically (const UniqueID& other)
@@ -205,16 +209,18 @@ Result<ConnectionResult> RoutingElement::Modifier::ConnectLogically (const Uniqu
 		}
 
 	if (targetRoute.kind != MEPKind::RoutingElement) {
-		// An element's free port where an end of the route lies, of its shape and size.
-		std::optional<Error> mismatch;
+		// An element's free port that meets a free end of the route; else the nearest miss: a port
+		// at the end's place tells what else keeps them apart.
+		MEPPortMismatch nearest = MEPPortMismatch::Place;
 		for (const auto& [first, end] : freeEnds)
 			for (const API_Guid& guid : targetRoute.ports) {
 				const MEPPortData& port = data.ports.at (guid);
-				if (!IsNullGuid (port.connectedPort) || port.domain != end->domain || !Same (port.position, end->position))
+				if (!IsNullGuid (port.connectedPort) || port.domain != end->domain)
 					continue;
-				if (std::optional<Error> differs = PortsDiffer (port, *end)) {
-					if (!mismatch.has_value ())
-						mismatch = differs;
+				const MEPPortMismatch mismatch = MEPPortsMismatch (port, *end);
+				if (mismatch != MEPPortMismatch::None) {
+					if (nearest == MEPPortMismatch::Place)
+						nearest = mismatch;
 					continue;
 				}
 				const API_Guid endGuid = end->guid;
@@ -225,9 +231,7 @@ Result<ConnectionResult> RoutingElement::Modifier::ConnectLogically (const Uniqu
 				MarkMEPElementChanged (session, targetRoute.guid);
 				return ConnectionResult {};
 			}
-		if (mismatch.has_value ())
-			return *mismatch;
-		return MakeError (APIERR_BADPARS, "No free port of the element lies at a free end of the routing element.");
+		return PortsRefused (nearest);
 	}
 
 	RouteShape mine = ShapeOf (data, route);

@@ -1,6 +1,7 @@
 // The MEP store: its changes, its place in the project file ("mep": objects in creation order,
 // ports, preference tables) and its invariants. Uses Core and Elements (the external elements of
 // the Hierarchy domain, which carry the MEP elements' headers).
+#include "MEP/MEPRouteGeometry.hpp"
 #include "MEP/MEPStore.hpp"
 #include "MEP/MEPPreferenceStore.hpp"
 
@@ -478,6 +479,8 @@ void CheckMEP (const ProjectState& project, std::vector<std::string>& broken)
 			auto other = data.ports.find (port.connectedPort);
 			if (other == data.ports.end () || other->second.connectedPort != guid || other->second.element == port.element)
 				broken.push_back (name + ": its connection is not returned by a port of another element");
+			else if (MEPPortsMismatch (port, other->second) != MEPPortMismatch::None)
+				broken.push_back (name + ": it is connected to a port it does not meet");
 		}
 	}
 	CheckMEPPreferences (data, broken);

@@ -417,7 +417,8 @@ Result<void> PortBase::Modifier::Apply ()
 	if (const ExternalElementData* external = FindExternalElement (session.project, element))
 		if (CheckExternalChangeable (session.project, *external) != NoError)
 			return MakeError (APIERR_LAYERLOCKED);
-	MEPPortData& port = EditMEP (session.project).ports.at (id.GetAPIGuid ());
+	MEPData& data = EditMEP (session.project);
+	MEPPortData& port = data.ports.at (id.GetAPIGuid ());
 	if (shape)
 		port.shape = *shape;
 	if (connectionStyle)
@@ -428,6 +429,8 @@ Result<void> PortBase::Modifier::Apply ()
 		port.outerDiameter = *outerDiameter;
 	if (nominalSize)
 		port.nominalSize = *nominalSize;
+	// A port of another shape no longer fits its partner.
+	DropConnectionsPulledApart (data, { id.GetAPIGuid () });
 	MarkMEPElementChanged (session, element);
 	return Ok ();
 }

@@ -164,16 +164,39 @@ void RefreshMEPRouteParts (ProjectState& project, const API_Guid& routeGuid)
 		EraseExternalElements (project, gone);
 }
 
+MEPPortMismatch MEPPortsMisfit (const MEPPortData& a, const MEPPortData& b)
+{
+	constexpr double SizeTolerance = 1e-4;
+	if (a.shape != b.shape)
+		return MEPPortMismatch::Shape;
+	if (std::abs (a.width - b.width) >= SizeTolerance || std::abs (a.height - b.height) >= SizeTolerance)
+		return MEPPortMismatch::Size;
+	return MEPPortMismatch::None;
+}
+
+MEPPortMismatch MEPPortsMismatch (const MEPPortData& a, const MEPPortData& b)
+{
+	// One place to within a micrometre; facing each other to within a thousandth of a radian.
+	constexpr double PlaceTolerance = 1e-6;
+	const double facingCosine = -std::cos (1e-3);
+	if (!(MEPLength (MEPDifference (a.position, b.position)) < PlaceTolerance))
+		return MEPPortMismatch::Place;
+	const API_Coord3D da = a.orientation.direction;
+	const API_Coord3D db = b.orientation.direction;
+	const double lengths = MEPLength (da) * MEPLength (db);
+	if (!(lengths > 0.0) || !((da.x * db.x + da.y * db.y + da.z * db.z) / lengths <= facingCosine))
+		return MEPPortMismatch::Direction;
+	return MEPPortsMisfit (a, b);
+}
+
 void DropConnectionsPulledApart (MEPData& data, const std::vector<API_Guid>& ports)
 {
-	// Connecting asks for the same place to within a micrometre; a port moved farther is apart.
-	constexpr double Apart = 1e-6;
 	for (const API_Guid& guid : ports) {
 		auto port = data.ports.find (guid);
 		if (port == data.ports.end () || IsNullGuid (port->second.connectedPort))
 			continue;
 		auto other = data.ports.find (port->second.connectedPort);
-		if (other != data.ports.end () && MEPLength (MEPDifference (port->second.position, other->second.position)) < Apart)
+		if (other != data.ports.end () && MEPPortsMismatch (port->second, other->second) == MEPPortMismatch::None)
 			continue;
 		if (other != data.ports.end () && other->second.connectedPort == guid)
 			other->second.connectedPort = APINULLGuid;

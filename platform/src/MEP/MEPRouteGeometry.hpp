@@ -16,9 +16,16 @@ API_Coord3D MEPPerpendicular (const API_Coord3D& direction);
 // needed, kept with their guids otherwise), and the end ports take the end segments' section.
 void RefreshMEPRouteParts (ProjectState& project, const API_Guid& route);
 
-// After an element's ports moved: a port pulled off the port it was connected to is connected no
-// more, on both sides, so that every reader (ports, connectability, distribution systems) agrees
-// with the geometry.
+// What keeps two ports from joining physically, in the order Archicad tells it: they stand at one
+// place, face each other (opposite directions), and have one shape and one size.
+enum class MEPPortMismatch { None, Place, Direction, Shape, Size };
+MEPPortMismatch MEPPortsMismatch (const MEPPortData& a, const MEPPortData& b);
+// Shape and size only: whether the two could be joined once brought together.
+MEPPortMismatch MEPPortsMisfit (const MEPPortData& a, const MEPPortData& b);
+
+// After an element's ports moved or turned: a port that no longer meets the port it was connected
+// to is connected no more, on both sides, so that every reader (ports, connectability,
+// distribution systems) agrees with the geometry.
 void DropConnectionsPulledApart (MEPData& data, const std::vector<API_Guid>& ports);
 
 // The route changed: a new stamp on its header and a change event.

@@ -11,6 +11,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/APIModelAccess.hpp"
 #include "Core/DomainHooks.hpp"
+#include "Core/DesignOptionDisplay.hpp"
 #include "Core/ElementCategories.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "GSRoot/MemoryHandles.hpp"
@@ -65,6 +66,8 @@ struct ProjectSignature {
 	size_t stories = 0;
 	size_t libraryParts = 0;
 	API_Guid renovationFilter;	// the 3D window's
+	const void* designOptions = nullptr;	// the store, replaced by every step that changes it
+	std::optional<std::vector<API_Guid>> shownOptions;	// the 3D window's
 
 	bool operator== (const ProjectSignature&) const = default;
 };
@@ -94,6 +97,13 @@ void ResetCurrentModel (Session&, ResetDepth)
 
 const DomainRegistration ModelAccessDomain ({ "modelAccess", 461, nullptr, ResetCurrentModel, nullptr, nullptr, nullptr });
 
+API_DatabaseInfo Window3D ()
+{
+	API_DatabaseInfo window {};
+	window.typeID = APIWind_3DModelID;
+	return window;
+}
+
 ProjectSignature SignatureOf (const ProjectState& project)
 {
 	ProjectSignature signature;
@@ -103,6 +113,8 @@ ProjectSignature SignatureOf (const ProjectState& project)
 	signature.stories = project.stories.size ();
 	signature.libraryParts = project.libraryParts.size ();
 	signature.renovationFilter = RenovationFilterOf3DWindow (project);
+	signature.designOptions = project.designOptions.get ();
+	signature.shownOptions = DesignOptionsShownIn (project, Window3D ());
 	return signature;
 }
 
@@ -166,7 +178,8 @@ void MakeModel (const ProjectState& project, CurrentModel& model)
 	// What the 3D window's renovation filter hides has no bodies and gives no light.
 	const API_Guid renovationFilter = RenovationFilterOf3DWindow (project);
 	const auto shown = [&] (const ElementData& data) {
-		return RenovationDisplayOf (project, data, renovationFilter) != acstub::RenovationDisplay::Hide;
+		return RenovationDisplayOf (project, data, renovationFilter) != acstub::RenovationDisplay::Hide &&
+			   ShownByDesignOptions (project, data.element.header.guid, Window3D ());
 	};
 	GS::Array<API_Guid> all;
 	for (const API_Guid& guid : project.elementOrder)

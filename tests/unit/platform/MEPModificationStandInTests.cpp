@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 namespace {
 
 using namespace ACAPI::MEP;
@@ -113,7 +116,8 @@ TEST_F (MEPModificationStandInTest, PortsFitWhenTheyAreFreeOfOneDomainShapeAndSi
 {
 	acstub::MEPPortSpec spec;
 	spec.width = spec.height = 0.16;
-	const API_Guid terminal = acstub::AddMEPComponent ("Terminal", Domain::Ventilation, { 5.0, 5.0, 3.0 }, { spec });
+	// Fitting asks nothing of where the ports stand; connecting does: this one is on the route's begin.
+	const API_Guid terminal = acstub::AddMEPComponent ("Terminal", Domain::Ventilation, { 0.0, 0.0, 3.0 }, { spec });
 	const API_Guid pipe = acstub::AddMEPComponent ("Equipment", Domain::Piping, { 6.0, 5.0, 3.0 }, { spec });
 	const auto [begin, end] = acstub::GetMEPRouteEndPorts (route);
 	const PortBase port = ACAPI::MEP::Port::Get (Id (begin)).Unwrap ();
@@ -163,27 +167,83 @@ TEST_F (MEPModificationStandInTest, ConnectingRoutesMergesAtEndsSplitsInsideASeg
 	EXPECT_EQ (Route (far).GetPolyLine ().size (), 2u);
 }
 
-TEST_F (MEPModificationStandInTest, ARouteConnectsOnlyToAPortAtItsEndOfItsShapeAndSize)
+// The route ends at (2, 2, 3) running along +y, round 0.16 m: a port that joins it stands there,
+// faces -y and is round 0.16 m. Each case differs in one of these.
+TEST_F (MEPModificationStandInTest, ARouteConnectsOnlyToAPortThatMeetsItsEndInPlaceDirectionShapeAndSize)
 {
-	acstub::MEPPortSpec wider;	// 0.2 m against the route's 0.16 m
-	acstub::MEPPortSpec square;
-	square.shape = ConnectorShape::Rectangular;
-	square.width = square.height = 0.16;
-	acstub::MEPPortSpec aside;	// the terminal stands at the route's end, its port 0.3 m off it
-	aside.width = aside.height = 0.16;
-	aside.offset = { 0.3, 0.0, 0.0 };
-	for (const acstub::MEPPortSpec& spec : { wider, square, aside }) {
-		const API_Guid terminal = acstub::AddMEPComponent ("Terminal", Domain::Ventilation, { 2.0, 2.0, 3.0 }, { spec });
-		bool refused = false;
-		Modify (Route (route), [&] (RoutingElement::Modifier& m) { refused = m.ConnectLogically (Id (terminal)).IsErr (); });
-		EXPECT_TRUE (refused);
+	const auto port = [] (API_Coord3D offset, API_Coord3D direction, ConnectorShape shape, double size) {
+		acstub::MEPPortSpec spec;
+		spec.offset = offset;
+		spec.direction = direction;
+		spec.shape = shape;
+		spec.width = spec.height = size;
+		return spec;
+	};
+	const struct {
+		const char*         what;
+		acstub::MEPPortSpec spec;
+		const char*         refusal;
+	} cases[] = {
+		{ "0.3 m off the end", port ({ 0.3, 0.0, 0.0 }, { 0.0, -1.0, 0.0 }, ConnectorShape::Circular, 0.16),
+		  "No free port of the element lies at a free end of the routing element." },
+		{ "facing along the route", port ({}, { 0.0, 1.0, 0.0 }, ConnectorShape::Circular, 0.16),
+		  "The ports at the end of the routing element do not face each other." },
+		{ "at a right angle", port ({}, { 1.0, 0.0, 0.0 }, ConnectorShape::Circular, 0.16),
+		  "The ports at the end of the routing element do not face each other." },
+		{ "two degrees off", port ({}, { std::sin (0.035), -std::cos (0.035), 0.0 }, ConnectorShape::Circular, 0.16),
+		  "The ports at the end of the routing element do not face each other." },
+		{ "rectangular", port ({}, { 0.0, -1.0, 0.0 }, ConnectorShape::Rectangular, 0.16),
+		  "The ports at the end of the routing element differ in shape." },
+		{ "0.2 m", port ({}, { 0.0, -1.0, 0.0 }, ConnectorShape::Circular, 0.2),
+		  "The ports at the end of the routing element differ in size." },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE (c.what);
+		const API_Guid terminal = acstub::AddMEPComponent ("Terminal", Domain::Ventilation, { 2.0, 2.0, 3.0 }, { c.spec });
+		std::optional<ACAPI::Error> refusal;
+		Modify (Route (route), [&] (RoutingElement::Modifier& m) {
+			ACAPI::Result<ConnectionResult> connected = m.ConnectLogically (Id (terminal));
+			if (connected.IsErr ())
+				refusal = connected.UnwrapErr ();
+		});
+		ASSERT_TRUE (refusal.has_value ());
+		EXPECT_EQ (refusal->code, APIERR_BADPARS);
+		EXPECT_EQ (refusal->text.ToUTF8 (), c.refusal);
 		EXPECT_EQ (Port (acstub::GetMEPRouteEndPorts (route).second).connectedPort, APINULLGuid);
+		EXPECT_FALSE (acstub::ConnectMEPPorts (acstub::GetMEPRouteEndPorts (route).second, acstub::GetMEPPortsOf (terminal)[0]));
 	}
+	// Within a thousandth of a radian the ports face each other.
+	const API_Guid terminal = acstub::AddMEPComponent ("Terminal", Domain::Ventilation, { 2.0, 2.0, 3.0 },
+													   { port ({}, { std::sin (0.0005), -std::cos (0.0005), 0.0 }, ConnectorShape::Circular, 0.16) });
+	EXPECT_TRUE (Modify (Route (route), [&] (RoutingElement::Modifier& m) { EXPECT_TRUE (m.ConnectLogically (Id (terminal)).IsOk ()); }).IsOk ());
+	EXPECT_EQ (Port (acstub::GetMEPRouteEndPorts (route).second).connectedPort, acstub::GetMEPPortsOf (terminal)[0]);
+}
+
+// A connected port that no longer meets its partner is connected no more: turned in place, or
+// given another shape.
+TEST_F (MEPModificationStandInTest, AConnectionIsDroppedWhenItsPortsNoLongerMeet)
+{
+	acstub::MEPPortSpec spec;
+	spec.direction = { 0.0, -1.0, 0.0 };
+	spec.width = spec.height = 0.16;
+	const API_Guid terminal = acstub::AddMEPComponent ("Terminal", Domain::Ventilation, { 2.0, 2.0, 3.0 }, { spec });
+	const API_Guid end = acstub::GetMEPRouteEndPorts (route).second;
+	const API_Guid supply = acstub::GetMEPPortsOf (terminal)[0];
+	ASSERT_TRUE (acstub::ConnectMEPPorts (end, supply));
+
+	const PortBase port = ACAPI::MEP::Port::Get (Id (supply)).Unwrap ();
+	ASSERT_TRUE (Modify (port, [] (PortBase::Modifier& m) { m.SetShape (ConnectorShape::Rectangular); }).IsOk ());
+	EXPECT_EQ (Port (end).connectedPort, APINULLGuid);
+	EXPECT_EQ (Port (supply).connectedPort, APINULLGuid);
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_EQ (Port (end).connectedPort, supply);
 }
 
 TEST_F (MEPModificationStandInTest, ConnectingARouteToAnElementConnectsThePortAtTheRoutesEnd)
 {
 	acstub::MEPPortSpec spec;
+	spec.direction = { 0.0, -1.0, 0.0 };
 	spec.width = spec.height = 0.16;
 	const API_Guid terminal = acstub::AddMEPComponent ("Terminal", Domain::Ventilation, { 2.0, 2.0, 3.0 }, { spec });
 	std::optional<ConnectionResult> result;

@@ -46,8 +46,11 @@ protected:
 		spec.referenceId = 160;
 		spec.mepSystem = 1;
 		route = acstub::AddMEPRoute (spec);
+		// The terminal's port stands on the route's begin, facing it, of its size.
 		acstub::MEPPortSpec port;
 		port.name = "Supply";
+		port.offset = { 0.5, 0.0, 0.0 };
+		port.width = port.height = 0.16;
 		terminal = acstub::AddMEPComponent ("Terminal", Domain::Ventilation, { -0.5, 0.0, 3.0 }, { port });
 		ASSERT_TRUE (acstub::ConnectMEPPorts (acstub::GetMEPRouteEndPorts (route).first, acstub::GetMEPPortsOf (terminal)[0]));
 	}

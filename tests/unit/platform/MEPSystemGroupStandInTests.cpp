@@ -132,7 +132,9 @@ TEST_F (MEPSystemGroupStandInTest, ARootOutsideEveryNetworkReadsNone)
 	const UniqueID system = SystemGroup::Get (Id (group)).Unwrap ().GetSystemIDs ().front ();
 	// The route stands alone: none of its ports is connected.
 	EXPECT_FALSE (PhysicalSystem::Get (system).Unwrap ().GetRootElementId ().has_value ());
-	const API_Guid terminal = acstub::AddMEPComponent ("Terminal", Domain::Ventilation, { 0.0, 0.0, 3.0 }, { acstub::MEPPortSpec {} });
+	acstub::MEPPortSpec supply;	// on the route's begin, facing it, of its size
+	supply.width = supply.height = 0.16;
+	const API_Guid terminal = acstub::AddMEPComponent ("Terminal", Domain::Ventilation, { 0.0, 0.0, 3.0 }, { supply });
 	ASSERT_TRUE (acstub::ConnectMEPPorts (acstub::GetMEPRouteEndPorts (route).first, acstub::GetMEPPortsOf (terminal).front ()));
 	EXPECT_EQ (PhysicalSystem::Get (system).Unwrap ().GetRootElementId ()->GetAPIGuid (), route);
 }

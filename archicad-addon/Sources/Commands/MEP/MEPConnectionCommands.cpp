@@ -39,8 +39,11 @@ GS::ObjectState Connect (const GS::ObjectState& item)
 		},
 		modifier, route.Unwrap (), "Connect MEP Elements");
 
+	// Archicad's reason (which of place, direction, shape and size keeps the ports apart) goes
+	// along: the fixed text alone leaves a script no way to tell what to mend.
 	if (error)
-		return CreateErrorResponse (error->code, "Failed to connect the elements.");
+		return CreateErrorResponse (error->code, error->text.IsEmpty () ? GS::UniString ("Failed to connect the elements.")
+																		: GS::UniString ("Failed to connect the elements. ") + error->text);
 	if (step.IsErr ())
 		return CreateErrorResponse (step.UnwrapErr ().code, "Failed to connect the elements.");
 	if (!outcome)

@@ -12624,7 +12624,7 @@ var gSchemaDefinitions = {
     },
     "MEPConnectionResultsOrErrors": {
         "type": "array",
-        "description": "The result of each connection, or its error, in the order of the input.",
+        "description": "The result of each connection, or its error, in the order of the input. The message of a connection Archicad refuses ends with Archicad's reason, such as which of place, direction, shape and size keeps the ports apart.",
         "items": {
             "oneOf": [
                 {
