@@ -483,6 +483,34 @@ class IfcRoundTripTest(SavedSampleTestCase):
             names = {p["propertySetName"] for p in entry["ifcProperties"]} | {"Orvak_Element"}
             self.assertEqual(set(sets[global_id(entry["elementId"]["guid"].upper())]), names)
 
+    def test_local_data_goes_out_in_its_sets_and_the_file_stays_valid(self):
+        wall = [e for e in model_elements(read_project(self.sample)).values() if e.get("memo", {}).get("elemInfoString") == "W-001"][0]
+        def single(set_name, name, value):
+            return {"propertySetName": set_name, "name": name, "propertyType": "SingleValue", "value": value}
+        self.host.call("Host.SetLocalIFCData", {"elementId": {"guid": wall["guid"]}, "properties": [
+            single("Qto_WallBaseQuantities", "Length", {"type": "IfcLengthMeasure", "value": 12.5}),
+            single("Mine", "Odd", {"type": "IfcNoSuchType", "value": "x"}),
+            single("Mine", "Count", {"type": "IfcInteger", "value": 7}),
+            single("Mine", "Ratio", {"type": "IfcRatioMeasure", "value": 1}),
+            single("Mine", "Unset", {"type": "IfcLabel"}),
+            {"propertySetName": "Mine", "name": "None", "propertyType": "ListValue", "values": []}]})
+        target = self.path("Local.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        written = {d["name"]: d for d in check_ifc(target)["definitions"] if d["object"] == global_id(wall["guid"].upper())}
+        # A value a person typed into the quantity set stands in for the measured one; the set is then
+        # a property set, as a typed value is no measurement.
+        quantities = written["Qto_WallBaseQuantities"]
+        self.assertEqual(quantities["entity"], "IfcPropertySet")
+        self.assertEqual(quantities["values"]["Length"], {"type": "IfcLengthMeasure", "value": 12.5})
+        self.assertAlmostEqual(quantities["values"]["Width"]["value"], wall["record"]["thickness"])
+        # A type IFC does not know goes out as the plain type of its value (the checker gives the
+        # measures it does not read as numbers as their text).
+        self.assertEqual(written["Mine"]["values"], {
+            "Odd": {"type": "IfcLabel", "value": "x"}, "Count": {"type": "IfcInteger", "value": 7},
+            "Ratio": {"type": "IfcRatioMeasure", "value": "1"}, "Unset": {"type": None, "value": None},
+            "None": {"kind": "IfcPropertyListValue"}})
+
     def test_a_saved_selection_is_a_file_that_ifc_software_reads(self):
         walls = [item["elementId"]["guid"].upper() for item in self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"]]
         self.host.call("Host.SelectElements", {"guids": walls[:2]})
