@@ -24,6 +24,31 @@ SYSTEM_XML = """<?xml version="1.0" encoding="UTF-8"?>
 GUIDS = {name: "5C819700-0000-4000-8000-00000000000%d" % n
          for n, name in enumerate(("system", "walls", "outer", "inner", "slabs"), start=1)}
 
+# What Archicad's Classification Manager exports: texts as elements, no guids, two levels of items.
+EXPORT_XML = """<?xml version="1.0" encoding="UTF-8"?>
+<BuildingInformation>
+  <Classification>
+    <System>
+      <Name>Exported Classes</Name>
+      <EditionVersion>3.0</EditionVersion>
+      <EditionDate><Year>2026</Year><Month>4</Month><Day>1</Day></EditionDate>
+      <Description>Classes a Classification Manager wrote</Description>
+      <Source>https://example.org/classes</Source>
+      <Items>
+        <Item>
+          <ID>10</ID>
+          <Name>Walls</Name>
+          <Description>Vertical elements</Description>
+          <Children>
+            <Item><ID>10.1</ID><Name>Outer walls</Name><Description/></Item>
+          </Children>
+        </Item>
+        <Item><ID>20</ID><Name>Slabs</Name></Item>
+      </Items>
+    </System>
+  </Classification>
+</BuildingInformation>"""
+
 PROPERTY_XML = """<?xml version="1.0" encoding="UTF-8"?>
 <PropertyGroups>
   <PropertyGroup name="Script Data">
@@ -71,8 +96,9 @@ class ClassificationScriptTest(SavedSampleTestCase):
         # The same system again with "skip" keeps the project's one; text that is no XML changes nothing.
         skipped = self.import_classifications(SYSTEM_XML.format(**{name: guid.replace("5C81", "5C82") for name, guid in GUIDS.items()}), "skip")
         self.assertEqual(skipped, {"executionResult": {"success": True}, "created": [], "removed": []})
-        malformed = self.import_classifications("<ClassificationSystems><ClassificationSystem", "replace")
-        self.assertEqual(malformed, {"executionResult": {"success": False, "error": {"code": -2130313112, "message": "invalid classification XML"}},
+        malformed = self.import_classifications("<ClassificationSystems>\n<ClassificationSystem", "replace")
+        self.assertEqual(malformed, {"executionResult": {"success": False, "error": {"code": -2130313112, "message":
+                                     "invalid classification XML: line 2: not well-formed XML: Error parsing start element tag"}},
                                      "created": [], "removed": []})
 
         system, walls, outer, inner, slabs = ({"guid": GUIDS[name]} for name in order)
@@ -173,8 +199,44 @@ class ClassificationScriptTest(SavedSampleTestCase):
 
         self.assertEqual(import_properties(PROPERTY_XML, "skip"), {"executionResult": {"success": True}, "created": [], "removed": []})
         self.assertEqual(import_properties("<PropertyGroups>", "replace"), {
-            "executionResult": {"success": False, "error": {"code": -2130313112, "message": "invalid property XML"}},
+            "executionResult": {"success": False, "error": {"code": -2130313112, "message":
+                                "invalid property XML: line 1: not well-formed XML: Start-end tags mismatch"}},
             "created": [], "removed": []})
+        refused = import_properties(PROPERTY_XML.replace(' valueType="Integer"', ''), "replace")
+        self.assertEqual(refused["executionResult"]["error"]["message"], "invalid property XML: line 5, "
+                         "PropertyGroups/PropertyGroup[1]/PropertyDefinition[2]: the attribute \"valueType\" is missing")
+
+    def test_a_classification_manager_export_comes_in_with_its_tree(self):
+        steps = len(self.host.call("Host.GetUndoSteps")["steps"])
+        imported = self.import_classifications(EXPORT_XML, "replace")
+        self.assertEqual(imported["executionResult"], {"success": True})
+        self.assertEqual(imported["removed"], [])
+        self.assertEqual(len(imported["created"]), 4)
+        self.assertEqual(self.titles_since(steps), ["ImportClassificationsXml"])
+        # The system first, then each item before its children: 10, 10.1, 20.
+        system, walls, outer, slabs = imported["created"]
+        systems = self.host.execute_ok("GetAllClassificationSystems")["classificationSystems"]
+        [listed] = [entry for entry in systems if entry["name"] == "Exported Classes"]
+        self.assertEqual(listed["classificationSystemId"], system)
+        self.assertEqual((listed["version"], listed["description"], listed["source"], listed["date"]),
+                         ("3.0", "Classes a Classification Manager wrote", "https://example.org/classes", "2026-04-01"))
+        parents = self.host.execute_ok("GetClassificationItemParents", {"classificationItemIds": [
+            {"classificationItemId": item} for item in (walls, outer, slabs)]})["classificationItemParents"]
+        self.assertEqual(parents, [{"classificationSystemId": system}, {"classificationSystemId": system, "parentClassificationItemId": walls},
+                                   {"classificationSystemId": system}])
+        # A wall classified with an imported item is found by it.
+        wall = self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"][0]["elementId"]
+        self.assertEqual(self.host.execute_ok("SetClassificationsOfElements", {"elementClassifications": [
+            {"elementId": wall, "classificationId": self.classification(system, outer)}]}), {"executionResults": [{"success": True}]})
+        self.assertEqual(self.items_of([wall], system), [outer])
+
+        # A file that Archicad cannot read is refused whole, naming the line and the element.
+        broken = EXPORT_XML.replace("<Name>Exported Classes</Name>", "<Name>Broken</Name>").replace("<ID>20</ID>", "")
+        refused = self.import_classifications(broken, "replace")
+        self.assertEqual(refused, {"executionResult": {"success": False, "error": {"code": -2130313112, "message":
+                                   "invalid classification XML: line 19, BuildingInformation/Classification[1]/System[1]/Items[1]/Item[2]: "
+                                   "the element <ID> is missing"}}, "created": [], "removed": []})
+        self.assertNotIn("Broken", [entry["name"] for entry in self.host.execute_ok("GetAllClassificationSystems")["classificationSystems"]])
 
 
 if __name__ == "__main__":

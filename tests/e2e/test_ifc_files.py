@@ -426,6 +426,91 @@ class IfcRoundTripTest(SavedSampleTestCase):
                                  failed(GENERAL_FAILURE, "Failed to execute the IFC operation"))
         self.assertEqual(self.host.call("Host.GetProjectState")["state"], before)
 
+    def test_the_file_carries_the_property_sets_and_quantities_the_elements_report(self):
+        target = self.path("Data.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        read = check_ifc(target)
+        sets = {}
+        for definition in read["definitions"]:
+            self.assertNotIn(definition["name"], sets.setdefault(definition["object"], {}), "a set given twice to one object")
+            sets[definition["object"]][definition["name"]] = definition
+        elements = model_elements(read_project(self.sample))
+
+        # W-003 bends through 0.6 rad over its chord of 10 m: its length runs along the arc.
+        [curved] = [e for e in elements.values() if e["type"] == "Wall" and e.get("memo", {}).get("elemInfoString") == "W-003"]
+        record = curved["record"]
+        chord = math.hypot(record["endC"][0] - record["begC"][0], record["endC"][1] - record["begC"][1])
+        angle = abs(record["angle"])
+        arc = chord / (2 * math.sin(angle / 2)) * angle
+        self.assertAlmostEqual(arc, 10.15159, places=5)
+        quantities = sets[global_id(curved["guid"].upper())]["Qto_WallBaseQuantities"]
+        self.assertEqual(quantities["entity"], "IfcElementQuantity")
+        self.assertEqual(quantities["values"]["Length"], {"type": "IfcQuantityLength", "value": quantities["values"]["Length"]["value"]})
+        self.assertAlmostEqual(quantities["values"]["Length"]["value"], arc, places=9)
+        # The same numbers as the quantity commands give: one measurement in every reader.
+        measured = self.host.execute_ok("GetQuantitiesOfElements", {"elements": [{"elementId": {"guid": curved["guid"]}}]})
+        wall = measured["quantitiesOfElements"][0]["quantities"]
+        self.assertAlmostEqual(wall["length"], arc, places=9)
+        for name, key in (("NetVolume", "volume"), ("GrossVolume", "grossVolume"), ("NetSideArea", "referenceSideSurface")):
+            self.assertAlmostEqual(quantities["values"][name]["value"], wall[key], places=9, msg=name)
+
+        # Every element's sets are what GetIFCPropertiesOfElements reports of it, preview and local.
+        def same(reported, written):
+            if written["value"] is None:
+                return reported["value"] in ("", "Unknown")
+            if isinstance(written["value"], bool):
+                return reported["value"] == ("True" if written["value"] else "False")
+            if isinstance(written["value"], (int, float)):
+                return math.isclose(float(reported["value"]), written["value"], rel_tol=1e-9, abs_tol=1e-9)
+            return reported["value"] == written["value"]
+        answer = self.host.execute_ok("GetIFCPropertiesOfElements", {"elements": [{"elementId": {"guid": guid}} for guid in elements]})
+        compared = 0
+        for entry in answer["elementIFCProperties"]:
+            written = sets.get(global_id(entry["elementId"]["guid"].upper()), {})
+            for reported in entry["ifcProperties"]:
+                with self.subTest(element=entry["elementId"]["guid"], set=reported["propertySetName"], name=reported["name"]):
+                    self.assertIn(reported["propertySetName"], written)
+                    value = written[reported["propertySetName"]]["values"][reported["name"]]
+                    if reported["propertyType"] == "SingleValue":
+                        self.assertTrue(same(reported, value), (reported, value))
+                        compared += 1
+                    else:
+                        self.assertEqual(value, {"kind": "IfcProperty" + reported["propertyType"]})
+        self.assertGreater(compared, 200)
+        # The record set stays, and no element carries a set its answer lacks.
+        for entry in answer["elementIFCProperties"]:
+            names = {p["propertySetName"] for p in entry["ifcProperties"]} | {"Orvak_Element"}
+            self.assertEqual(set(sets[global_id(entry["elementId"]["guid"].upper())]), names)
+
+    def test_local_data_goes_out_in_its_sets_and_the_file_stays_valid(self):
+        wall = [e for e in model_elements(read_project(self.sample)).values() if e.get("memo", {}).get("elemInfoString") == "W-001"][0]
+        def single(set_name, name, value):
+            return {"propertySetName": set_name, "name": name, "propertyType": "SingleValue", "value": value}
+        self.host.call("Host.SetLocalIFCData", {"elementId": {"guid": wall["guid"]}, "properties": [
+            single("Qto_WallBaseQuantities", "Length", {"type": "IfcLengthMeasure", "value": 12.5}),
+            single("Mine", "Odd", {"type": "IfcNoSuchType", "value": "x"}),
+            single("Mine", "Count", {"type": "IfcInteger", "value": 7}),
+            single("Mine", "Ratio", {"type": "IfcRatioMeasure", "value": 1}),
+            single("Mine", "Unset", {"type": "IfcLabel"}),
+            {"propertySetName": "Mine", "name": "None", "propertyType": "ListValue", "values": []}]})
+        target = self.path("Local.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        written = {d["name"]: d for d in check_ifc(target)["definitions"] if d["object"] == global_id(wall["guid"].upper())}
+        # A value a person typed into the quantity set stands in for the measured one; the set is then
+        # a property set, as a typed value is no measurement.
+        quantities = written["Qto_WallBaseQuantities"]
+        self.assertEqual(quantities["entity"], "IfcPropertySet")
+        self.assertEqual(quantities["values"]["Length"], {"type": "IfcLengthMeasure", "value": 12.5})
+        self.assertAlmostEqual(quantities["values"]["Width"]["value"], wall["record"]["thickness"])
+        # A type IFC does not know goes out as the plain type of its value (the checker gives the
+        # measures it does not read as numbers as their text).
+        self.assertEqual(written["Mine"]["values"], {
+            "Odd": {"type": "IfcLabel", "value": "x"}, "Count": {"type": "IfcInteger", "value": 7},
+            "Ratio": {"type": "IfcRatioMeasure", "value": "1"}, "Unset": {"type": None, "value": None},
+            "None": {"kind": "IfcPropertyListValue"}})
+
     def test_a_saved_selection_is_a_file_that_ifc_software_reads(self):
         walls = [item["elementId"]["guid"].upper() for item in self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"]]
         self.host.call("Host.SelectElements", {"guids": walls[:2]})

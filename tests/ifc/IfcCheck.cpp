@@ -2,7 +2,8 @@
 // the file: a wrong schema, a line it cannot parse, an entity with the wrong number of attributes,
 // a reference to an entity the file lacks, or a wrong type of attribute value. On success it
 // prints what the tests compare with the model, as JSON: the products with their absolute
-// placements and the relations between them. Each root entity must have a GlobalId of its own.
+// placements, the relations between them, and the property sets and element quantities that
+// define them. Each root entity must have a GlobalId of its own.
 #include <ifcpp/model/BuildingModel.h>
 #include <ifcpp/model/BuildingException.h>
 #include <ifcpp/reader/ReaderSTEP.h>
@@ -26,6 +27,20 @@
 #include <ifcpp/IFC4/include/IfcFeatureElementSubtraction.h>
 #include <ifcpp/IFC4/include/IfcOpeningElement.h>
 #include <ifcpp/IFC4/include/IfcSpatialElement.h>
+#include <ifcpp/IFC4/include/IfcAreaMeasure.h>
+#include <ifcpp/IFC4/include/IfcBoolean.h>
+#include <ifcpp/IFC4/include/IfcElementQuantity.h>
+#include <ifcpp/IFC4/include/IfcInteger.h>
+#include <ifcpp/IFC4/include/IfcLogical.h>
+#include <ifcpp/IFC4/include/IfcPropertySet.h>
+#include <ifcpp/IFC4/include/IfcPropertySingleValue.h>
+#include <ifcpp/IFC4/include/IfcQuantityArea.h>
+#include <ifcpp/IFC4/include/IfcQuantityLength.h>
+#include <ifcpp/IFC4/include/IfcQuantityVolume.h>
+#include <ifcpp/IFC4/include/IfcRelDefinesByProperties.h>
+#include <ifcpp/IFC4/include/IfcText.h>
+#include <ifcpp/IFC4/include/IfcValue.h>
+#include <ifcpp/IFC4/include/IfcVolumeMeasure.h>
 
 #include <ifcpp/model/AttributeObject.h>
 
@@ -275,6 +290,62 @@ std::string Text (const shared_ptr<T>& value)
 	return value != nullptr ? Utf8 (value->m_value) : std::string ();
 }
 
+// A property's value as JSON: numbers, booleans and texts as such (a logical unknown is null),
+// with the IFC type it was written as; other kinds of property give their kind alone.
+nlohmann::json ValueOf (const shared_ptr<IfcValue>& value)
+{
+	if (value == nullptr)
+		return { { "type", nullptr }, { "value", nullptr } };
+	nlohmann::json json = { { "type", value->className () } };
+	if (const auto v = dynamic_pointer_cast<IfcLengthMeasure> (value))
+		json["value"] = v->m_value;
+	else if (const auto v = dynamic_pointer_cast<IfcAreaMeasure> (value))
+		json["value"] = v->m_value;
+	else if (const auto v = dynamic_pointer_cast<IfcVolumeMeasure> (value))
+		json["value"] = v->m_value;
+	else if (const auto v = dynamic_pointer_cast<IfcReal> (value))
+		json["value"] = v->m_value;
+	else if (const auto v = dynamic_pointer_cast<IfcInteger> (value))
+		json["value"] = v->m_value;
+	else if (const auto v = dynamic_pointer_cast<IfcBoolean> (value))
+		json["value"] = v->m_value;
+	else if (const auto v = dynamic_pointer_cast<IfcLogical> (value))
+		json["value"] = v->m_value == LOGICAL_UNKNOWN ? nlohmann::json () : nlohmann::json (v->m_value == LOGICAL_TRUE);
+	else
+		json["value"] = Utf8 (value->toString ());
+	return json;
+}
+
+// {"name", "entity", "values": {name: value}} of a property set or an element quantity.
+nlohmann::json DefinitionOf (const shared_ptr<BuildingEntity>& definition)
+{
+	nlohmann::json values = nlohmann::json::object ();
+	nlohmann::json json = { { "entity", definition != nullptr ? definition->className () : "" } };
+	if (const auto set = dynamic_pointer_cast<IfcPropertySet> (definition)) {
+		json["name"] = Text (set->m_Name);
+		for (const auto& property : set->m_HasProperties) {
+			if (property == nullptr)
+				continue;
+			const auto single = dynamic_pointer_cast<IfcPropertySingleValue> (property);
+			values[Text (property->m_Name)] = single != nullptr ? ValueOf (single->m_NominalValue) : nlohmann::json { { "kind", property->className () } };
+		}
+	} else if (const auto quantities = dynamic_pointer_cast<IfcElementQuantity> (definition)) {
+		json["name"] = Text (quantities->m_Name);
+		for (const auto& quantity : quantities->m_Quantities) {
+			if (const auto q = dynamic_pointer_cast<IfcQuantityLength> (quantity); q != nullptr && q->m_LengthValue != nullptr)
+				values[Text (q->m_Name)] = { { "type", "IfcQuantityLength" }, { "value", q->m_LengthValue->m_value } };
+			else if (const auto q = dynamic_pointer_cast<IfcQuantityArea> (quantity); q != nullptr && q->m_AreaValue != nullptr)
+				values[Text (q->m_Name)] = { { "type", "IfcQuantityArea" }, { "value", q->m_AreaValue->m_value } };
+			else if (const auto q = dynamic_pointer_cast<IfcQuantityVolume> (quantity); q != nullptr && q->m_VolumeValue != nullptr)
+				values[Text (q->m_Name)] = { { "type", "IfcQuantityVolume" }, { "value", q->m_VolumeValue->m_value } };
+			else if (quantity != nullptr)
+				values[Text (quantity->m_Name)] = { { "type", quantity->className () } };
+		}
+	}
+	json["values"] = std::move (values);
+	return json;
+}
+
 }
 
 int main (int argc, char** argv)
@@ -316,7 +387,8 @@ int main (int argc, char** argv)
 	CheckAgainstTheLibrary (original, model->getMapIfcEntities ());
 
 	nlohmann::json out = { { "fileName", Utf8 (model->getFileName ()) }, { "products", nlohmann::json::array () }, { "aggregates", nlohmann::json::array () },
-						   { "contained", nlohmann::json::array () }, { "voids", nlohmann::json::array () }, { "fills", nlohmann::json::array () } };
+						   { "contained", nlohmann::json::array () }, { "voids", nlohmann::json::array () }, { "fills", nlohmann::json::array () },
+						   { "definitions", nlohmann::json::array () } };
 	std::set<std::string> globalIds;
 	for (const auto& [id, entity] : model->getMapIfcEntities ()) {
 		if (const auto root = dynamic_pointer_cast<IfcRoot> (entity); root != nullptr && !globalIds.insert (IdOf (root)).second)
@@ -345,6 +417,14 @@ int main (int argc, char** argv)
 			out["voids"].push_back ({ IdOf (rel->m_RelatingBuildingElement), IdOf (rel->m_RelatedOpeningElement) });
 		} else if (const auto rel = dynamic_pointer_cast<IfcRelFillsElement> (entity)) {
 			out["fills"].push_back ({ IdOf (rel->m_RelatingOpeningElement), IdOf (rel->m_RelatedBuildingElement) });
+		} else if (const auto rel = dynamic_pointer_cast<IfcRelDefinesByProperties> (entity)) {
+			// Per related object: the set's name and what it holds.
+			const auto definition = dynamic_pointer_cast<BuildingEntity> (rel->m_RelatingPropertyDefinition);
+			nlohmann::json defined = DefinitionOf (definition);
+			for (const auto& object : rel->m_RelatedObjects) {
+				defined["object"] = IdOf (dynamic_pointer_cast<IfcRoot> (object));
+				out["definitions"].push_back (defined);
+			}
 		}
 	}
 	if (!problems.empty ()) {

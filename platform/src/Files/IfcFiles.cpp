@@ -3,12 +3,14 @@
 // translator. The files are ISO-10303-21 text (IFC4): the spatial tree project, site, building
 // and storeys, every model element as its IFC entity with its local placement, contained in its
 // storey (zones aggregated into it, curtain wall frames and panels into their curtain wall,
-// windows and doors filling an opening that voids their wall), its Element ID as its Name, and
-// the element's whole record in the property set "Orvak_Element", from which open and merge build
-// it again. An .ifczip is a zip archive whose one entry is the .ifc.
+// windows and doors filling an opening that voids their wall), its Element ID as its Name, its
+// property sets and base quantities as the IFC object interface gives them (IfcPropertySets.hpp),
+// and the element's whole record in the property set "Orvak_Element", from which open and merge
+// build it again. An .ifczip is a zip archive whose one entry is the .ifc.
 #include "Files/ProjectFile.hpp"
 #include "Files/ZipArchive.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
+#include "ObjectAPI/IfcPropertySets.hpp"
 #include "GSRoot/Utf.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Elements/ElementStore.hpp"
@@ -40,8 +42,10 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <variant>
 
 namespace acstub {
 
@@ -116,6 +120,26 @@ API_Guid IfcDerivedGuid (const API_Guid& guid, unsigned char salt)
 	text[0] = hex[(std::strchr (hex, std::toupper (static_cast<unsigned char> (text[0]))) - hex) ^ (salt & 15)];
 	text[1] = hex[(std::strchr (hex, std::toupper (static_cast<unsigned char> (text[1]))) - hex) ^ ((salt >> 4) & 15)];
 	return APIGuidFromString (text.c_str ());
+}
+
+// A property set and its relation take ids of their own, from their element's and the set's name,
+// so that every save writes the same ones.
+API_Guid IfcNamedGuid (const API_Guid& guid, const std::string& name, char role)
+{
+	const std::string key = GuidText (guid) + "/" + role + "/" + name;
+	const auto fnv = [&] (UInt64 hash) {
+		for (const char c : key) {
+			hash ^= static_cast<unsigned char> (c);
+			hash *= 0x100000001B3ull;
+		}
+		return hash;
+	};
+	const UInt64 high = fnv (0xCBF29CE484222325ull), low = fnv (0x84222325CBF29CE4ull);
+	char text[40];
+	std::snprintf (text, sizeof (text), "%08X-%04X-5%03X-%04X-%012llX", static_cast<unsigned> (high >> 32), static_cast<unsigned> ((high >> 16) & 0xFFFF),
+				   static_cast<unsigned> (high & 0xFFF), static_cast<unsigned> (0x8000 | ((low >> 48) & 0x3FFF)),
+				   static_cast<unsigned long long> (low & 0xFFFFFFFFFFFFull));
+	return APIGuidFromString (text);
 }
 
 // The spatial tree above the storeys is the same in every file.
@@ -390,6 +414,116 @@ std::string IfcRecordOf (const ProjectState& project, const ElementData& element
 	return record.dump (-1, ' ', true);
 }
 
+// ---- property sets ----------------------------------------------------------------------
+
+enum class IfcDatum { Text, Boolean, Logical, Integer, Real };
+
+// The IFC4 value types a property may name, by the datum they hold; a value of another type (or
+// whose datum does not fit its type) goes out as the plain type of its datum.
+const std::map<std::string, IfcDatum>& IfcValueTypes ()
+{
+	static const std::map<std::string, IfcDatum> types = {
+		{ "IfcLabel", IfcDatum::Text }, { "IfcText", IfcDatum::Text }, { "IfcIdentifier", IfcDatum::Text },
+		{ "IfcDescriptiveMeasure", IfcDatum::Text }, { "IfcBoolean", IfcDatum::Boolean }, { "IfcLogical", IfcDatum::Logical },
+		{ "IfcInteger", IfcDatum::Integer }, { "IfcCountMeasure", IfcDatum::Real }, { "IfcReal", IfcDatum::Real },
+		{ "IfcLengthMeasure", IfcDatum::Real }, { "IfcPositiveLengthMeasure", IfcDatum::Real }, { "IfcAreaMeasure", IfcDatum::Real },
+		{ "IfcVolumeMeasure", IfcDatum::Real }, { "IfcPlaneAngleMeasure", IfcDatum::Real }, { "IfcPositivePlaneAngleMeasure", IfcDatum::Real },
+		{ "IfcRatioMeasure", IfcDatum::Real }, { "IfcPositiveRatioMeasure", IfcDatum::Real }, { "IfcNormalisedRatioMeasure", IfcDatum::Real },
+		{ "IfcThermodynamicTemperatureMeasure", IfcDatum::Real }, { "IfcMassMeasure", IfcDatum::Real }, { "IfcMassDensityMeasure", IfcDatum::Real },
+		{ "IfcThermalTransmittanceMeasure", IfcDatum::Real }, { "IfcThermalConductivityMeasure", IfcDatum::Real }, { "IfcPowerMeasure", IfcDatum::Real },
+		{ "IfcPressureMeasure", IfcDatum::Real }, { "IfcTimeMeasure", IfcDatum::Real }, { "IfcLuminousFluxMeasure", IfcDatum::Real },
+		{ "IfcForceMeasure", IfcDatum::Real }, { "IfcFrequencyMeasure", IfcDatum::Real }, { "IfcElectricCurrentMeasure", IfcDatum::Real },
+		{ "IfcElectricVoltageMeasure", IfcDatum::Real }, { "IfcVolumetricFlowRateMeasure", IfcDatum::Real }, { "IfcNumericMeasure", IfcDatum::Real },
+	};
+	return types;
+}
+
+// A value as a typed STEP value, "$" when it holds no datum.
+std::string IfcValueText (const IFCAPI::Value& value)
+{
+	if (!value.GetAnyValue ().has_value ())
+		return "$";
+	IfcDatum datum = IfcDatum::Text;
+	std::string text;
+	std::visit ([&] (const auto& any) {
+		using T = std::decay_t<decltype (any)>;
+		if constexpr (std::is_same_v<T, bool>) {
+			datum = IfcDatum::Boolean;
+			text = any ? ".T." : ".F.";
+		} else if constexpr (std::is_same_v<T, IFCAPI::IfcLogical>) {
+			datum = IfcDatum::Logical;
+			text = any == IFCAPI::IfcLogical::True ? ".T." : any == IFCAPI::IfcLogical::False ? ".F." : ".U.";
+		} else if constexpr (std::is_same_v<T, Int64>) {
+			datum = IfcDatum::Integer;
+			text = std::to_string (any);
+		} else if constexpr (std::is_same_v<T, double>) {
+			datum = IfcDatum::Real;
+			text = std::isfinite (any) ? IfcReal (any) : std::string ();
+		} else {
+			text = IfcText (any.ToUTF8 ());
+		}
+	}, *value.GetAnyValue ());
+	if (text.empty ())
+		return "$";
+	const std::string type = value.GetType ().ToUTF8 ();
+	const auto known = IfcValueTypes ().find (type);
+	if (known != IfcValueTypes ().end () && known->second == IfcDatum::Real && datum == IfcDatum::Integer)
+		return IfcEntityKeyword (type.c_str ()) + "(" + text + ".)";
+	if (known != IfcValueTypes ().end () && known->second == datum)
+		return IfcEntityKeyword (type.c_str ()) + "(" + text + ")";
+	static const char* const plain[] = { "IFCLABEL", "IFCBOOLEAN", "IFCLOGICAL", "IFCINTEGER", "IFCREAL" };
+	return std::string (plain[static_cast<int> (datum)]) + "(" + text + ")";
+}
+
+// A list of values, "$" when none holds a datum (IFC's lists of values are never empty).
+std::string IfcValuesText (const GS::Array<IFCAPI::Value>& values)
+{
+	std::string list;
+	for (const IFCAPI::Value& value : values) {
+		const std::string text = IfcValueText (value);
+		if (text != "$")
+			list += (list.empty () ? "" : ",") + text;
+	}
+	return list.empty () ? std::string ("$") : "(" + list + ")";
+}
+
+// A property's entity and its arguments.
+std::pair<std::string, std::string> IfcPropertyEntity (const IFCAPI::Property& property)
+{
+	const std::string name = IfcText (property.GetName ().ToUTF8 ()) + ",$,";
+	return std::visit ([&] (const auto& typed) -> std::pair<std::string, std::string> {
+		using T = std::decay_t<decltype (typed)>;
+		if constexpr (std::is_same_v<T, IFCAPI::PropertySingleValue>)
+			return { "IFCPROPERTYSINGLEVALUE", name + IfcValueText (typed.GetNominalValue ()) + ",$" };
+		else if constexpr (std::is_same_v<T, IFCAPI::PropertyListValue>)
+			return { "IFCPROPERTYLISTVALUE", name + IfcValuesText (typed.GetListValues ()) + ",$" };
+		else if constexpr (std::is_same_v<T, IFCAPI::PropertyEnumeratedValue>)
+			return { "IFCPROPERTYENUMERATEDVALUE", name + IfcValuesText (typed.GetEnumerationValues ()) + ",$" };
+		else if constexpr (std::is_same_v<T, IFCAPI::PropertyBoundedValue>)
+			return { "IFCPROPERTYBOUNDEDVALUE", name + IfcValueText (typed.GetUpperBoundValue ()) + "," + IfcValueText (typed.GetLowerBoundValue ()) +
+												",$," + IfcValueText (typed.GetSetPointValue ()) };
+		else
+			return { "IFCPROPERTYTABLEVALUE", name + IfcValuesText (typed.GetDefiningValues ()) + "," + IfcValuesText (typed.GetDefinedValues ()) + ",$,$,$,$" };
+	}, property.GetTyped ());
+}
+
+// A base quantity's entity and arguments; nothing for a value that is no non-negative measure.
+std::optional<std::pair<std::string, std::string>> IfcQuantityEntity (const IFCAPI::Property& property)
+{
+	const auto* single = std::get_if<IFCAPI::PropertySingleValue> (&property.GetTyped ());
+	if (single == nullptr || !single->GetNominalValue ().GetAnyValue ().has_value ())
+		return std::nullopt;
+	const auto* measure = std::get_if<double> (&*single->GetNominalValue ().GetAnyValue ());
+	if (measure == nullptr || !std::isfinite (*measure) || *measure < 0.0)
+		return std::nullopt;
+	const std::string type = single->GetNominalValue ().GetType ().ToUTF8 ();
+	const char* entity = type == "IfcLengthMeasure" ? "IFCQUANTITYLENGTH" : type == "IfcAreaMeasure" ? "IFCQUANTITYAREA"
+						 : type == "IfcVolumeMeasure" ? "IFCQUANTITYVOLUME" : nullptr;
+	if (entity == nullptr)
+		return std::nullopt;
+	return std::make_pair (std::string (entity), IfcText (property.GetName ().ToUTF8 ()) + ",$,$," + IfcReal (*measure) + ",$");
+}
+
 class IfcWriter {
 public:
 	std::ostringstream out;
@@ -420,6 +554,32 @@ public:
 private:
 	int next = 1;
 };
+
+// Each set related to its product; a set that keeps no property is left out (IFC's sets are never
+// empty).
+void WritePropertySets (IfcWriter& w, const API_Guid& element, int product, const std::vector<IfcPropertySet>& sets)
+{
+	for (const IfcPropertySet& set : sets) {
+		std::vector<int> members;
+		for (const IFCAPI::Property& property : set.properties) {
+			if (set.quantities) {
+				if (const auto quantity = IfcQuantityEntity (property))
+					members.push_back (w.Add (quantity->first, quantity->second));
+			} else {
+				const auto [entity, arguments] = IfcPropertyEntity (property);
+				members.push_back (w.Add (entity, arguments));
+			}
+		}
+		if (members.empty ())
+			continue;
+		const std::string name = set.name.ToUTF8 ();
+		const std::string id = "'" + IfcGlobalIdOf (IfcNamedGuid (element, name, set.quantities ? 'Q' : 'P')) + "',$," + IfcText (name) + ",$,";
+		const int definition = set.quantities ? w.Add ("IFCELEMENTQUANTITY", id + "$," + IfcWriter::Refs (members))
+											  : w.Add ("IFCPROPERTYSET", id + IfcWriter::Refs (members));
+		w.Add ("IFCRELDEFINESBYPROPERTIES", "'" + IfcGlobalIdOf (IfcNamedGuid (element, name, 'R')) + "',$,$,$,(" + IfcWriter::Ref (product) + ")," +
+												IfcWriter::Ref (definition));
+	}
+}
 
 std::string IfcTimeStamp ()
 {
@@ -555,6 +715,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 		const int record = w.Add ("IFCPROPERTYSINGLEVALUE", "'Record',$,IFCTEXT(" + IfcText (IfcRecordOf (project, data, carriedParts)) + "),$");
 		const int pset = w.Add ("IFCPROPERTYSET", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x11)) + "',$,'Orvak_Element',$,(" + R::Ref (record) + ")");
 		w.Add ("IFCRELDEFINESBYPROPERTIES", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x22)) + "',$,$,$,(" + R::Ref (product) + ")," + R::Ref (pset));
+		WritePropertySets (w, head.guid, product, IfcPropertySetsOf (IfcPropertiesOf (project, data)));
 	}
 	for (const auto& [owner, members] : parts)
 		w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalIdOf (IfcDerivedGuid (owner, 0x44)) + "',$,$,$," + R::Ref (written.at (owner).first) + "," + R::Refs (members));
@@ -824,7 +985,12 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 		if (entity.type != "IFCRELDEFINESBYPROPERTIES" || entity.args.size () != 6 || entity.args[5].kind != StepValue::Ref)
 			continue;
 		const auto pset = entities->find (entity.args[5].ref);
-		if (pset == entities->end () || pset->second.type != "IFCPROPERTYSET" || pset->second.args.size () != 5)
+		if (pset == entities->end ())
+			return std::nullopt;
+		// Element quantities and the like carry no record.
+		if (pset->second.type != "IFCPROPERTYSET")
+			continue;
+		if (pset->second.args.size () != 5)
 			return std::nullopt;
 		if (IfcTextOf (pset->second.args[2]) != "Orvak_Element")
 			continue;

@@ -1,16 +1,19 @@
-// The Classification Manager's XML import: the systems of the text are added to the project, or
-// meet the project's system of the same name by the system policy (merged, replaced or skipped),
-// and the items merged into a system meet its items of the same id by the item policy. The text is
-// read and checked whole before the project changes; what the import changes is part of the
-// undoable step it runs in.
+// The Classification Manager's XML import, of its own export (<BuildingInformation>) or of the
+// stand-in's layout (<ClassificationSystems>), both described in README.md: the systems of the
+// text are added to the project, or meet the project's system of the same name by the system
+// policy (merged, replaced or skipped), and the items merged into a system meet its items of the
+// same id by the item policy. The text is read and checked whole before the project changes; what
+// the import changes is part of the undoable step it runs in.
 #include "Classifications/ClassificationStore.hpp"
 #include "Imports/ClassificationTargets.hpp"
 #include "Imports/XmlImport.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APIImports.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Teamwork.hpp"
 
+#include <cstring>
 #include <unordered_set>
 
 namespace acstub::model::classimport {
@@ -49,33 +52,64 @@ bool IsLeapYear (int year)
 	return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-// "YYYY-MM-DD", a real day of the years 1 to 9999; an empty or absent date is none.
-void ReadDate (const pugi::xml_node& node, SystemSpec& system)
+bool IsRealDay (int year, int month, int day)
 {
-	const std::string text = node.attribute ("date").value ();
-	if (text.empty ())
-		return;
-	const auto digits = [&] (size_t from, size_t count) {
-		int value = 0;
-		for (size_t i = from; i < from + count; ++i) {
-			if (text[i] < '0' || text[i] > '9')
-				return -1;
-			value = value * 10 + (text[i] - '0');
-		}
-		return value;
-	};
-	const bool shaped = text.size () == 10 && text[4] == '-' && text[7] == '-';
-	const int year = shaped ? digits (0, 4) : -1;
-	const int month = shaped ? digits (5, 2) : -1;
-	const int day = shaped ? digits (8, 2) : -1;
 	static constexpr int DaysIn[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-	const bool valid = year >= 1 && month >= 1 && month <= 12 && day >= 1 &&
-					   day <= DaysIn[month - 1] + (month == 2 && IsLeapYear (year) ? 1 : 0);
-	if (!valid)
-		Refuse (node, "the date \"" + text + "\" is not a day written YYYY-MM-DD");
+	return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+		   day <= DaysIn[month - 1] + (month == 2 && IsLeapYear (year) ? 1 : 0);
+}
+
+// Digits only, as a number; -1 for anything else (or too many digits to be a date's part).
+int DigitsOf (const std::string& text)
+{
+	if (text.empty () || text.size () > 4)
+		return -1;
+	int value = 0;
+	for (const char c : text) {
+		if (c < '0' || c > '9')
+			return -1;
+		value = value * 10 + (c - '0');
+	}
+	return value;
+}
+
+void SetDate (const pugi::xml_node& node, const std::string& shown, int year, int month, int day, SystemSpec& system)
+{
+	if (!IsRealDay (year, month, day))
+		Refuse (node, "the date \"" + shown + "\" is not a day written YYYY-MM-DD");
 	system.year = static_cast<Int16> (year);
 	system.month = static_cast<UInt8> (month);
 	system.day = static_cast<UInt8> (day);
+}
+
+// "YYYY-MM-DD", a real day of the years 1 to 9999; an empty date is none.
+void ReadDateText (const pugi::xml_node& node, const std::string& text, SystemSpec& system)
+{
+	if (text.empty ())
+		return;
+	const bool shaped = text.size () == 10 && text[4] == '-' && text[7] == '-';
+	if (!shaped)
+		Refuse (node, "the date \"" + text + "\" is not a day written YYYY-MM-DD");
+	SetDate (node, text, DigitsOf (text.substr (0, 4)), DigitsOf (text.substr (5, 2)), DigitsOf (text.substr (8, 2)), system);
+}
+
+// The Classification Manager's <EditionDate>: a text YYYY-MM-DD, or <Year>, <Month> and <Day>.
+void ReadEditionDate (const pugi::xml_node& system, SystemSpec& spec)
+{
+	const pugi::xml_node date = system.child ("EditionDate");
+	if (!date)
+		return;
+	if (date.next_sibling ("EditionDate"))
+		Refuse (date.next_sibling ("EditionDate"), "a second <EditionDate>");
+	if (!date.first_child () || date.first_child ().type () != pugi::node_element) {
+		ReadDateText (date, ChildTextOf (system, "EditionDate").ToUTF8 (), spec);
+		return;
+	}
+	CheckShape (date, {}, { "Year", "Month", "Day" });
+	const std::string year = ChildTextOf (date, "Year", true).ToUTF8 ();
+	const std::string month = ChildTextOf (date, "Month", true).ToUTF8 ();
+	const std::string day = ChildTextOf (date, "Day", true).ToUTF8 ();
+	SetDate (date, year + "-" + month + "-" + day, DigitsOf (year), DigitsOf (month), DigitsOf (day), spec);
 }
 
 class SystemsReader {
@@ -95,14 +129,70 @@ public:
 			system.description = TextOf (node, "description");
 			system.source = TextOf (node, "source");
 			system.version = TextOf (node, "version");
-			ReadDate (node, system);
+			ReadDateText (node, node.attribute ("date").value (), system);
 			system.items = Items (node, 1);
 			systems.push_back (std::move (system));
 		}
 		return systems;
 	}
 
+	// A Classification Manager export: <BuildingInformation>, its <Classification> elements holding
+	// <System> elements, each with its texts as elements and its item tree in <Items>.
+	std::vector<SystemSpec> ReadExport (const pugi::xml_node& root)
+	{
+		CheckShape (root, {}, { "Classification" });
+		std::vector<SystemSpec> systems;
+		std::unordered_set<std::string> names;
+		for (const pugi::xml_node& classification : root.children ("Classification")) {
+			CheckShape (classification, {}, { "System" });
+			for (const pugi::xml_node& node : classification.children ("System")) {
+				CheckShape (node, {}, { "Name", "EditionVersion", "EditionDate", "Description", "Source", "Items" });
+				SystemSpec system;
+				system.name = ChildTextOf (node, "Name", true);
+				if (!names.insert (system.name.ToUTF8 ()).second)
+					Refuse (node, "a second system named \"" + system.name.ToUTF8 () + "\"");
+				system.version = ChildTextOf (node, "EditionVersion");
+				ReadEditionDate (node, system);
+				system.description = ChildTextOf (node, "Description");
+				system.source = ChildTextOf (node, "Source");
+				system.items = ExportItems (OnlyChild (node, "Items"), 1);
+				systems.push_back (std::move (system));
+			}
+		}
+		return systems;
+	}
+
 private:
+	// The element's one child of the name (none when absent); a second is refused.
+	static pugi::xml_node OnlyChild (const pugi::xml_node& node, const char* name)
+	{
+		const pugi::xml_node child = node.child (name);
+		if (child && child.next_sibling (name))
+			Refuse (child.next_sibling (name), std::string ("a second <") + name + ">");
+		return child;
+	}
+
+	// The <Item> elements of an <Items> or <Children> element, each with its own <Children>.
+	std::vector<ItemSpec> ExportItems (const pugi::xml_node& list, size_t depth)
+	{
+		std::vector<ItemSpec> items;
+		if (!list)
+			return items;
+		CheckShape (list, {}, { "Item" });
+		for (const pugi::xml_node& node : list.children ("Item")) {
+			if (depth > MaxNesting)
+				Refuse (node, "items nested deeper than " + std::to_string (MaxNesting) + " levels");
+			CheckShape (node, {}, { "ID", "Name", "Description", "Children" });
+			ItemSpec item;
+			item.id = ChildTextOf (node, "ID", true);
+			item.name = ChildTextOf (node, "Name");
+			item.description = ChildTextOf (node, "Description");
+			item.children = ExportItems (OnlyChild (node, "Children"), depth + 1);
+			items.push_back (std::move (item));
+		}
+		return items;
+	}
+
 	// Systems and items share one guid space, in the text as in the project.
 	std::optional<API_Guid> Guid (const pugi::xml_node& node)
 	{
@@ -336,6 +426,14 @@ using namespace acstub::model;
 GSErrCode ACAPI_Classification_Import (const GS::UniString& xml, API_ClassificationSystemNameConflictResolutionPolicy systemPolicy,
 									   API_ClassificationItemNameConflictResolutionPolicy itemPolicy)
 {
+	return ACAPI_Classification_Import (xml, systemPolicy, itemPolicy, nullptr);
+}
+
+GSErrCode ACAPI_Classification_Import (const GS::UniString& xml, API_ClassificationSystemNameConflictResolutionPolicy systemPolicy,
+									   API_ClassificationItemNameConflictResolutionPolicy itemPolicy, GS::UniString* problem)
+{
+	if (problem != nullptr)
+		problem->Clear ();
 	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Classification_Import", [&] { return classimport::PolicyKey (systemPolicy, itemPolicy); }))
 		return err;
 	Session& session = TheSession ();
@@ -353,13 +451,15 @@ GSErrCode ACAPI_Classification_Import (const GS::UniString& xml, API_Classificat
 	std::vector<classimport::SystemSpec> systems;
 	try {
 		pugi::xml_document document;
-		xmlimport::LoadDocument (document, xml, "ClassificationSystems");
-		systems = classimport::SystemsReader ().Read (document.document_element ());
-	} catch (const xmlimport::FormatError& problem) {
-		xmlimport::NoteImportProblem (problem.what ());
-		return problem.code;
+		xmlimport::LoadDocument (document, xml, { "ClassificationSystems", "BuildingInformation" });
+		const pugi::xml_node root = document.document_element ();
+		classimport::SystemsReader reader;
+		systems = std::strcmp (root.name (), "BuildingInformation") == 0 ? reader.ReadExport (root) : reader.Read (root);
+	} catch (const xmlimport::FormatError& refused) {
+		xmlimport::NoteImportProblem (refused.what (), problem);
+		return refused.code;
 	}
-	xmlimport::NoteImportProblem ({});
+	xmlimport::NoteImportProblem ({}, problem);
 	classimport::Importer importer (session.project, itemPolicy);
 	for (const classimport::SystemSpec& system : systems)
 		importer.Import (system, systemPolicy);

@@ -6,6 +6,7 @@
 #include "Imports/XmlImport.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APIImports.hpp"
 #include "Properties/PropertyDefinitions.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Teamwork.hpp"
@@ -383,6 +384,13 @@ using namespace acstub::model;
 
 GSErrCode ACAPI_Property_Import (const GS::UniString& xml, API_PropertyDefinitionNameConflictResolutionPolicy policy)
 {
+	return ACAPI_Property_Import (xml, policy, nullptr);
+}
+
+GSErrCode ACAPI_Property_Import (const GS::UniString& xml, API_PropertyDefinitionNameConflictResolutionPolicy policy, GS::UniString* problem)
+{
+	if (problem != nullptr)
+		problem->Clear ();
 	if (GSErrCode err = acstub::CallWithKey ("ACAPI_Property_Import", [&] { return propimport::PolicyKey (policy); }))
 		return err;
 	Session& session = TheSession ();
@@ -398,13 +406,13 @@ GSErrCode ACAPI_Property_Import (const GS::UniString& xml, API_PropertyDefinitio
 	std::vector<propimport::GroupSpec> groups;
 	try {
 		pugi::xml_document document;
-		xmlimport::LoadDocument (document, xml, "PropertyGroups");
+		xmlimport::LoadDocument (document, xml, { "PropertyGroups" });
 		groups = propimport::GroupsReader (session.project).Read (document.document_element ());
-	} catch (const xmlimport::FormatError& problem) {
-		xmlimport::NoteImportProblem (problem.what ());
-		return problem.code;
+	} catch (const xmlimport::FormatError& refused) {
+		xmlimport::NoteImportProblem (refused.what (), problem);
+		return refused.code;
 	}
-	xmlimport::NoteImportProblem ({});
+	xmlimport::NoteImportProblem ({}, problem);
 	propimport::Importer importer (session.project, policy);
 	for (const propimport::GroupSpec& group : groups)
 		importer.Import (group);

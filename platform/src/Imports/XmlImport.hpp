@@ -29,8 +29,8 @@ constexpr size_t MaxNesting = 256;
 // Parses the whole text. Throws FormatError for text that is not well-formed, that holds U+0000
 // (the reader would end there), whose DOCTYPE declares entities or names an external subset
 // (nothing is loaded or expanded, but such a document is refused plainly), or whose one root
-// element is not rootName.
-void LoadDocument (pugi::xml_document& document, const GS::UniString& text, const char* rootName);
+// element is none of rootNames. Each refusal names the line where it was found.
+void LoadDocument (pugi::xml_document& document, const GS::UniString& text, std::initializer_list<const char*> rootNames);
 
 // The element's path from the root, each step with its position among same-named siblings:
 // "ClassificationSystems/ClassificationSystem[2]/Item[1]".
@@ -46,9 +46,13 @@ GS::UniString TextOf (const pugi::xml_node& node, const char* attribute);
 GS::UniString RequiredTextOf (const pugi::xml_node& node, const char* attribute);
 // An optional guid: none when absent; a text that is no guid, or the null guid, is refused.
 std::optional<API_Guid> OptionalGuidOf (const pugi::xml_node& node, const char* attribute);
+// The text of the element's one child element of that name (for formats that hold their values as
+// elements, <Name>Walls</Name>): empty when absent; refused when required and absent or empty,
+// given twice, or holding attributes or elements of its own.
+GS::UniString ChildTextOf (const pugi::xml_node& node, const char* child, bool required = false);
 // "true" or "false"; fallback when absent.
 bool BooleanOf (const pugi::xml_node& node, const char* attribute, bool fallback);
-// Throws FormatError naming the element's place.
+// Throws FormatError naming the element's line and place: "line 4, Root/Item[2]: problem".
 [[noreturn]] void Refuse (const pugi::xml_node& node, const std::string& problem, GSErrCode code = APIERR_BADPARS);
 
 // The guid an imported object takes: the one the text gives, unless the project holds something
@@ -56,8 +60,8 @@ bool BooleanOf (const pugi::xml_node& node, const char* attribute, bool fallback
 API_Guid ImportedGuid (const ProjectState& project, const std::optional<API_Guid>& wanted, const API_Guid& self = APINULLGuid);
 
 // Why the last import refused its text (empty after one that took it), so that tests can tell one
-// refusal from another: the code alone says little.
-void NoteImportProblem (const std::string& problem);
+// refusal from another: the code alone says little. The caller who asked is told too (out).
+void NoteImportProblem (const std::string& problem, GS::UniString* out = nullptr);
 std::string LastImportProblem ();
 
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_set>
+#include <vector>
 
 namespace acstub::model::xmlimport {
 
@@ -41,40 +42,80 @@ void CheckDoctype (const pugi::xml_node& doctype)
 std::mutex  problemMutex;
 std::string lastProblem;
 
+// Where the lines of the text last loaded begin, so that a refusal names the line of its element;
+// kept with the document it belongs to, and only used for that document's nodes.
+struct LineTable {
+	const void*         document = nullptr;
+	std::vector<size_t> starts;
+};
+thread_local LineTable lines;
+
+size_t LineAt (const std::vector<size_t>& starts, size_t offset)
+{
+	return static_cast<size_t> (std::upper_bound (starts.begin (), starts.end (), offset) - starts.begin ());
 }
 
-void LoadDocument (pugi::xml_document& document, const GS::UniString& text, const char* rootName)
+std::string LineOf (const pugi::xml_node& node)
+{
+	const ptrdiff_t offset = node.offset_debug ();
+	if (offset < 0 || node.root ().internal_object () != lines.document)
+		return {};
+	return "line " + std::to_string (LineAt (lines.starts, static_cast<size_t> (offset))) + ", ";
+}
+
+// A refusal of the document as a whole, at the element it concerns.
+[[noreturn]] void RefuseAt (const pugi::xml_node& node, const std::string& problem)
+{
+	throw FormatError (LineOf (node) + "<" + node.name () + ">: " + problem);
+}
+
+}
+
+void LoadDocument (pugi::xml_document& document, const GS::UniString& text, std::initializer_list<const char*> rootNames)
 {
 	const std::string utf8 = text.ToUTF8 ();
 	if (utf8.find ('\0') != std::string::npos)
 		throw FormatError ("the text holds the character U+0000");
+	lines = { document.internal_object (), { 0 } };
+	for (size_t at = utf8.find ('\n'); at != std::string::npos; at = utf8.find ('\n', at + 1))
+		lines.starts.push_back (at + 1);
 	// No whitespace-only text nodes (the formats have no text), doctypes kept so they can be judged;
 	// comments and processing instructions are left out of the tree.
 	const unsigned int options = pugi::parse_default | pugi::parse_doctype;
 	const pugi::xml_parse_result result = document.load_buffer (utf8.data (), utf8.size (), options, pugi::encoding_utf8);
 	if (!result)
-		throw FormatError (std::string ("not well-formed XML at offset ") + std::to_string (result.offset) + ": " + result.description ());
+		throw FormatError ("line " + std::to_string (LineAt (lines.starts, static_cast<size_t> (std::max<ptrdiff_t> (result.offset, 0)))) +
+						   ": not well-formed XML: " + result.description ());
 	pugi::xml_node root;
 	for (const pugi::xml_node& node : document.children ()) {
 		switch (node.type ()) {
 			case pugi::node_doctype:
 				if (root)
-					throw FormatError ("a DOCTYPE after the root element");
-				CheckDoctype (node);
+					throw FormatError (LineOf (node) + "a DOCTYPE after the root element");
+				try {
+					CheckDoctype (node);
+				} catch (const FormatError& problem) {
+					throw FormatError (LineOf (node) + problem.what ());
+				}
 				break;
 			case pugi::node_element:
 				if (root)
-					throw FormatError ("more than one root element");
+					RefuseAt (node, "more than one root element");
 				root = node;
 				break;
 			default:
-				throw FormatError ("text outside the root element");
+				throw FormatError (LineOf (node) + "text outside the root element");
 		}
 	}
 	if (!root)
 		throw FormatError ("no root element");
-	if (std::strcmp (root.name (), rootName) != 0)
-		throw FormatError (std::string ("the root element is <") + root.name () + ">, not <" + rootName + ">");
+	std::string expected;
+	for (const char* name : rootNames) {
+		if (std::strcmp (root.name (), name) == 0)
+			return;
+		expected += std::string (expected.empty () ? "<" : "> or <") + name;
+	}
+	RefuseAt (root, "the root element is <" + std::string (root.name ()) + ">, not " + expected + ">");
 }
 
 std::string PlaceOf (const pugi::xml_node& node)
@@ -95,7 +136,7 @@ std::string PlaceOf (const pugi::xml_node& node)
 
 void Refuse (const pugi::xml_node& node, const std::string& problem, GSErrCode code)
 {
-	throw FormatError (PlaceOf (node) + ": " + problem, code);
+	throw FormatError (LineOf (node) + PlaceOf (node) + ": " + problem, code);
 }
 
 void CheckShape (const pugi::xml_node& node, std::initializer_list<const char*> attributes, std::initializer_list<const char*> children)
@@ -111,11 +152,12 @@ void CheckShape (const pugi::xml_node& node, std::initializer_list<const char*> 
 		if (!seen.insert (attribute.name ()).second)
 			Refuse (node, std::string ("the attribute \"") + attribute.name () + "\" is given twice");
 	}
+	// Named at the line of the child, in the place of the element that holds it.
 	for (const pugi::xml_node& child : node.children ()) {
 		if (child.type () != pugi::node_element)
-			Refuse (node, "text is not part of the format");
+			throw FormatError (LineOf (child) + PlaceOf (node) + ": text is not part of the format");
 		if (!listed (children, child.name ()))
-			Refuse (node, std::string ("unknown element <") + child.name () + ">");
+			throw FormatError (LineOf (child) + PlaceOf (node) + ": unknown element <" + child.name () + ">");
 	}
 }
 
@@ -132,6 +174,29 @@ GS::UniString RequiredTextOf (const pugi::xml_node& node, const char* attribute)
 	if (*given.value () == '\0')
 		Refuse (node, std::string ("the attribute \"") + attribute + "\" is empty");
 	return GS::UniString (given.value ());
+}
+
+GS::UniString ChildTextOf (const pugi::xml_node& node, const char* child, bool required)
+{
+	const pugi::xml_node given = node.child (child);
+	if (!given) {
+		if (required)
+			Refuse (node, std::string ("the element <") + child + "> is missing");
+		return {};
+	}
+	if (given.next_sibling (child))
+		Refuse (given.next_sibling (child), std::string ("a second <") + child + ">");
+	if (given.first_attribute ())
+		Refuse (given, std::string ("unknown attribute \"") + given.first_attribute ().name () + "\"");
+	std::string text;
+	for (const pugi::xml_node& part : given.children ()) {
+		if (part.type () != pugi::node_pcdata && part.type () != pugi::node_cdata)
+			Refuse (given, std::string ("unknown element <") + part.name () + ">");
+		text += part.value ();
+	}
+	if (required && text.empty ())
+		Refuse (given, "the element is empty");
+	return GS::UniString (text.c_str ());
 }
 
 std::optional<API_Guid> OptionalGuidOf (const pugi::xml_node& node, const char* attribute)
@@ -164,8 +229,10 @@ API_Guid ImportedGuid (const ProjectState& project, const std::optional<API_Guid
 	return NewGuid ();
 }
 
-void NoteImportProblem (const std::string& problem)
+void NoteImportProblem (const std::string& problem, GS::UniString* out)
 {
+	if (out != nullptr)
+		*out = GS::UniString (problem.c_str ());
 	std::lock_guard<std::mutex> lock (problemMutex);
 	lastProblem = problem;
 }

@@ -4,19 +4,19 @@
 // GlobalId (IfcIdentity.hpp). What the preview translator would export follows from the element
 // (its ID, categories, geometry and classifications); local properties and classification
 // references are what a person stored on it, kept in the project file and undone with their step.
+// The properties are built in IfcPropertySets, for the IFC files as well.
 // Uses Core, Categories (element category values) and Classifications.
 #include "ObjectAPI/IfcIdentity.hpp"
+#include "ObjectAPI/IfcPropertySets.hpp"
 #include "ObjectAPI/ObjectAPIState.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/IFCObjectAccessor.hpp"
 #include "Core/DomainHooks.hpp"
-#include "Core/ElementCategories.hpp"
 #include "Elements/ChangeGate.hpp"
 #include "StandIn/Ifc.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace acstub::model {
 
@@ -57,78 +57,6 @@ GS::UniString Text (const std::string& text)
 std::optional<GS::UniString> TextIfAny (const GS::UniString& text)
 {
 	return text.IsEmpty () ? std::nullopt : std::optional<GS::UniString> (text);
-}
-
-// "IfcWall" gives "Wall": the stem of the entity's property and quantity set names.
-std::string EntityStem (const IfcKind& kind)
-{
-	return std::string (kind.entity).substr (3);
-}
-
-// True for the category's first value ("Load-Bearing Element", "Exterior"), false for its second,
-// no datum for "Undefined" or a type that does not carry the category.
-Value CategoryBoolean (const ProjectState& project, const ElementData& element, API_ElemCategoryID id)
-{
-	for (const CategoryData& category : project.categories) {
-		if (category.category.categoryID != id)
-			continue;
-		const API_Guid value = ElementCategoryValue (project, element, category);
-		if (category.values.size () >= 1 && !IsNullGuid (value) && category.values[0].guid == value)
-			return Value ("IfcBoolean", true);
-		if (category.values.size () >= 2 && !IsNullGuid (value) && category.values[1].guid == value)
-			return Value ("IfcBoolean", false);
-	}
-	return Value ("IfcBoolean", std::nullopt);
-}
-
-IFCAPI::Property Single (const std::string& set, const char* name, Value value)
-{
-	return IFCAPI::Property (Text (set), name, IFCAPI::PropertySingleValue (std::move (value)));
-}
-
-Value Length (double meters)
-{
-	return Value ("IfcLengthMeasure", meters);
-}
-
-// The base quantities that follow from the element's geometry.
-void AddBaseQuantities (const ElementData& element, const std::string& set, GS::Array<IFCAPI::Property>& properties)
-{
-	const StoredRecord& e = element.element;
-	switch (e.header.type.typeID) {
-		case API_WallID:
-			properties.Push (Single (set, "Length", Length (std::hypot (e.wall.endC.x - e.wall.begC.x, e.wall.endC.y - e.wall.begC.y))));
-			properties.Push (Single (set, "Width", Length (e.wall.thickness)));
-			properties.Push (Single (set, "Height", Length (e.wall.height)));
-			break;
-		case API_ColumnID:
-			properties.Push (Single (set, "Length", Length (e.column.height)));
-			break;
-		case API_BeamID:
-			properties.Push (Single (set, "Length", Length (std::hypot (e.beam.endC.x - e.beam.begC.x, e.beam.endC.y - e.beam.begC.y))));
-			break;
-		case API_SlabID:
-			properties.Push (Single (set, "Depth", Length (e.slab.thickness)));
-			break;
-		default:
-			break;
-	}
-}
-
-GS::Array<IFCAPI::Property> PreviewPropertiesOf (const ProjectState& project, const ElementData& element)
-{
-	const IfcKind& kind = *IfcKindOf (element.element.header.type.typeID);
-	const std::string common = "Pset_" + EntityStem (kind) + "Common";
-	GS::Array<IFCAPI::Property> properties;
-	const std::optional<GS::UniString>& id = element.memo.elemInfoString;
-	properties.Push (Single (common, "Reference", Value ("IfcIdentifier", id.has_value () ? std::optional<Value::AnyValue> (*id) : std::nullopt)));
-	const API_ElemTypeID type = element.element.header.type.typeID;
-	if (CarriesCategory (type, API_ElemCategory_StructuralFunction))
-		properties.Push (Single (common, "LoadBearing", CategoryBoolean (project, element, API_ElemCategory_StructuralFunction)));
-	if (CarriesCategory (type, API_ElemCategory_Position))
-		properties.Push (Single (common, "IsExternal", CategoryBoolean (project, element, API_ElemCategory_Position)));
-	AddBaseQuantities (element, "Qto_" + EntityStem (kind) + "BaseQuantities", properties);
-	return properties;
 }
 
 GS::Array<IFCAPI::Attribute> AttributesOf (const ElementData& element)
@@ -639,13 +567,6 @@ ACAPI::Result<T> OnLive (const char* function, const API_Token& caller, const Ob
 	return ObjectIDAccess::OnLive<T> (function, caller, object, query);
 }
 
-const std::vector<Property>& LocalPropertiesOf (const LiveObject& live)
-{
-	static const std::vector<Property> none;
-	const ElementIfcData* data = live.element != nullptr ? ElementIfcDataOf (live.project, live.guid) : nullptr;
-	return data != nullptr ? data->properties : none;
-}
-
 const std::vector<ClassificationReference>& LocalReferencesOf (const LiveObject& live)
 {
 	static const std::vector<ClassificationReference> none;
@@ -703,14 +624,14 @@ ACAPI::Result<GS::UniString> ObjectAccessor::GetTypeObjectIFCType (const ObjectI
 ACAPI::Result<GS::Array<Property>> PropertyAccessor::GetPreviewProperties () const
 {
 	return OnLive<GS::Array<Property>> ("IFCAPI::PropertyAccessor::GetPreviewProperties", object.token, object, [] (const LiveObject& live) {
-		return live.element != nullptr ? PreviewPropertiesOf (live.project, *live.element) : GS::Array<Property> ();
+		return live.element != nullptr ? IfcPreviewPropertiesOf (live.project, *live.element) : GS::Array<Property> ();
 	});
 }
 
 ACAPI::Result<GS::Array<Property>> PropertyAccessor::GetLocalProperties () const
 {
 	return OnLive<GS::Array<Property>> ("IFCAPI::PropertyAccessor::GetLocalProperties", object.token, object, [] (const LiveObject& live) {
-		return ArrayOf (LocalPropertiesOf (live));
+		return live.element != nullptr ? IfcLocalPropertiesOf (live.project, *live.element) : GS::Array<Property> ();
 	});
 }
 

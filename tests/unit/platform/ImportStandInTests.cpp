@@ -2,6 +2,7 @@
 // the project's systems, items, groups and definitions and of what they classified or held, the
 // texts refused whole, undo, the rights they need, and the call log.
 #include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APIImports.hpp"
 #include "Core/ProjectState.hpp"
 #include "Imports/XmlImport.hpp"
 #include "StandIn/Calls.hpp"
@@ -364,6 +365,105 @@ TEST_F (ImportStandInTest, ATextOutsideTheFormatIsRefusedWholeAndChangesNothing)
 	}
 	EXPECT_EQ (ImportClassifications (wrapped (""), API_MergeClassificationSystems, API_ClassificationItemNameConflictResolutionPolicy (7)), APIERR_BADPARS)
 		<< "an unknown policy";
+	EXPECT_EQ (Saved (), before);
+}
+
+TEST_F (ImportStandInTest, AClassificationManagerExportComesInWithItsTreeAndTexts)
+{
+	const std::string xml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<BuildingInformation>
+  <Classification>
+    <System>
+      <Name>CCS</Name>
+      <EditionVersion>1.1</EditionVersion>
+      <EditionDate><Year>2024</Year><Month>2</Month><Day>29</Day></EditionDate>
+      <Description>Danish</Description>
+      <Source>https://ccs.dk</Source>
+      <Items>
+        <Item>
+          <ID>A</ID>
+          <Name>Spaces &amp; rooms</Name>
+          <Description>first</Description>
+          <Children>
+            <Item><ID>A1</ID><Name>Rooms</Name><Description/></Item>
+          </Children>
+        </Item>
+        <Item><ID>B</ID><Name>Building parts</Name></Item>
+      </Items>
+    </System>
+    <System>
+      <Name>Uniclass</Name>
+      <EditionDate>2025-06-30</EditionDate>
+      <Items>
+        <Item><ID>EF_25</ID><Name>Walls and barriers</Name>
+          <Children><Item><ID>EF_25_30</ID><Name>Partitions</Name></Item></Children>
+        </Item>
+      </Items>
+    </System>
+  </Classification>
+</BuildingInformation>)";
+	GS::UniString problem ("stale");
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("ImportClassificationsXml", [&] {
+		return ACAPI_Classification_Import (GS::UniString (xml), API_MergeClassificationSystems, API_ReplaceClassificationItem, &problem);
+	}), NoError);
+	EXPECT_EQ (problem.ToUTF8 (), "");
+	ASSERT_EQ (Store ().systems.size (), 3u);
+	const ClassificationSystemData& system = Store ().systems.back ();
+	EXPECT_EQ (system.name.ToUTF8 () + "|" + system.description.ToUTF8 () + "|" + system.source.ToUTF8 () + "|" + system.editionVersion.ToUTF8 (),
+			   "CCS|Danish|https://ccs.dk|1.1");
+	EXPECT_EQ (std::vector<int> ({ system.year, system.month, system.day }), std::vector<int> ({ 2024, 2, 29 }));
+	EXPECT_EQ (TreeOfSystem (system.guid), "A Spaces & rooms[A1 Rooms], B Building parts");
+	EXPECT_EQ (Store ().items.Find (system.rootItems.at (0))->description.ToUTF8 (), "first");
+	// The second system met the project's Uniclass: merged, its EF_25 taken over and given a child.
+	EXPECT_EQ (Store ().systems[0].guid, uniclass);
+	EXPECT_EQ (Store ().systems[0].year, 2015) << "a merged system keeps its texts";
+	EXPECT_EQ (TreeOfSystem (uniclass), "EF_25 Walls and barriers[EF_25_10 External Walls, EF_25_30 Partitions], EF_30 Slabs");
+	EXPECT_EQ (acstub::GetToolDefaultClassificationItems (API_ElemType (API_WallID)), std::vector<API_Guid> { Store ().systems[0].rootItems.front () })
+		<< "what the taken-over item classified stays with it";
+}
+
+TEST_F (ImportStandInTest, ARefusalNamesTheLineAndTheElementItCouldNotRead)
+{
+	const auto exported = [] (const std::string& system) {
+		return "<?xml version=\"1.0\"?>\n<BuildingInformation>\n  <Classification>\n" + system + "\n  </Classification>\n</BuildingInformation>";
+	};
+	const std::string place = "BuildingInformation/Classification[1]/System[1]";
+	const struct {
+		const char* name;
+		std::string xml;
+		std::string problem;
+	} cases[] = {
+		{ "a system without a name", exported ("    <System>\n      <Source>x</Source>\n    </System>"),
+		  "line 4, " + place + ": the element <Name> is missing" },
+		{ "an item without an id", exported ("    <System><Name>X</Name><Items>\n      <Item><Name>Y</Name></Item>\n    </Items></System>"),
+		  "line 5, " + place + "/Items[1]/Item[1]: the element <ID> is missing" },
+		{ "an unknown element", exported ("    <System><Name>X</Name>\n      <Code>1</Code>\n    </System>"), "line 5, " + place + ": unknown element <Code>" },
+		{ "a name twice", exported ("    <System><Name>X</Name>\n<Name>Y</Name></System>"), "line 5, " + place + "/Name[2]: a second <Name>" },
+		{ "an attribute", exported ("    <System><Name lang=\"en\">X</Name></System>"), "line 4, " + place + "/Name[1]: unknown attribute \"lang\"" },
+		{ "text among the items", exported ("    <System><Name>X</Name><Items>\n words</Items></System>"), "line 4, " + place + "/Items[1]: text is not part" },
+		{ "no such day", exported ("    <System><Name>X</Name>\n\n      <EditionDate>2023-02-29</EditionDate></System>"),
+		  "line 6, " + place + "/EditionDate[1]: the date \"2023-02-29\" is not a day" },
+		{ "not well-formed", exported ("    <System><Name>X</Name>\n    <Items></System>"), "line 5: not well-formed XML" },
+		{ "another root", "<?xml version=\"1.0\"?>\n\n<Classifications/>", "line 3, <Classifications>: the root element is <Classifications>, not <ClassificationSystems> or <BuildingInformation>" },
+	};
+	const auto before = Saved ();
+	for (const auto& refused : cases) {
+		SCOPED_TRACE (refused.name);
+		GS::UniString problem;
+		EXPECT_EQ (ACAPI_CallUndoableCommand ("ImportClassificationsXml", [&] {
+			return ACAPI_Classification_Import (GS::UniString (refused.xml), API_MergeClassificationSystems, API_SkipClassificationItem, &problem);
+		}), APIERR_BADPARS);
+		EXPECT_EQ (problem.ToUTF8 ().substr (0, refused.problem.size ()), refused.problem);
+		EXPECT_EQ (problem.ToUTF8 (), xmlimport::LastImportProblem ());
+		EXPECT_EQ (Saved (), before);
+	}
+	// The stand-in's own layouts name their lines the same way.
+	GS::UniString problem;
+	EXPECT_EQ (ACAPI_CallUndoableCommand ("ImportPropertiesXml", [&] {
+		return ACAPI_Property_Import (GS::UniString ("<PropertyGroups>\n  <PropertyGroup name=\"G\">\n    <PropertyDefinition name=\"D\" valueType=\"Real\"/>\n"
+													 "  </PropertyGroup>\n</PropertyGroups>"), API_SkipPropertyDefinition, &problem);
+	}), APIERR_BADPARS);
+	EXPECT_EQ (problem.ToUTF8 (), "line 3, PropertyGroups/PropertyGroup[1]/PropertyDefinition[1]: the attribute \"collectionType\" is missing");
 	EXPECT_EQ (Saved (), before);
 }
 

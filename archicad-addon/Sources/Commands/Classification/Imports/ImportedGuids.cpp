@@ -12,14 +12,20 @@ void AddGuidDifference (const GuidSet& from, const GuidSet& without, GS::Array<G
 
 namespace {
 
-GS::ObjectState ExecutionResultOf (GSErrCode importCode, bool stepRan, GSErrCode listingCode, const ImportTexts& texts)
+// "invalid property XML: line 4, PropertyGroups/PropertyGroup[1]: ...".
+GS::UniString WithProblem (const GS::UniString& message, const GS::UniString& problem)
+{
+	return problem.IsEmpty () ? message : message + ": " + problem;
+}
+
+GS::ObjectState ExecutionResultOf (GSErrCode importCode, bool stepRan, GSErrCode listingCode, const ImportTexts& texts, const GS::UniString& problem)
 {
 	if (!stepRan)
 		return CreateFailedExecutionResult (importCode, "Failed to open an undoable command.");
 	if (importCode == APIERR_BADPARS)
-		return CreateFailedExecutionResult (importCode, texts.invalidXmlMessage);
+		return CreateFailedExecutionResult (importCode, WithProblem (texts.invalidXmlMessage, problem));
 	if (importCode != NoError)
-		return CreateFailedExecutionResult (importCode, DescribeDefinitionChangeError (importCode));
+		return CreateFailedExecutionResult (importCode, WithProblem (DescribeDefinitionChangeError (importCode), problem));
 	if (listingCode != NoError)
 		return CreateFailedExecutionResult (listingCode, texts.listingMessage);
 	return CreateSuccessfulExecutionResult ();
@@ -37,16 +43,17 @@ GS::ObjectState ImportAnswer (GS::ObjectState executionResult, GS::Array<GS::Obj
 }
 
 GS::ObjectState ImportAndAnswerDifference (const ImportTexts& texts, const std::function<GSErrCode (GuidSet&)>& listGuids,
-										   const std::function<GSErrCode ()>& import)
+										   const std::function<GSErrCode (GS::UniString& problem)>& import)
 {
 	GuidSet before;
 	if (const GSErrCode listingCode = listGuids (before); listingCode != NoError)
 		return ImportAnswer (CreateFailedExecutionResult (listingCode, texts.listingMessage), {}, {});
 
 	bool stepRan = false;
+	GS::UniString problem;
 	const GSErrCode importCode = CallUndoableStep (texts.stepTitle, [&] () -> GSErrCode {
 		stepRan = true;
-		return import ();
+		return import (problem);
 	});
 
 	GuidSet after;
@@ -57,5 +64,5 @@ GS::ObjectState ImportAndAnswerDifference (const ImportTexts& texts, const std::
 		AddGuidDifference (after, before, created);
 		AddGuidDifference (before, after, removed);
 	}
-	return ImportAnswer (ExecutionResultOf (importCode, stepRan, listingCode, texts), std::move (created), std::move (removed));
+	return ImportAnswer (ExecutionResultOf (importCode, stepRan, listingCode, texts, problem), std::move (created), std::move (removed));
 }
