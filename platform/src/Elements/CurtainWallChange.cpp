@@ -166,10 +166,11 @@ double CWAlongSegment (const API_CWSegmentType& segment, const API_Coord3D& poin
 		double turned = std::atan2 (point.y - cy, point.x - cx) - std::atan2 (by - cy, bx - cx);
 		if (segment.isNegativeArc)
 			turned = -turned;
-		// The start itself may come out a hair below zero: it stays the start, not a full turn.
-		while (turned < -1e-9)
+		// The difference of two directions lies within a turn either way. The start itself may
+		// come out a hair below zero: it stays the start, not a full turn.
+		if (turned < -1e-9)
 			turned += 2.0 * std::numbers::pi;
-		while (turned >= 2.0 * std::numbers::pi - 1e-9)
+		if (turned >= 2.0 * std::numbers::pi - 1e-9)
 			turned -= 2.0 * std::numbers::pi;
 		return std::hypot (bx - cx, by - cy) * turned;
 	}
