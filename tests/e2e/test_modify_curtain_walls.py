@@ -120,6 +120,12 @@ class ModifyCurtainWallsTest(HostTestCase):
         self.assertEqual([guid for guid in self.panels_now() if guid not in before], taller)
         self.assertEqual(hanging_on_tagged(), (data, links, parent))
 
+        # Up to the first floor and 2 m along: the whole grid moves, every panel with it.
+        self.host.execute_ok("ModifyCurtainWalls", {"curtainWallsWithDetails": [dict(
+            element(wall), floorIndex=1, coordinates=[{"x": 2.0, "y": -1.0}, {"x": 14.0, "y": -1.0}])]})
+        self.assertEqual([guid for guid in self.panels_now() if guid not in before], taller)
+        self.assertEqual(hanging_on_tagged(), (data, links, parent))
+
         # A row pattern of 2.25 m lays every row out anew: no panel keeps its place, and the label on
         # the one that went goes with it.
         self.host.execute_ok("ModifyCurtainWalls", {"curtainWallsWithDetails": [
