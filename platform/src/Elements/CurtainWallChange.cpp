@@ -3,13 +3,19 @@
 // again from its own patterns. Also the test switch that keeps one field of the next change.
 #include "Elements/CurtainWallBuild.hpp"
 #include "Elements/ElementAccess.hpp"
+#include "Elements/ElementDeletion.hpp"
 #include "Elements/ElementStore.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/ChangeOverrides.hpp"
 
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <mutex>
+#include <numbers>
+#include <string>
+#include <unordered_set>
 
 namespace acstub {
 
@@ -73,6 +79,8 @@ struct CWSegmentRebuild {
 	std::vector<API_CWFrameType>     frames;
 	std::vector<API_CWPanelType>     panels;
 	std::vector<ElementData>         parts;	// frames, then panels
+	std::vector<bool>                unchanged;	// by part: a kept part the layout left as it was
+	std::unordered_set<API_Guid>     kept;		// the parts of the old layout that stay
 };
 
 // Lays segment k out alone as a curtain wall of one segment, then makes its frames those of
@@ -131,6 +139,240 @@ bool CWRebuildSegment (const ElementData& wall, const std::vector<API_Coord>& pa
 		out.parts.push_back (std::move (part));
 	}
 	return true;
+}
+
+// Where a frame or panel lies in its segment's grid plane: u along the segment from its start, v up
+// from its base; a frame from its start to its end, a panel from its lower left to its upper
+// right corner.
+struct CWGridPlace {
+	bool   known = false;
+	double u0 = 0.0;
+	double v0 = 0.0;
+	double u1 = 0.0;
+	double v1 = 0.0;
+};
+
+// A part laid out again within a micron of where it was, at its size, is the same part.
+constexpr double CWSamePlace = 1e-6;
+
+// The inverse of the layout's placing: how far along the segment's grid plane a point lies.
+double CWAlongSegment (const API_CWSegmentType& segment, const API_Coord3D& point)
+{
+	const double bx = segment.begC.x;
+	const double by = segment.begC.y;
+	if (segment.segmentType == APICWSeT_Arc) {
+		const double cx = segment.arcOrigin.x;
+		const double cy = segment.arcOrigin.y;
+		double turned = std::atan2 (point.y - cy, point.x - cx) - std::atan2 (by - cy, bx - cx);
+		if (segment.isNegativeArc)
+			turned = -turned;
+		// The difference of two directions lies within a turn either way. The start itself may
+		// come out a hair below zero: it stays the start, not a full turn.
+		if (turned < -1e-9)
+			turned += 2.0 * std::numbers::pi;
+		if (turned >= 2.0 * std::numbers::pi - 1e-9)
+			turned -= 2.0 * std::numbers::pi;
+		return std::hypot (bx - cx, by - cy) * turned;
+	}
+	const double dx = segment.endC.x - bx;
+	const double dy = segment.endC.y - by;
+	const double length = std::hypot (dx, dy);
+	return length > 0.0 ? ((point.x - bx) * dx + (point.y - by) * dy) / length : 0.0;
+}
+
+CWGridPlace CWFramePlace (const API_CWSegmentType& segment, const API_CWFrameType& frame)
+{
+	CWGridPlace place { true, CWAlongSegment (segment, frame.begC), frame.begC.z - segment.begC.z, CWAlongSegment (segment, frame.endC),
+						frame.endC.z - segment.begC.z };
+	place.known = std::isfinite (place.u0) && std::isfinite (place.v0) && std::isfinite (place.u1) && std::isfinite (place.v1);
+	return place;
+}
+
+// A panel's contour lies in its own grid plane already.
+CWGridPlace CWPanelPlace (const ElementMemoData& memo)
+{
+	CWGridPlace place;
+	if (!memo.coords.has_value () || memo.coords->size () < 2)
+		return place;
+	const std::vector<API_Coord>& coords = *memo.coords;
+	place = { true, coords[1].x, coords[1].y, coords[1].x, coords[1].y };
+	for (size_t i = 2; i < coords.size (); ++i) {
+		place.u0 = std::min (place.u0, coords[i].x);
+		place.v0 = std::min (place.v0, coords[i].y);
+		place.u1 = std::max (place.u1, coords[i].x);
+		place.v1 = std::max (place.v1, coords[i].y);
+	}
+	place.known = std::isfinite (place.u0) && std::isfinite (place.v0) && std::isfinite (place.u1) && std::isfinite (place.v1);
+	return place;
+}
+
+// The parts of a segment's old layout by their place, each to be taken once.
+class CWPartsByPlace {
+public:
+	void Add (const CWGridPlace& place, const ElementData* part)
+	{
+		if (!place.known)
+			return;
+		buckets[Bucket (place.u0, place.v0)].push_back (entries.size ());
+		entries.push_back ({ place, part, false });
+	}
+
+	const ElementData* Take (const CWGridPlace& place)
+	{
+		if (!place.known)
+			return nullptr;
+		const auto [bu, bv] = Bucket (place.u0, place.v0);
+		for (long long du = -1; du <= 1; ++du)
+			for (long long dv = -1; dv <= 1; ++dv) {
+				const auto found = buckets.find ({ bu + du, bv + dv });
+				if (found == buckets.end ())
+					continue;
+				for (size_t index : found->second) {
+					Entry& entry = entries[index];
+					if (!entry.taken && Same (entry.place, place)) {
+						entry.taken = true;
+						return entry.part;
+					}
+				}
+			}
+		return nullptr;
+	}
+
+private:
+	struct Entry {
+		CWGridPlace        place;
+		const ElementData* part;
+		bool               taken;
+	};
+
+	// Millimetre buckets: a part within CWSamePlace lies in the bucket or next to it.
+	static std::pair<long long, long long> Bucket (double u, double v) { return { std::llround (u * 1000.0), std::llround (v * 1000.0) }; }
+
+	static bool Same (const CWGridPlace& a, const CWGridPlace& b)
+	{
+		return std::abs (a.u0 - b.u0) <= CWSamePlace && std::abs (a.v0 - b.v0) <= CWSamePlace && std::abs (a.u1 - b.u1) <= CWSamePlace &&
+			   std::abs (a.v1 - b.v1) <= CWSamePlace;
+	}
+
+	std::vector<Entry>                                          entries;
+	std::map<std::pair<long long, long long>, std::vector<size_t>> buckets;
+};
+
+bool CWSameCoord (const API_Coord3D& a, const API_Coord3D& b)
+{
+	return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool CWSameClassName (const GS::uchar_t (&a)[API_UniLongNameLen], const GS::uchar_t (&b)[API_UniLongNameLen])
+{
+	return std::memcmp (a, b, sizeof (a)) == 0;
+}
+
+// A frame that stays is the element it was, on its place of the new grid: what the layout decides
+// (its kind, grid record, ends and facing) follows the grid; its profile and class stay its own.
+bool CWKeepFrame (const ElementData& old, ElementData& laidOut)
+{
+	const API_CWFrameType& now = laidOut.element.cwFrame;
+	ElementData kept = old;
+	API_CWFrameType& frame = kept.element.cwFrame;
+	const bool unchanged = frame.segmentID == now.segmentID && frame.objectType == now.objectType && frame.gridID == now.gridID &&
+						   frame.begRel.x == now.begRel.x && frame.begRel.y == now.begRel.y && frame.endRel.x == now.endRel.x &&
+						   frame.endRel.y == now.endRel.y && CWSameCoord (frame.begC, now.begC) && CWSameCoord (frame.endC, now.endC) &&
+						   CWSameCoord (frame.orientation, now.orientation) &&
+						   kept.element.header.floorInd == laidOut.element.header.floorInd;
+	frame.segmentID = now.segmentID;
+	frame.objectType = now.objectType;
+	frame.gridID = now.gridID;
+	frame.begRel = now.begRel;
+	frame.endRel = now.endRel;
+	frame.begC = now.begC;
+	frame.endC = now.endC;
+	frame.orientation = now.orientation;
+	kept.element.header.floorInd = laidOut.element.header.floorInd;
+	laidOut = std::move (kept);
+	return unchanged;
+}
+
+// A panel that stays is the element it was, with the contour, cell and class of its cell in the
+// new grid.
+bool CWKeepPanel (const ElementData& old, ElementData& laidOut)
+{
+	const API_CWPanelType& now = laidOut.element.cwPanel;
+	ElementData kept = old;
+	API_CWPanelType& panel = kept.element.cwPanel;
+	GS::Array<UInt64> cells;
+	if (laidOut.memo.cWSegPanelGridIDTable.has_value () && laidOut.memo.cWSegPanelGridIDTable->ContainsKey (now.guid))
+		cells = laidOut.memo.cWSegPanelGridIDTable->Get (now.guid);
+	API_PanelGridIDTable table;
+	table.Put (panel.guid, cells);
+	const auto sameCells = [&] {
+		if (!old.memo.cWSegPanelGridIDTable.has_value () || !old.memo.cWSegPanelGridIDTable->ContainsKey (panel.guid))
+			return false;
+		const GS::Array<UInt64>& was = old.memo.cWSegPanelGridIDTable->Get (panel.guid);
+		if (was.GetSize () != cells.GetSize ())
+			return false;
+		for (UInt32 i = 0; i < cells.GetSize (); ++i)
+			if (was[i] != cells[i])
+				return false;
+		return true;
+	};
+	const auto sameContour = [&] {
+		if (!old.memo.coords.has_value () || !laidOut.memo.coords.has_value () || old.memo.coords->size () != laidOut.memo.coords->size ())
+			return false;
+		for (size_t i = 0; i < old.memo.coords->size (); ++i)
+			if ((*old.memo.coords)[i].x != (*laidOut.memo.coords)[i].x || (*old.memo.coords)[i].y != (*laidOut.memo.coords)[i].y)
+				return false;
+		return true;
+	};
+	const bool unchanged = panel.segmentID == now.segmentID && panel.edgesNum == now.edgesNum && CWSameClassName (panel.className, now.className) &&
+						   kept.element.header.floorInd == laidOut.element.header.floorInd && sameContour () && sameCells ();
+	panel.segmentID = now.segmentID;
+	panel.edgesNum = now.edgesNum;
+	std::memcpy (panel.className, now.className, sizeof (panel.className));
+	kept.element.header.floorInd = laidOut.element.header.floorInd;
+	kept.memo.coords = laidOut.memo.coords;
+	kept.memo.pends = laidOut.memo.pends;
+	kept.memo.parcs = laidOut.memo.parcs;
+	kept.memo.vertexIDs = laidOut.memo.vertexIDs;
+	kept.memo.cWSegPanelGridIDTable = std::move (table);
+	laidOut = std::move (kept);
+	return unchanged;
+}
+
+// The frames and panels of the new layout of segment k that lie where a part of its old layout
+// lay, at its size, are that part: they keep its guid and with it what is kept by element (its
+// properties, classifications, reservation, labels and links). The rest are new.
+void CWKeepUnmovedParts (const ProjectState& project, const ElementData& wall, const API_CWSegmentType& oldSegment, UInt32 k, CWSegmentRebuild& out)
+{
+	CWPartsByPlace frames;
+	CWPartsByPlace panels;
+	for (const API_CWFrameType& frame : wall.memo.cWallFrames.value_or (std::vector<API_CWFrameType> {}))
+		if (frame.segmentID == k)
+			if (const ElementData* stored = FindElement (project, frame.guid);
+				stored != nullptr && stored->element.header.type.typeID == API_CurtainWallFrameID)
+				frames.Add (CWFramePlace (oldSegment, stored->element.cwFrame), stored);
+	for (const API_CWPanelType& panel : wall.memo.cWallPanels.value_or (std::vector<API_CWPanelType> {}))
+		if (panel.segmentID == k)
+			if (const ElementData* stored = FindElement (project, panel.guid);
+				stored != nullptr && stored->element.header.type.typeID == API_CurtainWallPanelID)
+				panels.Add (CWPanelPlace (stored->memo), stored);
+
+	out.unchanged.assign (out.parts.size (), false);
+	out.frames.clear ();
+	out.panels.clear ();
+	for (size_t p = 0; p < out.parts.size (); ++p) {
+		ElementData& part = out.parts[p];
+		const bool frame = part.element.header.type.typeID == API_CurtainWallFrameID;
+		const ElementData* old = frame ? frames.Take (CWFramePlace (out.segment, part.element.cwFrame)) : panels.Take (CWPanelPlace (part.memo));
+		if (old != nullptr) {
+			out.kept.insert (old->element.header.guid);
+			out.unchanged[p] = frame ? CWKeepFrame (*old, part) : CWKeepPanel (*old, part);
+		}
+		if (frame)
+			out.frames.push_back (part.element.cwFrame);
+		else
+			out.panels.push_back (part.element.cwPanel);
+	}
 }
 
 // The patterns a segment carries: its own, else the wall's.
@@ -214,16 +456,24 @@ GSErrCode CWRelayout (Session& session, ElementData& wall, bool lineGiven, std::
 			return APIERR_BADPARS;
 	}
 
-	// Only now, when every layout fits, the old frames and panels of those segments go.
+	for (UInt32 k = 0; k < count; ++k)
+		if (!only.has_value () || *only == k)
+			CWKeepUnmovedParts (project, wall, segments[k], k, rebuilt[k]);
+
+	// Only now, when every layout fits, the old frames and panels of those segments that the new
+	// layout has no place for go, with what hangs on them.
 	const auto replaced = [&] (UInt32 segmentID) { return !only.has_value () || *only == segmentID; };
 	std::vector<API_CWFrameType> frames;
 	std::vector<API_CWPanelType> panels;
+	std::vector<API_Guid> gone;
 	for (const API_CWFrameType& frame : wall.memo.cWallFrames.value_or (std::vector<API_CWFrameType> {}))
-		if (replaced (frame.segmentID))
-			EraseElement (project, frame.guid);
+		if (replaced (frame.segmentID) && (frame.segmentID >= count || rebuilt[frame.segmentID].kept.count (frame.guid) == 0))
+			gone.push_back (frame.guid);
 	for (const API_CWPanelType& panel : wall.memo.cWallPanels.value_or (std::vector<API_CWPanelType> {}))
-		if (replaced (panel.segmentID))
-			EraseElement (project, panel.guid);
+		if (replaced (panel.segmentID) && (panel.segmentID >= count || rebuilt[panel.segmentID].kept.count (panel.guid) == 0))
+			gone.push_back (panel.guid);
+	if (!gone.empty ())
+		EraseWithDependents (session, gone);
 	for (UInt32 k = 0; k < count; ++k) {
 		if (replaced (k)) {
 			for (const API_CWFrameType& frame : rebuilt[k].frames)
@@ -248,8 +498,16 @@ GSErrCode CWRelayout (Session& session, ElementData& wall, bool lineGiven, std::
 		if (!replaced (k))
 			continue;
 		CWTakeSegmentGeometry (rebuilt[k].segment, segments[k]);
-		for (ElementData& part : rebuilt[k].parts)
-			CWPutPart (session, std::move (part));
+		for (size_t p = 0; p < rebuilt[k].parts.size (); ++p) {
+			ElementData& part = rebuilt[k].parts[p];
+			if (rebuilt[k].unchanged[p])
+				continue;
+			if (FindElement (project, part.element.header.guid) != nullptr) {
+				part.element.header.modiStamp = NextStamp (project);
+				PutElement (project, std::move (part));
+			} else
+				CWPutPart (session, std::move (part));
+		}
 		const ElementData* stored = FindElement (project, segments[k].guid);
 		ElementData* target = changedSegment;
 		ElementData  copy;

@@ -2,6 +2,7 @@
 // height and base, a segment's grid laid out again from its own patterns, and the test switch
 // that keeps one field of the next change.
 #include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APIElementRelations.hpp"
 #include "StandIn/ChangeOverrides.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -68,6 +71,45 @@ protected:
 		return frames;
 	}
 
+	std::vector<API_CWPanelType> Panels ()
+	{
+		API_ElementMemo memo {};
+		EXPECT_EQ (ACAPI_Element_GetMemo (parts.curtainWall, &memo, APIMemoMask_CWallPanels), NoError);
+		const size_t count = memo.cWallPanels != nullptr ? BMGetPtrSize (reinterpret_cast<GSConstPtr> (memo.cWallPanels)) / sizeof (API_CWPanelType) : 0;
+		std::vector<API_CWPanelType> panels (memo.cWallPanels, memo.cWallPanels + count);
+		ACAPI_DisposeElemMemoHdls (&memo);
+		return panels;
+	}
+
+	std::set<API_Guid> PartGuids ()
+	{
+		std::set<API_Guid> guids;
+		for (const API_CWFrameType& frame : Frames ())
+			guids.insert (frame.guid);
+		for (const API_CWPanelType& panel : Panels ())
+			guids.insert (panel.guid);
+		return guids;
+	}
+
+	bool Exists (const API_Guid& guid)
+	{
+		API_Element element {};
+		element.header.guid = guid;
+		return ACAPI_Element_Get (&element) == NoError;
+	}
+
+	static API_Guid AddLabelOn (const API_Guid& panel)
+	{
+		API_Element label = acstub::MakeElement (API_LabelID);
+		label.label.labelClass = APILblClass_Text;
+		label.label.parent = panel;
+		label.label.parentType = API_CurtainWallPanelID;
+		label.label.begC = { 1.0, -1.0 };
+		label.label.midC = { 2.0, -2.0 };
+		label.label.endC = { 3.0, -2.0 };
+		return acstub::AddElement (label);
+	}
+
 	acstub::CurtainWallParts parts;
 };
 
@@ -84,14 +126,17 @@ TEST_F (CurtainWallsStandInTest, SegmentsFollowANewReferenceLineAndKeepTheirNumb
 	EXPECT_EQ (last.owner, parts.curtainWall);
 	EXPECT_EQ (Get (parts.curtainWall).curtainWall.nSegments, 3u);
 
-	// The frames stand on the new line, three 2.67 m columns on each 8 m leg; the old ones are gone.
+	// The frames stand on the new line, three 2.67 m columns on each 8 m leg. The first leg's start
+	// frame keeps its place in the leg's grid and its height: it is the same frame, moved; the 3 m
+	// division of the old 6 m leg has no place in the new grid and is gone.
 	const std::vector<API_CWFrameType> frames = Frames ();
 	EXPECT_EQ (frames.size (), 28u);
 	for (const API_CWFrameType& frame : frames)
 		EXPECT_TRUE (frame.begC.y == -2.0 || frame.begC.x == 8.0 || frame.begC.y == 4.0 || frame.begC.x == 0.0) << frame.begC.x << " " << frame.begC.y;
-	API_Element gone {};
-	gone.header.guid = parts.frames[0];
-	EXPECT_EQ (ACAPI_Element_Get (&gone), APIERR_BADID);
+	const API_CWFrameType start = Get (parts.frames[0]).cwFrame;
+	EXPECT_DOUBLE_EQ (start.begC.y, -2.0);
+	EXPECT_DOUBLE_EQ (start.endC.z, 3.0);
+	EXPECT_FALSE (Exists (parts.frames[1]));
 
 	// A line of another number of points, or with a zero-length leg, is refused and changes nothing.
 	EXPECT_EQ (ChangeLine ({ { 0.0, 0.0 }, { 8.0, 0.0 }, { 8.0, 4.0 } }), APIERR_BADPARS);
@@ -115,12 +160,63 @@ TEST_F (CurtainWallsStandInTest, AHeightOrBaseChangeLaysTheGridOutAgain)
 	double height = 0.0;
 	ASSERT_EQ (ACAPI_CurtainWall_GetCWHeight (parts.curtainWall, &height), NoError);
 	EXPECT_DOUBLE_EQ (height, 6.0);
-	// The row pattern was one 3 m row: best division now gives two of them.
+	// The row pattern was one 3 m row: best division now gives two of them. The lower row keeps its
+	// place and size in each grid, so its panels stay the elements they were; the upper row is new.
 	EXPECT_EQ (Get (parts.curtainWall).curtainWall.nPanels, 12u);
+	std::set<API_Guid> panels;
+	for (const API_CWPanelType& panel : Panels ())
+		panels.insert (panel.guid);
+	for (const API_Guid& panel : parts.panels)
+		EXPECT_EQ (panels.count (panel), 1u);
+	// The frames on the old top line are divisions now, the same frames.
+	size_t divisionsAt3 = 0;
+	for (const API_CWFrameType& frame : Frames ())
+		if (frame.begC.z == 3.5 && frame.endC.z == 3.5 && frame.objectType == APICWFrObjectType_Division)
+			divisionsAt3 += std::count (parts.frames.begin (), parts.frames.end (), frame.guid);
+	EXPECT_EQ (divisionsAt3, 6u);
+}
+
+TEST_F (CurtainWallsStandInTest, ACellChangeKeepsEveryFrameAndPanelWithWhatHangsOnThem)
+{
+	const std::set<API_Guid> before = PartGuids ();
+	ASSERT_EQ (before.size (), parts.frames.size () + parts.panels.size ());
+	const API_Guid label = AddLabelOn (parts.panels[2]);
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Link", [&] { return ACAPI_ElementLink_Link (parts.panels[2], parts.frames[7], 3); }), NoError);
+
+	API_Element segment = Get (parts.segments[1]);
+	API_ElementMemo memo {};
+	ASSERT_EQ (ACAPI_Element_GetMemo (parts.segments[1], &memo, APIMemoMask_CWallPatterns), NoError);
+	ASSERT_NE (memo.cWallSegPatternCells, nullptr);
+	memo.cWallSegPatternCells[0].panelClass = 2;
+	memo.cWallSegPatternCells[0].rightPanelClass = 2;
+	API_Element none {};
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Cells", [&] { return ACAPI_Element_Change (&segment, &none, &memo, APIMemoMask_CWallPatterns, true); }),
+			   NoError);
+	ACAPI_DisposeElemMemoHdls (&memo);
+
+	EXPECT_EQ (PartGuids (), before);
+	for (const API_Guid& guid : before)
+		EXPECT_TRUE (Exists (guid));
+	EXPECT_EQ (Get (label).label.parent, parts.panels[2]);
+	GS::Array<API_Guid> links;
+	ASSERT_EQ (ACAPI_ElementLink_GetLinks (parts.panels[2], &links), NoError);
+	ASSERT_EQ (links.GetSize (), 1u);
+	EXPECT_EQ (links[0], parts.frames[7]);
+	// The panel records of the wall's list are those of the elements.
+	for (const API_CWPanelType& panel : Panels ())
+		EXPECT_EQ (Get (panel.guid).cwPanel.segmentID, panel.segmentID);
+
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_EQ (PartGuids (), before);
+	ASSERT_EQ (acstub::RedoLastStep (title), NoError);
+	EXPECT_EQ (PartGuids (), before);
+	EXPECT_EQ (Get (label).label.parent, parts.panels[2]);
 }
 
 TEST_F (CurtainWallsStandInTest, ASegmentsPatternChangeLaysOutOnlyThatSegment)
 {
+	const API_Guid label = AddLabelOn (parts.panels[2]);
 	std::set<API_Guid> otherFrames;
 	for (const API_CWFrameType& frame : Frames ())
 		if (frame.segmentID != 1)
@@ -148,6 +244,9 @@ TEST_F (CurtainWallsStandInTest, ASegmentsPatternChangeLaysOutOnlyThatSegment)
 	EXPECT_EQ (columnsOfSegment, 4u);	// its corner frame and three divisions; the next segment's corner ends it
 	EXPECT_EQ (kept, otherFrames.size ());
 	EXPECT_EQ (Get (parts.curtainWall).curtainWall.nPanels, 8u);
+	// Its 2 m panels have no place among the new 1 m ones: they go, with the label on one of them.
+	EXPECT_FALSE (Exists (parts.panels[2]));
+	EXPECT_FALSE (Exists (label));
 
 	// The two patterns alone: no cells.
 	ASSERT_EQ (ACAPI_Element_GetMemo (parts.segments[1], &memo, APIMemoMask_CWallSegPatterns), NoError);
