@@ -97,9 +97,10 @@ class ClassificationScriptTest(SavedSampleTestCase):
         skipped = self.import_classifications(SYSTEM_XML.format(**{name: guid.replace("5C81", "5C82") for name, guid in GUIDS.items()}), "skip")
         self.assertEqual(skipped, {"executionResult": {"success": True}, "created": [], "removed": []})
         malformed = self.import_classifications("<ClassificationSystems>\n<ClassificationSystem", "replace")
-        self.assertEqual(malformed, {"executionResult": {"success": False, "error": {"code": -2130313112, "message":
-                                     "invalid classification XML: line 2: not well-formed XML: Error parsing start element tag"}},
+        self.assertEqual(malformed, {"executionResult": {"success": False, "error": {"code": -2130313112, "message": "invalid classification XML"}},
                                      "created": [], "removed": []})
+        self.assertEqual(self.host.call("Host.GetReportLines")["lines"][-1],
+                         "The classification XML was not imported: line 2: not well-formed XML: Error parsing start element tag")
 
         system, walls, outer, inner, slabs = ({"guid": GUIDS[name]} for name in order)
         first, second, third = [item["elementId"] for item in self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"][:3]]
@@ -199,11 +200,12 @@ class ClassificationScriptTest(SavedSampleTestCase):
 
         self.assertEqual(import_properties(PROPERTY_XML, "skip"), {"executionResult": {"success": True}, "created": [], "removed": []})
         self.assertEqual(import_properties("<PropertyGroups>", "replace"), {
-            "executionResult": {"success": False, "error": {"code": -2130313112, "message":
-                                "invalid property XML: line 1: not well-formed XML: Start-end tags mismatch"}},
+            "executionResult": {"success": False, "error": {"code": -2130313112, "message": "invalid property XML"}},
             "created": [], "removed": []})
         refused = import_properties(PROPERTY_XML.replace(' valueType="Integer"', ''), "replace")
-        self.assertEqual(refused["executionResult"]["error"]["message"], "invalid property XML: line 5, "
+        self.assertEqual(refused["executionResult"]["error"]["message"], "invalid property XML")
+        # Archicad's answer is the code alone; the report window tells the line and the element.
+        self.assertEqual(self.host.call("Host.GetReportLines")["lines"][-1], "The property XML was not imported: line 5, "
                          "PropertyGroups/PropertyGroup[1]/PropertyDefinition[2]: the attribute \"valueType\" is missing")
 
     def test_a_classification_manager_export_comes_in_with_its_tree(self):
@@ -233,9 +235,11 @@ class ClassificationScriptTest(SavedSampleTestCase):
         # A file that Archicad cannot read is refused whole, naming the line and the element.
         broken = EXPORT_XML.replace("<Name>Exported Classes</Name>", "<Name>Broken</Name>").replace("<ID>20</ID>", "")
         refused = self.import_classifications(broken, "replace")
-        self.assertEqual(refused, {"executionResult": {"success": False, "error": {"code": -2130313112, "message":
-                                   "invalid classification XML: line 19, BuildingInformation/Classification[1]/System[1]/Items[1]/Item[2]: "
-                                   "the element <ID> is missing"}}, "created": [], "removed": []})
+        self.assertEqual(refused, {"executionResult": {"success": False, "error": {"code": -2130313112, "message": "invalid classification XML"}},
+                                   "created": [], "removed": []})
+        self.assertEqual(self.host.call("Host.GetReportLines")["lines"][-1],
+                         "The classification XML was not imported: line 19, BuildingInformation/Classification[1]/System[1]/Items[1]/Item[2]: "
+                         "the element <ID> is missing")
         self.assertNotIn("Broken", [entry["name"] for entry in self.host.execute_ok("GetAllClassificationSystems")["classificationSystems"]])
 
 

@@ -9,7 +9,8 @@
 #include "Imports/XmlImport.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
-#include "ACAPI/APIImports.hpp"
+#include "Imports/ImportProblems.hpp"
+#include "ACAPI/APIReport.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Teamwork.hpp"
 
@@ -457,6 +458,7 @@ GSErrCode ACAPI_Classification_Import (const GS::UniString& xml, API_Classificat
 		systems = std::strcmp (root.name (), "BuildingInformation") == 0 ? reader.ReadExport (root) : reader.Read (root);
 	} catch (const xmlimport::FormatError& refused) {
 		xmlimport::NoteImportProblem (refused.what (), problem);
+		acstub::WriteReportLine (GS::UniString ((std::string ("The classification XML was not imported: ") + refused.what ()).c_str ()), false);
 		return refused.code;
 	}
 	xmlimport::NoteImportProblem ({}, problem);

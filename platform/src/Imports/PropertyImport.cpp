@@ -6,7 +6,8 @@
 #include "Imports/XmlImport.hpp"
 
 #include "ACAPI/ACAPinc.hpp"
-#include "ACAPI/APIImports.hpp"
+#include "Imports/ImportProblems.hpp"
+#include "ACAPI/APIReport.hpp"
 #include "Properties/PropertyDefinitions.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Teamwork.hpp"
@@ -410,6 +411,7 @@ GSErrCode ACAPI_Property_Import (const GS::UniString& xml, API_PropertyDefinitio
 		groups = propimport::GroupsReader (session.project).Read (document.document_element ());
 	} catch (const xmlimport::FormatError& refused) {
 		xmlimport::NoteImportProblem (refused.what (), problem);
+		acstub::WriteReportLine (GS::UniString ((std::string ("The property XML was not imported: ") + refused.what ()).c_str ()), false);
 		return refused.code;
 	}
 	xmlimport::NoteImportProblem ({}, problem);

@@ -2,7 +2,7 @@
 // the project's systems, items, groups and definitions and of what they classified or held, the
 // texts refused whole, undo, the rights they need, and the call log.
 #include "ACAPI/ACAPinc.hpp"
-#include "ACAPI/APIImports.hpp"
+#include "Imports/ImportProblems.hpp"
 #include "Core/ProjectState.hpp"
 #include "Imports/XmlImport.hpp"
 #include "StandIn/Calls.hpp"

@@ -4,8 +4,6 @@
 
 #include "Commands/Classification/Imports/ImportedGuids.hpp"
 
-#include "ACAPI/APIImports.hpp"
-
 namespace {
 
 // Every system of the project, each followed by its items; answers the first listing failure.
@@ -54,7 +52,7 @@ GS::ObjectState ImportClassificationsXmlCommand::Execute (const GS::ObjectState&
 
 	static const ImportTexts texts { "ImportClassificationsXml", "invalid classification XML",
 									 "Failed to list the classification systems and items" };
-	return ImportAndAnswerDifference (texts, AllClassificationGuids, [&] (GS::UniString& problem) {
-		return ACAPI_Classification_Import (xml, SystemPolicyOf (systemPolicy), ItemPolicyOf (itemPolicy), &problem);
+	return ImportAndAnswerDifference (texts, AllClassificationGuids, [&] () {
+		return ACAPI_Classification_Import (xml, SystemPolicyOf (systemPolicy), ItemPolicyOf (itemPolicy));
 	});
 }

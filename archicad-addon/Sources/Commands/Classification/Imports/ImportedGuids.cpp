@@ -12,20 +12,14 @@ void AddGuidDifference (const GuidSet& from, const GuidSet& without, GS::Array<G
 
 namespace {
 
-// "invalid property XML: line 4, PropertyGroups/PropertyGroup[1]: ...".
-GS::UniString WithProblem (const GS::UniString& message, const GS::UniString& problem)
-{
-	return problem.IsEmpty () ? message : message + ": " + problem;
-}
-
-GS::ObjectState ExecutionResultOf (GSErrCode importCode, bool stepRan, GSErrCode listingCode, const ImportTexts& texts, const GS::UniString& problem)
+GS::ObjectState ExecutionResultOf (GSErrCode importCode, bool stepRan, GSErrCode listingCode, const ImportTexts& texts)
 {
 	if (!stepRan)
 		return CreateFailedExecutionResult (importCode, "Failed to open an undoable command.");
 	if (importCode == APIERR_BADPARS)
-		return CreateFailedExecutionResult (importCode, WithProblem (texts.invalidXmlMessage, problem));
+		return CreateFailedExecutionResult (importCode, texts.invalidXmlMessage);
 	if (importCode != NoError)
-		return CreateFailedExecutionResult (importCode, WithProblem (DescribeDefinitionChangeError (importCode), problem));
+		return CreateFailedExecutionResult (importCode, DescribeDefinitionChangeError (importCode));
 	if (listingCode != NoError)
 		return CreateFailedExecutionResult (listingCode, texts.listingMessage);
 	return CreateSuccessfulExecutionResult ();
@@ -43,17 +37,16 @@ GS::ObjectState ImportAnswer (GS::ObjectState executionResult, GS::Array<GS::Obj
 }
 
 GS::ObjectState ImportAndAnswerDifference (const ImportTexts& texts, const std::function<GSErrCode (GuidSet&)>& listGuids,
-										   const std::function<GSErrCode (GS::UniString& problem)>& import)
+										   const std::function<GSErrCode ()>& import)
 {
 	GuidSet before;
 	if (const GSErrCode listingCode = listGuids (before); listingCode != NoError)
 		return ImportAnswer (CreateFailedExecutionResult (listingCode, texts.listingMessage), {}, {});
 
 	bool stepRan = false;
-	GS::UniString problem;
 	const GSErrCode importCode = CallUndoableStep (texts.stepTitle, [&] () -> GSErrCode {
 		stepRan = true;
-		return import (problem);
+		return import ();
 	});
 
 	GuidSet after;
@@ -64,5 +57,5 @@ GS::ObjectState ImportAndAnswerDifference (const ImportTexts& texts, const std::
 		AddGuidDifference (after, before, created);
 		AddGuidDifference (before, after, removed);
 	}
-	return ImportAnswer (ExecutionResultOf (importCode, stepRan, listingCode, texts, problem), std::move (created), std::move (removed));
+	return ImportAnswer (ExecutionResultOf (importCode, stepRan, listingCode, texts), std::move (created), std::move (removed));
 }

@@ -23,8 +23,6 @@ struct ImportTexts {
 // A listing that is not whole would pass off what it missed as created or removed, so then the
 // lists stay empty and the result reports the listing's failure (the import's own failure wins);
 // when the listing before fails, the import is not run at all, as nothing could report its
-// changes. A step that Archicad did not run reports its code, never a success. The import tells
-// why Archicad refused the text where it can (the line and the element it could not read), and a
-// refusal's message carries it after its own.
+// changes. A step that Archicad did not run reports its code, never a success.
 GS::ObjectState ImportAndAnswerDifference (const ImportTexts& texts, const std::function<GSErrCode (GuidSet&)>& listGuids,
-										   const std::function<GSErrCode (GS::UniString& problem)>& import);
+										   const std::function<GSErrCode ()>& import);

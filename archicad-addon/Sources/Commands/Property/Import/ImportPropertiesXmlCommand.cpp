@@ -4,7 +4,7 @@
 
 #include "Commands/Classification/Imports/ImportedGuids.hpp"
 
-#include "ACAPI/APIImports.hpp"
+#include "ACAPI/APIProperties.hpp"
 
 namespace {
 
@@ -49,7 +49,7 @@ GS::ObjectState ImportPropertiesXmlCommand::Execute (const GS::ObjectState& para
 	parameters.Get ("conflictPolicy", policy);
 
 	static const ImportTexts texts { "ImportPropertiesXml", "invalid property XML", "Failed to list the custom property definitions" };
-	return ImportAndAnswerDifference (texts, AllCustomPropertyGuids, [&] (GS::UniString& problem) {
-		return ACAPI_Property_Import (xml, PropertyPolicyOf (policy), &problem);
+	return ImportAndAnswerDifference (texts, AllCustomPropertyGuids, [&] () {
+		return ACAPI_Property_Import (xml, PropertyPolicyOf (policy));
 	});
 }

@@ -1,6 +1,7 @@
 // The XML imports of the Classification Manager and the Property Manager, telling why a text was
-// refused: the stand-in names the line and the element it could not read in *problem (emptied
-// when the text was taken), where the plain calls answer only the code.
+// refused: the line and the element that could not be read go into *problem (emptied when the text
+// was taken) and into the report window, where Archicad's calls answer only the code. Internal to
+// acplatform and its tests.
 #pragma once
 
 #include "ACAPI/APIClassifications.hpp"
