@@ -38,8 +38,9 @@ class ZonesTest(HostTestCase):
     def test_boundaries_of_the_ground_floor_zones_name_their_walls(self):
         living, kitchen = self.boundaries_of(LIVING_ROOM, KITCHEN)
         walls = GROUND_WALLS
-        self.assertEqual([b["connectedElementId"] for b in living], [walls["south"], walls["inner"], walls["north"], walls["west"]])
-        self.assertEqual([b["connectedElementId"] for b in kitchen], [walls["south"], walls["east"], walls["north"], walls["inner"]])
+        # The curved north wall's inside face lies beyond the rooms' straight north edges: it bounds neither.
+        self.assertEqual([b["connectedElementId"] for b in living], [walls["south"], walls["inner"], walls["west"]])
+        self.assertEqual([b["connectedElementId"] for b in kitchen], [walls["south"], walls["east"], walls["inner"]])
         # Only the inner wall has a zone on its other side.
         for mine, other, boundaries in ((LIVING_ROOM, KITCHEN, living), (KITCHEN, LIVING_ROOM, kitchen)):
             for boundary in boundaries:
@@ -214,6 +215,124 @@ class UpdateZonesFindsTheRoomTest(SavedSampleTestCase):
         before = self.host.call("Host.GetElementRecord", {"elementId": self.found})
         self.update()
         self.assertEqual(self.host.call("Host.GetElementRecord", {"elementId": self.found}), before)
+
+
+class WhatBoundsADrawnZoneTest(SavedSampleTestCase):
+    """A wall bounds a zone where its face lies on the zone's edge, or where the edge runs inside it
+    along its reference line or axis; its openings face the zone once. Every reader agrees: the
+    boundaries, the zone relations, the zone's quantities and the rooms of the openings. The
+    ground floor's north wall is curved: its inside face lies 6 to 75 cm beyond the straight north
+    edges of the Living Room and the Kitchen, so it bounds neither."""
+
+    def setUp(self):
+        super().setUp()
+        self.host.call("Host.SetActiveStory", {"index": 0})
+
+    def quantities(self, zone):
+        answer = self.host.execute_ok("GetQuantitiesOfElements", {"elements": [{"elementId": zone}]})
+        return answer["quantitiesOfElements"][0]["quantities"]
+
+    def assert_zone(self, zone, walls_perimeter, windows, doors, height=ROOM_HEIGHT):
+        q = self.quantities(zone)
+        self.assertAlmostEqual(q["wallsPerimeter"], walls_perimeter, places=6)
+        self.assertAlmostEqual(q["windowsSurface"], windows, places=6)
+        self.assertAlmostEqual(q["doorsSurface"], doors, places=6)
+        self.assertAlmostEqual(q["wallsSurface"], walls_perimeter * height - windows - doors, places=6)
+
+    def bounding(self, zone):
+        boundaries = self.host.execute_ok("GetZoneBoundaries", {"zoneElementId": zone})["zoneBoundaries"]
+        return [b["connectedElementId"] for b in boundaries], boundaries
+
+    def wall_parts(self, zone):
+        relations = self.host.execute_ok("GetRelationsOfElements", {"elements": [{"elementId": zone}]})["relations"][0]
+        return [part["elementId"] for part in relations["zoneRelations"]["wallParts"]]
+
+    def rooms_of(self, opening):
+        relations = self.host.execute_ok("GetRelationsOfElements", {"elements": [{"elementId": opening}]})["relations"][0]
+        return relations["openingRelations"]
+
+    def zone(self, outline, floor=0, height=ROOM_HEIGHT):
+        answer = self.host.execute_ok("CreateZones", {"zonesData": [
+            {"name": "Drawn", "numberStr": "301", "floorIndex": floor, "height": height,
+             "geometry": {"polygonCoordinates": [point(x, y) for x, y in outline]}}]})
+        return answer["elements"][0]["elementId"]
+
+    def inner_door(self):
+        doors = self.host.execute_ok("GetElementsByType", {"elementType": "Door"})["elements"]
+        for door in doors:
+            rooms = self.rooms_of(door["elementId"])
+            if rooms == {"fromRoom": LIVING_ROOM, "toRoom": KITCHEN}:
+                return door["elementId"]
+        self.fail("no door between the Living Room and the Kitchen")
+
+    def test_the_sample_rooms(self):
+        walls = GROUND_WALLS
+        # Living Room: south 5.625 m with the window at 1.5 (1.2 x 1.4) and the door at 4.5 (1.0 x 2.1),
+        # the inner wall 7.4 m with its door (0.9 x 2.1), the west wall 7.4 m with its window (1.8 x 1.4).
+        self.assert_zone(LIVING_ROOM, 5.625 + 7.4 + 7.4, 1.68 + 2.52, 2.1 + 1.89)
+        # Kitchen: south 3.625 m with the window at 7.5, the east wall 7.4 m with its window
+        # (1.0 x 1.4), the inner wall 7.4 m with its door.
+        self.assert_zone(KITCHEN, 3.625 + 7.4 + 7.4, 1.68 + 1.4, 1.89)
+        # Bedroom, upstairs, under a straight north wall: all four sides, no door to the south.
+        self.assert_zone(BEDROOM, 2 * 5.625 + 2 * 7.4, 1.68 + 2.52, 1.89)
+        self.assertEqual(self.bounding(LIVING_ROOM)[0], [walls["south"], walls["inner"], walls["west"]])
+        self.assertEqual(self.wall_parts(LIVING_ROOM), [walls["south"], walls["inner"], walls["west"]])
+
+    def test_a_wall_beyond_the_edge_does_not_bound_it(self):
+        # The right edge at x = 9 lies 0.7 m short of the east wall's face (x = 9.7).
+        zone = self.zone([(6.075, 0.3), (9, 0.3), (9, 5), (6.075, 5)])
+        # South 2.925 m with the window at 7.5, the inner wall 4.7 m with its door; no east window.
+        self.assert_zone(zone, 2.925 + 4.7, 1.68, 1.89)
+        walls, boundaries = self.bounding(zone)
+        self.assertEqual(walls, [GROUND_WALLS["south"], GROUND_WALLS["inner"]])
+        self.assertEqual(boundaries[1]["neighbouringZoneElementId"], LIVING_ROOM)
+        self.assertEqual(self.wall_parts(zone), walls)
+
+    def test_a_partition_inside_a_zone_bounds_neither_room(self):
+        door = self.inner_door()
+        # The partition moves 1 m west, into the Living Room: its ends meet the room's south and
+        # north edges from inside, and its east face lies exactly 1 m from the Kitchen's edge.
+        self.assertEqual(self.host.execute_ok("ModifyWalls", {"wallsWithDetails": [
+            {"elementId": GROUND_WALLS["inner"], "begCoordinate": point(5, 0.3), "endCoordinate": point(5, 7.7)}]})["executionResults"],
+            [{"success": True}])
+        self.assert_zone(LIVING_ROOM, 5.625 + 7.4, 1.68 + 2.52, 2.1)
+        self.assert_zone(KITCHEN, 3.625 + 7.4, 1.68 + 1.4, 0.0)
+        self.assertEqual(self.bounding(LIVING_ROOM)[0], [GROUND_WALLS["south"], GROUND_WALLS["west"]])
+        self.assertEqual(self.bounding(KITCHEN)[0], [GROUND_WALLS["south"], GROUND_WALLS["east"]])
+        # The door now opens from the Living Room into the Living Room.
+        self.assertEqual(self.rooms_of(door), {"fromRoom": LIVING_ROOM, "toRoom": LIVING_ROOM})
+
+    def test_a_door_in_a_wall_the_zone_wraps_counts_once(self):
+        # A 6 x 4 m box of centred 0.2 m walls away from the house (inside faces 40.1 / 45.9 and
+        # 40.1 / 43.9), a stub wall from the north face down to y = 42 with a 0.8 x 2.1 door, and a
+        # zone drawn around the stub.
+        def wall(beg, end):
+            return {"begCoordinate": point(*beg), "endCoordinate": point(*end), "thickness": 0.2, "height": 3.0,
+                    "structureType": "Basic", "referenceLineLocation": "Center"}
+        created = self.host.execute_ok("CreateWalls", {"wallsData": [
+            wall(beg, end) for beg, end in (((40, 40), (46, 40)), ((46, 40), (46, 44)), ((46, 44), (40, 44)),
+                                            ((40, 44), (40, 40)), ((43, 43.9), (43, 42)))]})["elements"]
+        south, east, north, west, stub = (w["elementId"] for w in created)
+        door = self.host.execute_ok("CreateDoors", {"doorsData": [
+            {"ownerWallId": stub, "centerOffset": 0.9, "width": 0.8, "height": 2.1, "sillHeight": 0.0}]})["elements"][0]["elementId"]
+        zone = self.zone([(40.1, 40.1), (45.9, 40.1), (45.9, 43.9), (43.1, 43.9), (43.1, 42), (42.9, 42), (42.9, 43.9), (40.1, 43.9)],
+                         height=2.5)
+        walls, _ = self.bounding(zone)
+        self.assertEqual(walls, [south, east, north, stub, stub, stub, north, west])
+        # 5.8 + 3.8 + 2.8 m of the box, 1.9 + 0.2 + 1.9 m of the stub, 2.8 + 3.8 m of the box; the
+        # door faces the zone from both sides of the stub and counts once.
+        self.assert_zone(zone, 5.8 + 3.8 + 2.8 + 1.9 + 0.2 + 1.9 + 2.8 + 3.8, 0.0, 0.8 * 2.1, height=2.5)
+        self.assertEqual(self.rooms_of(door), {"fromRoom": zone, "toRoom": zone})
+
+    def test_a_zone_drawn_to_the_reference_lines(self):
+        # Upstairs the outside walls' reference lines are their outside faces: a zone over the whole
+        # storey is bounded by all four, with their four windows (1.2, 1.2, 1.0 and 1.8 m wide, 1.4 m
+        # high); the inner wall stands inside it.
+        zone = self.zone([(0, 0), (10, 0), (10, 8), (0, 8)], floor=1)
+        self.assert_zone(zone, 2 * 10 + 2 * 8, 2 * 1.68 + 1.4 + 2.52, 0.0)
+        walls, boundaries = self.bounding(zone)
+        self.assertEqual(len(walls), 4)
+        self.assertTrue(all(b["isExternal"] for b in boundaries), boundaries)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include "ACAPI/APIElementRelations.hpp"
 #include "Core/PlanGeometry.hpp"
 #include "Elements/ElementAccess.hpp"
+#include "Elements/WallHosting.hpp"
 #include "Elements/ZoneEdges.hpp"
 
 #include "GSRoot/MemoryHandles.hpp"
@@ -309,23 +310,13 @@ GSErrCode FillOpeningRelation (const ProjectState& project, const ElementData& o
 	const ElementData* wall = FindElement (project, record.owner);
 	if (wall == nullptr || wall->element.header.type.typeID != API_WallID || !RelationTypePasses (filter, API_ZoneID))
 		return NoError;
-	const API_Coord beg = wall->element.wall.begC;
-	const API_Coord d = RelationSub (wall->element.wall.endC, beg);
-	const double length = RelationLength (d);
-	if (length <= RelationTolerance)
+	// Across the wall where the opening stands: along an arc for a curved wall.
+	const WallPlace place = WallPlaceAt (wall->element.wall, record.objLoc);
+	if (RelationLength (place.left) <= RelationTolerance)
 		return NoError;
-	const API_Coord unit { d.x / length, d.y / length };
-	const API_Coord left { -unit.y, unit.x };
-	const double along = record.objLoc;
-	const API_Coord at { beg.x + unit.x * along, beg.y + unit.y * along };
-	const double reach = wall->element.wall.thickness + 0.5;
-	const short story = wall->element.header.floorInd;
-	for (const double side : { 1.0, -1.0 }) {
-		API_Guid found = APINULLGuid;
-		for (double distance = 0.01; distance <= reach && found == APINULLGuid; distance += 0.01)
-			found = ZoneContaining (project, story, { at.x + left.x * side * distance, at.y + left.y * side * distance });
-		(side > 0.0 ? relation.fromRoom : relation.toRoom) = found;
-	}
+	const std::pair<API_Guid, API_Guid> beside = ZonesBesideWall (project, *wall, place.point, place.left);
+	relation.fromRoom = beside.first;
+	relation.toRoom = beside.second;
 	return NoError;
 }
 

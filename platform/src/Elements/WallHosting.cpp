@@ -116,6 +116,27 @@ double WallReferenceLength (const API_WallType& wall)
 	return chord * angle / (2.0 * std::sin (angle / 2.0));
 }
 
+WallPlace WallPlaceAt (const API_WallType& wall, double along)
+{
+	const double dx = wall.endC.x - wall.begC.x, dy = wall.endC.y - wall.begC.y;
+	const double chord = std::hypot (dx, dy);
+	if (!(chord > 0.0))
+		return { wall.begC, { 0.0, 0.0 } };
+	const API_Coord unit { dx / chord, dy / chord };
+	if (std::fabs (wall.angle) < 1e-9)
+		return { { wall.begC.x + unit.x * along, wall.begC.y + unit.y * along }, { -unit.y, unit.x } };
+	// The centre lies to the left of the chord for a counter-clockwise arc, to its right otherwise.
+	const double toCenter = chord / 2.0 / std::tan (wall.angle / 2.0);
+	const API_Coord center { wall.begC.x + dx / 2.0 - unit.y * toCenter, wall.begC.y + dy / 2.0 + unit.x * toCenter };
+	const double radius = std::hypot (wall.begC.x - center.x, wall.begC.y - center.y);
+	const double turn = (wall.angle > 0.0 ? 1.0 : -1.0) * along / radius;
+	const double rx = wall.begC.x - center.x, ry = wall.begC.y - center.y;
+	const API_Coord point { center.x + rx * std::cos (turn) - ry * std::sin (turn), center.y + rx * std::sin (turn) + ry * std::cos (turn) };
+	// Toward the centre is the left of a counter-clockwise arc.
+	const double towards = wall.angle > 0.0 ? 1.0 : -1.0;
+	return { point, { towards * (center.x - point.x) / radius, towards * (center.y - point.y) / radius } };
+}
+
 bool OpeningFitsWall (const API_WindowType& opening, const API_WallType& wall)
 {
 	const double width = opening.openingBase.width;

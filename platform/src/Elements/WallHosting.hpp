@@ -20,6 +20,13 @@ std::vector<const ElementData*> OpeningsOfWall (const ProjectState& project, con
 
 // The length of the wall's reference line: the chord, or the arc over it for a curved wall.
 double WallReferenceLength (const API_WallType& wall);
+// A place on the wall's reference line, a distance along it from its start (along the arc of a
+// curved wall), with the unit vector to its left there (looking from begC to endC).
+struct WallPlace {
+	API_Coord point {};
+	API_Coord left {};
+};
+WallPlace WallPlaceAt (const API_WallType& wall, double along);
 // The opening's width lies on the reference line, its sill and top within the wall's height.
 bool OpeningFitsWall (const API_WindowType& opening, const API_WallType& wall);
 

@@ -1,5 +1,6 @@
-// Which elements bound a zone: each outline edge is probed outward along its normal, and the
-// nearest wall or curtain wall face within reach is the element lying along that stretch.
+// Which elements bound a zone: each outline edge is probed across, and the wall or curtain wall
+// that lies along that stretch is the one whose face lies on the edge, or, for a zone drawn to a
+// wall's reference line or axis, the wall the edge runs inside of.
 #include "Elements/ZoneEdges.hpp"
 #include "Core/PlanGeometry.hpp"
 
@@ -12,16 +13,10 @@ namespace acstub::model {
 
 namespace {
 
-constexpr double ZoneEdgeReach = 1.0;		// how far outside an edge a bounding face may lie
-constexpr double ZoneEdgeBehind = 0.01;		// faces this little inside the zone still count
+constexpr double ZoneEdgeOnFace = 0.001;	// a face this close to an edge lies on it
+constexpr double ZoneEdgeSlant = 1.05;		// how much wider than its thickness a wall along an edge may be crossed
 constexpr double ZoneEdgeStep = 0.05;		// probe spacing before the run ends are refined
 constexpr double ZoneEdgeAcross = 0.02;		// past the far face, where the neighbour is looked for
-
-struct ZoneEdgeHit {
-	API_Guid guid;
-	double   entry = std::numeric_limits<double>::infinity ();
-	double   exit = -std::numeric_limits<double>::infinity ();
-};
 
 bool ZoneEdgeIsFloorPlanOf (const ElementData& data, short story)
 {
@@ -43,32 +38,85 @@ std::vector<API_Coord> ZoneEdgeFootprint (const ElementData& data)
 	}
 }
 
-// Distances along the ray from p in direction d at which it crosses the contour's edges.
-void ZoneEdgeCrossings (const std::vector<API_Coord>& contour, const API_Coord& p, const API_Coord& d, ZoneEdgeHit& hit)
+// How thick a wall is across; a polygonal wall has no one thickness, so only its faces bound.
+double ZoneEdgeThickness (const ElementData& data)
 {
+	if (data.element.header.type.typeID != API_WallID)
+		return 0.0;
+	const API_WallType& wall = data.element.wall;
+	if (wall.type == APIWtyp_Poly)
+		return 0.0;
+	return std::max (wall.thickness, wall.type == APIWtyp_Trapez ? wall.thickness1 : wall.thickness);
+}
+
+API_Coord ZoneEdgeMinus (const API_Coord& a, const API_Coord& b)
+{
+	return { a.x - b.x, a.y - b.y };
+}
+
+double ZoneEdgeDot (const API_Coord& a, const API_Coord& b)
+{
+	return a.x * b.x + a.y * b.y;
+}
+
+// Where the line through p along `across` runs inside the contour, in distances along `across`
+// from p; a two-point contour is a line, met at single points.
+struct ZoneEdgeSpan {
+	double from = 0.0;
+	double to = 0.0;
+};
+
+std::vector<ZoneEdgeSpan> ZoneEdgeSpans (const std::vector<API_Coord>& contour, const API_Coord& p, const API_Coord& across)
+{
+	const API_Coord side { -across.y, across.x };
 	const size_t n = contour.size ();
 	const size_t edges = n == 2 ? 1 : n;
+	std::vector<double> crossings;
 	for (size_t i = 0; i < edges; ++i) {
-		const API_Coord& a = contour[i];
-		const API_Coord& b = contour[(i + 1) % n];
-		const double ex = b.x - a.x, ey = b.y - a.y;
-		const double denom = d.x * ey - d.y * ex;
-		if (std::fabs (denom) < 1e-12)
+		const API_Coord a = ZoneEdgeMinus (contour[i], p);
+		const API_Coord b = ZoneEdgeMinus (contour[(i + 1) % n], p);
+		const double sa = ZoneEdgeDot (a, side), sb = ZoneEdgeDot (b, side);
+		// Half-open, so that a corner on the line is crossed once.
+		if ((sa <= 0.0) == (sb <= 0.0))
 			continue;
-		const double wx = a.x - p.x, wy = a.y - p.y;
-		const double u = (wx * ey - wy * ex) / denom;	// along the ray
-		const double s = (wx * d.y - wy * d.x) / denom;	// along the contour edge
-		if (s < -1e-9 || s > 1.0 + 1e-9)
-			continue;
-		hit.entry = std::min (hit.entry, u);
-		hit.exit = std::max (hit.exit, u);
+		const double f = sa / (sa - sb);
+		const double ua = ZoneEdgeDot (a, across), ub = ZoneEdgeDot (b, across);
+		crossings.push_back (ua + (ub - ua) * f);
 	}
+	std::sort (crossings.begin (), crossings.end ());
+	std::vector<ZoneEdgeSpan> spans;
+	if (n == 2) {
+		for (double u : crossings)
+			spans.push_back ({ u, u });
+	} else {
+		for (size_t i = 0; i + 1 < crossings.size (); i += 2)
+			spans.push_back ({ crossings[i], crossings[i + 1] });
+	}
+	return spans;
 }
 
 struct ZoneEdgeCandidate {
 	API_Guid               guid;
 	std::vector<API_Coord> footprint;
+	double                 thickness = 0.0;
 };
+
+// The stretch of the element across p that bounds the zone there: one that begins on the edge
+// and lies outside it (a face on the edge), or one the edge runs inside of along the wall (a zone
+// drawn to its reference line or axis). A wall met along its length, as one that runs into the
+// zone or stands inside it with an end on the edge, does not bound it.
+std::optional<ZoneEdgeSpan> ZoneEdgeBounding (const ZoneEdgeCandidate& candidate, const API_Coord& p, const API_Coord& outward)
+{
+	const bool line = candidate.footprint.size () == 2;
+	for (const ZoneEdgeSpan& span : ZoneEdgeSpans (candidate.footprint, p, outward)) {
+		if (std::fabs (span.from) <= ZoneEdgeOnFace && (line || span.to > span.from))
+			return span;
+		const bool holdsEdge = span.from <= ZoneEdgeOnFace && span.to >= -ZoneEdgeOnFace;
+		if (holdsEdge && span.to - span.from <= candidate.thickness * ZoneEdgeSlant + 2.0 * ZoneEdgeOnFace)
+			return span;
+	}
+	return std::nullopt;
+}
 
 std::vector<ZoneEdgeCandidate> ZoneEdgeCandidates (const ProjectState& project, short story)
 {
@@ -79,26 +127,23 @@ std::vector<ZoneEdgeCandidate> ZoneEdgeCandidates (const ProjectState& project, 
 			continue;
 		std::vector<API_Coord> footprint = ZoneEdgeFootprint (*found->second);
 		if (footprint.size () >= 2)
-			candidates.push_back ({ guid, std::move (footprint) });
+			candidates.push_back ({ guid, std::move (footprint), ZoneEdgeThickness (*found->second) });
 	}
 	return candidates;
 }
 
-// The nearest bounding face outward from p, if one lies within reach.
-std::optional<ZoneEdgeHit> ZoneEdgeProbe (const std::vector<ZoneEdgeCandidate>& candidates, const API_Coord& p, const API_Coord& outward)
+// The element bounding the edge at p: of several, the one reaching least far into the zone, the
+// earliest of equals.
+API_Guid ZoneEdgeProbe (const std::vector<ZoneEdgeCandidate>& candidates, const API_Coord& p, const API_Coord& outward)
 {
-	std::optional<ZoneEdgeHit> nearest;
+	API_Guid nearest = APINULLGuid;
+	double   depth = std::numeric_limits<double>::infinity ();
 	for (const ZoneEdgeCandidate& candidate : candidates) {
-		ZoneEdgeHit hit { candidate.guid };
-		ZoneEdgeCrossings (candidate.footprint, p, outward, hit);
-		// A face behind the edge only counts when the element reaches out past it.
-		if (hit.exit < -ZoneEdgeBehind)
-			continue;
-		const double entry = std::max (hit.entry, -ZoneEdgeBehind);
-		if (entry > ZoneEdgeReach || (nearest.has_value () && entry >= nearest->entry))
-			continue;
-		hit.entry = entry;
-		nearest = hit;
+		const std::optional<ZoneEdgeSpan> span = ZoneEdgeBounding (candidate, p, outward);
+		if (span.has_value () && std::fabs (span->from) < depth) {
+			depth = std::fabs (span->from);
+			nearest = candidate.guid;
+		}
 	}
 	return nearest;
 }
@@ -111,8 +156,7 @@ API_Coord ZoneEdgePointAt (const ZoneEdge& edge, double t)
 
 API_Guid ZoneEdgeElementAt (const std::vector<ZoneEdgeCandidate>& candidates, const ZoneEdge& edge, double t)
 {
-	const std::optional<ZoneEdgeHit> hit = ZoneEdgeProbe (candidates, ZoneEdgePointAt (edge, t), edge.outward);
-	return hit.has_value () ? hit->guid : APINULLGuid;
+	return ZoneEdgeProbe (candidates, ZoneEdgePointAt (edge, t), edge.outward);
 }
 
 // Where along (lo, hi) the element found at lo gives way, to a tenth of a millimetre.
@@ -223,14 +267,46 @@ API_Guid ZoneAcross (const ProjectState& project, const ElementData& zone, const
 	const auto found = project.elements.find (run.element);
 	if (found == project.elements.end ())
 		return APINULLGuid;
-	ZoneEdgeHit hit { run.element };
+	const ZoneEdgeCandidate candidate { run.element, ZoneEdgeFootprint (*found->second), ZoneEdgeThickness (*found->second) };
 	const API_Coord middle = ZoneEdgePointAt (edge, (run.begin + run.end) / 2.0);
-	ZoneEdgeCrossings (ZoneEdgeFootprint (*found->second), middle, edge.outward, hit);
-	if (!std::isfinite (hit.exit))
+	const std::optional<ZoneEdgeSpan> span = ZoneEdgeBounding (candidate, middle, edge.outward);
+	if (!span.has_value ())
 		return APINULLGuid;
-	const double beyond = std::max (hit.exit, 0.0) + ZoneEdgeAcross;
+	const double beyond = std::max (span->to, 0.0) + ZoneEdgeAcross;
 	const API_Coord p { middle.x + edge.outward.x * beyond, middle.y + edge.outward.y * beyond };
 	return ZoneContaining (project, zone.element.header.floorInd, p, zone.element.header.guid);
+}
+
+bool ZoneRunFaces (const ZoneEdge& edge, const ZoneEdgeRun& run, const ElementData& wall, const API_Coord& at)
+{
+	if (!(edge.length > 0.0))
+		return false;
+	const API_Coord from = ZoneEdgeMinus (at, edge.beg);
+	const API_Coord direction { (edge.end.x - edge.beg.x) / edge.length, (edge.end.y - edge.beg.y) / edge.length };
+	const double along = ZoneEdgeDot (from, direction);
+	// The wall lies along the edge within its thickness; a point farther off is down the length of a
+	// wall whose end meets the edge.
+	const API_WallType& record = wall.element.wall;
+	const double reach = std::max (record.thickness, record.thickness1) + std::fabs (record.offset) + ZoneEdgeOnFace;
+	return along >= run.begin && along <= run.end && std::fabs (ZoneEdgeDot (from, edge.outward)) <= reach;
+}
+
+std::pair<API_Guid, API_Guid> ZonesBesideWall (const ProjectState& project, const ElementData& wall, const API_Coord& at, const API_Coord& left)
+{
+	// The wall's faces across the point: the stretch of its footprint holding it, else the nearest.
+	double leftFace = 0.0, rightFace = 0.0, miss = std::numeric_limits<double>::infinity ();
+	for (const ZoneEdgeSpan& span : ZoneEdgeSpans (WallPlanFootprint (wall), at, left)) {
+		const double off = std::max ({ span.from, -span.to, 0.0 });
+		if (off < miss) {
+			miss = off;
+			leftFace = span.to;
+			rightFace = span.from;
+		}
+	}
+	const short story = wall.element.header.floorInd;
+	const auto off = [&] (double u) { return API_Coord { at.x + left.x * u, at.y + left.y * u }; };
+	// Just as far off each face as a zone's edge may lie from the face it runs along.
+	return { ZoneContaining (project, story, off (leftFace + ZoneEdgeOnFace)), ZoneContaining (project, story, off (rightFace - ZoneEdgeOnFace)) };
 }
 
 API_Guid ZoneContaining (const ProjectState& project, short story, const API_Coord& p, const API_Guid& except)

@@ -5,6 +5,7 @@
 #include "Core/ProjectState.hpp"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace acstub::model {
@@ -27,10 +28,20 @@ struct ZoneEdge {
 
 // The first contour of the zone's polygon as the zone holds it, without its closing repeat.
 std::vector<API_Coord> ZoneOutline (const ElementData& zone);
-// The outline's edges with the walls and curtain wall segments of the zone's story along them.
+// The outline's edges with the walls and curtain wall segments of the zone's story along them: a
+// face on the edge (within a millimetre), or a wall the edge runs inside of, to its reference line
+// or axis.
 std::vector<ZoneEdge> ZoneEdgesOf (const ProjectState& project, const ElementData& zone);
 // The zone on the other side of a run's element; null when none lies there (an external boundary).
 API_Guid ZoneAcross (const ProjectState& project, const ElementData& zone, const ZoneEdge& edge, const ZoneEdgeRun& run);
+// Whether a point of a wall's reference line (where an opening of the wall stands) faces the zone
+// through a run of that wall: its place along the edge falls inside the run, and the wall there
+// lies along the edge rather than meeting it with an end.
+bool ZoneRunFaces (const ZoneEdge& edge, const ZoneEdgeRun& run, const ElementData& wall, const API_Coord& at);
+// The zones just off the two faces of a wall across a point of its reference line: first the one
+// on the side of `left` (a unit vector across the wall), then the one on the other side; null
+// where none is. A zone counts where its outline reaches a face as closely as a bounding edge.
+std::pair<API_Guid, API_Guid> ZonesBesideWall (const ProjectState& project, const ElementData& wall, const API_Coord& at, const API_Coord& left);
 // The floor-plan zone of the story whose polygon holds p (holes excluded), other than `except`;
 // null when there is none.
 API_Guid ZoneContaining (const ProjectState& project, short story, const API_Coord& p, const API_Guid& except = APINULLGuid);

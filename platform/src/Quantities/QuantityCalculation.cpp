@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 
 namespace acstub::model {
 
@@ -157,6 +158,7 @@ API_CompositeQuantity QtyComposite (const QtySkin& skin, double volume, double p
 // ---- walls ------------------------------------------------------------------------------------
 
 struct QtyOpening {
+	API_Guid       guid;
 	API_ElemTypeID type;
 	double         area;		// in the wall's elevation
 	API_Coord      centre;		// in plan, on the reference line
@@ -178,13 +180,13 @@ std::vector<QtyOpening> QtyOpeningsOf (const ProjectState& project, const Elemen
 				continue;
 			const double top = std::min (opening.lower + opening.openingBase.height, wallHeight);
 			const double height = std::max (0.0, top - std::max (opening.lower, 0.0));
-			openings.push_back ({ type, std::max (opening.openingBase.width, 0.0) * height, WallReferencePointAt (record, opening.objLoc) });
+			openings.push_back ({ guid, type, std::max (opening.openingBase.width, 0.0) * height, WallReferencePointAt (record, opening.objLoc) });
 		} else if (type == API_OpeningID && data->opening != nullptr && data->opening->parent == wall.element.header.guid) {
 			const ACAPI::Element::OpeningExtrusionParameters extrusion (data->opening->extrusion);
 			const double width = extrusion.GetWidth ().value_or (0.0);
 			const double height = extrusion.GetHeight ().value_or (width);
 			const bool circle = extrusion.GetShapeType () == ACAPI::Element::ShapeType::Circular;
-			openings.push_back ({ type, circle ? std::numbers::pi * width * width / 4.0 : width * height, record.begC });
+			openings.push_back ({ guid, type, circle ? std::numbers::pi * width * width / 4.0 : width * height, record.begC });
 		}
 	}
 	return openings;
@@ -570,17 +572,16 @@ void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneA
 	q.netPerimeter = q.perimeter;
 	q.height = zone.roomHeight;
 	q.volume = q.netArea * zone.roomHeight;
+	// An opening faces the zone once, however many runs of its wall bound it.
+	std::unordered_set<API_Guid> counted;
 	for (const ZoneEdge& edge : ZoneEdgesOf (project, element)) {
 		for (const ZoneEdgeRun& run : edge.runs) {
 			const ElementData* wall = FindElement (project, run.element);
 			if (wall == nullptr || wall->element.header.type.typeID != API_WallID)
 				continue;
 			q.wallsPerimeter += run.end - run.begin;
-			// A wall's opening faces the zone when its place along the wall falls inside the run.
-			const API_Coord direction { (edge.end.x - edge.beg.x) / edge.length, (edge.end.y - edge.beg.y) / edge.length };
 			for (const QtyOpening& opening : QtyOpeningsOf (project, *wall, zone.roomHeight)) {
-				const double along = (opening.centre.x - edge.beg.x) * direction.x + (opening.centre.y - edge.beg.y) * direction.y;
-				if (opening.type == API_OpeningID || along < run.begin || along > run.end)
+				if (opening.type == API_OpeningID || !ZoneRunFaces (edge, run, *wall, opening.centre) || !counted.insert (opening.guid).second)
 					continue;
 				(opening.type == API_WindowID ? q.windowsSurface : q.doorsSurface) += opening.area;
 			}

@@ -72,7 +72,7 @@ TEST_F (ElementRelationStandInTest, BeamArraysAndRoomHandlesAreCountedUntilDispo
 	const Int64 handlesBefore = acstub::LiveHandleCount ();
 	API_RoomRelation room {};
 	ASSERT_EQ (ACAPI_Element_GetRelations (LivingRoom, API_ElemType (API_WallID), &room), NoError);
-	EXPECT_EQ (room.nWallPart, 4);
+	EXPECT_EQ (room.nWallPart, 3);	// south, inner and west: the curved north wall lies beyond the room's north edge
 	EXPECT_EQ (room.elementsGroupedByType.GetSize (), 1u);
 	ACAPI_DisposeRoomRelationHdls (&room);
 	EXPECT_EQ (acstub::LiveHandleCount (), handlesBefore);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -33,7 +34,7 @@ protected:
 		// A 6 x 4 m box of 0.2 m walls (inside faces at 0.2 / 5.8 and 0.2 / 3.8), a partition at
 		// x = 4 .. 4.1 that runs only from y = 0.2 to 2, and a zone on each side of it.
 		for (const auto& [beg, end] : { std::pair<API_Coord, API_Coord> { { 0, 0 }, { 6, 0 } }, { { 6, 0 }, { 6, 4 } }, { { 6, 4 }, { 0, 4 } }, { { 0, 4 }, { 0, 0 } } })
-			acstub::AddWall (beg, end, 0.2, 3.0, 0);
+			box.push_back (acstub::AddWall (beg, end, 0.2, 3.0, 0));
 		partition = acstub::AddWall ({ 4, 2 }, { 4, 0.2 }, 0.1, 3.0, 0);
 		west = acstub::AddZone ({ { 0.2, 0.2 }, { 4, 0.2 }, { 4, 3.8 }, { 0.2, 3.8 } }, "West", "1", 0);
 		east = acstub::AddZone ({ { 4.1, 0.2 }, { 5.8, 0.2 }, { 5.8, 3.8 }, { 4.1, 3.8 } }, "East", "2", 0);
@@ -55,7 +56,8 @@ protected:
 		return *acstub::model::FindElement (acstub::model::TheSession ().project, guid);
 	}
 
-	API_Guid partition, west, east;
+	std::vector<API_Guid> box;		// south, east, north, west
+	API_Guid              partition, west, east;
 };
 
 TEST_F (ZoneQueryStandInTest, EdgeRunsAndTheZoneAcross)
@@ -76,6 +78,74 @@ TEST_F (ZoneQueryStandInTest, EdgeRunsAndTheZoneAcross)
 	}
 	EXPECT_EQ (acstub::model::ZoneContaining (project, 0, { 5, 3 }), east);
 	EXPECT_EQ (acstub::model::ZoneContaining (project, 1, { 5, 3 }), APINULLGuid);
+}
+
+// The east wall runs from x = 5.8 (its inside face) to 6.0 (its reference line); a zone's east edge
+// is bounded by it where the edge lies on a face, within a millimetre, or inside the wall.
+TEST_F (ZoneQueryStandInTest, AWallBoundsAnEdgeOnItsFaceOrInsideItOnly)
+{
+	struct Case {
+		double x;
+		bool   bounded;
+	};
+	const Case cases[] = {
+		{ 5.8, true }, { 5.7995, true }, { 5.8005, true }, { 5.9, true }, { 6.0, true },
+		{ 5.798, false }, { 5.1, false }, { 4.8, false }, { 6.1, false },
+	};
+	const acstub::model::ProjectState& project = acstub::model::TheSession ().project;
+	const API_Guid southWall = box[0], eastWall = box[1];
+	for (const Case& c : cases) {
+		const API_Guid zone = acstub::AddZone ({ { 0.2, 0.2 }, { c.x, 0.2 }, { c.x, 3.8 }, { 0.2, 3.8 } }, "Probe", "9", 0);
+		const std::vector<acstub::model::ZoneEdge> edges = acstub::model::ZoneEdgesOf (project, Stored (zone));
+		ASSERT_EQ (edges.size (), 4u);
+		const std::vector<acstub::model::ZoneEdgeRun>& east = edges[1].runs;
+		if (c.bounded) {
+			ASSERT_EQ (east.size (), 1u) << c.x;
+			EXPECT_EQ (east[0].element, eastWall) << c.x;
+			EXPECT_NEAR (east[0].end - east[0].begin, 3.6, 1e-4) << c.x;
+		} else {
+			EXPECT_TRUE (east.empty ()) << c.x;
+		}
+		// The partition stands inside these zones with its end on the south edge: it bounds nothing,
+		// and the south wall lies along the whole edge.
+		const std::vector<acstub::model::ZoneEdgeRun>& south = edges[0].runs;
+		ASSERT_EQ (south.size (), 1u) << c.x;
+		EXPECT_EQ (south[0].element, southWall) << c.x;
+		EXPECT_NEAR (south[0].end - south[0].begin, std::min (c.x, 6.0) - 0.2, 1e-4) << c.x;
+	}
+}
+
+TEST_F (ZoneQueryStandInTest, ZonesDrawnToTheAxisMeetAcrossIt)
+{
+	// North of the fixture, a 0.2 m box drawn with its walls centred, a partition on x = 3 and a zone
+	// on each side drawn to the walls' axes.
+	const auto centred = [] (API_Coord beg, API_Coord end) {
+		const API_Guid wall = acstub::AddWall (beg, end, 0.2, 3.0, 0);
+		API_Element element {};
+		acstub::ElementMemoData memo;
+		EXPECT_TRUE (acstub::GetStoredElement (wall, element, &memo));
+		element.wall.referenceLineLocation = APIWallRefLine_Center;
+		EXPECT_TRUE (acstub::SetStoredElement (element, memo));
+		return wall;
+	};
+	for (const auto& [beg, end] : { std::pair<API_Coord, API_Coord> { { 0, 10 }, { 6, 10 } }, { { 6, 10 }, { 6, 14 } }, { { 6, 14 }, { 0, 14 } }, { { 0, 14 }, { 0, 10 } } })
+		centred (beg, end);
+	const API_Guid middle = centred ({ 3, 10 }, { 3, 14 });
+	const API_Guid left = acstub::AddZone ({ { 0, 10 }, { 3, 10 }, { 3, 14 }, { 0, 14 } }, "Left", "7", 0);
+	const API_Guid right = acstub::AddZone ({ { 3, 10 }, { 6, 10 }, { 6, 14 }, { 3, 14 } }, "Right", "8", 0);
+	const acstub::model::ProjectState& project = acstub::model::TheSession ().project;
+	const std::vector<acstub::model::ZoneEdge> edges = acstub::model::ZoneEdgesOf (project, Stored (left));
+	ASSERT_EQ (edges.size (), 4u);
+	for (const acstub::model::ZoneEdge& edge : edges) {
+		ASSERT_EQ (edge.runs.size (), 1u);
+		EXPECT_NEAR (edge.runs[0].end - edge.runs[0].begin, edge.length, 1e-4);
+	}
+	EXPECT_EQ (edges[1].runs[0].element, middle);
+	EXPECT_EQ (acstub::model::ZoneAcross (project, Stored (left), edges[1], edges[1].runs[0]), right);
+	const std::vector<acstub::model::ZoneEdge> across = acstub::model::ZoneEdgesOf (project, Stored (right));
+	ASSERT_EQ (across[3].runs.size (), 1u);
+	EXPECT_EQ (across[3].runs[0].element, middle);
+	EXPECT_EQ (acstub::model::ZoneAcross (project, Stored (right), across[3], across[3].runs[0]), left);
 }
 
 TEST_F (ZoneQueryStandInTest, WallsAndColumnsInsideReduceTheZone)
