@@ -26,6 +26,11 @@ struct SkinSpan {
 std::vector<SkinSpan> SkinSpansOf (const ProjectState& project, API_ModelElemStructureType structure, API_AttributeIndex composite,
 								   API_AttributeIndex ownMaterial);
 
+// Skins are laid one after the other across the thickness, each facing the one before with its
+// faces of type towardPrevious and the one after with those of towardNext: those faces lie inside
+// the element and are marked so.
+void MarkFacesBetweenSkins (std::vector<ModelBody>& skins, API_SurfaceTypeID towardPrevious, API_SurfaceTypeID towardNext);
+
 // Corners of a contour with its arcs divided into chords, each chord typed as the edge it comes from
 // (edgeTypes[i] for edge i; fallback past its end). Corners repeating the previous one are dropped.
 struct ChordedContour {

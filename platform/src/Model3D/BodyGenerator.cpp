@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <unordered_set>
 
 namespace acstub::model {
@@ -48,12 +49,15 @@ PrismSpec PrismOverContours (const std::vector<ShapeContour>& contours, const He
 void AddLayeredPlate (const std::vector<ShapeContour>& contours, const HeightPlane& bottom, const HeightPlane& top,
 					  const std::vector<SkinSpan>& skins, Int32& nextPolygonId, std::vector<ModelBody>& bodies)
 {
+	std::vector<ModelBody> layers;
 	for (const SkinSpan& skin : skins) {
 		PrismSpec spec = PrismOverContours (contours, PlaneBetween (top, bottom, skin.to), PlaneBetween (top, bottom, skin.from));
 		ModelBody body = MakePrismBody (spec, skin.buildingMaterial, nextPolygonId);
 		if (!body.faces.empty ())
-			bodies.push_back (std::move (body));
+			layers.push_back (std::move (body));
 	}
+	MarkFacesBetweenSkins (layers, APISurfaceType_Top, APISurfaceType_Bottom);
+	std::move (layers.begin (), layers.end (), std::back_inserter (bodies));
 }
 
 std::vector<ModelBody> SlabBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
@@ -293,6 +297,7 @@ std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementDat
 				if (!body.faces.empty ())
 					bodies.push_back (std::move (body));
 			}
+			MarkFacesBetweenSkins (bodies, APISurfaceType_Top, APISurfaceType_Bottom);
 			return bodies;
 		}
 	}
@@ -486,6 +491,14 @@ std::vector<SkinSpan> SkinSpansOf (const ProjectState& project, API_ModelElemStr
 	}
 	spans.back ().to = 1.0;
 	return spans;
+}
+
+void MarkFacesBetweenSkins (std::vector<ModelBody>& skins, API_SurfaceTypeID towardPrevious, API_SurfaceTypeID towardNext)
+{
+	for (size_t b = 0; b < skins.size (); ++b)
+		for (BodyFace& face : skins[b].faces)
+			if ((face.surfaceType == towardPrevious && b > 0) || (face.surfaceType == towardNext && b + 1 < skins.size ()))
+				face.betweenSkins = true;
 }
 
 ChordedContour ChordContour (const ShapeContour& contour, const std::vector<API_SurfaceTypeID>& edgeTypes, API_SurfaceTypeID fallback)

@@ -291,6 +291,7 @@ std::vector<ModelBody> ShellBodies (const ProjectState& project, const ElementDa
 		if (!body.faces.empty ())
 			bodies.push_back (std::move (body));
 	}
+	MarkFacesBetweenSkins (bodies, APISurfaceType_Top, APISurfaceType_Bottom);
 	return bodies;
 }
 

@@ -760,6 +760,7 @@ std::vector<ModelBody> WallBodies (const ProjectState& project, const ElementDat
 		if (!body.faces.empty ())
 			bodies.push_back (std::move (body));
 	}
+	MarkFacesBetweenSkins (bodies, APISurfaceType_ReferenceSide, APISurfaceType_OppositeSide);
 	return bodies;
 }
 

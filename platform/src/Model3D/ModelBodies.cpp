@@ -141,4 +141,32 @@ std::vector<API_Coord> ChordCorners (const std::vector<API_Coord>& corners, cons
 	return result;
 }
 
+API_AttributeIndex SurfaceOfFace (const ProjectState& project, const ElementData& data, const ModelBody& body, const BodyFace& face)
+{
+	const StoredRecord& e = data.element;
+	const APIOptional<API_AttributeIndex>* chosen = nullptr;
+	const auto plate = [&] (const auto& record) {
+		return face.surfaceType == APISurfaceType_Top ? &record.topMat : face.surfaceType == APISurfaceType_Bottom ? &record.botMat : &record.sideMat;
+	};
+	if (!face.betweenSkins) {
+		switch (e.header.type.typeID) {
+			case API_WallID:
+				chosen = face.surfaceType == APISurfaceType_ReferenceSide  ? &e.wall.refMat
+						 : face.surfaceType == APISurfaceType_OppositeSide ? &e.wall.oppMat
+																			: &e.wall.sidMat;
+				break;
+			case API_SlabID: chosen = plate (e.slab); break;
+			case API_RoofID: chosen = plate (e.roof); break;
+			case API_MeshID: chosen = plate (e.mesh); break;
+			case API_MorphID: chosen = &e.morph.material; break;
+			default: break;
+		}
+	}
+	if (chosen != nullptr && chosen->HasValue ())
+		return chosen->Get ();
+	if (const AttributeData* material = FindAttribute (project, API_BuildingMaterialID, body.buildingMaterial))
+		return material->attribute.buildingMaterial.cutMaterial;
+	return 0;
+}
+
 }

@@ -26,6 +26,7 @@ struct BodyFace {
 	Int32               polygonId;		// unique within the element, from 1
 	API_SurfaceTypeID   surfaceType;
 	std::vector<Int32>  edges;			// numbers of the body's edges, 0 ending a contour; may be empty
+	bool                betweenSkins = false;	// lies against the next skin of a composite: inside the element
 };
 
 struct ModelBody {
@@ -95,6 +96,11 @@ std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, c
 
 
 // ---- what is computed from the model -----------------------------------------------------
+
+// The surface a face shows: the element's override for that side of it, else its body's building
+// material's. An override paints the element's outside only: a face between two skins keeps its
+// skin's own surface.
+API_AttributeIndex SurfaceOfFace (const ProjectState& project, const ElementData& data, const ModelBody& body, const BodyFace& face);
 
 // The cut of a body by a plane in the plane's 2D coordinates, and the cut's area (0 and nothing
 // when the plane misses the body).

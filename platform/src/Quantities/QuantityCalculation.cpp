@@ -676,30 +676,6 @@ void QtyMorph (const ElementData& element, API_MorphQuantity& q)
 
 // ---- surfaces -------------------------------------------------------------------------------
 
-// The surface of a face: the element's override for its side, else its body's building material's.
-API_AttributeIndex QtyFaceSurface (const ProjectState& project, const ElementData& element, const ModelBody& body, const BodyFace& face)
-{
-	const StoredRecord& e = element.element;
-	const APIOptional<API_AttributeIndex>* side = nullptr;
-	switch (e.header.type.typeID) {
-		case API_WallID:
-			side = face.surfaceType == APISurfaceType_ReferenceSide ? &e.wall.refMat : face.surfaceType == APISurfaceType_OppositeSide ? &e.wall.oppMat : &e.wall.sidMat;
-			break;
-		case API_SlabID:
-			side = face.surfaceType == APISurfaceType_Top ? &e.slab.topMat : face.surfaceType == APISurfaceType_Bottom ? &e.slab.botMat : &e.slab.sideMat;
-			break;
-		case API_RoofID:
-			side = face.surfaceType == APISurfaceType_Top ? &e.roof.topMat : face.surfaceType == APISurfaceType_Bottom ? &e.roof.botMat : &e.roof.sideMat;
-			break;
-		default:
-			break;
-	}
-	if (side != nullptr && side->HasValue ())
-		return side->Get ();
-	const AttributeData* material = FindAttribute (project, API_BuildingMaterialID, body.buildingMaterial);
-	return material != nullptr ? material->attribute.buildingMaterial.cutMaterial : API_AttributeIndex (0);
-}
-
 double QtyTouchingArea (const TouchingSurface& surface)
 {
 	const Vec3 x { surface.plane.xAxis.x, surface.plane.xAxis.y, surface.plane.xAxis.z };
@@ -761,16 +737,6 @@ std::optional<QtyFaceRef> QtyFaceUnder (const std::vector<ModelBody>& bodies, co
 		}
 	}
 	return inPlane;
-}
-
-// Skins lie against each other across the thickness: the faces where two of them meet are inside
-// the element (walls go from the reference side across, plates from the top down).
-bool QtyBetweenSkins (API_SurfaceTypeID type, size_t body, size_t bodies)
-{
-	const bool first = body == 0;
-	const bool last = body + 1 == bodies;
-	return ((type == APISurfaceType_ReferenceSide || type == APISurfaceType_Top) && !first) ||
-		   ((type == APISurfaceType_OppositeSide || type == APISurfaceType_Bottom) && !last);
 }
 
 }
@@ -844,9 +810,10 @@ std::vector<API_ElemPartSurfaceQuantity> ExposedSurfacesOf (const ProjectState& 
 	std::vector<API_ElemPartSurfaceQuantity> surfaces;
 	for (size_t b = 0; b < bodies.size (); ++b) {
 		for (size_t f = 0; f < bodies[b].faces.size (); ++f) {
-			if (QtyBetweenSkins (bodies[b].faces[f].surfaceType, b, bodies.size ()))
+			// Where two skins lie against each other nothing is exposed.
+			if (bodies[b].faces[f].betweenSkins)
 				continue;
-			const API_AttributeIndex surface = QtyFaceSurface (project, element, bodies[b], bodies[b].faces[f]);
+			const API_AttributeIndex surface = SurfaceOfFace (project, element, bodies[b], bodies[b].faces[f]);
 			const double exposed = std::max (0.0, QtyFaceArea (bodies[b], bodies[b].faces[f]) - covered[b][f]);
 			const auto same = std::find_if (surfaces.begin (), surfaces.end (), [&] (const API_ElemPartSurfaceQuantity& q) {
 				return q.materialIndex == surface && q.buildMatIdx == bodies[b].buildingMaterial;
