@@ -378,14 +378,7 @@ bool MatchesCustomProperty (const Subject& subject, const Criterion& criterion)
 	const API_PropertyDefinition* definition = FindCustomDefinition (subject.project, criterion);
 	if (definition == nullptr)
 		return criterion.op == 19;
-	const bool available = IsPropertyAvailable (subject.project, *definition, ElementOwner (subject.project, subject.element));
-	const API_PropertyValue* own = nullptr;
-	if (const auto values = subject.project.elementPropertyValues.find (subject.element.element.header.guid);
-		values != subject.project.elementPropertyValues.end ())
-		for (const StoredPropertyValue& value : values->second)
-			if (value.definition == definition->guid)
-				own = &value.value;
-	const API_Property record = CustomValueRecord (*definition, available, own);
+	const API_Property record = ElementPropertyRecord (subject.project, subject.element, *definition).record;
 	const bool hasValue = record.status == API_Property_HasValue;
 	const bool undefined = hasValue && record.value.variantStatus == API_VariantStatusUserUndefined;
 	switch (criterion.op) {

@@ -5,6 +5,7 @@
 
 #include "ACAPI/APIErrors.hpp"
 #include "StandIn/Project.hpp"
+#include "StandIn/PropertyExpressions.hpp"
 
 namespace acstub::JsonInterface {
 
@@ -34,6 +35,16 @@ Json ElementRecordAnswer (const Json& parameters)
 	if (text.empty ())
 		throw RequestError { APIERR_BADID, "There is no element with this guid." };
 	return Json::parse (text);
+}
+
+Json PropertyExpressionFailureAnswer (const Json& parameters)
+{
+	const std::string element = ReadString (ReadObject (parameters, "elementId"), "guid");
+	const std::string property = ReadString (ReadObject (parameters, "propertyId"), "guid");
+	std::string reason;
+	if (!GetPropertyExpressionFailure (APIGuidFromString (element.c_str ()), APIGuidFromString (property.c_str ()), reason))
+		throw RequestError { APIERR_BADID, "There is no element or no property definition with this guid." };
+	return { { "reason", reason } };
 }
 
 Json FavoriteAnswer (const Json& parameters)
@@ -91,6 +102,10 @@ std::vector<CommandRow> HostCreationCommandRows ()
 		{ "Host.GetElementRecord", ElementRecordAnswer,
 		  "An element as the project file keeps it: type, story, layer, draw index, record and memo, and whether it is locked.",
 		  { { "elementId", "object", true, "{\"guid\"} of the element." } } },
+		{ "Host.GetPropertyExpressionFailure", PropertyExpressionFailureAnswer,
+		  "Why an element's value of an expression-based property is not evaluated, as the element's settings show it: the reason names the expression, its property and the character where it failed; empty when the value is worked out, the property has no expression or does not apply to the element.",
+		  { { "elementId", "object", true, "{\"guid\"} of the element." },
+			{ "propertyId", "object", true, "{\"guid\"} of the property definition." } } },
 		{ "Host.GetFavorite", FavoriteAnswer,
 		  "A Favorite as the project file keeps it: type, variation (0 for none), layer, record, memo, marker, classifications, category and property values, and its folder.",
 		  { { "name", "string", true, "The Favorite's name, compared exactly." } } },

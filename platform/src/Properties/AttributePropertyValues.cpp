@@ -68,7 +68,7 @@ std::string AttributeCallKey (const API_Attr_Head& head)
 // Connection priorities are kept in the stored form; the user sees half of it.
 constexpr Int32 HighestShownPriority = 999;
 
-API_Property AttributeRecord (const ProjectState& project, const AttributeData& attribute, const OwnValues& own, const API_PropertyDefinition& definition)
+API_Property PlainAttributeRecord (const ProjectState& project, const AttributeData& attribute, const OwnValues& own, const API_PropertyDefinition& definition)
 {
 	const bool available = IsPropertyAvailable (project, definition, AttributeOwner (project, attribute));
 	if (definition.definitionType == API_PropertyCustomDefinitionType) {
@@ -86,6 +86,12 @@ API_Property AttributeRecord (const ProjectState& project, const AttributeData& 
 	else
 		variant.intValue = attribute.attribute.buildingMaterial.connPriority / 2;
 	return OwnValueRecord (definition, value);
+}
+
+API_Property AttributeRecord (const ProjectState& project, const AttributeData& attribute, const OwnValues& own, const API_PropertyDefinition& definition)
+{
+	const PlainRecordReader plainOf = [&] (const API_PropertyDefinition& read) { return PlainAttributeRecord (project, attribute, own, read); };
+	return EvaluateExpressionDefault (project, plainOf (definition), plainOf, "attribute").record;
 }
 
 GSErrCode CheckAttributeWrite (const ProjectState& project, const AttributeData& attribute, const API_Property& record,

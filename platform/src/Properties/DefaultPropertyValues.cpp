@@ -53,7 +53,7 @@ API_Property DefaultBuiltInRecord (const ProjectState& project, const ToolDefaul
 	return OwnValueRecord (definition, value);
 }
 
-API_Property DefaultRecord (const ProjectState& project, const ToolDefaultData& tool, API_ElemTypeID type, const API_PropertyDefinition& definition)
+API_Property PlainDefaultRecord (const ProjectState& project, const ToolDefaultData& tool, API_ElemTypeID type, const API_PropertyDefinition& definition)
 {
 	const bool available = IsPropertyAvailable (project, definition, ToolDefaultOwner (type, tool.classificationItems));
 	const auto held = std::find_if (tool.properties.begin (), tool.properties.end (), [&] (const API_Property& property) {
@@ -64,6 +64,14 @@ API_Property DefaultRecord (const ProjectState& project, const ToolDefaultData& 
 	if (!available || definition.definitionType == API_PropertyCustomDefinitionType)
 		return DefaultValueRecord (definition, available);
 	return DefaultBuiltInRecord (project, tool, type, definition);
+}
+
+// A tool default's expression reads the values the new element would start with; what is measured
+// on an element (a length, an area) has no value here.
+API_Property DefaultRecord (const ProjectState& project, const ToolDefaultData& tool, API_ElemTypeID type, const API_PropertyDefinition& definition)
+{
+	const PlainRecordReader plainOf = [&] (const API_PropertyDefinition& read) { return PlainDefaultRecord (project, tool, type, read); };
+	return EvaluateExpressionDefault (project, plainOf (definition), plainOf, "tool default").record;
 }
 
 bool AskToolDefault (const char* function, const API_ElemType& type, const API_Guid& propertyGuid)

@@ -11,6 +11,7 @@
 #include "Elements/NewElementDefaults.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "StandIn/Calls.hpp"
+#include "StandIn/PropertyExpressions.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +132,13 @@ API_Property ElementRecord (const ProjectState& project, const ElementData& elem
 	return OwnValueRecord (definition, ElementBuiltInValue (project, element, definition));
 }
 
+EvaluatedProperty EvaluatedElementRecord (const ProjectState& project, const ElementData& element, const PropertyOwner& owner, const OwnValues& own,
+										  const API_PropertyDefinition& definition)
+{
+	const PlainRecordReader plainOf = [&] (const API_PropertyDefinition& read) { return ElementRecord (project, element, owner, own, read); };
+	return EvaluateExpressionDefault (project, plainOf (definition), plainOf, "element");
+}
+
 // Everything SetProperty refuses, checked before anything changes.
 GSErrCode CheckElementWrite (const Session& session, const API_Guid& guid, const API_Property& record, std::optional<API_PropertyDefinition>& definition)
 {
@@ -174,6 +182,16 @@ std::string DefinitionKey (const API_Property& property)
 {
 	return GuidText (property.definition.guid);
 }
+
+}
+
+EvaluatedProperty ElementPropertyRecord (const ProjectState& project, const ElementData& element, const API_PropertyDefinition& definition)
+{
+	return EvaluatedElementRecord (project, element, ElementOwner (project, element), IndexOwnValues (ElementValues (project, element.element.header.guid)),
+								   definition);
+}
+
+namespace {
 
 // ---- the project file ----------------------------------------------------------------------
 
@@ -338,7 +356,8 @@ GSErrCode ACAPI_Element_GetPropertyValues (const API_Guid& elemGuid, const GS::A
 	properties.Clear ();
 	for (const API_PropertyDefinition& given : definitions) {
 		const std::optional<API_PropertyDefinition> definition = FindPropertyDefinition (session.project, given.guid);
-		properties.Push (definition.has_value () ? ElementRecord (session.project, *element, owner, own, *definition) : DefaultValueRecord (given, false));
+		properties.Push (definition.has_value () ? EvaluatedElementRecord (session.project, *element, owner, own, *definition).record
+												: DefaultValueRecord (given, false));
 	}
 	return NoError;
 }
@@ -358,7 +377,7 @@ GSErrCode ACAPI_Element_GetPropertyValuesByGuid (const API_Guid& elemGuid, const
 	properties.Clear ();
 	for (const API_Guid& guid : propertyDefinitions)
 		if (const std::optional<API_PropertyDefinition> definition = FindPropertyDefinition (session.project, guid))
-			properties.Push (ElementRecord (session.project, *element, owner, own, *definition));
+			properties.Push (EvaluatedElementRecord (session.project, *element, owner, own, *definition).record);
 	return NoError;
 }
 
@@ -438,6 +457,18 @@ GSErrCode ACAPI_Property_ModifyPropertyValue (const API_Property& property, cons
 }
 
 namespace acstub {
+
+bool GetPropertyExpressionFailure (const API_Guid& element, const API_Guid& definition, std::string& reason)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const ElementData* stored = FindElement (session.project, element);
+	const std::optional<API_PropertyDefinition> found = FindPropertyDefinition (session.project, definition);
+	if (stored == nullptr || !found.has_value ())
+		return false;
+	reason = ElementPropertyRecord (session.project, *stored, *found).failure;
+	return true;
+}
 
 bool SetElementPropertyValue (const API_Guid& element, const API_Guid& definition, const API_PropertyValue& value)
 {

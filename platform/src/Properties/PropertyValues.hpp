@@ -4,6 +4,8 @@
 
 #include "Properties/PropertyDefinitions.hpp"
 
+#include <functional>
+#include <string>
 #include <unordered_map>
 
 namespace acstub::model {
@@ -14,6 +16,23 @@ OwnValues IndexOwnValues (const std::vector<StoredPropertyValue>* values);
 
 // The record of a custom definition for an owner: its own value, else the default (status rule).
 API_Property CustomValueRecord (const API_PropertyDefinition& definition, bool available, const API_PropertyValue* own);
+
+// An owner's record of a definition with an expression default not yet worked out.
+using PlainRecordReader = std::function<API_Property (const API_PropertyDefinition&)>;
+
+struct EvaluatedProperty {
+	API_Property record;
+	std::string  failure;	// why the record stays not evaluated; empty otherwise
+};
+
+// The one evaluation of expression defaults, for every owner (owner names it in the reasons:
+// "element", "attribute" ...): an available expression default is worked out over what plainOf
+// reads of the owner's other properties; any other record comes back as it is.
+EvaluatedProperty EvaluateExpressionDefault (const ProjectState& project, const API_Property& plain, const PlainRecordReader& plainOf,
+											 const char* owner);
+
+// An element's record of a definition, as every reader of element values takes it.
+EvaluatedProperty ElementPropertyRecord (const ProjectState& project, const ElementData& element, const API_PropertyDefinition& definition);
 
 // Whether the record may be written to the owner: APIERR_BADID for no such definition,
 // APIERR_BADPARS for one that is not available for the owner or not editable, and for a value

@@ -4,6 +4,7 @@
 // deletion, the project file and its refusals, and the call log.
 #include "ACAPI/ACAPinc.hpp"
 #include "Core/ProjectState.hpp"
+#include "Properties/PropertyValues.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -292,7 +293,9 @@ TEST_F (PropertyStandInTest, RecordsComeInTheAskedOrderWithTheStatusOfEachValue)
 	EXPECT_EQ (records[0].definition.guid, fireRating);
 	EXPECT_EQ (records[0].status, API_Property_HasValue);
 	EXPECT_TRUE (records[0].isDefault);
-	EXPECT_EQ (records[1].status, API_Property_NotEvaluated);
+	EXPECT_EQ (records[1].status, API_Property_HasValue);	// the expression worked out: the wall's length twice
+	EXPECT_TRUE (records[1].isDefault);
+	EXPECT_DOUBLE_EQ (records[1].value.singleVariant.variant.doubleValue, 10.0);
 	EXPECT_EQ (records[2].definition.guid, fireRating);
 	EXPECT_EQ (records[3].value.singleVariant.variant.guidValue, options[1]);
 	EXPECT_EQ (records[3].definition.possibleEnumValues.GetSize (), 3u);	// the whole definition
@@ -306,6 +309,157 @@ TEST_F (PropertyStandInTest, RecordsComeInTheAskedOrderWithTheStatusOfEachValue)
 
 	GS::Array<API_Property> none;
 	EXPECT_EQ (ACAPI_Element_GetPropertyValuesByGuid (unknown, { fireRating }, none), APIERR_BADID);
+}
+
+API_Guid AddExpressionDefinition (const API_Guid& group, const API_Guid& item, const char* name, API_PropertyCollectionType collection,
+								  API_VariantType type, API_PropertyMeasureType measure, std::vector<const char*> expressions,
+								  const GS::Array<API_SingleEnumerationVariant>& choices = {})
+{
+	API_PropertyDefinition definition;
+	definition.groupGuid = group;
+	definition.name = name;
+	definition.collectionType = collection;
+	definition.valueType = type;
+	definition.measureType = measure;
+	definition.availability = { item };
+	definition.possibleEnumValues = choices;
+	definition.defaultValue.hasExpression = true;
+	for (const char* expression : expressions)
+		definition.defaultValue.propertyExpressions.Push (expression);
+	return acstub::AddPropertyDefinition (definition);
+}
+
+std::string ExpressionFailureOf (const API_Guid& element, const API_Guid& definition)
+{
+	using namespace acstub::model;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const ElementData* data = FindElement (session.project, element);
+	const std::optional<API_PropertyDefinition> found = FindPropertyDefinition (session.project, definition);
+	return data != nullptr && found.has_value () ? ElementPropertyRecord (session.project, *data, *found).failure : "no such element or definition";
+}
+
+TEST_F (PropertyStandInTest, ExpressionDefaultsAreWorkedOutOverTheElementsOwnValues)
+{
+	ASSERT_TRUE (acstub::SetElementPropertyValue (wall, ElementIdGuid, Single (Text ("W-001"))));
+	ASSERT_EQ (SetInStep (wall, Record (fireRating, Single (Text ("EI 60")))), NoError);
+	const API_Guid label = AddExpressionDefinition (group, exterior, "Label", API_PropertySingleCollectionType, API_PropertyStringValueType,
+													API_PropertyDefaultMeasureType,
+													{ "CONCAT({Property:General/Element ID}, \" \", {Property:Project Data/Fire Rating}, \" \", {Property:Length})" });
+	// By guid, through another expression property (Computed: the length twice).
+	const std::string byGuid = "{Property:" + GuidText (expression) + "} + 500 mm";
+	const API_Guid offset = AddExpressionDefinition (group, exterior, "Offset", API_PropertySingleCollectionType, API_PropertyRealValueType,
+													 API_PropertyLengthMeasureType, { byGuid.c_str () });
+	const API_Guid longWall = AddExpressionDefinition (group, exterior, "Long Wall", API_PropertySingleCollectionType, API_PropertyBooleanValueType,
+													   API_PropertyDefaultMeasureType, { "AND({Property:Dimensions/Length} > 4.5, NOT({Property:Thickness} < 0.25))" });
+	API_PropertyDefinition finish;
+	finish.guid = finishClass;
+	ASSERT_EQ (ACAPI_Property_GetPropertyDefinition (finish), NoError);
+	const API_Guid grade = AddExpressionDefinition (group, exterior, "Grade", API_PropertySingleChoiceEnumerationCollectionType, API_PropertyStringValueType,
+													API_PropertyDefaultMeasureType, { "IF({Property:Length} > 4.5, \"C\", \"A\")" }, finish.possibleEnumValues);
+	const API_Guid limits = AddExpressionDefinition (group, exterior, "Limits", API_PropertyListCollectionType, API_PropertyIntegerValueType,
+													 API_PropertyDefaultMeasureType, { "ROUND({Property:Length})", "STRLEN({Property:General/Element ID})" });
+	ASSERT_FALSE (IsNullGuid (label));
+	const std::vector<API_Property> records = Values (wall, { label, offset, longWall, grade, limits });
+	ASSERT_EQ (records.size (), 5u);
+	for (const API_Property& record : records)
+		EXPECT_EQ (record.status, API_Property_HasValue) << ExpressionFailureOf (wall, record.definition.guid);
+	EXPECT_EQ (records[0].value.singleVariant.variant.uniStringValue, GS::UniString ("W-001 EI 60 5 m"));
+	EXPECT_DOUBLE_EQ (records[1].value.singleVariant.variant.doubleValue, 10.5);
+	EXPECT_TRUE (records[2].value.singleVariant.variant.boolValue);
+	EXPECT_EQ (records[3].value.singleVariant.variant.guidValue, options[2]);
+	ASSERT_EQ (records[4].value.listVariant.variants.GetSize (), 2u);
+	EXPECT_EQ (records[4].value.listVariant.variants[0].intValue, 5);
+	EXPECT_EQ (records[4].value.listVariant.variants[1].intValue, 5);
+	EXPECT_EQ (Value (otherWall, label).status, API_Property_NotAvailable);	// not classified for it
+
+	// The values follow the wall.
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Stretch", [&] {
+		API_Element element {}, mask {};
+		element.header.guid = wall;
+		element.wall.endC = { 3, 0 };
+		ACAPI_ELEMENT_MASK_SET (mask, API_WallType, endC);
+		return ACAPI_Element_Change (&element, &mask, nullptr, 0, true);
+	}), NoError);
+	EXPECT_EQ (TextOf (wall, label), GS::UniString ("W-001 EI 60 3 m"));
+	EXPECT_DOUBLE_EQ (Value (wall, offset).value.singleVariant.variant.doubleValue, 6.5);
+	EXPECT_FALSE (Value (wall, longWall).value.singleVariant.variant.boolValue);
+	EXPECT_EQ (Value (wall, grade).value.singleVariant.variant.guidValue, options[0]);
+}
+
+TEST_F (PropertyStandInTest, AnExpressionThatCannotBeWorkedOutIsNotEvaluatedAndSaysWhereItFailed)
+{
+	const auto add = [&] (const char* name, API_VariantType type, API_PropertyMeasureType measure, const char* text) {
+		return AddExpressionDefinition (group, exterior, name, API_PropertySingleCollectionType, type, measure, { text });
+	};
+	const API_Guid first = add ("First", API_PropertyRealValueType, API_PropertyDefaultMeasureType, "{Property:Project Data/Second} + 1");
+	const API_Guid second = add ("Second", API_PropertyRealValueType, API_PropertyDefaultMeasureType, "2 * {Property:First}");
+	const struct {
+		API_Guid    definition;
+		const char* failure;
+	} cases[] = {
+		{ add ("Twice The Area", API_PropertyRealValueType, API_PropertyAreaMeasureType, "{Property:Dimensions/Area} * 2"),
+		  "Expression \"{Property:Dimensions/Area} * 2\" of property \"Project Data/Twice The Area\" at character 1: property \"Dimensions/Area\" is not "
+		  "available for this element" },
+		{ add ("Width", API_PropertyRealValueType, API_PropertyLengthMeasureType, "{Property:Length} * {Property:Thickness}"),
+		  "Expression \"{Property:Length} * {Property:Thickness}\" of property \"Project Data/Width\": the result is an area (1.5 m\u00B2), where the "
+		  "property takes a length" },
+		{ add ("Rating Length", API_PropertyRealValueType, API_PropertyDefaultMeasureType, "{Property:Fire Rating} * 2"),
+		  "Expression \"{Property:Fire Rating} * 2\" of property \"Project Data/Rating Length\" at character 24: '*' takes numbers, not a text and "
+		  "a number" },
+		{ add ("Root", API_PropertyRealValueType, API_PropertyDefaultMeasureType, "SQRT({Property:Length})"),
+		  "Expression \"SQRT({Property:Length})\" of property \"Project Data/Root\" at character 1: there is no function SQRT" },
+		{ first,
+		  "Expression \"{Property:Project Data/Second} + 1\" of property \"Project Data/First\" at character 1: \"Project Data/Second\" cannot be "
+		  "evaluated (Expression \"2 * {Property:First}\" of property \"Project Data/Second\" at character 5: circular reference: \"Project "
+		  "Data/First\" -> \"Project Data/Second\" -> \"Project Data/First\")" },
+		{ second,
+		  "Expression \"2 * {Property:First}\" of property \"Project Data/Second\" at character 5: \"Project Data/First\" cannot be evaluated "
+		  "(Expression \"{Property:Project Data/Second} + 1\" of property \"Project Data/First\" at character 1: circular reference: \"Project "
+		  "Data/Second\" -> \"Project Data/First\" -> \"Project Data/Second\")" },
+	};
+	for (const auto& c : cases) {
+		const API_Property record = Value (wall, c.definition);
+		EXPECT_EQ (record.status, API_Property_NotEvaluated) << c.failure;
+		EXPECT_TRUE (record.isDefault);
+		EXPECT_EQ (ExpressionFailureOf (wall, c.definition), c.failure);
+	}
+	// A property of the same name in a second group makes the bare name ambiguous.
+	const API_Guid other = acstub::AddPropertyGroup ("Other Data", "");
+	API_PropertyDefinition twin = Definition ("Fire Rating", API_PropertySingleCollectionType, API_PropertyStringValueType);
+	twin.groupGuid = other;
+	twin.defaultValue.basicValue = Single (Text (""));
+	ASSERT_FALSE (IsNullGuid (acstub::AddPropertyDefinition (twin)));
+	const API_Guid bare = add ("Rating Text", API_PropertyStringValueType, API_PropertyDefaultMeasureType, "UPPER({Property:Fire Rating})");
+	EXPECT_EQ (Value (wall, bare).status, API_Property_NotEvaluated);
+	EXPECT_EQ (ExpressionFailureOf (wall, bare), "Expression \"UPPER({Property:Fire Rating})\" of property \"Project Data/Rating Text\" at character 7: "
+											   "2 properties are named \"Fire Rating\"; name the group too, as {Property:Group/Fire Rating}");
+}
+
+TEST_F (PropertyStandInTest, AttributesAndToolDefaultsWorkOutExpressionsOverTheirOwnValues)
+{
+	const API_Guid heavy = AddExpressionDefinition (group, masonry, "Heavy", API_PropertySingleCollectionType, API_PropertyBooleanValueType,
+													API_PropertyDefaultMeasureType, { "{Property:Building Material/Density} > 1000" });
+	API_Attribute attribute {};
+	attribute.header = material;
+	ASSERT_EQ (ACAPI_Attribute_Get (&attribute), NoError);
+	API_Property held;
+	ASSERT_EQ (ACAPI_Attribute_GetPropertyValue (material, heavy, held), NoError);
+	ASSERT_EQ (held.status, API_Property_HasValue);
+	EXPECT_EQ (held.value.singleVariant.variant.boolValue, attribute.buildingMaterial.density > 1000);
+
+	const API_ElemType wallType (API_WallID);
+	if (!acstub::ClassifyToolDefault (wallType, exterior)) {
+		ASSERT_EQ (ACAPI_Element_AddClassificationItemDefault (wallType, exterior), NoError);
+	}
+	API_Property record;
+	ASSERT_EQ (ACAPI_Element_GetPropertyValueOfDefaultElem (wallType, expression, record), NoError);
+	EXPECT_EQ (record.status, API_Property_NotEvaluated);	// a length is measured on an element
+	const API_Guid thick = AddExpressionDefinition (group, exterior, "Thick", API_PropertySingleCollectionType, API_PropertyRealValueType,
+													API_PropertyLengthMeasureType, { "{Property:Thickness} * 2" });
+	ASSERT_EQ (ACAPI_Element_GetPropertyValueOfDefaultElem (wallType, thick, record), NoError);
+	ASSERT_EQ (record.status, API_Property_HasValue);
+	EXPECT_DOUBLE_EQ (record.value.singleVariant.variant.doubleValue, 2.0 * acstub::GetToolDefault (wallType).wall.thickness);
 }
 
 TEST_F (PropertyStandInTest, BuiltInValuesAreWorkedOutFromTheModel)
