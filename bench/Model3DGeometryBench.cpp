@@ -1,6 +1,8 @@
 // Get3DGeometryOfElements of every element of generated projects of walls and slabs, in-process
 // through the JSON interface, against writing the same vertices and faces with the JSON library
-// alone; prints the ratios (goal: at most 3) and how the cost per element grows.
+// alone; prints the ratios (goal: at most 3) and how the cost per element grows. Then the body of
+// one terrain mesh of 1k and 10k survey points (the first request, which triangulates it, against
+// the next ones): how the cost per point grows (goal: at most 1.3 from 1k to 10k points).
 #include "BenchProjects.hpp"
 #include "BenchRuns.hpp"
 #include "ACAPI/ACAPinc.hpp"
@@ -11,6 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +38,72 @@ std::vector<API_Guid> MakeWallSlabProject (size_t count)
 			guids.push_back (acstub::AddSlab ({ { { x, y }, { x + 1, y }, { x + 1, y + 1 }, { x, y + 1 } } }, 0.2, 0.0));
 	}
 	return guids;
+}
+
+// A terrain of n x n survey points 1 m apart: its outline through the boundary points, each inner
+// row a level line.
+API_Guid MakeSurveyMesh (size_t n)
+{
+	acstub::ResetProject ();
+	const auto height = [] (double x, double y) { return 3.0 + 1.5 * std::sin (x / 5.0) + 0.05 * y + 0.5 * std::cos (y / 3.0); };
+	const double last = double (n - 1);
+	std::vector<API_Coord> ring;
+	for (size_t i = 0; i + 1 < n; ++i)
+		ring.push_back ({ double (i), 0.0 });
+	for (size_t i = 0; i + 1 < n; ++i)
+		ring.push_back ({ last, double (i) });
+	for (size_t i = n - 1; i > 0; --i)
+		ring.push_back ({ double (i), last });
+	for (size_t i = n - 1; i > 0; --i)
+		ring.push_back ({ 0.0, double (i) });
+	API_Element element = acstub::MakeElement (API_MeshID, 0);
+	element.mesh.skirt = 1;
+	element.mesh.skirtLevel = 1.0;
+	element.mesh.ridges = 1;
+	acstub::ElementMemoData memo = acstub::PolygonMemo ({ ring });
+	std::vector<double> z { 0.0 };
+	for (const API_Coord& c : ring)
+		z.push_back (height (c.x, c.y));
+	z.push_back (z[1]);
+	memo.meshPolyZ = z;
+	std::vector<API_Coord3D> levels;
+	std::vector<Int32> ends;
+	for (size_t j = 1; j + 1 < n; ++j) {
+		for (size_t i = 1; i + 1 < n; ++i)
+			levels.push_back ({ double (i), double (j), height (double (i), double (j)) });
+		ends.push_back (Int32 (levels.size ()));
+	}
+	element.mesh.levelLines = Int32 (ends.size ());
+	element.mesh.levelCoords = Int32 (levels.size ());
+	memo.meshLevelCoords = levels;
+	memo.meshLevelEnds = ends;
+	return acstub::AddElement (element, memo);
+}
+
+void RunSurveyMeshes ()
+{
+	std::printf ("The body of one survey mesh: the first Get3DGeometryOfElements (triangulating it) against the next\n");
+	double firstPerPoint = 0.0;
+	for (size_t n : { size_t (32), size_t (100) }) {
+		std::vector<double> firsts;
+		double later = 0.0;
+		for (int run = 0; run < 5; ++run) {
+			const API_Guid mesh = MakeSurveyMesh (n);
+			const std::string request =
+				RequestText ("Get3DGeometryOfElements", { { "elements", { { { "elementId", { { "guid", APIGuidToString (mesh).ToUTF8 () } } } } } } });
+			const auto start = std::chrono::steady_clock::now ();
+			acstub::HandleJsonRequest (request);
+			firsts.push_back (std::chrono::duration<double> (std::chrono::steady_clock::now () - start).count ());
+			later = MedianSeconds (3, [&] { acstub::HandleJsonRequest (request); });
+		}
+		std::sort (firsts.begin (), firsts.end ());
+		const double first = firsts[firsts.size () / 2];
+		std::printf ("  %zu points: first request %.1f ms, later ones %.1f ms\n", n * n, first * 1e3, later * 1e3);
+		if (firstPerPoint == 0.0)
+			firstPerPoint = first / double (n * n);
+		else
+			std::printf ("    cost per point of the first, 10k over 1k: %.2f (goal <= 1.3)\n", (first / double (n * n)) / firstPerPoint);
+	}
 }
 
 // The same answer written from plain numbers: what any writer of these bodies has to pay.
@@ -96,6 +167,8 @@ int main ()
 		else
 			std::printf ("    cost per element, 100k over 10k: %.2f (1.0 is linear)\n", (command / double (count)) / firstPerElement);
 	}
+
+	RunSurveyMeshes ();
 
 	acstub::StopAddOn ();
 	acstub::UnloadAddOnModule (module);
