@@ -1,8 +1,8 @@
 // Get3DGeometryOfElements of every element of generated projects of walls and slabs, in-process
 // through the JSON interface, against writing the same vertices and faces with the JSON library
 // alone; prints the ratios (goal: at most 3) and how the cost per element grows. Then the body of
-// one terrain mesh of 1k and 10k survey points (the first request, which triangulates it, against
-// the next ones): how the cost per point grows (goal: at most 1.3 from 1k to 10k points).
+// one terrain mesh of 1k and 10k survey points: how the cost per point of generating it grows
+// (goal: at most 1.3 from 1k to 10k points), beside the command's time.
 #include "BenchProjects.hpp"
 #include "BenchRuns.hpp"
 #include "ACAPI/ACAPinc.hpp"
@@ -80,29 +80,37 @@ API_Guid MakeSurveyMesh (size_t n)
 	return acstub::AddElement (element, memo);
 }
 
+// The mesh's model made in a sight of its own, as the stand-in makes it for any 3D query.
+void GenerateMeshModel (const API_Guid& mesh)
+{
+	API_SightPtr sight = nullptr;
+	API_SightPtr previous = nullptr;
+	ACAPI_Sight_CreateSight (&sight);
+	ACAPI_Sight_SelectSight (sight, &previous);
+	GS::Array<API_Guid> elements;
+	elements.Push (mesh);
+	if (ACAPI_ModelAccess_GenerateModelWithSeparateComponents (elements) != NoError)
+		std::abort ();
+	API_SightPtr scratch = nullptr;
+	ACAPI_Sight_SelectSight (previous, &scratch);
+	ACAPI_Sight_DeleteSight (sight);
+}
+
 void RunSurveyMeshes ()
 {
-	std::printf ("The body of one survey mesh: the first Get3DGeometryOfElements (triangulating it) against the next\n");
+	std::printf ("The body of one survey mesh: generating its model, and Get3DGeometryOfElements of it\n");
 	double firstPerPoint = 0.0;
 	for (size_t n : { size_t (32), size_t (100) }) {
-		std::vector<double> firsts;
-		double later = 0.0;
-		for (int run = 0; run < 5; ++run) {
-			const API_Guid mesh = MakeSurveyMesh (n);
-			const std::string request =
-				RequestText ("Get3DGeometryOfElements", { { "elements", { { { "elementId", { { "guid", APIGuidToString (mesh).ToUTF8 () } } } } } } });
-			const auto start = std::chrono::steady_clock::now ();
-			acstub::HandleJsonRequest (request);
-			firsts.push_back (std::chrono::duration<double> (std::chrono::steady_clock::now () - start).count ());
-			later = MedianSeconds (3, [&] { acstub::HandleJsonRequest (request); });
-		}
-		std::sort (firsts.begin (), firsts.end ());
-		const double first = firsts[firsts.size () / 2];
-		std::printf ("  %zu points: first request %.1f ms, later ones %.1f ms\n", n * n, first * 1e3, later * 1e3);
+		const API_Guid mesh = MakeSurveyMesh (n);
+		const std::string request =
+			RequestText ("Get3DGeometryOfElements", { { "elements", { { { "elementId", { { "guid", APIGuidToString (mesh).ToUTF8 () } } } } } } });
+		const double model = MedianSeconds (5, [&] { GenerateMeshModel (mesh); });
+		const double command = MedianSeconds (5, [&] { acstub::HandleJsonRequest (request); });
+		std::printf ("  %zu points: the model %.1f ms, the command %.1f ms\n", n * n, model * 1e3, command * 1e3);
 		if (firstPerPoint == 0.0)
-			firstPerPoint = first / double (n * n);
+			firstPerPoint = model / double (n * n);
 		else
-			std::printf ("    cost per point of the first, 10k over 1k: %.2f (goal <= 1.3)\n", (first / double (n * n)) / firstPerPoint);
+			std::printf ("    cost per point of the model, 10k over 1k: %.2f (goal <= 1.3)\n", (model / double (n * n)) / firstPerPoint);
 	}
 }
 

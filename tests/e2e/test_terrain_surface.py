@@ -101,16 +101,20 @@ class TerrainSurfaceTest(HostTestCase):
         for ridges in ("AllSharp", "AllSmooth", "UserDefined"):
             with self.subTest(ridges=ridges):
                 mesh = self.create_mesh(ridge_mesh(ridges))
+                # Halfway up the western slope.
+                self.assertAlmostEqual(self.level_shown(mesh, 0.5, 1.0), 0.5, places=9)
                 top, volume, vertices = self.figures_of(mesh)
                 # z = 1 - |x - 1| over 2 x 2: two slopes of 1 x 2 x sqrt(2); the skirt a metre below 0.
                 self.assertAlmostEqual(top, 4 * math.sqrt(2), places=9)
                 self.assertAlmostEqual(volume, 2 * 2 * 1.0 + 2.0, places=9)
                 self.assertIn((1.0, 1.0, 1.0), vertices)
-                # Halfway up the western slope.
-                self.assertAlmostEqual(self.level_shown(mesh, 0.5, 1.0), 0.5, places=9)
 
     def test_the_survey_grid_is_the_surface_through_its_four_hundred_points(self):
         mesh = self.create_mesh(survey_mesh())
+        # The middle of the cell from (4, 4) to (6, 6), the mean of its corners.
+        expected = sum(survey_height(x, y) for x in (4, 6) for y in (4, 6)) / 4
+        self.assertAlmostEqual(expected, 4.442, places=3)
+        self.assertAlmostEqual(self.level_shown(mesh, 5.0, 5.0), expected, places=9)
         top, volume, vertices = self.figures_of(mesh)
         # z = f(x) + g(y) makes each grid cell a plane: its area is half the cross product of its
         # diagonals, its volume over the skirt (a metre below 0) four times its mean height plus 1.
@@ -130,10 +134,6 @@ class TerrainSurfaceTest(HostTestCase):
         for x in GRID:
             for y in GRID:
                 self.assertAlmostEqual(on_top[(x, y)], survey_height(x, y), places=9)
-        # The middle of the cell from (4, 4) to (6, 6), the mean of its corners.
-        expected = sum(survey_height(x, y) for x in (4, 6) for y in (4, 6)) / 4
-        self.assertAlmostEqual(self.level_shown(mesh, 5.0, 5.0), expected, places=9)
-        self.assertAlmostEqual(expected, 4.442, places=3)
 
     def test_a_slab_above_the_survey_does_not_collide_with_it_and_one_in_it_does(self):
         mesh = self.create_mesh(survey_mesh())
