@@ -490,17 +490,20 @@ PlanCdt TriangulatePlanPoints (const PlanCdtInput& input, const PlanCdtTieRule& 
 
 	double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
 	for (const API_Coord& c : input.points) {
+		if (!std::isfinite (c.x) || !std::isfinite (c.y))
+			return result;
 		minX = std::min (minX, c.x);
 		minY = std::min (minY, c.y);
 		maxX = std::max (maxX, c.x);
 		maxY = std::max (maxY, c.y);
 	}
+	// Points closer than a nanometre all round make no triangle.
 	const double extent = std::max (maxX - minX, maxY - minY);
-	if (!(extent > 0.0) || !std::isfinite (extent))
+	if (!(extent > 1e-9) || !std::isfinite (extent))
 		return result;
-	// A power of two, so that points on a regular grid stay on one.
+	// A power of two, so that points on a regular grid stay on one; counted from the lowest corner,
+	// so that every grid number stays below 2^24 wherever the points lie.
 	const double step = std::ldexp (1.0, static_cast<int> (std::ceil (std::log2 (extent / CdtGridSteps))));
-	const Int64 offsetX = std::llround (minX / step), offsetY = std::llround (minY / step);
 
 	// One vertex per grid place, the first point given there.
 	struct GridKeyHash {
@@ -511,7 +514,7 @@ PlanCdt TriangulatePlanPoints (const PlanCdtInput& input, const PlanCdtTieRule& 
 	std::vector<UInt32> pointOfVertex;
 	std::vector<UInt32> vertexOf (count);
 	for (size_t i = 0; i < count; ++i) {
-		const CdtPoint g { std::llround (input.points[i].x / step) - offsetX, std::llround (input.points[i].y / step) - offsetY };
+		const CdtPoint g { std::llround ((input.points[i].x - minX) / step), std::llround ((input.points[i].y - minY) / step) };
 		const auto [found, added] = vertexAt.emplace (std::pair { g.x, g.y }, static_cast<UInt32> (grid.size ()));
 		if (added) {
 			grid.push_back (g);
