@@ -1,6 +1,8 @@
 // Get3DGeometryOfElements of every element of generated projects of walls and slabs, in-process
 // through the JSON interface, against writing the same vertices and faces with the JSON library
-// alone; prints the ratios (goal: at most 3) and how the cost per element grows.
+// alone; prints the ratios (goal: at most 3) and how the cost per element grows. Then the body of
+// one terrain mesh of 1k and 10k survey points: how the cost per point of generating it grows
+// (goal: at most 1.3 from 1k to 10k points), beside the command's time.
 #include "BenchProjects.hpp"
 #include "BenchRuns.hpp"
 #include "ACAPI/ACAPinc.hpp"
@@ -11,6 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +38,80 @@ std::vector<API_Guid> MakeWallSlabProject (size_t count)
 			guids.push_back (acstub::AddSlab ({ { { x, y }, { x + 1, y }, { x + 1, y + 1 }, { x, y + 1 } } }, 0.2, 0.0));
 	}
 	return guids;
+}
+
+// A terrain of n x n survey points 1 m apart: its outline through the boundary points, each inner
+// row a level line.
+API_Guid MakeSurveyMesh (size_t n)
+{
+	acstub::ResetProject ();
+	const auto height = [] (double x, double y) { return 3.0 + 1.5 * std::sin (x / 5.0) + 0.05 * y + 0.5 * std::cos (y / 3.0); };
+	const double last = double (n - 1);
+	std::vector<API_Coord> ring;
+	for (size_t i = 0; i + 1 < n; ++i)
+		ring.push_back ({ double (i), 0.0 });
+	for (size_t i = 0; i + 1 < n; ++i)
+		ring.push_back ({ last, double (i) });
+	for (size_t i = n - 1; i > 0; --i)
+		ring.push_back ({ double (i), last });
+	for (size_t i = n - 1; i > 0; --i)
+		ring.push_back ({ 0.0, double (i) });
+	API_Element element = acstub::MakeElement (API_MeshID, 0);
+	element.mesh.skirt = 1;
+	element.mesh.skirtLevel = 1.0;
+	element.mesh.ridges = 1;
+	acstub::ElementMemoData memo = acstub::PolygonMemo ({ ring });
+	std::vector<double> z { 0.0 };
+	for (const API_Coord& c : ring)
+		z.push_back (height (c.x, c.y));
+	z.push_back (z[1]);
+	memo.meshPolyZ = z;
+	std::vector<API_Coord3D> levels;
+	std::vector<Int32> ends;
+	for (size_t j = 1; j + 1 < n; ++j) {
+		for (size_t i = 1; i + 1 < n; ++i)
+			levels.push_back ({ double (i), double (j), height (double (i), double (j)) });
+		ends.push_back (Int32 (levels.size ()));
+	}
+	element.mesh.levelLines = Int32 (ends.size ());
+	element.mesh.levelCoords = Int32 (levels.size ());
+	memo.meshLevelCoords = levels;
+	memo.meshLevelEnds = ends;
+	return acstub::AddElement (element, memo);
+}
+
+// The mesh's model made in a sight of its own, as the stand-in makes it for any 3D query.
+void GenerateMeshModel (const API_Guid& mesh)
+{
+	API_SightPtr sight = nullptr;
+	API_SightPtr previous = nullptr;
+	ACAPI_Sight_CreateSight (&sight);
+	ACAPI_Sight_SelectSight (sight, &previous);
+	GS::Array<API_Guid> elements;
+	elements.Push (mesh);
+	if (ACAPI_ModelAccess_GenerateModelWithSeparateComponents (elements) != NoError)
+		std::abort ();
+	API_SightPtr scratch = nullptr;
+	ACAPI_Sight_SelectSight (previous, &scratch);
+	ACAPI_Sight_DeleteSight (sight);
+}
+
+void RunSurveyMeshes ()
+{
+	std::printf ("The body of one survey mesh: generating its model, and Get3DGeometryOfElements of it\n");
+	double firstPerPoint = 0.0;
+	for (size_t n : { size_t (32), size_t (100) }) {
+		const API_Guid mesh = MakeSurveyMesh (n);
+		const std::string request =
+			RequestText ("Get3DGeometryOfElements", { { "elements", { { { "elementId", { { "guid", APIGuidToString (mesh).ToUTF8 () } } } } } } });
+		const double model = MedianSeconds (5, [&] { GenerateMeshModel (mesh); });
+		const double command = MedianSeconds (5, [&] { acstub::HandleJsonRequest (request); });
+		std::printf ("  %zu points: the model %.1f ms, the command %.1f ms\n", n * n, model * 1e3, command * 1e3);
+		if (firstPerPoint == 0.0)
+			firstPerPoint = model / double (n * n);
+		else
+			std::printf ("    cost per point of the model, 10k over 1k: %.2f (goal <= 1.3)\n", (model / double (n * n)) / firstPerPoint);
+	}
 }
 
 // The same answer written from plain numbers: what any writer of these bodies has to pay.
@@ -96,6 +175,8 @@ int main ()
 		else
 			std::printf ("    cost per element, 100k over 10k: %.2f (1.0 is linear)\n", (command / double (count)) / firstPerElement);
 	}
+
+	RunSurveyMeshes ();
 
 	acstub::StopAddOn ();
 	acstub::UnloadAddOnModule (module);

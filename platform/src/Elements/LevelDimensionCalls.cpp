@@ -1,6 +1,8 @@
-// What Archicad settles itself when a level dimension is created: the level it shows.
+// What Archicad settles itself when a level dimension is created: the level it shows (on a mesh,
+// its surface's height, which the Model3D domain answers through the mesh surface hook).
 #include "Core/ProjectState.hpp"
 #include "Core/PlanGeometry.hpp"
+#include "Elements/MeshSurfaceHooks.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -65,43 +67,18 @@ bool LevelDimOnPolygon (const ElementMemoData& memo, const API_Coord& point)
 	});
 }
 
-// The mesh's surface height at the point, weighted by inverse square distance over its polygon
-// points and level-line points: exact at each of them, smooth between them.
-double LevelDimMeshHeight (const ElementMemoData& memo, const API_Coord& point)
-{
-	std::vector<API_Coord3D> points;
-	if (memo.coords.has_value () && memo.meshPolyZ.has_value () && memo.pends.has_value ()) {
-		const std::vector<Int32>& pends = *memo.pends;
-		for (size_t i = 1; i < memo.coords->size () && i < memo.meshPolyZ->size (); ++i)
-			if (std::find (pends.begin (), pends.end (), static_cast<Int32> (i)) == pends.end ())	// not a closing point
-				points.push_back ({ (*memo.coords)[i].x, (*memo.coords)[i].y, (*memo.meshPolyZ)[i] });
-	}
-	if (memo.meshLevelCoords.has_value ())
-		points.insert (points.end (), memo.meshLevelCoords->begin (), memo.meshLevelCoords->end ());
-	double weights = 0.0;
-	double sum = 0.0;
-	for (const API_Coord3D& p : points) {
-		const double d2 = (p.x - point.x) * (p.x - point.x) + (p.y - point.y) * (p.y - point.y);
-		if (d2 < 1e-12)
-			return p.z;
-		weights += 1.0 / d2;
-		sum += p.z / d2;
-	}
-	return weights > 0.0 ? sum / weights : 0.0;
-}
-
 // The parent's height at the point, when the parent is a slab or mesh that the point lies on.
 std::optional<double> LevelDimParentLevel (const ProjectState& project, const ElementData& parent, const API_Coord& point)
 {
 	const API_ElemTypeID type = parent.element.header.type.typeID;
-	if (type != API_SlabID && type != API_MeshID)
-		return std::nullopt;
-	if (!LevelDimOnPolygon (parent.memo, point))
-		return std::nullopt;
 	const double story = LevelDimStoryLevel (project, parent.element.header.floorInd);
 	if (type == API_SlabID)
-		return story + parent.element.slab.level;
-	return story + parent.element.mesh.level + LevelDimMeshHeight (parent.memo, point);
+		return LevelDimOnPolygon (parent.memo, point) ? std::optional<double> (story + parent.element.slab.level) : std::nullopt;
+	if (type != API_MeshID || TheMeshSurfaceHooks ().heightAt == nullptr)
+		return std::nullopt;
+	// The mesh's own surface, the one its body shows.
+	const std::optional<double> height = TheMeshSurfaceHooks ().heightAt (parent, point);
+	return height.has_value () ? std::optional<double> (story + parent.element.mesh.level + *height) : std::nullopt;
 }
 
 }

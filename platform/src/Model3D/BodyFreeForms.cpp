@@ -1,9 +1,9 @@
 // The bodies of free-form elements: a morph's body from its memo, placed by its transformation, and
-// a mesh's body from its surface: the polygon's points at their heights over the plan, with its
-// level lines' points, down to its skirt.
+// a mesh's body from its surface (the triangles through its polygon's and level lines' points)
+// down to its skirt.
 #include "Model3D/BodyBuilders.hpp"
+#include "Model3D/MeshSurface.hpp"
 #include "Model3D/PolygonTriangulation.hpp"
-#include "Core/PlanGeometry.hpp"
 
 #include "Modeler/MeshBody.hpp"
 
@@ -221,149 +221,15 @@ std::vector<ModelBody> MorphBodies (const ElementData& data, Int32& nextPolygonI
 
 // ---- meshes ----------------------------------------------------------------------------------
 
-// A contour of a mesh's polygon with each corner's height above the mesh's level, arcs divided
-// into chords whose corners take heights in proportion along the arc.
-struct FreeFormMeshContour {
-	std::vector<API_Coord> corners;
-	std::vector<double>    heights;
-};
-
-// The polygon as the memo holds it (coordinates, heights and contour ends from index 1, each
-// contour closed), read as far as the coordinates go, like the plan reads it.
-std::vector<FreeFormMeshContour> MeshContoursOf (const ElementMemoData& memo)
-{
-	std::vector<FreeFormMeshContour> contours;
-	if (!memo.coords.has_value () || memo.coords->size () < 2)
-		return contours;
-	const std::vector<API_Coord>& coords = *memo.coords;
-	const auto heightAt = [&] (Int32 i) {
-		return memo.meshPolyZ.has_value () && static_cast<size_t> (i) < memo.meshPolyZ->size () ? (*memo.meshPolyZ)[static_cast<size_t> (i)] : 0.0;
-	};
-	const Int32 last = static_cast<Int32> (coords.size ()) - 1;
-	std::vector<Int32> ends;
-	if (memo.pends.has_value () && memo.pends->size () > 1)
-		ends.assign (memo.pends->begin () + 1, memo.pends->end ());
-	else
-		ends.push_back (last);
-	Int32 start = 1;
-	for (Int32 end : ends) {
-		end = std::min (end, last);
-		if (end <= start)
-			break;
-		const bool closed = std::abs (coords[end].x - coords[start].x) < FreeFormTolerance && std::abs (coords[end].y - coords[start].y) < FreeFormTolerance;
-		const Int32 lastCorner = closed ? end - 1 : end;
-		const Int32 n = lastCorner - start + 1;
-		FreeFormMeshContour contour;
-		for (Int32 k = 0; k < n; ++k) {
-			const Int32 i = start + k;
-			const Int32 j = start + (k + 1) % n;
-			double angle = 0.0;
-			if (memo.parcs.has_value ())
-				for (const API_PolyArc& arc : *memo.parcs)
-					if (arc.begIndex == i && arc.endIndex == i + 1)
-						angle = arc.arcAngle;
-			std::vector<API_Coord> pieces = ChordCorners ({ coords[i], coords[j] }, { angle, 0.0 });
-			pieces.pop_back ();		// the next edge's first corner
-			const double from = heightAt (i);
-			const double to = heightAt (j);
-			for (size_t p = 0; p < pieces.size (); ++p) {
-				const API_Coord& corner = pieces[p];
-				if (!contour.corners.empty () && std::abs (contour.corners.back ().x - corner.x) <= FreeFormTolerance &&
-					std::abs (contour.corners.back ().y - corner.y) <= FreeFormTolerance)
-					continue;
-				contour.corners.push_back (corner);
-				contour.heights.push_back (from + (to - from) * static_cast<double> (p) / static_cast<double> (pieces.size ()));
-			}
-		}
-		while (contour.corners.size () > 1 && std::abs (contour.corners.back ().x - contour.corners.front ().x) <= FreeFormTolerance &&
-			   std::abs (contour.corners.back ().y - contour.corners.front ().y) <= FreeFormTolerance) {
-			contour.corners.pop_back ();
-			contour.heights.pop_back ();
-		}
-		if (contour.corners.size () >= 3 && std::abs (PlanSignedArea (contour.corners)) > FreeFormTolerance) {
-			// The outline runs counter-clockwise seen from above, the holes clockwise.
-			if ((PlanSignedArea (contour.corners) > 0.0) != contours.empty ()) {
-				std::reverse (contour.corners.begin (), contour.corners.end ());
-				std::reverse (contour.heights.begin (), contour.heights.end ());
-			}
-			contours.push_back (std::move (contour));
-		} else if (contours.empty ()) {
-			break;	// no outline, no surface
-		}
-		start = end + 1;
-	}
-	return contours;
-}
-
-using FreeFormTriangle = std::array<UInt32, 3>;
-
-// Where the point lies on the triangle: 0 outside, 1 inside, 2 + k on edge k (corner k to the
-// next), 5 on a corner.
-int FreeFormWhereOn (const std::vector<Vec3>& points, const FreeFormTriangle& t, const API_Coord& p)
-{
-	int onEdge = -1;
-	for (int k = 0; k < 3; ++k) {
-		const Vec3& a = points[t[k]];
-		const Vec3& b = points[t[(k + 1) % 3]];
-		if (std::abs (a.x - p.x) <= FreeFormTolerance && std::abs (a.y - p.y) <= FreeFormTolerance)
-			return 5;
-		const double length = std::hypot (b.x - a.x, b.y - a.y);
-		const double side = PlanCross (API_Coord { a.x, a.y }, API_Coord { b.x, b.y }, p) / (length > 0.0 ? length : 1.0);
-		if (side < -FreeFormTolerance)
-			return 0;
-		if (side <= FreeFormTolerance)
-			onEdge = k;
-	}
-	return onEdge >= 0 ? 2 + onEdge : 1;
-}
-
-// The level lines' points become corners of the surface: each splits the triangle it falls in
-// (in three), or both triangles of the edge it lies on (in two). Points off the surface, in a hole
-// or on a corner add nothing.
-void FreeFormInsertPoints (std::vector<Vec3>& points, std::vector<FreeFormTriangle>& triangles, const std::vector<Vec3>& levelPoints)
-{
-	for (const Vec3& level : levelPoints) {
-		const API_Coord p { level.x, level.y };
-		std::vector<std::pair<size_t, int>> hits;
-		bool onCorner = false;
-		for (size_t t = 0; t < triangles.size () && !onCorner; ++t) {
-			const int where = FreeFormWhereOn (points, triangles[t], p);
-			onCorner = where == 5;
-			if (where != 0)
-				hits.push_back ({ t, where });
-		}
-		// A point on the outline or a hole's edge would leave the side below it a corner short.
-		if (onCorner || hits.empty () || (hits.size () == 1 && hits.front ().second != 1))
-			continue;
-		const UInt32 added = static_cast<UInt32> (points.size ());
-		points.push_back (level);
-		if (hits.front ().second == 1) {
-			const FreeFormTriangle t = triangles[hits.front ().first];
-			triangles[hits.front ().first] = { t[0], t[1], added };
-			triangles.push_back ({ t[1], t[2], added });
-			triangles.push_back ({ t[2], t[0], added });
-			continue;
-		}
-		for (const auto& [index, where] : hits) {
-			if (where < 2 || where > 4)
-				continue;
-			const int k = where - 2;
-			const FreeFormTriangle t = triangles[index];
-			triangles[index] = { t[k], added, t[(k + 2) % 3] };
-			triangles.push_back ({ added, t[(k + 1) % 3], t[(k + 2) % 3] });
-		}
-	}
-}
-
 // The mesh's structure: 3 gives its surface only; the others (1 solid body, 2 with skirt) a solid
 // down to its skirt, which reaches the skirt level below the lowest of the mesh's level and its
-// points.
+// surface.
 std::vector<ModelBody> MeshBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
 {
 	std::vector<ModelBody> bodies;
 	const API_MeshType& mesh = data.element.mesh;
-	const std::vector<FreeFormMeshContour> contours = MeshContoursOf (data.memo);
-	if (contours.empty ())
+	const MeshSurface surface = MeshSurfaceOf (mesh, data.memo);
+	if (surface.contours.empty ())
 		return bodies;
 	const API_StoryType* story = FindStory (project, data.element.header.floorInd);
 	const double base = (story != nullptr ? story->level : 0.0) + mesh.level;
@@ -371,72 +237,41 @@ std::vector<ModelBody> MeshBodies (const ProjectState& project, const ElementDat
 
 	double topLowest = HUGE_VAL;
 	double topHighest = -HUGE_VAL;
-	for (const FreeFormMeshContour& contour : contours)
-		for (double h : contour.heights) {
-			topLowest = std::min (topLowest, base + h);
-			topHighest = std::max (topHighest, base + h);
-		}
-	std::vector<Vec3> levelPoints;
-	if (data.memo.meshLevelCoords.has_value ())
-		for (const API_Coord3D& c : *data.memo.meshLevelCoords)
-			levelPoints.push_back ({ c.x, c.y, base + c.z });
-	// Level points off the surface are dropped later; here they only tell whether it is flat.
-	bool flat = topHighest - topLowest <= FreeFormTolerance;
-	for (const Vec3& p : levelPoints)
-		flat = flat && std::abs (p.z - topLowest) <= FreeFormTolerance;
+	for (const Vec3& p : surface.points) {
+		topLowest = std::min (topLowest, base + p.z);
+		topHighest = std::max (topHighest, base + p.z);
+	}
+	const bool flat = topHighest - topLowest <= FreeFormTolerance;
 	const double bottom = std::min (base, topLowest) - std::abs (mesh.skirtLevel);
 
 	ModelBody body {};
 	body.buildingMaterial = mesh.buildingMaterial;
 	// A flat mesh whose skirt reaches nowhere below it is its surface alone, whatever its structure.
 	body.closed = solid && !(flat && topLowest - bottom <= FreeFormTolerance);
-	// Each corner's top vertex, and its bottom vertex (one vertex where the two meet).
-	std::vector<std::vector<UInt32>> tops;
+	body.vertices.reserve (surface.points.size ());
+	for (const Vec3& p : surface.points)
+		body.vertices.push_back ({ p.x, p.y, base + p.z });
+	// Each contour corner's bottom vertex (its top one where the two meet).
 	std::vector<std::vector<UInt32>> bottoms;
-	FreeFormPointIndex topOf;
-	for (const FreeFormMeshContour& contour : contours) {
-		std::vector<UInt32>& top = tops.emplace_back ();
-		std::vector<UInt32>& low = bottoms.emplace_back ();
-		for (size_t k = 0; k < contour.corners.size (); ++k) {
-			const API_Coord& c = contour.corners[k];
-			const double z = base + contour.heights[k];
-			top.push_back (static_cast<UInt32> (body.vertices.size ()));
-			body.vertices.push_back ({ c.x, c.y, z });
-			topOf.emplace (FreeFormKeyOf (c.x, c.y), top.back ());
-			if (!solid)
-				continue;
-			if (z - bottom <= FreeFormTolerance) {
-				low.push_back (top.back ());
-			} else {
-				low.push_back (static_cast<UInt32> (body.vertices.size ()));
-				body.vertices.push_back ({ c.x, c.y, bottom });
+	if (solid)
+		for (const std::vector<UInt32>& contour : surface.contours) {
+			std::vector<UInt32>& low = bottoms.emplace_back ();
+			for (UInt32 top : contour) {
+				const Vec3& p = body.vertices[top];
+				if (p.z - bottom <= FreeFormTolerance) {
+					low.push_back (top);
+				} else {
+					low.push_back (static_cast<UInt32> (body.vertices.size ()));
+					body.vertices.push_back ({ p.x, p.y, bottom });
+				}
 			}
 		}
-	}
 
-	if (flat) {
-		FreeFormAddFace (body, tops, APISurfaceType_Top, nextPolygonId);
-	} else {
-		std::vector<std::vector<API_Coord>> plan;
-		for (const FreeFormMeshContour& contour : contours)
-			plan.push_back (contour.corners);
-		std::vector<FreeFormTriangle> triangles;
-		for (const PlanTriangle& t : TriangulateContours (plan)) {
-			FreeFormTriangle triangle {};
-			bool known = true;
-			for (size_t k = 0; k < 3 && known; ++k) {
-				const auto found = topOf.find (FreeFormKeyOf (t[k].x, t[k].y));
-				known = found != topOf.end ();
-				if (known)
-					triangle[k] = found->second;
-			}
-			if (known)
-				triangles.push_back (triangle);
-		}
-		FreeFormInsertPoints (body.vertices, triangles, levelPoints);
-		for (const FreeFormTriangle& t : triangles)
+	if (flat)
+		FreeFormAddFace (body, surface.contours, APISurfaceType_Top, nextPolygonId);
+	else
+		for (const std::array<UInt32, 3>& t : surface.triangles)
 			FreeFormAddFace (body, { { t[0], t[1], t[2] } }, APISurfaceType_Top, nextPolygonId);
-	}
 	if (body.closed) {
 		std::vector<std::vector<UInt32>> below;
 		for (const std::vector<UInt32>& low : bottoms)
@@ -444,12 +279,12 @@ std::vector<ModelBody> MeshBodies (const ProjectState& project, const ElementDat
 		FreeFormAddFace (body, below, APISurfaceType_Bottom, nextPolygonId);
 	}
 	if (solid)
-		for (size_t c = 0; c < contours.size (); ++c) {
-			const size_t n = tops[c].size ();
+		for (size_t c = 0; c < surface.contours.size (); ++c) {
+			const std::vector<UInt32>& tops = surface.contours[c];
+			const size_t n = tops.size ();
 			for (size_t k = 0; k < n; ++k) {
 				const size_t next = (k + 1) % n;
-				const std::vector<UInt32> side =
-					FreeFormWithoutRepeats ({ bottoms[c][k], bottoms[c][next], tops[c][next], tops[c][k] });
+				const std::vector<UInt32> side = FreeFormWithoutRepeats ({ bottoms[c][k], bottoms[c][next], tops[next], tops[k] });
 				if (side.size () >= 3)
 					FreeFormAddFace (body, { side }, c == 0 ? APISurfaceType_Side : APISurfaceType_HoleSide, nextPolygonId);
 			}

@@ -40,6 +40,12 @@ protected:
 		const auto found = model->indexOf.find (guid);
 		return found != model->indexOf.end () ? model->elements[found->second].bodies : std::vector<ModelBody> {};
 	}
+
+public:
+	static std::vector<ModelBody> BodiesOfElement (const API_Element& element, const acstub::ElementMemoData& memo)
+	{
+		return BodiesOf (acstub::AddElement (element, memo));
+	}
 };
 
 Vec3 FfMinus (const Vec3& a, const Vec3& b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
@@ -276,9 +282,90 @@ TEST_F (FreeFormBodyTest, ALevelLinePointBecomesACornerOfTheTopAndTheBodyStaysCl
 		EXPECT_EQ (FfFaceProblem (body, true), "");
 		EXPECT_TRUE (std::any_of (body.vertices.begin (), body.vertices.end (),
 								  [&] (const Vec3& v) { return v.x == point.x && v.y == point.y && v.z == point.z; }));
-		// The square's 4 m3 under the skirt's metre, and a 2 m high pyramid over the triangles the
-		// point falls in: one of 2 m2 for the point inside, both for the one on the diagonal.
-		EXPECT_NEAR (FfVolume (body), 4.0 + (point.x == 1.0 ? 8.0 : 4.0) / 3.0, 1e-9);
+		// The square's 4 m3 under the skirt's metre, and a 2 m high pyramid over the whole square:
+		// the point's circle-free triangles run to all four corners.
+		EXPECT_NEAR (FfVolume (body), 4.0 + 8.0 / 3.0, 1e-9);
+		EXPECT_EQ (FfFacesOfType (body, APISurfaceType_Top), 4u);
+	}
+}
+
+// Heights of a 4 x 4 square's corners, all 0, with the given level lines.
+std::vector<ModelBody> FfSquareWithLevelLines (const std::vector<std::vector<API_Coord3D>>& lines)
+{
+	API_Element element = acstub::MakeElement (API_MeshID, 0);
+	element.mesh.skirt = 1;
+	element.mesh.skirtLevel = 1.0;
+	acstub::ElementMemoData memo = acstub::PolygonMemo ({ { { 0, 0 }, { 4, 0 }, { 4, 4 }, { 0, 4 } } });
+	memo.meshPolyZ = std::vector<double> (6, 0.0);
+	std::vector<API_Coord3D> coords;
+	std::vector<Int32> ends;
+	for (const std::vector<API_Coord3D>& line : lines) {
+		coords.insert (coords.end (), line.begin (), line.end ());
+		ends.push_back (static_cast<Int32> (coords.size ()));
+	}
+	memo.meshLevelCoords = coords;
+	memo.meshLevelEnds = ends;
+	element.mesh.levelLines = static_cast<Int32> (ends.size ());
+	element.mesh.levelCoords = static_cast<Int32> (coords.size ());
+	return FreeFormBodyTest::BodiesOfElement (element, memo);
+}
+
+TEST_F (FreeFormBodyTest, ALevelLineIsAnEdgeOfTheTopWhereTheNearestPointsWouldCrossIt)
+{
+	// A crest a metre high across the square, and two low points just off it that the plain
+	// Delaunay triangles would join across it.
+	const std::vector<ModelBody> bodies = FfSquareWithLevelLines ({ { { 0.5, 2.0, 1.0 }, { 3.5, 2.0, 1.0 } }, { { 2.0, 1.7, 0.0 } }, { { 2.0, 2.3, 0.0 } } });
+	ASSERT_EQ (bodies.size (), 1u);
+	EXPECT_EQ (FfFaceProblem (bodies.front (), true), "");
+	for (double x : { 1.0, 2.0, 3.0 })
+		EXPECT_NEAR (*FfTopAt (bodies.front (), x, 2.0), 1.0, 1e-9) << x;
+	EXPECT_NEAR (*FfTopAt (bodies.front (), 2.0, 1.85), 0.5, 1e-9);
+}
+
+TEST_F (FreeFormBodyTest, LevelPointsOnTheOutlineAreCornersOfItsSidesAndThoseOffTheSurfaceAreLeftOut)
+{
+	// One on the south edge at 1 m, one outside, one in the hole.
+	API_Element element = acstub::MakeElement (API_MeshID, 0);
+	element.mesh.skirt = 1;
+	element.mesh.skirtLevel = 1.0;
+	acstub::ElementMemoData memo = acstub::PolygonMemo ({ { { 0, 0 }, { 4, 0 }, { 4, 4 }, { 0, 4 } }, { { 3, 3 }, { 3, 3.5 }, { 3.5, 3.5 }, { 3.5, 3 } } });
+	memo.meshPolyZ = std::vector<double> (11, 0.0);
+	memo.meshLevelCoords = std::vector<API_Coord3D> { { 2, 0, 1 }, { 9, 9, 5 }, { 3.25, 3.25, 5 } };
+	memo.meshLevelEnds = std::vector<Int32> { 1, 2, 3 };
+	element.mesh.levelLines = 3;
+	element.mesh.levelCoords = 3;
+	const std::vector<ModelBody> bodies = BodiesOfElement (element, memo);
+	ASSERT_EQ (bodies.size (), 1u);
+	const ModelBody& body = bodies.front ();
+	EXPECT_EQ (FfFaceProblem (body, true), "");
+	EXPECT_EQ (FfFacesOfType (body, APISurfaceType_Side), 5u);
+	for (const Vec3& v : body.vertices)
+		EXPECT_LE (v.z, 1.0) << v.x << " " << v.y;
+	// The south edge's point holds up the top and the side below it at its own height.
+	EXPECT_NEAR (*FfTopAt (body, 2.0, 0.001), 1.0, 1e-3);
+}
+
+// A raised corner leaves a square cell's diagonal to the ridges: sharp ridges take the one from
+// the corner lowest in x and y (through the raised corner here), smooth and user-defined ones the
+// one that bends the top less (a flat half beside a sloping one).
+TEST_F (FreeFormBodyTest, TheRidgesSplitACellWhoseCornersLieOnOneCircle)
+{
+	const struct {
+		UInt8  ridges;
+		double volume;
+	} cases[] = { { 0, 1.0 + 2.0 / 6.0 }, { 1, 1.0 + 1.0 / 6.0 }, { 2, 1.0 + 1.0 / 6.0 } };
+	for (const auto& c : cases) {
+		SCOPED_TRACE (int (c.ridges));
+		API_Element element = acstub::MakeElement (API_MeshID, 0);
+		element.mesh.skirt = 1;
+		element.mesh.skirtLevel = 1.0;
+		element.mesh.ridges = c.ridges;
+		acstub::ElementMemoData memo = acstub::PolygonMemo ({ { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } } });
+		memo.meshPolyZ = std::vector<double> { 0, 0, 0, 1, 0, 0 };
+		const std::vector<ModelBody> bodies = BodiesOfElement (element, memo);
+		ASSERT_EQ (bodies.size (), 1u);
+		EXPECT_EQ (FfFaceProblem (bodies.front (), true), "");
+		EXPECT_NEAR (FfVolume (bodies.front ()), c.volume, 1e-9);
 	}
 }
 
