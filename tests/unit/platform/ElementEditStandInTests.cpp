@@ -120,8 +120,24 @@ TEST_F (ElementEditTest, EachTypeTakesTheEditOnItsRecordAndMemo)
 		  [] (const API_Guid& guid) {
 			  const API_Element object = EditStored (guid);
 			  EditExpectAt (object.object.pos, -1.0, 1.0);
-			  EXPECT_NEAR (std::remainder (object.object.angle - (M_PI - 0.5), 2 * M_PI), 0.0, EditTol);
+			  // reflected mirrors the part's own x axis, so the frame turns to 2 * 90 deg - 0.5 and half round.
+			  EXPECT_NEAR (std::remainder (object.object.angle - (2 * M_PI - 0.5), 2 * M_PI), 0.0, EditTol);
 			  EXPECT_TRUE (object.object.reflected);
+		  } },
+		{ "text mirrored: readable, anchored and justified from its other side", [] {
+			  API_Element text = acstub::MakeElement (API_TextID);
+			  text.text.loc = { 3.0, 1.0 };
+			  text.text.angle = 0.0;
+			  text.text.anchor = APIAnc_LB;
+			  text.text.just = APIJust_Left;
+			  return acstub::AddElement (text);
+		  }, EditMirrorAtXOne (),
+		  [] (const API_Guid& guid) {
+			  const API_Element text = EditStored (guid);
+			  EditExpectAt (text.text.loc, -1.0, 1.0);
+			  EXPECT_NEAR (std::remainder (text.text.angle, 2 * M_PI), 0.0, EditTol);
+			  EXPECT_EQ (text.text.anchor, APIAnc_RB);
+			  EXPECT_EQ (text.text.just, APIJust_Right);
 		  } },
 		{ "arc mirrored: its ends swap", [] {
 			  API_Element arc = acstub::MakeElement (API_ArcID);
@@ -160,7 +176,9 @@ TEST_F (ElementEditTest, AWallCarriesItsWindowAndAWindowAloneSlidesAlongItsWall)
 	ASSERT_EQ (RunEdit ({ wall }, EditMirrorAtXOne ()), NoError);
 	EditExpectAt (EditStored (wall).wall.begC, 2.0, 2.0);
 	EXPECT_TRUE (EditStored (wall).wall.flipped);
-	EXPECT_TRUE (EditStored (window).window.openingBase.reflected);
+	// Its place along the wall is kept: the mirror image has it to the wall's other side, not reflected.
+	EXPECT_TRUE (EditStored (window).window.openingBase.oSide);
+	EXPECT_FALSE (EditStored (window).window.openingBase.reflected);
 
 	// The wall now runs up from (2, 2): a drag along it and across it moves the window by the part along it.
 	ASSERT_EQ (RunEdit ({ window }, EditDrag (0.5, 1.5, 0.0)), NoError);
