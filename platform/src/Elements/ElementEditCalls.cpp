@@ -251,6 +251,11 @@ void EditMapElement (ElementData& data, const EditPlanMap& map)
 			e.column.slantDirectionAngle = map.Angle (e.column.slantDirectionAngle);
 			e.column.bottomOffset += map.lift;
 			map.Flip (e.column.isFlipped);
+			// The section's own y axis is mirrored: it hangs from the other edge of its anchor row.
+			if (map.reflects) {
+				const int row = static_cast<int> (e.column.coreAnchor) / 3;
+				e.column.coreAnchor = static_cast<API_AnchorID> ((2 - row) * 3 + static_cast<int> (e.column.coreAnchor) % 3);
+			}
 			break;
 		case API_BeamID:
 			e.beam.begC = map.Point (e.beam.begC);
