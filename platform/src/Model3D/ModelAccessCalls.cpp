@@ -2,9 +2,10 @@
 // generator makes of every element of the project, each in its own coordinates with its
 // transformation, with its edges, polygon edges and normals, one surface per face in the model's
 // material table, and a light per lamp; and the bounds of elements (ACAPI_Element_CalcBounds), from
-// their bodies where they have any (an element without one has no extent in z). What the 3D window's renovation filter hides is not in the
-// model. The model is made when it is first read and remade when
-// the project has changed since; each body's edge tables are made when the body is first read.
+// their bodies where they have any (an element without one has no extent in z). What the 3D
+// window's renovation filter hides is not in the model. The model is made when it is first read
+// and remade when the project has changed since; each body's edge tables are made when the body is
+// first read.
 #include "Model3D/ModelBodies.hpp"
 
 #include "ACAPI/APIAttributes.hpp"
