@@ -1,6 +1,7 @@
 """CreateObjects, CreateLamps, ModifyObjects and ModifyLamps over HTTP on the sample project: a table
 placed by its library part's name with its sizes and then turned, a lamp that keeps its part's own
-light colour, a name that is not exactly a part's, and a change that Archicad cannot read the parameters for leaving the object as it was."""
+light colour, a name that is not exactly a part's, a change that Archicad cannot read the parameters for leaving the object as it was,
+and a height that a part without ZZYZX cannot take."""
 
 import math
 import unittest
@@ -103,6 +104,23 @@ class ObjectsAndLampsTest(HostTestCase):
         self.assertEqual(answer["executionResults"][0]["success"], False)
         self.assertEqual(answer["executionResults"][0]["error"]["code"], MEMO_FAILED)
         self.assertEqual(self.record_of(table), before)
+
+
+    def test_a_height_the_part_cannot_take_fails_and_a_part_without_a_body_has_no_box(self):
+        # Generic Object 30 has no ZZYZX: a height of 6 would be dropped, so the item says so.
+        placed = {"libraryPartName": "Generic Object 30", "coordinates": {"x": 1.0, "y": 1.0, "z": 4.2}}
+        answer = self.host.execute_ok("CreateObjects", {"objectsData": [
+            dict(placed, dimensions={"x": 1.0, "y": 1.0, "z": 6.0}),
+            dict(placed, dimensions={"x": 1.0, "y": 1.0, "z": 0.0}),
+            dict(placed, libraryPartName="Stool 30", dimensions={"x": 0.4, "y": 0.4, "z": 6.0})]})["elements"]
+        self.assertEqual(answer[0], {"error": {"code": -2130313112, "message":
+                                               "The library part has no height parameter (ZZYZX), so the height in 'dimensions' (z) cannot be kept."}})
+        flat, stool = answer[1], answer[2]
+        self.assertEqual(params_of(self.record_of(stool))["ZZYZX"], 6.0)
+        boxes = self.host.execute_ok("Get3DBoundingBoxes", {"elements": [flat, stool]})["boundingBoxes3D"]
+        # Without a body the flat object has no box, not one at the story level.
+        self.assertEqual(boxes[0], {"error": {"code": MEMO_FAILED, "message": "The element has no 3D geometry to get the bounding box of"}})
+        self.assertEqual(boxes[1], {"boundingBox3D": {"xMin": 1.0, "xMax": 1.4, "yMin": 1.0, "yMax": 1.4, "zMin": 4.2, "zMax": 10.2}})
 
 
 if __name__ == "__main__":

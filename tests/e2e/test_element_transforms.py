@@ -79,7 +79,7 @@ class ElementTransformsTest(HostTestCase):
         self.assertEqual(window["owner"], WALL["guid"])
         self.assertAlmostEqual(window["objLoc"], 1.5)
 
-    def test_a_mirrored_wall_shows_its_window_reflected(self):
+    def test_a_mirrored_wall_shows_its_window_on_its_other_side(self):
         answer = self.host.execute_ok("MirrorElements", {"elementsWithMirrorAxes": [
             {"elementId": WALL, "mirrorAxis": {"beginPoint": point(0, 1), "endPoint": point(1, 1)}}]})
         self.undo_afterwards()
@@ -89,7 +89,9 @@ class ElementTransformsTest(HostTestCase):
         self.assertPlanPoint(wall["begC"], 0.0, 2.0)
         self.assertPlanPoint(wall["endC"], 10.0, 2.0)
         self.assertTrue(wall["flipped"])
-        self.assertTrue(self.record(WINDOW)["openingBase"]["reflected"])
+        # The window keeps its place along the wall; the mirror image opens to the other side.
+        self.assertTrue(self.record(WINDOW)["openingBase"].get("oSide", False))
+        self.assertFalse(self.record(WINDOW)["openingBase"].get("reflected", False))
 
     def test_a_step_that_did_not_run_is_an_error(self):
         self.host.call("Host.InjectFault", {"function": "ACAPI_CallUndoableCommand", "code": 0x81060001 - (1 << 32)})

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <numbers>
 #include <optional>
 
 using namespace acstub::model;
@@ -52,6 +53,12 @@ struct EditPlanMap {
 		return { plan.x, plan.y, v.z };
 	}
 	double Angle (double angle) const { return reflects ? turn - angle : angle + turn; }
+	// The angle of a placement whose reflection mirrors its own x axis (an object's, a lamp's):
+	// the mirror image of that frame is the reflected frame turned half round.
+	double PlacementAngle (double angle) const
+	{
+		return reflects ? std::remainder (turn - angle + std::numbers::pi, 2.0 * std::numbers::pi) : angle + turn;
+	}
 	// A signed arc angle (a curved wall's, a polygon arc's) turns the other way in a mirror image.
 	double Arc (double angle) const { return reflects ? -angle : angle; }
 	void   Flip (bool& flag) const
@@ -175,15 +182,26 @@ void EditMapCurtainWallFrame (API_CWFrameType& frame, const EditPlanMap& map)
 void EditMapObject (API_ObjectType& object, const EditPlanMap& map)
 {
 	object.pos = map.Point (object.pos);
-	object.angle = map.Angle (object.angle);
+	object.angle = map.PlacementAngle (object.angle);
 	object.level += map.lift;
 	map.Flip (object.reflected);
 }
 
+// Text stays readable: a mirrored text is turned half round and anchored and justified from its
+// other side, so that its block is the mirror image of the original's.
 void EditMapText (API_TextType& text, const EditPlanMap& map)
 {
 	text.loc = map.Point (text.loc);
-	text.angle = map.Angle (text.angle);
+	text.angle = map.PlacementAngle (text.angle);
+	if (!map.reflects)
+		return;
+	const int row = static_cast<int> (text.anchor) / 3;
+	const int column = static_cast<int> (text.anchor) % 3;
+	text.anchor = static_cast<API_AnchorID> (row * 3 + (2 - column));
+	if (text.just == APIJust_Left)
+		text.just = APIJust_Right;
+	else if (text.just == APIJust_Right)
+		text.just = APIJust_Left;
 }
 
 void EditMapArc (API_ArcType& arc, const EditPlanMap& map)
@@ -213,8 +231,9 @@ void EditMapOpeningState (ElementData& data, const EditPlanMap& map)
 	data.opening = std::move (state);
 }
 
-// The geometry of one element on record and memo. Windows and doors keep their place in their
-// wall (a mirrored wall shows them reflected); a curtain wall panel's contour is in its own plane.
+// The geometry of one element on record and memo: the mirror image of each element is the mirror
+// image of its footprint. Windows and doors keep their place in their wall; a curtain wall panel's
+// contour is in its own plane.
 void EditMapElement (ElementData& data, const EditPlanMap& map)
 {
 	StoredRecord& e = data.element;
@@ -232,6 +251,11 @@ void EditMapElement (ElementData& data, const EditPlanMap& map)
 			e.column.slantDirectionAngle = map.Angle (e.column.slantDirectionAngle);
 			e.column.bottomOffset += map.lift;
 			map.Flip (e.column.isFlipped);
+			// The section's own y axis is mirrored: it hangs from the other edge of its anchor row.
+			if (map.reflects) {
+				const int row = static_cast<int> (e.column.coreAnchor) / 3;
+				e.column.coreAnchor = static_cast<API_AnchorID> ((2 - row) * 3 + static_cast<int> (e.column.coreAnchor) % 3);
+			}
 			break;
 		case API_BeamID:
 			e.beam.begC = map.Point (e.beam.begC);
@@ -242,11 +266,12 @@ void EditMapElement (ElementData& data, const EditPlanMap& map)
 			break;
 		case API_WindowID:
 		case API_DoorID:
-		case API_SkylightID: {
-			API_WindowType& opening = e.header.type.typeID == API_DoorID ? e.door : e.header.type.typeID == API_WindowID ? e.window : e.skylight;
-			map.Flip (opening.openingBase.reflected);
+			// Its place along the mirrored wall is kept, so the image turns it to the wall's other side.
+			map.Flip ((e.header.type.typeID == API_DoorID ? e.door : e.window).openingBase.oSide);
 			break;
-		}
+		case API_SkylightID:
+			map.Flip (e.skylight.openingBase.reflected);
+			break;
 		case API_ObjectID:	EditMapObject (e.object, map); break;
 		case API_LampID:	EditMapObject (e.lamp, map); break;
 		case API_SlabID:	e.slab.level += map.lift; break;
@@ -261,7 +286,7 @@ void EditMapElement (ElementData& data, const EditPlanMap& map)
 			e.zone.pos = map.Point (e.zone.pos);
 			e.zone.refPos = map.Point (e.zone.refPos);
 			if (!e.zone.fixedStampAngle)
-				e.zone.stampAngle = map.Angle (e.zone.stampAngle);
+				e.zone.stampAngle = map.PlacementAngle (e.zone.stampAngle);	// the stamp stays readable
 			e.zone.bottomOffset += map.lift;
 			break;
 		case API_TextID:	EditMapText (e.text, map); break;
@@ -283,7 +308,7 @@ void EditMapElement (ElementData& data, const EditPlanMap& map)
 			break;
 		case API_LevelDimensionID:
 			e.levelDimension.loc = map.Point (e.levelDimension.loc);
-			e.levelDimension.angle = map.Angle (e.levelDimension.angle);
+			e.levelDimension.angle = map.PlacementAngle (e.levelDimension.angle);	// the marker stays upright
 			break;
 		case API_DimensionID:
 			e.dimension.refC = map.Point (e.dimension.refC);

@@ -80,7 +80,8 @@ HotspotPlacement OpeningPlacement (const ProjectState& project, const ElementDat
 	const ElementData* wall = FindElement (project, opening.owner);
 	placement.shiftX = part.a > HotspotSizeTolerance ? -part.a / 2.0 : 0.0;
 	placement.scaleX = SizeFactor (opening.openingBase.width, part.a);
-	placement.scaleY = SizeFactor (wall->element.wall.thickness, part.b);
+	// Across the wall's thickness towards its body, which a flipped wall has on its right.
+	placement.scaleY = SizeFactor (wall->element.wall.thickness, part.b) * (wall->element.wall.flipped ? -1.0 : 1.0);
 	placement.mirrored = opening.openingBase.reflected;
 	return placement;
 }

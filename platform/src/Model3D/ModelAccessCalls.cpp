@@ -2,9 +2,10 @@
 // generator makes of every element of the project, each in its own coordinates with its
 // transformation, with its edges, polygon edges and normals, one surface per face in the model's
 // material table, and a light per lamp; and the bounds of elements (ACAPI_Element_CalcBounds), from
-// their bodies where they have any. What the 3D window's renovation filter hides is not in the
-// model. The model is made when it is first read and remade when
-// the project has changed since; each body's edge tables are made when the body is first read.
+// their bodies where they have any (an element without one has no extent in z). What the 3D
+// window's renovation filter hides is not in the model. The model is made when it is first read
+// and remade when the project has changed since; each body's edge tables are made when the body is
+// first read.
 #include "Model3D/ModelBodies.hpp"
 
 #include "ACAPI/APIAttributes.hpp"
@@ -438,17 +439,27 @@ GSErrCode ACAPI_Element_CalcBounds (const API_Elem_Head* elemHead, API_Box3D* bo
 	const auto record = session.project.elements.find (elemHead->guid);
 	if (record == session.project.elements.end ())
 		return APIERR_BADID;
-	// An element of the 3D model is bounded by its bodies, others by their plan geometry and levels.
+	// An element of the 3D model is bounded by its bodies; one that the 3D window's renovation
+	// filter hides by its plan geometry and levels.
+	bool hasBody = false;
 	if (HasModelType (record->second->element.header.type.typeID)) {
 		const AccessElement* access = AccessElementOf (session.project, elemHead->guid, record->second);
 		if (access != nullptr && access->fbody <= access->lbody) {
 			*box3D = BoxOfBodies (TheModel (), *access);
 			return NoError;
 		}
+		GS::Array<API_Guid> alone;
+		alone.Push (elemHead->guid);
+		hasBody = !GenerateModel (session.project, alone)->elements.empty ();
 	}
-	const std::optional<API_Box3D> box = ElementBoundsOf (session.project, *record->second);
+	std::optional<API_Box3D> box = ElementBoundsOf (session.project, *record->second);
 	if (!box.has_value ())
 		return APIERR_GENERAL;
+	// Without a 3D body an element has no height: its plan extent, with an empty range in z.
+	if (!hasBody) {
+		box->zMin = 1e30;
+		box->zMax = -1e30;
+	}
 	*box3D = *box;
 	return NoError;
 }

@@ -1,6 +1,7 @@
 // The stand-in's drag, rotate and mirror edits: per-type geometry, walls with their windows,
 // copies, and the refusals that leave the project as it was.
 #include "ACAPI/ACAPinc.hpp"
+#include "Model3D/ModelBodies.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <regex>
@@ -120,8 +122,24 @@ TEST_F (ElementEditTest, EachTypeTakesTheEditOnItsRecordAndMemo)
 		  [] (const API_Guid& guid) {
 			  const API_Element object = EditStored (guid);
 			  EditExpectAt (object.object.pos, -1.0, 1.0);
-			  EXPECT_NEAR (std::remainder (object.object.angle - (M_PI - 0.5), 2 * M_PI), 0.0, EditTol);
+			  // reflected mirrors the part's own x axis, so the frame turns to 2 * 90 deg - 0.5 and half round.
+			  EXPECT_NEAR (std::remainder (object.object.angle - (2 * M_PI - 0.5), 2 * M_PI), 0.0, EditTol);
 			  EXPECT_TRUE (object.object.reflected);
+		  } },
+		{ "text mirrored: readable, anchored and justified from its other side", [] {
+			  API_Element text = acstub::MakeElement (API_TextID);
+			  text.text.loc = { 3.0, 1.0 };
+			  text.text.angle = 0.0;
+			  text.text.anchor = APIAnc_LB;
+			  text.text.just = APIJust_Left;
+			  return acstub::AddElement (text);
+		  }, EditMirrorAtXOne (),
+		  [] (const API_Guid& guid) {
+			  const API_Element text = EditStored (guid);
+			  EditExpectAt (text.text.loc, -1.0, 1.0);
+			  EXPECT_NEAR (std::remainder (text.text.angle, 2 * M_PI), 0.0, EditTol);
+			  EXPECT_EQ (text.text.anchor, APIAnc_RB);
+			  EXPECT_EQ (text.text.just, APIJust_Right);
 		  } },
 		{ "arc mirrored: its ends swap", [] {
 			  API_Element arc = acstub::MakeElement (API_ArcID);
@@ -146,6 +164,87 @@ TEST_F (ElementEditTest, EachTypeTakesTheEditOnItsRecordAndMemo)
 	}
 }
 
+using EditCorners = std::vector<std::array<double, 3>>;
+
+// The corners of the element's 3D bodies, taken through map, sorted, to the micrometre.
+EditCorners EditBodyCorners (const API_Guid& guid, const std::function<API_Coord (API_Coord)>& map = [] (API_Coord p) { return p; })
+{
+	acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+	GS::Array<API_Guid> elements;
+	elements.Push (guid);
+	EditCorners corners;
+	const std::shared_ptr<const acstub::model::Model3DData> model = acstub::model::GenerateModel (acstub::model::TheSession ().project, elements);
+	for (const acstub::model::ModelElement& element : model->elements)
+		for (const acstub::model::ModelBody& body : element.bodies)
+			for (const acstub::model::Vec3& v : body.vertices) {
+				const API_Coord plan = map ({ v.x, v.y });
+				corners.push_back ({ std::round (plan.x * 1e6) / 1e6 + 0.0, std::round (plan.y * 1e6) / 1e6 + 0.0, std::round (v.z * 1e6) / 1e6 + 0.0 });
+			}
+	std::sort (corners.begin (), corners.end ());
+	return corners;
+}
+
+// Placements whose footprint is not symmetric about their origin: each mirrored body is the
+// mirror image of the original's, and mirroring again gives the original back.
+TEST_F (ElementEditTest, AMirroredBodyIsTheMirrorImageOfTheOriginals)
+{
+	const Int32 box = acstub::AddLibraryPart (APILib_ObjectID, "Box 30", 1.6, 0.9, { acstub::MakeAddPar ("ZZYZX", APIParT_Length, 0.75) });
+	const auto object = [box] (API_ElemTypeID type, double angle, bool reflected) {
+		return [=] {
+			API_Element element = acstub::MakeElement (type);
+			API_ObjectType& record = type == API_LampID ? element.lamp : element.object;
+			record.libInd = box;
+			record.pos = { 3.0, 6.0 };
+			record.xRatio = record.yRatio = 1.0;
+			record.angle = angle;
+			record.reflected = reflected;
+			return acstub::AddElement (element);
+		};
+	};
+	const auto column = [] (API_AnchorID anchor, double angle) {
+		return [=] {
+			const API_Guid guid = acstub::AddColumn ({ 3.0, 6.0 }, 0.6, 0.3, 3.0);
+			API_Element element {};
+			acstub::ElementMemoData memo;
+			acstub::GetStoredElement (guid, element, &memo);
+			element.column.coreAnchor = anchor;
+			element.column.axisRotationAngle = angle;
+			acstub::SetStoredElement (element, memo);
+			return guid;
+		};
+	};
+	const std::vector<std::pair<const char*, std::function<API_Guid ()>>> cases {
+		{ "object", object (API_ObjectID, 0.0, false) },
+		{ "object turned and reflected", object (API_ObjectID, 0.7, true) },
+		{ "lamp turned", object (API_LampID, -2.0, false) },
+		{ "column at its top left corner, turned", column (APIAnc_LT, 0.3) },
+		{ "column at its bottom middle", column (APIAnc_MB, 0.0) },
+		{ "beam", [] { return acstub::AddBeam ({ 1.0, 1.0 }, { 4.0, 3.0 }, 0.3, 0.5, 2.5); } },
+		{ "slab", [] { return acstub::AddSlab ({ { { 0, 0 }, { 4, 0 }, { 4, 1 }, { 1, 3 } } }, 0.2, 0.0); } },
+	};
+	// Across the line through (1, 0) and (2, 2).
+	API_EditPars pars {};
+	pars.typeID = APIEdit_Mirror;
+	pars.withDelete = true;
+	pars.begC = { 1.0, 0.0, 0.0 };
+	pars.endC = { 2.0, 2.0, 0.0 };
+	const auto mirror = [] (API_Coord p) {
+		const double t = ((p.x - 1.0) * 1.0 + p.y * 2.0) / 5.0;
+		return API_Coord { 2.0 * (1.0 + t) - p.x, 2.0 * (2.0 * t) - p.y };
+	};
+	for (const auto& [name, make] : cases) {
+		SCOPED_TRACE (name);
+		const API_Guid guid = make ();
+		const EditCorners original = EditBodyCorners (guid);
+		const EditCorners image = EditBodyCorners (guid, mirror);
+		ASSERT_FALSE (original.empty ());
+		ASSERT_EQ (RunEdit ({ guid }, pars), NoError);
+		EXPECT_EQ (EditBodyCorners (guid), image);
+		ASSERT_EQ (RunEdit ({ guid }, pars), NoError);
+		EXPECT_EQ (EditBodyCorners (guid), original);
+	}
+}
+
 TEST_F (ElementEditTest, AWallCarriesItsWindowAndAWindowAloneSlidesAlongItsWall)
 {
 	const API_Guid wall = acstub::AddWall ({ 2.0, 0.0 }, { 6.0, 0.0 }, 0.3, 3.0);
@@ -160,7 +259,9 @@ TEST_F (ElementEditTest, AWallCarriesItsWindowAndAWindowAloneSlidesAlongItsWall)
 	ASSERT_EQ (RunEdit ({ wall }, EditMirrorAtXOne ()), NoError);
 	EditExpectAt (EditStored (wall).wall.begC, 2.0, 2.0);
 	EXPECT_TRUE (EditStored (wall).wall.flipped);
-	EXPECT_TRUE (EditStored (window).window.openingBase.reflected);
+	// Its place along the wall is kept: the mirror image has it to the wall's other side, not reflected.
+	EXPECT_TRUE (EditStored (window).window.openingBase.oSide);
+	EXPECT_FALSE (EditStored (window).window.openingBase.reflected);
 
 	// The wall now runs up from (2, 2): a drag along it and across it moves the window by the part along it.
 	ASSERT_EQ (RunEdit ({ window }, EditDrag (0.5, 1.5, 0.0)), NoError);

@@ -12386,7 +12386,7 @@ var gCommands = [{
                 "properties": {
                     "libraryPartName": {"type": "string", "description": "The name of the library part to use."},
                     "coordinates": {"$ref": "#/Coordinate3D", "description": "The placement point; z is absolute."},
-                    "dimensions": {"$ref": "#/Dimensions3D", "description": "The sizes along x, y and z: the parameters A, B and ZZYZX."},
+                    "dimensions": {"$ref": "#/Dimensions3D", "description": "The sizes along x, y and z: the parameters A, B and ZZYZX. A non-zero z on a library part without a ZZYZX parameter fails the item, as the height could not be kept."},
                     "angle": {"type": "number", "description": "The rotation angle, in radians."},
                     "pen": {"type": "integer", "description": "The pen of the element."},
                     "lineTypeId": {"$ref": "#/AttributeId", "description": "The line type."},
@@ -12454,7 +12454,7 @@ var gCommands = [{
                 "properties": {
                     "libraryPartName": {"type": "string", "description": "The name of the lamp library part to use."},
                     "coordinates": {"$ref": "#/Coordinate3D", "description": "The placement point; z is absolute."},
-                    "dimensions": {"$ref": "#/Dimensions3D", "description": "The sizes along x, y and z: the parameters A, B and ZZYZX."},
+                    "dimensions": {"$ref": "#/Dimensions3D", "description": "The sizes along x, y and z: the parameters A, B and ZZYZX. A non-zero z on a library part without a ZZYZX parameter fails the item, as the height could not be kept."},
                     "angle": {"type": "number", "description": "The rotation angle, in radians."},
                     "pen": {"type": "integer", "description": "The pen of the element."},
                     "lineTypeId": {"$ref": "#/AttributeId", "description": "The line type."},
@@ -14635,7 +14635,7 @@ var gCommands = [{
                 "properties": {
                     "elementId": {"$ref": "#/ElementId", "description": "The element to modify."},
                     "coordinates": {"$ref": "#/Coordinate3D", "description": "The placement point; z is absolute."},
-                    "dimensions": {"$ref": "#/Dimensions3D", "description": "The sizes along x, y and z: the parameters A, B and ZZYZX."},
+                    "dimensions": {"$ref": "#/Dimensions3D", "description": "The sizes along x, y and z: the parameters A, B and ZZYZX. A non-zero z on a library part without a ZZYZX parameter fails the item, as the height could not be kept."},
                     "angle": {"type": "number", "description": "The rotation angle, in radians."},
                     "pen": {"type": "integer", "description": "The pen of the element."},
                     "lineTypeId": {"$ref": "#/AttributeId", "description": "The line type."},
@@ -14700,7 +14700,7 @@ var gCommands = [{
                 "properties": {
                     "elementId": {"$ref": "#/ElementId", "description": "The element to modify."},
                     "coordinates": {"$ref": "#/Coordinate3D", "description": "The placement point; z is absolute."},
-                    "dimensions": {"$ref": "#/Dimensions3D", "description": "The sizes along x, y and z: the parameters A, B and ZZYZX."},
+                    "dimensions": {"$ref": "#/Dimensions3D", "description": "The sizes along x, y and z: the parameters A, B and ZZYZX. A non-zero z on a library part without a ZZYZX parameter fails the item, as the height could not be kept."},
                     "angle": {"type": "number", "description": "The rotation angle, in radians."},
                     "pen": {"type": "integer", "description": "The pen of the element."},
                     "lineTypeId": {"$ref": "#/AttributeId", "description": "The line type."},

@@ -12,11 +12,14 @@
 #include "ACAPI/APILibraryParts.hpp"
 #include "Framework/ObjectItems.hpp"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 namespace {
+
+constexpr double ObjectLampHeightTolerance = 1e-9;
 
 #define OBJECT_LAMP_MARK(mask, field) \
 	if ((mask) != nullptr)            \
@@ -52,14 +55,28 @@ bool ObjectLampParameterIs (const API_AddParType& parameter, std::string_view na
 	return std::string_view (parameter.name, strnlen (parameter.name, sizeof (parameter.name))) == name;
 }
 
-// A, B and ZZYZX of the parameter list take the sizes; text parameters of those names and arrays
-// hold no number to set.
+// Text parameters and arrays hold no number to set.
+bool ObjectLampIsNumberParameter (const API_AddParType& parameter)
+{
+	return parameter.typeID != APIParT_CString && parameter.typeID != APIParT_Dictionary && parameter.dim1 == 0 && parameter.dim2 == 0;
+}
+
+bool ObjectLampHasHeightParameter (const API_ElementMemo& memo)
+{
+	const USize count = MemoHandleCount (memo.params);
+	for (USize i = 0; i < count; ++i)
+		if (ObjectLampIsNumberParameter ((*memo.params)[i]) && ObjectLampParameterIs ((*memo.params)[i], "ZZYZX"))
+			return true;
+	return false;
+}
+
+// A, B and ZZYZX of the parameter list take the sizes.
 void ObjectLampSetSizeParameters (API_ElementMemo& memo, double x, double y, double z)
 {
 	const USize count = MemoHandleCount (memo.params);
 	for (USize i = 0; i < count; ++i) {
 		API_AddParType& parameter = (*memo.params)[i];
-		if (parameter.typeID == APIParT_CString || parameter.typeID == APIParT_Dictionary || parameter.dim1 != 0 || parameter.dim2 != 0)
+		if (!ObjectLampIsNumberParameter (parameter))
 			continue;
 		if (ObjectLampParameterIs (parameter, "A"))
 			parameter.value.real = x;
@@ -79,6 +96,10 @@ GS::Optional<GS::ObjectState> ObjectLampApplyDimensions (API_ObjectType& record,
 	dimensions.Get ("x", x);
 	dimensions.Get ("y", y);
 	dimensions.Get ("z", z);
+	// The height lives only in ZZYZX: a part without it cannot take one, and dropping it would
+	// place an element other than the one asked for.
+	if (std::abs (z) > ObjectLampHeightTolerance && !ObjectLampHasHeightParameter (memo))
+		return CreateErrorResponse (APIERR_BADPARS, "The library part has no height parameter (ZZYZX), so the height in 'dimensions' (z) cannot be kept.");
 	bool fixSize = record.useXYFixSize;
 	item.Get ("useFixSize", fixSize);
 
@@ -167,7 +188,7 @@ std::string ObjectLampProperty (const char* name, const char* typeOrRef, const s
 std::string ObjectLampPlacementProperties ()
 {
 	return ObjectLampProperty ("coordinates", "#/Coordinate3D", "The placement point; z is absolute.") + ",\n" +
-		   ObjectLampProperty ("dimensions", "#/Dimensions3D", "The sizes along x, y and z: the parameters A, B and ZZYZX.") + ",\n";
+		   ObjectLampProperty ("dimensions", "#/Dimensions3D", "The sizes along x, y and z: the parameters A, B and ZZYZX. A non-zero z on a library part without a ZZYZX parameter fails the item, as the height could not be kept.") + ",\n";
 }
 
 // The fields from "angle" to "linkToSettings", and the lamp fields when asked for.
