@@ -2,6 +2,7 @@
 #include "Framework/CommandRegistry.hpp"
 
 #include <string>
+#include <utility>
 
 GS::Array<CommandGroup> gCommandGroups;
 
@@ -20,9 +21,9 @@ CommandGroup::CommandGroup (const GS::UniString& name) :
 {
 }
 
-void AddCommandGroup (const CommandGroup& group)
+void AddCommandGroup (CommandGroup&& group)
 {
-	gCommandGroups.Push (group);
+	gCommandGroups.Push (std::move (group));
 }
 
 bool WriteStringToFile (const IO::Location& location, const GS::UniString& text)

@@ -28,7 +28,7 @@ struct CommandGroup {
 // Filled by the initialization, group by group; read only by GenerateDocumentation.
 extern GS::Array<CommandGroup> gCommandGroups;
 
-void AddCommandGroup (const CommandGroup& group);
+void AddCommandGroup (CommandGroup&& group);
 
 bool WriteStringToFile (const IO::Location& location, const GS::UniString& text);
 

@@ -142,7 +142,7 @@ GSErrCode RegisterAllCommands ()
 			const CommandTableRow& row = table[g].rows[r];
 			KeepFirstError (result, row.registrar (group, GS::UniString (row.version, CC_Default), GS::UniString (row.description, CC_Default)));
 		}
-		AddCommandGroup (group);
+		AddCommandGroup (std::move (group));
 	}
 	return result;
 }

@@ -418,9 +418,12 @@ void ScriptRun::StopOnQuit ()
 
 	// The whole tree, as the stop button does: a script left behind would go on talking to a
 	// JSON port that no one serves. Nobody reads the report window any more, so nothing is told.
-	try {
-		KillProcessTree ();
-	} catch (...) {
+	// Without a run started in this session there is no tree, and no process list to read.
+	if (!executablePath.IsEmpty ()) {
+		try {
+			KillProcessTree ();
+		} catch (...) {
+		}
 	}
 	// A worker sees the flag within its 10 ms wait; the executor's destructor joins it when the
 	// run goes.

@@ -100,8 +100,17 @@ std::u16string Utf8ToUtf16 (std::string_view utf8)
 	result.reserve (utf8.size ());
 	size_t pos = 0;
 	while (pos < utf8.size ()) {
-		if (static_cast<unsigned char> (utf8[pos]) < 0x80) {
-			result += static_cast<char16_t> (utf8[pos++]);
+		// Most text is ASCII: a run of it is widened in one go.
+		size_t end = pos;
+		while (end < utf8.size () && static_cast<unsigned char> (utf8[end]) < 0x80)
+			++end;
+		if (end > pos) {
+			const size_t at = result.size ();
+			result.resize (at + (end - pos));
+			char16_t* out = result.data () + at;
+			for (size_t i = pos; i < end; ++i)
+				*out++ = static_cast<char16_t> (utf8[i]);
+			pos = end;
 			continue;
 		}
 		const char32_t cp = DecodeNext (utf8, pos);
@@ -117,7 +126,15 @@ std::string Utf16ToUtf8 (std::u16string_view utf16)
 	for (size_t i = 0; i < utf16.size (); ++i) {
 		char32_t cp = utf16[i];
 		if (cp < 0x80) {
-			result += static_cast<char> (cp);
+			size_t end = i;
+			while (end < utf16.size () && utf16[end] < 0x80)
+				++end;
+			const size_t at = result.size ();
+			result.resize (at + (end - i));
+			char* out = result.data () + at;
+			for (size_t k = i; k < end; ++k)
+				*out++ = static_cast<char> (utf16[k]);
+			i = end - 1;
 			continue;
 		}
 		if (IsHighSurrogate (cp) && i + 1 < utf16.size () && IsLowSurrogate (utf16[i + 1])) {
