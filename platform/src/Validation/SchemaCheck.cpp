@@ -303,6 +303,9 @@ struct SchemaCache {
 	std::mutex mutex;
 	std::map<std::string, Definitions> definitions;
 	std::map<std::pair<UInt64, SchemaUse>, CompiledSchema> schemas;
+	// A module loaded again registers its commands under new serials with the same texts: they are
+	// compiled once.
+	std::map<std::pair<std::string, const nlohmann::json*>, CompiledSchema> byText;
 };
 
 SchemaCache& TheCache ()
@@ -371,7 +374,13 @@ CompiledSchema FindOrCompile (const SchemaKey& key, const SchemaTextSource& text
 				known = cache.definitions.emplace (*given.definitions, ParseDefinitions (*given.definitions)).first;
 			definitions = known->second.get ();
 		}
-		compiled = Compile (*given.schema, definitions);
+		auto textKey = std::make_pair (*given.schema, definitions);
+		if (auto known = cache.byText.find (textKey); known != cache.byText.end ()) {
+			compiled = known->second;
+		} else {
+			compiled = Compile (*given.schema, definitions);
+			cache.byText.emplace (std::move (textKey), compiled);
+		}
 	}
 	cache.schemas.emplace (cacheKey, compiled);
 	return compiled;
