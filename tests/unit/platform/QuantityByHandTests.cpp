@@ -2,6 +2,7 @@
 // geometry: the edges of roofs from their planes, what free-form bodies cover in plan, and slab
 // holes that Archicad refuses where they leave the outline.
 #include "ACAPI/ACAPinc.hpp"
+#include "Model3D/ModelBodies.hpp"
 #include "Modeler/MeshBody.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 
@@ -69,6 +71,24 @@ API_Guid AddRoof (const Outline& footprint, const std::optional<Outline>& pivot)
 	return acstub::AddElement (element, memo);
 }
 
+// Closed: every edge of a face is walked the other way by exactly one other face.
+bool Watertight (const acstub::model::ModelBody& body)
+{
+	std::map<std::pair<UInt32, UInt32>, int> walked;
+	for (const acstub::model::BodyFace& face : body.faces) {
+		std::vector<size_t> starts { 0 };
+		starts.insert (starts.end (), face.holeStarts.begin (), face.holeStarts.end ());
+		starts.push_back (face.vertices.size ());
+		for (size_t c = 0; c + 1 < starts.size (); ++c)
+			for (size_t i = starts[c]; i < starts[c + 1]; ++i)
+				++walked[{ face.vertices[i], face.vertices[i + 1 < starts[c + 1] ? i + 1 : starts[c]] }];
+	}
+	for (const auto& [edge, count] : walked)
+		if (count != 1 || walked.count ({ edge.second, edge.first }) == 0 || walked.at ({ edge.second, edge.first }) != 1)
+			return false;
+	return !walked.empty ();
+}
+
 // A line at 30° whose plan length is run.
 double Sloped (double run) { return run / std::cos (Slope); }
 // A hip or valley at 45° in plan, rising at 30° square to the eaves: run along each eave.
@@ -99,18 +119,37 @@ TEST_F (QuantityByHandTest, RoofEdgesComeFromWherePlanesMeetAndEnd)
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE (c.what);
-		const API_RoofQuantity q = QuantitiesOf (AddRoof (c.footprint, c.pivot)).roof;
+		const API_Guid roof = AddRoof (c.footprint, c.pivot);
+		GS::Array<API_Guid> one;
+		one.Push (roof);
+		std::shared_ptr<const acstub::model::Model3DData> model;
+		{
+			acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+			model = acstub::model::GenerateModel (acstub::model::TheSession ().project, one);
+		}
+		ASSERT_EQ (model->elements.size (), 1u);
+		ASSERT_EQ (model->elements.front ().bodies.size (), 1u);
+		EXPECT_TRUE (Watertight (model->elements.front ().bodies.front ()));
+		const API_RoofQuantity q = QuantitiesOf (roof).roof;
 		EXPECT_NEAR (q.ridgesLength, c.ridges, 1e-6);
 		EXPECT_NEAR (q.hipsLength, c.hips, 1e-6);
 		EXPECT_NEAR (q.valleysLength, c.valleys, 1e-6);
 		EXPECT_NEAR (q.gablesLength, c.gables, 1e-6);
 		EXPECT_NEAR (q.eavesLength, c.eaves, 1e-6);
 		EXPECT_NEAR (q.peaksLength, c.peaks, 1e-6);
-		// Every plane rises at 30°: the body is the footprint lifted, 0.2 thick square to it.
+		// Every plane rises at 30°: the body is the footprint lifted, 0.2 thick square to it, so
+		// its sides stand Thickness / cos 30° high over the footprint's edges.
+		const double verticalThickness = Thickness / std::cos (Slope);
 		EXPECT_NEAR (q.contourArea, c.planArea, 1e-9);
-		EXPECT_NEAR (q.volume, c.planArea * Thickness / std::cos (Slope), 1e-9);
+		EXPECT_NEAR (q.perimeter, c.eaves + c.peaks + c.gables * std::cos (Slope), 1e-9);
+		EXPECT_NEAR (q.volume, c.planArea * verticalThickness, 1e-9);
+		EXPECT_NEAR (q.volumeConditional, q.volume, 1e-12);
+		EXPECT_NEAR (q.grossVolume, q.volume, 1e-12);
 		EXPECT_NEAR (q.topSurface, Sloped (c.planArea), 1e-9);
 		EXPECT_NEAR (q.bottomSurface, Sloped (c.planArea), 1e-9);
+		EXPECT_NEAR (q.grossTopSurface, q.topSurface, 1e-12);
+		EXPECT_NEAR (q.edgeSurface, q.perimeter * verticalThickness, 1e-9);
+		EXPECT_NEAR (q.holesSurface + q.holesPerimeter + q.openingsSurface, 0.0, 1e-12);
 	}
 }
 
@@ -187,6 +226,23 @@ TEST_F (QuantityByHandTest, AMorphWhoseFacesOverlapInPlanCountsTheOverlapOnce)
 	EXPECT_NEAR (q.floorPlanArea, 6.0, 1e-9);
 	EXPECT_NEAR (q.floorPlanPerimeter, 10.0, 1e-9);
 	EXPECT_NEAR (q.volume, 8.0, 1e-9);
+}
+
+TEST_F (QuantityByHandTest, AFlatShellIsMeasuredLikeAPlate)
+{
+	// A straight 4 m profile along x, thickened 0.2 up, swept 3 m south: a 4 × 3 × 0.2 plate.
+	acstub::ShellShape plate;
+	plate.basePlane = { { 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, -1.0, 0.0, 0.0, 1.0, 0.0, 0.0 } };
+	plate.profiles = { { { { 0.0, 0.0 }, { 4.0, 0.0 } }, {} } };
+	plate.extrusion = { 0.0, 0.0, 3.0 };
+	const API_ShellQuantity q = QuantitiesOf (acstub::AddShell (0, Thickness, plate)).shell;
+	EXPECT_NEAR (q.volume, 12.0 * Thickness, 1e-9);
+	EXPECT_NEAR (q.grossVolume, q.volume, 1e-12);
+	EXPECT_NEAR (q.referenceSurface, 12.0, 1e-9);
+	EXPECT_NEAR (q.oppositeSurface, 12.0, 1e-9);
+	EXPECT_NEAR (q.edgeSurface, 14.0 * Thickness, 1e-9);
+	EXPECT_NEAR (q.floorPlanArea, 12.0, 1e-9);
+	EXPECT_NEAR (q.perimeter, 14.0, 1e-9);
 }
 
 TEST_F (QuantityByHandTest, TheSampleShellCoversItsBoxInPlan)
