@@ -118,13 +118,18 @@ class QuantitiesByHandTest(HostTestCase):
 			for h in (hole(5, 5), hole(3.5, 1), hole(1, 1))])
 		for refused in answer[:2]:
 			self.assertEqual(refused["error"]["code"], IRREGULAR_POLYGON, answer)
-		q = self.quantities(answer[2:])[0]
+		slab = answer[2:]
+		q = self.quantities(slab)[0]
 		self.assertAlmostEqual(q["topSurface"], 15.0)
 		self.assertAlmostEqual(q["volume"], 3.0)
 		self.assertAlmostEqual(q["grossVolume"], 3.2)
 		self.assertAlmostEqual(q["holesSurface"], 1.0)
 		self.assertAlmostEqual(q["holesPerimeter"], 4.0)
 		self.assertAlmostEqual(q["perimeter"], 16.0)
+		# Moving the hole half out is refused too, and the slab keeps its hole.
+		changed = self.host.execute_ok("ModifySlabs", {"slabsWithDetails": [dict(slab[0], holes=[hole(3.5, 1)])]})
+		self.assertFalse(changed["executionResults"][0]["success"], changed)
+		self.assertEqual(self.quantities(slab)[0], q)
 
 
 if __name__ == "__main__":

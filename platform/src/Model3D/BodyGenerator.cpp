@@ -273,11 +273,6 @@ ModelBody HipRoofBuilder::Body (double bottomOffset, double topOffset, API_Attri
 	return body;
 }
 
-// A single-plane roof rises from its pivot line, on whose underside it turns, toward the pivot
-// line's left when posSign is set; its thickness is measured square to the slope. A multi-plane
-// roof over a convex pivot polygon and footprint rises from each pivot edge at its levels' slopes,
-// its thickness measured square to the first level's; others are given as a level plate over their
-// polygon at their level.
 // The planes of a multi-plane roof over a pivot polygon, when they can be resolved.
 bool PrepareHipRoof (const ElementData& data, const std::vector<ShapeContour>& contours, HipRoofBuilder& builder)
 {

@@ -315,7 +315,6 @@ std::vector<std::vector<API_Coord>> SkeletonFaces (const std::vector<API_Coord>&
 	return faces;
 }
 
-
 }
 
 std::vector<RoofPlaneRegion> RoofPlaneRegionsOf (const std::vector<API_Coord>& pivot, const std::vector<API_Coord>& footprint)
