@@ -3,10 +3,13 @@
 
 #include "Elements/Hierarchy.hpp"
 
+#include "Core/PlanGeometry.hpp"
+
 #include "ACAPI/APIAnalytical.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -285,6 +288,78 @@ static double ContourArea (const std::vector<API_Coord>& coords, Int32 begin, In
 
 constexpr double MinContourArea = 1e-9;	// square meters
 
+namespace {
+
+bool SegmentsCross (const API_Coord& a, const API_Coord& b, const API_Coord& c, const API_Coord& d)
+{
+	const auto side = [] (const API_Coord& p, const API_Coord& q, const API_Coord& r) {
+		const double cross = PlanCross (p, q, r);
+		return cross > 1e-12 ? 1 : cross < -1e-12 ? -1 : 0;
+	};
+	return side (a, b, c) * side (a, b, d) < 0 && side (c, d, a) * side (c, d, b) < 0;
+}
+
+bool ContoursCross (const std::vector<API_Coord>& one, const std::vector<API_Coord>& other)
+{
+	for (size_t i = 0; i < one.size (); ++i)
+		for (size_t j = 0; j < other.size (); ++j)
+			if (SegmentsCross (one[i], one[(i + 1) % one.size ()], other[j], other[(j + 1) % other.size ()]))
+				return true;
+	return false;
+}
+
+bool OnBoundary (const std::vector<API_Coord>& loop, const API_Coord& p)
+{
+	for (size_t i = 0; i < loop.size (); ++i) {
+		const API_Coord& a = loop[i];
+		const API_Coord& b = loop[(i + 1) % loop.size ()];
+		const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+		const double t = length2 > 0.0 ? std::clamp (((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+		if (std::hypot (p.x - a.x - dx * t, p.y - a.y - dy * t) < 1e-6)
+			return true;
+	}
+	return false;
+}
+
+// Whether the contour's corners and the middles of its edges lie within loop (on it counts).
+bool WithinLoop (const std::vector<API_Coord>& contour, const std::vector<API_Coord>& loop)
+{
+	for (size_t i = 0; i < contour.size (); ++i) {
+		const API_Coord& a = contour[i];
+		const API_Coord& b = contour[(i + 1) % contour.size ()];
+		for (const API_Coord& p : { a, API_Coord { (a.x + b.x) / 2.0, (a.y + b.y) / 2.0 } })
+			if (!PlanPointInside (loop, p) && !OnBoundary (loop, p))
+				return false;
+	}
+	return true;
+}
+
+bool StrictlyInside (const std::vector<API_Coord>& contour, const std::vector<API_Coord>& loop)
+{
+	for (const API_Coord& p : contour)
+		if (PlanPointInside (loop, p) && !OnBoundary (loop, p))
+			return true;
+	return false;
+}
+
+// A plate's holes lie within its outline and apart from each other, as Archicad keeps them.
+bool HolesLieApart (const std::vector<API_Coord>& coords, const std::vector<Int32>& ends)
+{
+	std::vector<std::vector<API_Coord>> contours;
+	for (size_t c = 1; c < ends.size (); ++c)
+		contours.emplace_back (coords.begin () + ends[c - 1] + 1, coords.begin () + ends[c]);
+	for (size_t h = 1; h < contours.size (); ++h) {
+		if (ContoursCross (contours[h], contours.front ()) || !WithinLoop (contours[h], contours.front ()))
+			return false;
+		for (size_t o = 1; o < h; ++o)
+			if (ContoursCross (contours[h], contours[o]) || StrictlyInside (contours[h], contours[o]) || StrictlyInside (contours[o], contours[h]))
+				return false;
+	}
+	return true;
+}
+
+}
+
 GSErrCode CheckPolygon (API_ElemTypeID type, const ElementMemoData& data)
 {
 	if (!data.coords.has_value ())
@@ -316,6 +391,8 @@ GSErrCode CheckPolygon (API_ElemTypeID type, const ElementMemoData& data)
 		if (std::fabs (ContourArea (coords, ends[contour - 1] + 1, ends[contour], arcs)) < MinContourArea)
 			return APIERR_IRREGULARPOLY;
 	if (data.meshPolyZ.has_value () && data.meshPolyZ->size () != coords.size ())
+		return APIERR_IRREGULARPOLY;
+	if ((type == API_SlabID || type == API_RoofID) && !HolesLieApart (coords, ends))
 		return APIERR_IRREGULARPOLY;
 	return NoError;
 }

@@ -49,7 +49,8 @@ GS::UniString ShownTextContentOf (const ProjectState& project, const ElementData
 
 // Whether the memo's polygon parts make valid contours for the type: contour ends from 0 up to the
 // last coordinate, each contour closed with at least 3 corners (polylines: open, 2 or more), arcs
-// on one edge of one contour. Answers APIERR_IRREGULARPOLY otherwise.
+// on one edge of one contour, and a slab's or roof's holes within its outline and apart from each
+// other. Answers APIERR_IRREGULARPOLY otherwise.
 GSErrCode CheckPolygon (API_ElemTypeID type, const ElementMemoData& data);
 
 }

@@ -5,11 +5,13 @@
 #include "Model3D/BodyBuilders.hpp"
 
 #include "Core/PlanGeometry.hpp"
+#include "Model3D/RoofPlaneRegions.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <unordered_set>
 
 namespace acstub::model {
@@ -74,9 +76,8 @@ std::vector<ModelBody> SlabBodies (const ProjectState& project, const ElementDat
 
 // ---- multi-plane roofs -------------------------------------------------------------------------
 
-// Each edge of a convex pivot polygon carries a plane rising inward at the levels' slopes; at each
-// plan point the roof takes the lowest of them, so it rises with the distance to the nearest edge
-// line: one region per edge, split into bands where a level begins.
+// Each edge of the pivot polygon carries a plane rising inward at the levels' slopes over its
+// region (RoofPlaneRegionsOf), split into bands where a level begins.
 struct HipPlane {
 	API_Coord origin;
 	API_Coord inward;	// unit
@@ -103,9 +104,10 @@ class HipRoofBuilder {
 public:
 	HipRoofBuilder (const API_RoofType& roof, double pivotLevel) : roof (roof), pivotLevel (pivotLevel) {}
 
-	bool Prepare (const std::vector<API_Coord>& pivot, const std::vector<API_Coord>& footprint);
+	bool Prepare (std::vector<API_Coord> pivot, const std::vector<API_Coord>& footprint);
 	ModelBody Body (double bottomOffset, double topOffset, API_AttributeIndex material, Int32& nextPolygonId);
 	double VerticalThickness () const { return roof.thickness / std::cos (roof.levelData[0].levelAngle); }
+	std::vector<RoofPlanePiece> Pieces () const;
 
 private:
 	double Height (const RoofBand& band, const API_Coord& p) const;
@@ -121,10 +123,14 @@ private:
 	std::vector<RoofBand>  bands;
 };
 
-bool HipRoofBuilder::Prepare (const std::vector<API_Coord>& pivot, const std::vector<API_Coord>& footprint)
+bool HipRoofBuilder::Prepare (std::vector<API_Coord> pivot, const std::vector<API_Coord>& footprint)
 {
-	if (roof.levelNum < 1 || roof.levelNum > 16 || pivot.size () < 3 || footprint.size () < 3 || !PlanConvexCounterClockwise (pivot) ||
-		!PlanConvexCounterClockwise (footprint))
+	if (roof.levelNum < 1 || roof.levelNum > 16 || pivot.size () < 3 || footprint.size () < 3)
+		return false;
+	const bool convex = PlanConvexCounterClockwise (pivot) && PlanConvexCounterClockwise (footprint);
+	if (!convex)
+		pivot = PlanCleanLoop (std::move (pivot));
+	if (pivot.size () < 3)
 		return false;
 	const size_t levels = static_cast<size_t> (roof.levelNum);
 	starts = { 0.0 };
@@ -134,34 +140,20 @@ bool HipRoofBuilder::Prepare (const std::vector<API_Coord>& pivot, const std::ve
 			return false;
 		starts.push_back (starts.back () + (roof.levelData[k].levelHeight - roof.levelData[k - 1].levelHeight) / slope);
 	}
-	for (size_t i = 0; i < pivot.size (); ++i) {
-		const API_Coord& a = pivot[i];
-		const API_Coord& b = pivot[(i + 1) % pivot.size ()];
-		const double length = std::hypot (b.x - a.x, b.y - a.y);
-		if (length <= GeneratorTolerance)
-			continue;
-		planes.push_back ({ a, { -(b.y - a.y) / length, (b.x - a.x) / length } });
-	}
 	outline = footprint;
-	for (size_t i = 0; i < planes.size (); ++i) {
-		std::vector<API_Coord> region = footprint;
-		const HipPlane& own = planes[i];
-		for (size_t j = 0; j < planes.size () && region.size () >= 3; ++j) {
-			if (j == i)
-				continue;
-			// Keep d_j - d_i >= 0.
-			const HipPlane& other = planes[j];
-			const double ax = other.inward.x - own.inward.x, ay = other.inward.y - own.inward.y;
-			const double c = -(other.inward.x * other.origin.x + other.inward.y * other.origin.y) + (own.inward.x * own.origin.x + own.inward.y * own.origin.y);
-			region = KeepWhere (region, ax, ay, c);
-		}
-		for (size_t k = 0; k < levels && region.size () >= 3; ++k) {
-			std::vector<API_Coord> band = region;
-			const double ownC = -(own.inward.x * own.origin.x + own.inward.y * own.origin.y);
+	for (const RoofPlaneRegion& own : RoofPlaneRegionsOf (pivot, footprint)) {
+		const size_t i = planes.size ();
+		planes.push_back ({ own.origin, own.inward });
+		const double ownC = -(own.inward.x * own.origin.x + own.inward.y * own.origin.y);
+		for (size_t k = 0; k < levels && own.region.size () >= 3; ++k) {
+			std::vector<API_Coord> band = own.region;
 			if (k > 0)
 				band = KeepWhere (band, own.inward.x, own.inward.y, ownC - starts[k]);
 			if (k + 1 < levels)
 				band = KeepWhere (band, -own.inward.x, -own.inward.y, -ownC + starts[k + 1]);
+			// Cutting a region that is not convex leaves spikes along the cut.
+			if (!convex && levels > 1)
+				band = PlanCleanLoop (std::move (band));
 			if (band.size () >= 3 && std::abs (PlanSignedArea (band)) > 1e-12)
 				bands.push_back ({ std::move (band), i, k });
 		}
@@ -174,6 +166,22 @@ double HipRoofBuilder::Height (const RoofBand& band, const API_Coord& p) const
 	const double d = HipDistance (planes[band.plane], p);
 	const API_RoofLevelData& level = roof.levelData[band.level];
 	return pivotLevel + (level.levelHeight - roof.levelData[0].levelHeight) + (d - starts[band.level]) * std::tan (level.levelAngle);
+}
+
+std::vector<RoofPlanePiece> HipRoofBuilder::Pieces () const
+{
+	std::vector<RoofPlanePiece> pieces;
+	for (const RoofBand& band : bands) {
+		RoofPlanePiece piece { {}, band.plane, {} };
+		for (const API_Coord& p : band.corners)
+			piece.corners.push_back ({ p.x, p.y, Height (band, p) });
+		const double slope = std::tan (roof.levelData[band.level].levelAngle);
+		const API_Coord& inward = planes[band.plane].inward;
+		const double n = std::sqrt (slope * slope + 1.0);
+		piece.normal = { -slope * inward.x / n, -slope * inward.y / n, 1.0 / n };
+		pieces.push_back (std::move (piece));
+	}
+	return pieces;
 }
 
 // Bands meet at shared corners, computed once per band: corners this close are one vertex.
@@ -265,10 +273,74 @@ ModelBody HipRoofBuilder::Body (double bottomOffset, double topOffset, API_Attri
 	return body;
 }
 
+// The planes of a multi-plane roof over a pivot polygon, when they can be resolved.
+bool PrepareHipRoof (const ElementData& data, const std::vector<ShapeContour>& contours, HipRoofBuilder& builder)
+{
+	const API_RoofType& roof = data.element.roof;
+	if (roof.roofClass != API_PolyRoofID || contours.size () != 1 || !data.memo.pivotPolyCoords.has_value ())
+		return false;
+	ElementMemoData pivotMemo;
+	pivotMemo.coords = data.memo.pivotPolyCoords;
+	pivotMemo.pends = data.memo.pivotPolyEnds;
+	const std::vector<ShapeContour> pivots = ContoursOfMemo (pivotMemo);
+	std::vector<API_Coord> footprint = ChordCorners (contours.front ().corners, contours.front ().arcAngles);
+	if (PlanSignedArea (footprint) < 0.0)
+		std::reverse (footprint.begin (), footprint.end ());
+	std::vector<API_Coord> pivot = pivots.size () == 1 ? pivots.front ().corners : std::vector<API_Coord> {};
+	if (PlanSignedArea (pivot) < 0.0)
+		std::reverse (pivot.begin (), pivot.end ());
+	return std::abs (std::cos (roof.levelData[0].levelAngle)) > 1e-3 && builder.Prepare (std::move (pivot), footprint);
+}
+
+// The single plane of a roof laid along its pivot line: z = z0 + slopeX x + slopeY y on its
+// underside.
+std::optional<HeightPlane> SinglePlaneOf (const API_RoofType& roof, double pivotLevel)
+{
+	const double dx = roof.baseLineEnd.x - roof.baseLineBeg.x;
+	const double dy = roof.baseLineEnd.y - roof.baseLineBeg.y;
+	const double length = std::hypot (dx, dy);
+	if (roof.roofClass != API_PlaneRoofID || length <= GeneratorTolerance || !(std::abs (std::cos (roof.angle)) > 1e-3))
+		return std::nullopt;
+	const double rise = std::tan (roof.angle) * (roof.posSign ? 1.0 : -1.0);
+	HeightPlane plane;
+	plane.slopeX = rise * -dy / length;
+	plane.slopeY = rise * dx / length;
+	plane.z0 = pivotLevel - plane.slopeX * roof.baseLineBeg.x - plane.slopeY * roof.baseLineBeg.y;
+	return plane;
+}
+
+}
+
+std::vector<RoofPlanePiece> RoofPlanePiecesOf (const ProjectState& project, const ElementData& data)
+{
+	const API_RoofType& roof = data.element.roof;
+	const std::vector<ShapeContour> contours = ContoursOfMemo (data.memo);
+	if (data.element.header.type.typeID != API_RoofID || contours.empty () || !(roof.thickness > 0.0))
+		return {};
+	const double pivotLevel = GeneratorStoryLevel (project, data.element.header.floorInd) + roof.level;
+	HipRoofBuilder builder (roof, pivotLevel);
+	if (PrepareHipRoof (data, contours, builder))
+		return builder.Pieces ();
+	const std::optional<HeightPlane> plane = SinglePlaneOf (roof, pivotLevel);
+	RoofPlanePiece piece { {}, 0, { 0.0, 0.0, 1.0 } };
+	if (plane.has_value ()) {
+		const double n = std::sqrt (plane->slopeX * plane->slopeX + plane->slopeY * plane->slopeY + 1.0);
+		piece.normal = { -plane->slopeX / n, -plane->slopeY / n, 1.0 / n };
+	}
+	std::vector<API_Coord> outline = ChordCorners (contours.front ().corners, contours.front ().arcAngles);
+	if (PlanSignedArea (outline) < 0.0)
+		std::reverse (outline.begin (), outline.end ());
+	for (const API_Coord& p : outline)
+		piece.corners.push_back ({ p.x, p.y, plane.has_value () ? plane->At (p.x, p.y) : pivotLevel });
+	return { piece };
+}
+
+namespace {
+
 // A single-plane roof rises from its pivot line, on whose underside it turns, toward the pivot
 // line's left when posSign is set; its thickness is measured square to the slope. A multi-plane
-// roof over a convex pivot polygon and footprint rises from each pivot edge at its levels' slopes,
-// its thickness measured square to the first level's; others are given as a level plate over their
+// roof whose planes can be resolved rises from each pivot edge at its levels' slopes, its
+// thickness measured square to the first level's; others are given as a level plate over their
 // polygon at their level.
 std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
 {
@@ -278,43 +350,22 @@ std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementDat
 	if (contours.empty () || !(roof.thickness > 0.0))
 		return bodies;
 	const double pivotLevel = GeneratorStoryLevel (project, data.element.header.floorInd) + roof.level;
-	if (roof.roofClass == API_PolyRoofID && contours.size () == 1 && data.memo.pivotPolyCoords.has_value ()) {
-		ElementMemoData pivotMemo;
-		pivotMemo.coords = data.memo.pivotPolyCoords;
-		pivotMemo.pends = data.memo.pivotPolyEnds;
-		const std::vector<ShapeContour> pivots = ContoursOfMemo (pivotMemo);
-		std::vector<API_Coord> footprint = ChordCorners (contours.front ().corners, contours.front ().arcAngles);
-		if (PlanSignedArea (footprint) < 0.0)
-			std::reverse (footprint.begin (), footprint.end ());
-		std::vector<API_Coord> pivot = pivots.size () == 1 ? pivots.front ().corners : std::vector<API_Coord> {};
-		if (PlanSignedArea (pivot) < 0.0)
-			std::reverse (pivot.begin (), pivot.end ());
-		HipRoofBuilder builder (roof, pivotLevel);
-		if (std::abs (std::cos (roof.levelData[0].levelAngle)) > 1e-3 && builder.Prepare (pivot, footprint)) {
-			const double thickness = builder.VerticalThickness ();
-			for (const SkinSpan& skin : SkinSpansOf (project, roof.modelElemStructureType, roof.composite, roof.buildingMaterial)) {
-				ModelBody body = builder.Body (thickness * (1.0 - skin.to), thickness * (1.0 - skin.from), skin.buildingMaterial, nextPolygonId);
-				if (!body.faces.empty ())
-					bodies.push_back (std::move (body));
-			}
-			MarkFacesBetweenSkins (bodies, APISurfaceType_Top, APISurfaceType_Bottom);
-			return bodies;
+	HipRoofBuilder builder (roof, pivotLevel);
+	if (PrepareHipRoof (data, contours, builder)) {
+		const double thickness = builder.VerticalThickness ();
+		for (const SkinSpan& skin : SkinSpansOf (project, roof.modelElemStructureType, roof.composite, roof.buildingMaterial)) {
+			ModelBody body = builder.Body (thickness * (1.0 - skin.to), thickness * (1.0 - skin.from), skin.buildingMaterial, nextPolygonId);
+			if (!body.faces.empty ())
+				bodies.push_back (std::move (body));
 		}
+		MarkFacesBetweenSkins (bodies, APISurfaceType_Top, APISurfaceType_Bottom);
+		return bodies;
 	}
 	HeightPlane bottom = FlatAt (pivotLevel);
 	double verticalThickness = roof.thickness;
-	const double dx = roof.baseLineEnd.x - roof.baseLineBeg.x;
-	const double dy = roof.baseLineEnd.y - roof.baseLineBeg.y;
-	const double length = std::hypot (dx, dy);
-	const double cosine = std::cos (roof.angle);
-	if (roof.roofClass == API_PlaneRoofID && length > GeneratorTolerance && std::abs (cosine) > 1e-3) {
-		const double rise = std::tan (roof.angle) * (roof.posSign ? 1.0 : -1.0);
-		const double nx = -dy / length;
-		const double ny = dx / length;
-		bottom.slopeX = rise * nx;
-		bottom.slopeY = rise * ny;
-		bottom.z0 = pivotLevel - bottom.slopeX * roof.baseLineBeg.x - bottom.slopeY * roof.baseLineBeg.y;
-		verticalThickness = roof.thickness / std::abs (cosine);
+	if (const std::optional<HeightPlane> plane = SinglePlaneOf (roof, pivotLevel); plane.has_value ()) {
+		bottom = *plane;
+		verticalThickness = roof.thickness / std::abs (std::cos (roof.angle));
 	}
 	HeightPlane top = bottom;
 	top.z0 += verticalThickness;

@@ -95,6 +95,17 @@ int ChordStepsOf (double arcAngle);
 std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements, bool cutByOpenings = true);
 
 
+// One plane of a roof's underside as its body is built: its part of the footprint (counter-
+// clockwise in plan, corners at the plane's height) and its upward unit normal. A multi-plane roof
+// gives one per plane and level (plane counts its pivot edge), a single-plane roof one, a roof
+// laid flat one level piece; a roof without a body none.
+struct RoofPlanePiece {
+	std::vector<Vec3> corners;
+	size_t            plane;
+	Vec3              normal;
+};
+std::vector<RoofPlanePiece> RoofPlanePiecesOf (const ProjectState& project, const ElementData& roof);
+
 // ---- what is computed from the model -----------------------------------------------------
 
 // The surface a face shows: the element's override for that side of it, else its body's building

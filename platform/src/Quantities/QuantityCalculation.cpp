@@ -11,6 +11,8 @@
 #include "Elements/ZoneEdges.hpp"
 #include "GSRoot/HashSet.hpp"
 #include "Model3D/ModelBodies.hpp"
+#include "Quantities/PlanProjection.hpp"
+#include "Quantities/RoofEdges.hpp"
 #include "Zones/ZoneReductionGeometry.hpp"
 
 #include <algorithm>
@@ -326,42 +328,6 @@ void QtySlab (const ProjectState& project, const ElementData& element, API_SlabQ
 	q.holesPerimeter = plate.plan.holesPerimeter;
 }
 
-// The outline edges of a single-plane roof by their place on the slope: level ones at its low end
-// are eaves, at its high end ridges, sloping ones gables. A multi-plane roof is all eaves here.
-void QtyRoofEdges (const API_RoofType& roof, const std::vector<ShapeContour>& contours, API_RoofQuantity& q)
-{
-	if (contours.empty ())
-		return;
-	const std::vector<API_Coord> outline = ChordCorners (contours.front ().corners, contours.front ().arcAngles);
-	const double dx = roof.baseLineEnd.x - roof.baseLineBeg.x;
-	const double dy = roof.baseLineEnd.y - roof.baseLineBeg.y;
-	const double length = std::hypot (dx, dy);
-	if (roof.roofClass != API_PlaneRoofID || length <= QtyTolerance) {
-		q.eavesLength = QtyPerimeter (outline);
-		return;
-	}
-	const double sign = roof.posSign ? 1.0 : -1.0;
-	const auto rise = [&] (const API_Coord& p) { return sign * (-(p.x - roof.baseLineBeg.x) * dy + (p.y - roof.baseLineBeg.y) * dx) / length; };
-	double low = HUGE_VAL, high = -HUGE_VAL;
-	for (const API_Coord& p : outline) {
-		low = std::min (low, rise (p));
-		high = std::max (high, rise (p));
-	}
-	for (size_t i = 0; i < outline.size (); ++i) {
-		const API_Coord& a = outline[i];
-		const API_Coord& b = outline[(i + 1) % outline.size ()];
-		const double edge = std::hypot (b.x - a.x, b.y - a.y);
-		if (std::abs (rise (a) - rise (b)) > 1e-6)
-			q.gablesLength += edge;
-		else if (std::abs (rise (a) - low) <= 1e-6)
-			q.eavesLength += edge;
-		else if (std::abs (rise (a) - high) <= 1e-6)
-			q.ridgesLength += edge;
-		else
-			q.gablesLength += edge;
-	}
-}
-
 void QtyRoof (const ProjectState& project, const ElementData& element, API_RoofQuantity& q, std::vector<API_CompositeQuantity>& composites)
 {
 	const API_RoofType& roof = element.element.roof;
@@ -380,7 +346,7 @@ void QtyRoof (const ProjectState& project, const ElementData& element, API_RoofQ
 	q.perimeter = plate.plan.outlinePerimeter;
 	q.holesSurface = plate.plan.holesArea;
 	q.holesPerimeter = plate.plan.holesPerimeter;
-	QtyRoofEdges (roof, contours, q);
+	MeasureRoofEdges (RoofPlanePiecesOf (project, element), q);
 }
 
 // ---- columns, beams and their segments ----------------------------------------------------
@@ -590,7 +556,18 @@ void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneA
 	q.wallsSurface = std::max (0.0, q.wallsPerimeter * zone.roomHeight - q.windowsSurface - q.doorsSurface);
 }
 
-// A shell is measured on the bodies the model gives it.
+PlanFace QtyPlanFace (const std::vector<std::vector<Vec3>>& loops)
+{
+	PlanFace face;
+	for (const std::vector<Vec3>& loop : loops) {
+		face.emplace_back ();
+		for (const Vec3& p : loop)
+			face.back ().push_back ({ p.x, p.y });
+	}
+	return face;
+}
+
+// A shell is measured on the bodies the model gives it; its plan values are what its bodies cover.
 void QtyShell (const ProjectState& project, const ElementData& element, API_ShellQuantity& q, std::vector<API_CompositeQuantity>& composites)
 {
 	const API_ShellType& shell = element.element.shell;
@@ -609,6 +586,13 @@ void QtyShell (const ProjectState& project, const ElementData& element, API_Shel
 			q.edgeSurface += QtySurfaceOf (body, { APISurfaceType_Side });
 		q.grossEdgeSurface = q.edgeSurface;
 	}
+	std::vector<PlanFace> plan;
+	for (const ModelBody& body : bodies)
+		for (const BodyFace& face : body.faces)
+			plan.push_back (QtyPlanFace (QtyFaceLoops (body, face)));
+	const PlanCover cover = PlanCoverOf (plan);
+	q.floorPlanArea = cover.area;
+	q.perimeter = cover.perimeter;
 }
 
 Vec3 QtyPlaced (const API_Tranmat& tranmat, const Modeler::MeshBodyVertex& v)
@@ -617,8 +601,8 @@ Vec3 QtyPlaced (const API_Tranmat& tranmat, const Modeler::MeshBodyVertex& v)
 	return { m[0] * v.x + m[1] * v.y + m[2] * v.z + m[3], m[4] * v.x + m[5] * v.y + m[6] * v.z + m[7], m[8] * v.x + m[9] * v.y + m[10] * v.z + m[11] };
 }
 
-// A morph's memo body in place: volume and surface over its faces, the plan area of its upward
-// faces, the perimeter of its downward level faces, and its vertical extent.
+// A morph's memo body in place: volume and surface over its faces, the area and boundary of what
+// its faces cover in plan, and its vertical extent.
 void QtyMorph (const ElementData& element, API_MorphQuantity& q)
 {
 	if (!element.memo.morphBody.has_value ())
@@ -628,6 +612,7 @@ void QtyMorph (const ElementData& element, API_MorphQuantity& q)
 	for (const Modeler::MeshBodyVertex& v : body.vertices)
 		points.push_back (QtyPlaced (element.element.morph.tranmat, v));
 	double zMin = HUGE_VAL, zMax = -HUGE_VAL, volume = 0.0;
+	std::vector<PlanFace> plan;
 	for (const Vec3& p : points) {
 		zMin = std::min (zMin, p.z);
 		zMax = std::max (zMax, p.z);
@@ -661,15 +646,11 @@ void QtyMorph (const ElementData& element, API_MorphQuantity& q)
 			area -= QtyLoopArea (loops[h], normal);
 		q.surface += area;
 		volume += QtyDot (normal, loops.front ().front ()) * area;
-		if (normal.z > 0.0)
-			q.floorPlanArea += area * normal.z;
-		if (normal.z < -1.0 + 1e-9) {
-			std::vector<API_Coord> plan;
-			for (const Vec3& p : loops.front ())
-				plan.push_back ({ p.x, p.y });
-			q.floorPlanPerimeter += QtyPerimeter (plan);
-		}
+		plan.push_back (QtyPlanFace (loops));
 	}
+	const PlanCover cover = PlanCoverOf (plan);
+	q.floorPlanArea = cover.area;
+	q.floorPlanPerimeter = cover.perimeter;
 	q.volume = (body.status & Modeler::MeshBodyClosed) != 0 ? std::abs (volume) / 3.0 : 0.0;
 	q.height = points.empty () ? 0.0 : zMax - zMin;
 }
