@@ -117,6 +117,29 @@ class PlanCutFillTest(HostTestCase):
         (polygons,) = self.cut_fills([roof])
         self.assert_one_rectangle(polygons, (50, near, 54, far), 4 * 0.4)
 
+    def test_the_sample_vault_is_filled_where_the_plane_cuts_its_two_sides(self):
+        # The sample shell: a half circle of radius 2 about x = 16 at z = 0, 0.2 thick outward,
+        # swept from y = -3 to y = -6. At z = 1.1 each side runs from sqrt(2^2 - 1.1^2) = 1.6703
+        # to sqrt(2.2^2 - 1.1^2) = 1.9053 off the axis. Its body follows the arc in chords, which
+        # move the cut by a few centimetres.
+        (polygons,) = self.cut_fills([{"guid": "915795B9-B04C-4B61-B726-E975D7885EA1"}])
+        self.assertEqual(len(polygons), 2, polygons)
+        inner, outer = math.sqrt(2.0 ** 2 - 1.1 ** 2), math.sqrt(2.2 ** 2 - 1.1 ** 2)
+        west, east = sorted(box_of(polygon["coordinates"]) for polygon in polygons)
+        for (x0, y0, x1, y1), (near, far) in ((west, (16 - outer, 16 - inner)), (east, (16 + inner, 16 + outer))):
+            self.assertAlmostEqual(y0, -6.0, places=6)
+            self.assertAlmostEqual(y1, -3.0, places=6)
+            self.assertAlmostEqual(x0, near, delta=0.05)
+            self.assertAlmostEqual(x1, far, delta=0.05)
+        for polygon in polygons:
+            self.assertAlmostEqual(area_of(polygon["coordinates"]) / (3.0 * (outer - inner)), 1.0, delta=0.03)
+
+    def test_an_object_through_the_plane_draws_its_symbol_and_no_cut_fill(self):
+        (table,) = self.created("CreateObjects", "objectsData", [
+            {"libraryPartName": "Table Rectangular 30", "coordinates": p3(90, 40, 0.5), "dimensions": p3(2.4, 1.8, 0.8)}])
+        self.assertEqual(self.cut_fills([table]), [None])
+        self.assertEqual(self.hatch_borders(table), [])
+
     def test_a_curved_wall_is_filled_along_its_arc(self):
         # Chord 10 m, a quarter circle: radius 10 / (2 sin 45) = 7.0711 about (105, 5); the wall's
         # outer face (0.15 beyond the reference line) reaches y = 5 - 7.2211 = -2.2211.
