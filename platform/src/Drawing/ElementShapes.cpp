@@ -379,6 +379,27 @@ API_Coord WallReferencePointAt (const API_WallType& wall, double along)
 	return { arc.center.x + arc.radius * std::cos (angle), arc.center.y + arc.radius * std::sin (angle) };
 }
 
+namespace {
+
+BodyPlanCutFunction& RegisteredBodyPlanCut ()
+{
+	static BodyPlanCutFunction cut = nullptr;
+	return cut;
+}
+
+}
+
+void RegisterBodyPlanCut (BodyPlanCutFunction cut)
+{
+	RegisteredBodyPlanCut () = cut;
+}
+
+std::vector<PlanCutPolygon> BodyPlanCutOf (const ProjectState& project, const ElementData& element, double elevation)
+{
+	const BodyPlanCutFunction cut = RegisteredBodyPlanCut ();
+	return cut != nullptr ? cut (project, element, elevation) : std::vector<PlanCutPolygon> {};
+}
+
 std::optional<ElementShape> PlanShapeOf (const ProjectState& project, const ElementData& element)
 {
 	const double storyLevel = StoryLevelOf (project, element.element.header.floorInd);

@@ -72,4 +72,18 @@ ArcGeometry ArcThrough (const API_Coord& a, const API_Coord& b, double angle);
 // curved wall).
 API_Coord WallReferencePointAt (const API_WallType& wall, double along);
 
+// One polygon of an element's cut by a horizontal plane, in plan coordinates: its outline, then
+// its holes, each contour's corners once; the building material of the body it cuts.
+struct PlanCutPolygon {
+	std::vector<std::vector<API_Coord>> contours;
+	API_AttributeIndex                  buildingMaterial;
+};
+
+// The cut of an element's 3D bodies by the horizontal plane at an absolute elevation, body by
+// body. The 3D model builds its bodies on the shapes above, so it registers the cut here during
+// static initialization; without it (and for an element without bodies) the cut is empty.
+using BodyPlanCutFunction = std::vector<PlanCutPolygon> (*) (const ProjectState& project, const ElementData& element, double elevation);
+void RegisterBodyPlanCut (BodyPlanCutFunction cut);
+std::vector<PlanCutPolygon> BodyPlanCutOf (const ProjectState& project, const ElementData& element, double elevation);
+
 }

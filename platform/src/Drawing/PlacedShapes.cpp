@@ -1,6 +1,6 @@
-// The floor-plan drawing of placed and built elements without a cut fill here: objects, lamps and
-// openings as the outline of their size, curtain walls with their panels, roofs, meshes, morphs,
-// stairs and railings by their outlines.
+// The floor-plan outlines of placed and built elements: objects, lamps and openings as the outline
+// of their size, curtain walls with their panels, roofs, meshes, morphs, stairs and railings by
+// their outlines (the cut fills of those the cut plane goes through come from their bodies).
 #include "Drawing/PrimitiveList.hpp"
 
 #include <algorithm>

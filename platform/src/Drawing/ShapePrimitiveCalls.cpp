@@ -1,8 +1,10 @@
 // ACAPI_DrawingPrimitive_ShapePrimsExt: an element's floor-plan drawing as primitives.
-// A wall, column, beam or slab that its story's cut plane goes through draws its cut fill, then
-// its contour; one the plane misses draws its outline only. The other types draw as their
-// families do (drafting, annotation, placed elements). One the window's renovation filter hides
-// draws nothing.
+// A construction element that its story's cut plane goes through draws its cut fill, then its
+// contour; one the plane misses draws its outline only. Walls and columns are filled by their plan
+// shape (a wall in the pieces between the openings the plane passes through), the other
+// construction types by the cut of their 3D bodies at the plane, one fill per body. The other
+// types draw as their families do (drafting, annotation, placed elements). One the window's
+// renovation filter hides draws nothing.
 #include "Drawing/PrimitiveList.hpp"
 
 #include "Core/DesignOptionDisplay.hpp"
@@ -13,11 +15,74 @@ using namespace acstub::model;
 
 namespace {
 
+// The construction types whose plan symbol is a cut through their 3D bodies; walls and columns
+// are cut through their plan shape.
+bool TakesBodyCutFill (API_ElemTypeID type)
+{
+	switch (type) {
+		case API_BeamID:
+		case API_SlabID:
+		case API_RoofID:
+		case API_MeshID:
+		case API_CurtainWallID:
+		case API_CurtainWallSegmentID:
+		case API_CurtainWallFrameID:
+		case API_CurtainWallPanelID:
+		case API_ShellID:
+		case API_MorphID:
+		case API_StairID:
+		case API_RiserID:
+		case API_TreadID:
+		case API_StairStructureID:
+		case API_BeamSegmentID:
+		case API_ColumnSegmentID:
+			return true;
+		default:
+			return false;
+	}
+}
+
+// The element's own cut fill pens where its record overrides its building material's.
+struct CutFillPens {
+	const APIOptional<short>* pen = nullptr;
+	const APIOptional<short>* backgroundPen = nullptr;
+};
+
+CutFillPens CutFillPensOf (const StoredRecord& record)
+{
+	switch (record.header.type.typeID) {
+		case API_BeamID:	return { &record.beam.cutFillPen, &record.beam.cutFillBackgroundPen };
+		case API_SlabID:	return { &record.slab.cutFillPen, &record.slab.cutFillBackgroundPen };
+		case API_MorphID:	return { &record.morph.cutFillPen, &record.morph.cutFillBackgroundPen };
+		default:			return {};
+	}
+}
+
+// Each body the plane goes through is filled with its building material's cut fill.
+void DrawBodyCutFills (const ProjectState& project, const ElementData& element, double cutPlane, PrimitiveList& list)
+{
+	const CutFillPens overrides = CutFillPensOf (element.element);
+	for (const PlanCutPolygon& polygon : BodyPlanCutOf (project, element, cutPlane)) {
+		const AttributeData* attribute = FindAttribute (project, API_BuildingMaterialID, polygon.buildingMaterial);
+		const API_BuildingMaterialType* material = attribute != nullptr ? &attribute->attribute.buildingMaterial : nullptr;
+		const auto pen = [&] (const APIOptional<short>* own, short fromMaterial, short fallback) {
+			return own != nullptr && own->HasValue () ? own->Get () : (material != nullptr ? fromMaterial : fallback);
+		};
+		FillStyle style { APIHatch_CutFill, material != nullptr ? material->cutFill : 0,
+						  pen (overrides.pen, material != nullptr ? material->cutFillPen : 1, 1),
+						  pen (overrides.backgroundPen, material != nullptr ? material->cutFillBackgroundPen : 0, 0), 1 };
+		std::vector<ShapeContour> contours;
+		for (const std::vector<API_Coord>& corners : polygon.contours)
+			contours.push_back ({ corners, std::vector<double> (corners.size (), 0.0) });
+		list.FillBorder (contours, style);
+	}
+}
+
 // A wall the cut plane goes through is cut there by its windows and doors: each piece between them
 // is filled and outlined on its own.
 void DrawCutElementShape (const ProjectState& project, const ElementData& element, const ElementShape& shape, double cutPlane, PrimitiveList& list)
 {
-	const bool cut = shape.bottom <= cutPlane && cutPlane <= shape.top;
+	const bool cut = !TakesBodyCutFill (element.element.header.type.typeID) && shape.bottom <= cutPlane && cutPlane <= shape.top;
 	const std::vector<ShapeContour> pieces =
 		cut && element.element.header.type.typeID == API_WallID ? WallPlanAt (project, element, shape, cutPlane) : std::vector<ShapeContour> {};
 	for (const ShapeContour& piece : pieces) {
@@ -36,6 +101,8 @@ std::vector<DrawnPrimitive> DrawElement (const ProjectState& project, const Elem
 {
 	const API_Elem_Head& header = element.element.header;
 	PrimitiveList list ({ API_PrimPointID, header.layer, 1, header.drwIndex, RenovationStatusOf (project, element) }, DrawingScaleOf (project, APINULLGuid));
+	if (TakesBodyCutFill (header.type.typeID))
+		DrawBodyCutFills (project, element, cutPlane, list);
 	if (const std::optional<ElementShape> shape = PlanShapeOf (project, element))
 		DrawCutElementShape (project, element, *shape, cutPlane, list);
 	else if (!DrawPlacedElement (project, element, list) && !DrawDraftingElement (project, element, list))

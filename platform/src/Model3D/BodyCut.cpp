@@ -1,5 +1,6 @@
 // The cut of a body by a plane: the closed section polygons in the plane's 2D coordinates, holes
-// told from outlines by containment, and the section's area.
+// told from outlines by containment, and the section's area; and an element's cut by a horizontal
+// plane in plan coordinates, as the floor plan fills it.
 #include "Model3D/ModelBodies.hpp"
 
 #include "Geometry/Polygon2D.hpp"
@@ -332,6 +333,42 @@ void CutBody (const ModelBody& body, const API_Plane3D& plane, GS::Array<Geometr
 	section.Nest ();
 	area = section.Area ();
 	polygons.Push (section.Polygons ());
+}
+
+std::vector<PlanCutPolygon> PlanCutOf (const ProjectState& project, const ElementData& element, double elevation)
+{
+	std::vector<PlanCutPolygon> cut;
+	GS::Array<API_Guid> asked;
+	asked.Push (element.element.header.guid);
+	const std::shared_ptr<const Model3DData> model = GenerateModel (project, asked);
+	const API_Plane3D plane { { 0.0, 0.0, elevation }, { 1.0, 0.0, 0.0 }, { 0.0, 1.0, 0.0 }, { 0.0, 0.0, 1.0 } };
+	for (const ModelElement& modelElement : model->elements)
+		for (const ModelBody& body : modelElement.bodies) {
+			// A surface has no inside to fill.
+			if (!body.closed)
+				continue;
+			GS::Array<Geometry::CustomMultiPolygon2D> sections;
+			double area = 0.0;
+			CutBody (body, plane, sections, area);
+			for (const Geometry::CustomMultiPolygon2D& section : sections)
+				for (UIndex p = 0; p < section.GetPolygonCount (); ++p) {
+					const Geometry::CustomPolygon2D& polygon = section.GetPolygon (p);
+					PlanCutPolygon& result = cut.emplace_back ();
+					result.buildingMaterial = body.buildingMaterial;
+					for (UIndex c = 0; c < polygon.GetContourCount (); ++c) {
+						std::vector<API_Coord>& contour = result.contours.emplace_back ();
+						for (const Geometry::Point2D& vertex : polygon.GetContour (c).GetVertices ())
+							contour.push_back ({ vertex.x, vertex.y });
+					}
+				}
+		}
+	return cut;
+}
+
+namespace {
+
+const bool planCutRegistered = (RegisterBodyPlanCut (&PlanCutOf), true);
+
 }
 
 }

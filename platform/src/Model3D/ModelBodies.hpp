@@ -117,6 +117,12 @@ API_AttributeIndex SurfaceOfFace (const ProjectState& project, const ElementData
 // when the plane misses the body).
 void CutBody (const ModelBody& body, const API_Plane3D& plane, GS::Array<Geometry::CustomMultiPolygon2D>& polygons, double& area);
 
+// The cut of an element's bodies (as GenerateModel builds them) by the horizontal plane at an
+// absolute elevation, body by body: what the floor plan fills where its cut plane goes through
+// the element. Nothing for an element the plane misses or that holds no volume. The floor-plan
+// drawing reads it through BodyPlanCutOf.
+std::vector<PlanCutPolygon> PlanCutOf (const ProjectState& project, const ElementData& element, double elevation);
+
 // One touching surface of two elements: contours in a plane (the first the outline, then holes),
 // each contour's corners once, in that plane's 2D coordinates.
 struct TouchingSurface {

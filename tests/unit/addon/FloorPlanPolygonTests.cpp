@@ -27,6 +27,8 @@ struct ScriptedPrimitive {
 	Int32                 nSubPolys = 0;
 	std::vector<API_Coord> coords;			// with the empty entry 0
 	std::optional<std::vector<Int32>> ends;	// with entry 0
+	Int32                 nArcs = 0;
+	std::vector<API_PolyArc> arcs;			// from entry 0
 };
 
 void Play (const std::vector<ScriptedPrimitive>& script)
@@ -36,9 +38,11 @@ void Play (const std::vector<ScriptedPrimitive>& script)
 		primitive.header.typeID = scripted.type;
 		primitive.poly.nCoords = scripted.nCoords;
 		primitive.poly.nSubPolys = scripted.nSubPolys;
+		primitive.poly.nArcs = scripted.nArcs;
 		API_PrimHatchBorder hatch {};
 		const void* par1 = nullptr;
 		const void* par2 = nullptr;
+		const void* par3 = scripted.arcs.empty () ? nullptr : scripted.arcs.data ();
 		if (scripted.hatchKind.has_value ()) {
 			hatch.head = primitive.header;
 			hatch.kind = *scripted.hatchKind;
@@ -48,7 +52,7 @@ void Play (const std::vector<ScriptedPrimitive>& script)
 			par1 = scripted.coords.empty () ? nullptr : scripted.coords.data ();
 			par2 = scripted.ends.has_value () ? scripted.ends->data () : nullptr;
 		}
-		EXPECT_EQ (CollectCutFillPolygons (&primitive, par1, par2, nullptr), NoError);
+		EXPECT_EQ (CollectCutFillPolygons (&primitive, par1, par2, par3), NoError);
 	}
 }
 
@@ -172,6 +176,62 @@ TEST_F (FloorPlanPolygonTest, CollectorReadsItsListsOnlyAsFarAsTheyGo)
 		Play ({ CutFillBegin, c.poly });
 		tl_floorPlanCtx = nullptr;
 		EXPECT_EQ (KeptXs (context), c.expected) << c.name;
+	}
+}
+
+// A half disc of radius 1: the straight edge from (-1, 0) to (1, 0), then the arc back over (0, 1).
+TEST_F (FloorPlanPolygonTest, CollectorFollowsArcEdges)
+{
+	const auto halfDisc = [] (std::vector<API_PolyArc> arcs, Int32 nArcs) {
+		ScriptedPrimitive poly = Poly ({ { -1, 0 }, { 1, 0 }, { -1, 0 } }, 1, std::vector<Int32> { 0, 3 });
+		poly.arcs = std::move (arcs);
+		poly.nArcs = nArcs;
+		return poly;
+	};
+	struct Case {
+		const char*       name;
+		ScriptedPrimitive poly;
+		bool              followed;
+	};
+	const double pi = std::acos (-1.0);
+	const std::vector<Case> cases = {
+		{ "an arc edge", halfDisc ({ { 2, 3, pi } }, 1), true },
+		// The record counts more arcs than there are coordinates: the list is read no further.
+		{ "more arcs counted than coordinates", halfDisc ({ { 2, 3, pi }, { 9, 10, 1.0 }, { 0, 1, 1.0 } }, 1000), true },
+		{ "an arc that skips a coordinate", halfDisc ({ { 1, 3, pi } }, 1), false },
+		{ "an arc past the coordinates", halfDisc ({ { 3, 4, pi } }, 1), false },
+		{ "a whole turn", halfDisc ({ { 2, 3, 2.0 * pi } }, 1), false },
+		{ "no arc list", halfDisc ({}, 1), false },
+	};
+	for (const Case& c : cases) {
+		FloorPlanCollectorContext context;
+		tl_floorPlanCtx = &context;
+		Play ({ CutFillBegin, c.poly, HatchEnd });
+		tl_floorPlanCtx = nullptr;
+		ASSERT_EQ (context.polygons.GetSize (), 1u) << c.name;
+		const GS::Array<API_Coord>& polygon = context.polygons[0];
+		EXPECT_EQ (polygon[0].x, -1.0) << c.name;
+		EXPECT_EQ (polygon[1].x, 1.0) << c.name;
+		EXPECT_EQ (polygon[polygon.GetSize () - 1].x, -1.0) << c.name << ": the closing coordinate stays";
+		if (!c.followed) {
+			EXPECT_EQ (polygon.GetSize (), 3u) << c.name;
+			continue;
+		}
+		// Every point lies on the upper unit half circle; no chord sags more than a millimetre.
+		double twice = 0.0;
+		for (UIndex i = 0; i < polygon.GetSize (); ++i) {
+			const API_Coord& a = polygon[i];
+			const API_Coord& b = polygon[(i + 1) % polygon.GetSize ()];
+			twice += a.x * b.y - b.x * a.y;
+			if (i >= 2 && i + 1 < polygon.GetSize ()) {
+				EXPECT_NEAR (std::hypot (a.x, a.y), 1.0, 1e-12) << c.name;
+				EXPECT_GT (a.y, 0.0) << c.name;
+			}
+			if (i >= 1) {
+				EXPECT_LE (1.0 - std::hypot ((a.x + b.x) / 2.0, (a.y + b.y) / 2.0), 0.001) << c.name;
+			}
+		}
+		EXPECT_NEAR (twice / 2.0, pi / 2.0, 0.002) << c.name;
 	}
 }
 

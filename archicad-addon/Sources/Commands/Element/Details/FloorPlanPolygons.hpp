@@ -17,7 +17,7 @@ struct FloorPlanCollectorContext {
 extern FloorPlanCollectorContext* tl_floorPlanCtx;
 
 // The shape-primitive callback: keeps the contours of the polygons drawn inside a cut-fill hatch
-// border. Always answers 0, so that Archicad goes on drawing.
+// border, an arc edge as points along its arc. Always answers 0, so that Archicad goes on drawing.
 GSErrCode CollectCutFillPolygons (const API_PrimElement* primitive, const void* par1, const void* par2, const void* par3);
 
 // Walls, columns, beams, slabs, roofs, meshes, shells, morphs, curtain walls and their parts,
