@@ -664,10 +664,13 @@ void QtyMorph (const ElementData& element, API_MorphQuantity& q)
 		if (normal.z > 0.0)
 			q.floorPlanArea += area * normal.z;
 		if (normal.z < -1.0 + 1e-9) {
-			std::vector<API_Coord> plan;
-			for (const Vec3& p : loops.front ())
-				plan.push_back ({ p.x, p.y });
-			q.floorPlanPerimeter += QtyPerimeter (plan);
+			// A hole through the body is edged in the plan as well.
+			for (const std::vector<Vec3>& loop : loops) {
+				std::vector<API_Coord> plan;
+				for (const Vec3& p : loop)
+					plan.push_back ({ p.x, p.y });
+				q.floorPlanPerimeter += QtyPerimeter (plan);
+			}
 		}
 	}
 	q.volume = (body.status & Modeler::MeshBodyClosed) != 0 ? std::abs (volume) / 3.0 : 0.0;
