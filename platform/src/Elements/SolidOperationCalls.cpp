@@ -619,8 +619,9 @@ Modeler::MeshBody SolidOpMeshBody (const std::vector<SolidOpSolid>& solids, cons
 		}
 		body.polygons.push_back (std::move (polygon));
 	}
-	// Each edge once, with the faces on its two sides: the second face runs it the other way.
-	std::map<std::pair<Int32, Int32>, size_t> open;
+	// Each edge once, with the faces on its two sides: the second face runs it the other way. Where
+	// two pieces meet only along an edge, four faces run it, two each way.
+	std::map<std::pair<Int32, Int32>, std::vector<size_t>> open;
 	for (Int32 f = 0; f < static_cast<Int32> (body.polygons.size ()); ++f) {
 		const Modeler::MeshBodyPolygon& polygon = body.polygons[static_cast<size_t> (f)];
 		for (size_t c = 0; c <= polygon.holeStarts.size (); ++c) {
@@ -631,10 +632,12 @@ Modeler::MeshBody SolidOpMeshBody (const std::vector<SolidOpSolid>& solids, cons
 				const Int32 b = polygon.vertices[k + 1 < to ? k + 1 : from];
 				const auto twin = open.find ({ b, a });
 				if (twin != open.end ()) {
-					body.edges[twin->second].pgon2 = f;
-					open.erase (twin);
+					body.edges[twin->second.back ()].pgon2 = f;
+					twin->second.pop_back ();
+					if (twin->second.empty ())
+						open.erase (twin);
 				} else {
-					open[{ a, b }] = body.edges.size ();
+					open[{ a, b }].push_back (body.edges.size ());
 					body.edges.push_back ({ a, b, f, -1, Modeler::MeshBodyEdgeHard });
 				}
 			}

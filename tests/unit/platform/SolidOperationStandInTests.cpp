@@ -35,7 +35,7 @@ double BodyVolume (const Modeler::MeshBody& body)
 	return sixfold / 6.0;
 }
 
-// Every edge of the body runs between two of its faces, once each way.
+// Every edge of the body runs between faces as often one way as the other.
 bool EveryEdgeHasTwoFaces (const Modeler::MeshBody& body)
 {
 	std::map<std::pair<Int32, Int32>, int> runs;
@@ -49,7 +49,7 @@ bool EveryEdgeHasTwoFaces (const Modeler::MeshBody& body)
 				++runs[{ polygon.vertices[k], polygon.vertices[k + 1 < starts[c + 1] ? k + 1 : starts[c]] }];
 	}
 	for (const auto& [edge, count] : runs)
-		if (count != 1 || runs.count ({ edge.second, edge.first }) == 0 || runs.at ({ edge.second, edge.first }) != 1)
+		if (runs.count ({ edge.second, edge.first }) == 0 || runs.at ({ edge.second, edge.first }) != count)
 			return false;
 	return !runs.empty ();
 }
@@ -123,6 +123,8 @@ TEST_F (SolidOperationStandInTest, ThePiecesOfAResultAreOneBodyWithoutTheFacesWh
 	} cases[] = {
 		{ APISolid_Substract, acstub::BoxMeshBody ({ 2, 2, 2 }), acstub::BoxMeshBody ({ 1, 1, 4 }), { 30.5, 0.5, -1 }, 6.0, 10, 2, 16 },
 		{ APISolid_Add, acstub::BoxMeshBody ({ 1, 1, 1 }), acstub::BoxMeshBody ({ 1, 1, 1 }), { 31, 0, 0 }, 2.0, 6, 0, 8 },
+		// Cubes that meet along an edge only: four faces run it, and it still closes the body.
+		{ APISolid_Add, acstub::BoxMeshBody ({ 1, 1, 1 }), acstub::BoxMeshBody ({ 1, 1, 1 }), { 31, 1, 0 }, 2.0, 12, 0, 14 },
 	};
 	for (const auto& c : cases) {
 		const API_Guid first = acstub::AddMorph (c.first, { 30, 0, 0 });
