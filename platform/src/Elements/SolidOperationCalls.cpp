@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -353,6 +354,10 @@ private:
 			}
 		std::sort (corners.begin (), corners.end ());
 		corners.erase (std::unique (corners.begin (), corners.end ()), corners.end ());
+		std::vector<std::pair<double, Int32>> byU;
+		for (Int32 corner : corners)
+			byU.push_back ({ At (corner).u, corner });
+		std::sort (byU.begin (), byU.end ());
 		std::map<std::pair<Int32, Int32>, bool> known;
 		for (size_t i = 0; i < edges.size (); ++i) {
 			const auto [from, to] = edges[i];
@@ -363,7 +368,10 @@ private:
 			const double length2 = (b.u - a.u) * (b.u - a.u) + (b.v - a.v) * (b.v - a.v);
 			if (length2 <= SolidOpSnap * SolidOpSnap)
 				continue;
-			for (Int32 corner : corners) {
+			const double fromU = std::min (a.u, b.u) - SolidOpSnap, toU = std::max (a.u, b.u) + SolidOpSnap;
+			for (auto near = std::lower_bound (byU.begin (), byU.end (), std::pair { fromU, std::numeric_limits<Int32>::min () });
+				 near != byU.end () && near->first <= toU; ++near) {
+				const Int32 corner = near->second;
 				if (corner == from || corner == to)
 					continue;
 				const SolidOp2D c = At (corner);
@@ -561,6 +569,11 @@ void SolidOpJoinCorners (std::vector<SolidOpMergedFace>& faces, const SolidOpPoo
 			corners.insert (corners.end (), loop.begin (), loop.end ());
 	std::sort (corners.begin (), corners.end ());
 	corners.erase (std::unique (corners.begin (), corners.end ()), corners.end ());
+	// By x, so that an edge looks only at the corners within its own reach in x.
+	std::vector<std::pair<double, Int32>> byX;
+	for (Int32 corner : corners)
+		byX.push_back ({ pool[corner].x, corner });
+	std::sort (byX.begin (), byX.end ());
 	for (SolidOpMergedFace& face : faces)
 		for (SolidOpLoop& loop : face.loops) {
 			SolidOpLoop joined;
@@ -570,7 +583,10 @@ void SolidOpJoinCorners (std::vector<SolidOpMergedFace>& faces, const SolidOpPoo
 				const SolidOpPoint ab = SolidOpSub (b, a);
 				const double length2 = SolidOpDot (ab, ab);
 				std::vector<std::pair<double, Int32>> on;
-				for (Int32 corner : corners) {
+				const double fromX = std::min (a.x, b.x) - SolidOpSnap, toX = std::max (a.x, b.x) + SolidOpSnap;
+				for (auto near = std::lower_bound (byX.begin (), byX.end (), std::pair { fromX, std::numeric_limits<Int32>::min () });
+					 near != byX.end () && near->first <= toX; ++near) {
+					const Int32 corner = near->second;
 					if (corner == loop[k] || corner == loop[(k + 1) % loop.size ()])
 						continue;
 					const SolidOpPoint ac = SolidOpSub (pool[corner], a);
