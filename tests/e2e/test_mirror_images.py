@@ -129,10 +129,6 @@ class MirrorImagesTest(SavedSampleTestCase):
                     read = mirrored + (self.ids_of("Window") + self.ids_of("Door") if kind == "Wall" else [])
                     before = self.readings(read)
                     self.assertTrue(any(before.values()), kind)
-                    if kind == "Mesh" and axis == OBLIQUE:
-                        # A known fault of the mesh surface: across this axis its image loses a
-                        # skirt corner under the outline; the vertical axis still checks meshes.
-                        continue
                     if kind == "Morph" and axis == OBLIQUE:
                         del before["plan"]	# its plan is the box of its body along the plan's axes
                     if kind == "LevelDimension":

@@ -1,6 +1,7 @@
 """Solid element operations over HTTP on the sample project: CreateSolidOperations intersects the
-two overlapping box morphs into one new morph and both inputs are gone; a solid link between a
-wall and the shell is made, read from both ends and removed."""
+two overlapping box morphs into one new morph and both inputs are gone; the result of a subtraction
+and of an addition is one closed body, measured and cut like one; a solid link between a wall and
+the shell is made, read from both ends and removed."""
 
 import unittest
 
@@ -41,6 +42,71 @@ class SolidOperationsTest(HostTestCase):
         again = self.host.execute_ok("CreateSolidOperations", {"operations": [
             {"targetId": FIRST_MORPH, "operatorId": result, "operation": "Addition"}]})
         self.assertEqual(again["results"][0]["error"]["message"], "targetId and operatorId must both be existing morphs.")
+
+
+def box(x, y, z, dx, dy, dz):
+    return {"basePoint": {"x": x, "y": y, "z": z}, "size": {"x": dx, "y": dy, "z": dz}}
+
+
+def shoelace(outline):
+    return abs(sum(a["x"] * b["y"] - b["x"] * a["y"] for a, b in zip(outline, outline[1:] + outline[:1]))) / 2
+
+
+def faces_area(body):
+    """The faces' area, holes taken off: a hole runs against its outline, so Newell's vectors add up."""
+    points = [(v["x"], v["y"], v["z"]) for v in body["vertices"]]
+    total = 0.0
+    for polygon in body["polygons"]:
+        normal = [0.0, 0.0, 0.0]
+        for contour in [polygon["vertexIds"]] + [h["vertexIds"] for h in polygon.get("holes", [])]:
+            ring = [points[i] for i in contour]
+            for a, b in zip(ring, ring[1:] + ring[:1]):
+                normal[0] += (a[1] - b[1]) * (a[2] + b[2])
+                normal[1] += (a[2] - b[2]) * (a[0] + b[0])
+                normal[2] += (a[0] - b[0]) * (a[1] + b[1])
+        total += sum(c * c for c in normal) ** 0.5 / 2
+    return total
+
+
+class SolidOperationResultBodyTest(HostTestCase):
+    """The result is one body: faces where its pieces touch are not part of it, so its surface, plan
+    perimeter and cuts are those of the solid a user sees (numbers worked out by hand)."""
+
+    CASES = [
+        # A 2 x 2 x 2 box with a 1 x 1 bar through its middle: a square ring. Surface: the outer
+        # 24 less the two 1 x 1 openings, plus the hole's four 1 x 2 walls; perimeter 8 + 4.
+        ("Subtraction", box(40, 0, 0, 2, 2, 2), box(40.5, 0.5, -1, 1, 1, 4),
+         {"volume": 6.0, "surface": 30.0, "floorPlanArea": 3.0, "floorPlanPerimeter": 12.0}, 1.0, [(4.0, [1.0])]),
+        # Two unit cubes side by side: one 2 x 1 x 1 box, without the square they share.
+        ("Addition", box(50, 0, 0, 1, 1, 1), box(51, 0, 0, 1, 1, 1),
+         {"volume": 2.0, "surface": 10.0, "floorPlanArea": 2.0, "floorPlanPerimeter": 6.0}, 0.5, [(2.0, [])]),
+    ]
+
+    def test_the_result_of_a_subtraction_or_addition_is_one_closed_body(self):
+        for operation, target, operator, quantities, cut_height, cut in self.CASES:
+            with self.subTest(operation=operation):
+                made = self.host.execute_ok("CreateMorphs", {"morphsData": [target, operator]})["elements"]
+                answer = self.host.execute_ok("CreateSolidOperations", {"operations": [
+                    {"targetId": made[0]["elementId"], "operatorId": made[1]["elementId"], "operation": operation}]})
+                [result] = answer["results"][0]["elements"]
+
+                [read] = self.host.execute_ok("GetQuantitiesOfElements", {"elements": [result]})["quantitiesOfElements"]
+                for key, value in quantities.items():
+                    self.assertAlmostEqual(read["quantities"][key], value, places=9, msg=key)
+
+                level = {"basePoint": {"x": 0, "y": 0, "z": cut_height}, "axisX": {"x": 1, "y": 0, "z": 0},
+                         "axisY": {"x": 0, "y": 1, "z": 0}, "axisZ": {"x": 0, "y": 0, "z": 1}}
+                bodies = self.host.execute_ok("GetCutPolygonsOfElements", {"elements": [result], "cutPlane": level})["cutPolygons"][0]["bodies"]
+                self.assertEqual(len(bodies), 1)
+                found = [(round(shoelace(p["polygonOutline"]), 9), [round(shoelace(h["polygonOutline"]), 9) for h in p.get("holes", [])])
+                         for p in bodies[0]["polygons"]]
+                self.assertEqual(found, cut)
+                self.assertAlmostEqual(bodies[0]["area"], sum(o - sum(h) for o, h in cut), places=9)
+
+                # The 3D model holds the same body: one, its faces covering the same surface once.
+                [geometry] = self.host.execute_ok("Get3DGeometryOfElements", {"elements": [result]})["geometries3D"]
+                self.assertEqual(len(geometry["bodies"]), 1)
+                self.assertAlmostEqual(faces_area(geometry["bodies"][0]), quantities["surface"], places=9)
 
 
 class SolidLinksTest(HostTestCase):

@@ -1,8 +1,9 @@
 """A site job over HTTP: terrains made with CreateMeshes from survey points are read back through
 their 3D bodies, level dimensions and collisions. The surface runs through every point given, so
-a ridge of nine points and a 20 x 20 survey grid have the top areas and volumes worked out by hand
-and by summing the grid's cells here; a level dimension on them reads the surface's height; a slab
-0.33 m above the survey collides with nothing, and one 0.33 m into it does."""
+a ridge of nine points, a level line from edge to edge and a 20 x 20 survey grid have the top
+areas, volumes and cuts worked out by hand and by summing the grid's cells here; a level
+dimension on them reads the surface's height; a slab 0.33 m above the survey collides with
+nothing, and one 0.33 m into it does."""
 
 import math
 import unittest
@@ -134,6 +135,34 @@ class TerrainSurfaceTest(HostTestCase):
         for x in GRID:
             for y in GRID:
                 self.assertAlmostEqual(on_top[(x, y)], survey_height(x, y), places=9)
+
+    def test_a_level_line_from_edge_to_edge_is_a_ridge_across_the_mesh(self):
+        # 10 x 10 from x = 300, 0 along its south edge and 2 along its north edge, a level line at 3
+        # across its middle from the west edge to the east edge: two planes meeting along the whole
+        # line. Turned about its south-west corner, the line's ends lie on the edges only to a
+        # rounding; the figures stay.
+        for degrees in (0, 30, 60, 77):
+            with self.subTest(degrees=degrees):
+                turn = math.radians(degrees)
+
+                def at(x, y, z):
+                    return (300 + x * math.cos(turn) - y * math.sin(turn), x * math.sin(turn) + y * math.cos(turn), z)
+
+                mesh = self.create_mesh({
+                    "skirtType": "SolidBodyWithSkirt", "skirtLevel": 1.0,
+                    "polygonCoordinates": [p3(*at(0, 0, 0)), p3(*at(10, 0, 0)), p3(*at(10, 10, 2)), p3(*at(0, 10, 2))],
+                    "sublines": [{"coordinates": [p3(*at(0, 5, 3)), p3(*at(5, 5, 3)), p3(*at(10, 5, 3))]}]})
+                top, volume, vertices = self.figures_of(mesh)
+                # The slopes rise 3 over 5 and fall 1 over 5; the solid reaches a metre below 0.
+                self.assertAlmostEqual(top, 10 * math.sqrt(34) + 10 * math.sqrt(26), places=9)
+                self.assertAlmostEqual(volume, 50 * 1.5 + 50 * 2.5 + 100 * 1.0, places=9)
+                rounded = {tuple(round(c, 6) + 0.0 for c in v) for v in vertices}
+                for x, z in ((0, 3), (5, 3), (10, 3), (0, -1), (10, -1)):	# the line, and the skirt below its ends
+                    self.assertIn(tuple(round(c, 6) + 0.0 for c in at(x, 5, z)), rounded)
+                # Above 2.5 from 25/6 m north of the south edge to 7.5 m.
+                level = {"basePoint": p3(0, 0, 2.5), "axisX": p3(1, 0, 0), "axisY": p3(0, 1, 0), "axisZ": p3(0, 0, 1)}
+                cut = self.host.execute_ok("GetCutPolygonsOfElements", {"elements": [{"elementId": mesh}], "cutPlane": level})
+                self.assertAlmostEqual(cut["cutPolygons"][0]["bodies"][0]["area"], 10 * (7.5 - 25 / 6), places=9)
 
     def test_a_slab_above_the_survey_does_not_collide_with_it_and_one_in_it_does(self):
         mesh = self.create_mesh(survey_mesh())

@@ -2,9 +2,10 @@
 // Bodies are worked on as convex solids: the intersection of two convex bodies is exact (clipping
 // one by the face planes of the other); a subtraction is the target cut into the convex pieces that
 // lie outside the operator, an addition the target plus the operator's pieces outside the target.
-// Those pieces share inner faces, so the volume is right but the pieces stay separate shells. A
-// body that is not convex is taken as it is: a subtraction or intersection keeps the target's body,
-// an addition holds both bodies. Upward and downward subtractions cut like a plain subtraction.
+// The pieces are then made one closed body: faces where two pieces touch go, faces of one plane
+// side by side become one. A body that is not convex is taken as it is: a subtraction or
+// intersection keeps the target's body, an addition holds both bodies. Upward and downward
+// subtractions cut like a plain subtraction.
 #include "ACAPI/APISolidOperations.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementDeletion.hpp"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -86,6 +88,14 @@ SolidOpSolid SolidOpWorldSolid (const Modeler::MeshBody& body, const API_Tranmat
 		if (face.size () >= 3)
 			solid.push_back (face);
 	}
+	// A memo may run its faces inward, and a mirroring placement turns them over: outward here.
+	double sixfold = 0.0;
+	for (const SolidOpFace& face : solid)
+		for (size_t k = 1; k + 1 < face.size (); ++k)
+			sixfold += SolidOpDot (face[0], SolidOpCross (face[k], face[k + 1]));
+	if (sixfold < 0.0)
+		for (SolidOpFace& face : solid)
+			std::reverse (face.begin (), face.end ());
 	return solid;
 }
 
@@ -212,51 +222,444 @@ std::vector<SolidOpSolid> SolidOpOutsidePieces (const SolidOpSolid& a, const std
 	return pieces;
 }
 
-// The faces as a mesh body in the coordinates of toLocal, vertices shared and every edge once.
+// ---- one body out of the pieces --------------------------------------------------------------
+// The pieces touch along inner faces. Faces are grouped by their plane; in each plane the faces'
+// contours add up to a winding number per place (+1 where a face looks along the plane's normal,
+// -1 where one looks against it), and what remains a face is where that sum is not zero: touching
+// faces of opposite sides cancel, neighbouring faces of one side become one. Corners that lie on
+// another face's edge are then put into that edge, so that every edge has one face on each side.
+
+constexpr double SolidOpSnap = 1e-7;	// points this close (in meters) are one
+
+class SolidOpPool {
+public:
+	Int32 Add (const SolidOpPoint& p)
+	{
+		const auto cell = [] (double v) { return std::llround (std::floor (v / (10.0 * SolidOpSnap))); };
+		const long long cx = cell (p.x), cy = cell (p.y), cz = cell (p.z);
+		for (long long dx = -1; dx <= 1; ++dx)
+			for (long long dy = -1; dy <= 1; ++dy)
+				for (long long dz = -1; dz <= 1; ++dz) {
+					const auto found = cells.find ({ cx + dx, cy + dy, cz + dz });
+					if (found == cells.end ())
+						continue;
+					for (Int32 index : found->second) {
+						const SolidOpPoint& q = points[static_cast<size_t> (index)];
+						if (std::fabs (q.x - p.x) <= SolidOpSnap && std::fabs (q.y - p.y) <= SolidOpSnap && std::fabs (q.z - p.z) <= SolidOpSnap)
+							return index;
+					}
+				}
+		const Int32 index = static_cast<Int32> (points.size ());
+		points.push_back (p);
+		cells[{ cx, cy, cz }].push_back (index);
+		return index;
+	}
+
+	const SolidOpPoint& operator[] (Int32 index) const { return points[static_cast<size_t> (index)]; }
+
+private:
+	std::vector<SolidOpPoint>                                                points;
+	std::map<std::tuple<long long, long long, long long>, std::vector<Int32>> cells;
+};
+
+using SolidOpLoop = std::vector<Int32>;
+
+// A face of the merged body: its outline counter-clockwise seen from outside, then its holes.
+struct SolidOpMergedFace {
+	std::vector<SolidOpLoop> loops;
+};
+
+// The faces of one plane, each contour in the plane's own frame (u, v, normal).
+struct SolidOpPlaneGroup {
+	SolidOpPlane              plane;
+	SolidOpPoint              u, v;
+	std::vector<SolidOpLoop>  contours;
+};
+
+struct SolidOp2D {
+	double u, v;
+};
+
+class SolidOpPlaneMerge {
+public:
+	SolidOpPlaneMerge (SolidOpPool& pool, const SolidOpPlaneGroup& group) : pool (pool), group (group) {}
+
+	void Run (std::vector<SolidOpMergedFace>& faces)
+	{
+		Split ();
+		std::vector<std::pair<Int32, Int32>> positive, negative;
+		for (const auto& [a, b] : segments) {
+			const SolidOp2D pa = At (a), pb = At (b);
+			const double du = pb.u - pa.u, dv = pb.v - pa.v;
+			const double length = std::hypot (du, dv);
+			if (length <= SolidOpSnap)
+				continue;
+			const double offset = std::min (1e-6, 0.25 * length);
+			const SolidOp2D middle { 0.5 * (pa.u + pb.u), 0.5 * (pa.v + pb.v) };
+			const SolidOp2D side { -dv / length * offset, du / length * offset };
+			const int left = Winding ({ middle.u + side.u, middle.v + side.v });
+			const int right = Winding ({ middle.u - side.u, middle.v - side.v });
+			// Each region is traced with itself on the left of its edges.
+			if ((left > 0) != (right > 0))
+				positive.push_back (left > 0 ? std::pair { a, b } : std::pair { b, a });
+			if ((left < 0) != (right < 0))
+				negative.push_back (left < 0 ? std::pair { a, b } : std::pair { b, a });
+		}
+		Faces (positive, false, faces);
+		Faces (negative, true, faces);
+	}
+
+private:
+	SolidOpPool&                          pool;
+	const SolidOpPlaneGroup&              group;
+	std::vector<std::pair<Int32, Int32>>  segments;	// the contours' edges cut at every point on them, once each
+
+	SolidOp2D At (Int32 index) const
+	{
+		const SolidOpPoint& p = pool[index];
+		return { SolidOpDot (p, group.u), SolidOpDot (p, group.v) };
+	}
+
+	static double Cross (const SolidOp2D& o, const SolidOp2D& a, const SolidOp2D& b)
+	{
+		return (a.u - o.u) * (b.v - o.v) - (a.v - o.v) * (b.u - o.u);
+	}
+
+	void Split ()
+	{
+		std::vector<std::pair<Int32, Int32>> edges;
+		std::vector<Int32> corners;
+		for (const SolidOpLoop& contour : group.contours)
+			for (size_t k = 0; k < contour.size (); ++k) {
+				edges.push_back ({ contour[k], contour[(k + 1) % contour.size ()] });
+				corners.push_back (contour[k]);
+			}
+		std::vector<std::vector<std::pair<double, Int32>>> cuts (edges.size ());
+		// Where two edges cross inside both, the crossing is a point of each.
+		for (size_t i = 0; i < edges.size (); ++i)
+			for (size_t j = i + 1; j < edges.size (); ++j) {
+				const SolidOp2D a = At (edges[i].first), b = At (edges[i].second);
+				const SolidOp2D c = At (edges[j].first), d = At (edges[j].second);
+				const double denominator = (b.u - a.u) * (d.v - c.v) - (b.v - a.v) * (d.u - c.u);
+				if (std::fabs (denominator) < 1e-18)
+					continue;
+				const double s = ((c.u - a.u) * (d.v - c.v) - (c.v - a.v) * (d.u - c.u)) / denominator;
+				const double t = ((c.u - a.u) * (b.v - a.v) - (c.v - a.v) * (b.u - a.u)) / denominator;
+				if (s <= 1e-9 || s >= 1 - 1e-9 || t <= 1e-9 || t >= 1 - 1e-9)
+					continue;
+				const SolidOpPoint& p = pool[edges[i].first];
+				const SolidOpPoint& q = pool[edges[i].second];
+				const Int32 crossing = pool.Add ({ p.x + s * (q.x - p.x), p.y + s * (q.y - p.y), p.z + s * (q.z - p.z) });
+				corners.push_back (crossing);
+			}
+		std::sort (corners.begin (), corners.end ());
+		corners.erase (std::unique (corners.begin (), corners.end ()), corners.end ());
+		std::vector<std::pair<double, Int32>> byU;
+		for (Int32 corner : corners)
+			byU.push_back ({ At (corner).u, corner });
+		std::sort (byU.begin (), byU.end ());
+		std::map<std::pair<Int32, Int32>, bool> known;
+		for (size_t i = 0; i < edges.size (); ++i) {
+			const auto [from, to] = edges[i];
+			std::vector<std::pair<double, Int32>>& on = cuts[i];
+			on.push_back ({ 0.0, from });
+			on.push_back ({ 1.0, to });
+			const SolidOp2D a = At (from), b = At (to);
+			const double length2 = (b.u - a.u) * (b.u - a.u) + (b.v - a.v) * (b.v - a.v);
+			if (length2 <= SolidOpSnap * SolidOpSnap)
+				continue;
+			const double fromU = std::min (a.u, b.u) - SolidOpSnap, toU = std::max (a.u, b.u) + SolidOpSnap;
+			for (auto near = std::lower_bound (byU.begin (), byU.end (), std::pair { fromU, std::numeric_limits<Int32>::min () });
+				 near != byU.end () && near->first <= toU; ++near) {
+				const Int32 corner = near->second;
+				if (corner == from || corner == to)
+					continue;
+				const SolidOp2D c = At (corner);
+				const double t = ((c.u - a.u) * (b.u - a.u) + (c.v - a.v) * (b.v - a.v)) / length2;
+				if (t <= 0.0 || t >= 1.0 || std::fabs (Cross (a, b, c)) > SolidOpSnap * std::sqrt (length2))
+					continue;
+				on.push_back ({ t, corner });
+			}
+			std::sort (on.begin (), on.end ());
+			for (size_t k = 0; k + 1 < on.size (); ++k) {
+				const Int32 p = on[k].second, q = on[k + 1].second;
+				if (p != q && known.emplace (std::minmax (p, q), true).second)
+					segments.push_back ({ p, q });
+			}
+		}
+	}
+
+	int Winding (const SolidOp2D& p) const
+	{
+		int winding = 0;
+		for (const SolidOpLoop& contour : group.contours)
+			for (size_t k = 0; k < contour.size (); ++k) {
+				const SolidOp2D a = At (contour[k]), b = At (contour[(k + 1) % contour.size ()]);
+				if (a.v <= p.v) {
+					if (b.v > p.v && Cross (a, b, p) > 0)
+						++winding;
+				} else if (b.v <= p.v && Cross (a, b, p) < 0) {
+					--winding;
+				}
+			}
+		return winding;
+	}
+
+	double Area (const SolidOpLoop& loop) const
+	{
+		double twice = 0.0;
+		for (size_t k = 0; k < loop.size (); ++k) {
+			const SolidOp2D a = At (loop[k]), b = At (loop[(k + 1) % loop.size ()]);
+			twice += a.u * b.v - b.u * a.v;
+		}
+		return 0.5 * twice;
+	}
+
+	bool Contains (const SolidOpLoop& loop, const SolidOp2D& p) const
+	{
+		bool inside = false;
+		for (size_t k = 0; k < loop.size (); ++k) {
+			const SolidOp2D a = At (loop[k]), b = At (loop[(k + 1) % loop.size ()]);
+			if ((a.v > p.v) != (b.v > p.v) && p.u < a.u + (p.v - a.v) / (b.v - a.v) * (b.u - a.u))
+				inside = !inside;
+		}
+		return inside;
+	}
+
+	// Corners where the loop runs straight on are no corners.
+	SolidOpLoop Straightened (SolidOpLoop loop) const
+	{
+		for (bool changed = true; changed && loop.size () > 3;) {
+			changed = false;
+			for (size_t k = 0; k < loop.size () && loop.size () > 3; ++k) {
+				const SolidOp2D a = At (loop[(k + loop.size () - 1) % loop.size ()]), b = At (loop[k]), c = At (loop[(k + 1) % loop.size ()]);
+				const double length = std::hypot (c.u - a.u, c.v - a.v);
+				if (std::fabs (Cross (a, b, c)) <= SolidOpSnap * std::max (length, 1e-12) &&
+					(b.u - a.u) * (c.u - b.u) + (b.v - a.v) * (c.v - b.v) > 0.0) {
+					loop.erase (loop.begin () + static_cast<std::ptrdiff_t> (k));
+					changed = true;
+				}
+			}
+		}
+		return loop;
+	}
+
+	// The region's edges (each with the region on its left) chained into loops; at a corner the
+	// region touches itself the chain takes the sharpest left turn, so loops stay simple. Outlines
+	// run counter-clockwise, holes clockwise; the faces of the side against the normal are turned.
+	void Faces (const std::vector<std::pair<Int32, Int32>>& edges, bool against, std::vector<SolidOpMergedFace>& faces) const
+	{
+		std::map<Int32, std::vector<size_t>> leaving;
+		for (size_t e = 0; e < edges.size (); ++e)
+			leaving[edges[e].first].push_back (e);
+		std::vector<bool> used (edges.size (), false);
+		std::vector<SolidOpLoop> outlines, holes;
+		for (size_t first = 0; first < edges.size (); ++first) {
+			if (used[first])
+				continue;
+			SolidOpLoop loop;
+			size_t current = first;
+			bool closed = false;
+			for (size_t guard = 0; guard <= edges.size (); ++guard) {
+				used[current] = true;
+				loop.push_back (edges[current].first);
+				const Int32 at = edges[current].second;
+				if (at == edges[first].first) {
+					closed = true;
+					break;
+				}
+				const SolidOp2D p = At (edges[current].first), q = At (at);
+				const double back = std::atan2 (p.v - q.v, p.u - q.u);
+				size_t next = edges.size ();
+				double best = -1.0;
+				for (size_t candidate : leaving[at]) {
+					if (used[candidate])
+						continue;
+					const SolidOp2D r = At (edges[candidate].second);
+					double turn = std::atan2 (r.v - q.v, r.u - q.u) - back;
+					while (turn <= 0.0)
+						turn += 2.0 * M_PI;
+					while (turn > 2.0 * M_PI)
+						turn -= 2.0 * M_PI;
+					if (turn > best) {
+						best = turn;
+						next = candidate;
+					}
+				}
+				if (next == edges.size ())
+					break;
+				current = next;
+			}
+			if (!closed)
+				continue;
+			loop = Straightened (loop);
+			const double area = Area (loop);
+			if (loop.size () < 3 || std::fabs (area) <= SolidOpSnap * SolidOpSnap)
+				continue;
+			(area > 0.0 ? outlines : holes).push_back (std::move (loop));
+		}
+		std::vector<SolidOpMergedFace> made (outlines.size ());
+		for (size_t o = 0; o < outlines.size (); ++o)
+			made[o].loops.push_back (outlines[o]);
+		for (SolidOpLoop& hole : holes) {
+			// A place just inside the region beside the hole's first edge tells the outline around it.
+			const SolidOp2D a = At (hole[0]), b = At (hole[1]);
+			const double length = std::hypot (b.u - a.u, b.v - a.v);
+			const double offset = std::min (1e-6, 0.25 * length);
+			const SolidOp2D probe { 0.5 * (a.u + b.u) - (b.v - a.v) / length * offset, 0.5 * (a.v + b.v) + (b.u - a.u) / length * offset };
+			size_t owner = outlines.size ();
+			for (size_t o = 0; o < outlines.size (); ++o)
+				if (Contains (outlines[o], probe) && (owner == outlines.size () || Area (outlines[o]) < Area (outlines[owner])))
+					owner = o;
+			if (owner < outlines.size ())
+				made[owner].loops.push_back (std::move (hole));
+		}
+		for (SolidOpMergedFace& face : made) {
+			if (against)
+				for (SolidOpLoop& loop : face.loops)
+					std::reverse (loop.begin (), loop.end ());
+			faces.push_back (std::move (face));
+		}
+	}
+};
+
+// The faces of all pieces, their planes found once within the snapping distance.
+std::vector<SolidOpPlaneGroup> SolidOpGroups (const std::vector<SolidOpSolid>& solids, SolidOpPool& pool)
+{
+	std::vector<SolidOpPlaneGroup> groups;
+	for (const SolidOpSolid& solid : solids)
+		for (const SolidOpFace& face : solid) {
+			SolidOpPlane plane;
+			if (!SolidOpFacePlane (face, plane))
+				continue;
+			SolidOpLoop contour;
+			for (const SolidOpPoint& p : face) {
+				const Int32 index = pool.Add (p);
+				if (contour.empty () || (contour.back () != index && contour.front () != index))
+					contour.push_back (index);
+			}
+			if (contour.size () < 3)
+				continue;
+			auto group = std::find_if (groups.begin (), groups.end (), [&] (const SolidOpPlaneGroup& g) {
+				const double along = SolidOpDot (g.plane.n, plane.n);
+				return std::fabs (std::fabs (along) - 1.0) <= 1e-9 && std::fabs ((along > 0 ? plane.d : -plane.d) - g.plane.d) <= SolidOpSnap;
+			});
+			if (group == groups.end ()) {
+				SolidOpPlaneGroup made;
+				made.plane = plane;
+				const SolidOpPoint helper = std::fabs (plane.n.x) < 0.9 ? SolidOpPoint { 1, 0, 0 } : SolidOpPoint { 0, 1, 0 };
+				SolidOpPoint u = SolidOpCross (helper, plane.n);
+				const double length = std::sqrt (SolidOpDot (u, u));
+				made.u = { u.x / length, u.y / length, u.z / length };
+				made.v = SolidOpCross (plane.n, made.u);
+				groups.push_back (std::move (made));
+				group = groups.end () - 1;
+			}
+			group->contours.push_back (std::move (contour));
+		}
+	return groups;
+}
+
+// Every corner of the body that lies on a loop's edge becomes a corner of that loop too.
+void SolidOpJoinCorners (std::vector<SolidOpMergedFace>& faces, const SolidOpPool& pool)
+{
+	std::vector<Int32> corners;
+	for (const SolidOpMergedFace& face : faces)
+		for (const SolidOpLoop& loop : face.loops)
+			corners.insert (corners.end (), loop.begin (), loop.end ());
+	std::sort (corners.begin (), corners.end ());
+	corners.erase (std::unique (corners.begin (), corners.end ()), corners.end ());
+	// By x, so that an edge looks only at the corners within its own reach in x.
+	std::vector<std::pair<double, Int32>> byX;
+	for (Int32 corner : corners)
+		byX.push_back ({ pool[corner].x, corner });
+	std::sort (byX.begin (), byX.end ());
+	for (SolidOpMergedFace& face : faces)
+		for (SolidOpLoop& loop : face.loops) {
+			SolidOpLoop joined;
+			for (size_t k = 0; k < loop.size (); ++k) {
+				const SolidOpPoint& a = pool[loop[k]];
+				const SolidOpPoint& b = pool[loop[(k + 1) % loop.size ()]];
+				const SolidOpPoint ab = SolidOpSub (b, a);
+				const double length2 = SolidOpDot (ab, ab);
+				std::vector<std::pair<double, Int32>> on;
+				const double fromX = std::min (a.x, b.x) - SolidOpSnap, toX = std::max (a.x, b.x) + SolidOpSnap;
+				for (auto near = std::lower_bound (byX.begin (), byX.end (), std::pair { fromX, std::numeric_limits<Int32>::min () });
+					 near != byX.end () && near->first <= toX; ++near) {
+					const Int32 corner = near->second;
+					if (corner == loop[k] || corner == loop[(k + 1) % loop.size ()])
+						continue;
+					const SolidOpPoint ac = SolidOpSub (pool[corner], a);
+					const double t = SolidOpDot (ac, ab) / length2;
+					if (t <= 0.0 || t >= 1.0)
+						continue;
+					const SolidOpPoint off = SolidOpCross (ac, ab);
+					if (SolidOpDot (off, off) <= SolidOpSnap * SolidOpSnap * length2)
+						on.push_back ({ t, corner });
+				}
+				std::sort (on.begin (), on.end ());
+				joined.push_back (loop[k]);
+				for (const auto& [t, corner] : on)
+					joined.push_back (corner);
+			}
+			loop = std::move (joined);
+		}
+}
+
+// The pieces as one mesh body in the coordinates of toLocal, vertices shared and every edge once.
 Modeler::MeshBody SolidOpMeshBody (const std::vector<SolidOpSolid>& solids, const API_Tranmat& toLocal)
 {
+	SolidOpPool pool;
+	std::vector<SolidOpMergedFace> faces;
+	for (const SolidOpPlaneGroup& group : SolidOpGroups (solids, pool))
+		SolidOpPlaneMerge (pool, group).Run (faces);
+	SolidOpJoinCorners (faces, pool);
+
 	Modeler::MeshBody body;
-	std::map<std::tuple<long long, long long, long long>, Int32> known;
-	const auto vertexIndex = [&] (const SolidOpPoint& world) {
-		const SolidOpPoint p = SolidOpApply (toLocal, world);
-		const auto key = std::make_tuple (std::llround (p.x * 1e7), std::llround (p.y * 1e7), std::llround (p.z * 1e7));
-		const auto found = known.find (key);
-		if (found != known.end ())
-			return found->second;
-		const Int32 index = static_cast<Int32> (body.vertices.size ());
-		body.vertices.push_back ({ p.x, p.y, p.z });
-		known.emplace (key, index);
-		return index;
+	std::map<Int32, Int32> numberOf;
+	const auto vertexIndex = [&] (Int32 pooled) {
+		const auto [found, added] = numberOf.emplace (pooled, static_cast<Int32> (body.vertices.size ()));
+		if (added) {
+			const SolidOpPoint p = SolidOpApply (toLocal, pool[pooled]);
+			body.vertices.push_back ({ p.x, p.y, p.z });
+		}
+		return found->second;
 	};
-	for (const SolidOpSolid& solid : solids) {
-		for (const SolidOpFace& face : solid) {
-			Modeler::MeshBodyPolygon polygon;
-			for (const SolidOpPoint& p : face) {
-				const Int32 index = vertexIndex (p);
-				if (polygon.vertices.empty () || (polygon.vertices.back () != index && polygon.vertices.front () != index))
-					polygon.vertices.push_back (index);
-			}
-			if (polygon.vertices.size () >= 3)
-				body.polygons.push_back (polygon);
+	for (const SolidOpMergedFace& face : faces) {
+		Modeler::MeshBodyPolygon polygon;
+		for (const SolidOpLoop& loop : face.loops) {
+			if (!polygon.vertices.empty ())
+				polygon.holeStarts.push_back (static_cast<Int32> (polygon.vertices.size ()));
+			for (Int32 pooled : loop)
+				polygon.vertices.push_back (vertexIndex (pooled));
 		}
+		body.polygons.push_back (std::move (polygon));
 	}
-	bool closed = true;
+	// Each edge once, with the faces on its two sides: the second face runs it the other way. Where
+	// two pieces meet only along an edge, four faces run it, two each way.
+	std::map<std::pair<Int32, Int32>, std::vector<size_t>> open;
 	for (Int32 f = 0; f < static_cast<Int32> (body.polygons.size ()); ++f) {
-		const std::vector<Int32>& vertices = body.polygons[f].vertices;
-		for (size_t k = 0; k < vertices.size (); ++k) {
-			const Int32 a = vertices[k];
-			const Int32 b = vertices[(k + 1) % vertices.size ()];
-			auto edge = std::find_if (body.edges.begin (), body.edges.end (),
-									  [&] (const Modeler::MeshBodyEdge& e) { return e.vert1 == b && e.vert2 == a && e.pgon2 < 0; });
-			if (edge != body.edges.end ())
-				edge->pgon2 = f;
-			else
-				body.edges.push_back ({ a, b, f, -1, Modeler::MeshBodyEdgeHard });
+		const Modeler::MeshBodyPolygon& polygon = body.polygons[static_cast<size_t> (f)];
+		for (size_t c = 0; c <= polygon.holeStarts.size (); ++c) {
+			const size_t from = c == 0 ? 0 : static_cast<size_t> (polygon.holeStarts[c - 1]);
+			const size_t to = c < polygon.holeStarts.size () ? static_cast<size_t> (polygon.holeStarts[c]) : polygon.vertices.size ();
+			for (size_t k = from; k < to; ++k) {
+				const Int32 a = polygon.vertices[k];
+				const Int32 b = polygon.vertices[k + 1 < to ? k + 1 : from];
+				const auto twin = open.find ({ b, a });
+				if (twin != open.end ()) {
+					body.edges[twin->second.back ()].pgon2 = f;
+					twin->second.pop_back ();
+					if (twin->second.empty ())
+						open.erase (twin);
+				} else {
+					open[{ a, b }].push_back (body.edges.size ());
+					body.edges.push_back ({ a, b, f, -1, Modeler::MeshBodyEdgeHard });
+				}
+			}
 		}
 	}
-	for (const Modeler::MeshBodyEdge& edge : body.edges)
-		closed = closed && edge.pgon2 >= 0;
-	body.status = closed ? Modeler::MeshBodyClosed : 0;
+	body.status = open.empty () && !body.polygons.empty () ? Modeler::MeshBodyClosed : 0;
 	return body;
 }
 

@@ -112,6 +112,49 @@ std::vector<std::vector<API_Coord3D>> MeshLevelLinesOf (const ElementMemoData& m
 	return lines;
 }
 
+// Level-line points on the polygon's edges, to a micrometre, become corners of their contour with
+// the level line's height, so that the outline, and the skirt under it, runs through them; one on
+// a corner is put on it (the corner keeps its own height). Left to the triangulation, a point a
+// rounding off the edge would fall just outside the polygon, or just inside with no skirt below.
+void MeshPinLevelPoints (std::vector<MeshContour>& contours, std::vector<std::vector<API_Coord3D>>& lines)
+{
+	constexpr double Reach = 1e-6;
+	for (std::vector<API_Coord3D>& line : lines)
+		for (API_Coord3D& point : line) {
+			bool pinned = false;
+			for (MeshContour& contour : contours) {
+				const size_t n = contour.corners.size ();
+				for (size_t k = 0; k < n && !pinned; ++k) {
+					const API_Coord& a = contour.corners[k];
+					if (std::hypot (point.x - a.x, point.y - a.y) <= Reach) {
+						point.x = a.x;
+						point.y = a.y;
+						pinned = true;
+					}
+				}
+				for (size_t k = 0; k < n && !pinned; ++k) {
+					const API_Coord& a = contour.corners[k];
+					const API_Coord& b = contour.corners[(k + 1) % n];
+					const double dx = b.x - a.x, dy = b.y - a.y;
+					const double length2 = dx * dx + dy * dy;
+					if (length2 <= MeshTolerance * MeshTolerance)
+						continue;
+					const double t = ((point.x - a.x) * dx + (point.y - a.y) * dy) / length2;
+					if (t <= 0.0 || t >= 1.0 || std::abs ((point.x - a.x) * dy - (point.y - a.y) * dx) > Reach * std::sqrt (length2))
+						continue;
+					const API_Coord on { a.x + t * dx, a.y + t * dy };
+					contour.corners.insert (contour.corners.begin () + static_cast<std::ptrdiff_t> (k + 1), on);
+					contour.heights.insert (contour.heights.begin () + static_cast<std::ptrdiff_t> (k + 1), point.z);
+					point.x = on.x;
+					point.y = on.y;
+					pinned = true;
+				}
+				if (pinned)
+					break;
+			}
+		}
+}
+
 Vec3 MeshNormal (const Vec3& a, const Vec3& b, const Vec3& c)
 {
 	const Vec3 u { b.x - a.x, b.y - a.y, b.z - a.z };
@@ -158,9 +201,11 @@ PlanCdtTieRule MeshTieRule (const std::vector<Vec3>& points, UInt8 ridges)
 MeshSurface MeshSurfaceOf (const API_MeshType& mesh, const ElementMemoData& memo)
 {
 	MeshSurface surface;
-	const std::vector<MeshContour> contours = MeshContoursOf (memo);
+	std::vector<MeshContour> contours = MeshContoursOf (memo);
 	if (contours.empty ())
 		return surface;
+	std::vector<std::vector<API_Coord3D>> levelLines = MeshLevelLinesOf (memo);
+	MeshPinLevelPoints (contours, levelLines);
 
 	PlanCdtInput input;
 	std::vector<Vec3> given;
@@ -172,7 +217,7 @@ MeshSurface MeshSurfaceOf (const API_MeshType& mesh, const ElementMemoData& memo
 			input.boundary.push_back ({ first + k, first + (k + 1) % n });
 		}
 	}
-	for (const std::vector<API_Coord3D>& line : MeshLevelLinesOf (memo)) {
+	for (const std::vector<API_Coord3D>& line : levelLines) {
 		for (size_t k = 0; k < line.size (); ++k) {
 			if (k > 0)
 				input.lines.push_back ({ static_cast<UInt32> (given.size () - 1), static_cast<UInt32> (given.size ()) });

@@ -8,22 +8,50 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 namespace {
 
-// The enclosed volume of a body of outward faces, in world units (the placement only moves it).
+// The enclosed volume of a body of outward faces, in world units (the placement only moves it):
+// each contour fanned from its first corner, the holes running against their outline.
 double BodyVolume (const Modeler::MeshBody& body)
 {
 	double sixfold = 0.0;
 	for (const Modeler::MeshBodyPolygon& polygon : body.polygons) {
-		const size_t end = polygon.holeStarts.empty () ? polygon.vertices.size () : static_cast<size_t> (polygon.holeStarts.front ());
-		const Modeler::MeshBodyVertex& a = body.vertices[polygon.vertices[0]];
-		for (size_t k = 1; k + 1 < end; ++k) {
-			const Modeler::MeshBodyVertex& b = body.vertices[polygon.vertices[k]];
-			const Modeler::MeshBodyVertex& c = body.vertices[polygon.vertices[k + 1]];
-			sixfold += a.x * (b.y * c.z - b.z * c.y) - a.y * (b.x * c.z - b.z * c.x) + a.z * (b.x * c.y - b.y * c.x);
+		std::vector<size_t> starts { 0 };
+		for (Int32 start : polygon.holeStarts)
+			starts.push_back (static_cast<size_t> (start));
+		starts.push_back (polygon.vertices.size ());
+		for (size_t c = 0; c + 1 < starts.size (); ++c) {
+			const Modeler::MeshBodyVertex& a = body.vertices[polygon.vertices[starts[c]]];
+			for (size_t k = starts[c] + 1; k + 1 < starts[c + 1]; ++k) {
+				const Modeler::MeshBodyVertex& b = body.vertices[polygon.vertices[k]];
+				const Modeler::MeshBodyVertex& d = body.vertices[polygon.vertices[k + 1]];
+				sixfold += a.x * (b.y * d.z - b.z * d.y) - a.y * (b.x * d.z - b.z * d.x) + a.z * (b.x * d.y - b.y * d.x);
+			}
 		}
 	}
 	return sixfold / 6.0;
+}
+
+// Every edge of the body runs between faces as often one way as the other.
+bool EveryEdgeHasTwoFaces (const Modeler::MeshBody& body)
+{
+	std::map<std::pair<Int32, Int32>, int> runs;
+	for (const Modeler::MeshBodyPolygon& polygon : body.polygons) {
+		std::vector<size_t> starts { 0 };
+		for (Int32 start : polygon.holeStarts)
+			starts.push_back (static_cast<size_t> (start));
+		starts.push_back (polygon.vertices.size ());
+		for (size_t c = 0; c + 1 < starts.size (); ++c)
+			for (size_t k = starts[c]; k < starts[c + 1]; ++k)
+				++runs[{ polygon.vertices[k], polygon.vertices[k + 1 < starts[c + 1] ? k + 1 : starts[c]] }];
+	}
+	for (const auto& [edge, count] : runs)
+		if (runs.count ({ edge.second, edge.first }) == 0 || runs.at ({ edge.second, edge.first }) != count)
+			return false;
+	return !runs.empty ();
 }
 
 class SolidOperationStandInTest : public ::testing::Test {
@@ -78,6 +106,46 @@ TEST_F (SolidOperationStandInTest, ResultMorphReplacesBothWithTheVolumeOfTheOper
 			EXPECT_EQ (memo.morphBody->vertices.size (), 8u);
 			EXPECT_NE (memo.morphBody->status & Modeler::MeshBodyClosed, 0u);
 		}
+	}
+}
+
+TEST_F (SolidOperationStandInTest, ThePiecesOfAResultAreOneBodyWithoutTheFacesWhereTheyTouch)
+{
+	// A 2 x 2 x 2 box less a 1 x 1 bar through it is a square ring: 4 outer sides, the top and the
+	// bottom each one face with a hole, 4 walls of the hole, 16 corners. Two cubes side by side
+	// are one 2 x 1 x 1 box.
+	const struct {
+		API_SolidOperationID operation;
+		Modeler::MeshBody    first, second;
+		API_Coord3D          secondAt;
+		double               volume;
+		size_t               faces, holes, corners;
+	} cases[] = {
+		{ APISolid_Substract, acstub::BoxMeshBody ({ 2, 2, 2 }), acstub::BoxMeshBody ({ 1, 1, 4 }), { 30.5, 0.5, -1 }, 6.0, 10, 2, 16 },
+		{ APISolid_Add, acstub::BoxMeshBody ({ 1, 1, 1 }), acstub::BoxMeshBody ({ 1, 1, 1 }), { 31, 0, 0 }, 2.0, 6, 0, 8 },
+		// Cubes that meet along an edge only: four faces run it, and it still closes the body.
+		{ APISolid_Add, acstub::BoxMeshBody ({ 1, 1, 1 }), acstub::BoxMeshBody ({ 1, 1, 1 }), { 31, 1, 0 }, 2.0, 12, 0, 14 },
+	};
+	for (const auto& c : cases) {
+		const API_Guid first = acstub::AddMorph (c.first, { 30, 0, 0 });
+		const API_Guid second = acstub::AddMorph (c.second, c.secondAt);
+		GS::Array<API_Guid> result;
+		ASSERT_EQ (Operate (first, second, c.operation, result), NoError) << c.operation;
+		API_Element element {};
+		acstub::ElementMemoData memo;
+		ASSERT_TRUE (acstub::GetStoredElement (result[0], element, &memo));
+		const Modeler::MeshBody& body = *memo.morphBody;
+		EXPECT_NEAR (BodyVolume (body), c.volume, 1e-9) << c.operation;
+		EXPECT_EQ (body.polygons.size (), c.faces) << c.operation;
+		size_t holes = 0;
+		for (const Modeler::MeshBodyPolygon& polygon : body.polygons)
+			holes += polygon.holeStarts.size ();
+		EXPECT_EQ (holes, c.holes) << c.operation;
+		EXPECT_EQ (body.vertices.size (), c.corners) << c.operation;
+		EXPECT_TRUE (EveryEdgeHasTwoFaces (body)) << c.operation;
+		EXPECT_NE (body.status & Modeler::MeshBodyClosed, 0u);
+		for (const Modeler::MeshBodyEdge& edge : body.edges)
+			EXPECT_GE (edge.pgon2, 0);
 	}
 }
 
