@@ -1,11 +1,13 @@
 // Coordinates, arcs and polygons between records, memos and JSON.
 #include "Converters/PolygonConverters.hpp"
+#include "Converters/ArcAngles.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Framework/ObjectItems.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <type_traits>
 
 namespace {
@@ -393,9 +395,30 @@ bool GetHoleGeometry (const GS::ObjectState& hole, GS::Array<GS::ObjectState>& o
 	return read;
 }
 
+bool IsValidArcAngle (double angle)
+{
+	return std::abs (angle) < 2.0 * std::numbers::pi;
+}
+
+GS::UniString InvalidArcAngleMessage (const GS::String& field)
+{
+	return GS::UniString::Printf ("The value of '%s' must be less than a full turn (2 pi radians) either way.", field);
+}
+
+GS::Optional<GS::UniString> ValidateArcAngles (const ObjectItems& arcs, const GS::String& arcsField)
+{
+	for (UIndex i = 0; i < arcs.GetSize (); i++)
+		if (HasArcFields (arcs[i]) && !IsValidArcAngle (GetNumber (arcs[i], "arcAngle")))
+			return GS::UniString::Printf ("Invalid arc at index %u in '%s': its 'arcAngle' must be less than a full turn (2 pi radians) either way.", i,
+										  arcsField);
+	return {};
+}
+
 GS::Optional<GS::UniString> ValidatePolygonArcs (const ObjectItems& arcs, USize coordinateCount,
 												 const GS::String& arcsField)
 {
+	if (GS::Optional<GS::UniString> message = ValidateArcAngles (arcs, arcsField); message.HasValue ())
+		return message;
 	const GS::Optional<UIndex> outside = FindArcOutsideContour (arcs, coordinateCount);
 	if (!outside.HasValue ())
 		return {};
@@ -413,6 +436,8 @@ GS::Optional<GS::UniString> ValidateHoles (const ObjectItems& holes)
 										  static_cast<Int32> (i));
 		if (outline.GetSize () < MinHoleCoordinates)
 			return GS::UniString::Printf ("Invalid hole at index %d: the hole outline must contain at least 3 coordinates.", static_cast<Int32> (i));
+		if (GS::Optional<GS::UniString> message = ValidateArcAngles (arcs, "polygonArcs"); message.HasValue ())
+			return GS::UniString::Printf ("Invalid hole at index %d: %T", static_cast<Int32> (i), message->ToPrintf ());
 		const GS::Optional<UIndex> outside = FindArcOutsideContour (arcs, outline.GetSize ());
 		if (outside.HasValue ())
 			return GS::UniString::Printf ("Invalid hole at index %d: the arc at index %u in 'polygonArcs' must have begIndex and endIndex as whole numbers from 0 to %u.",

@@ -9,6 +9,7 @@
 #include "ACAPI/APIErrors.hpp"
 
 #include <cmath>
+#include <numbers>
 
 namespace acstub::model {
 
@@ -119,6 +120,19 @@ private:
 	}
 };
 
+// A wall's or beam's arc is less than a full turn either way: at a full turn the chord between its
+// ends fixes no circle.
+std::optional<std::string> FindImpossibleArc (const ElementData& element)
+{
+	const StoredRecord& record = element.element;
+	const auto impossible = [] (double angle) { return !(std::abs (angle) < 2.0 * std::numbers::pi); };
+	if (record.header.type.typeID == API_WallID && impossible (record.wall.angle))
+		return "the wall's arc angle " + std::to_string (record.wall.angle);
+	if (record.header.type.typeID == API_BeamID && impossible (record.beam.curveAngle))
+		return "the beam's arc angle " + std::to_string (record.beam.curveAngle);
+	return std::nullopt;
+}
+
 std::optional<std::string> FindCoordinateOutOfRange (const ElementData& element)
 {
 	CoordinateCheck check;
@@ -192,6 +206,8 @@ std::optional<ContentFault> FindContentFault (const ProjectState& project, const
 		return ContentFault { APIERR_BADINDEX, "refers to the " + *missing };
 	if (std::optional<std::string> outside = FindCoordinateOutOfRange (element))
 		return ContentFault { APIERR_BADPARS, "has a coordinate outside the model's range: " + *outside };
+	if (std::optional<std::string> arc = FindImpossibleArc (element))
+		return ContentFault { APIERR_BADPARS, "has an arc of a full turn or more: " + *arc };
 	return std::nullopt;
 }
 

@@ -29,7 +29,8 @@ GSErrCode CheckElementEditable (const ProjectState& project, const ElementData& 
 GSErrCode CheckExternalElementEditable (const ProjectState& project, const ExternalElementData& external);
 
 // Whether the element can be stored as it is: APIERR_BADINDEX when an attribute it refers to does
-// not exist, APIERR_BADPARS when a coordinate lies outside the model's range; else NoError.
+// not exist, APIERR_BADPARS when a coordinate lies outside the model's range or a wall's or beam's
+// arc angle is not finite or a full turn or more; else NoError.
 GSErrCode CheckElementContent (const ProjectState& project, const ElementData& element);
 
 // The first thing CheckElementContent refuses, with its code and a text for the model checks.

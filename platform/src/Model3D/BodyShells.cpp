@@ -15,7 +15,6 @@ namespace acstub::model {
 namespace {
 
 constexpr double ShellTolerance = 1e-9;
-constexpr double ShellMaxStepAngle = std::numbers::pi / 8.0;
 // A mitre longer than this many offsets is cut back, as at a hairpin turn of the profile.
 constexpr double ShellMaxMitre = 4.0;
 
@@ -277,7 +276,7 @@ std::vector<ModelBody> ShellBodies (const ProjectState& project, const ElementDa
 		} else if (kind == 1) {
 			const double angle = std::clamp (shell.revolutionAngle, -2.0 * std::numbers::pi, 2.0 * std::numbers::pi);
 			closedSweep = std::abs (std::abs (angle) - 2.0 * std::numbers::pi) <= 1e-9;
-			const int steps = std::max (2, static_cast<int> (std::ceil (std::abs (angle) / ShellMaxStepAngle)));
+			const int steps = ChordStepsOf (angle);
 			for (int s = 0; s < (closedSweep ? steps : steps + 1); ++s)
 				sweep.AddRing (ShellTurnedRing (first.corners, angle * s / steps));
 		} else {

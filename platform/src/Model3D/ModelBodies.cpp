@@ -13,7 +13,7 @@ namespace acstub::model {
 
 namespace {
 
-constexpr double MaxChordAngle = std::numbers::pi / 8.0;
+constexpr double MaxChordAngle = std::numbers::pi / 60.0;
 
 }
 
@@ -115,7 +115,9 @@ ModelBody MakePrismBody (const PrismSpec& spec, API_AttributeIndex buildingMater
 
 int ChordStepsOf (double arcAngle)
 {
-	return std::max (2, static_cast<int> (std::ceil (std::abs (arcAngle) / MaxChordAngle)));
+	// A full turn at most: a longer angle is no arc, and no angle makes an endless division.
+	const double turn = std::min (std::abs (arcAngle), 2.0 * std::numbers::pi);
+	return std::isfinite (turn) ? std::max (2, static_cast<int> (std::ceil (turn / MaxChordAngle))) : 2;
 }
 
 std::vector<API_Coord> ChordCorners (const std::vector<API_Coord>& corners, const std::vector<double>& arcAngles)

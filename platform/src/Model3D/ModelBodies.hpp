@@ -82,7 +82,9 @@ Vec3 FaceUnitNormal (const ModelBody& body, const std::vector<UInt32>& outline);
 ModelBody MakePrismBody (const PrismSpec& spec, API_AttributeIndex buildingMaterial, Int32& nextPolygonId);
 
 // The corners of a contour whose edges may be arcs (arcAngles[i] for the edge from corner i to the
-// next), each arc divided into chords no longer than a sixteenth of a circle.
+// next), each arc divided into chords of at most a 120th of a circle (3 degrees): a chord of
+// angle a keeps 1 - a^2/6 of its sector, so bodies stay within 0.05 % of the exact volumes and
+// areas, and concentric arcs of one angle (a curved wall's sides) are divided alike.
 std::vector<API_Coord> ChordCorners (const std::vector<API_Coord>& corners, const std::vector<double>& arcAngles);
 // The number of equal chords ChordCorners divides an arc of the given angle into.
 int ChordStepsOf (double arcAngle);

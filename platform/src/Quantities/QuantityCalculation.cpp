@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <unordered_set>
 
 namespace acstub::model {
@@ -116,13 +117,64 @@ double QtyPerimeter (const std::vector<API_Coord>& loop)
 	return length;
 }
 
-QtyPlan QtyPlanOf (const std::vector<ShapeContour>& contours)
+// ---- arcs ---------------------------------------------------------------------------------------
+
+struct QtyArcEdge {
+	double length;
+	double segment;		// signed: what the arc adds to the contour's signed area beyond its chord
+};
+
+// A positive angle runs counter-clockwise: on a counter-clockwise contour the arc bulges outwards.
+QtyArcEdge QtyArcEdgeOf (const API_Coord& a, const API_Coord& b, double angle)
+{
+	const double chord = std::hypot (b.x - a.x, b.y - a.y);
+	const double turn = std::abs (angle);
+	const double halfSine = std::sin (turn / 2.0);
+	if (!(turn > QtyTolerance) || !(halfSine > QtyTolerance) || !(chord > 0.0))
+		return { chord, 0.0 };
+	const double radius = chord / (2.0 * halfSine);
+	const double segment = radius * radius / 2.0 * (turn - std::sin (turn));
+	return { radius * turn, angle > 0.0 ? segment : -segment };
+}
+
+// The contour's area and perimeter with its arcs as arcs (segments and arc lengths), not chords.
+void QtyExactContour (const ShapeContour& contour, double& area, double& perimeter)
+{
+	double signedArea = PlanSignedArea (contour.corners);
+	perimeter = 0.0;
+	for (size_t i = 0; i < contour.corners.size (); ++i) {
+		const double angle = i < contour.arcAngles.size () ? contour.arcAngles[i] : 0.0;
+		const QtyArcEdge edge = QtyArcEdgeOf (contour.corners[i], contour.corners[(i + 1) % contour.corners.size ()], angle);
+		signedArea += edge.segment;
+		perimeter += edge.length;
+	}
+	area = std::abs (signedArea);
+}
+
+// The plan as the bodies lay it: arcs as the chords ChordCorners divides them into.
+QtyPlan QtyChordPlanOf (const std::vector<ShapeContour>& contours)
 {
 	QtyPlan plan;
 	for (size_t c = 0; c < contours.size (); ++c) {
 		const std::vector<API_Coord> corners = ChordCorners (contours[c].corners, contours[c].arcAngles);
-		const double area = std::abs (PlanSignedArea (corners));
-		const double perimeter = QtyPerimeter (corners);
+		(c == 0 ? plan.outlineArea : plan.holesArea) += std::abs (PlanSignedArea (corners));
+		(c == 0 ? plan.outlinePerimeter : plan.holesPerimeter) += QtyPerimeter (corners);
+	}
+	return plan;
+}
+
+// How much an exact value exceeds the one measured on chords; 1 when there is nothing to measure.
+double QtyArcFactor (double exact, double chorded)
+{
+	return chorded > QtyTolerance ? exact / chorded : 1.0;
+}
+
+QtyPlan QtyPlanOf (const std::vector<ShapeContour>& contours)
+{
+	QtyPlan plan;
+	for (size_t c = 0; c < contours.size (); ++c) {
+		double area = 0.0, perimeter = 0.0;
+		QtyExactContour (contours[c], area, perimeter);
 		(c == 0 ? plan.outlineArea : plan.holesArea) += area;
 		(c == 0 ? plan.outlinePerimeter : plan.holesPerimeter) += perimeter;
 	}
@@ -194,6 +246,36 @@ std::vector<QtyOpening> QtyOpeningsOf (const ProjectState& project, const Elemen
 	return openings;
 }
 
+// A curved wall's bodies follow its arcs in ChordStepsOf equal chords between rays from the
+// arc's centre: every face between its sides keeps sin(a)/a of its exact area, every side
+// sin(a/2)/(a/2) of its exact length. The windows and doors cut out of it take off the share of
+// the arc and of the height they span, through every skin.
+struct QtyCurvedWall {
+	double volumeFactor;
+	double sideFactor;
+	double cutShare;
+};
+
+std::optional<QtyCurvedWall> QtyCurvedWallOf (const ProjectState& project, const ElementData& element, double height)
+{
+	const API_WallType& wall = element.element.wall;
+	if (wall.type == APIWtyp_Poly || !(std::abs (wall.angle) > QtyTolerance) || !(height > QtyTolerance))
+		return std::nullopt;
+	const ArcGeometry arc = ArcThrough (wall.begC, wall.endC, wall.angle);
+	if (!(arc.radius > QtyTolerance) || !std::isfinite (arc.radius))
+		return std::nullopt;
+	const double step = std::abs (wall.angle) / ChordStepsOf (wall.angle);
+	const double length = arc.radius * std::abs (wall.angle);
+	QtyCurvedWall curved { step / std::sin (step), step / 2.0 / std::sin (step / 2.0), 0.0 };
+	for (const WallCut& cut : WallCutsOf (project, element, OpeningsOfWall (project, element.element.header.guid))) {
+		const double along = std::min (cut.to, length) - std::max (cut.from, 0.0);
+		if (along > 0.0)
+			curved.cutShare += along / length * (cut.top - cut.bottom) / height;
+	}
+	curved.cutShare = std::min (curved.cutShare, 1.0);
+	return curved;
+}
+
 // Windows and doors are cut out of a wall's bodies (straight or curved), so its net values are
 // measured on them; the rest (Opening elements) are taken off by their area.
 void QtyWall (const ProjectState& project, const ElementData& element, const API_QuantityPar& params, API_WallQuantity& q,
@@ -219,10 +301,24 @@ void QtyWall (const ProjectState& project, const ElementData& element, const API
 		q.grossVolume += QtyBodyVolume (body);
 	q.grossReferenceSideSurface = QtySurfaceOf (grossBodies.front (), { APISurfaceType_ReferenceSide });
 	q.grossOppositeSideSurface = QtySurfaceOf (grossBodies.back (), { APISurfaceType_OppositeSide });
-	const double cutReferenceSide = QtySurfaceOf (bodies.front (), { APISurfaceType_ReferenceSide });
-	const double cutOppositeSide = QtySurfaceOf (bodies.back (), { APISurfaceType_OppositeSide });
 	for (const ModelBody& body : bodies)
 		q.edgeSurface += QtySurfaceOf (body, { APISurfaceType_BeginEnd, APISurfaceType_EndEnd });
+	double cutReferenceSide = QtySurfaceOf (bodies.front (), { APISurfaceType_ReferenceSide });
+	double cutOppositeSide = QtySurfaceOf (bodies.back (), { APISurfaceType_OppositeSide });
+	if (const std::optional<QtyCurvedWall> curved = QtyCurvedWallOf (project, element, height)) {
+		q.grossVolume = 0.0;
+		cutVolume = 0.0;
+		for (size_t s = 0; s < grossBodies.size (); ++s) {
+			const double gross = QtyBodyVolume (grossBodies[s]) * curved->volumeFactor;
+			q.grossVolume += gross;
+			skinVolumes[s] = gross * (1.0 - curved->cutShare);
+			cutVolume += skinVolumes[s];
+		}
+		q.grossReferenceSideSurface *= curved->sideFactor;
+		q.grossOppositeSideSurface *= curved->sideFactor;
+		cutReferenceSide = q.grossReferenceSideSurface * (1.0 - curved->cutShare);
+		cutOppositeSide = q.grossOppositeSideSurface * (1.0 - curved->cutShare);
+	}
 	const double thickness = height > QtyTolerance ? q.grossVolume / std::max (q.grossReferenceSideSurface, QtyTolerance) : 0.0;
 
 	// What the bodies do not show is taken off here; small cut openings are given back to the
@@ -291,15 +387,19 @@ QtyPlate QtyPlateOf (const std::vector<ModelBody>& bodies, const std::vector<Sha
 		composites.push_back (QtyComposite (skins.front (), 0.0, 0.0));
 		return plate;
 	}
+	// The bodies lay arcs as chords: what they measure is scaled to the arcs' own plan.
+	const QtyPlan chorded = QtyChordPlanOf (contours);
+	const double areaFactor = QtyArcFactor (plate.plan.outlineArea - plate.plan.holesArea, chorded.outlineArea - chorded.holesArea);
+	const double edgeFactor = QtyArcFactor (plate.plan.outlinePerimeter, chorded.outlinePerimeter);
 	for (size_t s = 0; s < bodies.size (); ++s) {
-		const double volume = QtyBodyVolume (bodies[s]);
+		const double volume = QtyBodyVolume (bodies[s]) * areaFactor;
 		plate.volume += volume;
 		if (s < skins.size ())
 			composites.push_back (QtyComposite (skins[s], volume, plate.plan.outlineArea - plate.plan.holesArea));
-		plate.edge += QtySurfaceOf (bodies[s], { APISurfaceType_Side });
+		plate.edge += QtySurfaceOf (bodies[s], { APISurfaceType_Side }) * edgeFactor;
 	}
-	plate.top = QtySurfaceOf (bodies.front (), { APISurfaceType_Top });
-	plate.bottom = QtySurfaceOf (bodies.back (), { APISurfaceType_Bottom });
+	plate.top = QtySurfaceOf (bodies.front (), { APISurfaceType_Top }) * areaFactor;
+	plate.bottom = QtySurfaceOf (bodies.back (), { APISurfaceType_Bottom }) * areaFactor;
 	// Gross values fill the holes in: the faces grow by the holes' share of the plan.
 	const double net = plate.plan.outlineArea - plate.plan.holesArea;
 	const double fill = net > QtyTolerance ? plate.plan.outlineArea / net : 1.0;

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -347,6 +348,72 @@ TEST_F (ChangeGateTest, CreationAndChangeRefuseMissingAttributesAndCoordinatesOu
 				   ACAPI_ELEMENT_MASK_SET (mask, API_WallType, endC);
 			   }),
 			   NoError);
+}
+
+TEST_F (ChangeGateTest, CreationAndChangeRefuseArcsOfAFullTurnOrMore)
+{
+	const double turn = 2.0 * std::numbers::pi;
+	const API_Guid wall = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
+	API_Element beamRecord = acstub::MakeElement (API_BeamID);
+	beamRecord.beam.endC = { 5, 4 };
+	const API_Guid beam = acstub::AddElement (beamRecord);
+	const auto change = [&] (const API_Guid& guid, const std::function<void (API_Element&, API_Element&)>& set) {
+		return InStep ([&] {
+			API_Element element {}, mask {};
+			element.header.guid = guid;
+			ACAPI_Element_Get (&element);
+			set (element, mask);
+			return ACAPI_Element_Change (&element, &mask, nullptr, 0, true);
+		});
+	};
+	const auto curvedWall = [] (double angle) {
+		API_Element created = Wall ({ 0, 0 }, { 5, 0 });
+		created.wall.angle = angle;
+		return Create (created);
+	};
+	const auto state = [&] {
+		GS::Array<API_Guid> walls, slabs;
+		ACAPI_Element_GetElemList (API_ElemType (API_WallID), &walls);
+		ACAPI_Element_GetElemList (API_ElemType (API_SlabID), &slabs);
+		return acstub::ElementRecordText (wall) + acstub::ElementRecordText (beam) + std::to_string (walls.GetSize ()) + " " +
+			   std::to_string (slabs.GetSize ());
+	};
+	const struct {
+		const char*                 what;
+		std::function<GSErrCode ()> run;
+		GSErrCode                   code;
+	} cases[] = {
+		{ "a wall of 7 rad", [&] { return curvedWall (7.0); }, APIERR_BADPARS },
+		{ "a wall of a full turn", [&] { return curvedWall (turn); }, APIERR_BADPARS },
+		{ "a wall of a full turn clockwise", [&] { return curvedWall (-turn); }, APIERR_BADPARS },
+		{ "a wall of NaN", [&] { return curvedWall (std::numeric_limits<double>::quiet_NaN ()); }, APIERR_BADPARS },
+		{ "a wall of infinity", [&] { return curvedWall (HUGE_VAL); }, APIERR_BADPARS },
+		{ "a wall changed to 7 rad", [&] {
+			  return change (wall, [] (API_Element& element, API_Element& mask) {
+				  element.wall.angle = 7.0;
+				  ACAPI_ELEMENT_MASK_SET (mask, API_WallType, angle);
+			  });
+		  }, APIERR_BADPARS },
+		{ "a beam changed to a full turn", [&] {
+			  return change (beam, [&] (API_Element& element, API_Element& mask) {
+				  element.beam.curveAngle = -turn;
+				  ACAPI_ELEMENT_MASK_SET (mask, API_BeamType, curveAngle);
+			  });
+		  }, APIERR_BADPARS },
+		{ "a slab edge of a full turn", [&] {
+			  API_Element slab = acstub::GetToolDefault (API_ElemType (API_SlabID));
+			  return Create (slab, acstub::PolygonMemo ({ { { 0, 0 }, { 4, 0 }, { 4, 2 }, { 0, 2 } } }, { { 3, 4, turn } }));
+		  }, APIERR_IRREGULARPOLY },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE (c.what);
+		const std::string before = state ();
+		EXPECT_EQ (c.run (), c.code);
+		EXPECT_EQ (state (), before);
+	}
+	// Just short of a full turn is an arc.
+	EXPECT_EQ (curvedWall (turn - 1e-6), NoError);
+	EXPECT_EQ (curvedWall (-3.0), NoError);
 }
 
 TEST_F (ChangeGateTest, TheModelCheckNamesMissingAttributesFarCoordinatesAndOrphanHotlinkInstances)

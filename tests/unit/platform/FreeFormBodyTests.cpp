@@ -452,10 +452,10 @@ double FfSurfaceOf (const ModelBody& body, API_SurfaceTypeID type)
 	return area;
 }
 
-// The area of a regular polygon of the sweep's sixteen steps a full turn, radius r, over angle.
+// The area of a regular polygon of the sweep's steps (as arcs are divided), radius r, over angle.
 double FfTurnedArea (double r, double angle)
 {
-	const int steps = static_cast<int> (std::ceil (std::abs (angle) / (std::numbers::pi / 8.0)));
+	const int steps = acstub::model::ChordStepsOf (angle);
 	return steps * 0.5 * r * r * std::sin (std::abs (angle) / steps);
 }
 
@@ -550,9 +550,9 @@ TEST_F (FreeFormBodyTest, TheSampleVaultsQuantitiesAndBoxFollowItsBody)
 	const std::vector<ModelBody> bodies = BodiesOf (vault);
 	ASSERT_EQ (bodies.size (), 1u);
 	EXPECT_EQ (FfFaceProblem (bodies.front (), true), "");
-	// A half ring of radii 2 and 2.2, 3 m long, its arcs in chords of a sixteenth of a circle.
+	// A half ring of radii 2 and 2.2, 3 m long, its arcs in chords: within 0.1 % of its volume.
 	const double volume = std::numbers::pi / 2 * (2.2 * 2.2 - 2.0 * 2.0) * 3.0;
-	EXPECT_NEAR (FfVolume (bodies.front ()), volume, volume * 0.015);
+	EXPECT_NEAR (FfVolume (bodies.front ()), volume, volume * 0.001);
 
 	API_ElementQuantity quantity {};
 	GS::Array<API_CompositeQuantity> composites;
@@ -560,8 +560,9 @@ TEST_F (FreeFormBodyTest, TheSampleVaultsQuantitiesAndBoxFollowItsBody)
 	const API_QuantityPar params { 0.0 };
 	ASSERT_EQ (ACAPI_Element_GetQuantities (vault, &params, &quantities, nullptr), NoError);
 	EXPECT_NEAR (quantity.shell.volume, FfVolume (bodies.front ()), 1e-9);
-	// The inner face: eight chords of the radius-2 half circle, each 3 m long.
-	EXPECT_NEAR (quantity.shell.referenceSurface, 8 * 2 * 2.0 * std::sin (std::numbers::pi / 16) * 3.0, 1e-9);
+	// The inner face: the chords of the radius-2 half circle, each 3 m long.
+	const int chords = acstub::model::ChordStepsOf (std::numbers::pi);
+	EXPECT_NEAR (quantity.shell.referenceSurface, chords * 2 * 2.0 * std::sin (std::numbers::pi / chords / 2) * 3.0, 1e-9);
 	EXPECT_GT (quantity.shell.oppositeSurface, quantity.shell.referenceSurface);
 
 	API_Elem_Head head {};

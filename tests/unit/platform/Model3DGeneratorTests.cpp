@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string>
 
@@ -420,7 +421,7 @@ TEST_F (Model3DGeneratorTest, WallsThatCannotBeMitredKeepTheirPlanFootprints)
 TEST_F (Model3DGeneratorTest, BodiesOfTheOtherKindsFollowTheirRecords)
 {
 	ASSERT_EQ (acstub::OpenSampleProject (), "");
-	// The round column: its four quarter arcs in four chords each.
+	// The round column: its four quarter arcs in ChordStepsOf chords each.
 	const API_Guid round = SampleElementsOfType (API_ColumnID)[1];
 	// The first door, in the composite partition: its width along the wall, the wall's thickness across.
 	API_Guid partitionDoor {};
@@ -433,7 +434,7 @@ TEST_F (Model3DGeneratorTest, BodiesOfTheOtherKindsFollowTheirRecords)
 	ASSERT_EQ (model->elements.size (), 4u);
 
 	const ModelBody& column = ElementOf (*model, round)->bodies[0];
-	EXPECT_EQ (column.faces.size (), 18u);
+	EXPECT_EQ (column.faces.size (), 4u * acstub::model::ChordStepsOf (std::numbers::pi / 2.0) + 2u);
 	acstub::ElementMemoData memo;
 	API_Element record {};
 	acstub::GetStoredElement (round, record, &memo);
@@ -599,12 +600,12 @@ TEST_F (Model3DGeneratorTest, OverlappingOpeningsAreCutOnceAndQuantitiesFollowTh
 
 // A quarter circle on an 8 m chord from (0, 0) to (8, 0), bulging to -y about (4, 4): its outside
 // reference line is the arc of radius R, the wall lies toward the centre down to R - 0.3, and its
-// body is the arc in four chords of pi/8. A 1.2 x 1.4 window on a 0.9 m sill at 2.0 m along the arc
-// crosses the first chord point (at L/4 = 2.22 m); a 1.0 x 2.1 door at 6.0 m lies within the third chord.
+// body is the arc in the chords ChordStepsOf gives (30 of them). A 1.2 x 1.4 window on a 0.9 m sill
+// at 2.0 m along the arc and a 1.0 x 2.1 door at 6.0 m each cross several chord points.
 struct CurvedWallFixture {
 	static constexpr double Pi = 3.141592653589793;
 	static constexpr double Angle = Pi / 2.0;
-	static constexpr int Chords = 4;
+	const int Chords = acstub::model::ChordStepsOf (Angle);
 	const double R = 4.0 * std::sqrt (2.0);
 	const double Inner = R - 0.3;
 	const double L = R * Angle;
@@ -642,7 +643,7 @@ TEST_F (Model3DGeneratorTest, ACurvedWallIsCutChordByChordByItsWindowAndDoor)
 {
 	const CurvedWallFixture f;
 	// The chorded wall, checked against the annular sector it approximates.
-	EXPECT_NEAR (f.Gross (), CurvedWallFixture::Chords * (f.R * f.R - f.Inner * f.Inner) / 2.0 * std::sin (2.0 * f.Half) * 3.0, 1e-9);
+	EXPECT_NEAR (f.Gross (), f.Chords * (f.R * f.R - f.Inner * f.Inner) / 2.0 * std::sin (2.0 * f.Half) * 3.0, 1e-9);
 	{
 		acstub::model::Lock lock (acstub::model::TheSession ().mutex);
 		GS::Array<API_Guid> one;
@@ -659,14 +660,18 @@ TEST_F (Model3DGeneratorTest, ACurvedWallIsCutChordByChordByItsWindowAndDoor)
 	const ModelBody& body = model->elements.front ().bodies.front ();
 	EXPECT_EQ (BodyProblem (body), "");
 	EXPECT_NEAR (VolumeOf (body), f.Gross () - f.WindowCut () - f.DoorCut (), 1e-9);
-	// One side face per chord on each side, each planar (checked above) and vertical; the window
-	// is a notch in two of them, the door a notch in one.
+	// One side face per chord on each side, each planar (checked above) and vertical; the openings
+	// are notches in the faces they cross, and a chord wholly within the window's width keeps two
+	// faces, below and above it.
 	size_t referenceFaces = 0, oppositeFaces = 0;
 	const double holes = 1.4 * (f.Chorded (f.R, 1.4, 2.6, false)) + 2.1 * f.Chorded (f.R, 5.5, 6.5, false);
 	EXPECT_NEAR (AreaOf (body, APISurfaceType_ReferenceSide, &referenceFaces), 3.0 * f.Chorded (f.R, 0.0, f.L, false) - holes, 1e-9);
-	EXPECT_EQ (referenceFaces, 4u);
+	size_t faces = static_cast<size_t> (f.Chords);
+	for (int k = 0; k < f.Chords; ++k)
+		faces += 1.4 <= k * f.L / f.Chords && (k + 1) * f.L / f.Chords <= 2.6 ? 1 : 0;
+	EXPECT_EQ (referenceFaces, faces);
 	AreaOf (body, APISurfaceType_OppositeSide, &oppositeFaces);
-	EXPECT_EQ (oppositeFaces, 4u);
+	EXPECT_EQ (oppositeFaces, faces);
 	for (const BodyFace& face : body.faces)
 		if (face.surfaceType == APISurfaceType_ReferenceSide || face.surfaceType == APISurfaceType_OppositeSide) {
 			EXPECT_NEAR (face.normal.z, 0.0, 1e-12);
@@ -699,7 +704,9 @@ TEST_F (Model3DGeneratorTest, ACurvedWallIsCutChordByChordByItsWindowAndDoor)
 	EXPECT_NEAR (cutArea, f.PlanArea (0.0, f.L) - f.PlanArea (1.4, 2.6) - f.PlanArea (5.5, 6.5), 1e-9);
 }
 
-TEST_F (Model3DGeneratorTest, ACurvedWallsQuantitiesFollowItsCutBody)
+// The quantities measure the arc itself, not its chords: the annular sector, less the sectors the
+// window and the door span (1.2 and 1.0 m along the reference arc at R) through the thickness.
+TEST_F (Model3DGeneratorTest, ACurvedWallsQuantitiesMeasureItsArc)
 {
 	const CurvedWallFixture f;
 	API_ElementQuantity quantity {};
@@ -707,15 +714,15 @@ TEST_F (Model3DGeneratorTest, ACurvedWallsQuantitiesFollowItsCutBody)
 	API_Quantities quantities { &quantity, &composites };
 	const API_QuantityPar params { 0.0 };
 	ASSERT_EQ (ACAPI_Element_GetQuantities (f.wall, &params, &quantities, nullptr), NoError);
-	const double net = f.Gross () - f.WindowCut () - f.DoorCut ();
-	EXPECT_NEAR (quantity.wall.grossVolume, f.Gross (), 1e-9);
+	const double ring = (f.R * f.R - f.Inner * f.Inner) / 2.0;		// a sector's area per radian
+	const double gross = ring * f.Angle * 3.0;
+	const double net = gross - ring * (1.2 / f.R) * 1.4 - ring * (1.0 / f.R) * 2.1;
+	EXPECT_NEAR (quantity.wall.grossVolume, gross, 1e-9);
 	EXPECT_NEAR (quantity.wall.volume, net, 1e-9);
 	EXPECT_NEAR (quantity.wall.volumeConditional, net, 1e-9);
 	ASSERT_EQ (composites.GetSize (), 1u);
 	EXPECT_NEAR (composites[0].volumes, net, 1e-9);
-	const auto side = [&] (double r) {
-		return 3.0 * f.Chorded (r, 0.0, f.L, false) - 1.4 * f.Chorded (r, 1.4, 2.6, false) - 2.1 * f.Chorded (r, 5.5, 6.5, false);
-	};
+	const auto side = [&] (double r) { return r / f.R * (3.0 * f.L - 1.2 * 1.4 - 1.0 * 2.1); };
 	EXPECT_NEAR (quantity.wall.referenceSideSurface, side (f.R), 1e-9);
 	EXPECT_NEAR (quantity.wall.oppositeSideSurface, side (f.Inner), 1e-9);
 	EXPECT_NEAR (quantity.wall.windowsSurface, 1.2 * 1.4, 1e-9);
@@ -773,7 +780,11 @@ TEST_F (Model3DGeneratorTest, CurvedWallsCutBodiesStayClosedAndTheirOpeningsFill
 	constexpr double Pi = 3.141592653589793;
 	// The length of the arc over the 8 m chord each wall is drawn on, and of one of its chords.
 	const auto arcLength = [] (double angle) { return 4.0 / std::sin (std::abs (angle) / 2.0) * std::abs (angle); };
-	const auto chordLength = [&] (double angle) { return arcLength (angle) / std::max (2.0, std::ceil (std::abs (angle) / (Pi / 8.0))); };
+	// The chord point nearest a distance along the arc.
+	const auto chordPoint = [&] (double angle, double along) {
+		const double chord = arcLength (angle) / acstub::model::ChordStepsOf (angle);
+		return chord * std::round (along / chord);
+	};
 	struct Opening {
 		double objLoc, width, height, sill;
 	};
@@ -787,7 +798,7 @@ TEST_F (Model3DGeneratorTest, CurvedWallsCutBodiesStayClosedAndTheirOpeningsFill
 		{ "clockwise, about a centred reference line", -Pi / 2.0, [] (API_WallType& w) { w.referenceLineLocation = APIWallRefLine_Center; },
 		  { { 3.0, 1.2, 1.4, 0.9 }, { 7.0, 1.0, 2.1, 0.0 } } },
 		{ "over more than half a turn, from its start and from a chord point", 1.5 * Pi, [] (API_WallType&) {},
-		  { { 0.5, 1.0, 2.1, 0.0 }, { chordLength (1.5 * Pi) + 0.6, 1.2, 1.4, 0.9 }, { 5.0 * chordLength (1.5 * Pi), 2.0, 1.0, 1.0 } } },
+		  { { 0.5, 1.0, 2.1, 0.0 }, { chordPoint (1.5 * Pi, 2.2) + 0.6, 1.2, 1.4, 0.9 }, { chordPoint (1.5 * Pi, 11.1), 2.0, 1.0, 1.0 } } },
 		{ "of composite skins, flipped", 0.8,
 		  [&] (API_WallType& w) {
 			  w.modelElemStructureType = API_CompositeStructure;

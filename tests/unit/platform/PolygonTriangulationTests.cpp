@@ -2,6 +2,7 @@
 // area, and the call hands the triangles out after a leading dummy coordinate.
 #include "ACAPI/ACAPinc.hpp"
 #include "GSRoot/MemoryHandles.hpp"
+#include "Model3D/ModelBodies.hpp"
 #include "Model3D/PolygonTriangulation.hpp"
 
 #include <gtest/gtest.h>
@@ -74,8 +75,9 @@ TEST (PolygonTriangulationTest, TheCallChordsArcsAndLeadsWithADummy)
 		const API_Coord& c = (*triangles)[i + 2];
 		area += ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2.0;
 	}
-	// The chords cut a little off the half circle: a sixteenth of a circle each.
-	const double chordedHalfCircle = 8 * 0.5 * std::sin (std::numbers::pi / 8);
+	// The chords cut a little off the half circle, as arcs are divided everywhere.
+	const int chords = acstub::model::ChordStepsOf (std::numbers::pi);
+	const double chordedHalfCircle = chords * 0.5 * std::sin (std::numbers::pi / chords);
 	EXPECT_NEAR (area, 4.0 + chordedHalfCircle, 1e-9);
 	GSHandle raw = reinterpret_cast<GSHandle> (triangles);
 	BMKillHandle (&raw);

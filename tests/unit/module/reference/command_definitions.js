@@ -9191,7 +9191,7 @@ var gCommands = [{
                     },
                     "arcAngle": {
                         "type": "number",
-                        "description": "The arc angle in radians; non-zero makes a curved wall on the chord from begCoordinate to endCoordinate."
+                        "description": "The arc angle in radians; non-zero makes a curved wall on the chord from begCoordinate to endCoordinate. Less than a full turn (2 pi radians) either way: a larger angle is refused."
                     },
                     "referenceLineLocation": {
                         "$ref": "#/WallReferenceLineLocation",
@@ -9379,7 +9379,7 @@ var gCommands = [{
                     },
                     "arcAngle": {
                         "type": "number",
-                        "description": "The curve angle in plan, in radians; non-zero makes a beam curved in plan."
+                        "description": "The curve angle in plan, in radians; non-zero makes a beam curved in plan. Less than a full turn (2 pi radians) either way: a larger angle is refused."
                     },
                     "verticalCurveHeight": {
                         "type": "number",
@@ -13418,7 +13418,7 @@ var gCommands = [{
                     },
                     "arcAngle": {
                         "type": "number",
-                        "description": "The arc angle in radians; non-zero makes the wall curved, with the two coordinates as the ends of its chord."
+                        "description": "The arc angle in radians; non-zero makes the wall curved, with the two coordinates as the ends of its chord. Less than a full turn (2 pi radians) either way: a larger angle is refused."
                     },
                     "height": {
                         "type": "number",
@@ -13652,7 +13652,7 @@ var gCommands = [{
                     },
                     "arcAngle": {
                         "type": "number",
-                        "description": "The arc angle of a horizontally curved beam."
+                        "description": "The arc angle of a horizontally curved beam. Less than a full turn (2 pi radians) either way: a larger angle is refused."
                     },
                     "verticalCurveHeight": {
                         "type": "number",

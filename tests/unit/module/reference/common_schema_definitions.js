@@ -2324,7 +2324,7 @@ var gSchemaDefinitions = {
             },
             "arcAngle": {
                 "type": "number",
-                "description": "The angle of the arc; positive for a counter-clockwise arc."
+                "description": "The angle of the arc; positive for a counter-clockwise arc. Less than a full turn (2 pi radians) either way: a larger angle is refused."
             }
         },
         "additionalProperties": false,

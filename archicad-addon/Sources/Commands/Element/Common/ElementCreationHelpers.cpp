@@ -6,6 +6,7 @@
 #include "ACAPI/APIElementMemo.hpp"
 #include "ACAPI/APIElementRecords.hpp"
 #include "ACAPI/APIErrors.hpp"
+#include "Converters/ArcAngles.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
@@ -185,6 +186,8 @@ GS::Optional<GS::UniString> CollectPolygonContours (ObjectItems& coordinates, co
 		return GS::UniString (tooFewMessage);
 	if (IsSame2DCoordinate (coordinates.GetFirst (), coordinates.GetLast ()))
 		coordinates.Pop ();
+	if (auto message = ValidateArcAngles (arcs, "polygonArcs"); message.HasValue ())
+		return message;
 	if (auto message = ValidateHoles (holes); message.HasValue ())
 		return message;
 	contours.holes.Clear ();

@@ -3,6 +3,7 @@
 
 #include "Commands/Element/Common/ElementCreationHelpers.hpp"
 #include "Commands/Element/Common/ModifyBatch.hpp"
+#include "Converters/ArcAngles.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/EnumerationNames.hpp"
 #include "Converters/FieldRanges.hpp"
@@ -50,6 +51,19 @@ public:
 		T value {};
 		if (Stopped () || !parameters.Get (name, value))
 			return;
+		field = value;
+		Given (field);
+	}
+
+	void ArcAngle (const char* name, double& field)
+	{
+		double value = 0.0;
+		if (Stopped () || !parameters.Get (name, value))
+			return;
+		if (!IsValidArcAngle (value)) {
+			result.invalidInput = InvalidArcAngleMessage (name);
+			return;
+		}
 		field = value;
 		Given (field);
 	}
@@ -259,7 +273,7 @@ WallDetailsResult ApplyWallDetails (API_Element& wall, API_Element& mask, const 
 	read.Named ("geometryType", record.type, WallGeometryNames);
 	read.Coordinate ("begCoordinate", record.begC);
 	read.Coordinate ("endCoordinate", record.endC);
-	read.Plain ("arcAngle", record.angle);
+	read.ArcAngle ("arcAngle", record.angle);
 	if (!read.Stopped () && parameters.Get ("height", record.height)) {
 		read.Given (record.height);
 		record.relativeTopStory = 0;

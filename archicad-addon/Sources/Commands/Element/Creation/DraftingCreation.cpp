@@ -4,6 +4,7 @@
 
 #include "Commands/Element/Common/ElementCreationHelpers.hpp"
 #include "Commands/Element/Common/HatchRecord.hpp"
+#include "Converters/ArcAngles.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/MemoHandles.hpp"
 #include "Converters/PolygonConverters.hpp"
@@ -74,6 +75,8 @@ GS::Optional<GS::ObjectState> DraftingBuildPolyLineMemo (const GS::ObjectState& 
 	ObjectItems arcObjects;
 	GetObjectItems (item, "coordinates", coordinates);
 	GetObjectItems (item, "arcs", arcObjects);
+	if (auto message = ValidateArcAngles (arcObjects, "arcs"); message.HasValue ())
+		return CreateErrorResponse (APIERR_BADPARS, *message);
 	const GS::Array<API_PolyArc> arcs = GetPolyArcs (arcObjects, 1);
 	const USize n = coordinates.GetSize ();
 
@@ -275,6 +278,8 @@ GS::Optional<GS::ObjectState> CreateHatchesCommand::SetTypeSpecificParameters (A
 	GetObjectItems (item, "coordinates", coordinates);
 	GetObjectItems (item, "arcs", arcs);
 	GetObjectItems (item, "holes", holes);
+	if (auto message = ValidateArcAngles (arcs, "arcs"); message.HasValue ())
+		return CreateErrorResponse (APIERR_BADPARS, *message);
 	if (auto message = ValidateHoles (holes); message.HasValue ())
 		return CreateErrorResponse (APIERR_BADPARS, *message);
 	if (!BuildHatchPolygonMemo (coordinates, arcs, holes, hatch.poly, memo))

@@ -3,6 +3,7 @@
 
 #include "Commands/Element/Common/ElementCreationHelpers.hpp"
 #include "Commands/Element/Common/WallDetails.hpp"
+#include "Converters/ArcAngles.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/ElementHelpers.hpp"
 #include "Converters/EnumerationNames.hpp"
@@ -152,7 +153,9 @@ GS::Optional<GS::ObjectState> CreateBeamsCommand::SetTypeSpecificParameters (API
 		beam.isSlanted = beam.slantAngle != 0.0;
 	item.Get ("isSlanted", beam.isSlanted);
 	item.Get ("profileAngle", beam.profileAngle);
-	if (item.Get ("arcAngle", beam.curveAngle) && beam.curveAngle != 0.0)
+	if (item.Get ("arcAngle", beam.curveAngle) && !IsValidArcAngle (beam.curveAngle))
+		return WallBeamInvalidInput (InvalidArcAngleMessage ("arcAngle"));
+	if (beam.curveAngle != 0.0)
 		beam.beamShape = API_HorizontallyCurvedBeam;
 	// A vertical curve wins over a curve in plan; the plan angle is still kept.
 	if (item.Get ("verticalCurveHeight", beam.verticalCurveHeight) && beam.verticalCurveHeight != 0.0)

@@ -3,6 +3,7 @@
 #include "Commands/Element/Modification/ModificationCommands.hpp"
 #include "Commands/Element/Common/ElementCreationHelpers.hpp"
 #include "Commands/Element/Common/ModifyBatch.hpp"
+#include "Converters/ArcAngles.hpp"
 #include "Converters/AttributeConverters.hpp"
 #include "Converters/ElementHelpers.hpp"
 #include "Converters/EnumerationNames.hpp"
@@ -49,6 +50,17 @@ public:
 		if (Stopped () || !item.Get (name, text))
 			return;
 		field = AnchorIdFromString (text, APIAnc_MM);
+		Given (field);
+	}
+
+	void ArcAngle (const char* name, double& field)
+	{
+		double value = 0.0;
+		if (Stopped () || !item.Get (name, value))
+			return;
+		if (!IsValidArcAngle (value))
+			return Stop (BeamColumnInvalid (InvalidArcAngleMessage (name)));
+		field = value;
 		Given (field);
 	}
 
@@ -194,7 +206,7 @@ GS::ObjectState ModifyBeamsCommand::Execute (const GS::ObjectState& parameters, 
 		write.Plain ("level", beam.level);
 		write.Plain ("offset", beam.offset);
 		write.SlantAngle (beam.slantAngle, beam.isSlanted);
-		write.Plain ("arcAngle", beam.curveAngle);
+		write.ArcAngle ("arcAngle", beam.curveAngle);
 		write.Plain ("verticalCurveHeight", beam.verticalCurveHeight);
 		GS::UniString shape;
 		if (!write.Stopped () && item.Get ("beamShape", shape)) {
