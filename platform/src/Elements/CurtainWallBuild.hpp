@@ -10,6 +10,9 @@ namespace acstub::model {
 // is refused rather than laid out.
 constexpr size_t MaxCurtainWallPanels = 20000;
 
+// The thickness of the Curtain Wall tool's default glass panel class.
+constexpr double DefaultCWGlassThickness = 0.024;
+
 struct CurtainWallBuild {
 	bool                     fits = false;	// false: nothing to lay out, or too many panels
 	API_Element              wall {};

@@ -242,6 +242,20 @@ GS::UniString CWPanelClassName (const CurtainWallSpec& spec, UInt32 column, UInt
 	return spec.panelClassNames[size_t (panelClass) - 1];
 }
 
+// The wall lists the panel classes its panels are named after, each as thick as the tool's
+// default glass: their thickness makes the panels' bodies.
+std::vector<API_CWPanelClassData> PanelClassesOf (const CurtainWallSpec& spec)
+{
+	std::vector<API_CWPanelClassData> classes;
+	for (const GS::UniString& name : spec.panelClassNames.empty () ? std::vector<GS::UniString> { "Glass" } : spec.panelClassNames) {
+		API_CWPanelClassData panelClass {};
+		CopyToFixedText (panelClass.className, name);
+		panelClass.thickness = DefaultCWGlassThickness;
+		classes.push_back (panelClass);
+	}
+	return classes;
+}
+
 }
 
 namespace model {
@@ -369,6 +383,8 @@ CurtainWallBuild BuildCurtainWall (const CurtainWallSpec& spec, const API_Guid& 
 		}
 	build.wallMemo.cWallFrames = frames;
 	build.wallMemo.cWallPanels = panels;
+	build.wallMemo.cWallPanelClasses = PanelClassesOf (spec);
+	wall.curtainWall.nPanelClasses = static_cast<UInt32> (build.wallMemo.cWallPanelClasses->size ());
 
 	for (UInt32 k = 0; k < segmentCount; ++k) {
 		API_Element element = MakeElement (API_CurtainWallSegmentID, spec.floorInd);

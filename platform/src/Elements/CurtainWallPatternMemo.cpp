@@ -2,6 +2,7 @@
 #include "Elements/CurtainWallPatternMemo.hpp"
 
 #include "Core/FixedText.hpp"
+#include "Elements/CurtainWallBuild.hpp"
 
 #include "GSRoot/MemoryHandles.hpp"
 
@@ -245,7 +246,7 @@ void FreshCurtainWallDefault (API_Element& element, ElementMemoData& memo)
 	memo.cWallSegPatternCells = std::vector<API_CWSegmentPatternCellData> { { 0, 1, 1, 4, 4, 4 }, { 0, 2, 2, 4, 4, 4 } };
 	API_CWPanelClassData glass {}, opaque {};
 	CopyToFixedText (glass.className, "Glass");
-	glass.thickness = 0.024;
+	glass.thickness = DefaultCWGlassThickness;
 	CopyToFixedText (opaque.className, "Opaque");
 	opaque.thickness = 0.05;
 	memo.cWallPanelClasses = std::vector<API_CWPanelClassData> { glass, opaque };

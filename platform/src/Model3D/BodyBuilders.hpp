@@ -47,6 +47,9 @@ std::unordered_map<API_Guid, ShapeContour> MitredWallFootprints (const ProjectSt
 // The bodies of morphs (from their memo body) and meshes (from their surface); none for other types.
 std::vector<ModelBody> FreeFormBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
 
+// The bodies of curtain wall frames and panels, one each; none for the other curtain wall types.
+std::vector<ModelBody> CurtainWallPartBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
+
 // The bodies of a shell, one per skin, from its profiles and sweep; none where its shape makes none.
 std::vector<ModelBody> ShellBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
 

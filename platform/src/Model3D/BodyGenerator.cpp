@@ -1,7 +1,7 @@
 // The bodies of elements from their records: walls (one body per skin of a composite, cut by their
 // windows and doors), slabs,
 // columns, beams, roofs, zones, the boxes of library part instances, and (in BodyFreeForms.cpp)
-// morphs and meshes.
+// morphs and meshes, (in BodyShells.cpp) shells and (in BodyCurtainWalls.cpp) curtain wall parts.
 #include "Model3D/BodyBuilders.hpp"
 
 #include "Core/PlanGeometry.hpp"
@@ -515,6 +515,8 @@ std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData&
 		case API_MorphID:
 		case API_MeshID:		return FreeFormBodies (project, data, nextPolygonId);
 		case API_ShellID:		return ShellBodies (project, data, nextPolygonId);
+		case API_CurtainWallFrameID:
+		case API_CurtainWallPanelID:	return CurtainWallPartBodies (project, data, nextPolygonId);
 		default:				return {};
 	}
 }

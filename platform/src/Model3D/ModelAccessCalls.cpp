@@ -442,6 +442,26 @@ GSErrCode ACAPI_Element_CalcBounds (const API_Elem_Head* elemHead, API_Box3D* bo
 	// An element of the 3D model is bounded by its bodies; one that the 3D window's renovation
 	// filter hides by its plan geometry and levels.
 	bool hasBody = false;
+	// A curtain wall and its segments are bounded by the bodies of their parts.
+	if (const std::vector<API_Guid> parts = CurtainWallPartsOf (session.project, *record->second); !parts.empty ()) {
+		API_Box3D box { 1e30, 1e30, 1e30, -1e30, -1e30, -1e30 };
+		for (const API_Guid& part : parts) {
+			const auto partRecord = session.project.elements.find (part);
+			if (partRecord == session.project.elements.end ())
+				continue;
+			const AccessElement* access = AccessElementOf (session.project, part, partRecord->second);
+			if (access == nullptr || access->fbody > access->lbody)
+				continue;
+			const API_Box3D partBox = BoxOfBodies (TheModel (), *access);
+			box = { std::min (box.xMin, partBox.xMin), std::min (box.yMin, partBox.yMin), std::min (box.zMin, partBox.zMin),
+					std::max (box.xMax, partBox.xMax), std::max (box.yMax, partBox.yMax), std::max (box.zMax, partBox.zMax) };
+			hasBody = true;
+		}
+		if (hasBody) {
+			*box3D = box;
+			return NoError;
+		}
+	}
 	if (HasModelType (record->second->element.header.type.typeID)) {
 		const AccessElement* access = AccessElementOf (session.project, elemHead->guid, record->second);
 		if (access != nullptr && access->fbody <= access->lbody) {

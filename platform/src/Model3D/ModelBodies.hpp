@@ -96,6 +96,9 @@ int ChordStepsOf (double arcAngle);
 // cut by their windows and doors unless cutByOpenings is false (their gross bodies).
 std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements, bool cutByOpenings = true);
 
+// The parts whose bodies make up a curtain wall (or one segment of it): its frames, panels,
+// junctions and accessories, in memo order; none for other types.
+std::vector<API_Guid> CurtainWallPartsOf (const ProjectState& project, const ElementData& data);
 
 // One plane of a roof's underside as its body is built: its part of the footprint (counter-
 // clockwise in plan, corners at the plane's height) and its upward unit normal. A multi-plane roof

@@ -1,0 +1,269 @@
+// The bodies of curtain wall parts: a frame is its contour (a1 and a2 across it in the grid plane,
+// b1 toward the side it faces and b2 behind) swept along its line; a panel is its contour in its
+// segment's grid plane, as thick as its panel class, centred on that plane. A curved segment's panel
+// lies on the chord between its frames, as the horizontal frames do. The curtain wall and its
+// segments have no bodies of their own: their parts hold them. Junctions and accessories carry no
+// placement here, so they have none either.
+#include "Model3D/BodyBuilders.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace acstub::model {
+
+namespace {
+
+constexpr double CWBodyTolerance = 1e-9;
+
+Vec3 CWAdd (const Vec3& a, const Vec3& b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
+Vec3 CWSub (const Vec3& a, const Vec3& b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
+Vec3 CWScale (const Vec3& a, double s) { return { a.x * s, a.y * s, a.z * s }; }
+double CWDot (const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 CWCross (const Vec3& a, const Vec3& b) { return { a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x }; }
+double CWLength (const Vec3& a) { return std::sqrt (CWDot (a, a)); }
+
+// Zero for a vector too short to give a direction.
+Vec3 CWUnit (const Vec3& a)
+{
+	const double length = CWLength (a);
+	return length > CWBodyTolerance ? CWScale (a, 1.0 / length) : Vec3 { 0.0, 0.0, 0.0 };
+}
+
+double CWStoryLevel (const ProjectState& project, short floorInd)
+{
+	const API_StoryType* story = FindStory (project, floorInd);
+	return story != nullptr ? story->level : 0.0;
+}
+
+void AddCWFace (ModelBody& body, std::vector<UInt32> outline, API_SurfaceTypeID type, Int32& nextPolygonId)
+{
+	BodyFace face {};
+	face.normal = FaceUnitNormal (body, outline);
+	face.vertices = std::move (outline);
+	face.polygonId = nextPolygonId++;
+	face.surfaceType = type;
+	body.faces.push_back (std::move (face));
+}
+
+// A planar outline moved along its unit normal from one distance to another: one face at each
+// end and one per outline edge (sideTypes[i] for the edge from corner i to the next). Empty when
+// the outline has no area or the distances none between them.
+ModelBody SweptOutlineBody (std::vector<Vec3> outline, std::vector<API_SurfaceTypeID> sideTypes, const Vec3& normal, double from,
+							double to, API_SurfaceTypeID fromType, API_SurfaceTypeID toType, Int32& nextPolygonId)
+{
+	ModelBody body {};
+	const size_t n = outline.size ();
+	if (n < 3 || !(to - from > CWBodyTolerance) || CWLength (normal) < 0.5)
+		return body;
+	sideTypes.resize (n, APISurfaceType_Side);
+	// Counter-clockwise seen from the side the normal points to, so that the faces turn outward.
+	Vec3 area { 0.0, 0.0, 0.0 };
+	for (size_t i = 0; i < n; ++i)
+		area = CWAdd (area, CWCross (outline[i], outline[(i + 1) % n]));
+	const double facing = CWDot (area, normal);
+	if (std::abs (facing) <= CWBodyTolerance)
+		return body;
+	if (facing < 0.0) {
+		std::reverse (outline.begin (), outline.end ());
+		// Edge i (corner i to i + 1) becomes edge n - 2 - i; the closing edge stays the closing edge.
+		std::vector<API_SurfaceTypeID> reversed (n);
+		for (size_t i = 0; i < n; ++i)
+			reversed[(2 * n - 2 - i) % n] = sideTypes[i];
+		sideTypes = std::move (reversed);
+	}
+	// Corner i sits at 2i on the near end, 2i + 1 on the far end.
+	for (const Vec3& corner : outline) {
+		body.vertices.push_back (CWAdd (corner, CWScale (normal, from)));
+		body.vertices.push_back (CWAdd (corner, CWScale (normal, to)));
+	}
+	std::vector<UInt32> nearEnd;
+	std::vector<UInt32> farEnd;
+	for (size_t i = 0; i < n; ++i) {
+		nearEnd.push_back (static_cast<UInt32> (2 * (n - 1 - i)));
+		farEnd.push_back (static_cast<UInt32> (2 * i + 1));
+	}
+	AddCWFace (body, std::move (nearEnd), fromType, nextPolygonId);
+	AddCWFace (body, std::move (farEnd), toType, nextPolygonId);
+	for (size_t i = 0; i < n; ++i) {
+		const UInt32 a = static_cast<UInt32> (2 * i);
+		const UInt32 b = static_cast<UInt32> (2 * ((i + 1) % n));
+		AddCWFace (body, { a, b, b + 1, a + 1 }, sideTypes[i], nextPolygonId);
+	}
+	return body;
+}
+
+std::vector<ModelBody> FrameBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
+{
+	std::vector<ModelBody> bodies;
+	const API_CWFrameType& frame = data.element.cwFrame;
+	if (frame.objectType == APICWFrObjectType_Deleted)
+		return bodies;
+	const double level = CWStoryLevel (project, data.element.header.floorInd);
+	const Vec3 begin { frame.begC.x, frame.begC.y, frame.begC.z + level };
+	const Vec3 end { frame.endC.x, frame.endC.y, frame.endC.z + level };
+	const Vec3 run = CWSub (end, begin);
+	const double length = CWLength (run);
+	const Vec3 along = CWUnit (run);
+	// The side the frame faces, square to its line; a frame facing along its own line faces the
+	// horizontal square to it.
+	const Vec3 orientation { frame.orientation.x, frame.orientation.y, frame.orientation.z };
+	Vec3 facing = CWUnit (CWSub (orientation, CWScale (along, CWDot (orientation, along))));
+	if (CWLength (facing) < 0.5)
+		facing = CWUnit (CWCross (along, Vec3 { 0.0, 0.0, 1.0 }));
+	if (CWLength (facing) < 0.5)
+		facing = Vec3 { 0.0, -1.0, 0.0 };
+	const Vec3 across = CWCross (facing, along);
+	const auto at = [&] (double a, double b) { return CWAdd (begin, CWAdd (CWScale (across, a), CWScale (facing, b))); };
+	const std::vector<Vec3> contour { at (-frame.a1, -frame.b2), at (frame.a2, -frame.b2), at (frame.a2, frame.b1), at (-frame.a1, frame.b1) };
+	const std::vector<API_SurfaceTypeID> sides { APISurfaceType_OppositeSide, APISurfaceType_Side, APISurfaceType_ReferenceSide, APISurfaceType_Side };
+	ModelBody body = SweptOutlineBody (contour, sides, along, 0.0, length, APISurfaceType_BeginEnd, APISurfaceType_EndEnd, nextPolygonId);
+	if (!body.faces.empty ())
+		bodies.push_back (std::move (body));
+	return bodies;
+}
+
+// Where a segment's grid plane lies: u along the segment (along its arc for a curved one), v up
+// its extrusion from its base line.
+class CWGridPlane {
+public:
+	CWGridPlane (const API_CWSegmentType& segment, double level)
+		: begC { segment.begC.x, segment.begC.y, segment.begC.z + level }, endC { segment.endC.x, segment.endC.y, segment.endC.z + level }
+	{
+		up = CWUnit ({ segment.extrusion.x, segment.extrusion.y, segment.extrusion.z });
+		if (CWLength (up) < 0.5)
+			up = { 0.0, 0.0, 1.0 };
+		if (segment.segmentType != APICWSeT_Arc)
+			return;
+		centre = { segment.arcOrigin.x, segment.arcOrigin.y };
+		radius = std::hypot (begC.x - centre.x, begC.y - centre.y);
+		if (!(radius > CWBodyTolerance))
+			return;
+		arc = true;
+		startAngle = std::atan2 (begC.y - centre.y, begC.x - centre.x);
+		turn = segment.isNegativeArc ? -1.0 : 1.0;
+	}
+
+	Vec3 Base (double u) const
+	{
+		if (arc) {
+			const double angle = startAngle + turn * u / radius;
+			return { centre.x + radius * std::cos (angle), centre.y + radius * std::sin (angle), begC.z };
+		}
+		const Vec3 direction = CWUnit (CWSub (endC, begC));
+		return CWAdd (begC, CWScale (direction, u));
+	}
+
+	const Vec3& Up () const { return up; }
+
+private:
+	Vec3      begC;
+	Vec3      endC;
+	Vec3      up {};
+	bool      arc = false;
+	API_Coord centre {};
+	double    radius = 0.0;
+	double    startAngle = 0.0;
+	double    turn = 1.0;
+};
+
+const API_CWPanelClassData* PanelClassOf (const ElementData& owner, const API_CWPanelType& panel)
+{
+	if (!owner.memo.cWallPanelClasses.has_value ())
+		return nullptr;
+	const std::u16string_view name (panel.className);
+	for (const API_CWPanelClassData& panelClass : *owner.memo.cWallPanelClasses)
+		if (std::u16string_view (panelClass.className) == name)
+			return &panelClass;
+	return nullptr;
+}
+
+std::vector<ModelBody> PanelBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
+{
+	std::vector<ModelBody> bodies;
+	const API_CWPanelType& panel = data.element.cwPanel;
+	const ElementData* owner = FindElement (project, panel.owner);
+	if (panel.hidden || owner == nullptr || !owner->memo.cWallSegments.has_value () || panel.segmentID >= owner->memo.cWallSegments->size ())
+		return bodies;
+	const API_CWPanelClassData* panelClass = PanelClassOf (*owner, panel);
+	const std::vector<ShapeContour> contours = ContoursOfMemo (data.memo);
+	if (panelClass == nullptr || !(panelClass->thickness > 0.0) || contours.empty () || contours.front ().corners.size () < 3)
+		return bodies;
+	const std::vector<API_Coord>& grid = contours.front ().corners;
+	const auto [low, high] = std::minmax_element (grid.begin (), grid.end (), [] (const API_Coord& a, const API_Coord& b) { return a.x < b.x; });
+	const double uFrom = low->x;
+	const double uTo = high->x;
+	if (!(uTo - uFrom > CWBodyTolerance))
+		return bodies;
+	const CWGridPlane plane ((*owner->memo.cWallSegments)[panel.segmentID], CWStoryLevel (project, owner->element.header.floorInd));
+	const Vec3 start = plane.Base (uFrom);
+	const Vec3 chord = CWSub (plane.Base (uTo), start);
+	std::vector<Vec3> outline;
+	for (const API_Coord& point : grid)
+		outline.push_back (CWAdd (CWAdd (start, CWScale (chord, (point.x - uFrom) / (uTo - uFrom))), CWScale (plane.Up (), point.y)));
+	// The panel faces the right of its segment's run, as the frames do.
+	const Vec3 facing = CWUnit (CWCross (chord, plane.Up ()));
+	const double half = panelClass->thickness / 2.0;
+	ModelBody body = SweptOutlineBody (std::move (outline), {}, facing, -half, half, APISurfaceType_OppositeSide, APISurfaceType_ReferenceSide,
+									   nextPolygonId);
+	if (!body.faces.empty ())
+		bodies.push_back (std::move (body));
+	return bodies;
+}
+
+}
+
+std::vector<ModelBody> CurtainWallPartBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
+{
+	switch (data.element.header.type.typeID) {
+		case API_CurtainWallFrameID:	return FrameBodies (project, data, nextPolygonId);
+		case API_CurtainWallPanelID:	return PanelBodies (project, data, nextPolygonId);
+		default:						return {};
+	}
+}
+
+std::vector<API_Guid> CurtainWallPartsOf (const ProjectState& project, const ElementData& data)
+{
+	std::vector<API_Guid> parts;
+	const ElementData* owner = &data;
+	std::optional<UInt32> segmentIndex;
+	if (data.element.header.type.typeID == API_CurtainWallSegmentID) {
+		owner = FindElement (project, data.element.cwSegment.owner);
+		if (owner == nullptr || !owner->memo.cWallSegments.has_value ())
+			return parts;
+		const std::vector<API_CWSegmentType>& segments = *owner->memo.cWallSegments;
+		const auto found = std::find_if (segments.begin (), segments.end (),
+										 [&] (const API_CWSegmentType& segment) { return segment.guid == data.element.header.guid; });
+		if (found == segments.end ())
+			return parts;
+		segmentIndex = static_cast<UInt32> (found - segments.begin ());
+	} else if (data.element.header.type.typeID != API_CurtainWallID) {
+		return parts;
+	}
+	const auto onSegment = [&] (UInt32 segmentID) { return !segmentIndex.has_value () || *segmentIndex == segmentID; };
+	if (owner->memo.cWallFrames.has_value ())
+		for (const API_CWFrameType& frame : *owner->memo.cWallFrames)
+			if (onSegment (frame.segmentID))
+				parts.push_back (frame.guid);
+	if (owner->memo.cWallPanels.has_value ())
+		for (const API_CWPanelType& panel : *owner->memo.cWallPanels)
+			if (onSegment (panel.segmentID))
+				parts.push_back (panel.guid);
+	for (const char* list : { "cWallJunctions", "cWallAccessories" }) {
+		const auto found = owner->memo.subelementLists.find (list);
+		if (found == owner->memo.subelementLists.end ())
+			continue;
+		for (const API_Guid& guid : found->second) {
+			const ElementData* part = FindElement (project, guid);
+			if (part == nullptr)
+				continue;
+			const UInt32 segmentID = part->element.header.type.typeID == API_CurtainWallJunctionID ? part->element.cwJunction.segmentID
+																								   : part->element.cwAccessory.segmentID;
+			if (onSegment (segmentID))
+				parts.push_back (guid);
+		}
+	}
+	return parts;
+}
+
+}
