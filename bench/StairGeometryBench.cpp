@@ -72,8 +72,9 @@ int main ()
 		const std::string request = RequestText ("Get3DGeometryOfElements", { { "elements", elements } });
 		// The first request makes the project's 3D model, as Archicad does once; it is timed apart.
 		const auto start = std::chrono::steady_clock::now ();
-		const nlohmann::json answer = nlohmann::json::parse (acstub::HandleJsonRequest (request))["result"]["addOnCommandResponse"];
+		const std::string text = acstub::HandleJsonRequest (request);
 		const double first = std::chrono::duration<double> (std::chrono::steady_clock::now () - start).count ();
+		const nlohmann::json answer = nlohmann::json::parse (text)["result"]["addOnCommandResponse"];
 		const nlohmann::json& geometries = answer["geometries3D"];
 		if (geometries.size () != count || geometries[0]["bodies"].size () != 36)
 			std::abort ();

@@ -1,7 +1,8 @@
 """The 3D bodies of stairs and railings over HTTP: a stair of 10 risers of 0.18 m and treads of
 0.28 m, 1.2 m wide, answers its risers, treads and structure as closed bodies whose volume and box
 are computed by hand, and a railing its posts at its height; both boxes follow a move, its undo and
-its redo, and the sample's stair and railing have boxes of their own."""
+its redo; a railing across the stair collides with it and a section shows both; the sample's stair
+and railing have boxes of their own."""
 
 import unittest
 
@@ -131,6 +132,15 @@ class StairRailingBodiesTest(HostTestCase):
         collisions = self.host.execute_ok("GetCollisions", {"elementsGroup1": items(stair), "elementsGroup2": items(across, beside)})
         self.assertEqual(collisions["collisions"], [{"elementId1": stair, "elementId2": across, "hasBodyCollision": True,
                                                      "hasClearanceCollision": False}])
+
+        # A section looking north from y 18 to 20.5 shows the stair's flight and the railing across it.
+        section = self.host.execute_ok("CreateSections", {"sectionsData": [
+            {"startCoordinate": point(29, 18), "endCoordinate": point(34, 18), "depth": 2.5, "name": "Stair"}]})["elements"][0]
+        self.addCleanup(self.host.execute, "DeleteElements", {"elements": [section]})
+        record = self.host.call("Host.GetElementRecord", {"elementId": section["elementId"]})["record"]
+        listed = self.host.execute_ok("GetSectionElements", {"databases": [{"databaseId": {"guid": record["databaseID"]}}]})
+        owners = {item["ownerElementId"]["guid"] for item in listed["sectionElements"]}
+        self.assertEqual(owners, {stair["guid"], across["guid"]})
 
     def test_the_sample_stair_and_railing_have_boxes_of_their_bodies(self):
         answer = self.host.execute_ok("Get3DBoundingBoxes", {"elements": items(SAMPLE_STAIR, SAMPLE_RAILING)})["boundingBoxes3D"]
