@@ -18,8 +18,8 @@ SAMPLE_RAILING = {"guid": "AAD7A29E-9FC5-4BC9-8C1A-A8E4FB16E3B3"}	# (1, 6.6) -> 
 STAIR_VOLUME = 0.57692
 STAIR_BOX = {"xMin": 30.0, "xMax": 32.52, "yMin": 19.4, "yMax": 20.6, "zMin": 0.0, "zMax": 1.8}
 # Posts 0.05 square at the nodes (30, 25), (32, 25), (32, 26.5), square to the leg they start (the
-# last to the leg it ends); the first leg's handrail reaches 0.095 to its left.
-RAILING_BOX = {"xMin": 29.975, "xMax": 32.025, "yMin": 24.975, "yMax": 26.525, "zMin": 0.0, "zMax": 1.1}
+# last to the leg it ends); each leg's handrails reach 0.095 to either side of it.
+RAILING_BOX = {"xMin": 29.975, "xMax": 32.095, "yMin": 24.905, "yMax": 26.525, "zMin": 0.0, "zMax": 1.1}
 
 
 def items(*ids):
@@ -117,8 +117,8 @@ class StairRailingBodiesTest(HostTestCase):
         posts = bodies[:3]
         self.assertEqual([(round(b["xMin"], 9), round(b["yMin"], 9), round(b["zMin"], 9), round(b["zMax"], 9)) for b in map(box_of, posts)],
                          [(29.975, 24.975, 0.0, 1.1), (31.975, 24.975, 0.0, 1.1), (31.975, 26.475, 0.0, 1.1)])
-        # Per leg its panel, toprail and handrail.
-        self.assertEqual(len(bodies), 3 + 2 * 3)
+        # Per leg its panel, toprail and a handrail on either side.
+        self.assertEqual(len(bodies), 3 + 2 * 4)
         self.assertBox(self.box(railing), RAILING_BOX)
         self.move_undo_redo(railing, RAILING_BOX)
 
@@ -145,7 +145,7 @@ class StairRailingBodiesTest(HostTestCase):
     def test_the_sample_stair_and_railing_have_boxes_of_their_bodies(self):
         answer = self.host.execute_ok("Get3DBoundingBoxes", {"elements": items(SAMPLE_STAIR, SAMPLE_RAILING)})["boundingBoxes3D"]
         self.assertBox(answer[0]["boundingBox3D"], {"xMin": 1.0, "xMax": 4.0, "yMin": 6.6, "yMax": 7.6, "zMin": 0.0, "zMax": 3.0})
-        self.assertBox(answer[1]["boundingBox3D"], {"xMin": 0.975, "xMax": 4.025, "yMin": 6.575, "yMax": 6.695, "zMin": 0.0, "zMax": 1.1})
+        self.assertBox(answer[1]["boundingBox3D"], {"xMin": 0.975, "xMax": 4.025, "yMin": 6.505, "yMax": 6.695, "zMin": 0.0, "zMax": 1.1})
         self.assertEqual(len(self.bodies(SAMPLE_STAIR)), 18 + 17 + 1)
 
 

@@ -332,12 +332,14 @@ std::vector<PartBody> RailingParts (const ProjectState& project, const ElementDa
 		AddPart (parts, "railingToprails", i,
 				 FlatPrism (leg.Band (half, leg.Length () - half, ToprailSize / 2.0), top - std::min (ToprailSize, height), top, nextPolygonId));
 		if (height > HandrailDrop + HandrailSize) {
-			std::vector<API_Coord> outline = leg.Band (0.0, leg.Length (), HandrailSize / 2.0);
 			const API_Coord& d = leg.Direction (0);
-			for (API_Coord& corner : outline)
-				corner = Plus (corner, { -d.y, d.x }, HandrailOffset);
-			AddPart (parts, "railingHandrails", i,
-					 FlatPrism (outline, top - HandrailDrop - HandrailSize, top - HandrailDrop, nextPolygonId));
+			for (const double side : { 1.0, -1.0 }) {
+				std::vector<API_Coord> outline = leg.Band (0.0, leg.Length (), HandrailSize / 2.0);
+				for (API_Coord& corner : outline)
+					corner = Plus (corner, { -d.y, d.x }, side * HandrailOffset);
+				AddPart (parts, "railingHandrails", 2 * i + (side > 0.0 ? 0 : 1),
+						 FlatPrism (outline, top - HandrailDrop - HandrailSize, top - HandrailDrop, nextPolygonId));
+			}
 		}
 	}
 	return parts;

@@ -112,10 +112,12 @@ TEST_F (StairRailingBodyTest, EveryBodyOfATurningStairAndRailingIsClosedAndTurne
 	EXPECT_NEAR (SrTop (stair[20 + 18]), 19 * 0.15, 1e-9);
 
 	const std::vector<ModelBody> railing = BodiesOf (acstub::AddRailing ({ { 0, 0 }, { 2, 0 }, { 2, 2 }, { 0, 3 } }, 1.0, 0, 0.5));
-	ASSERT_EQ (railing.size (), 4u + 3u * 3u);
+	// The posts, then per leg its panel, toprail and a handrail on either side.
+	ASSERT_EQ (railing.size (), 4u + 3u * 4u);
 	for (size_t b = 0; b < railing.size (); ++b) {
 		EXPECT_EQ (SrProblem (railing[b]), "") << "railing body " << b;
-		EXPECT_NEAR (SrTop (railing[b]), b < 4 || b % 3 == 2 ? 1.5 : b % 3 == 1 ? 1.4 : 1.35, 1e-9) << "railing body " << b;
+		const size_t part = (b - 4) % 4;
+		EXPECT_NEAR (SrTop (railing[b]), b < 4 || part == 1 ? 1.5 : part == 0 ? 1.4 : 1.35, 1e-9) << "railing body " << b;
 	}
 }
 
