@@ -52,8 +52,13 @@ std::vector<API_Coord> MemoPath (const ElementMemoData& memo, const API_Coord& o
 	size_t n = memo.coords->size () - 1;
 	if (memo.pends.has_value () && memo.pends->size () >= 2)
 		n = (*memo.pends)[1] < 0 ? 0 : std::min (n, static_cast<size_t> ((*memo.pends)[1]));
-	for (size_t i = 1; i <= n; ++i)
-		corners.push_back ({ (*memo.coords)[i].x + offset.x, (*memo.coords)[i].y + offset.y });
+	for (size_t i = 1; i <= n; ++i) {
+		const API_Coord corner { (*memo.coords)[i].x + offset.x, (*memo.coords)[i].y + offset.y };
+		// A point that is no number makes no line to lay bodies along.
+		if (!std::isfinite (corner.x) || !std::isfinite (corner.y))
+			return {};
+		corners.push_back (corner);
+	}
 	std::vector<double> angles (corners.size (), 0.0);
 	if (memo.parcs.has_value ())
 		for (const API_PolyArc& arc : *memo.parcs)
@@ -239,6 +244,8 @@ std::vector<PartBody> StairParts (const ElementData& data, Int32& nextPolygonId)
 		return parts;
 	const double base = stair.zCoordinate;
 	const double flight = going * (risers - 1);
+	if (!std::isfinite (flight) || !std::isfinite (base + risers * rise))
+		return parts;
 	const double tread = std::min (TreadThickness, rise / 2.0);
 	const double slope = risers > 1 ? rise / going : 0.0;
 	// Risers stay clear of the structure below them and of the next riser.

@@ -142,6 +142,17 @@ TEST_F (StairRailingBodyTest, BrokenStairRecordsGiveNoBodies)
 		memo.pends = std::vector<Int32> { 0, 2 };
 		EXPECT_TRUE (BodiesOf (acstub::AddElement (element, memo)).empty ()) << c.name;
 	}
+	API_Element element = acstub::MakeElement (API_StairID, 0);
+	element.stair.stepNum = 10;
+	element.stair.riserHeight = 0.18;
+	element.stair.flightWidth = 1.2;
+	element.stair.treadDepth = 0.28;
+	element.stair.offset = { nan, 0.0 };
+	acstub::ElementMemoData memo;
+	memo.coords = std::vector<API_Coord> { { 0, 0 }, { 0, 0 }, { 3, 0 } };
+	memo.pends = std::vector<Int32> { 0, 2 };
+	EXPECT_TRUE (BodiesOf (acstub::AddElement (element, memo)).empty ()) << "offset not a number";
+	EXPECT_TRUE (BodiesOf (acstub::AddRailing ({ { 0, 0 }, { nan, 1 } }, 1.0)).empty ()) << "railing point not a number";
 }
 
 TEST_F (StairRailingBodyTest, APartThatIsAnElementAnswersItsBodyAndItsOwnerNoLonger)
