@@ -6,7 +6,7 @@ and railing have boxes of their own."""
 
 import unittest
 
-from orvak_host import HostTestCase
+from orvak_host import HostTestCase, SavedSampleTestCase
 
 SAMPLE_STAIR = {"guid": "9692E1F6-DC6F-46E7-B8BB-7A0B501C8E42"}	# (1, 7.1) -> (4, 7.1), 1 m wide, 3 m high
 SAMPLE_RAILING = {"guid": "AAD7A29E-9FC5-4BC9-8C1A-A8E4FB16E3B3"}	# (1, 6.6) -> (4, 6.6), 1.1 m high
@@ -147,6 +147,27 @@ class StairRailingBodiesTest(HostTestCase):
         self.assertBox(answer[0]["boundingBox3D"], {"xMin": 1.0, "xMax": 4.0, "yMin": 6.6, "yMax": 7.6, "zMin": 0.0, "zMax": 3.0})
         self.assertBox(answer[1]["boundingBox3D"], {"xMin": 0.975, "xMax": 4.025, "yMin": 6.505, "yMax": 6.695, "zMin": 0.0, "zMax": 1.1})
         self.assertEqual(len(self.bodies(SAMPLE_STAIR)), 18 + 17 + 1)
+
+
+class StairHiddenIn3DTest(SavedSampleTestCase):
+    """Each test starts on the sample reopened: the 3D window's renovation filter is its own again."""
+
+    def test_a_stair_the_3d_window_hides_keeps_the_box_of_its_bodies(self):
+        stair = self.host.execute_ok("CreateStairs", {"stairsData": [{
+            "baseLinePoints": [point(30, 20), point(32.52, 20)], "zCoordinate": 0.0, "totalHeight": 1.8, "flightWidth": 1.2,
+            "stepNum": 10, "riserHeight": 0.18, "treadDepth": 0.28}]})["elements"][0]["elementId"]
+        category = next(entry for entry in self.host.execute_ok("GetElementCategories")["categories"] if entry["type"] == "RenovationStatus")
+        demolished = next(value["categoryValueId"] for value in category["values"] if value["name"] == "To Be Demolished")
+        answer = self.host.execute_ok("SetCategoryValuesOfElements", {"elementCategoryValues": [
+            {"elementId": stair, "type": "RenovationStatus", "categoryValueId": demolished}]})
+        self.assertEqual(answer["executionResults"], [{"success": True}])
+        self.host.call("Host.ChangeWindow", {"windowType": "3DModel"})
+        self.addCleanup(self.host.call, "Host.ChangeWindow", {"windowType": "FloorPlan"})
+        self.assertEqual(self.host.execute_ok("SetActiveRenovationFilter", {"name": "New Construction"}), {"success": True})
+        geometry = self.host.execute_ok("Get3DGeometryOfElements", {"elements": items(stair)})["geometries3D"][0]
+        self.assertEqual(geometry, {"bodies": []})
+        box = self.host.execute_ok("Get3DBoundingBoxes", {"elements": items(stair)})["boundingBoxes3D"][0]
+        self.assertEqual({key: round(value, 9) for key, value in box["boundingBox3D"].items()}, STAIR_BOX)
 
 
 if __name__ == "__main__":

@@ -477,7 +477,19 @@ GSErrCode ACAPI_Element_CalcBounds (const API_Elem_Head* elemHead, API_Box3D* bo
 		}
 		GS::Array<API_Guid> alone;
 		alone.Push (elemHead->guid);
-		hasBody = !GenerateModel (session.project, alone)->elements.empty ();
+		const std::shared_ptr<const Model3DData> own = GenerateModel (session.project, alone);
+		hasBody = !own->elements.empty ();
+		// One hidden in 3D whose plan gives no extent (a stair, a railing) is bounded by its bodies.
+		std::optional<API_Box3D> plan = ElementBoundsOf (session.project, *record->second);
+		if (!plan.has_value () && hasBody) {
+			API_Box3D box { 1e30, 1e30, 1e30, -1e30, -1e30, -1e30 };
+			for (const ModelBody& body : own->elements.front ().bodies)
+				for (const Vec3& v : body.vertices)
+					box = { std::min (box.xMin, v.x), std::min (box.yMin, v.y), std::min (box.zMin, v.z),
+							std::max (box.xMax, v.x), std::max (box.yMax, v.y), std::max (box.zMax, v.z) };
+			*box3D = box;
+			return NoError;
+		}
 	}
 	std::optional<API_Box3D> box = ElementBoundsOf (session.project, *record->second);
 	if (!box.has_value ())
