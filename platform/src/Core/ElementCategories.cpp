@@ -127,9 +127,15 @@ API_Guid RenovationFilterOfWindow (const ProjectState& project, const API_Databa
 
 API_Guid RenovationFilterOf3DWindow (const ProjectState& project)
 {
-	API_DatabaseInfo window {};
-	window.typeID = APIWind_3DModelID;
-	return RenovationFilterOfWindow (project, window);
+	// Asked at every read of a 3D model component: its key is made once.
+	static const std::string key = [] {
+		API_DatabaseInfo window {};
+		window.typeID = APIWind_3DModelID;
+		return RenovationWindowKey (window);
+	} ();
+	const RenovationFilterStore& store = project.renovationFilters;
+	const auto found = store.active.find (key);
+	return found != store.active.end () ? found->second : store.defaultFilter;
 }
 
 namespace {

@@ -53,6 +53,19 @@ std::vector<ModelBody> CurtainWallPartBodies (const ProjectState& project, const
 // The bodies of a shell, one per skin, from its profiles and sweep; none where its shape makes none.
 std::vector<ModelBody> ShellBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
 
+// The bodies of a stair's risers, treads and structure, or of a railing's posts, panels, toprails
+// and handrails, each with the memo part list and the place in it of the part it belongs to.
+struct PartBody {
+	const char* list;
+	size_t      index;
+	ModelBody   body;
+};
+std::vector<PartBody> StairRailingPartBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
+
+// A stair's or railing's bodies but those of its parts that are elements of the project; a part
+// element's own body, from its owner.
+std::vector<ModelBody> StairRailingBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
+
 // A wall's reference line as its bodies are laid along it: a straight line, or the arc of a curved
 // wall, measured from its start (along the arc for a curved wall, as its openings are placed). A
 // side of the wall is named by its point at the start: the line through it parallel to the

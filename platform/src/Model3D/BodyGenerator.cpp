@@ -1,7 +1,8 @@
 // The bodies of elements from their records: walls (one body per skin of a composite, cut by their
 // windows and doors), slabs,
 // columns, beams, roofs, zones, the boxes of library part instances, and (in BodyFreeForms.cpp)
-// morphs and meshes, (in BodyShells.cpp) shells and (in BodyCurtainWalls.cpp) curtain wall parts.
+// morphs and meshes, (in BodyShells.cpp) shells, (in BodyCurtainWalls.cpp) curtain wall parts and
+// (in BodyStairsRailings.cpp) stairs and railings.
 #include "Model3D/BodyBuilders.hpp"
 
 #include "Core/PlanGeometry.hpp"
@@ -517,6 +518,15 @@ std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData&
 		case API_ShellID:		return ShellBodies (project, data, nextPolygonId);
 		case API_CurtainWallFrameID:
 		case API_CurtainWallPanelID:	return CurtainWallPartBodies (project, data, nextPolygonId);
+		case API_StairID:
+		case API_RiserID:
+		case API_TreadID:
+		case API_StairStructureID:
+		case API_RailingID:
+		case API_RailingPostID:
+		case API_RailingPanelID:
+		case API_RailingToprailID:
+		case API_RailingHandrailID:	return StairRailingBodies (project, data, nextPolygonId);
 		default:				return {};
 	}
 }

@@ -243,6 +243,28 @@ API_Box3D BoxOfBodies (const CurrentModel& model, const AccessElement& access)
 	return box;
 }
 
+// A stair or railing is bounded by its parts too, those the project holds as elements of their own.
+void WidenByPartElements (const ProjectState& project, const ElementData& owner, API_Box3D& box, bool& any)
+{
+	const API_ElemTypeID type = owner.element.header.type.typeID;
+	if (type != API_StairID && type != API_RailingID)
+		return;
+	for (const auto& [list, guids] : owner.memo.subelementLists) {
+		for (const API_Guid& guid : guids) {
+			const auto part = project.elements.find (guid);
+			if (part == project.elements.end ())
+				continue;
+			const AccessElement* access = AccessElementOf (project, guid, part->second);
+			if (access == nullptr || access->fbody > access->lbody)
+				continue;
+			const API_Box3D partBox = BoxOfBodies (TheModel (), *access);
+			box = { std::min (box.xMin, partBox.xMin), std::min (box.yMin, partBox.yMin), std::min (box.zMin, partBox.zMin),
+					std::max (box.xMax, partBox.xMax), std::max (box.yMax, partBox.yMax), std::max (box.zMax, partBox.zMax) };
+			any = true;
+		}
+	}
+}
+
 // Edges shared by the faces that meet there, numbered in the order the faces first walk them.
 void MakeBodyTables (AccessBody& body)
 {
@@ -464,13 +486,30 @@ GSErrCode ACAPI_Element_CalcBounds (const API_Elem_Head* elemHead, API_Box3D* bo
 	}
 	if (HasModelType (record->second->element.header.type.typeID)) {
 		const AccessElement* access = AccessElementOf (session.project, elemHead->guid, record->second);
-		if (access != nullptr && access->fbody <= access->lbody) {
-			*box3D = BoxOfBodies (TheModel (), *access);
+		API_Box3D bodies { 1e30, 1e30, 1e30, -1e30, -1e30, -1e30 };
+		bool any = access != nullptr && access->fbody <= access->lbody;
+		if (any)
+			bodies = BoxOfBodies (TheModel (), *access);
+		WidenByPartElements (session.project, *record->second, bodies, any);
+		if (any) {
+			*box3D = bodies;
 			return NoError;
 		}
 		GS::Array<API_Guid> alone;
 		alone.Push (elemHead->guid);
-		hasBody = !GenerateModel (session.project, alone)->elements.empty ();
+		const std::shared_ptr<const Model3DData> own = GenerateModel (session.project, alone);
+		hasBody = !own->elements.empty ();
+		// One hidden in 3D whose plan gives no extent (a stair, a railing) is bounded by its bodies.
+		std::optional<API_Box3D> plan = ElementBoundsOf (session.project, *record->second);
+		if (!plan.has_value () && hasBody) {
+			API_Box3D box { 1e30, 1e30, 1e30, -1e30, -1e30, -1e30 };
+			for (const ModelBody& body : own->elements.front ().bodies)
+				for (const Vec3& v : body.vertices)
+					box = { std::min (box.xMin, v.x), std::min (box.yMin, v.y), std::min (box.zMin, v.z),
+							std::max (box.xMax, v.x), std::max (box.yMax, v.y), std::max (box.zMax, v.z) };
+			*box3D = box;
+			return NoError;
+		}
 	}
 	std::optional<API_Box3D> box = ElementBoundsOf (session.project, *record->second);
 	if (!box.has_value ())
