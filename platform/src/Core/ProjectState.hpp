@@ -48,6 +48,7 @@ struct ElementData {
 	ElementMemoData memo;
 	API_Guid        database;	// null: the floor plan
 	bool            locked = false;	// locked with Edit > Locking: changes are refused
+	UInt32          creationIndex = 0;	// its place in the creation order, given by PutElement (PartsOf sorts by it)
 	std::shared_ptr<const ACAPI::Element::OpeningState> opening;	// Opening elements (the ObjectAPI domain)
 };
 
@@ -794,11 +795,15 @@ struct ProjectState {
 	std::vector<AttributeFallback> attributeFallbacks;
 	std::vector<FontData>          fonts;		// index = position + 1
 	std::vector<API_Guid>          elementOrder;	// creation order
+	UInt32                         nextCreationIndex = 0;	// the next new element's creationIndex
 	SharedBucketMap<ElementPtr>    elements;	// shared with the undo history bucket by bucket
 	// What lives in each element (openings, parts, objects on it) and the labels on it, in the order
 	// they came (kept by PutElement and EraseElement; entries may outlive what they name).
 	SharedBucketMap<std::vector<API_Guid>> inhabitants;
 	SharedBucketMap<std::vector<API_Guid>> wallOpenings;	// each wall's windows and doors, in the order they came (kept by PutElement and EraseElement)
+	// The walls with an end at each point (WallEndCellOf), on any story: how a wall finds the walls it
+	// meets without a walk over the project (kept by PutElement and EraseElement).
+	SharedBucketMap<std::vector<API_Guid>> wallEnds;
 	UInt64                         stamp = 0;		// the last modification stamp handed out
 	std::vector<LibraryPartData>   libraryParts;	// index = position + 1
 	LibraryModel                   libraries;		// the library list and the part tables (the Library domain)

@@ -9,6 +9,7 @@
 
 #include "ACAPI/Opening.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -163,6 +164,24 @@ API_Guid HostElementOf (const ElementData& data)
 		case API_OpeningID:					return data.opening != nullptr && data.opening->parent.has_value () ? *data.opening->parent : APINULLGuid;
 		default:							return APINULLGuid;
 	}
+}
+
+std::vector<const ElementData*> PartsOf (const ProjectState& project, const API_Guid& owner, std::initializer_list<API_ElemTypeID> types)
+{
+	std::vector<const ElementData*> parts;
+	const auto listed = project.inhabitants.find (owner);
+	if (IsNullGuid (owner) || listed == project.inhabitants.end ())
+		return parts;
+	// The list may name elements gone or moved on since; a part that moved here comes last in it.
+	for (const API_Guid& guid : listed->second)
+		if (const ElementData* data = FindElement (project, guid); data != nullptr &&
+			std::find (types.begin (), types.end (), data->element.header.type.typeID) != types.end () && !IsOpeningMarker (*data) &&
+			HostElementOf (*data) == owner)
+			parts.push_back (data);
+	const auto earlier = [] (const ElementData* a, const ElementData* b) { return a->creationIndex < b->creationIndex; };
+	if (!std::is_sorted (parts.begin (), parts.end (), earlier))
+		std::sort (parts.begin (), parts.end (), earlier);
+	return parts;
 }
 
 }

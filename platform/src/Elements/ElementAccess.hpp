@@ -3,6 +3,9 @@
 
 #include "Elements/ElementStore.hpp"
 
+#include <initializer_list>
+#include <vector>
+
 namespace acstub::model {
 
 // The stored element as the caller's record: header and the type's record, also in the member
@@ -31,5 +34,9 @@ bool PassesExternalFilter (const Session& session, const ExternalElementData& ex
 // part, the beam or column of a segment, the owner of a sub-element object; null for an element
 // of its own.
 API_Guid HostElementOf (const ElementData& data);
+
+// The elements of the given types that live in owner (HostElementOf names it), in creation order:
+// what a walk over the element order finds, read from the owner's inhabitants instead.
+std::vector<const ElementData*> PartsOf (const ProjectState& project, const API_Guid& owner, std::initializer_list<API_ElemTypeID> types);
 
 }

@@ -10,6 +10,7 @@
 #include "Elements/OpeningMarkers.hpp"
 #include "Elements/WallHosting.hpp"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -125,6 +126,27 @@ void CheckWallOpeningLists (const ProjectState& project, std::vector<std::string
 		broken.push_back ("the walls list " + std::to_string (listed) + " openings, the project holds " + std::to_string (sitting));
 }
 
+// The walls-by-end lists name each wall at the cells of its two ends and nothing else: the mitres
+// read no other walls.
+void CheckWallEndLists (const ProjectState& project, std::vector<std::string>& broken)
+{
+	size_t listed = 0;
+	for (const auto& [cell, walls] : project.wallEnds)
+		for (const API_Guid& guid : walls) {
+			++listed;
+			const ElementData* wall = FindElement (project, guid);
+			if (wall == nullptr || wall->element.header.type.typeID != API_WallID ||
+				(WallEndCellOf (wall->element.wall.begC) != cell && WallEndCellOf (wall->element.wall.endC) != cell))
+				broken.push_back ("the walls by end list " + GuidText (guid) + " at a point where it has no end");
+		}
+	size_t ends = 0;
+	for (const auto& [guid, element] : project.elements)
+		if (element != nullptr && element->element.header.type.typeID == API_WallID)
+			ends += WallEndCellOf (element->element.wall.begC) == WallEndCellOf (element->element.wall.endC) ? 1 : 2;
+	if (ends != listed)
+		broken.push_back ("the walls by end list " + std::to_string (listed) + " wall ends, the project's walls have " + std::to_string (ends));
+}
+
 void CheckElementReferences (const ProjectState& project, std::vector<std::string>& broken)
 {
 	ReferenceCheck check (project, broken);
@@ -148,6 +170,7 @@ void CheckElementReferences (const ProjectState& project, std::vector<std::strin
 	}
 	CheckLabelsAndDimensions (project, broken);
 	CheckWallOpeningLists (project, broken);
+	CheckWallEndLists (project, broken);
 	for (const GroupData& group : project.groups.list)
 		for (const API_Guid& member : group.members)
 			check.Member (member, "a member of the group " + GuidText (group.guid));

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace acstub::model {
@@ -184,6 +185,38 @@ void UnlistInhabitant (ProjectState& project, const API_Guid& host, const API_Gu
 		project.inhabitants.erase (host);
 }
 
+void ListWallEnds (ProjectState& project, const ElementData* wall, bool listed)
+{
+	if (wall == nullptr || wall->element.header.type.typeID != API_WallID)
+		return;
+	const API_Guid& guid = wall->element.header.guid;
+	for (const API_Coord& end : { wall->element.wall.begC, wall->element.wall.endC }) {
+		const API_Guid cell = WallEndCellOf (end);
+		if (listed) {
+			std::vector<API_Guid>& walls = project.wallEnds[cell];
+			if (std::find (walls.begin (), walls.end (), guid) == walls.end ())
+				walls.push_back (guid);
+		} else if (project.wallEnds.contains (cell)) {
+			std::vector<API_Guid>& walls = project.wallEnds[cell];
+			std::erase (walls, guid);
+			if (walls.empty ())
+				project.wallEnds.erase (cell);
+		}
+	}
+}
+
+bool SameWallEnds (const ElementData* a, const ElementData& b)
+{
+	const bool wallA = a != nullptr && a->element.header.type.typeID == API_WallID;
+	const bool wallB = b.element.header.type.typeID == API_WallID;
+	if (wallA != wallB)
+		return false;
+	if (!wallA)
+		return true;
+	const auto same = [] (const API_Coord& x, const API_Coord& y) { return WallEndCellOf (x) == WallEndCellOf (y); };
+	return same (a->element.wall.begC, b.element.wall.begC) && same (a->element.wall.endC, b.element.wall.endC);
+}
+
 API_Guid OpeningOwner (const ElementData& element)
 {
 	switch (element.element.header.type.typeID) {
@@ -351,6 +384,16 @@ void FollowCompositeChanges (ProjectState& project)
 	}
 }
 
+API_Guid WallEndCellOf (const API_Coord& point)
+{
+	const Int64 cell[2] = { std::llround (point.x * WallEndGrid), std::llround (point.y * WallEndGrid) };
+	API_Guid guid {};
+	static_assert (sizeof (cell) == sizeof (guid.bytes));
+	std::memcpy (guid.bytes.data (), cell, sizeof (cell));
+	guid.bytes[15] ^= 0x80;		// the cell of the origin is no null guid
+	return guid;
+}
+
 void PutElement (ProjectState& project, ElementData element)
 {
 	const API_Guid guid = element.element.header.guid;
@@ -361,8 +404,11 @@ void PutElement (ProjectState& project, ElementData element)
 	if (existing == nullptr) {
 		element.element.header.userId = acstub::IsTeamworkProject () ? acstub::CurrentTeamworkMember () : 0;
 		acstub::ReserveForMaker (guid);
-	} else
+		element.creationIndex = project.nextCreationIndex++;
+	} else {
 		element.element.header.userId = existing->element.header.userId;
+		element.creationIndex = existing->creationIndex;
+	}
 	const API_Guid owner = OpeningOwner (element);
 	const ElementData* previous = FindElement (project, guid);
 	const API_Guid previousOwner = previous != nullptr ? OpeningOwner (*previous) : APINULLGuid;
@@ -376,7 +422,12 @@ void PutElement (ProjectState& project, ElementData element)
 	if (previous == nullptr && !IsOpeningMarker (element))
 		project.elementOrder.push_back (guid);
 	const API_ElemTypeID type = element.element.header.type.typeID;
+	const bool endsMove = !SameWallEnds (previous, element);
+	if (endsMove)
+		ListWallEnds (project, previous, false);
 	project.elements[guid] = std::make_shared<const ElementData> (std::move (element));
+	if (endsMove)
+		ListWallEnds (project, FindElement (project, guid), true);
 	// An opening now in the wall sets its flag at once: no walk over the project per opening.
 	if (previousOwner != owner) {
 		UnlistWallOpening (project, previousOwner, guid);
@@ -396,6 +447,7 @@ void EraseElement (ProjectState& project, const API_Guid& guid)
 	const API_Guid owner = OpeningOwner (*element);
 	const API_Guid marker = MarkerGuidOf (*element);
 	UnlistInhabitant (project, InhabitedElementOf (*element), guid);
+	ListWallEnds (project, element, false);
 	UpdateAutomaticIds (project, element, nullptr);
 	NextStamp (project);	// a removal changes what the 3D model and the drawings are made of
 	project.elements.erase (guid);

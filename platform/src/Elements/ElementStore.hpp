@@ -19,6 +19,9 @@ long AutomaticIdNumber (const ElementData& element, const std::string& prefix);
 void FollowCompositeThickness (const ProjectState& project, StoredRecord& element);
 void FollowCompositeChanges (ProjectState& project);
 void PutElement (ProjectState& project, ElementData element);
+// Wall ends meet when they agree to a micrometre: the cell of wallEnds a point falls in.
+constexpr double WallEndGrid = 1e6;
+API_Guid WallEndCellOf (const API_Coord& point);
 void EraseElement (ProjectState& project, const API_Guid& guid);
 // Record counts that follow from the memo (polygon counts, segment counts, zone area ...).
 void UpdateDerivedFields (ElementData& element);

@@ -2,12 +2,12 @@
 #include "Elements/SegmentElements.hpp"
 
 #include "Core/DomainHooks.hpp"
+#include "Elements/ElementAccess.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Records/RecordFields.hpp"
 #include "StandIn/SegmentElements.hpp"
 
-#include <unordered_map>
 
 namespace acstub::model {
 
@@ -27,16 +27,11 @@ const API_BeamSegmentType& SegmentRecordIn (const StoredRecord& element, const A
 const API_ColumnSegmentType& SegmentRecordIn (const StoredRecord& element, const API_ColumnSegmentType*) { return element.columnSegment; }
 
 // The owner's segment elements in creation order.
-template <typename Record>
 std::vector<API_Guid> SegmentElementsOf (const ProjectState& project, const API_Guid& owner, API_ElemTypeID type)
 {
 	std::vector<API_Guid> result;
-	for (const API_Guid& guid : project.elementOrder) {
-		const ElementData* part = FindElement (project, guid);
-		if (part != nullptr && part->element.header.type.typeID == type &&
-			SegmentRecordIn (part->element, static_cast<const Record*> (nullptr)).owner == owner)
-			result.push_back (guid);
-	}
+	for (const ElementData* part : PartsOf (project, owner, { type }))
+		result.push_back (part->element.header.guid);
 	return result;
 }
 
@@ -132,16 +127,6 @@ void SettleSegments (ProjectState& project, const ElementData& owner, const std:
 	}
 }
 
-// The owner a segment element names; null for any other element.
-API_Guid SegmentOwnerOf (const ElementData& part)
-{
-	switch (part.element.header.type.typeID) {
-		case API_BeamSegmentID:   return part.element.beamSegment.owner;
-		case API_ColumnSegmentID: return part.element.columnSegment.owner;
-		default:                  return APINULLGuid;
-	}
-}
-
 // A file from before segments were elements of their own still opens whole.
 void LoadSegmentElements (const Json&, ProjectState& project, short&)
 {
@@ -159,20 +144,15 @@ void SettleSegmentElements (ProjectState& project, const API_Guid& owner)
 		return;
 	const API_ElemTypeID type = element->element.header.type.typeID;
 	if (type == API_BeamID)
-		SettleSegments (project, *element, SegmentElementsOf<API_BeamSegmentType> (project, owner, API_BeamSegmentID), false, false);
+		SettleSegments (project, *element, SegmentElementsOf (project, owner, API_BeamSegmentID), false, false);
 	else if (type == API_ColumnID)
-		SettleSegments (project, *element, SegmentElementsOf<API_ColumnSegmentType> (project, owner, API_ColumnSegmentID), false, false);
+		SettleSegments (project, *element, SegmentElementsOf (project, owner, API_ColumnSegmentID), false, false);
 }
 
-// One pass over the project for the segment elements there are, so that a large file opens in
-// time linear in its size.
+// Each owner's segment elements come from its inhabitants, so that a large file opens in time
+// linear in its size.
 void AddMissingSegmentElements (ProjectState& project)
 {
-	std::unordered_map<API_Guid, std::vector<API_Guid>> existing;
-	for (const API_Guid& guid : project.elementOrder)
-		if (const ElementData* part = FindElement (project, guid); part != nullptr)
-			if (const API_Guid owner = SegmentOwnerOf (*part); !IsNullGuid (owner))
-				existing[owner].push_back (guid);
 	const std::vector<API_Guid> owners = project.elementOrder;
 	for (const API_Guid& guid : owners) {
 		const ElementData* owner = FindElement (project, guid);
@@ -181,13 +161,7 @@ void AddMissingSegmentElements (ProjectState& project)
 		const API_ElemTypeID type = owner->element.header.type.typeID;
 		if (type != API_BeamID && type != API_ColumnID)
 			continue;
-		const API_ElemTypeID partType = type == API_BeamID ? API_BeamSegmentID : API_ColumnSegmentID;
-		std::vector<API_Guid> parts;
-		if (const auto found = existing.find (guid); found != existing.end ())
-			for (const API_Guid& part : found->second)
-				if (FindElement (project, part)->element.header.type.typeID == partType)
-					parts.push_back (part);
-		SettleSegments (project, *owner, parts, true, true);
+		SettleSegments (project, *owner, SegmentElementsOf (project, guid, type == API_BeamID ? API_BeamSegmentID : API_ColumnSegmentID), true, true);
 	}
 }
 

@@ -2,6 +2,7 @@
 // an opening is placed, and the model check that tells when one of them is broken.
 #include "Elements/WallHosting.hpp"
 
+#include "Elements/ElementAccess.hpp"
 #include "Elements/ElementDeletion.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/OpeningMarkers.hpp"
@@ -189,16 +190,7 @@ GSErrCode SettleWallRecord (const ProjectState& project, StoredRecord& element)
 
 std::vector<const ElementData*> OpeningsOfWall (const ProjectState& project, const API_Guid& wall)
 {
-	std::vector<const ElementData*> openings;
-	const auto listed = project.wallOpenings.find (wall);
-	if (listed == project.wallOpenings.end ())
-		return openings;
-	for (const API_Guid& guid : listed->second) {
-		const ElementData* data = FindElement (project, guid);
-		if (data != nullptr && IsWallOpening (data->element.header.type.typeID) && WallOpeningRecord (data->element).owner == wall)
-			openings.push_back (data);
-	}
-	return openings;
+	return PartsOf (project, wall, { API_WindowID, API_DoorID });
 }
 
 void DropOpeningsOutside (Session& session, const API_Guid& wallGuid)

@@ -7,6 +7,8 @@
 
 #include "Core/PlanGeometry.hpp"
 #include "Model3D/RoofPlaneRegions.hpp"
+#include "Elements/ElementStore.hpp"
+#include "Elements/WallHosting.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -591,6 +593,38 @@ ChordedContour ChordContour (const ShapeContour& contour, const std::vector<API_
 	return result;
 }
 
+// The walls whose ends meet the asked walls' ends, and the walls that meet those: all that decides
+// the asked walls' mitres (a partner's soundness depends on its own other corner), in creation order.
+std::vector<const ElementData*> WallsMeeting (const ProjectState& project, const std::vector<const ElementData*>& asked)
+{
+	std::vector<const ElementData*> walls;
+	std::unordered_set<API_Guid> seen;
+	const auto add = [&] (const ElementData* data) {
+		if (data->element.header.type.typeID == API_WallID && seen.insert (data->element.header.guid).second)
+			walls.push_back (data);
+	};
+	for (const ElementData* data : asked)
+		add (data);
+	for (size_t hop = 0, from = 0; hop < 2; ++hop) {
+		const size_t to = walls.size ();
+		for (size_t i = from; i < to; ++i) {
+			const ElementData& wall = *walls[i];
+			for (const API_Coord& end : { wall.element.wall.begC, wall.element.wall.endC }) {
+				const auto listed = project.wallEnds.find (WallEndCellOf (end));
+				if (listed == project.wallEnds.end ())
+					continue;
+				for (const API_Guid& guid : listed->second)
+					if (const ElementData* other = FindElement (project, guid); other != nullptr &&
+						other->element.header.floorInd == wall.element.header.floorInd && other->database == wall.database)
+						add (other);
+			}
+		}
+		from = to;
+	}
+	std::sort (walls.begin (), walls.end (), [] (const ElementData* a, const ElementData* b) { return a->creationIndex < b->creationIndex; });
+	return walls;
+}
+
 std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, const GS::Array<API_Guid>& elements, bool cutByOpenings)
 {
 	auto model = std::make_shared<Model3DData> ();
@@ -606,15 +640,13 @@ std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, c
 	}
 	// A wall meets the walls of the project, whichever of them are asked for: its body is the same
 	// generated alone or with its neighbours.
-	std::vector<const ElementData*> projectWalls;
-	if (anyWall)
-		for (const API_Guid& guid : project.elementOrder)
-			if (const ElementData* data = FindElement (project, guid); data != nullptr && data->element.header.type.typeID == API_WallID)
-				projectWalls.push_back (data);
 	WallContext walls;
-	walls.mitred = MitredWallFootprints (project, projectWalls);
+	if (anyWall)
+		walls.mitred = MitredWallFootprints (project, WallsMeeting (project, found));
 	if (anyWall && cutByOpenings)
-		walls.openings = WallOpeningsOf (project);
+		for (const ElementData* data : found)
+			if (data->element.header.type.typeID == API_WallID)
+				walls.openings.emplace (data->element.header.guid, OpeningsOfWall (project, data->element.header.guid));
 	for (const ElementData* data : found) {
 		const API_Guid& guid = data->element.header.guid;
 		Int32 nextPolygonId = 1;

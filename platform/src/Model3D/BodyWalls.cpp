@@ -1,6 +1,7 @@
 // Wall bodies: one prism per skin across the wall's thickness, and the mitres that make two walls
 // meeting end to end at a corner share one vertical face instead of overlapping.
 #include "Model3D/BodyBuilders.hpp"
+#include "Elements/ElementStore.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,6 @@ namespace acstub::model {
 namespace {
 
 constexpr double WallTolerance = 1e-9;
-constexpr double WallEndGrid = 1e6;			// end points meet when they agree to a micrometre
 constexpr double MinMitreSine = 0.0175;		// about a degree: straighter joints are left as they are
 constexpr double MaxMitreReach = 8.0;		// in wall thicknesses from the corner: sharper ones are left too
 

@@ -7,6 +7,7 @@
 #include "ACAPI/Opening.hpp"
 #include "Core/PlanGeometry.hpp"
 #include "Drawing/ElementShapes.hpp"
+#include "Elements/ElementAccess.hpp"
 #include "Elements/WallHosting.hpp"
 #include "Elements/ZoneEdges.hpp"
 #include "GSRoot/HashSet.hpp"
@@ -223,19 +224,15 @@ std::vector<QtyOpening> QtyOpeningsOf (const ProjectState& project, const Elemen
 {
 	std::vector<QtyOpening> openings;
 	const API_WallType& record = wall.element.wall;
-	for (const API_Guid& guid : project.elementOrder) {
-		const ElementData* data = FindElement (project, guid);
-		if (data == nullptr)
-			continue;
+	for (const ElementData* data : PartsOf (project, wall.element.header.guid, { API_WindowID, API_DoorID, API_OpeningID })) {
+		const API_Guid& guid = data->element.header.guid;
 		const API_ElemTypeID type = data->element.header.type.typeID;
 		if (type == API_WindowID || type == API_DoorID) {
 			const API_WindowType& opening = type == API_DoorID ? data->element.door : data->element.window;
-			if (opening.owner != wall.element.header.guid)
-				continue;
 			const double top = std::min (opening.lower + opening.openingBase.height, wallHeight);
 			const double height = std::max (0.0, top - std::max (opening.lower, 0.0));
 			openings.push_back ({ guid, type, std::max (opening.openingBase.width, 0.0) * height, WallReferencePointAt (record, opening.objLoc) });
-		} else if (type == API_OpeningID && data->opening != nullptr && data->opening->parent == wall.element.header.guid) {
+		} else if (data->opening != nullptr) {
 			const ACAPI::Element::OpeningExtrusionParameters extrusion (data->opening->extrusion);
 			const double width = extrusion.GetWidth ().value_or (0.0);
 			const double height = extrusion.GetHeight ().value_or (width);
@@ -471,12 +468,8 @@ QtySection QtySectionOf (const API_AssemblySegmentData& segment)
 std::vector<API_Guid> QtySegmentElementsOf (const ProjectState& project, const ElementData& owner, API_ElemTypeID segmentType)
 {
 	std::vector<API_Guid> segments;
-	for (const API_Guid& guid : project.elementOrder)
-		if (const ElementData* data = FindElement (project, guid); data != nullptr && data->element.header.type.typeID == segmentType) {
-			const API_Guid& of = segmentType == API_ColumnSegmentID ? data->element.columnSegment.owner : data->element.beamSegment.owner;
-			if (of == owner.element.header.guid)
-				segments.push_back (guid);
-		}
+	for (const ElementData* data : PartsOf (project, owner.element.header.guid, { segmentType }))
+		segments.push_back (data->element.header.guid);
 	return segments;
 }
 

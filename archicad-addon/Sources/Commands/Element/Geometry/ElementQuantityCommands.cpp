@@ -221,8 +221,8 @@ GS::ObjectState GetQuantitiesOfElementsCommand::Execute (const GS::ObjectState& 
 
 	GS::ObjectState response;
 	const auto add = response.AddList<GS::ObjectState> ("quantitiesOfElements");
-	for (const GS::ObjectState& entry : entries)
-		add (entry);
+	for (GS::ObjectState& entry : entries)
+		add (std::move (entry));	// a copy per item would cost as much again as building it
 	return response;
 }
 
