@@ -362,7 +362,8 @@ std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const Eleme
 	return bodies;
 }
 
-// The ZZYZX length of the placement, else of its library part's defaults; 0 without one.
+}
+
 double PlacedHeight (const ProjectState& project, const ElementData& data, Int32 libInd)
 {
 	const auto heightIn = [] (const std::vector<StoredAddPar>& params) {
@@ -378,6 +379,8 @@ double PlacedHeight (const ProjectState& project, const ElementData& data, Int32
 		return heightIn (project.libraryParts[static_cast<size_t> (libInd - 1)].params);
 	return 0.0;
 }
+
+namespace {
 
 ModelBody BoxBody (const std::vector<API_Coord>& corners, double bottom, double top, Int32& nextPolygonId)
 {

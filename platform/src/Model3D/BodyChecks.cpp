@@ -1,0 +1,83 @@
+// The 3D model's invariant: every element of a type that Archicad shows as a solid gets a body
+// from the generator. An element the generator skips is missing from every box, cut, drawing and
+// quantity read from the model, so the model checks name it (one line per element).
+#include "Model3D/BodyBuilders.hpp"
+
+#include "Core/DomainHooks.hpp"
+#include "Elements/ElementAccess.hpp"
+#include "Elements/ElementTypes.hpp"
+
+#include <cstring>
+#include <unordered_set>
+
+namespace acstub::model {
+
+namespace {
+
+// Types whose bodies are not built yet: the parts of curtain walls, stairs and railings, and
+// skylights. An element of these types is not held to having a body until its builder lands.
+const std::unordered_set<API_ElemTypeID> BodiesNotBuiltYet {
+	API_CurtainWallFrameID, API_CurtainWallPanelID, API_CurtainWallJunctionID, API_CurtainWallAccessoryID, API_RiserID, API_TreadID,
+	API_StairStructureID, API_RailingToprailID, API_RailingHandrailID, API_RailingRailID, API_RailingPostID, API_RailingInnerPostID,
+	API_RailingBalusterID, API_RailingPanelID, API_RailingToprailEndID, API_RailingHandrailEndID, API_RailingRailEndID,
+	API_RailingToprailConnectionID, API_RailingHandrailConnectionID, API_RailingRailConnectionID, API_RailingEndFinishID, API_SkylightID,
+};
+
+// What a solid is built of in Archicad. Owners of parts (curtain walls, stairs, railings) and the
+// segments of columns and beams are left out: their bodies are held by their parts or owners,
+// which are checked themselves. Opening elements are voids.
+bool TypeHasBody (API_ElemTypeID type)
+{
+	switch (type) {
+		case API_WallID: case API_ColumnID: case API_BeamID: case API_WindowID: case API_DoorID: case API_ObjectID: case API_LampID:
+		case API_SlabID: case API_RoofID: case API_MeshID: case API_ZoneID: case API_ShellID: case API_MorphID: case API_SkylightID:
+		case API_CurtainWallFrameID: case API_CurtainWallPanelID: case API_CurtainWallJunctionID: case API_CurtainWallAccessoryID:
+		case API_RiserID: case API_TreadID: case API_StairStructureID:
+			return true;
+		default:
+			return type >= API_RailingToprailID && type <= API_RailingEndFinishID && type != API_RailingSegmentID && type != API_RailingNodeID &&
+				   type != API_RailingBalusterSetID && type != API_RailingPatternID;
+	}
+}
+
+// Elements whose own data describe no solid: a library part instance of no height (a 2D symbol)
+// and a zone of no room height.
+bool DescribesNoSolid (const ProjectState& project, const ElementData& data)
+{
+	switch (data.element.header.type.typeID) {
+		case API_ObjectID: return !(PlacedHeight (project, data, data.element.object.libInd) > 0.0);
+		case API_LampID:   return !(PlacedHeight (project, data, data.element.lamp.libInd) > 0.0);
+		case API_ZoneID:   return !(data.element.zone.roomHeight > 0.0);
+		default:           return false;
+	}
+}
+
+void CheckBodies (const ProjectState& project, std::vector<std::string>& broken)
+{
+	GS::Array<API_Guid> held;
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementData* data = FindElement (project, guid);
+		if (data == nullptr)
+			continue;
+		const API_ElemTypeID type = data->element.header.type.typeID;
+		if (TypeHasBody (type) && BodiesNotBuiltYet.count (type) == 0 && !DescribesNoSolid (project, *data))
+			held.Push (guid);
+	}
+	if (held.IsEmpty ())
+		return;
+	// Openings only take away from walls: the gross bodies tell whether a wall has one at all.
+	const std::shared_ptr<const Model3DData> model = GenerateModel (project, held, false);
+	for (const API_Guid& guid : held) {
+		if (model->indexOf.count (guid) != 0)
+			continue;
+		const ElemTypeInfo* info = FindElemTypeInfo (FindElement (project, guid)->element.header.type.typeID);
+		broken.push_back ("the element " + GuidText (guid) + " of type " + (info != nullptr ? info->name : "Unknown") +
+						  " has no 3D body");
+	}
+}
+
+const DomainRegistration BodyChecksRow ({ "modelBodies", 462, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, CheckBodies });
+
+}
+
+}
