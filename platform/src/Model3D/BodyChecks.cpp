@@ -40,13 +40,16 @@ bool TypeHasBody (API_ElemTypeID type)
 	}
 }
 
-// Elements whose own data describe no solid: a library part instance of no height (a 2D symbol)
-// and a zone of no room height.
+// Elements whose own data describe no solid: a library part instance of no size or height (a 2D
+// symbol) and a zone of no room height.
 bool DescribesNoSolid (const ProjectState& project, const ElementData& data)
 {
+	const auto placedNothing = [&] (const API_ObjectType& object) {
+		return !HasPlacedVolume (PlacedSize (project, object), PlacedHeight (project, data, object.libInd));
+	};
 	switch (data.element.header.type.typeID) {
-		case API_ObjectID: return !(PlacedHeight (project, data, data.element.object.libInd) > 0.0);
-		case API_LampID:   return !(PlacedHeight (project, data, data.element.lamp.libInd) > 0.0);
+		case API_ObjectID: return placedNothing (data.element.object);
+		case API_LampID:   return placedNothing (data.element.lamp);
 		case API_ZoneID:   return !(data.element.zone.roomHeight > 0.0);
 		default:           return false;
 	}
