@@ -9,23 +9,31 @@ import unittest
 
 from orvak_host import HostTestCase
 
-# Their bodies are being built (curtain walls, stairs and railings with their parts), or are not
-# built at all yet (skylights, MEP elements): their rows run and must fail until they are switched
-# on here.
+# Their bodies are being built (curtain walls, stairs and railings: the owner rows check their
+# parts too), or are not built at all yet (skylights, MEP elements): their rows run and must fail
+# until they are switched on here.
 BODIES_BEING_BUILT = {
-    "CurtainWall", "CurtainWallSegment", "CurtainWallFrame", "CurtainWallPanel", "CurtainWallJunction", "CurtainWallAccessory",
-    "Stair", "Riser", "Tread", "StairStructure", "Railing", "Skylight", "MEP",
+    "CurtainWall", "CurtainWallSegment", "CurtainWallFrame", "CurtainWallPanel", "Stair", "Railing", "Skylight", "MEP",
 }
 
-# The stand-in's columns and beams hold the bodies of their segments: a segment's own body list is
-# empty, its owner's is not.
-BODIES_OF_OWNER = {"ColumnSegment", "BeamSegment"}
+# Segments hold no body of their own (the stand-in's columns and beams hold those of their
+# segments, a curtain wall's frames and panels those of its segments): a segment's box has height.
+BODIES_OF_OWNER = {"ColumnSegment", "BeamSegment", "CurtainWallSegment"}
 
+# The model element types the sample holds as elements (Opening elements are voids: no body).
 MODEL_TYPES = [
     "Wall", "Column", "ColumnSegment", "Beam", "BeamSegment", "Window", "Door", "Object", "Lamp", "Slab", "Roof", "Mesh", "Zone",
-    "Shell", "Morph", "Skylight", "CurtainWall", "CurtainWallSegment", "CurtainWallFrame", "CurtainWallPanel",
-    "CurtainWallJunction", "CurtainWallAccessory", "Stair", "Riser", "Tread", "StairStructure", "Railing",
+    "Shell", "Morph", "Skylight", "CurtainWall", "CurtainWallSegment", "CurtainWallFrame", "CurtainWallPanel", "Stair", "Railing",
 ]
+
+# The parts of each hierarchical owner that hold bodies (segments, nodes, patterns and baluster
+# sets hold none of their own), by the lists of GetSubelementsOfHierarchicalElements.
+PARTS_WITH_BODIES = {
+    "CurtainWall": ["cWallFrames", "cWallPanels", "cWallJunctions", "cWallAccessories"],
+    "Stair": ["stairRisers", "stairTreads", "stairStructures"],
+    "Railing": ["railingPosts", "railingInnerPosts", "railingBalusters", "railingPanels", "railingRails", "railingToprails",
+                "railingHandrails"],
+}
 
 
 def point(x, y):
@@ -144,6 +152,17 @@ class BodiesByTypeTest(HostTestCase):
                         continue
                     volume, _ = self.assert_solid(entry["elementId"])
                     self.assertGreater(volume, 0.0, entry)
+                    if element_type in PARTS_WITH_BODIES:
+                        self.assert_parts_solid(element_type, entry["elementId"])
+
+    def assert_parts_solid(self, owner_type, owner_id):
+        """Each part of an owner that holds a body has one; the owner holds at least one such part."""
+        lists = self.host.execute_ok("GetSubelementsOfHierarchicalElements", {"elements": items(owner_id)})["subelements"][0]
+        parts = [part["elementId"] for key in PARTS_WITH_BODIES[owner_type] for part in lists.get(key, [])]
+        self.assertTrue(parts, f"the {owner_type} has no part with a body")
+        for part in parts:
+            volume, _ = self.assert_solid(part)
+            self.assertGreater(volume, 0.0, part)
 
     # ---- one of each type, by hand ---------------------------------------------------------
 
@@ -202,6 +221,8 @@ class BodiesByTypeTest(HostTestCase):
             with self.rows(name):
                 element_id = made[name] = self.created(*creation)
                 body_volume_, box = self.assert_solid(element_id)
+                if name in PARTS_WITH_BODIES:
+                    self.assert_parts_solid(name, element_id)
                 self.assertAlmostEqual(box["zMax"] - box["zMin"], height, places=6)
                 if volume is not None:
                     self.assertAlmostEqual(body_volume_, volume, places=6)
