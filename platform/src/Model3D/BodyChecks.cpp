@@ -6,7 +6,9 @@
 #include "Core/DomainHooks.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
+#include "Core/PlanGeometry.hpp"
 
+#include <cmath>
 #include <cstring>
 #include <unordered_set>
 
@@ -40,17 +42,41 @@ bool TypeHasBody (API_ElemTypeID type)
 	}
 }
 
-// Elements whose own data describe no solid: a library part instance of no size or height (a 2D
-// symbol) and a zone of no room height.
+// Whether the plan shape the element is drawn with encloses a volume: an outline of some area
+// between a bottom and a higher top.
+bool PlanShapeHasVolume (const ProjectState& project, const ElementData& data)
+{
+	const std::optional<ElementShape> shape = PlanShapeOf (project, data);
+	if (!shape.has_value () || shape->contours.empty () || !(shape->top > shape->bottom))
+		return false;
+	const ShapeContour& outline = shape->contours.front ();
+	return std::abs (PlanSignedArea (ChordCorners (outline.corners, outline.arcAngles))) > 1e-9;
+}
+
+// Elements whose own data describe no solid, so that no body is missing: a library part instance
+// of no size or height (a 2D symbol), a zone of no room height, a shell without a profile, an
+// element whose plan shape encloses no volume (a wall of no height, a slab without a polygon, a
+// column without segments), and a window or door of no size or not in a wall that has a body.
 bool DescribesNoSolid (const ProjectState& project, const ElementData& data)
 {
 	const auto placedNothing = [&] (const API_ObjectType& object) {
 		return !HasPlacedVolume (PlacedSize (project, object), PlacedHeight (project, data, object.libInd));
 	};
+	const auto cutsNothing = [&] (const API_WindowType& opening) {
+		const ElementData* owner = FindElement (project, opening.owner);
+		return !(opening.openingBase.width > 0.0) || !(opening.openingBase.height > 0.0) || owner == nullptr ||
+			   owner->element.header.type.typeID != API_WallID || !WallAxis::Of (owner->element.wall).has_value () ||
+			   DescribesNoSolid (project, *owner);
+	};
 	switch (data.element.header.type.typeID) {
 		case API_ObjectID: return placedNothing (data.element.object);
 		case API_LampID:   return placedNothing (data.element.lamp);
-		case API_ZoneID:   return !(data.element.zone.roomHeight > 0.0);
+		case API_ZoneID:   return !(data.element.zone.roomHeight > 0.0) || !PlanShapeHasVolume (project, data);
+		case API_ShellID:  return !(data.element.shell.thickness > 0.0) || !data.memo.shellProfileCoords.has_value ();
+		case API_WindowID: return cutsNothing (data.element.window);
+		case API_DoorID:   return cutsNothing (data.element.door);
+		case API_WallID: case API_ColumnID: case API_BeamID: case API_SlabID: case API_RoofID:
+			return !PlanShapeHasVolume (project, data);
 		default:           return false;
 	}
 }

@@ -23,25 +23,25 @@ protected:
 	static std::vector<std::string> Broken () { return acstub::model::CheckDomains (acstub::model::TheSession ().project); }
 };
 
-TEST_F (ModelBodyCheckTest, TheSampleAndSoundElementsPass)
+TEST_F (ModelBodyCheckTest, TheSampleAndElementsOfNoVolumePass)
 {
 	ASSERT_EQ (acstub::OpenSampleProject (), "");
 	EXPECT_EQ (Broken (), std::vector<std::string> {}) << "the sample project";
 	acstub::AddWall ({ 300, 0 }, { 305, 0 }, 0.3, 3.0);
-	// A library part instance of no height is a 2D symbol: it has no body to miss.
+	// Their own data describe no solid: no body is missing.
+	acstub::AddWall ({ 300, 5 }, { 305, 5 }, 0.3, 0.0);
 	acstub::AddElement (acstub::MakeElement (API_ObjectID));
+	acstub::AddElement (acstub::MakeElement (API_SlabID));
 	EXPECT_EQ (Broken (), std::vector<std::string> {});
 }
 
 TEST_F (ModelBodyCheckTest, EachElementWithoutItsBodyIsNamedWithItsType)
 {
-	const API_Guid sound = acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
-	const API_Guid flat = acstub::AddWall ({ 0, 5 }, { 5, 5 }, 0.3, 0.0);
-	const API_Guid thin = acstub::AddWall ({ 0, 9 }, { 5, 9 }, 0.0, 3.0);
-	const std::vector<std::string> broken = Broken ();
-	EXPECT_EQ (broken, (std::vector<std::string> { "the element " + GuidText (flat) + " of type Wall has no 3D body",
-												   "the element " + GuidText (thin) + " of type Wall has no 3D body" }))
-		<< GuidText (sound);
+	acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
+	const API_Guid first = acstub::AddElement (acstub::MakeElement (API_MorphID));
+	const API_Guid second = acstub::AddElement (acstub::MakeElement (API_MorphID));
+	EXPECT_EQ (Broken (), (std::vector<std::string> { "the element " + GuidText (first) + " of type Morph has no 3D body",
+													  "the element " + GuidText (second) + " of type Morph has no 3D body" }));
 }
 
 }
