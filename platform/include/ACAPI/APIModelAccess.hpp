@@ -37,15 +37,6 @@ struct API_3DHeader {
 	Int32        index;
 };
 
-struct API_FBox3D {
-	float xMin;
-	float yMin;
-	float zMin;
-	float xMax;
-	float yMax;
-	float zMax;
-};
-
 struct API_BodyType {
 	Int32       nVert;
 	Int32       nPgon;
@@ -53,7 +44,7 @@ struct API_BodyType {
 	Int32       nVect;
 	API_Tranmat tranmat;		// the body's own coordinates to the project's
 	Int32       textureRefs[2];	// 1-based; 0 when the body carries no texture mapping
-	API_FBox3D  bounds;			// in the project's coordinates
+	API_Box3D   bounds;			// in the project's coordinates, in double precision: a face at -0.2 is bounded at -0.2
 	API_Guid    elemGuid;		// the element the body belongs to
 };
 

@@ -44,6 +44,14 @@ ChordedContour ChordContour (const ShapeContour& contour, const std::vector<API_
 // the result keep their plan footprint.
 std::unordered_map<API_Guid, ShapeContour> MitredWallFootprints (const ProjectState& project, const std::vector<const ElementData*>& walls);
 
+// The ZZYZX length of a library part instance's placement, else of its library part's defaults; 0
+// without one.
+double PlacedHeight (const ProjectState& project, const ElementData& data, Int32 libInd);
+// The plan size of a library part instance's box: its ratios, times its part's sizes unless fixed.
+API_Coord PlacedSize (const ProjectState& project, const API_ObjectType& object);
+// Whether an instance of that size and height has a box at all (a 2D symbol has none).
+bool HasPlacedVolume (const API_Coord& size, double height);
+
 // The bodies of morphs (from their memo body) and meshes (from their surface); none for other types.
 std::vector<ModelBody> FreeFormBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
 

@@ -416,7 +416,8 @@ std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const Eleme
 	return bodies;
 }
 
-// The ZZYZX length of the placement, else of its library part's defaults; 0 without one.
+}
+
 double PlacedHeight (const ProjectState& project, const ElementData& data, Int32 libInd)
 {
 	const auto heightIn = [] (const std::vector<StoredAddPar>& params) {
@@ -433,6 +434,22 @@ double PlacedHeight (const ProjectState& project, const ElementData& data, Int32
 	return 0.0;
 }
 
+API_Coord PlacedSize (const ProjectState& project, const API_ObjectType& object)
+{
+	if (!object.useXYFixSize && object.libInd >= 1 && static_cast<size_t> (object.libInd) <= project.libraryParts.size ()) {
+		const LibraryPartData& part = project.libraryParts[static_cast<size_t> (object.libInd - 1)];
+		return { object.xRatio * part.a, object.yRatio * part.b };
+	}
+	return { object.xRatio, object.yRatio };
+}
+
+bool HasPlacedVolume (const API_Coord& size, double height)
+{
+	return std::abs (size.x) > GeneratorTolerance && std::abs (size.y) > GeneratorTolerance && height > 0.0;
+}
+
+namespace {
+
 ModelBody BoxBody (const std::vector<API_Coord>& corners, double bottom, double top, Int32& nextPolygonId)
 {
 	PrismSpec spec;
@@ -447,13 +464,9 @@ std::vector<ModelBody> ObjectBodies (const ProjectState& project, const ElementD
 {
 	std::vector<ModelBody> bodies;
 	const API_ObjectType& object = data.element.header.type.typeID == API_LampID ? data.element.lamp : data.element.object;
-	API_Coord size { object.xRatio, object.yRatio };
-	if (!object.useXYFixSize && object.libInd >= 1 && static_cast<size_t> (object.libInd) <= project.libraryParts.size ()) {
-		const LibraryPartData& part = project.libraryParts[static_cast<size_t> (object.libInd - 1)];
-		size = { object.xRatio * part.a, object.yRatio * part.b };
-	}
+	const API_Coord size = PlacedSize (project, object);
 	const double height = PlacedHeight (project, data, object.libInd);
-	if (!(std::abs (size.x) > GeneratorTolerance && std::abs (size.y) > GeneratorTolerance && height > 0.0))
+	if (!HasPlacedVolume (size, height))
 		return bodies;
 	const double c = std::cos (object.angle);
 	const double s = std::sin (object.angle);

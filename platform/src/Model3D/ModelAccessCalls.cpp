@@ -40,7 +40,7 @@ struct AccessBody {
 	const ModelBody*   source;
 	API_Guid           element;
 	Vec3               origin;			// the body's own coordinates start here
-	API_FBox3D         bounds;
+	API_Box3D          bounds;
 	bool               textured;
 	std::vector<Int32> faceUmats;		// per face, 0: none
 	// Made when the body is first read.
@@ -175,8 +175,7 @@ void MakeModel (const ProjectState& project, CurrentModel& model)
 					hi = { std::max (hi.x, v.x), std::max (hi.y, v.y), std::max (hi.z, v.z) };
 				}
 				accessBody.origin = lo;
-				accessBody.bounds = { static_cast<float> (lo.x), static_cast<float> (lo.y), static_cast<float> (lo.z),
-									  static_cast<float> (hi.x), static_cast<float> (hi.y), static_cast<float> (hi.z) };
+				accessBody.bounds = { lo.x, lo.y, lo.z, hi.x, hi.y, hi.z };
 			}
 			for (const BodyFace& face : body.faces)
 				accessBody.faceUmats.push_back (data != nullptr ? UmatOf (model, umatIndex, SurfaceOfFace (project, *data, body, face)) : 0);
@@ -494,6 +493,19 @@ GSErrCode ACAPI_Element_CalcBounds (const API_Elem_Head* elemHead, API_Box3D* bo
 		if (any) {
 			*box3D = bodies;
 			return NoError;
+		}
+		// A column or beam holds one body over all its segments: a segment is bounded by it.
+		const API_ElemTypeID type = record->second->element.header.type.typeID;
+		if (type == API_ColumnSegmentID || type == API_BeamSegmentID) {
+			const API_Guid& owner = type == API_ColumnSegmentID ? record->second->element.columnSegment.owner
+																 : record->second->element.beamSegment.owner;
+			const auto ownerRecord = session.project.elements.find (owner);
+			const AccessElement* ownerAccess =
+				ownerRecord != session.project.elements.end () ? AccessElementOf (session.project, owner, ownerRecord->second) : nullptr;
+			if (ownerAccess != nullptr && ownerAccess->fbody <= ownerAccess->lbody) {
+				*box3D = BoxOfBodies (TheModel (), *ownerAccess);
+				return NoError;
+			}
 		}
 		GS::Array<API_Guid> alone;
 		alone.Push (elemHead->guid);

@@ -59,7 +59,7 @@ GSErrCode AccumulateSolidBodyBounds (const API_Elem_Head& header, API_Box3D& box
 		for (const auto& [low, high, first, second] :
 			 { std::tuple (&box.xMin, &box.xMax, body.bounds.xMin, body.bounds.xMax), std::tuple (&box.yMin, &box.yMax, body.bounds.yMin, body.bounds.yMax),
 			   std::tuple (&box.zMin, &box.zMax, body.bounds.zMin, body.bounds.zMax) }) {
-			for (const double corner : { static_cast<double> (first), static_cast<double> (second) }) {
+			for (const double corner : { first, second }) {
 				*low = std::min (*low, corner);
 				*high = std::max (*high, corner);
 			}

@@ -1,0 +1,111 @@
+// The 3D model's invariant: every element of a type that Archicad shows as a solid gets a body
+// from the generator. An element the generator skips is missing from every box, cut, drawing and
+// quantity read from the model, so the model checks name it (one line per element).
+#include "Model3D/BodyBuilders.hpp"
+
+#include "Core/DomainHooks.hpp"
+#include "Elements/ElementAccess.hpp"
+#include "Elements/ElementTypes.hpp"
+#include "Core/PlanGeometry.hpp"
+
+#include <cmath>
+#include <cstring>
+#include <unordered_set>
+
+namespace acstub::model {
+
+namespace {
+
+// Types that get no body here: skylights, curtain wall junctions and accessories (their records
+// place them nowhere), and the railing parts other than posts, panels, toprails and handrails.
+const std::unordered_set<API_ElemTypeID> BodiesNotBuiltYet {
+	API_CurtainWallJunctionID, API_CurtainWallAccessoryID, API_RailingRailID, API_RailingInnerPostID, API_RailingBalusterID,
+	API_RailingToprailEndID, API_RailingHandrailEndID, API_RailingRailEndID, API_RailingToprailConnectionID,
+	API_RailingHandrailConnectionID, API_RailingRailConnectionID, API_RailingEndFinishID, API_SkylightID,
+};
+
+// What a solid is built of in Archicad. Owners of parts (curtain walls, stairs, railings) and the
+// segments of columns and beams are left out: their bodies are held by their parts or owners,
+// which are checked themselves. Opening elements are voids.
+bool TypeHasBody (API_ElemTypeID type)
+{
+	switch (type) {
+		case API_WallID: case API_ColumnID: case API_BeamID: case API_WindowID: case API_DoorID: case API_ObjectID: case API_LampID:
+		case API_SlabID: case API_RoofID: case API_MeshID: case API_ZoneID: case API_ShellID: case API_MorphID: case API_SkylightID:
+		case API_CurtainWallFrameID: case API_CurtainWallPanelID: case API_CurtainWallJunctionID: case API_CurtainWallAccessoryID:
+		case API_RiserID: case API_TreadID: case API_StairStructureID:
+			return true;
+		default:
+			return type >= API_RailingToprailID && type <= API_RailingEndFinishID && type != API_RailingSegmentID && type != API_RailingNodeID &&
+				   type != API_RailingBalusterSetID && type != API_RailingPatternID;
+	}
+}
+
+// Whether the plan shape the element is drawn with encloses a volume: an outline of some area
+// between a bottom and a higher top.
+bool PlanShapeHasVolume (const ProjectState& project, const ElementData& data)
+{
+	const std::optional<ElementShape> shape = PlanShapeOf (project, data);
+	if (!shape.has_value () || shape->contours.empty () || !(shape->top > shape->bottom))
+		return false;
+	const ShapeContour& outline = shape->contours.front ();
+	return std::abs (PlanSignedArea (ChordCorners (outline.corners, outline.arcAngles))) > 1e-9;
+}
+
+// Elements whose own data describe no solid, so that no body is missing: a library part instance
+// of no size or height (a 2D symbol), a zone of no room height, a shell without a profile, an
+// element whose plan shape encloses no volume (a wall of no height, a slab without a polygon, a
+// column without segments), and a window or door of no size or not in a wall that has a body.
+bool DescribesNoSolid (const ProjectState& project, const ElementData& data)
+{
+	const auto placedNothing = [&] (const API_ObjectType& object) {
+		return !HasPlacedVolume (PlacedSize (project, object), PlacedHeight (project, data, object.libInd));
+	};
+	const auto cutsNothing = [&] (const API_WindowType& opening) {
+		const ElementData* owner = FindElement (project, opening.owner);
+		return !(opening.openingBase.width > 0.0) || !(opening.openingBase.height > 0.0) || owner == nullptr ||
+			   owner->element.header.type.typeID != API_WallID || !WallAxis::Of (owner->element.wall).has_value () ||
+			   DescribesNoSolid (project, *owner);
+	};
+	switch (data.element.header.type.typeID) {
+		case API_ObjectID: return placedNothing (data.element.object);
+		case API_LampID:   return placedNothing (data.element.lamp);
+		case API_ZoneID:   return !(data.element.zone.roomHeight > 0.0) || !PlanShapeHasVolume (project, data);
+		case API_ShellID:  return !(data.element.shell.thickness > 0.0) || !data.memo.shellProfileCoords.has_value ();
+		case API_WindowID: return cutsNothing (data.element.window);
+		case API_DoorID:   return cutsNothing (data.element.door);
+		case API_WallID: case API_ColumnID: case API_BeamID: case API_SlabID: case API_RoofID:
+			return !PlanShapeHasVolume (project, data);
+		default:           return false;
+	}
+}
+
+void CheckBodies (const ProjectState& project, std::vector<std::string>& broken)
+{
+	GS::Array<API_Guid> held;
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementData* data = FindElement (project, guid);
+		if (data == nullptr)
+			continue;
+		const API_ElemTypeID type = data->element.header.type.typeID;
+		if (TypeHasBody (type) && BodiesNotBuiltYet.count (type) == 0 && !DescribesNoSolid (project, *data))
+			held.Push (guid);
+	}
+	if (held.IsEmpty ())
+		return;
+	// Openings only take away from walls: the gross bodies tell whether a wall has one at all.
+	const std::shared_ptr<const Model3DData> model = GenerateModel (project, held, false);
+	for (const API_Guid& guid : held) {
+		if (model->indexOf.count (guid) != 0)
+			continue;
+		const ElemTypeInfo* info = FindElemTypeInfo (FindElement (project, guid)->element.header.type.typeID);
+		broken.push_back ("the element " + GuidText (guid) + " of type " + (info != nullptr ? info->name : "Unknown") +
+						  " has no 3D body");
+	}
+}
+
+const DomainRegistration BodyChecksRow ({ "modelBodies", 462, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, CheckBodies });
+
+}
+
+}

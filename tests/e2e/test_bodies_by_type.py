@@ -1,0 +1,291 @@
+"""Every model element type over HTTP: each model element of the sample, and one simple element of
+each type created away from it, has a 3D body and a 3D box with height; the created ones have the
+volume, areas and lengths computed by hand, read both from the quantities and from the bodies
+(their volume summed here from the faces). Boxes keep their coordinates in double precision and
+follow a move and its undo."""
+
+import math
+import unittest
+
+from orvak_host import HostTestCase
+
+# Their bodies are being built (curtain walls, stairs and railings: the owner rows check their
+# parts too), or are not built at all yet (skylights, MEP elements): their rows run and must fail
+# until they are switched on here.
+BODIES_BEING_BUILT = {
+    "Skylight", "MEP",
+}
+
+# Segments hold no body of their own (the stand-in's columns and beams hold those of their
+# segments, a curtain wall's frames and panels those of its segments): a segment's box has height.
+BODIES_OF_OWNER = {"ColumnSegment", "BeamSegment", "CurtainWallSegment"}
+
+# The model element types the sample holds as elements (Opening elements are voids: no body).
+MODEL_TYPES = [
+    "Wall", "Column", "ColumnSegment", "Beam", "BeamSegment", "Window", "Door", "Object", "Lamp", "Slab", "Roof", "Mesh", "Zone",
+    "Shell", "Morph", "Skylight", "CurtainWall", "CurtainWallSegment", "CurtainWallFrame", "CurtainWallPanel", "Stair", "Railing",
+]
+
+# The parts of each hierarchical owner that hold bodies (segments, nodes, patterns and baluster
+# sets hold none of their own), by the lists of GetSubelementsOfHierarchicalElements.
+PARTS_WITH_BODIES = {
+    "CurtainWall": ["cWallFrames", "cWallPanels", "cWallJunctions", "cWallAccessories"],
+    "Stair": ["stairRisers", "stairTreads", "stairStructures"],
+    "Railing": ["railingPosts", "railingInnerPosts", "railingBalusters", "railingPanels", "railingRails", "railingToprails",
+                "railingHandrails"],
+}
+
+
+def point(x, y):
+    return {"x": x, "y": y}
+
+
+def p3(x, y, z):
+    return {"x": x, "y": y, "z": z}
+
+
+def square(x, y, size):
+    return [point(x, y), point(x + size, y), point(x + size, y + size), point(x, y + size)]
+
+
+def items(*ids):
+    return [{"elementId": element_id} for element_id in ids]
+
+
+def sub(a, b):
+    return (a[0] - b[0], a[1] - b[1], a[2] - b[2])
+
+
+def cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+def dot(a, b):
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]
+
+
+def contour_area_vector(points):
+    total = (0.0, 0.0, 0.0)
+    for a, b in zip(points, points[1:] + points[:1]):
+        c = cross(a, b)
+        total = (total[0] + c[0] / 2, total[1] + c[1] / 2, total[2] + c[2] / 2)
+    return total
+
+
+def body_volume(body):
+    """The volume a closed body encloses (divergence theorem over its faces, holes taken off)."""
+    vertices = [(v["x"], v["y"], v["z"]) for v in body["vertices"]]
+    volume = 0.0
+    for polygon in body["polygons"]:
+        outline = [vertices[i] for i in polygon["vertexIds"]]
+        area = contour_area_vector(outline)
+        for hole in polygon.get("holes", []):
+            h = contour_area_vector([vertices[i] for i in hole["vertexIds"]])
+            sign = -1.0 if dot(h, area) > 0 else 1.0
+            area = (area[0] + sign * h[0], area[1] + sign * h[1], area[2] + sign * h[2])
+        volume += dot(outline[0], area) / 3
+    return volume
+
+
+class BodiesByTypeTest(HostTestCase):
+
+    def rows(self, name):
+        """A subTest whose failure is expected while the type's bodies are being built."""
+        outer = self
+
+        class Row:
+            def __enter__(self):
+                self.context = outer.subTest(row=name)
+                self.context.__enter__()
+                return self
+
+            def __exit__(self, kind, value, trace):
+                pending = name in BODIES_BEING_BUILT
+                if pending and kind is None:
+                    value = AssertionError(f"{name} passes now: take it out of BODIES_BEING_BUILT")
+                    kind = AssertionError
+                elif pending and issubclass(kind, (AssertionError, KeyError, IndexError)):
+                    self.context.__exit__(None, None, None)
+                    return True
+                if kind is None:
+                    return self.context.__exit__(None, None, None)
+                return self.context.__exit__(kind, value, trace)
+
+        return Row()
+
+    def geometry(self, element_id):
+        return self.host.execute_ok("Get3DGeometryOfElements", {"elements": items(element_id)})["geometries3D"][0]
+
+    def box(self, element_id):
+        return self.host.execute_ok("Get3DBoundingBoxes", {"elements": items(element_id)})["boundingBoxes3D"][0]
+
+    def quantities(self, element_id):
+        return self.host.execute_ok("GetQuantitiesOfElements", {"elements": items(element_id)})["quantitiesOfElements"][0]
+
+    def assert_solid(self, element_id):
+        """The element's bodies and box; answers the volume of its bodies."""
+        geometry = self.geometry(element_id)
+        self.assertIn("bodies", geometry, geometry)
+        self.assertTrue(geometry["bodies"], "no body")
+        box = self.box(element_id)
+        self.assertIn("boundingBox3D", box, box)
+        box = box["boundingBox3D"]
+        self.assertGreater(box["zMax"], box["zMin"], box)
+        return sum(body_volume(body) for body in geometry["bodies"]), box
+
+    def created(self, command, key, item):
+        answer = self.host.execute_ok(command, {key: [item]})["elements"][0]
+        self.assertIn("elementId", answer, answer)
+        return answer["elementId"]
+
+    # ---- the sample ----------------------------------------------------------------------
+
+    def test_every_model_element_of_the_sample_has_a_body_and_a_box_with_height(self):
+        for element_type in MODEL_TYPES:
+            found = self.host.execute_ok("GetElementsByType", {"elementType": element_type})["elements"]
+            with self.rows(element_type):
+                self.assertTrue(found, f"the sample holds no {element_type}")
+                for entry in found:
+                    if element_type in BODIES_OF_OWNER:
+                        box = self.box(entry["elementId"])["boundingBox3D"]
+                        self.assertGreater(box["zMax"], box["zMin"], entry)
+                        continue
+                    volume, _ = self.assert_solid(entry["elementId"])
+                    self.assertGreater(volume, 0.0, entry)
+                    if element_type in PARTS_WITH_BODIES:
+                        self.assert_parts_solid(element_type, entry["elementId"])
+
+    def assert_parts_solid(self, owner_type, owner_id):
+        """Each part of an owner that holds a body has one; the owner holds at least one such part."""
+        lists = self.host.execute_ok("GetSubelementsOfHierarchicalElements", {"elements": items(owner_id)})["subelements"][0]
+        parts = [part["elementId"] for key in PARTS_WITH_BODIES[owner_type] for part in lists.get(key, [])]
+        self.assertTrue(parts, f"the {owner_type} has no part with a body")
+        for part in parts:
+            volume, _ = self.assert_solid(part)
+            self.assertGreater(volume, 0.0, part)
+
+    # ---- one of each type, by hand ---------------------------------------------------------
+
+    def test_one_element_of_each_type_measures_as_computed_by_hand(self):
+        wall = lambda x, **extra: {"begCoordinate": point(x, 0), "endCoordinate": point(x + 5, 0), "thickness": 0.3,
+                                   "height": 3.0, "zCoordinate": 0.0, "floorIndex": 0, "structureType": "Basic", **extra}
+        host_wall = self.created("CreateWalls", "wallsData", wall(270.0))
+        # (type, creation, volume, box height, quantities)
+        cases = [
+            ("Wall", ("CreateWalls", "wallsData", wall(200.0)), 4.5, 3.0, {"volume": 4.5, "length": 5.0, "maxHeight": 3.0}),
+            ("Slab", ("CreateSlabs", "slabsData", {"level": 0.0, "floorIndex": 0, "thickness": 0.2, "structureType": "Basic",
+                                                   "polygonCoordinates": square(210.0, 0.0, 4.0)}),
+             3.2, 0.2, {"volume": 3.2, "topSurface": 16.0, "bottomSurface": 16.0, "edgeSurface": 3.2, "perimeter": 16.0}),
+            ("Column", ("CreateColumns", "columnsData", {"coordinates": p3(220.0, 0.0, 0.0), "floorIndex": 0, "width": 0.3,
+                                                         "depth": 0.4, "height": 3.0}),
+             0.36, 3.0, {"coreVolume": 0.36, "maxHeight": 3.0}),
+            ("Beam", ("CreateBeams", "beamsData", {"begCoordinate": point(225.0, 0.0), "endCoordinate": point(230.0, 0.0),
+                                                   "zCoordinate": 3.0, "floorIndex": 0, "width": 0.2, "height": 0.4}),
+             0.4, 0.4, {"volume": 0.4}),
+            # Rising at 30 degrees from its edge at y = 0; 0.2 m thick across its plane.
+            ("Roof", ("CreateRoofs", "roofsData", {"level": 3.0, "floorIndex": 0, "thickness": 0.2, "angle": math.radians(30),
+                                                   "polygonCoordinates": square(235.0, 0.0, 4.0),
+                                                   "pivotLine": {"begCoordinate": point(235.0, 0.0), "endCoordinate": point(239.0, 0.0)}}),
+             16.0 * 0.2 / math.cos(math.radians(30)), 4.0 * math.tan(math.radians(30)) + 0.2 / math.cos(math.radians(30)),
+             {"volume": 16.0 * 0.2 / math.cos(math.radians(30)), "contourArea": 16.0, "perimeter": 16.0,
+              "topSurface": 16.0 / math.cos(math.radians(30)), "bottomSurface": 16.0 / math.cos(math.radians(30))}),
+            ("Morph", ("CreateMorphs", "morphsData", {"basePoint": p3(245.0, 0.0, 0.0), "size": p3(1.0, 2.0, 3.0)}),
+             6.0, 3.0, {"volume": 6.0, "surface": 22.0, "floorPlanArea": 2.0, "floorPlanPerimeter": 6.0, "height": 3.0}),
+            ("Object", ("CreateObjects", "objectsData", {"libraryPartName": "Table Rectangular 30", "coordinates": p3(260.0, 0.0, 0.0),
+                                                         "dimensions": p3(2.4, 1.8, 0.8)}),
+             2.4 * 1.8 * 0.8, 0.8, {}),
+            ("Window", ("CreateWindows", "windowsData", {"ownerWallId": host_wall, "centerOffset": 1.5, "width": 1.0, "height": 1.2,
+                                                         "sillHeight": 0.9}),
+             1.0 * 1.2 * 0.3, 1.2, {}),
+            ("Door", ("CreateDoors", "doorsData", {"ownerWallId": host_wall, "centerOffset": 3.5, "width": 0.9, "height": 2.1}),
+             0.9 * 2.1 * 0.3, 2.1, {}),
+            ("Zone", ("CreateZones", "zonesData", {"name": "Box", "numberStr": "T1", "floorIndex": 0, "height": 2.5,
+                                                   "geometry": {"polygonCoordinates": square(280.0, 0.0, 4.0)}}),
+             40.0, 2.5, {"area": 16.0, "perimeter": 16.0, "volume": 40.0, "height": 2.5}),
+            ("CurtainWall", ("CreateCurtainWalls", "curtainWallsData", {"coordinates": [point(290.0, 0.0), point(296.0, 0.0)],
+                                                                        "zCoordinate": 0.0, "floorIndex": 0, "height": 3.0}),
+             None, 3.0, {}),
+            ("Stair", ("CreateStairs", "stairsData", {"baseLinePoints": [point(300.0, 0.0), point(303.0, 0.0)], "zCoordinate": 0.0,
+                                                      "floorIndex": 0, "totalHeight": 3.0, "flightWidth": 1.0}),
+             None, 3.0, {}),
+            ("Railing", ("CreateRailings", "railingsData", {"coordinates": [point(310.0, 0.0), point(314.0, 0.0)], "floorIndex": 0,
+                                                            "height": 1.1}),
+             None, 1.1, {}),
+            ("MEP", ("CreateMEPRoutingElements", "routingElementsData", {
+                "domain": "Ventilation", "nodeCoordinates": [p3(320.0, 0.0, 1.0), p3(325.0, 0.0, 1.0)],
+                "crossSectionShape": "Rectangular", "crossSectionWidth": 0.4, "crossSectionHeight": 0.3}),
+             5.0 * 0.4 * 0.3, 0.3, {}),
+        ]
+        made = {}
+        for name, creation, volume, height, quantities in cases:
+            with self.rows(name):
+                element_id = made[name] = self.created(*creation)
+                body_volume_, box = self.assert_solid(element_id)
+                if name in PARTS_WITH_BODIES:
+                    self.assert_parts_solid(name, element_id)
+                self.assertAlmostEqual(box["zMax"] - box["zMin"], height, places=6)
+                if volume is not None:
+                    self.assertAlmostEqual(body_volume_, volume, places=6)
+                answered = self.quantities(element_id).get("quantities", {})
+                for key, value in quantities.items():
+                    self.assertAlmostEqual(answered.get(key), value, places=6, msg=f"{name} {key}")
+        # The wall that hosts the window and the door loses what they cut out of it.
+        with self.rows("Wall with openings"):
+            volume, _ = self.assert_solid(host_wall)
+            expected = 5.0 * 0.3 * 3.0 - 0.3 * (1.0 * 1.2 + 0.9 * 2.1)
+            self.assertAlmostEqual(volume, expected, places=6)
+            self.assertAlmostEqual(self.quantities(host_wall)["quantities"]["volume"], expected, places=6)
+
+    # ---- precision and what follows the element -------------------------------------------
+
+    def test_boxes_keep_coordinates_in_double_precision(self):
+        # A slab's, roof's and zone's box comes from their bodies, a wall's from Archicad's bounds.
+        slab = self.created("CreateSlabs", "slabsData", {"level": 0.1, "floorIndex": 0, "thickness": 0.3, "structureType": "Basic",
+                                                          "polygonCoordinates": [point(400.1, -0.2), point(403.7, -0.2),
+                                                                                 point(403.7, 2.3), point(400.1, 2.3)]})
+        zone = self.created("CreateZones", "zonesData", {"name": "Exact", "numberStr": "T2", "floorIndex": 0, "height": 2.7,
+                                                          "geometry": {"polygonCoordinates": [point(410.1, -0.2), point(413.3, -0.2),
+                                                                                              point(413.3, 1.9), point(410.1, 1.9)]}})
+        wall = self.created("CreateWalls", "wallsData", {"begCoordinate": point(420.1, -0.2), "endCoordinate": point(423.7, -0.2),
+                                                          "thickness": 0.3, "height": 2.9, "zCoordinate": 0.0, "floorIndex": 0,
+                                                          "structureType": "Basic"})
+        for element_id, expected in ((slab, {"xMin": 400.1, "xMax": 403.7, "yMin": -0.2, "yMax": 2.3, "zMin": -0.2, "zMax": 0.1}),
+                                     (zone, {"xMin": 410.1, "xMax": 413.3, "yMin": -0.2, "yMax": 1.9, "zMin": 0.0, "zMax": 2.7})):
+            box = self.box(element_id)["boundingBox3D"]
+            for key, value in expected.items():
+                # Exact to the last digits a double keeps of the input: a single-precision step loses them at 1e-8.
+                self.assertAlmostEqual(box[key], value, delta=1e-12, msg=key)
+        box = self.box(wall)["boundingBox3D"]
+        self.assertAlmostEqual(min(abs(box["yMin"] + 0.2), abs(box["yMax"] + 0.2)), 0.0, delta=1e-12)
+        self.assertAlmostEqual(box["xMin"], 420.1, delta=1e-12)
+        self.assertAlmostEqual(box["zMax"], 2.9, delta=1e-12)
+
+    def test_a_box_follows_its_element_moved_and_back_after_undo(self):
+        created = {
+            "Wall": ("CreateWalls", "wallsData", {"begCoordinate": point(500.0, 0.0), "endCoordinate": point(504.0, 0.0),
+                                                  "thickness": 0.25, "height": 2.5, "zCoordinate": 0.0, "floorIndex": 0}),
+            "Slab": ("CreateSlabs", "slabsData", {"level": 0.0, "floorIndex": 0, "thickness": 0.25, "polygonCoordinates": square(510.0, 0.0, 3.0)}),
+            "Morph": ("CreateMorphs", "morphsData", {"basePoint": p3(520.0, 0.0, 0.0), "size": p3(1.0, 1.0, 1.0)}),
+            "Object": ("CreateObjects", "objectsData", {"libraryPartName": "Table Rectangular 30", "coordinates": p3(530.0, 0.0, 0.0),
+                                                        "dimensions": p3(1.2, 0.8, 0.75)}),
+        }
+        keys = ("xMin", "xMax", "yMin", "yMax", "zMin", "zMax")
+        for name, creation in created.items():
+            with self.subTest(type=name):
+                element_id = self.created(*creation)
+                before = self.box(element_id)["boundingBox3D"]
+                moved = self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [
+                    {"elementId": element_id, "moveVector": p3(1.5, -2.0, 0.0)}]})
+                self.assertEqual(moved["executionResults"], [{"success": True}])
+                after = self.box(element_id)["boundingBox3D"]
+                shift = {"xMin": 1.5, "xMax": 1.5, "yMin": -2.0, "yMax": -2.0, "zMin": 0.0, "zMax": 0.0}
+                for key in keys:
+                    self.assertAlmostEqual(after[key], before[key] + shift[key], places=9, msg=key)
+                self.host.call("Host.Undo")
+                undone = self.box(element_id)["boundingBox3D"]
+                for key in keys:
+                    self.assertAlmostEqual(undone[key], before[key], places=9, msg=key)
+
+
+if __name__ == "__main__":
+    unittest.main()
