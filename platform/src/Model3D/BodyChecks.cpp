@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace acstub::model {
@@ -80,15 +82,30 @@ bool DescribesNoSolid (const ProjectState& project, const ElementData& data)
 	}
 }
 
+// The records last found with a body, by guid: the checks run after every step, and a step
+// changes few elements, so only the records it changed are built again.
+struct CheckedRecord {
+	const ElementData* record;
+	UInt64             stamp;
+};
+std::mutex checkedMutex;
+std::unordered_map<API_Guid, CheckedRecord> checkedWithBody;
+
 void CheckBodies (const ProjectState& project, std::vector<std::string>& broken)
 {
+	std::lock_guard lock (checkedMutex);
 	GS::Array<API_Guid> held;
 	for (const API_Guid& guid : project.elementOrder) {
 		const ElementData* data = FindElement (project, guid);
 		if (data == nullptr)
 			continue;
 		const API_ElemTypeID type = data->element.header.type.typeID;
-		if (TypeHasBody (type) && BodiesNotBuiltYet.count (type) == 0 && !DescribesNoSolid (project, *data))
+		if (!TypeHasBody (type) || BodiesNotBuiltYet.count (type) != 0)
+			continue;
+		if (auto known = checkedWithBody.find (guid);
+			known != checkedWithBody.end () && known->second.record == data && known->second.stamp == data->element.header.modiStamp)
+			continue;
+		if (!DescribesNoSolid (project, *data))
 			held.Push (guid);
 	}
 	if (held.IsEmpty ())
@@ -96,8 +113,11 @@ void CheckBodies (const ProjectState& project, std::vector<std::string>& broken)
 	// Openings only take away from walls: the gross bodies tell whether a wall has one at all.
 	const std::shared_ptr<const Model3DData> model = GenerateModel (project, held, false);
 	for (const API_Guid& guid : held) {
-		if (model->indexOf.count (guid) != 0)
+		if (model->indexOf.count (guid) != 0) {
+			const ElementData* data = FindElement (project, guid);
+			checkedWithBody[guid] = { data, data->element.header.modiStamp };
 			continue;
+		}
 		const ElemTypeInfo* info = FindElemTypeInfo (FindElement (project, guid)->element.header.type.typeID);
 		broken.push_back ("the element " + GuidText (guid) + " of type " + (info != nullptr ? info->name : "Unknown") +
 						  " has no 3D body");

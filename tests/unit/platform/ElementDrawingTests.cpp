@@ -560,7 +560,14 @@ TEST_F (ElementDrawingTest, BuiltElementsDrawTheirOutlines)
 {
 	// A flight round its base line with a line across at each of its inner steps.
 	ASSERT_EQ (Draw (acstub::AddStraightStair ({ 1, 1 }, { 5, 1 }, 1.2, 3.0, 10)), NoError);
-	ASSERT_EQ (Kinds (), std::vector<API_PrimTypeID> (4 + 9, API_PrimLineID));
+	// The plan's cut plane goes through the flight's structure and one riser: a fill each, first.
+	const std::vector<API_PrimTypeID> fill { API_PrimCtrl_HatchBorderBegID, API_PrimPolyID, API_PrimCtrl_HatchBorderEndID };
+	std::vector<API_PrimTypeID> expected;
+	for (int i = 0; i < 2; ++i)
+		expected.insert (expected.end (), fill.begin (), fill.end ());
+	expected.insert (expected.end (), 4 + 9, API_PrimLineID);
+	ASSERT_EQ (Kinds (), expected);
+	drawn.erase (drawn.begin (), drawn.begin () + 6);
 	ExpectNear (drawn[0].element.line.c1, { 1, 0.4 }, "flight corner");
 	ExpectNear (drawn[2].element.line.c1, { 5, 1.6 }, "opposite corner");
 	ExpectNear (drawn[4].element.line.c1, { 1.4, 0.4 }, "first step");
