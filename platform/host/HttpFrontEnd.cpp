@@ -74,7 +74,8 @@ std::string AnswerOnMainLoop (std::string body)
 	auto promise = std::make_shared<std::promise<std::string>> ();
 	std::future<std::string> answer = promise->get_future ();
 	acstub::PostToMainLoop ([promise = std::move (promise), body = std::move (body)] {
-		promise->set_value (acstub::HandleJsonRequest (body));
+		// A request still waiting when the host is told to stop is not begun.
+		promise->set_value (acstub::IsHostStopRequested () ? ShuttingDownAnswer () : acstub::HandleJsonRequest (body));
 	});
 	// Most answers are ready within microseconds: looking a little before sleeping saves a wake-up.
 	const auto spinUntil = HttpClock::now () + std::chrono::microseconds (200);

@@ -62,7 +62,16 @@ int RunPendingTasks ()
 {
 	MainLoop& loop = TheMainLoop ();
 	int count = 0;
+	// Once the host is to stop, only the tasks waiting now: clients that keep posting must not keep
+	// the caller from looking up. A task that runs the loop itself takes from the same front.
+	size_t waiting = 0;
+	{
+		std::lock_guard lock (loop.mutex);
+		waiting = loop.tasks.size ();
+	}
 	for (;;) {
+		if (static_cast<size_t> (count) >= waiting && IsHostStopRequested ())
+			return count;
 		std::function<void ()> task;
 		{
 			std::lock_guard lock (loop.mutex);

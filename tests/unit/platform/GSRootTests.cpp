@@ -607,6 +607,24 @@ TEST_F (GSRootTest, MainLoopRunsInPostOrderAndDropsAfterShutdown)
 	EXPECT_EQ (order, (std::vector<int> { 1, 2, 3, 4, 7 }));
 }
 
+// Clients that keep posting must not keep the host's loop from seeing a stop request.
+TEST_F (GSRootTest, MainLoopLooksUpAtAStopRequestUnderEndlessPosting)
+{
+	int runs = 0;
+	std::function<void ()> again = [&] {
+		++runs;
+		acstub::PostToMainLoop (again);
+	};
+	acstub::PostToMainLoop (again);
+	acstub::PostToMainLoop (again);
+	acstub::RequestHostStop ();
+	EXPECT_EQ (acstub::RunPendingTasks (), 2);
+	EXPECT_EQ (acstub::RunPendingTasks (), 2);
+	EXPECT_EQ (runs, 4);
+	acstub::ResetMainLoop ();
+	EXPECT_FALSE (acstub::IsHostStopRequested ());
+}
+
 // ---- fault injection, memory and numbers ------------------------------------------------
 
 TEST_F (GSRootTest, FaultsFireForTheChosenCall)
