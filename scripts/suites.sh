@@ -5,8 +5,9 @@
 # NAME is main, sanitize or tsan; the trees are build, build-sanitize and build-tsan.
 #
 # Which tests each configuration registers is decided in tests/CMakeLists.txt: the main tree runs
-# everything; the sanitizer tree the unit suites, the command cases and the in-process harness; the
-# ThreadSanitizer tree the suites labelled "threaded".
+# everything but the in-process harness, whose cases the sanitizer tree runs with the unit suites
+# and the command cases (the main tree sends the harness's cases over HTTP); the ThreadSanitizer
+# tree the suites labelled "threaded".
 
 suite_tree() {
 	case "$1" in
@@ -27,7 +28,7 @@ suite_title() {
 
 suite_configure() {
 	case "$1" in
-		main) echo "-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVAK_WERROR=ON" ;;
+		main) echo "-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVAK_WERROR=ON -DORVAK_IN_PROCESS_HARNESS=OFF" ;;
 		sanitize) echo "-DCMAKE_BUILD_TYPE=Debug -DORVAK_SANITIZE=ON" ;;
 		tsan) echo "-DCMAKE_BUILD_TYPE=Debug -DORVAK_TSAN=ON" ;;
 	esac
