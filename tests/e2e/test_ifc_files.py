@@ -237,7 +237,7 @@ class IfcRoundTripTest(SavedSampleTestCase):
                 self.assertEqual(product["objectType"], element["type"])
                 self.assertEqual(product["name"], element.get("memo", {}).get("elemInfoString", ""))
                 if product["entity"] != "IfcSpace":
-                    self.assertEqual(product["tag"], guid)
+                    self.assertEqual(product["tag"], element.get("memo", {}).get("elemInfoString", ""))
                 self.assertEqual(storey_of[gid]["name"], level_of[element.get("floorInd", 0)]["name"])
                 self.assertAlmostEqual(storey_of[gid]["placement"][2], level_of[element.get("floorInd", 0)].get("level", 0.0))
         # Placements follow the elements' positions on their stories.
@@ -482,6 +482,41 @@ class IfcRoundTripTest(SavedSampleTestCase):
         for entry in answer["elementIFCProperties"]:
             names = {p["propertySetName"] for p in entry["ifcProperties"]} | {"Orvak_Element"}
             self.assertEqual(set(sets[global_id(entry["elementId"]["guid"].upper())]), names)
+
+    def test_every_element_with_a_body_goes_out_with_it_and_walls_hold_their_net_volume(self):
+        elements = model_elements(read_project(self.sample))
+        target = self.path("Bodies.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        read = check_ifc(target)
+        products = {p["id"]: p for p in read["products"]}
+        guids = list(elements)
+        boxes = self.host.execute_ok("Get3DBoundingBoxes", {"elements": [{"elementId": {"guid": g}} for g in guids]})["boundingBoxes3D"]
+        quantities = self.host.execute_ok("GetQuantitiesOfElements", {"elements": [{"elementId": {"guid": g}} for g in guids]})["quantitiesOfElements"]
+        volumes = {}
+        for guid, box, measured in zip(guids, boxes, quantities):
+            kind = elements[guid]["type"]
+            # A curtain wall's body is its frames' and panels'.
+            if "boundingBox3D" not in box or kind == "CurtainWall":
+                continue
+            product = products[global_id(guid)]
+            with self.subTest(type=kind, guid=guid):
+                self.assertIn("body", product, "no body meshes")
+                self.assertTrue(product["body"]["closed"], product["body"])
+                # The stand-in builds a segmented column's or beam's body of its first segment only,
+                # while its quantities take every segment.
+                memo = elements[guid].get("memo", {})
+                segmented = len(memo.get("columnSegments", memo.get("beamSegments", []))) > 1
+                if kind in ("Wall", "Slab", "Column", "Beam") and not segmented:
+                    expected = sum(c["volume"] for c in measured["composites"])
+                    self.assertAlmostEqual(product["body"]["volume"], expected, delta=0.02 * expected)
+                    volumes.setdefault(kind, 0)
+                    volumes[kind] += 1
+        self.assertEqual(sorted(volumes), ["Beam", "Column", "Slab", "Wall"])
+        # Windows and doors have bodies of their own; their openings cut their walls once: the walls
+        # go out whole beside the voids, and the net volumes above come out of the subtraction.
+        hosted = [guid for guid, e in elements.items() if e["type"] in ("Window", "Door")]
+        self.assertTrue(all("body" in products[global_id(guid)] for guid in hosted))
 
     def test_local_data_goes_out_in_its_sets_and_the_file_stays_valid(self):
         wall = [e for e in model_elements(read_project(self.sample)).values() if e.get("memo", {}).get("elemInfoString") == "W-001"][0]

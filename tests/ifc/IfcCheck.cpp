@@ -3,7 +3,10 @@
 // a reference to an entity the file lacks, or a wrong type of attribute value. On success it
 // prints what the tests compare with the model, as JSON: the products with their absolute
 // placements, the relations between them, and the property sets and element quantities that
-// define them. Each root entity must have a GlobalId of its own.
+// define them. Each root entity must have a GlobalId of its own. Then the library's geometry
+// converter meshes every product: each product with a body gives whether its meshes are closed
+// and the volume they hold, the voids of its openings subtracted.
+#include <ifcpp/geometry/Carve/GeometryConverter.h>
 #include <ifcpp/model/BuildingModel.h>
 #include <ifcpp/model/BuildingException.h>
 #include <ifcpp/reader/ReaderSTEP.h>
@@ -346,6 +349,49 @@ nlohmann::json DefinitionOf (const shared_ptr<BuildingEntity>& definition)
 	return json;
 }
 
+// The product's "Body" as the converter meshes it: closed when every mesh is, and the volume.
+struct Meshed {
+	bool   closed = true;
+	double volume = 0.0;
+	size_t meshes = 0;
+};
+
+std::map<int, Meshed> MeshProducts (shared_ptr<BuildingModel>& model, std::vector<std::string>& notes)
+{
+	shared_ptr<GeometryConverter> converter (new GeometryConverter (model));
+	converter->setMessageCallBack (&notes, [] (void* target, shared_ptr<StatusCallback::Message> message) {
+		if (message != nullptr && message->m_message_type != StatusCallback::MESSAGE_TYPE_PROGRESS_VALUE &&
+			message->m_message_type != StatusCallback::MESSAGE_TYPE_PROGRESS_TEXT && message->m_message_type != StatusCallback::MESSAGE_TYPE_GENERAL_MESSAGE)
+			static_cast<std::vector<std::string>*> (target)->push_back (Utf8 (message->m_message_text));
+	});
+	converter->convertGeometry ();
+	std::map<int, Meshed> meshed;
+	for (const auto& [id, product] : converter->getShapeInputData ()) {
+		if (product == nullptr)
+			continue;
+		Meshed body;
+		for (const shared_ptr<RepresentationData>& representation : product->m_vec_representations) {
+			const shared_ptr<IfcRepresentation> ifc (representation->m_ifc_representation);
+			if (ifc == nullptr || ifc->m_RepresentationIdentifier == nullptr || ifc->m_RepresentationIdentifier->m_value != L"Body")
+				continue;
+			for (const shared_ptr<ItemShapeData>& item : representation->m_vec_item_data) {
+				if (!item->m_meshsets_open.empty ())
+					body.closed = false;
+				for (const auto& meshset : item->m_meshsets)
+					for (const carve::mesh::Mesh<3>* mesh : meshset->meshes) {
+						++body.meshes;
+						if (!mesh->isClosed ())
+							body.closed = false;
+						body.volume += mesh->isNegative () ? -mesh->volume () : mesh->volume ();
+					}
+			}
+		}
+		if (body.meshes > 0 || !body.closed)
+			meshed[id] = body;
+	}
+	return meshed;
+}
+
 }
 
 int main (int argc, char** argv)
@@ -385,10 +431,14 @@ int main (int argc, char** argv)
 		problems.push_back ("the library built " + std::to_string (model->getMapIfcEntities ().size ()) + " of the file's " + std::to_string (entityLines) + " entities");
 
 	CheckAgainstTheLibrary (original, model->getMapIfcEntities ());
+	std::vector<std::string> geometryNotes;
+	std::map<int, Meshed> meshed;
+	if (problems.empty ())
+		meshed = MeshProducts (model, geometryNotes);
 
 	nlohmann::json out = { { "fileName", Utf8 (model->getFileName ()) }, { "products", nlohmann::json::array () }, { "aggregates", nlohmann::json::array () },
 						   { "contained", nlohmann::json::array () }, { "voids", nlohmann::json::array () }, { "fills", nlohmann::json::array () },
-						   { "definitions", nlohmann::json::array () } };
+						   { "definitions", nlohmann::json::array () }, { "geometryNotes", geometryNotes } };
 	std::set<std::string> globalIds;
 	for (const auto& [id, entity] : model->getMapIfcEntities ()) {
 		if (const auto root = dynamic_pointer_cast<IfcRoot> (entity); root != nullptr && !globalIds.insert (IdOf (root)).second)
@@ -402,6 +452,8 @@ int main (int argc, char** argv)
 				const Frame frame = FrameOf (product->m_ObjectPlacement);
 				item["placement"] = { frame.x, frame.y, frame.z, frame.angle };
 			}
+			if (const auto body = meshed.find (id); body != meshed.end ())
+				item["body"] = { { "closed", body->second.closed }, { "volume", body->second.volume }, { "meshes", body->second.meshes } };
 			out["products"].push_back (item);
 		} else if (const auto rel = dynamic_pointer_cast<IfcRelAggregates> (entity)) {
 			nlohmann::json children = nlohmann::json::array ();

@@ -1,6 +1,6 @@
 // IFC files: the project's export translators, saving as IFC with one of them, and Archicad's IFC
 // add-on behind add-on communication, which opens, merges and saves IFC files without a named
-// translator. Writing is IfcWriting.cpp, reading IfcReading.cpp, the elements' places
+// translator. Writing is IfcWriting.cpp, reading IfcReading.cpp, the elements' places and bodies
 // IfcGeometry.cpp.
 #include "Files/IfcFilesInternal.hpp"
 #include "Files/ProjectFile.hpp"

@@ -427,6 +427,14 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 	const int world = w.Add ("IFCAXIS2PLACEMENT3D", R::Ref (worldPoint) + ",$,$");
 	const int context = w.Add ("IFCGEOMETRICREPRESENTATIONCONTEXT", "$,'Model',3,1.E-05," + R::Ref (world) + ",$");
 	const int planContext = w.Add ("IFCGEOMETRICREPRESENTATIONSUBCONTEXT", "'FootPrint','Model',*,*,*,*," + R::Ref (context) + ",$,.PLAN_VIEW.,$");
+	const int bodyContext = w.Add ("IFCGEOMETRICREPRESENTATIONSUBCONTEXT", "'Body','Model',*,*,*,*," + R::Ref (context) + ",$,.MODEL_VIEW.,$");
+	const IfcBodies bodies (project, elements);
+	const bool ifc4 = true;
+	// A product's shapes: its body, then what it shows on the plan.
+	const auto shapeOf = [&] (std::vector<int> shapes) {
+		shapes.erase (std::remove (shapes.begin (), shapes.end (), 0), shapes.end ());
+		return shapes.empty () ? std::string ("$") : R::Ref (w.Add ("IFCPRODUCTDEFINITIONSHAPE", "$,$," + R::Refs (shapes)));
+	};
 	const API_Guid projectGuid = IfcProjectGuid ();
 	const int ifcProject = w.Add ("IFCPROJECT", "'" + IfcGlobalIdOf (projectGuid) + "',$," + IfcText (project.name.ToUTF8 ()) + ",$,$,$,$,(" + R::Ref (context) + ")," + R::Ref (units));
 	const int sitePlacement = w.Placement (0, {});
@@ -464,7 +472,8 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 			const IfcKind* kind = IfcKindOf (element->element.header.type.typeID);
 			if (kind == nullptr)
 				continue;
-			const bool hosted = kind->shape == IfcKind::Opening || kind->type == API_CurtainWallFrameID || kind->type == API_CurtainWallPanelID;
+			const bool hosted = kind->shape == IfcKind::Opening || kind->type == API_CurtainWallFrameID || kind->type == API_CurtainWallPanelID ||
+								kind->type == API_OpeningID;
 			if (hosted == (pass == 1))
 				ordered.push_back (element);
 		}
@@ -477,6 +486,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 		const std::string id = data.memo.elemInfoString.has_value () ? data.memo.elemInfoString->ToUTF8 () : std::string ();
 		const std::string name = data.memo.elemInfoString.has_value () ? IfcText (id) : std::string ("$");
 		const std::string common = "'" + IfcGlobalIdOf (head.guid) + "',$," + name + ",$," + IfcText (kind.name) + ",";
+		const std::string tag = name;
 		int product = 0, placement = 0;
 		std::optional<API_Guid> owner;
 		if (kind.type == API_CurtainWallFrameID)
@@ -489,23 +499,27 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 			const auto host = written.find (opening.owner);
 			const int hostPlacement = host != written.end () ? host->second.second : storeyPlacement;
 			const int openingPlacement = w.Placement (hostPlacement, { host != written.end () ? opening.objLoc : 0.0, 0.0, host != written.end () ? opening.lower : 0.0, 1.0, 0.0 });
+			// The opening holds the hole the window cuts; its host goes out uncut, so a reader that
+			// subtracts the voids ends with the host's net body.
 			const int void_ = w.Add ("IFCOPENINGELEMENT", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x55)) + "',$," + name + ",$,'Opening'," + R::Ref (openingPlacement) +
-															  ",$,$,.OPENING.");
+															  "," + shapeOf ({ bodies.Write (w, bodyContext, head.guid, openingPlacement, ifc4) }) + ",$,.OPENING.");
 			if (host != written.end ())
 				w.Add ("IFCRELVOIDSELEMENT", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x66)) + "',$,$,$," + R::Ref (host->second.first) + "," + R::Ref (void_));
 			placement = w.Placement (openingPlacement, {});
-			product = w.Add (IfcEntityKeyword (kind.entity), common + R::Ref (placement) + ",$," + IfcText (GuidText (head.guid)) + "," + IfcPositive (opening.openingBase.height) + "," +
+			product = w.Add (IfcEntityKeyword (kind.entity), common + R::Ref (placement) + "," + shapeOf ({ bodies.Write (w, bodyContext, head.guid, placement, ifc4) }) + "," +
+															 tag + "," + IfcPositive (opening.openingBase.height) + "," +
 											 IfcPositive (opening.openingBase.width) + "," + kind.predefined + ",.NOTDEFINED.,$");
 			w.Add ("IFCRELFILLSELEMENT", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x77)) + "',$,$,$," + R::Ref (void_) + "," + R::Ref (product));
 		} else if (kind.shape == IfcKind::Space) {
 			placement = w.Placement (storeyPlacement, IfcPlaceOf (data));
-			product = w.Add (IfcEntityKeyword (kind.entity), common + R::Ref (placement) + ",$," + IfcText (GS::UniString (data.element.zone.roomName).ToUTF8 ()) + ",.ELEMENT.," +
+			product = w.Add (IfcEntityKeyword (kind.entity), common + R::Ref (placement) + "," + shapeOf ({ bodies.Write (w, bodyContext, head.guid, placement, ifc4) }) + "," +
+															 IfcText (GS::UniString (data.element.zone.roomName).ToUTF8 ()) + ",.ELEMENT.," +
 											 kind.predefined + ",$");
 		} else {
 			const auto host = owner.has_value () ? written.find (*owner) : written.end ();
 			placement = w.Placement (host != written.end () ? host->second.second : storeyPlacement, host != written.end () ? IfcPlace {} : IfcPlaceOf (data));
 			// Elements of polygons show their outline on the plan.
-			std::string representation = "$";
+			int footprint = 0;
 			const std::vector<API_Coord> outline = IfcOutline (data.memo);
 			if (outline.size () >= 3 && (kind.type == API_SlabID || kind.type == API_RoofID || kind.type == API_MeshID)) {
 				std::vector<int> points;
@@ -513,11 +527,31 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 					points.push_back (w.Add ("IFCCARTESIANPOINT", "(" + IfcReal (c.x) + "," + IfcReal (c.y) + ")"));
 				points.push_back (points.front ());
 				const int line = w.Add ("IFCPOLYLINE", R::Refs (points));
-				const int shape = w.Add ("IFCSHAPEREPRESENTATION", R::Ref (planContext) + ",'FootPrint','Curve2D',(" + R::Ref (line) + ")");
-				representation = R::Ref (w.Add ("IFCPRODUCTDEFINITIONSHAPE", "$,$,(" + R::Ref (shape) + ")"));
+				footprint = w.Add ("IFCSHAPEREPRESENTATION", R::Ref (planContext) + ",'FootPrint','Curve2D',(" + R::Ref (line) + ")");
 			}
-			product = w.Add (IfcEntityKeyword (kind.entity), common + R::Ref (placement) + "," + representation + "," + IfcText (GuidText (head.guid)) +
+			// An Opening element's body is the hole it cuts, out of the element that holds it.
+			std::vector<int> shapes = { bodies.Write (w, bodyContext, head.guid, placement, ifc4), footprint };
+			if (kind.type == API_OpeningID)
+				shapes = IfcBodies::WriteHoles (w, bodyContext, data, placement);
+			product = w.Add (IfcEntityKeyword (kind.entity), common + R::Ref (placement) + "," + shapeOf (shapes) + "," + tag +
 													 (kind.predefined != nullptr ? std::string (",") + kind.predefined : std::string ()));
+			if (kind.type == API_OpeningID && data.opening != nullptr) {
+				const std::optional<API_Guid> parent = data.opening->parent.has_value () ? data.opening->parent
+													 : data.opening->cutElements.empty () ? std::nullopt : std::optional<API_Guid> (data.opening->cutElements.front ());
+				if (const auto cut = parent.has_value () ? written.find (*parent) : written.end (); cut != written.end ())
+					w.Add ("IFCRELVOIDSELEMENT", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x66)) + "',$,$,$," + R::Ref (cut->second.first) + "," + R::Ref (product));
+			} else if (kind.type == API_BeamID) {
+				// A beam's holes: openings that void it, placed with it.
+				const std::vector<int> holes = IfcBodies::WriteHoles (w, bodyContext, data, placement);
+				for (size_t k = 0; k < holes.size (); ++k) {
+					const int hole = holes[k];
+					const std::string key = std::to_string (k);
+					const int holePlacement = w.Placement (placement, {});
+					const int void_ = w.Add ("IFCOPENINGELEMENT", "'" + IfcGlobalIdOf (IfcNamedGuid (head.guid, key, 'H')) + "',$,$,$,'Beam Hole'," + R::Ref (holePlacement) + "," +
+																	  R::Ref (w.Add ("IFCPRODUCTDEFINITIONSHAPE", "$,$,(" + R::Ref (hole) + ")")) + ",$,.OPENING.");
+					w.Add ("IFCRELVOIDSELEMENT", "'" + IfcGlobalIdOf (IfcNamedGuid (head.guid, key, 'V')) + "',$,$,$," + R::Ref (product) + "," + R::Ref (void_));
+				}
+			}
 			if (host != written.end ())
 				parts[*owner].push_back (product);
 		}
@@ -550,7 +584,6 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 	out << "ENDSEC;\nEND-ISO-10303-21;\n";
 	return out.str ();
 }
-
 
 }
 
