@@ -518,6 +518,44 @@ class IfcRoundTripTest(SavedSampleTestCase):
         hosted = [guid for guid, e in elements.items() if e["type"] in ("Window", "Door")]
         self.assertTrue(all("body" in products[global_id(guid)] for guid in hosted))
 
+    def test_elements_carry_their_building_material_or_their_composite_as_layers(self):
+        project = read_project(self.sample)
+        elements = model_elements(project)
+        named = {(a["type"], a["index"]): a for a in project["attributes"]}
+        target = self.path("Materials.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        read = check_ifc(target)
+        material_of = {}
+        for relation in read["materials"]:
+            for product in relation["objects"]:
+                self.assertNotIn(product, material_of, "two materials for one product")
+                material_of[product] = relation["material"]
+        checked = {"layers": 0, "basic": 0}
+        for guid, element in elements.items():
+            record = element.get("record", {})
+            if element["type"] not in ("Wall", "Slab") or global_id(guid) not in material_of:
+                continue
+            material = material_of[global_id(guid)]
+            with self.subTest(type=element["type"], guid=guid):
+                if record.get("modelElemStructureType") == 1:
+                    composite = named[("Composite", record["composite"])]
+                    self.assertEqual(material["entity"], "IfcMaterialLayerSet")
+                    self.assertEqual(material["name"], composite["name"])
+                    self.assertEqual([(layer["material"], round(layer["thickness"], 9)) for layer in material["layers"]],
+                                     [(named[("BuildingMaterial", skin["buildingMaterial"])]["name"], skin["thickness"]) for skin in composite["skins"]])
+                    checked["layers"] += 1
+                else:
+                    self.assertEqual(material, {"entity": "IfcMaterial", "name": named[("BuildingMaterial", record.get("buildingMaterial", 1))]["name"]})
+                    checked["basic"] += 1
+        self.assertGreaterEqual(checked["layers"], 3)
+        self.assertGreaterEqual(checked["basic"], 5)
+        # Every element of a building material has it.
+        structural = ("IfcWall", "IfcSlab", "IfcColumn", "IfcBeam", "IfcRoof", "IfcBuildingElementProxy")
+        bodied = [p["id"] for p in read["products"] if "body" in p and p["entity"] in structural]
+        self.assertGreater(len(bodied), 20)
+        self.assertEqual([p for p in bodied if p not in material_of], [])
+
     def test_local_data_goes_out_in_its_sets_and_the_file_stays_valid(self):
         wall = [e for e in model_elements(read_project(self.sample)).values() if e.get("memo", {}).get("elemInfoString") == "W-001"][0]
         def single(set_name, name, value):

@@ -41,6 +41,13 @@
 #include <ifcpp/IFC4/include/IfcQuantityLength.h>
 #include <ifcpp/IFC4/include/IfcQuantityVolume.h>
 #include <ifcpp/IFC4/include/IfcRelDefinesByProperties.h>
+#include <ifcpp/IFC4/include/IfcRelAssociatesMaterial.h>
+#include <ifcpp/IFC4/include/IfcMaterial.h>
+#include <ifcpp/IFC4/include/IfcMaterialConstituent.h>
+#include <ifcpp/IFC4/include/IfcMaterialConstituentSet.h>
+#include <ifcpp/IFC4/include/IfcMaterialLayer.h>
+#include <ifcpp/IFC4/include/IfcMaterialLayerSet.h>
+#include <ifcpp/IFC4/include/IfcNonNegativeLengthMeasure.h>
 #include <ifcpp/IFC4/include/IfcText.h>
 #include <ifcpp/IFC4/include/IfcValue.h>
 #include <ifcpp/IFC4/include/IfcVolumeMeasure.h>
@@ -349,6 +356,29 @@ nlohmann::json DefinitionOf (const shared_ptr<BuildingEntity>& definition)
 	return json;
 }
 
+// {"entity", "name"} of a material, with the layers of a layer set or the materials of a set of
+// constituents.
+nlohmann::json MaterialOf (const shared_ptr<BuildingEntity>& definition)
+{
+	nlohmann::json json = { { "entity", definition != nullptr ? definition->className () : "" } };
+	if (const auto material = dynamic_pointer_cast<IfcMaterial> (definition)) {
+		json["name"] = Text (material->m_Name);
+	} else if (const auto set = dynamic_pointer_cast<IfcMaterialLayerSet> (definition)) {
+		json["name"] = Text (set->m_LayerSetName);
+		json["layers"] = nlohmann::json::array ();
+		for (const auto& layer : set->m_MaterialLayers)
+			if (layer != nullptr)
+				json["layers"].push_back ({ { "material", layer->m_Material != nullptr ? Text (layer->m_Material->m_Name) : "" },
+											{ "thickness", layer->m_LayerThickness != nullptr ? layer->m_LayerThickness->m_value : 0.0 } });
+	} else if (const auto set = dynamic_pointer_cast<IfcMaterialConstituentSet> (definition)) {
+		json["materials"] = nlohmann::json::array ();
+		for (const auto& constituent : set->m_MaterialConstituents)
+			if (constituent != nullptr && constituent->m_Material != nullptr)
+				json["materials"].push_back (Text (constituent->m_Material->m_Name));
+	}
+	return json;
+}
+
 // The product's "Body" as the converter meshes it: closed when every mesh is, and the volume.
 struct Meshed {
 	bool   closed = true;
@@ -438,7 +468,8 @@ int main (int argc, char** argv)
 
 	nlohmann::json out = { { "fileName", Utf8 (model->getFileName ()) }, { "products", nlohmann::json::array () }, { "aggregates", nlohmann::json::array () },
 						   { "contained", nlohmann::json::array () }, { "voids", nlohmann::json::array () }, { "fills", nlohmann::json::array () },
-						   { "definitions", nlohmann::json::array () }, { "geometryNotes", geometryNotes } };
+						   { "definitions", nlohmann::json::array () }, { "materials", nlohmann::json::array () },
+						   { "geometryNotes", geometryNotes } };
 	std::set<std::string> globalIds;
 	for (const auto& [id, entity] : model->getMapIfcEntities ()) {
 		if (const auto root = dynamic_pointer_cast<IfcRoot> (entity); root != nullptr && !globalIds.insert (IdOf (root)).second)
@@ -469,6 +500,11 @@ int main (int argc, char** argv)
 			out["voids"].push_back ({ IdOf (rel->m_RelatingBuildingElement), IdOf (rel->m_RelatedOpeningElement) });
 		} else if (const auto rel = dynamic_pointer_cast<IfcRelFillsElement> (entity)) {
 			out["fills"].push_back ({ IdOf (rel->m_RelatingOpeningElement), IdOf (rel->m_RelatedBuildingElement) });
+		} else if (const auto rel = dynamic_pointer_cast<IfcRelAssociatesMaterial> (entity)) {
+			nlohmann::json objects = nlohmann::json::array ();
+			for (const auto& object : rel->m_RelatedObjects)
+				objects.push_back (IdOf (dynamic_pointer_cast<IfcRoot> (object)));
+			out["materials"].push_back ({ { "objects", objects }, { "material", MaterialOf (dynamic_pointer_cast<BuildingEntity> (rel->m_RelatingMaterial)) } });
 		} else if (const auto rel = dynamic_pointer_cast<IfcRelDefinesByProperties> (entity)) {
 			// Per related object: the set's name and what it holds.
 			const auto definition = dynamic_pointer_cast<BuildingEntity> (rel->m_RelatingPropertyDefinition);

@@ -114,6 +114,9 @@ public:
 	// a faceted B-rep in IFC2X3).
 	int Write (IfcWriter& w, int context, const API_Guid& element, int placement, bool ifc4) const;
 
+	// The building materials of the element's bodies, each once, in body order.
+	std::vector<API_AttributeIndex> MaterialsOf (const API_Guid& element) const;
+
 	// The holes that cut an element beside its body, each the body of an IfcOpeningElement in the
 	// coordinates of the placement given: a beam's holes, or the hole an Opening element cuts.
 	static std::vector<int> WriteHoles (IfcWriter& w, int context, const model::ElementData& element, int placement);

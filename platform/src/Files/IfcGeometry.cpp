@@ -310,6 +310,18 @@ bool IfcPrismKind (API_ElemTypeID type)
 
 }
 
+std::vector<API_AttributeIndex> IfcBodies::MaterialsOf (const API_Guid& element) const
+{
+	std::vector<API_AttributeIndex> materials;
+	const auto at = model->data->indexOf.find (element);
+	if (at == model->data->indexOf.end ())
+		return materials;
+	for (const ModelBody& body : model->data->elements[at->second].bodies)
+		if (std::find (materials.begin (), materials.end (), body.buildingMaterial) == materials.end ())
+			materials.push_back (body.buildingMaterial);
+	return materials;
+}
+
 int IfcBodies::Write (IfcWriter& w, int context, const API_Guid& element, int placement, bool ifc4) const
 {
 	const auto at = model->data->indexOf.find (element);

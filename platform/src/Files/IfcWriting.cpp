@@ -397,6 +397,98 @@ void WritePropertySets (IfcWriter& w, const API_Guid& element, int product, cons
 	}
 }
 
+// The building materials of the file, each written once, and the elements associated with each
+// material or composite's layer set, related at the end in one relation each.
+class IfcMaterials {
+public:
+	IfcMaterials (IfcWriter& w, const ProjectState& project) : w (w), project (project) {}
+
+	void Associate (const ElementData& data, const IfcBodies& bodies, int product)
+	{
+		const StoredRecord& e = data.element;
+		std::optional<std::pair<API_ModelElemStructureType, API_AttributeIndex>> structure;
+		switch (e.header.type.typeID) {
+			case API_WallID: structure = { e.wall.modelElemStructureType, e.wall.composite }; break;
+			case API_SlabID: structure = { e.slab.modelElemStructureType, e.slab.composite }; break;
+			case API_RoofID: structure = { e.roof.modelElemStructureType, e.roof.composite }; break;
+			case API_ShellID: structure = { e.shell.modelElemStructureType, e.shell.composite }; break;
+			default: break;
+		}
+		if (structure.has_value () && structure->first == API_CompositeStructure)
+			if (const int set = LayerSet (structure->second); set != 0) {
+				related[set].push_back (product);
+				return;
+			}
+		std::vector<int> materials;
+		for (const API_AttributeIndex index : bodies.MaterialsOf (e.header.guid))
+			if (const int material = Material (index); material != 0)
+				materials.push_back (material);
+		if (materials.size () == 1)
+			related[materials.front ()].push_back (product);
+		else if (materials.size () > 1)
+			related[ConstituentSet (materials)].push_back (product);
+	}
+
+	void Relate ()
+	{
+		for (const auto& [material, products] : related)
+			w.Add ("IFCRELASSOCIATESMATERIAL", "'" + IfcGlobalIdOf (IfcNamedGuid (IfcProjectGuid (), names.at (material), 'M')) + "',$,$,$," + IfcWriter::Refs (products) + "," +
+												   IfcWriter::Ref (material));
+	}
+
+private:
+	IfcWriter&                        w;
+	const ProjectState&               project;
+	std::map<API_AttributeIndex, int> materials, layerSets;
+	std::map<std::vector<int>, int>   constituentSets;
+	std::map<int, std::string>        names;		// what each material definition is named by, for its relation's id
+	std::map<int, std::vector<int>>   related;
+
+	int Material (API_AttributeIndex index)
+	{
+		if (const auto known = materials.find (index); known != materials.end ())
+			return known->second;
+		const AttributeData* attribute = FindAttribute (project, API_BuildingMaterialID, index);
+		const int material = attribute == nullptr ? 0 : w.Add ("IFCMATERIAL", IfcText (attribute->name.ToUTF8 ()) + ",$,$");
+		if (material != 0)
+			names[material] = "material/" + attribute->name.ToUTF8 ();
+		return materials[index] = material;
+	}
+
+	// A composite's skins from its reference side, each a layer of its material and thickness.
+	int LayerSet (API_AttributeIndex index)
+	{
+		if (const auto known = layerSets.find (index); known != layerSets.end ())
+			return known->second;
+		const AttributeData* composite = FindAttribute (project, API_CompWallID, index);
+		std::vector<int> layers;
+		if (composite != nullptr)
+			for (const CompositeSkin& skin : composite->skins)
+				if (skin.thickness > 0.0)
+					layers.push_back (w.Add ("IFCMATERIALLAYER", (Material (skin.buildingMaterial) != 0 ? IfcWriter::Ref (Material (skin.buildingMaterial)) : std::string ("$")) +
+																	 "," + IfcReal (skin.thickness) + ",$,$,$,$,$"));
+		const int set = layers.empty () ? 0 : w.Add ("IFCMATERIALLAYERSET", IfcWriter::Refs (layers) + "," + IfcText (composite->name.ToUTF8 ()) + ",$");
+		if (set != 0)
+			names[set] = "composite/" + composite->name.ToUTF8 ();
+		return layerSets[index] = set;
+	}
+
+	int ConstituentSet (const std::vector<int>& members)
+	{
+		if (const auto known = constituentSets.find (members); known != constituentSets.end ())
+			return known->second;
+		std::vector<int> constituents;
+		std::string name;
+		for (const int material : members) {
+			constituents.push_back (w.Add ("IFCMATERIALCONSTITUENT", "$,$," + IfcWriter::Ref (material) + ",$,$"));
+			name += "/" + names.at (material);
+		}
+		const int set = w.Add ("IFCMATERIALCONSTITUENTSET", "$,$," + IfcWriter::Refs (constituents));
+		names[set] = "constituents" + name;
+		return constituentSets[members] = set;
+	}
+};
+
 std::string IfcTimeStamp ()
 {
 	const std::time_t now = std::time (nullptr);
@@ -429,6 +521,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 	const int planContext = w.Add ("IFCGEOMETRICREPRESENTATIONSUBCONTEXT", "'FootPrint','Model',*,*,*,*," + R::Ref (context) + ",$,.PLAN_VIEW.,$");
 	const int bodyContext = w.Add ("IFCGEOMETRICREPRESENTATIONSUBCONTEXT", "'Body','Model',*,*,*,*," + R::Ref (context) + ",$,.MODEL_VIEW.,$");
 	const IfcBodies bodies (project, elements);
+	IfcMaterials materials (w, project);
 	const bool ifc4 = true;
 	// A product's shapes: its body, then what it shows on the plan.
 	const auto shapeOf = [&] (std::vector<int> shapes) {
@@ -556,6 +649,8 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 				parts[*owner].push_back (product);
 		}
 		written[head.guid] = { product, placement };
+		if (kind.type != API_OpeningID)
+			materials.Associate (data, bodies, product);
 		if (kind.shape == IfcKind::Space)
 			spaces[head.floorInd].push_back (product);
 		else if (!owner.has_value () || parts.count (*owner) == 0)
@@ -567,6 +662,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 		w.Add ("IFCRELDEFINESBYPROPERTIES", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x22)) + "',$,$,$,(" + R::Ref (product) + ")," + R::Ref (pset));
 		WritePropertySets (w, head.guid, product, IfcPropertySetsOf (IfcPropertiesOf (project, data)));
 	}
+	materials.Relate ();
 	for (const auto& [owner, members] : parts)
 		w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalIdOf (IfcDerivedGuid (owner, 0x44)) + "',$,$,$," + R::Ref (written.at (owner).first) + "," + R::Refs (members));
 	for (const auto& [index, products] : contained) {
