@@ -556,6 +556,38 @@ class IfcRoundTripTest(SavedSampleTestCase):
         self.assertGreater(len(bodied), 20)
         self.assertEqual([p for p in bodied if p not in material_of], [])
 
+    def test_what_a_script_classifies_goes_out_as_classification_references(self):
+        project = read_project(self.sample)
+        [system] = project["classificationSystems"]
+        items = {}
+        def walk(nodes):
+            for node in nodes:
+                items[node["guid"].upper()] = node
+                walk(node["children"])
+        walk(system["items"])
+        [interior] = [guid for guid, item in items.items() if item["id"] == "1.1.2"]
+        classified = {entry["element"].upper(): entry["items"][0].upper() for entry in project["elementClassifications"]}
+        # A script moves one wall to another item: the file follows the project, not the sample.
+        moved = next(guid for guid, item in classified.items() if item != interior)
+        self.assertEqual(self.host.execute_ok("SetClassificationsOfElements", {"elementClassifications": [
+            {"elementId": {"guid": moved}, "classificationId": {"classificationSystemId": {"guid": system["guid"]},
+                                                                "classificationItemId": {"guid": interior}}}]}),
+            {"executionResults": [{"success": True}]})
+        classified[moved] = interior
+        target = self.path("Classified.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        read = check_ifc(target)
+        written = {}
+        for reference in read["classifications"]:
+            self.assertEqual(reference["system"], {"name": system["name"], "source": system["source"], "edition": system["editionVersion"]})
+            for product in reference["objects"]:
+                self.assertNotIn(product, written)
+                written[product] = (reference["identification"], reference["name"])
+        expected = {global_id(guid): (items[item]["id"], items[item]["name"]) for guid, item in classified.items()}
+        self.assertEqual(written, expected)
+        self.assertEqual(written[global_id(moved)], ("1.1.2", "Interior Wall"))
+
     def test_local_data_goes_out_in_its_sets_and_the_file_stays_valid(self):
         wall = [e for e in model_elements(read_project(self.sample)).values() if e.get("memo", {}).get("elemInfoString") == "W-001"][0]
         def single(set_name, name, value):

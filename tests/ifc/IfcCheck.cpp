@@ -42,6 +42,9 @@
 #include <ifcpp/IFC4/include/IfcQuantityVolume.h>
 #include <ifcpp/IFC4/include/IfcRelDefinesByProperties.h>
 #include <ifcpp/IFC4/include/IfcRelAssociatesMaterial.h>
+#include <ifcpp/IFC4/include/IfcRelAssociatesClassification.h>
+#include <ifcpp/IFC4/include/IfcClassification.h>
+#include <ifcpp/IFC4/include/IfcClassificationReference.h>
 #include <ifcpp/IFC4/include/IfcMaterial.h>
 #include <ifcpp/IFC4/include/IfcMaterialConstituent.h>
 #include <ifcpp/IFC4/include/IfcMaterialConstituentSet.h>
@@ -469,6 +472,7 @@ int main (int argc, char** argv)
 	nlohmann::json out = { { "fileName", Utf8 (model->getFileName ()) }, { "products", nlohmann::json::array () }, { "aggregates", nlohmann::json::array () },
 						   { "contained", nlohmann::json::array () }, { "voids", nlohmann::json::array () }, { "fills", nlohmann::json::array () },
 						   { "definitions", nlohmann::json::array () }, { "materials", nlohmann::json::array () },
+						   { "classifications", nlohmann::json::array () },
 						   { "geometryNotes", geometryNotes } };
 	std::set<std::string> globalIds;
 	for (const auto& [id, entity] : model->getMapIfcEntities ()) {
@@ -500,6 +504,18 @@ int main (int argc, char** argv)
 			out["voids"].push_back ({ IdOf (rel->m_RelatingBuildingElement), IdOf (rel->m_RelatedOpeningElement) });
 		} else if (const auto rel = dynamic_pointer_cast<IfcRelFillsElement> (entity)) {
 			out["fills"].push_back ({ IdOf (rel->m_RelatingOpeningElement), IdOf (rel->m_RelatedBuildingElement) });
+		} else if (const auto rel = dynamic_pointer_cast<IfcRelAssociatesClassification> (entity)) {
+			nlohmann::json objects = nlohmann::json::array ();
+			for (const auto& object : rel->m_RelatedObjects)
+				objects.push_back (IdOf (dynamic_pointer_cast<IfcRoot> (object)));
+			nlohmann::json reference = { { "objects", objects } };
+			if (const auto ref = dynamic_pointer_cast<IfcClassificationReference> (rel->m_RelatingClassification)) {
+				reference["identification"] = Text (ref->m_Identification);
+				reference["name"] = Text (ref->m_Name);
+				if (const auto system = dynamic_pointer_cast<IfcClassification> (ref->m_ReferencedSource))
+					reference["system"] = { { "name", Text (system->m_Name) }, { "source", Text (system->m_Source) }, { "edition", Text (system->m_Edition) } };
+			}
+			out["classifications"].push_back (reference);
 		} else if (const auto rel = dynamic_pointer_cast<IfcRelAssociatesMaterial> (entity)) {
 			nlohmann::json objects = nlohmann::json::array ();
 			for (const auto& object : rel->m_RelatedObjects)

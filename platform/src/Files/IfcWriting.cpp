@@ -489,6 +489,63 @@ private:
 	}
 };
 
+// The classification systems and items the elements carry: each system an IfcClassification,
+// each item a reference into it, related at the end to the elements it classifies.
+class IfcClassifications {
+public:
+	IfcClassifications (IfcWriter& w, const ProjectState& project) : w (w), project (project) {}
+
+	void Associate (const API_Guid& element, int product)
+	{
+		if (const std::vector<ClassificationChoice>* choices = ElementClassificationsOf (project, element))
+			for (const ClassificationChoice& choice : *choices)
+				if (const int reference = Reference (choice); reference != 0)
+					related[reference].push_back (product);
+	}
+
+	void Relate ()
+	{
+		for (const auto& [reference, products] : related)
+			w.Add ("IFCRELASSOCIATESCLASSIFICATION", "'" + IfcGlobalIdOf (IfcNamedGuid (items.at (reference), "classification", 'C')) + "',$,$,$," +
+														 IfcWriter::Refs (products) + "," + IfcWriter::Ref (reference));
+	}
+
+private:
+	IfcWriter&                   w;
+	const ProjectState&          project;
+	std::map<API_Guid, int>      systems, references;
+	std::map<int, API_Guid>      items;		// reference: its item
+	std::map<int, std::vector<int>> related;
+
+	int System (const API_Guid& guid)
+	{
+		if (const auto known = systems.find (guid); known != systems.end ())
+			return known->second;
+		const ClassificationSystemData* system = project.classifications.systems.Find (guid);
+		if (system == nullptr)
+			return systems[guid] = 0;
+		char date[16] = "$";
+		if (system->year > 0)
+			std::snprintf (date, sizeof (date), "'%04d-%02u-%02u'", system->year, static_cast<unsigned> (system->month), static_cast<unsigned> (system->day));
+		const auto text = [] (const GS::UniString& value) { return value.IsEmpty () ? std::string ("$") : IfcText (value.ToUTF8 ()); };
+		return systems[guid] = w.Add ("IFCCLASSIFICATION", text (system->source) + "," + text (system->editionVersion) + "," + date + "," + IfcText (system->name.ToUTF8 ()) +
+															   "," + text (system->description) + ",$,$");
+	}
+
+	int Reference (const ClassificationChoice& choice)
+	{
+		if (const auto known = references.find (choice.item); known != references.end ())
+			return known->second;
+		const ClassificationItemData* item = project.classifications.items.Find (choice.item);
+		const int system = item != nullptr ? System (item->system) : 0;
+		const int reference = system == 0 ? 0 : w.Add ("IFCCLASSIFICATIONREFERENCE", "$," + IfcText (item->id.ToUTF8 ()) + "," + IfcText (item->name.ToUTF8 ()) + "," +
+																						 IfcWriter::Ref (system) + ",$,$");
+		if (reference != 0)
+			items[reference] = choice.item;
+		return references[choice.item] = reference;
+	}
+};
+
 std::string IfcTimeStamp ()
 {
 	const std::time_t now = std::time (nullptr);
@@ -522,6 +579,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 	const int bodyContext = w.Add ("IFCGEOMETRICREPRESENTATIONSUBCONTEXT", "'Body','Model',*,*,*,*," + R::Ref (context) + ",$,.MODEL_VIEW.,$");
 	const IfcBodies bodies (project, elements);
 	IfcMaterials materials (w, project);
+	IfcClassifications classifications (w, project);
 	const bool ifc4 = true;
 	// A product's shapes: its body, then what it shows on the plan.
 	const auto shapeOf = [&] (std::vector<int> shapes) {
@@ -651,6 +709,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 		written[head.guid] = { product, placement };
 		if (kind.type != API_OpeningID)
 			materials.Associate (data, bodies, product);
+		classifications.Associate (head.guid, product);
 		if (kind.shape == IfcKind::Space)
 			spaces[head.floorInd].push_back (product);
 		else if (!owner.has_value () || parts.count (*owner) == 0)
@@ -663,6 +722,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 		WritePropertySets (w, head.guid, product, IfcPropertySetsOf (IfcPropertiesOf (project, data)));
 	}
 	materials.Relate ();
+	classifications.Relate ();
 	for (const auto& [owner, members] : parts)
 		w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalIdOf (IfcDerivedGuid (owner, 0x44)) + "',$,$,$," + R::Ref (written.at (owner).first) + "," + R::Refs (members));
 	for (const auto& [index, products] : contained) {
