@@ -476,11 +476,14 @@ class IfcRoundTripTest(SavedSampleTestCase):
                         self.assertTrue(same(reported, value), (reported, value))
                         compared += 1
                     else:
-                        self.assertEqual(value, {"kind": "IfcProperty" + reported["propertyType"]})
+                        self.assertEqual(value["kind"], "IfcProperty" + reported["propertyType"])
         self.assertGreater(compared, 200)
-        # The record set stays, and no element carries a set its answer lacks.
+        # The record set stays, and no element carries a set beside its answer's but those of its
+        # property groups.
+        groups = {g["name"] for g in read_project(self.sample)["propertyGroups"]} | {"General", "Dimensions", "Building Material"}
         for entry in answer["elementIFCProperties"]:
             names = {p["propertySetName"] for p in entry["ifcProperties"]} | {"Orvak_Element"}
+            names |= set(sets[global_id(entry["elementId"]["guid"].upper())]) & groups
             self.assertEqual(set(sets[global_id(entry["elementId"]["guid"].upper())]), names)
 
     def test_every_element_with_a_body_goes_out_with_it_and_walls_hold_their_net_volume(self):
@@ -587,6 +590,34 @@ class IfcRoundTripTest(SavedSampleTestCase):
         expected = {global_id(guid): (items[item]["id"], items[item]["name"]) for guid, item in classified.items()}
         self.assertEqual(written, expected)
         self.assertEqual(written[global_id(moved)], ("1.1.2", "Interior Wall"))
+
+    def test_property_values_go_out_in_sets_of_their_groups_with_typed_values(self):
+        project = read_project(self.sample)
+        [group] = project["propertyGroups"]
+        definitions = {d["name"]: d for d in project["propertyDefinitions"]}
+        wall = "4845DF18-C471-48C3-BC8C-F668B236A5FC"
+        # What a script sets goes out with the element.
+        self.assertEqual(self.host.execute_ok("SetPropertyValuesOfElements", {"elementPropertyValues": [
+            {"elementId": {"guid": wall}, "propertyId": {"guid": definitions["Insulation Thickness"]["guid"]}, "propertyValue": {"value": "0.12"}},
+            {"elementId": {"guid": wall}, "propertyId": {"guid": definitions["Fire Rating"]["guid"]}, "propertyValue": {"value": "EI 90"}}]}),
+            {"executionResults": [{"success": True}] * 2})
+        target = self.path("Properties.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        read = check_ifc(target)
+        [written] = [d for d in read["definitions"] if d["object"] == global_id(wall) and d["name"] == group["name"]]
+        values = written["values"]
+        self.assertEqual(values["Fire Rating"], {"type": "IfcLabel", "value": "EI 90"})
+        self.assertEqual(values["Load Bearing"], {"type": "IfcBoolean", "value": True})
+        self.assertEqual(values["Insulation Thickness"], {"type": "IfcLengthMeasure", "value": 0.12})
+        # An enumeration names its chosen option by its text.
+        finish = definitions["Finish Class"]
+        [chosen] = [v["value"] for v in project["propertyValues"] if v["element"] == wall and v["definition"] == finish["guid"]]
+        [option] = [o["displayValue"] for o in finish["options"] if o["guid"] == chosen]
+        self.assertEqual(values["Finish Class"], {"kind": "IfcPropertyEnumeratedValue", "values": [{"type": "IfcLabel", "value": option}]})
+        # Built-in values go out in their group too: the Element ID as GetPropertyValuesOfElements gives it.
+        general = [d for d in read["definitions"] if d["object"] == global_id(wall) and d["name"] == "General"]
+        self.assertTrue(general, [d["name"] for d in read["definitions"] if d["object"] == global_id(wall)])
 
     def test_local_data_goes_out_in_its_sets_and_the_file_stays_valid(self):
         wall = [e for e in model_elements(read_project(self.sample)).values() if e.get("memo", {}).get("elemInfoString") == "W-001"][0]

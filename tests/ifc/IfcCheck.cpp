@@ -37,6 +37,7 @@
 #include <ifcpp/IFC4/include/IfcLogical.h>
 #include <ifcpp/IFC4/include/IfcPropertySet.h>
 #include <ifcpp/IFC4/include/IfcPropertySingleValue.h>
+#include <ifcpp/IFC4/include/IfcPropertyEnumeratedValue.h>
 #include <ifcpp/IFC4/include/IfcQuantityArea.h>
 #include <ifcpp/IFC4/include/IfcQuantityLength.h>
 #include <ifcpp/IFC4/include/IfcQuantityVolume.h>
@@ -340,7 +341,13 @@ nlohmann::json DefinitionOf (const shared_ptr<BuildingEntity>& definition)
 			if (property == nullptr)
 				continue;
 			const auto single = dynamic_pointer_cast<IfcPropertySingleValue> (property);
-			values[Text (property->m_Name)] = single != nullptr ? ValueOf (single->m_NominalValue) : nlohmann::json { { "kind", property->className () } };
+			nlohmann::json value = single != nullptr ? ValueOf (single->m_NominalValue) : nlohmann::json { { "kind", property->className () } };
+			if (const auto enumerated = dynamic_pointer_cast<IfcPropertyEnumeratedValue> (property)) {
+				value["values"] = nlohmann::json::array ();
+				for (const auto& option : enumerated->m_EnumerationValues)
+					value["values"].push_back (ValueOf (option));
+			}
+			values[Text (property->m_Name)] = value;
 		}
 	} else if (const auto quantities = dynamic_pointer_cast<IfcElementQuantity> (definition)) {
 		json["name"] = Text (quantities->m_Name);

@@ -1,7 +1,8 @@
 // Writing IFC files. The files are ISO-10303-21 text (IFC4): the spatial tree project, site, building
-// and storeys, every model element as its IFC entity with its local placement, contained in its
-// storey (zones aggregated into it, curtain wall frames and panels into their curtain wall,
-// windows and doors filling an opening that voids their wall), its Element ID as its Name, its
+// and storeys, every model element as its IFC entity with its local placement and its body
+// (IfcGeometry.cpp), contained in its storey (zones aggregated into it, curtain wall frames and
+// panels into their curtain wall, windows and doors filling an opening that voids their wall), its
+// Element ID as its Name and Tag, its building material, classifications and property values, its
 // property sets and base quantities as the IFC object interface gives them (IfcPropertySets.hpp),
 // and the element's whole record in the property set "Orvak_Element", from which open and merge
 // build it again. An .ifczip is a zip archive whose one entry is the .ifc.
@@ -10,6 +11,8 @@
 #include "Files/ZipArchive.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
 #include "ObjectAPI/IfcPropertySets.hpp"
+#include "Properties/PropertyDefinitions.hpp"
+#include "Properties/PropertyValues.hpp"
 #include "GSRoot/Utf.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Elements/ElementStore.hpp"
@@ -546,6 +549,114 @@ private:
 	}
 };
 
+// A property value as a typed STEP value: reals by their measure, texts as labels (longer ones as
+// texts); nothing for a value of no type.
+std::string IfcVariantText (const API_Variant& variant, API_PropertyMeasureType measure)
+{
+	switch (variant.type) {
+		case API_PropertyIntegerValueType: return "IFCINTEGER(" + std::to_string (variant.intValue) + ")";
+		case API_PropertyBooleanValueType: return std::string ("IFCBOOLEAN(") + (variant.boolValue ? ".T." : ".F.") + ")";
+		case API_PropertyRealValueType: {
+			if (!std::isfinite (variant.doubleValue))
+				return {};
+			const char* type = measure == API_PropertyLengthMeasureType ? "IFCLENGTHMEASURE" : measure == API_PropertyAreaMeasureType ? "IFCAREAMEASURE"
+							 : measure == API_PropertyVolumeMeasureType ? "IFCVOLUMEMEASURE" : measure == API_PropertyAngleMeasureType ? "IFCPLANEANGLEMEASURE"
+																		: "IFCREAL";
+			return std::string (type) + "(" + IfcReal (variant.doubleValue) + ")";
+		}
+		case API_PropertyStringValueType: {
+			const std::string text = variant.uniStringValue.ToUTF8 ();
+			return std::string (text.size () > 255 ? "IFCTEXT(" : "IFCLABEL(") + IfcText (text) + ")";
+		}
+		case API_PropertyGuidValueType: return "IFCIDENTIFIER(" + IfcText (GuidText (variant.guidValue)) + ")";
+		default: return {};
+	}
+}
+
+// The option texts of an enumeration's chosen keys, in the order chosen.
+std::vector<std::string> IfcChosenOptions (const API_PropertyDefinition& definition, const std::vector<API_Guid>& keys)
+{
+	std::vector<std::string> chosen;
+	for (const API_Guid& key : keys)
+		for (const API_SingleEnumerationVariant& option : definition.possibleEnumValues)
+			if (option.keyVariant.guidValue == key) {
+				const std::string text = IfcVariantText (option.displayVariant, definition.measureType);
+				if (!text.empty ())
+					chosen.push_back (text);
+				break;
+			}
+	return chosen;
+}
+
+std::string IfcList (const std::vector<std::string>& values)
+{
+	std::string list;
+	for (const std::string& value : values)
+		list += (list.empty () ? "" : ",") + value;
+	return "(" + list + ")";
+}
+
+// One property of the element's property values; 0 for a value it does not hold.
+int IfcPropertyValueEntity (IfcWriter& w, const API_Property& property)
+{
+	const API_PropertyDefinition& definition = property.definition;
+	if (property.status != API_Property_HasValue || property.value.variantStatus != API_VariantStatusNormal)
+		return 0;
+	const std::string name = IfcText (definition.name.ToUTF8 ()) + ",$,";
+	const API_PropertyValue& value = property.value;
+	switch (definition.collectionType) {
+		case API_PropertySingleCollectionType: {
+			const std::string text = IfcVariantText (value.singleVariant.variant, definition.measureType);
+			return text.empty () ? 0 : w.Add ("IFCPROPERTYSINGLEVALUE", name + text + ",$");
+		}
+		case API_PropertyListCollectionType: {
+			std::vector<std::string> items;
+			for (const API_Variant& variant : value.listVariant.variants)
+				if (const std::string text = IfcVariantText (variant, definition.measureType); !text.empty ())
+					items.push_back (text);
+			return items.empty () ? 0 : w.Add ("IFCPROPERTYLISTVALUE", name + IfcList (items) + ",$");
+		}
+		case API_PropertySingleChoiceEnumerationCollectionType:
+		case API_PropertyMultipleChoiceEnumerationCollectionType: {
+			std::vector<API_Guid> keys;
+			if (definition.collectionType == API_PropertySingleChoiceEnumerationCollectionType)
+				keys.push_back (value.singleVariant.variant.guidValue);
+			else
+				for (const API_Variant& variant : value.listVariant.variants)
+					keys.push_back (variant.guidValue);
+			const std::vector<std::string> chosen = IfcChosenOptions (definition, keys);
+			return chosen.empty () ? 0 : w.Add ("IFCPROPERTYENUMERATEDVALUE", name + IfcList (chosen) + ",$");
+		}
+		default: return 0;
+	}
+}
+
+// The element's property values as GetPropertyValuesOfElements answers them, built-in and custom,
+// one property set per property group; a group named like one of the element's IFC property sets
+// stays out, as an object takes a set name once.
+void WritePropertyValueSets (IfcWriter& w, const ProjectState& project, const ElementData& data, int product, const std::set<std::string>& taken)
+{
+	std::vector<std::pair<API_Guid, std::vector<int>>> groups;
+	for (const API_PropertyDefinition& definition : AvailablePropertyDefinitions (project, ElementOwner (project, data), API_PropertyDefinitionFilter_All)) {
+		const int property = IfcPropertyValueEntity (w, ElementPropertyRecord (project, data, definition).record);
+		if (property == 0)
+			continue;
+		auto group = std::find_if (groups.begin (), groups.end (), [&] (const auto& entry) { return entry.first == definition.groupGuid; });
+		if (group == groups.end ())
+			group = groups.insert (groups.end (), { definition.groupGuid, {} });
+		group->second.push_back (property);
+	}
+	for (const auto& [guid, members] : groups) {
+		const std::optional<API_PropertyGroup> group = FindPropertyGroup (project, guid);
+		const std::string name = group.has_value () ? group->name.ToUTF8 () : std::string ();
+		if (name.empty () || taken.count (name) > 0)
+			continue;
+		const API_Guid& element = data.element.header.guid;
+		const int set = w.Add ("IFCPROPERTYSET", "'" + IfcGlobalIdOf (IfcNamedGuid (element, "group/" + name, 'P')) + "',$," + IfcText (name) + ",$," + IfcWriter::Refs (members));
+		w.Add ("IFCRELDEFINESBYPROPERTIES", "'" + IfcGlobalIdOf (IfcNamedGuid (element, "group/" + name, 'R')) + "',$,$,$,(" + IfcWriter::Ref (product) + ")," + IfcWriter::Ref (set));
+	}
+}
+
 std::string IfcTimeStamp ()
 {
 	const std::time_t now = std::time (nullptr);
@@ -719,7 +830,12 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 		const int record = w.Add ("IFCPROPERTYSINGLEVALUE", "'Record',$,IFCTEXT(" + IfcText (IfcRecordOf (project, data, carriedParts)) + "),$");
 		const int pset = w.Add ("IFCPROPERTYSET", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x11)) + "',$,'Orvak_Element',$,(" + R::Ref (record) + ")");
 		w.Add ("IFCRELDEFINESBYPROPERTIES", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x22)) + "',$,$,$,(" + R::Ref (product) + ")," + R::Ref (pset));
-		WritePropertySets (w, head.guid, product, IfcPropertySetsOf (IfcPropertiesOf (project, data)));
+		const std::vector<IfcPropertySet> ifcSets = IfcPropertySetsOf (IfcPropertiesOf (project, data));
+		WritePropertySets (w, head.guid, product, ifcSets);
+		std::set<std::string> taken { "Orvak_Element" };
+		for (const IfcPropertySet& set : ifcSets)
+			taken.insert (set.name.ToUTF8 ());
+		WritePropertyValueSets (w, project, data, product, taken);
 	}
 	materials.Relate ();
 	classifications.Relate ();
