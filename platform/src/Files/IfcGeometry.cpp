@@ -363,22 +363,55 @@ int IfcBodies::Write (IfcWriter& w, int context, const API_Guid& element, int pl
 
 namespace {
 
-// A hole's solid: a rectangle (width by height) or a circle (width across) centred on the origin,
-// across the profile's x along ref, extruded both ways along axis far enough to cut through what
-// it voids.
-int HoleSolid (IfcWriter& w, bool circle, double width, double height, const Vec3& origin, const Vec3& axis, const Vec3& ref)
+// A hole's profile: a rectangle (width by height) or a circle (width across) centred on the
+// profile's (u, v).
+int HoleProfile (IfcWriter& w, bool circle, double width, double height, double u = 0.0, double v = 0.0)
+{
+	const int centre = w.Add ("IFCCARTESIANPOINT", Real2 (u, v));
+	const int profilePlace = w.Add ("IFCAXIS2PLACEMENT2D", IfcWriter::Ref (centre) + ",$");
+	return circle ? w.Add ("IFCCIRCLEPROFILEDEF", ".AREA.,$," + IfcWriter::Ref (profilePlace) + "," + IfcReal (width / 2.0))
+				  : w.Add ("IFCRECTANGLEPROFILEDEF", ".AREA.,$," + IfcWriter::Ref (profilePlace) + "," + IfcReal (width) + "," + IfcReal (height));
+}
+
+// A hole's solid: the profile through origin, its x along ref, extruded both ways along axis far
+// enough to cut through what it voids.
+int HoleSolid (IfcWriter& w, int profile, const Vec3& origin, const Vec3& axis, const Vec3& ref)
 {
 	constexpr double Reach = 10.0;
-	const int centre = w.Add ("IFCCARTESIANPOINT", Real2 (0.0, 0.0));
-	const int profilePlace = w.Add ("IFCAXIS2PLACEMENT2D", IfcWriter::Ref (centre) + ",$");
-	const int profile = circle ? w.Add ("IFCCIRCLEPROFILEDEF", ".AREA.,$," + IfcWriter::Ref (profilePlace) + "," + IfcReal (width / 2.0))
-							   : w.Add ("IFCRECTANGLEPROFILEDEF", ".AREA.,$," + IfcWriter::Ref (profilePlace) + "," + IfcReal (width) + "," + IfcReal (height));
 	const int start = w.Point (origin.x - axis.x * Reach, origin.y - axis.y * Reach, origin.z - axis.z * Reach);
 	const int axisDirection = w.Add ("IFCDIRECTION", "(" + IfcReal (axis.x) + "," + IfcReal (axis.y) + "," + IfcReal (axis.z) + ")");
 	const int refDirection = w.Add ("IFCDIRECTION", "(" + IfcReal (ref.x) + "," + IfcReal (ref.y) + "," + IfcReal (ref.z) + ")");
 	const int position = w.Add ("IFCAXIS2PLACEMENT3D", IfcWriter::Ref (start) + "," + IfcWriter::Ref (axisDirection) + "," + IfcWriter::Ref (refDirection));
 	const int along = w.Add ("IFCDIRECTION", "(0.,0.,1.)");
 	return w.Add ("IFCEXTRUDEDAREASOLID", IfcWriter::Ref (profile) + "," + IfcWriter::Ref (position) + "," + IfcWriter::Ref (along) + "," + IfcReal (2.0 * Reach));
+}
+
+// An Opening's profile in the solid's coordinates. Its polygon lies in the plane of its x and y
+// axes; the solid's profile y runs along extrusion x xAxis, that is against the opening's y.
+int OpeningProfile (IfcWriter& w, const ACAPI::Element::OpeningGeometryValues& geometry, const ACAPI::Element::OpeningExtrusionValues& extrusion)
+{
+	if (geometry.polygon.has_value () && geometry.polygon->GetContourCount () > 0 && geometry.polygon->GetContour (0).GetVertexCount () >= 3) {
+		std::vector<int> curves;
+		for (UIndex c = 0; c < geometry.polygon->GetContourCount (); ++c) {
+			std::vector<std::pair<double, double>> corners;
+			for (const Geometry::Point2D& point : geometry.polygon->GetContour (c).GetVertices ())
+				corners.emplace_back (point.x, -point.y);
+			if (corners.size () >= 3)
+				curves.push_back (ProfileCurve (w, std::move (corners), curves.empty ()));
+		}
+		return curves.size () == 1 ? w.Add ("IFCARBITRARYCLOSEDPROFILEDEF", ".AREA.,$," + IfcWriter::Ref (curves[0]))
+								   : w.Add ("IFCARBITRARYPROFILEDEFWITHVOIDS", ".AREA.,$," + IfcWriter::Ref (curves[0]) + "," +
+																				 IfcWriter::Refs (std::vector<int> (curves.begin () + 1, curves.end ())));
+	}
+	const bool circle = extrusion.shapeType == ACAPI::Element::ShapeType::Circular;
+	if (extrusion.shapeType == ACAPI::Element::ShapeType::Polygonal || !(extrusion.width > 0.0) || (!circle && !(extrusion.height > 0.0)))
+		return 0;
+	// The anchor names a corner, an edge's middle or the centre of the shape's box.
+	const double width = extrusion.width, height = circle ? extrusion.width : extrusion.height;
+	const int column = static_cast<int> (extrusion.anchor) % 3, row = static_cast<int> (extrusion.anchor) / 3;
+	const double u = column == 0 ? width / 2.0 : column == 1 ? 0.0 : -width / 2.0;
+	const double v = row == 0 ? -height / 2.0 : row == 1 ? 0.0 : height / 2.0;
+	return HoleProfile (w, circle, width, height, u, -v);
 }
 
 int HoleShape (IfcWriter& w, int context, int solid)
@@ -404,19 +437,18 @@ std::vector<int> IfcBodies::WriteHoles (IfcWriter& w, int context, const Element
 			const bool circle = hole.holeType == API_CircularHole;
 			if (!(hole.width > 0.0) || (!circle && !(hole.height > 0.0)))
 				continue;
-			shapes.push_back (HoleShape (w, context, HoleSolid (w, circle, hole.width, hole.height, { hole.centerx, 0.0, hole.centerz }, { 0.0, 1.0, 0.0 }, { 1.0, 0.0, 0.0 })));
+			shapes.push_back (HoleShape (w, context, HoleSolid (w, HoleProfile (w, circle, hole.width, hole.height), { hole.centerx, 0.0, hole.centerz }, { 0.0, 1.0, 0.0 },
+																{ 1.0, 0.0, 0.0 })));
 		}
 	} else if (type == API_OpeningID && element.opening != nullptr) {
-		// The profile centred on the anchor in the plane of the opening's axes, along its extrusion.
+		// The profile about the anchor in the plane of the opening's axes, along its extrusion.
 		const ACAPI::Element::OpeningGeometryValues& geometry = element.opening->geometry;
-		const ACAPI::Element::OpeningExtrusionValues& extrusion = element.opening->extrusion;
-		const bool circle = extrusion.shapeType == ACAPI::Element::ShapeType::Circular;
-		if (extrusion.shapeType == ACAPI::Element::ShapeType::Polygonal || !(extrusion.width > 0.0) || (!circle && !(extrusion.height > 0.0)))
+		const int profile = OpeningProfile (w, geometry, element.opening->extrusion);
+		if (profile == 0)
 			return shapes;
 		const IfcAxes frame = w.FrameOf (placement);
 		const Vec3 origin = IfcLocal (frame, { geometry.anchor.x, geometry.anchor.y, geometry.anchor.z });
-		shapes.push_back (HoleShape (w, context, HoleSolid (w, circle, extrusion.width, extrusion.height, origin, IfcLocalDirection (frame, Unit (geometry.extrusion)),
-														   IfcLocalDirection (frame, Unit (geometry.xAxis)))));
+		shapes.push_back (HoleShape (w, context, HoleSolid (w, profile, origin, IfcLocalDirection (frame, Unit (geometry.extrusion)), IfcLocalDirection (frame, Unit (geometry.xAxis)))));
 	}
 	return shapes;
 }
