@@ -237,7 +237,7 @@ class IfcRoundTripTest(SavedSampleTestCase):
                 self.assertEqual(product["objectType"], element["type"])
                 self.assertEqual(product["name"], element.get("memo", {}).get("elemInfoString", ""))
                 if product["entity"] != "IfcSpace":
-                    self.assertEqual(product["tag"], guid)
+                    self.assertEqual(product["tag"], element.get("memo", {}).get("elemInfoString", ""))
                 self.assertEqual(storey_of[gid]["name"], level_of[element.get("floorInd", 0)]["name"])
                 self.assertAlmostEqual(storey_of[gid]["placement"][2], level_of[element.get("floorInd", 0)].get("level", 0.0))
         # Placements follow the elements' positions on their stories.
@@ -476,12 +476,148 @@ class IfcRoundTripTest(SavedSampleTestCase):
                         self.assertTrue(same(reported, value), (reported, value))
                         compared += 1
                     else:
-                        self.assertEqual(value, {"kind": "IfcProperty" + reported["propertyType"]})
+                        self.assertEqual(value["kind"], "IfcProperty" + reported["propertyType"])
         self.assertGreater(compared, 200)
-        # The record set stays, and no element carries a set its answer lacks.
+        # The record set stays, and no element carries a set beside its answer's but those of its
+        # property groups.
+        groups = {g["name"] for g in read_project(self.sample)["propertyGroups"]} | {"General", "Dimensions", "Building Material"}
         for entry in answer["elementIFCProperties"]:
             names = {p["propertySetName"] for p in entry["ifcProperties"]} | {"Orvak_Element"}
+            names |= set(sets[global_id(entry["elementId"]["guid"].upper())]) & groups
             self.assertEqual(set(sets[global_id(entry["elementId"]["guid"].upper())]), names)
+
+    def test_every_element_with_a_body_goes_out_with_it_and_walls_hold_their_net_volume(self):
+        elements = model_elements(read_project(self.sample))
+        target = self.path("Bodies.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        read = check_ifc(target)
+        products = {p["id"]: p for p in read["products"]}
+        guids = list(elements)
+        boxes = self.host.execute_ok("Get3DBoundingBoxes", {"elements": [{"elementId": {"guid": g}} for g in guids]})["boundingBoxes3D"]
+        quantities = self.host.execute_ok("GetQuantitiesOfElements", {"elements": [{"elementId": {"guid": g}} for g in guids]})["quantitiesOfElements"]
+        volumes = {}
+        for guid, box, measured in zip(guids, boxes, quantities):
+            kind = elements[guid]["type"]
+            # A curtain wall's body is its frames' and panels'.
+            if "boundingBox3D" not in box or kind == "CurtainWall":
+                continue
+            product = products[global_id(guid)]
+            with self.subTest(type=kind, guid=guid):
+                self.assertIn("body", product, "no body meshes")
+                self.assertTrue(product["body"]["closed"], product["body"])
+                # The stand-in builds a segmented column's or beam's body of its first segment only,
+                # while its quantities take every segment.
+                memo = elements[guid].get("memo", {})
+                segmented = len(memo.get("columnSegments", memo.get("beamSegments", []))) > 1
+                if kind in ("Wall", "Slab", "Column", "Beam") and not segmented:
+                    expected = sum(c["volume"] for c in measured["composites"])
+                    self.assertAlmostEqual(product["body"]["volume"], expected, delta=0.02 * expected)
+                    volumes.setdefault(kind, 0)
+                    volumes[kind] += 1
+        self.assertEqual(sorted(volumes), ["Beam", "Column", "Slab", "Wall"])
+        # Windows and doors have bodies of their own; their openings cut their walls once: the walls
+        # go out whole beside the voids, and the net volumes above come out of the subtraction.
+        hosted = [guid for guid, e in elements.items() if e["type"] in ("Window", "Door")]
+        self.assertTrue(all("body" in products[global_id(guid)] for guid in hosted))
+
+    def test_elements_carry_their_building_material_or_their_composite_as_layers(self):
+        project = read_project(self.sample)
+        elements = model_elements(project)
+        named = {(a["type"], a["index"]): a for a in project["attributes"]}
+        target = self.path("Materials.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        read = check_ifc(target)
+        material_of = {}
+        for relation in read["materials"]:
+            for product in relation["objects"]:
+                self.assertNotIn(product, material_of, "two materials for one product")
+                material_of[product] = relation["material"]
+        checked = {"layers": 0, "basic": 0}
+        for guid, element in elements.items():
+            record = element.get("record", {})
+            if element["type"] not in ("Wall", "Slab") or global_id(guid) not in material_of:
+                continue
+            material = material_of[global_id(guid)]
+            with self.subTest(type=element["type"], guid=guid):
+                if record.get("modelElemStructureType") == 1:
+                    composite = named[("Composite", record["composite"])]
+                    self.assertEqual(material["entity"], "IfcMaterialLayerSet")
+                    self.assertEqual(material["name"], composite["name"])
+                    self.assertEqual([(layer["material"], round(layer["thickness"], 9)) for layer in material["layers"]],
+                                     [(named[("BuildingMaterial", skin["buildingMaterial"])]["name"], skin["thickness"]) for skin in composite["skins"]])
+                    checked["layers"] += 1
+                else:
+                    self.assertEqual(material, {"entity": "IfcMaterial", "name": named[("BuildingMaterial", record.get("buildingMaterial", 1))]["name"]})
+                    checked["basic"] += 1
+        self.assertGreaterEqual(checked["layers"], 3)
+        self.assertGreaterEqual(checked["basic"], 5)
+        # Every element of a building material has it.
+        structural = ("IfcWall", "IfcSlab", "IfcColumn", "IfcBeam", "IfcRoof", "IfcBuildingElementProxy")
+        bodied = [p["id"] for p in read["products"] if "body" in p and p["entity"] in structural]
+        self.assertGreater(len(bodied), 20)
+        self.assertEqual([p for p in bodied if p not in material_of], [])
+
+    def test_what_a_script_classifies_goes_out_as_classification_references(self):
+        project = read_project(self.sample)
+        [system] = project["classificationSystems"]
+        items = {}
+        def walk(nodes):
+            for node in nodes:
+                items[node["guid"].upper()] = node
+                walk(node["children"])
+        walk(system["items"])
+        [interior] = [guid for guid, item in items.items() if item["id"] == "1.1.2"]
+        classified = {entry["element"].upper(): entry["items"][0].upper() for entry in project["elementClassifications"]}
+        # A script moves one wall to another item: the file follows the project, not the sample.
+        moved = next(guid for guid, item in classified.items() if item != interior)
+        self.assertEqual(self.host.execute_ok("SetClassificationsOfElements", {"elementClassifications": [
+            {"elementId": {"guid": moved}, "classificationId": {"classificationSystemId": {"guid": system["guid"]},
+                                                                "classificationItemId": {"guid": interior}}}]}),
+            {"executionResults": [{"success": True}]})
+        classified[moved] = interior
+        target = self.path("Classified.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        read = check_ifc(target)
+        written = {}
+        for reference in read["classifications"]:
+            self.assertEqual(reference["system"], {"name": system["name"], "source": system["source"], "edition": system["editionVersion"]})
+            for product in reference["objects"]:
+                self.assertNotIn(product, written)
+                written[product] = (reference["identification"], reference["name"])
+        expected = {global_id(guid): (items[item]["id"], items[item]["name"]) for guid, item in classified.items()}
+        self.assertEqual(written, expected)
+        self.assertEqual(written[global_id(moved)], ("1.1.2", "Interior Wall"))
+
+    def test_property_values_go_out_in_sets_of_their_groups_with_typed_values(self):
+        project = read_project(self.sample)
+        [group] = project["propertyGroups"]
+        definitions = {d["name"]: d for d in project["propertyDefinitions"]}
+        wall = "4845DF18-C471-48C3-BC8C-F668B236A5FC"
+        # What a script sets goes out with the element.
+        self.assertEqual(self.host.execute_ok("SetPropertyValuesOfElements", {"elementPropertyValues": [
+            {"elementId": {"guid": wall}, "propertyId": {"guid": definitions["Insulation Thickness"]["guid"]}, "propertyValue": {"value": "0.12"}},
+            {"elementId": {"guid": wall}, "propertyId": {"guid": definitions["Fire Rating"]["guid"]}, "propertyValue": {"value": "EI 90"}}]}),
+            {"executionResults": [{"success": True}] * 2})
+        target = self.path("Properties.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        read = check_ifc(target)
+        [written] = [d for d in read["definitions"] if d["object"] == global_id(wall) and d["name"] == group["name"]]
+        values = written["values"]
+        self.assertEqual(values["Fire Rating"], {"type": "IfcLabel", "value": "EI 90"})
+        self.assertEqual(values["Load Bearing"], {"type": "IfcBoolean", "value": True})
+        self.assertEqual(values["Insulation Thickness"], {"type": "IfcLengthMeasure", "value": 0.12})
+        # An enumeration names its chosen option by its text.
+        finish = definitions["Finish Class"]
+        [chosen] = [v["value"] for v in project["propertyValues"] if v["element"] == wall and v["definition"] == finish["guid"]]
+        [option] = [o["displayValue"] for o in finish["options"] if o["guid"] == chosen]
+        self.assertEqual(values["Finish Class"], {"kind": "IfcPropertyEnumeratedValue", "values": [{"type": "IfcLabel", "value": option}]})
+        # Built-in values go out in their group too: the Element ID as GetPropertyValuesOfElements gives it.
+        general = [d for d in read["definitions"] if d["object"] == global_id(wall) and d["name"] == "General"]
+        self.assertTrue(general, [d["name"] for d in read["definitions"] if d["object"] == global_id(wall)])
 
     def test_local_data_goes_out_in_its_sets_and_the_file_stays_valid(self):
         wall = [e for e in model_elements(read_project(self.sample)).values() if e.get("memo", {}).get("elemInfoString") == "W-001"][0]

@@ -3,7 +3,10 @@
 // a reference to an entity the file lacks, or a wrong type of attribute value. On success it
 // prints what the tests compare with the model, as JSON: the products with their absolute
 // placements, the relations between them, and the property sets and element quantities that
-// define them. Each root entity must have a GlobalId of its own.
+// define them. Each root entity must have a GlobalId of its own. Then the library's geometry
+// converter meshes every product: each product with a body gives whether its meshes are closed
+// and the volume they hold, the voids of its openings subtracted.
+#include <ifcpp/geometry/Carve/GeometryConverter.h>
 #include <ifcpp/model/BuildingModel.h>
 #include <ifcpp/model/BuildingException.h>
 #include <ifcpp/reader/ReaderSTEP.h>
@@ -34,10 +37,21 @@
 #include <ifcpp/IFC4/include/IfcLogical.h>
 #include <ifcpp/IFC4/include/IfcPropertySet.h>
 #include <ifcpp/IFC4/include/IfcPropertySingleValue.h>
+#include <ifcpp/IFC4/include/IfcPropertyEnumeratedValue.h>
 #include <ifcpp/IFC4/include/IfcQuantityArea.h>
 #include <ifcpp/IFC4/include/IfcQuantityLength.h>
 #include <ifcpp/IFC4/include/IfcQuantityVolume.h>
 #include <ifcpp/IFC4/include/IfcRelDefinesByProperties.h>
+#include <ifcpp/IFC4/include/IfcRelAssociatesMaterial.h>
+#include <ifcpp/IFC4/include/IfcRelAssociatesClassification.h>
+#include <ifcpp/IFC4/include/IfcClassification.h>
+#include <ifcpp/IFC4/include/IfcClassificationReference.h>
+#include <ifcpp/IFC4/include/IfcMaterial.h>
+#include <ifcpp/IFC4/include/IfcMaterialConstituent.h>
+#include <ifcpp/IFC4/include/IfcMaterialConstituentSet.h>
+#include <ifcpp/IFC4/include/IfcMaterialLayer.h>
+#include <ifcpp/IFC4/include/IfcMaterialLayerSet.h>
+#include <ifcpp/IFC4/include/IfcNonNegativeLengthMeasure.h>
 #include <ifcpp/IFC4/include/IfcText.h>
 #include <ifcpp/IFC4/include/IfcValue.h>
 #include <ifcpp/IFC4/include/IfcVolumeMeasure.h>
@@ -327,7 +341,13 @@ nlohmann::json DefinitionOf (const shared_ptr<BuildingEntity>& definition)
 			if (property == nullptr)
 				continue;
 			const auto single = dynamic_pointer_cast<IfcPropertySingleValue> (property);
-			values[Text (property->m_Name)] = single != nullptr ? ValueOf (single->m_NominalValue) : nlohmann::json { { "kind", property->className () } };
+			nlohmann::json value = single != nullptr ? ValueOf (single->m_NominalValue) : nlohmann::json { { "kind", property->className () } };
+			if (const auto enumerated = dynamic_pointer_cast<IfcPropertyEnumeratedValue> (property)) {
+				value["values"] = nlohmann::json::array ();
+				for (const auto& option : enumerated->m_EnumerationValues)
+					value["values"].push_back (ValueOf (option));
+			}
+			values[Text (property->m_Name)] = value;
 		}
 	} else if (const auto quantities = dynamic_pointer_cast<IfcElementQuantity> (definition)) {
 		json["name"] = Text (quantities->m_Name);
@@ -344,6 +364,72 @@ nlohmann::json DefinitionOf (const shared_ptr<BuildingEntity>& definition)
 	}
 	json["values"] = std::move (values);
 	return json;
+}
+
+// {"entity", "name"} of a material, with the layers of a layer set or the materials of a set of
+// constituents.
+nlohmann::json MaterialOf (const shared_ptr<BuildingEntity>& definition)
+{
+	nlohmann::json json = { { "entity", definition != nullptr ? definition->className () : "" } };
+	if (const auto material = dynamic_pointer_cast<IfcMaterial> (definition)) {
+		json["name"] = Text (material->m_Name);
+	} else if (const auto set = dynamic_pointer_cast<IfcMaterialLayerSet> (definition)) {
+		json["name"] = Text (set->m_LayerSetName);
+		json["layers"] = nlohmann::json::array ();
+		for (const auto& layer : set->m_MaterialLayers)
+			if (layer != nullptr)
+				json["layers"].push_back ({ { "material", layer->m_Material != nullptr ? Text (layer->m_Material->m_Name) : "" },
+											{ "thickness", layer->m_LayerThickness != nullptr ? layer->m_LayerThickness->m_value : 0.0 } });
+	} else if (const auto set = dynamic_pointer_cast<IfcMaterialConstituentSet> (definition)) {
+		json["materials"] = nlohmann::json::array ();
+		for (const auto& constituent : set->m_MaterialConstituents)
+			if (constituent != nullptr && constituent->m_Material != nullptr)
+				json["materials"].push_back (Text (constituent->m_Material->m_Name));
+	}
+	return json;
+}
+
+// The product's "Body" as the converter meshes it: closed when every mesh is, and the volume.
+struct Meshed {
+	bool   closed = true;
+	double volume = 0.0;
+	size_t meshes = 0;
+};
+
+std::map<int, Meshed> MeshProducts (shared_ptr<BuildingModel>& model, std::vector<std::string>& notes)
+{
+	shared_ptr<GeometryConverter> converter (new GeometryConverter (model));
+	converter->setMessageCallBack (&notes, [] (void* target, shared_ptr<StatusCallback::Message> message) {
+		if (message != nullptr && message->m_message_type != StatusCallback::MESSAGE_TYPE_PROGRESS_VALUE &&
+			message->m_message_type != StatusCallback::MESSAGE_TYPE_PROGRESS_TEXT && message->m_message_type != StatusCallback::MESSAGE_TYPE_GENERAL_MESSAGE)
+			static_cast<std::vector<std::string>*> (target)->push_back (Utf8 (message->m_message_text));
+	});
+	converter->convertGeometry ();
+	std::map<int, Meshed> meshed;
+	for (const auto& [id, product] : converter->getShapeInputData ()) {
+		if (product == nullptr)
+			continue;
+		Meshed body;
+		for (const shared_ptr<RepresentationData>& representation : product->m_vec_representations) {
+			const shared_ptr<IfcRepresentation> ifc (representation->m_ifc_representation);
+			if (ifc == nullptr || ifc->m_RepresentationIdentifier == nullptr || ifc->m_RepresentationIdentifier->m_value != L"Body")
+				continue;
+			for (const shared_ptr<ItemShapeData>& item : representation->m_vec_item_data) {
+				if (!item->m_meshsets_open.empty ())
+					body.closed = false;
+				for (const auto& meshset : item->m_meshsets)
+					for (const carve::mesh::Mesh<3>* mesh : meshset->meshes) {
+						++body.meshes;
+						if (!mesh->isClosed ())
+							body.closed = false;
+						body.volume += mesh->isNegative () ? -mesh->volume () : mesh->volume ();
+					}
+			}
+		}
+		if (body.meshes > 0 || !body.closed)
+			meshed[id] = body;
+	}
+	return meshed;
 }
 
 }
@@ -385,10 +471,16 @@ int main (int argc, char** argv)
 		problems.push_back ("the library built " + std::to_string (model->getMapIfcEntities ().size ()) + " of the file's " + std::to_string (entityLines) + " entities");
 
 	CheckAgainstTheLibrary (original, model->getMapIfcEntities ());
+	std::vector<std::string> geometryNotes;
+	std::map<int, Meshed> meshed;
+	if (problems.empty ())
+		meshed = MeshProducts (model, geometryNotes);
 
 	nlohmann::json out = { { "fileName", Utf8 (model->getFileName ()) }, { "products", nlohmann::json::array () }, { "aggregates", nlohmann::json::array () },
 						   { "contained", nlohmann::json::array () }, { "voids", nlohmann::json::array () }, { "fills", nlohmann::json::array () },
-						   { "definitions", nlohmann::json::array () } };
+						   { "definitions", nlohmann::json::array () }, { "materials", nlohmann::json::array () },
+						   { "classifications", nlohmann::json::array () },
+						   { "geometryNotes", geometryNotes } };
 	std::set<std::string> globalIds;
 	for (const auto& [id, entity] : model->getMapIfcEntities ()) {
 		if (const auto root = dynamic_pointer_cast<IfcRoot> (entity); root != nullptr && !globalIds.insert (IdOf (root)).second)
@@ -402,6 +494,8 @@ int main (int argc, char** argv)
 				const Frame frame = FrameOf (product->m_ObjectPlacement);
 				item["placement"] = { frame.x, frame.y, frame.z, frame.angle };
 			}
+			if (const auto body = meshed.find (id); body != meshed.end ())
+				item["body"] = { { "closed", body->second.closed }, { "volume", body->second.volume }, { "meshes", body->second.meshes } };
 			out["products"].push_back (item);
 		} else if (const auto rel = dynamic_pointer_cast<IfcRelAggregates> (entity)) {
 			nlohmann::json children = nlohmann::json::array ();
@@ -417,6 +511,23 @@ int main (int argc, char** argv)
 			out["voids"].push_back ({ IdOf (rel->m_RelatingBuildingElement), IdOf (rel->m_RelatedOpeningElement) });
 		} else if (const auto rel = dynamic_pointer_cast<IfcRelFillsElement> (entity)) {
 			out["fills"].push_back ({ IdOf (rel->m_RelatingOpeningElement), IdOf (rel->m_RelatedBuildingElement) });
+		} else if (const auto rel = dynamic_pointer_cast<IfcRelAssociatesClassification> (entity)) {
+			nlohmann::json objects = nlohmann::json::array ();
+			for (const auto& object : rel->m_RelatedObjects)
+				objects.push_back (IdOf (dynamic_pointer_cast<IfcRoot> (object)));
+			nlohmann::json reference = { { "objects", objects } };
+			if (const auto ref = dynamic_pointer_cast<IfcClassificationReference> (rel->m_RelatingClassification)) {
+				reference["identification"] = Text (ref->m_Identification);
+				reference["name"] = Text (ref->m_Name);
+				if (const auto system = dynamic_pointer_cast<IfcClassification> (ref->m_ReferencedSource))
+					reference["system"] = { { "name", Text (system->m_Name) }, { "source", Text (system->m_Source) }, { "edition", Text (system->m_Edition) } };
+			}
+			out["classifications"].push_back (reference);
+		} else if (const auto rel = dynamic_pointer_cast<IfcRelAssociatesMaterial> (entity)) {
+			nlohmann::json objects = nlohmann::json::array ();
+			for (const auto& object : rel->m_RelatedObjects)
+				objects.push_back (IdOf (dynamic_pointer_cast<IfcRoot> (object)));
+			out["materials"].push_back ({ { "objects", objects }, { "material", MaterialOf (dynamic_pointer_cast<BuildingEntity> (rel->m_RelatingMaterial)) } });
 		} else if (const auto rel = dynamic_pointer_cast<IfcRelDefinesByProperties> (entity)) {
 			// Per related object: the set's name and what it holds.
 			const auto definition = dynamic_pointer_cast<BuildingEntity> (rel->m_RelatingPropertyDefinition);

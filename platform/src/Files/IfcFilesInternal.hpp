@@ -1,0 +1,129 @@
+// What the IFC files' writing, reading and geometry share. Internal to the Files domain.
+#pragma once
+
+#include "Core/ProjectState.hpp"
+
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace IO {
+class Location;
+}
+
+namespace acstub {
+
+// ---- the operations (IfcFiles.cpp) ---------------------------------------------------------
+
+bool IfcProjectOpen ();
+std::string IfcPath (const IO::Location* location);
+bool IfcUsablePath (const std::string& path);
+
+// ---- writing (IfcWriting.cpp) --------------------------------------------------------------
+
+API_Guid IfcProjectGuid ();
+API_Guid IfcSiteGuid ();
+API_Guid IfcBuildingGuid ();
+
+// A STEP string of UTF-8 text, and a STEP real.
+std::string IfcText (const std::string& text);
+std::string IfcReal (double value);
+
+// The elements that a save exports (1 to 5, as API_SavePars_Ifc has them), in creation order.
+std::vector<model::ElementPtr> IfcChosenElements (const model::ProjectState& project, short activeStory, Int32 elementsToExport);
+
+GSErrCode IfcWrite (const std::string& path, bool zipped, Int32 elementsToExport, const std::string& translator);
+
+// ---- reading (IfcReading.cpp) --------------------------------------------------------------
+
+// Open makes a new untitled project of the file's elements; merge adds them to the open project.
+GSErrCode IfcOpenOrMerge (const std::string& path, bool merge);
+
+// ---- geometry (IfcGeometry.cpp) ------------------------------------------------------------
+
+// The element's place on its story: origin and direction in the plan, height above the story.
+struct IfcPlace {
+	double x = 0.0, y = 0.0, z = 0.0, dx = 1.0, dy = 0.0;
+};
+
+IfcPlace IfcPlaceOf (const model::ElementData& data);
+
+// The outline of an element of polygons: the first contour, without its closing point.
+std::vector<API_Coord> IfcOutline (const ElementMemoData& memo);
+
+// A placement's absolute frame: its origin and the direction of its x axis in the plan; z stays up.
+struct IfcAxes {
+	double x = 0.0, y = 0.0, z = 0.0, dx = 1.0, dy = 0.0;
+};
+
+// The DATA section as it is written: entity ids in order, from 1.
+class IfcWriter {
+public:
+	std::ostringstream out;
+
+	int Add (const std::string& entity, const std::string& arguments)
+	{
+		out << "#" << next << "=" << entity << "(" << arguments << ");\n";
+		return next++;
+	}
+	static std::string Ref (int id) { return "#" + std::to_string (id); }
+	static std::string Refs (const std::vector<int>& ids)
+	{
+		std::string list;
+		for (int id : ids)
+			list += (list.empty () ? "#" : ",#") + std::to_string (id);
+		return "(" + list + ")";
+	}
+	int Point (double x, double y, double z) { return Add ("IFCCARTESIANPOINT", "(" + IfcReal (x) + "," + IfcReal (y) + "," + IfcReal (z) + ")"); }
+	int Placement (int relativeTo, const IfcPlace& place)
+	{
+		const int point = Point (place.x, place.y, place.z);
+		const int axis = Add ("IFCDIRECTION", "(0.,0.,1.)");
+		const int direction = Add ("IFCDIRECTION", "(" + IfcReal (place.dx) + "," + IfcReal (place.dy) + ",0.)");
+		const int axes = Add ("IFCAXIS2PLACEMENT3D", Ref (point) + "," + Ref (axis) + "," + Ref (direction));
+		const int placement = Add ("IFCLOCALPLACEMENT", (relativeTo > 0 ? Ref (relativeTo) : std::string ("$")) + "," + Ref (axes));
+		const IfcAxes outer = relativeTo > 0 ? frames[relativeTo] : IfcAxes {};
+		frames[placement] = { outer.x + outer.dx * place.x - outer.dy * place.y, outer.y + outer.dy * place.x + outer.dx * place.y, outer.z + place.z,
+							  outer.dx * place.dx - outer.dy * place.dy, outer.dy * place.dx + outer.dx * place.dy };
+		return placement;
+	}
+	// The absolute frame of a placement written here.
+	IfcAxes FrameOf (int placement) const
+	{
+		const auto found = frames.find (placement);
+		return found != frames.end () ? found->second : IfcAxes {};
+	}
+
+private:
+	int next = 1;
+	std::map<int, IfcAxes> frames;
+};
+
+// The 3D bodies of the elements a file writes, their gross bodies (walls uncut: their openings
+// go out as voids), built once for the whole file.
+class IfcBodies {
+public:
+	IfcBodies (const model::ProjectState& project, const std::vector<model::ElementPtr>& elements);
+	~IfcBodies ();
+
+	// The element's "Body" representation in the coordinates of the placement given, written
+	// into w with the model context; 0 when it has no body. Walls, slabs, columns and beams that
+	// are prisms go out as an extruded area, everything else as faceted bodies (a face set in IFC4,
+	// a faceted B-rep in IFC2X3).
+	int Write (IfcWriter& w, int context, const API_Guid& element, int placement, bool ifc4) const;
+
+	// The building materials of the element's bodies, each once, in body order.
+	std::vector<API_AttributeIndex> MaterialsOf (const API_Guid& element) const;
+
+	// The holes that cut an element beside its body, each the body of an IfcOpeningElement in the
+	// coordinates of the placement given: a beam's holes, or the hole an Opening element cuts.
+	static std::vector<int> WriteHoles (IfcWriter& w, int context, const model::ElementData& element, int placement);
+
+private:
+	struct Model;
+	std::unique_ptr<Model> model;
+};
+
+}

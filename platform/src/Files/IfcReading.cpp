@@ -1,0 +1,581 @@
+// Reading IFC files: the stand-in's own files, whose products carry the element's record in the
+// property set "Orvak_Element", back into elements for open and merge.
+#include "Files/IfcFilesInternal.hpp"
+#include "Files/ProjectFile.hpp"
+#include "Files/ZipArchive.hpp"
+#include "ObjectAPI/IfcIdentity.hpp"
+#include "ObjectAPI/IfcPropertySets.hpp"
+#include "GSRoot/Utf.hpp"
+#include "Core/DomainHooks.hpp"
+#include "Elements/ElementStore.hpp"
+#include "Elements/HotlinkInstances.hpp"
+#include "Elements/OpeningMarkers.hpp"
+#include "Elements/WallHosting.hpp"
+
+#include "ACAPI/APIAddOnCommunication.hpp"
+#include "ACAPI/APIErrors.hpp"
+#include "ACAPI/APIIFC.hpp"
+#include "ACAPI/APIProjectEvents.hpp"
+#include "ACAPI/APIProjectOperations.hpp"
+#include "GSRoot/MemoryHandles.hpp"
+#include "InputOutput/Location.hpp"
+#include "StandIn/Calls.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/Ifc.hpp"
+#include "StandIn/Project.hpp"
+#include "StandIn/Selection.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <variant>
+
+namespace acstub {
+
+using namespace model;
+
+namespace {
+
+// The text of a STEP string's inside (between its quotes, '' already single): \\, \X\HH,
+// \X2\...\X0\ and \X4\...\X0\ decoded to UTF-8; nothing when an escape is malformed.
+std::optional<std::string> IfcDecodeText (const std::string& raw)
+{
+	std::string out;
+	const auto hexAt = [&] (size_t at, size_t digits, unsigned& value) {
+		if (at + digits > raw.size ())
+			return false;
+		value = 0;
+		for (size_t k = 0; k < digits; ++k) {
+			const char c = raw[at + k];
+			const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+			if (d < 0)
+				return false;
+			value = value * 16 + static_cast<unsigned> (d);
+		}
+		return true;
+	};
+	for (size_t i = 0; i < raw.size ();) {
+		if (raw[i] != '\\') {
+			out += raw[i++];
+			continue;
+		}
+		if (raw.compare (i, 2, "\\\\") == 0) {
+			out += '\\';
+			i += 2;
+		} else if (raw.compare (i, 3, "\\X\\") == 0) {
+			unsigned value = 0;
+			if (!hexAt (i + 3, 2, value))
+				return std::nullopt;
+			GS::Utf::AppendUtf8 (out, value);
+			i += 5;
+		} else if (raw.compare (i, 4, "\\X2\\") == 0 || raw.compare (i, 4, "\\X4\\") == 0) {
+			const size_t digits = raw[i + 2] == '2' ? 4 : 8;
+			i += 4;
+			unsigned pending = 0;
+			while (raw.compare (i, 4, "\\X0\\") != 0) {
+				unsigned value = 0;
+				if (!hexAt (i, digits, value))
+					return std::nullopt;
+				i += digits;
+				if (value >= 0xD800 && value < 0xDC00) {
+					pending = value;
+					continue;
+				}
+				if (value >= 0xDC00 && value < 0xE000 && pending != 0)
+					value = 0x10000 + ((pending - 0xD800) << 10) + (value - 0xDC00);
+				pending = 0;
+				GS::Utf::AppendUtf8 (out, value);
+			}
+			i += 4;
+		} else {
+			return std::nullopt;
+		}
+	}
+	return out;
+}
+
+struct StepValue {
+	enum Kind { Null, Text, Number, Ref, Enum, List, Typed } kind = Null;
+	std::string              text;		// Text, Enum, the type name of Typed
+	double                   number = 0.0;
+	int                      ref = 0;
+	std::vector<StepValue>   items;		// List, the one argument of Typed
+};
+
+class StepReader {
+public:
+	explicit StepReader (std::string text) : s (std::move (text)) {}
+
+	bool Arguments (std::vector<StepValue>& values)
+	{
+		StepValue list;
+		if (!ListValue (list))
+			return false;
+		values = std::move (list.items);
+		Skip ();
+		return at == s.size ();
+	}
+
+private:
+	const std::string s;
+	size_t            at = 0;
+
+	void Skip () { while (at < s.size () && std::isspace (static_cast<unsigned char> (s[at]))) ++at; }
+
+	bool ListValue (StepValue& value)
+	{
+		Skip ();
+		if (at >= s.size () || s[at] != '(')
+			return false;
+		++at;
+		value.kind = StepValue::List;
+		Skip ();
+		if (at < s.size () && s[at] == ')') {
+			++at;
+			return true;
+		}
+		while (true) {
+			StepValue item;
+			if (!Value (item))
+				return false;
+			value.items.push_back (std::move (item));
+			Skip ();
+			if (at < s.size () && s[at] == ',') { ++at; continue; }
+			if (at < s.size () && s[at] == ')') { ++at; return true; }
+			return false;
+		}
+	}
+
+	bool Value (StepValue& value)
+	{
+		Skip ();
+		if (at >= s.size ())
+			return false;
+		const char c = s[at];
+		if (c == '$' || c == '*') {
+			++at;
+			return true;
+		}
+		if (c == '(')
+			return ListValue (value);
+		if (c == '\'') {
+			value.kind = StepValue::Text;
+			for (++at; at < s.size (); ++at) {
+				if (s[at] == '\'') {
+					if (at + 1 < s.size () && s[at + 1] == '\'') { value.text += '\''; ++at; continue; }
+					++at;
+					const std::optional<std::string> decoded = IfcDecodeText (value.text);
+					if (!decoded.has_value ())
+						return false;
+					value.text = *decoded;
+					return true;
+				}
+				value.text += s[at];
+			}
+			return false;
+		}
+		if (c == '#') {
+			value.kind = StepValue::Ref;
+			size_t used = 0;
+			++at;
+			try { value.ref = std::stoi (s.substr (at), &used); } catch (...) { return false; }
+			at += used;
+			return used > 0;
+		}
+		if (c == '.') {
+			const size_t end = s.find ('.', at + 1);
+			if (end == std::string::npos)
+				return false;
+			value.kind = StepValue::Enum;
+			value.text = s.substr (at + 1, end - at - 1);
+			at = end + 1;
+			return true;
+		}
+		if (std::isalpha (static_cast<unsigned char> (c))) {
+			const size_t start = at;
+			while (at < s.size () && (std::isalnum (static_cast<unsigned char> (s[at])) || s[at] == '_'))
+				++at;
+			value.kind = StepValue::Typed;
+			value.text = s.substr (start, at - start);
+			StepValue argument;
+			if (!ListValue (argument) || argument.items.size () != 1)
+				return false;
+			value.items = std::move (argument.items);
+			return true;
+		}
+		value.kind = StepValue::Number;
+		size_t used = 0;
+		try { value.number = std::stod (s.substr (at, 40), &used); } catch (...) { return false; }
+		at += used;
+		return used > 0;
+	}
+};
+
+struct StepEntity {
+	std::string            type;
+	std::vector<StepValue> args;
+};
+
+// A placement read back: origin and x axis angle in the plan, height; the z axis stays up.
+struct IfcFrame {
+	double x = 0.0, y = 0.0, z = 0.0, angle = 0.0;
+};
+
+struct IfcReadElement {
+	std::optional<IfcFrame> placement;	// absolute; none for elements placed by their host
+	std::string          entity;
+	std::string          globalId;
+	std::optional<std::string> name;	// the Element ID, when it has one
+	Json                 record;		// the element, then what it carries
+	std::optional<short> story;
+};
+
+struct IfcReadStory {
+	short       index = 0;
+	std::string name;
+	double      level = 0.0;
+};
+
+struct IfcReadModel {
+	std::vector<IfcReadElement> elements;	// in the file's order: hosts before what they host
+	std::vector<IfcReadStory>   stories;
+};
+
+// The DATA section's entities by id; nothing when the text is not an IFC file.
+std::optional<std::map<int, StepEntity>> StepEntities (const std::string& text)
+{
+	if (text.compare (0, 13, "ISO-10303-21;") != 0 || text.find ("FILE_SCHEMA(('IFC") == std::string::npos)
+		return std::nullopt;
+	const size_t data = text.find ("\nDATA;");
+	const size_t end = text.find ("\nENDSEC;", data == std::string::npos ? 0 : data);
+	if (data == std::string::npos || end == std::string::npos)
+		return std::nullopt;
+	std::map<int, StepEntity> entities;
+	std::istringstream lines (text.substr (data + 6, end - data - 6));
+	std::string line;
+	while (std::getline (lines, line)) {
+		if (line.empty ())
+			continue;
+		const size_t equals = line.find ('='), open = line.find ('(');
+		if (line[0] != '#' || equals == std::string::npos || open == std::string::npos || open < equals || line.back () != ';')
+			return std::nullopt;
+		int id = 0;
+		try { id = std::stoi (line.substr (1, equals - 1)); } catch (...) { return std::nullopt; }
+		StepEntity entity { line.substr (equals + 1, open - equals - 1), {} };
+		StepReader reader (line.substr (open, line.size () - open - 1));
+		if (!reader.Arguments (entity.args))
+			return std::nullopt;
+		entities[id] = std::move (entity);
+	}
+	return entities;
+}
+
+std::vector<int> IfcRefs (const StepValue& list)
+{
+	std::vector<int> ids;
+	for (const StepValue& item : list.items)
+		if (item.kind == StepValue::Ref)
+			ids.push_back (item.ref);
+	return ids;
+}
+
+std::string IfcTextOf (const StepValue& value)
+{
+	return value.kind == StepValue::Text ? value.text : std::string ();
+}
+
+// The products of the file that carry the stand-in's record, each read back as an element of the
+// type its entity and object type name; nothing when the file is not IFC or does not read.
+std::optional<IfcReadModel> IfcReadText (const std::string& text)
+{
+	const std::optional<std::map<int, StepEntity>> entities = StepEntities (text);
+	if (!entities.has_value ())
+		return std::nullopt;
+	IfcReadModel model;
+	std::map<int, short> storeyIndex;
+	for (const auto& [id, entity] : *entities) {
+		if (entity.type != "IFCBUILDINGSTOREY")
+			continue;
+		const std::vector<StepValue>& a = entity.args;
+		if (a.size () != 10)
+			return std::nullopt;
+		IfcReadStory story;
+		try { story.index = static_cast<short> (std::stoi (IfcTextOf (a[4]))); } catch (...) { return std::nullopt; }
+		story.name = IfcTextOf (a[2]);
+		story.level = a[9].kind == StepValue::Number ? a[9].number : 0.0;
+		storeyIndex[id] = story.index;
+		model.stories.push_back (story);
+	}
+	// A local placement's absolute frame, composed up its chain.
+	std::function<std::optional<IfcFrame> (int, int)> frameOf = [&] (int id, int depth) -> std::optional<IfcFrame> {
+		const auto at = [&] (int ref, const char* type) -> const StepEntity* {
+			const auto found = entities->find (ref);
+			return found != entities->end () && found->second.type == type ? &found->second : nullptr;
+		};
+		const StepEntity* local = at (id, "IFCLOCALPLACEMENT");
+		if (local == nullptr || depth > 64 || local->args.size () != 2 || local->args[1].kind != StepValue::Ref)
+			return std::nullopt;
+		const StepEntity* axes = at (local->args[1].ref, "IFCAXIS2PLACEMENT3D");
+		if (axes == nullptr || axes->args.size () != 3 || axes->args[0].kind != StepValue::Ref)
+			return std::nullopt;
+		const StepEntity* point = at (axes->args[0].ref, "IFCCARTESIANPOINT");
+		if (point == nullptr || point->args.empty () || point->args[0].items.size () < 2)
+			return std::nullopt;
+		const std::vector<StepValue>& c = point->args[0].items;
+		IfcFrame own { c[0].number, c[1].number, c.size () > 2 ? c[2].number : 0.0, 0.0 };
+		if (axes->args[2].kind == StepValue::Ref) {
+			const StepEntity* direction = at (axes->args[2].ref, "IFCDIRECTION");
+			if (direction == nullptr || direction->args.empty () || direction->args[0].items.size () < 2)
+				return std::nullopt;
+			own.angle = std::atan2 (direction->args[0].items[1].number, direction->args[0].items[0].number);
+		}
+		if (local->args[0].kind != StepValue::Ref)
+			return own;
+		const std::optional<IfcFrame> outer = frameOf (local->args[0].ref, depth + 1);
+		if (!outer.has_value ())
+			return std::nullopt;
+		const double cs = std::cos (outer->angle), sn = std::sin (outer->angle);
+		return IfcFrame { outer->x + cs * own.x - sn * own.y, outer->y + sn * own.x + cs * own.y, outer->z + own.z, outer->angle + own.angle };
+	};
+	std::map<int, IfcReadElement> products;
+	for (const auto& [id, entity] : *entities) {
+		if (entity.type != "IFCRELDEFINESBYPROPERTIES" || entity.args.size () != 6 || entity.args[5].kind != StepValue::Ref)
+			continue;
+		const auto pset = entities->find (entity.args[5].ref);
+		if (pset == entities->end ())
+			return std::nullopt;
+		// Element quantities and the like carry no record.
+		if (pset->second.type != "IFCPROPERTYSET")
+			continue;
+		if (pset->second.args.size () != 5)
+			return std::nullopt;
+		if (IfcTextOf (pset->second.args[2]) != "Orvak_Element")
+			continue;
+		Json record;
+		for (int propertyId : IfcRefs (pset->second.args[4])) {
+			const auto property = entities->find (propertyId);
+			if (property == entities->end () || property->second.args.size () < 3)
+				return std::nullopt;
+			const StepValue& value = property->second.args[2];
+			if (IfcTextOf (property->second.args[0]) != "Record" || value.kind != StepValue::Typed || value.items.empty ())
+				continue;
+			record = Json::parse (value.items.front ().text, nullptr, false);
+		}
+		if (!record.is_array () || record.empty () || !record[0].is_object ())
+			return std::nullopt;
+		for (int productId : IfcRefs (entity.args[4])) {
+			const auto product = entities->find (productId);
+			if (product == entities->end () || product->second.args.size () < 8)
+				return std::nullopt;
+			// The entity and its object type name the element's type; the record must be of it.
+			const IfcKind* kind = IfcKindOfName (IfcTextOf (product->second.args[4]));
+			if (kind == nullptr || product->second.type != IfcEntityKeyword (kind->entity) || !record[0].contains ("type") || record[0]["type"] != kind->name)
+				return std::nullopt;
+			const StepValue& name = product->second.args[2];
+			IfcReadElement read { std::nullopt, product->second.type, IfcTextOf (product->second.args[0]), name.kind == StepValue::Text ? std::optional<std::string> (name.text) : std::nullopt, record, std::nullopt };
+			// What its host places (a window in its wall, a curtain wall's frame) follows the host.
+			const bool hosted = kind->shape == IfcKind::Opening || kind->type == API_CurtainWallFrameID || kind->type == API_CurtainWallPanelID;
+			if (!hosted && product->second.args[5].kind == StepValue::Ref) {
+				read.placement = frameOf (product->second.args[5].ref, 0);
+				if (!read.placement.has_value ())
+					return std::nullopt;
+			}
+			products[productId] = std::move (read);
+		}
+	}
+	for (const auto& [id, entity] : *entities) {
+		std::vector<int> related;
+		int structure = 0;
+		if (entity.type == "IFCRELCONTAINEDINSPATIALSTRUCTURE" && entity.args.size () == 6 && entity.args[5].kind == StepValue::Ref) {
+			related = IfcRefs (entity.args[4]);
+			structure = entity.args[5].ref;
+		} else if (entity.type == "IFCRELAGGREGATES" && entity.args.size () == 6 && entity.args[4].kind == StepValue::Ref) {
+			related = IfcRefs (entity.args[5]);
+			structure = entity.args[4].ref;
+		}
+		const auto storey = storeyIndex.find (structure);
+		if (storey == storeyIndex.end ())
+			continue;
+		for (int productId : related)
+			if (const auto product = products.find (productId); product != products.end ())
+				product->second.story = storey->second;
+	}
+	for (auto& [id, product] : products)
+		model.elements.push_back (std::move (product));
+	return model;
+}
+
+// The elements of the model as the project will hold them; with new guids for a merge (and every
+// reference among them renamed so). Beside each, the GlobalId of the entity it comes from (empty
+// for what goes out inside its owner's record). Throws std::runtime_error naming what does not read.
+std::vector<ElementData> IfcElementsOf (const IfcReadModel& model, bool keepGuids, std::vector<std::string>& globalIds)
+{
+	std::vector<ElementData> elements;
+	globalIds.clear ();
+	for (size_t i = 0; i < model.elements.size (); ++i) {
+		const IfcReadElement& read = model.elements[i];
+		const std::string where = "IFC element " + std::to_string (i);
+		ElementData element = ElementFromFileValue (read.record[0], where);
+		if (read.story.has_value ())
+			element.element.header.floorInd = *read.story;
+		if (read.name.has_value ())
+			element.memo.elemInfoString = GS::UniString (read.name->c_str ());
+		else
+			element.memo.elemInfoString.reset ();
+		const API_Guid markerGuid = MarkerGuidOf (element);
+		const size_t first = elements.size ();
+		elements.push_back (std::move (element));
+		globalIds.resize (elements.size ());
+		globalIds.back () = read.globalId;
+		if (read.record[0].contains ("marker")) {
+			ElementData marker = ElementFromFileValue (read.record[0]["marker"], where + ".marker");
+			if (!IsOpeningMarker (marker) || marker.element.header.guid != markerGuid)
+				throw std::runtime_error (where + ".marker: not the marker its opening names");
+			marker.element.header.floorInd = elements.back ().element.header.floorInd;
+			elements.push_back (std::move (marker));
+		}
+		for (size_t part = 1; part < read.record.size (); ++part) {
+			ElementData carried = ElementFromFileValue (read.record[part], where + ".part");
+			carried.element.header.floorInd = elements[first].element.header.floorInd;
+			elements.push_back (std::move (carried));
+		}
+		globalIds.resize (elements.size ());
+		// The file's placement is the element's: one moved or turned in another program moves
+		// and turns the element, with what it carries.
+		if (read.placement.has_value ()) {
+			const IfcPlace place = IfcPlaceOf (elements[first]);
+			double storyLevel = 0.0;
+			for (const IfcReadStory& story : model.stories)
+				if (story.index == elements[first].element.header.floorInd)
+					storyLevel = story.level;
+			const double turn = read.placement->angle - std::atan2 (place.dy, place.dx);
+			const double cs = std::cos (turn), sn = std::sin (turn);
+			API_Tranmat matrix {};
+			matrix.tmx[0] = cs, matrix.tmx[1] = -sn, matrix.tmx[4] = sn, matrix.tmx[5] = cs, matrix.tmx[10] = 1.0;
+			matrix.tmx[3] = read.placement->x - (cs * place.x - sn * place.y);
+			matrix.tmx[7] = read.placement->y - (sn * place.x + cs * place.y);
+			matrix.tmx[11] = read.placement->z - storyLevel - place.z;
+			constexpr double Eps = 1e-9;
+			const double wrapped = std::remainder (turn, 2.0 * std::numbers::pi);
+			if (std::fabs (wrapped) > Eps || std::fabs (matrix.tmx[3]) > Eps || std::fabs (matrix.tmx[7]) > Eps || std::fabs (matrix.tmx[11]) > Eps)
+				for (size_t moved = first; moved < elements.size (); ++moved)
+					MapElementByTranmat (elements[moved], matrix);
+		}
+	}
+	std::set<API_Guid> seen;
+	for (const ElementData& element : elements)
+		if (IsNullGuid (element.element.header.guid) || !seen.insert (element.element.header.guid).second || !IsNullGuid (element.database))
+			throw std::runtime_error ("an IFC element's guid is missing or used twice");
+	if (keepGuids)
+		return elements;
+	std::vector<std::pair<API_Guid, API_Guid>> renamed;
+	for (const ElementData& element : elements)
+		renamed.emplace_back (element.element.header.guid, NewGuid ());
+	for (size_t i = 0; i < elements.size (); ++i) {
+		RemapElementReferences (elements[i], renamed);
+		elements[i].element.header.guid = renamed[i].second;
+	}
+	return elements;
+}
+
+// Adds the elements to the open project; the stories they stand on come first. An element whose
+// entity's GlobalId is not its own keeps that GlobalId as its external one.
+void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> elements, const std::vector<std::string>& globalIds, bool fresh)
+{
+	for (const IfcReadStory& story : model.stories)
+		if (!HasStory (story.index))
+			SetStory (story.index, story.level, GS::UniString (story.name.c_str ()));
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	for (ElementData& element : elements) {
+		API_Elem_Head& head = element.element.header;
+		if (fresh) {
+			session.project.stamp = std::max ({ session.project.stamp, head.creaStamp, head.modiStamp });
+		} else {
+			head.creaStamp = head.modiStamp = ++session.project.stamp;
+		}
+		const API_Guid guid = head.guid;
+		PutElement (session.project, std::move (element));
+		const std::string& from = globalIds[&element - elements.data ()];
+		if (!from.empty () && from != IfcGlobalIdOf (guid)) {
+			const ElementIfcData* held = ElementIfcDataOf (session.project, guid);
+			ElementIfcData data = held != nullptr ? *held : ElementIfcData {};
+			data.mergedFrom = from;
+			SetElementIfcData (session.project, guid, std::move (data));
+		}
+	}
+}
+
+// An .ifczip's .ifc is unpacked up to this size; a larger one is not read.
+constexpr size_t IfcMaxUnzippedSize = size_t (1) << 30;
+
+std::optional<std::string> IfcReadFile (const std::string& path)
+{
+	std::ifstream file (path, std::ios::binary);
+	if (!file)
+		return std::nullopt;
+	std::ostringstream text;
+	text << file.rdbuf ();
+	if (file.bad ())
+		return std::nullopt;
+	std::string content = text.str ();
+	ZipArchiveReader archive (content);
+	if (!archive.IsOpen ())
+		return content;
+	// An .ifczip: the .ifc is its first entry.
+	if (archive.EntryNames ().empty ())
+		return std::nullopt;
+	return archive.Read (archive.EntryNames ().front (), IfcMaxUnzippedSize);
+}
+
+}
+
+// Open makes a new untitled project of the file's elements; merge adds them to the open project
+// with new guids, outside any undoable step (Archicad's merge is not undone element by element).
+GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
+{
+	std::error_code error;
+	if (!IfcUsablePath (path) || !std::filesystem::is_regular_file (path, error))
+		return APIERR_BADPARS;
+	if (acstub::IsInUndoStep () || IsModalDialogOpen ())
+		return APIERR_REFUSEDCMD;
+	if (merge && !IfcProjectOpen ())
+		return APIERR_NOPLAN;
+	const std::optional<std::string> text = IfcReadFile (path);
+	if (!text.has_value ())
+		return APIERR_GENERAL;
+	const std::optional<IfcReadModel> model = IfcReadText (*text);
+	if (!model.has_value ())
+		return APIERR_GENERAL;
+	// Every element is read before the project changes: a file that does not read changes nothing.
+	std::vector<ElementData> elements;
+	std::vector<std::string> globalIds;
+	try {
+		elements = IfcElementsOf (*model, !merge, globalIds);
+	} catch (const std::exception&) {
+		return APIERR_GENERAL;
+	}
+	if (merge) {
+		IfcAddElements (*model, std::move (elements), globalIds, false);
+		return NoError;
+	}
+	if (IfcProjectOpen ())
+		FireProjectEvent (APINotify_Close);
+	ResetProject ();
+	IfcAddElements (*model, std::move (elements), globalIds, true);
+	FireProjectEvent (APINotify_Open);
+	return NoError;
+}
+
+}
