@@ -7,6 +7,7 @@
 // property sets and base quantities as the IFC object interface gives them (IfcPropertySets.hpp),
 // and the element's whole record in the property set "Orvak_Element", from which open and merge
 // build it again. An .ifczip is a zip archive whose one entry is the .ifc.
+#include "Files/IfcForeign.hpp"
 #include "Files/ProjectFile.hpp"
 #include "Files/ZipArchive.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
@@ -1260,6 +1261,9 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 	const std::optional<std::string> text = IfcReadFile (path);
 	if (!text.has_value ())
 		return APIERR_GENERAL;
+	// A file without the record set is another program's, read by its entities and bodies.
+	if (text->find ("'Orvak_Element'") == std::string::npos)
+		return IfcOpenOrMergeForeign (*text, merge);
 	const std::optional<IfcReadModel> model = IfcReadText (*text);
 	if (!model.has_value ())
 		return APIERR_GENERAL;
