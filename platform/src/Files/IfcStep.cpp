@@ -4,6 +4,7 @@
 // stack.
 #include "Files/IfcStep.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -398,6 +399,10 @@ bool RefsResolve (const File& file, const Value& value, std::int64_t& missing, i
 bool Parse (std::string_view text, File& file, std::string& problem)
 {
 	file = File {};
+	// About one instance a line: the table grows once or twice, not at every doubling.
+	const size_t lines = static_cast<size_t> (std::count (text.begin (), text.end (), '\n'));
+	file.instances.reserve (lines);
+	file.order.reserve (lines);
 	Reader reader (text);
 	if (!reader.Run (file, problem))
 		return false;
