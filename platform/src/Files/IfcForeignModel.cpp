@@ -178,7 +178,7 @@ public:
 	double Measure (const Instance& instance, size_t index, const char* what) const
 	{
 		const std::optional<double> value = NumberArg (instance, index);
-		if (!value.has_value ())
+		if (!value.has_value () || !std::isfinite (*value * lengthScale))
 			throw BadFile (instance.type + " has no " + what);
 		return *value * lengthScale;
 	}
@@ -188,7 +188,16 @@ public:
 		const Instance* point = Find (value);
 		if (point == nullptr || point->type != "IFCCARTESIANPOINT")
 			throw BadFile ("a point is no IFCCARTESIANPOINT");
-		return Coordinates (Arg (*point, 0)) * lengthScale;
+		return Scaled (Coordinates (Arg (*point, 0)));
+	}
+
+	// A point in the file's unit in metres; one that lies beyond any model is a fault of the file.
+	Vec Scaled (Vec p) const
+	{
+		p = p * lengthScale;
+		if (!(std::fabs (p.x) < 1e9 && std::fabs (p.y) < 1e9 && std::fabs (p.z) < 1e9))
+			throw BadFile ("a point lies beyond any model");
+		return p;
 	}
 
 	static Vec Coordinates (const Value& list)
@@ -359,7 +368,7 @@ private:
 				throw BadFile ("an IFCINDEXEDPOLYCURVE has no point list");
 			std::vector<Vec> all;
 			for (const Value& coordinates : Arg (*list, 0).items)
-				all.push_back (Coordinates (coordinates) * lengthScale);
+				all.push_back (Scaled (Coordinates (coordinates)));
 			const Value& segments = Arg (*curve, 1);
 			if (segments.kind != Value::List || segments.items.empty ()) {
 				points = all;
@@ -487,7 +496,7 @@ private:
 			throw BadFile ("a face set has no IFCCARTESIANPOINTLIST3D");
 		std::vector<Vec> points;
 		for (const Value& coordinates : Arg (*list, 0).items)
-			points.push_back (frame.At (Coordinates (coordinates) * lengthScale));
+			points.push_back (frame.At (Scaled (Coordinates (coordinates))));
 		return points;
 	}
 
@@ -655,22 +664,35 @@ Modeler::MeshBody MeshOf (const std::vector<Face>& faces, Vec origin)
 	std::map<std::pair<Int32, Int32>, size_t> edgeOf;
 	bool closed = true;
 	for (const Face& face : faces) {
-		const Int32 polygon = static_cast<Int32> (body.polygons.size ());
 		Modeler::MeshBodyPolygon out;
 		std::vector<const Loop*> loops { &face.outer };
 		for (const Loop& hole : face.holes)
 			loops.push_back (&hole);
+		std::vector<std::pair<size_t, size_t>> spans;	// each loop's vertices in out.vertices
 		for (const Loop* loop : loops) {
-			if (loop != &face.outer)
-				out.holeStarts.push_back (static_cast<Int32> (out.vertices.size ()));
 			const size_t first = out.vertices.size ();
 			for (const Vec& p : *loop)
 				if (const Int32 v = vertex (p); out.vertices.size () == first || out.vertices.back () != v)
 					out.vertices.push_back (v);
-			for (size_t i = first; i < out.vertices.size (); ++i) {
-				const Int32 a = out.vertices[i], b = out.vertices[i + 1 < out.vertices.size () ? i + 1 : first];
-				if (a == b)
-					continue;
+			while (out.vertices.size () > first + 1 && out.vertices.back () == out.vertices[first])
+				out.vertices.pop_back ();
+			// A loop that folds to fewer than three corners is no face (an outer one) or no hole.
+			if (out.vertices.size () - first < 3) {
+				out.vertices.resize (first);
+				if (loop == &face.outer)
+					break;
+				continue;
+			}
+			if (loop != &face.outer)
+				out.holeStarts.push_back (static_cast<Int32> (first));
+			spans.emplace_back (first, out.vertices.size ());
+		}
+		if (spans.empty () || spans.front ().first != 0)
+			continue;
+		const Int32 polygon = static_cast<Int32> (body.polygons.size ());
+		for (const auto& [first, last] : spans) {
+			for (size_t i = first; i < last; ++i) {
+				const Int32 a = out.vertices[i], b = out.vertices[i + 1 < last ? i + 1 : first];
 				const auto key = std::minmax (a, b);
 				const auto [at, added] = edgeOf.emplace (key, body.edges.size ());
 				if (added)

@@ -360,7 +360,7 @@ private:
 
 	bool Exchange (File& file)
 	{
-		if (!Expect ("ISO-10303-21;"))
+		if (!Accept ("ISO-10303-21;"))
 			return Fail ("not an ISO 10303-21 file");
 		if (!Header (file))
 			return false;
