@@ -164,7 +164,13 @@ class IfcForeignTest(SavedSampleTestCase):
                 self.assertEqual([(s["index"], round(s.get("level", 0.0), 6)) for s in project["stories"]], stories)
                 counts = self.count(project)
                 self.assertEqual(counts, {t: existing.get(t, 0) + n for t, n in HOUSE.items()})
-                self.check_house(project, story)
+                named = self.check_house(project, story)
+                house = [named[name] for name in ("W-South", "W-East", "D-1", "S-1", "C-1", "C-2", "B-1", "Z-1", "P-1")]
+                # An undoable step over what came in runs the model's own checks on it (every reference live,
+                # the door within its wall).
+                moved = self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [
+                    {"elementId": {"guid": e["guid"]}, "moveVector": {"x": 1.0, "y": 0.0, "z": 0.0}} for e in house]})
+                self.assertEqual(moved["executionResults"], [SUCCESS] * len(house))
 
     def test_a_file_that_does_not_read_leaves_the_project_as_it_was(self):
         good = write_foreign(self.path("Good.ifc"), "IFC4", "m")
