@@ -630,6 +630,20 @@ bool IsRectangle (const std::vector<Vec>& c)
 
 API_Coord Plane (Vec v) { return { v.x, v.y }; }
 
+// Outlines go round counter-clockwise, holes clockwise, as the model draws them.
+std::vector<API_Coord> Turned (std::vector<API_Coord> contour, bool counterClockwise)
+{
+	double twiceArea = 0.0;
+	for (size_t i = 0; i < contour.size (); ++i) {
+		const API_Coord& a = contour[i];
+		const API_Coord& b = contour[(i + 1) % contour.size ()];
+		twiceArea += a.x * b.y - b.x * a.y;
+	}
+	if ((twiceArea > 0.0) != counterClockwise)
+		std::reverse (contour.begin (), contour.end ());
+	return contour;
+}
+
 // The one extrusion of a body when it is upright (its profile level, its extrusion straight up or down).
 const Extrusion* UprightExtrusion (const Solids& solids)
 {
@@ -1055,7 +1069,7 @@ private:
 			std::vector<API_Coord> contour;
 			for (const Vec& p : BaseContour (*x, i))
 				contour.push_back (Plane (p));
-			e.contours.push_back (contour);
+			e.contours.push_back (Turned (contour, i == 0));
 		}
 		e.thickness = std::fabs (x->vector.z);
 		e.bottom = BaseContour (*x, 0).front ().z;
@@ -1132,6 +1146,10 @@ private:
 		e.height = overallHeight.has_value () && *overallHeight > 0.0 ? *overallHeight * model.Scale () : box.high.z - box.low.z;
 		e.width = overallWidth.has_value () && *overallWidth > 0.0 ? *overallWidth * model.Scale () : along;
 		e.sill = box.low.z - host.bottom;
+		// A filling that would reach past its wall's ends is no opening of that wall.
+		const double wallLength = std::hypot (host.end.x - host.beg.x, host.end.y - host.beg.y);
+		if (e.objLoc - e.width / 2.0 < -Tolerance || e.objLoc + e.width / 2.0 > wallLength + Tolerance)
+			return false;
 		e.host = wall->second;
 		e.story = host.story;
 		e.kind = product.type.starts_with ("IFCDOOR") ? Planned::Door : Planned::Window;
@@ -1146,7 +1164,7 @@ private:
 		std::vector<API_Coord> outline;
 		for (const Vec& p : BaseContour (*x, 0))
 			outline.push_back (Plane (p));
-		e.contours = { outline };
+		e.contours = { Turned (outline, true) };
 		e.height = std::fabs (x->vector.z);
 		e.bottom = BaseContour (*x, 0).front ().z;
 		e.roomName = FileModel::TextArg (product, 7).value_or (FileModel::TextArg (product, 2).value_or (std::string ()));
@@ -1330,7 +1348,7 @@ GSErrCode IfcOpenOrMergeForeign (std::string_view text, bool merge)
 	if (!step::Parse (text, file, problem))
 		return Refuse (problem);
 	const bool known = std::any_of (file.schemas.begin (), file.schemas.end (), [] (const std::string& schema) {
-		return schema == "IFC2X3" || schema == "IFC4" || schema.starts_with ("IFC4_ADD");
+		return schema == "IFC2X3" || schema.starts_with ("IFC2X3_") || schema == "IFC4" || schema.starts_with ("IFC4_");
 	});
 	if (!known || file.schemas.size () != 1)
 		return Refuse ("the schema is not IFC2X3 or IFC4");
