@@ -1,6 +1,7 @@
 // Reading IFC files: the stand-in's own files, whose products carry the element's record in the
 // property set "Orvak_Element", back into elements for open and merge.
 #include "Files/IfcFilesInternal.hpp"
+#include "Files/IfcForeign.hpp"
 #include "Files/ProjectFile.hpp"
 #include "Files/ZipArchive.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
@@ -555,6 +556,9 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 	const std::optional<std::string> text = IfcReadFile (path);
 	if (!text.has_value ())
 		return APIERR_GENERAL;
+	// A file without the record set is another program's, read by its entities and bodies.
+	if (text->find ("'Orvak_Element'") == std::string::npos)
+		return IfcOpenOrMergeForeign (*text, merge);
 	const std::optional<IfcReadModel> model = IfcReadText (*text);
 	if (!model.has_value ())
 		return APIERR_GENERAL;

@@ -1,0 +1,1371 @@
+// IFC files of other programs, read by entity and body: the file's length unit, its placements,
+// its storeys, and each product as the element its entity and its body make of it. The whole file
+// becomes a plan first (every fault throws while planning); only a complete plan changes the
+// project, so a file that does not read leaves the project as it was.
+#include "Files/IfcForeign.hpp"
+#include "Files/IfcStep.hpp"
+#include "ObjectAPI/IfcIdentity.hpp"
+
+#include "ACAPI/APIProjectEvents.hpp"
+#include "ACAPI/APIReport.hpp"
+#include "Core/ProjectState.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/Project.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace acstub {
+
+namespace ifcread {
+
+using namespace model;
+
+namespace {
+
+using step::Instance;
+using step::Value;
+
+struct BadFile : std::runtime_error {
+	using std::runtime_error::runtime_error;
+};
+
+// ---- vectors and frames ------------------------------------------------------------------
+
+struct Vec {
+	double x = 0.0, y = 0.0, z = 0.0;
+};
+
+Vec operator+ (Vec a, Vec b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
+Vec operator- (Vec a, Vec b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
+Vec operator* (Vec a, double s) { return { a.x * s, a.y * s, a.z * s }; }
+double Dot (Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec Cross (Vec a, Vec b) { return { a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x }; }
+double Length (Vec a) { return std::sqrt (Dot (a, a)); }
+
+std::optional<Vec> Unit (Vec a)
+{
+	const double length = Length (a);
+	if (!(length > 1e-12) || !std::isfinite (length))
+		return std::nullopt;
+	return a * (1.0 / length);
+}
+
+// An orthonormal frame: where its origin and axes lie in the outer frame.
+struct Frame {
+	Vec o, x { 1, 0, 0 }, y { 0, 1, 0 }, z { 0, 0, 1 };
+
+	Vec Dir (Vec v) const { return x * v.x + y * v.y + z * v.z; }
+	Vec At (Vec p) const { return o + Dir (p); }
+	Frame Then (const Frame& inner) const { return { At (inner.o), Dir (inner.x), Dir (inner.y), Dir (inner.z) }; }
+	Frame Inverse () const
+	{
+		const Vec rx { x.x, y.x, z.x }, ry { x.y, y.y, z.y }, rz { x.z, y.z, z.z };
+		Frame inverse { {}, rx, ry, rz };
+		inverse.o = inverse.Dir (o) * -1.0;
+		return inverse;
+	}
+};
+
+constexpr double Vertical = 1.0 - 1e-6;
+constexpr double Tolerance = 1e-6;
+
+// ---- the model's body in plain terms ------------------------------------------------------
+
+using Loop = std::vector<Vec>;
+
+struct Face {
+	Loop              outer;
+	std::vector<Loop> holes;
+};
+
+// A profile in its own plane: its outer contour and holes, and what it is when it is a simple one.
+struct Profile {
+	enum Kind { Rectangle, Circle, Polygon } kind = Polygon;
+	double xDim = 0.0, yDim = 0.0, radius = 0.0;
+	Frame  position;	// the rectangle's or circle's centre and axes
+	std::vector<std::vector<Vec>> contours;	// z = 0; the outer one first
+};
+
+// An extrusion of a profile, in the product's frame made absolute.
+struct Extrusion {
+	Frame   frame;
+	Profile profile;
+	Vec     vector;		// the extrusion, in the absolute frame
+};
+
+struct Solids {
+	std::vector<Extrusion> extrusions;
+	std::vector<Face>      faces;	// of faceted or triangulated bodies, absolute
+	bool                   unread = false;	// a body item the reader does not take
+};
+
+std::vector<Face> FacesOf (const Extrusion& e)
+{
+	std::vector<Face> faces;
+	const auto lifted = [&] (const std::vector<Vec>& contour, Vec by) {
+		Loop loop;
+		for (const Vec& p : contour)
+			loop.push_back (e.frame.At (p) + by);
+		return loop;
+	};
+	if (e.profile.contours.empty ())
+		return faces;
+	Face bottom { lifted (e.profile.contours[0], {}), {} }, top { lifted (e.profile.contours[0], e.vector), {} };
+	std::reverse (bottom.outer.begin (), bottom.outer.end ());
+	for (size_t h = 1; h < e.profile.contours.size (); ++h) {
+		Loop hole = lifted (e.profile.contours[h], {});
+		top.holes.push_back (lifted (e.profile.contours[h], e.vector));
+		std::reverse (hole.begin (), hole.end ());
+		bottom.holes.push_back (hole);
+	}
+	faces.push_back (bottom);
+	faces.push_back (top);
+	for (const std::vector<Vec>& contour : e.profile.contours) {
+		const Loop low = lifted (contour, {}), high = lifted (contour, e.vector);
+		for (size_t i = 0; i < low.size (); ++i) {
+			const size_t j = (i + 1) % low.size ();
+			faces.push_back ({ { low[i], low[j], high[j], high[i] }, {} });
+		}
+	}
+	return faces;
+}
+
+// ---- reading the file -----------------------------------------------------------------------
+
+class FileModel {
+public:
+	explicit FileModel (const step::File& file) : f (file) { ReadUnits (); }
+
+	const step::File& file () const { return f; }
+	double Scale () const { return lengthScale; }
+
+	const Instance* Find (const Value& value) const
+	{
+		const Value& bare = value.Bare ();
+		if (bare.kind != Value::Ref)
+			return nullptr;
+		const auto found = f.instances.find (bare.ref);
+		return found != f.instances.end () ? &found->second : nullptr;
+	}
+
+	static const Value& Arg (const Instance& instance, size_t index)
+	{
+		static const Value none;
+		return index < instance.args.size () ? instance.args[index] : none;
+	}
+
+	static std::optional<std::string> TextArg (const Instance& instance, size_t index)
+	{
+		const Value& value = Arg (instance, index).Bare ();
+		return value.kind == Value::Text ? std::optional<std::string> (value.text) : std::nullopt;
+	}
+
+	static std::optional<double> NumberArg (const Instance& instance, size_t index)
+	{
+		const Value& value = Arg (instance, index).Bare ();
+		return value.IsNumber () && std::isfinite (value.number) ? std::optional<double> (value.number) : std::nullopt;
+	}
+
+	double Measure (const Instance& instance, size_t index, const char* what) const
+	{
+		const std::optional<double> value = NumberArg (instance, index);
+		if (!value.has_value () || !std::isfinite (*value * lengthScale))
+			throw BadFile (instance.type + " has no " + what);
+		return *value * lengthScale;
+	}
+
+	Vec Point (const Value& value) const
+	{
+		const Instance* point = Find (value);
+		if (point == nullptr || point->type != "IFCCARTESIANPOINT")
+			throw BadFile ("a point is no IFCCARTESIANPOINT");
+		return Scaled (Coordinates (Arg (*point, 0)));
+	}
+
+	// A point in the file's unit in metres; one that lies beyond any model is a fault of the file.
+	Vec Scaled (Vec p) const
+	{
+		p = p * lengthScale;
+		if (!(std::fabs (p.x) < 1e9 && std::fabs (p.y) < 1e9 && std::fabs (p.z) < 1e9))
+			throw BadFile ("a point lies beyond any model");
+		return p;
+	}
+
+	static Vec Coordinates (const Value& list)
+	{
+		if (list.kind != Value::List || list.items.empty () || list.items.size () > 3)
+			throw BadFile ("a point has no coordinates");
+		double c[3] = { 0.0, 0.0, 0.0 };
+		for (size_t i = 0; i < list.items.size (); ++i) {
+			const Value& item = list.items[i].Bare ();
+			if (!item.IsNumber () || !std::isfinite (item.number))
+				throw BadFile ("a coordinate is no number");
+			c[i] = item.number;
+		}
+		return { c[0], c[1], c[2] };
+	}
+
+	std::optional<Vec> Direction (const Value& value) const
+	{
+		const Instance* direction = Find (value);
+		if (direction == nullptr)
+			return std::nullopt;
+		if (direction->type != "IFCDIRECTION")
+			throw BadFile ("a direction is no IFCDIRECTION");
+		const std::optional<Vec> unit = Unit (Coordinates (Arg (*direction, 0)));
+		if (!unit.has_value ())
+			throw BadFile ("a direction has no length");
+		return unit;
+	}
+
+	// An IfcAxis2Placement3D or 2D; identity for none.
+	Frame Axes (const Value& value) const
+	{
+		const Instance* axes = Find (value);
+		if (axes == nullptr)
+			return {};
+		if (axes->type != "IFCAXIS2PLACEMENT3D" && axes->type != "IFCAXIS2PLACEMENT2D")
+			throw BadFile ("a placement is no IFCAXIS2PLACEMENT: " + axes->type);
+		const bool three = axes->type == "IFCAXIS2PLACEMENT3D";
+		Frame frame;
+		frame.o = Point (Arg (*axes, 0));
+		frame.z = three ? Direction (Arg (*axes, 1)).value_or (Vec { 0, 0, 1 }) : Vec { 0, 0, 1 };
+		const Vec reference = Direction (Arg (*axes, three ? 2 : 1)).value_or (Vec { 1, 0, 0 });
+		std::optional<Vec> x = Unit (reference - frame.z * Dot (reference, frame.z));
+		if (!x.has_value ())
+			x = Unit (Vec { 1, 0, 0 } - frame.z * frame.z.x);
+		if (!x.has_value ())
+			x = Unit (Vec { 0, 1, 0 } - frame.z * frame.z.y);
+		frame.x = *x;
+		frame.y = Cross (frame.z, frame.x);
+		return frame;
+	}
+
+	// A local placement made absolute up its chain.
+	Frame Placement (const Value& value)
+	{
+		const Value& bare = value.Bare ();
+		if (bare.kind != Value::Ref)
+			return {};
+		if (const auto known = placements.find (bare.ref); known != placements.end ())
+			return known->second;
+		if (!placing.insert (bare.ref).second)
+			throw BadFile ("placements refer to each other in a circle");
+		const Instance* local = Find (bare);
+		Frame frame;
+		if (local != nullptr && local->type == "IFCLOCALPLACEMENT")
+			frame = Placement (Arg (*local, 0)).Then (Axes (Arg (*local, 1)));
+		placing.erase (bare.ref);
+		placements[bare.ref] = frame;
+		return frame;
+	}
+
+	// The body of a product: its "Body" representation, or else every representation that holds solids.
+	Solids Body (const Instance& product, const Frame& placement)
+	{
+		Solids solids;
+		const Instance* shape = Find (Arg (product, 6));
+		if (shape == nullptr || shape->type != "IFCPRODUCTDEFINITIONSHAPE")
+			return solids;
+		std::vector<const Instance*> chosen, others;
+		for (const Value& item : Arg (*shape, 2).items) {
+			const Instance* representation = Find (item);
+			if (representation == nullptr || (representation->type != "IFCSHAPEREPRESENTATION" && representation->type != "IFCTOPOLOGYREPRESENTATION"))
+				continue;
+			const std::optional<std::string> id = TextArg (*representation, 1);
+			(id.has_value () && *id == "Body" ? chosen : others).push_back (representation);
+		}
+		if (chosen.empty ()) {
+			for (const Instance* representation : others) {
+				const std::optional<std::string> id = TextArg (*representation, 1);
+				if (!id.has_value () || (*id != "Axis" && *id != "FootPrint" && *id != "Box" && *id != "Annotation" && *id != "Profile"))
+					chosen.push_back (representation);
+			}
+		}
+		for (const Instance* representation : chosen)
+			for (const Value& item : Arg (*representation, 3).items)
+				AddItem (item, placement, solids, 0);
+		return solids;
+	}
+
+private:
+	const step::File&                     f;
+	double                                lengthScale = 1.0;
+	std::unordered_map<std::int64_t, Frame> placements;
+	std::unordered_set<std::int64_t>      placing;
+
+	static double PrefixFactor (const std::string& prefix)
+	{
+		static const std::map<std::string, double> prefixes = {
+			{ "EXA", 1e18 }, { "PETA", 1e15 }, { "TERA", 1e12 }, { "GIGA", 1e9 }, { "MEGA", 1e6 }, { "KILO", 1e3 }, { "HECTO", 1e2 },
+			{ "DECA", 1e1 }, { "DECI", 1e-1 }, { "CENTI", 1e-2 }, { "MILLI", 1e-3 }, { "MICRO", 1e-6 }, { "NANO", 1e-9 }, { "PICO", 1e-12 },
+			{ "FEMTO", 1e-15 }, { "ATTO", 1e-18 },
+		};
+		const auto found = prefixes.find (prefix);
+		return found != prefixes.end () ? found->second : 1.0;
+	}
+
+	// A length unit in metres: an SI unit with its prefix, or a conversion-based one (foot, inch ...).
+	std::optional<double> LengthUnit (const Instance& unit, int depth) const
+	{
+		if (depth > 8)
+			return std::nullopt;
+		if (Arg (unit, 1).kind != Value::Enum || Arg (unit, 1).text != "LENGTHUNIT")
+			return std::nullopt;
+		if (unit.type == "IFCSIUNIT")
+			return Arg (unit, 2).kind == Value::Enum ? PrefixFactor (Arg (unit, 2).text) : 1.0;
+		if (unit.type != "IFCCONVERSIONBASEDUNIT" && unit.type != "IFCCONVERSIONBASEDUNITWITHOFFSET")
+			return std::nullopt;
+		const Instance* measure = Find (Arg (unit, 3));
+		if (measure == nullptr || measure->type != "IFCMEASUREWITHUNIT")
+			throw BadFile ("a conversion-based unit has no IFCMEASUREWITHUNIT");
+		const std::optional<double> factor = NumberArg (*measure, 0);
+		const Instance* base = Find (Arg (*measure, 1));
+		const std::optional<double> baseScale = base != nullptr ? LengthUnit (*base, depth + 1) : std::optional<double> (1.0);
+		if (!factor.has_value () || !(*factor > 0.0) || !baseScale.has_value ())
+			throw BadFile ("a conversion-based length unit has no factor");
+		return *factor * *baseScale;
+	}
+
+	void ReadUnits ()
+	{
+		for (const std::int64_t id : f.order) {
+			const Instance& project = f.instances.at (id);
+			if (project.type != "IFCPROJECT")
+				continue;
+			const Instance* assignment = Find (Arg (project, 8));
+			if (assignment == nullptr || assignment->type != "IFCUNITASSIGNMENT")
+				return;
+			for (const Value& item : Arg (*assignment, 0).items)
+				if (const Instance* unit = Find (item); unit != nullptr)
+					if (const std::optional<double> scale = LengthUnit (*unit, 0))
+						lengthScale = *scale;
+			return;
+		}
+	}
+
+	std::vector<Vec> Curve (const Value& value) const
+	{
+		const Instance* curve = Find (value);
+		if (curve == nullptr)
+			throw BadFile ("a profile has no curve");
+		std::vector<Vec> points;
+		if (curve->type == "IFCPOLYLINE") {
+			for (const Value& point : Arg (*curve, 0).items)
+				points.push_back (Point (point));
+		} else if (curve->type == "IFCINDEXEDPOLYCURVE") {
+			const Instance* list = Find (Arg (*curve, 0));
+			if (list == nullptr || (list->type != "IFCCARTESIANPOINTLIST2D" && list->type != "IFCCARTESIANPOINTLIST3D"))
+				throw BadFile ("an IFCINDEXEDPOLYCURVE has no point list");
+			std::vector<Vec> all;
+			for (const Value& coordinates : Arg (*list, 0).items)
+				all.push_back (Scaled (Coordinates (coordinates)));
+			const Value& segments = Arg (*curve, 1);
+			if (segments.kind != Value::List || segments.items.empty ()) {
+				points = all;
+			} else {
+				// Arcs are taken by their points: a profile of straight legs.
+				for (const Value& segment : segments.items)
+					for (const Value& index : segment.Bare ().items)
+						points.push_back (all.at (CheckedIndex (index, all.size ())));
+			}
+		} else {
+			throw BadFile ("a profile's curve is a " + curve->type + ", which the reader does not take");
+		}
+		for (size_t i = 1; i < points.size ();) {
+			if (Length (points[i] - points[i - 1]) < Tolerance)
+				points.erase (points.begin () + static_cast<std::ptrdiff_t> (i));
+			else
+				++i;
+		}
+		if (points.size () > 1 && Length (points.front () - points.back ()) < Tolerance)
+			points.pop_back ();
+		if (points.size () < 3)
+			throw BadFile ("a profile's curve has fewer than three points");
+		return points;
+	}
+
+	static size_t CheckedIndex (const Value& value, size_t count)
+	{
+		const Value& bare = value.Bare ();
+		if (bare.kind != Value::Integer || bare.number < 1 || bare.number > static_cast<double> (count))
+			throw BadFile ("an index names no point of its list");
+		return static_cast<size_t> (bare.number) - 1;
+	}
+
+	std::optional<Profile> ProfileOf (const Value& value) const
+	{
+		const Instance* def = Find (value);
+		if (def == nullptr)
+			throw BadFile ("an extrusion has no profile");
+		Profile profile;
+		if (def->type == "IFCRECTANGLEPROFILEDEF" || def->type == "IFCCIRCLEPROFILEDEF") {
+			profile.position = Axes (Arg (*def, 2));
+			std::vector<Vec> contour;
+			if (def->type == "IFCRECTANGLEPROFILEDEF") {
+				profile.kind = Profile::Rectangle;
+				profile.xDim = Measure (*def, 3, "XDim");
+				profile.yDim = Measure (*def, 4, "YDim");
+				if (!(profile.xDim > 0.0) || !(profile.yDim > 0.0))
+					throw BadFile ("a rectangle profile has no size");
+				for (const auto& [sx, sy] : { std::pair (-1, -1), std::pair (1, -1), std::pair (1, 1), std::pair (-1, 1) })
+					contour.push_back (profile.position.At ({ sx * profile.xDim / 2.0, sy * profile.yDim / 2.0, 0.0 }));
+			} else {
+				profile.kind = Profile::Circle;
+				profile.radius = Measure (*def, 3, "Radius");
+				if (!(profile.radius > 0.0))
+					throw BadFile ("a circle profile has no radius");
+				constexpr int Sides = 24;
+				for (int i = 0; i < Sides; ++i) {
+					const double a = 2.0 * std::numbers::pi * i / Sides;
+					contour.push_back (profile.position.At ({ profile.radius * std::cos (a), profile.radius * std::sin (a), 0.0 }));
+				}
+			}
+			profile.contours.push_back (contour);
+			return profile;
+		}
+		if (def->type == "IFCARBITRARYCLOSEDPROFILEDEF" || def->type == "IFCARBITRARYPROFILEDEFWITHVOIDS") {
+			profile.contours.push_back (Curve (Arg (*def, 2)));
+			if (def->type == "IFCARBITRARYPROFILEDEFWITHVOIDS")
+				for (const Value& inner : Arg (*def, 3).items)
+					profile.contours.push_back (Curve (inner));
+			return profile;
+		}
+		return std::nullopt;
+	}
+
+	Loop LoopPoints (const Instance& loop) const
+	{
+		Loop points;
+		if (loop.type != "IFCPOLYLOOP")
+			throw BadFile ("a face bound is a " + loop.type + ", which the reader does not take");
+		for (const Value& point : Arg (loop, 0).items)
+			points.push_back (Point (point));
+		if (points.size () < 3)
+			throw BadFile ("a face has fewer than three points");
+		return points;
+	}
+
+	void AddShell (const Instance& shell, const Frame& frame, Solids& solids) const
+	{
+		for (const Value& faceRef : Arg (shell, 0).items) {
+			const Instance* face = Find (faceRef);
+			if (face == nullptr || (face->type != "IFCFACE" && face->type != "IFCFACESURFACE"))
+				throw BadFile ("a shell holds no IFCFACE");
+			Face out;
+			bool haveOuter = false;
+			for (const Value& boundRef : Arg (*face, 0).items) {
+				const Instance* bound = Find (boundRef);
+				const Instance* loop = bound != nullptr ? Find (Arg (*bound, 0)) : nullptr;
+				if (loop == nullptr)
+					throw BadFile ("a face bound has no loop");
+				Loop points = LoopPoints (*loop);
+				for (Vec& p : points)
+					p = frame.At (p);
+				if (Arg (*bound, 1).kind == Value::Enum && Arg (*bound, 1).text == "F")
+					std::reverse (points.begin (), points.end ());
+				if (!haveOuter && (bound->type == "IFCFACEOUTERBOUND" || Arg (*face, 0).items.size () == 1)) {
+					out.outer = std::move (points);
+					haveOuter = true;
+				} else {
+					out.holes.push_back (std::move (points));
+				}
+			}
+			if (!haveOuter && !out.holes.empty ()) {
+				out.outer = std::move (out.holes.front ());
+				out.holes.erase (out.holes.begin ());
+			}
+			if (!out.outer.empty ())
+				solids.faces.push_back (std::move (out));
+		}
+	}
+
+	std::vector<Vec> PointList (const Value& value, const Frame& frame) const
+	{
+		const Instance* list = Find (value);
+		if (list == nullptr || list->type != "IFCCARTESIANPOINTLIST3D")
+			throw BadFile ("a face set has no IFCCARTESIANPOINTLIST3D");
+		std::vector<Vec> points;
+		for (const Value& coordinates : Arg (*list, 0).items)
+			points.push_back (frame.At (Scaled (Coordinates (coordinates))));
+		return points;
+	}
+
+	// Indices into the point list, or through PnIndex when the file gives one (an empty list is none).
+	Loop IndexedLoop (const Value& indices, const std::vector<Vec>& points, const Value& pnIndex) const
+	{
+		Loop loop;
+		const bool through = pnIndex.kind == Value::List && !pnIndex.items.empty ();
+		for (const Value& index : indices.items) {
+			size_t at = CheckedIndex (index, through ? pnIndex.items.size () : points.size ());
+			if (through)
+				at = CheckedIndex (pnIndex.items[at], points.size ());
+			loop.push_back (points[at]);
+		}
+		if (loop.size () < 3)
+			throw BadFile ("a face has fewer than three points");
+		return loop;
+	}
+
+	void AddItem (const Value& value, const Frame& frame, Solids& solids, int depth)
+	{
+		const Instance* item = Find (value);
+		if (item == nullptr || depth > 16)
+			return;
+		if (item->type == "IFCEXTRUDEDAREASOLID") {
+			const std::optional<Profile> profile = ProfileOf (Arg (*item, 0));
+			if (!profile.has_value ()) {
+				solids.unread = true;
+				return;
+			}
+			Extrusion extrusion { frame.Then (Axes (Arg (*item, 1))), *profile, {} };
+			const std::optional<Vec> direction = Direction (Arg (*item, 2));
+			const double depthOf = Measure (*item, 3, "Depth");
+			if (!direction.has_value () || !(depthOf > 0.0))
+				throw BadFile ("an extrusion has no direction or depth");
+			extrusion.vector = extrusion.frame.Dir (*direction * depthOf);
+			solids.extrusions.push_back (std::move (extrusion));
+		} else if (item->type == "IFCFACETEDBREP" || item->type == "IFCFACETEDBREPWITHVOIDS") {
+			if (const Instance* shell = Find (Arg (*item, 0)); shell != nullptr)
+				AddShell (*shell, frame, solids);
+		} else if (item->type == "IFCSHELLBASEDSURFACEMODEL" || item->type == "IFCFACEBASEDSURFACEMODEL") {
+			for (const Value& shellRef : Arg (*item, 0).items)
+				if (const Instance* shell = Find (shellRef); shell != nullptr)
+					AddShell (*shell, frame, solids);
+		} else if (item->type == "IFCTRIANGULATEDFACESET") {
+			const std::vector<Vec> points = PointList (Arg (*item, 0), frame);
+			const Value& pnIndex = Arg (*item, 4);
+			for (const Value& triangle : Arg (*item, 3).items)
+				solids.faces.push_back ({ IndexedLoop (triangle, points, pnIndex), {} });
+		} else if (item->type == "IFCPOLYGONALFACESET") {
+			const std::vector<Vec> points = PointList (Arg (*item, 0), frame);
+			const Value& pnIndex = Arg (*item, 3);
+			for (const Value& faceRef : Arg (*item, 2).items) {
+				const Instance* face = Find (faceRef);
+				if (face == nullptr || (face->type != "IFCINDEXEDPOLYGONALFACE" && face->type != "IFCINDEXEDPOLYGONALFACEWITHVOIDS"))
+					throw BadFile ("a polygonal face set holds no indexed face");
+				Face out { IndexedLoop (Arg (*face, 0), points, pnIndex), {} };
+				for (const Value& hole : Arg (*face, 1).items)
+					out.holes.push_back (IndexedLoop (hole, points, pnIndex));
+				solids.faces.push_back (std::move (out));
+			}
+		} else if (item->type == "IFCMAPPEDITEM") {
+			const Instance* source = Find (Arg (*item, 0));
+			const Instance* target = Find (Arg (*item, 1));
+			if (source == nullptr || source->type != "IFCREPRESENTATIONMAP")
+				throw BadFile ("a mapped item has no IFCREPRESENTATIONMAP");
+			Frame targetFrame;
+			if (target != nullptr) {
+				targetFrame.o = Point (Arg (*target, 2));
+				targetFrame.x = Direction (Arg (*target, 0)).value_or (Vec { 1, 0, 0 });
+				targetFrame.y = Direction (Arg (*target, 1)).value_or (Vec { 0, 1, 0 });
+				targetFrame.z = Direction (Arg (*target, 4)).value_or (Cross (targetFrame.x, targetFrame.y));
+			}
+			const Frame mapped = frame.Then (targetFrame).Then (Axes (Arg (*source, 0)).Inverse ());
+			if (const Instance* representation = Find (Arg (*source, 1)); representation != nullptr)
+				for (const Value& inner : Arg (*representation, 3).items)
+					AddItem (inner, mapped, solids, depth + 1);
+		} else if (item->type == "IFCBOOLEANCLIPPINGRESULT" || item->type == "IFCBOOLEANRESULT") {
+			// The body before its cut: what it is made of, if not its exact shape.
+			AddItem (Arg (*item, 1), frame, solids, depth + 1);
+		} else {
+			solids.unread = true;
+		}
+	}
+};
+
+// ---- the plan -----------------------------------------------------------------------------
+
+struct PlannedStory {
+	double      level = 0.0;
+	std::string name;
+	short       index = 0;		// the project's story it becomes
+	bool        isNew = true;
+};
+
+struct Planned {
+	enum Kind { Wall, Slab, Column, Beam, Door, Window, Zone, Morph, Object } kind = Object;
+	size_t      story = 0;		// into the plan's stories
+	std::optional<std::string> name;
+	std::string globalId;
+	std::vector<IFCAPI::Property> properties;
+	// Sizes, absolute; the story's level is taken off when it is placed.
+	API_Coord   beg {}, end {};
+	double      thickness = 0.0, width = 0.0, depth = 0.0, height = 0.0, bottom = 0.0, angle = 0.0;
+	bool        circle = false;
+	std::vector<std::vector<API_Coord>> contours;
+	std::string roomName;
+	Modeler::MeshBody body;
+	Vec         origin;
+	size_t      host = 0;		// a door's or window's wall, into the plan's elements
+	double      objLoc = 0.0, sill = 0.0;
+};
+
+struct Plan {
+	std::vector<PlannedStory> stories;
+	std::vector<Planned>      elements;	// walls before what they host
+	size_t                    skipped = 0;	// instances of entities the reader does not know
+};
+
+bool IsRectangle (const std::vector<Vec>& c)
+{
+	if (c.size () != 4)
+		return false;
+	for (size_t i = 0; i < 4; ++i) {
+		const Vec a = c[(i + 1) % 4] - c[i], b = c[(i + 2) % 4] - c[(i + 1) % 4];
+		if (std::fabs (Dot (a, b)) > 1e-6 * std::max (1.0, Length (a) * Length (b)) || Length (a) < Tolerance)
+			return false;
+	}
+	return true;
+}
+
+API_Coord Plane (Vec v) { return { v.x, v.y }; }
+
+// Outlines go round counter-clockwise, holes clockwise, as the model draws them.
+std::vector<API_Coord> Turned (std::vector<API_Coord> contour, bool counterClockwise)
+{
+	double twiceArea = 0.0;
+	for (size_t i = 0; i < contour.size (); ++i) {
+		const API_Coord& a = contour[i];
+		const API_Coord& b = contour[(i + 1) % contour.size ()];
+		twiceArea += a.x * b.y - b.x * a.y;
+	}
+	if ((twiceArea > 0.0) != counterClockwise)
+		std::reverse (contour.begin (), contour.end ());
+	return contour;
+}
+
+// The one extrusion of a body when it is upright (its profile level, its extrusion straight up or down).
+const Extrusion* UprightExtrusion (const Solids& solids)
+{
+	if (solids.extrusions.size () != 1 || !solids.faces.empty () || solids.unread)
+		return nullptr;
+	const Extrusion& e = solids.extrusions.front ();
+	const std::optional<Vec> along = Unit (e.vector);
+	if (!along.has_value () || std::fabs (along->z) < Vertical || std::fabs (e.frame.z.z) < Vertical)
+		return nullptr;
+	return &e;
+}
+
+std::vector<Vec> BaseContour (const Extrusion& e, size_t index)
+{
+	std::vector<Vec> points;
+	for (const Vec& p : e.profile.contours[index])
+		points.push_back (e.frame.At (p) + (e.vector.z < 0.0 ? e.vector : Vec {}));
+	return points;
+}
+
+Modeler::MeshBody MeshOf (const std::vector<Face>& faces, Vec origin)
+{
+	Modeler::MeshBody body;
+	std::map<std::tuple<long long, long long, long long>, Int32> vertexOf;
+	const auto vertex = [&] (Vec p) {
+		const auto key = std::make_tuple (std::llround (p.x * 1e6), std::llround (p.y * 1e6), std::llround (p.z * 1e6));
+		const auto [at, added] = vertexOf.emplace (key, static_cast<Int32> (body.vertices.size ()));
+		if (added)
+			body.vertices.push_back ({ p.x - origin.x, p.y - origin.y, p.z - origin.z });
+		return at->second;
+	};
+	std::map<std::pair<Int32, Int32>, size_t> edgeOf;
+	bool closed = true;
+	for (const Face& face : faces) {
+		Modeler::MeshBodyPolygon out;
+		std::vector<const Loop*> loops { &face.outer };
+		for (const Loop& hole : face.holes)
+			loops.push_back (&hole);
+		std::vector<std::pair<size_t, size_t>> spans;	// each loop's vertices in out.vertices
+		for (const Loop* loop : loops) {
+			const size_t first = out.vertices.size ();
+			for (const Vec& p : *loop)
+				if (const Int32 v = vertex (p); out.vertices.size () == first || out.vertices.back () != v)
+					out.vertices.push_back (v);
+			while (out.vertices.size () > first + 1 && out.vertices.back () == out.vertices[first])
+				out.vertices.pop_back ();
+			// A loop that folds to fewer than three corners is no face (an outer one) or no hole.
+			if (out.vertices.size () - first < 3) {
+				out.vertices.resize (first);
+				if (loop == &face.outer)
+					break;
+				continue;
+			}
+			if (loop != &face.outer)
+				out.holeStarts.push_back (static_cast<Int32> (first));
+			spans.emplace_back (first, out.vertices.size ());
+		}
+		if (spans.empty () || spans.front ().first != 0)
+			continue;
+		const Int32 polygon = static_cast<Int32> (body.polygons.size ());
+		for (const auto& [first, last] : spans) {
+			for (size_t i = first; i < last; ++i) {
+				const Int32 a = out.vertices[i], b = out.vertices[i + 1 < last ? i + 1 : first];
+				const auto key = std::minmax (a, b);
+				const auto [at, added] = edgeOf.emplace (key, body.edges.size ());
+				if (added)
+					body.edges.push_back ({ a, b, polygon, -1, Modeler::MeshBodyEdgeHard });
+				else if (body.edges[at->second].pgon2 < 0)
+					body.edges[at->second].pgon2 = polygon;
+				else
+					closed = false;
+			}
+		}
+		body.polygons.push_back (std::move (out));
+	}
+	for (const Modeler::MeshBodyEdge& edge : body.edges)
+		closed = closed && edge.pgon2 >= 0;
+	body.status = closed && !body.edges.empty () ? Modeler::MeshBodyClosed : 0;
+	return body;
+}
+
+// The world's box round a body.
+struct Box {
+	Vec  low { 1e300, 1e300, 1e300 }, high { -1e300, -1e300, -1e300 };
+	bool empty = true;
+	void Add (Vec p)
+	{
+		low = { std::min (low.x, p.x), std::min (low.y, p.y), std::min (low.z, p.z) };
+		high = { std::max (high.x, p.x), std::max (high.y, p.y), std::max (high.z, p.z) };
+		empty = false;
+	}
+};
+
+std::vector<Face> AllFaces (const Solids& solids)
+{
+	std::vector<Face> faces = solids.faces;
+	for (const Extrusion& e : solids.extrusions) {
+		const std::vector<Face> more = FacesOf (e);
+		faces.insert (faces.end (), more.begin (), more.end ());
+	}
+	return faces;
+}
+
+Box BoxOf (const Solids& solids)
+{
+	Box box;
+	for (const Face& face : AllFaces (solids))
+		for (const Vec& p : face.outer)
+			box.Add (p);
+	return box;
+}
+
+const std::map<std::string, std::string>& ValueTypeNames ()
+{
+	static const std::map<std::string, std::string> names = [] {
+		std::map<std::string, std::string> table;
+		for (const char* name : { "IfcLabel", "IfcText", "IfcIdentifier", "IfcDescriptiveMeasure", "IfcBoolean", "IfcLogical", "IfcInteger",
+								  "IfcCountMeasure", "IfcReal", "IfcLengthMeasure", "IfcPositiveLengthMeasure", "IfcAreaMeasure", "IfcVolumeMeasure",
+								  "IfcPlaneAngleMeasure", "IfcPositivePlaneAngleMeasure", "IfcRatioMeasure", "IfcPositiveRatioMeasure",
+								  "IfcNormalisedRatioMeasure", "IfcThermodynamicTemperatureMeasure", "IfcMassMeasure", "IfcMassDensityMeasure",
+								  "IfcThermalTransmittanceMeasure", "IfcThermalConductivityMeasure", "IfcPowerMeasure", "IfcPressureMeasure",
+								  "IfcTimeMeasure", "IfcLuminousFluxMeasure", "IfcForceMeasure", "IfcFrequencyMeasure", "IfcElectricCurrentMeasure",
+								  "IfcElectricVoltageMeasure", "IfcVolumetricFlowRateMeasure", "IfcNumericMeasure" })
+			table[IfcEntityKeyword (name)] = name;
+		return table;
+	} ();
+	return names;
+}
+
+// A property value in the model's units (lengths, areas and volumes in metres).
+IFCAPI::Value PropertyValue (const Value& value, double scale)
+{
+	using Any = IFCAPI::Value::AnyValue;
+	if (value.kind != Value::Typed || value.items.empty ())
+		return IFCAPI::Value (GS::UniString ("IfcLabel"), std::nullopt);
+	const auto known = ValueTypeNames ().find (value.text);
+	const GS::UniString type ((known != ValueTypeNames ().end () ? known->second : value.text).c_str ());
+	const Value& datum = value.items.front ();
+	if (datum.kind == Value::Text)
+		return IFCAPI::Value (type, Any (GS::UniString (datum.text.c_str ())));
+	if (datum.kind == Value::Enum) {
+		if (value.text == "IFCBOOLEAN")
+			return IFCAPI::Value (type, Any (datum.text == "T"));
+		const IFCAPI::IfcLogical logical = datum.text == "T" ? IFCAPI::IfcLogical::True : datum.text == "F" ? IFCAPI::IfcLogical::False : IFCAPI::IfcLogical::Unknown;
+		return IFCAPI::Value (type, Any (logical));
+	}
+	if (datum.kind == Value::Integer && value.text == "IFCINTEGER")
+		return IFCAPI::Value (type, Any (static_cast<Int64> (datum.number)));
+	if (datum.IsNumber ()) {
+		const double power = value.text == "IFCLENGTHMEASURE" || value.text == "IFCPOSITIVELENGTHMEASURE" ? 1.0
+						   : value.text == "IFCAREAMEASURE" ? 2.0 : value.text == "IFCVOLUMEMEASURE" ? 3.0 : 0.0;
+		return IFCAPI::Value (type, Any (datum.number * std::pow (scale, power)));
+	}
+	return IFCAPI::Value (type, std::nullopt);
+}
+
+class Planner {
+public:
+	Planner (const step::File& file, bool merge, const std::vector<API_StoryType>& projectStories) :
+		model (file), merge (merge), projectStories (projectStories) {}
+
+	Plan Run ()
+	{
+		const step::File& file = model.file ();
+		ReadStoreys ();
+		ReadRelations ();
+		std::vector<std::int64_t> products;
+		for (const std::int64_t id : file.order) {
+			const Instance& instance = file.instances.at (id);
+			if (IsProduct (id, instance))
+				products.push_back (id);
+			else if (!Known (instance.type))
+				++plan.skipped;
+		}
+		plan.skipped += file.complex.size ();
+		// Walls first, so that what fills their openings finds them.
+		std::stable_sort (products.begin (), products.end (), [&] (std::int64_t a, std::int64_t b) {
+			return Hosted (file.instances.at (a).type) < Hosted (file.instances.at (b).type);
+		});
+		for (const std::int64_t id : products)
+			PlanProduct (id, file.instances.at (id));
+		return std::move (plan);
+	}
+
+private:
+	FileModel                                     model;
+	bool                                          merge;
+	const std::vector<API_StoryType>&             projectStories;
+	Plan                                          plan;
+	std::unordered_map<std::int64_t, size_t>      storeyOf;		// storey instance -> plan story
+	std::unordered_map<std::int64_t, std::int64_t> containedIn;		// product -> spatial structure or whole
+	std::unordered_map<std::int64_t, std::int64_t> openingOf;		// door or window -> the opening it fills
+	std::unordered_map<std::int64_t, std::int64_t> voided;			// opening -> the element it voids
+	std::unordered_map<std::int64_t, std::vector<std::int64_t>> propertySets;	// product -> its sets
+	std::unordered_set<std::int64_t>              related;			// products some relation names
+	std::unordered_map<std::int64_t, size_t>      wallOf;			// wall instance -> plan element
+
+	static bool Hosted (const std::string& type)
+	{
+		return type.starts_with ("IFCDOOR") || type.starts_with ("IFCWINDOW");
+	}
+
+	static bool Known (const std::string& type)
+	{
+		static const std::unordered_set<std::string> known = {
+			"IFCPROJECT", "IFCSITE", "IFCBUILDING", "IFCBUILDINGSTOREY", "IFCOWNERHISTORY", "IFCPERSON", "IFCORGANIZATION",
+			"IFCPERSONANDORGANIZATION", "IFCAPPLICATION", "IFCUNITASSIGNMENT", "IFCSIUNIT", "IFCCONVERSIONBASEDUNIT",
+			"IFCMEASUREWITHUNIT", "IFCDIMENSIONALEXPONENTS", "IFCDERIVEDUNIT", "IFCDERIVEDUNITELEMENT", "IFCGEOMETRICREPRESENTATIONCONTEXT",
+			"IFCGEOMETRICREPRESENTATIONSUBCONTEXT", "IFCLOCALPLACEMENT", "IFCAXIS2PLACEMENT3D", "IFCAXIS2PLACEMENT2D", "IFCCARTESIANPOINT",
+			"IFCDIRECTION", "IFCPRODUCTDEFINITIONSHAPE", "IFCSHAPEREPRESENTATION", "IFCEXTRUDEDAREASOLID", "IFCRECTANGLEPROFILEDEF",
+			"IFCCIRCLEPROFILEDEF", "IFCARBITRARYCLOSEDPROFILEDEF", "IFCARBITRARYPROFILEDEFWITHVOIDS", "IFCPOLYLINE", "IFCINDEXEDPOLYCURVE",
+			"IFCCARTESIANPOINTLIST2D", "IFCCARTESIANPOINTLIST3D", "IFCFACETEDBREP", "IFCCLOSEDSHELL", "IFCOPENSHELL", "IFCFACE",
+			"IFCFACEOUTERBOUND", "IFCFACEBOUND", "IFCPOLYLOOP", "IFCTRIANGULATEDFACESET", "IFCPOLYGONALFACESET", "IFCINDEXEDPOLYGONALFACE",
+			"IFCINDEXEDPOLYGONALFACEWITHVOIDS", "IFCSHELLBASEDSURFACEMODEL", "IFCMAPPEDITEM", "IFCREPRESENTATIONMAP",
+			"IFCCARTESIANTRANSFORMATIONOPERATOR3D", "IFCBOOLEANCLIPPINGRESULT", "IFCRELAGGREGATES", "IFCRELCONTAINEDINSPATIALSTRUCTURE",
+			"IFCRELVOIDSELEMENT", "IFCRELFILLSELEMENT", "IFCRELDEFINESBYPROPERTIES", "IFCPROPERTYSET", "IFCPROPERTYSINGLEVALUE",
+			"IFCPROPERTYENUMERATEDVALUE", "IFCOPENINGELEMENT", "IFCOPENINGSTANDARDCASE",
+		};
+		return known.count (type) != 0;
+	}
+
+	static bool Spatial (const std::string& type)
+	{
+		return type == "IFCPROJECT" || type == "IFCSITE" || type == "IFCBUILDING" || type == "IFCBUILDINGSTOREY" || type.starts_with ("IFCOPENING") ||
+			   type == "IFCVOIDINGFEATURE";
+	}
+
+	// A product: a rooted object with a placement or a body, or one the spatial structure contains.
+	bool IsProduct (std::int64_t id, const Instance& instance) const
+	{
+		if (Spatial (instance.type) || instance.type.starts_with ("IFCREL") || instance.args.size () < 7 || FileModel::Arg (instance, 0).Bare ().kind != Value::Text)
+			return false;
+		const Instance* placement = model.Find (FileModel::Arg (instance, 5));
+		const Instance* shape = model.Find (FileModel::Arg (instance, 6));
+		const bool placed = placement != nullptr && (placement->type == "IFCLOCALPLACEMENT" || placement->type == "IFCGRIDPLACEMENT");
+		const bool shaped = shape != nullptr && shape->type == "IFCPRODUCTDEFINITIONSHAPE";
+		const bool nulls = FileModel::Arg (instance, 5).kind == Value::Null && FileModel::Arg (instance, 6).kind == Value::Null;
+		return placed || shaped || (nulls && related.count (id) != 0);
+	}
+
+	// Storeys by elevation; each becomes the project's story of its level, or a new one.
+	void ReadStoreys ()
+	{
+		const step::File& file = model.file ();
+		std::vector<std::pair<double, std::int64_t>> storeys;
+		for (const std::int64_t id : file.order) {
+			const Instance& storey = file.instances.at (id);
+			if (storey.type != "IFCBUILDINGSTOREY")
+				continue;
+			const std::optional<double> elevation = FileModel::NumberArg (storey, 9);
+			const double level = elevation.has_value () ? *elevation * model.Scale () : model.Placement (FileModel::Arg (storey, 5)).o.z;
+			storeys.emplace_back (level, id);
+		}
+		std::stable_sort (storeys.begin (), storeys.end (), [] (const auto& a, const auto& b) { return a.first < b.first; });
+		for (const auto& [level, id] : storeys) {
+			if (!plan.stories.empty () && std::fabs (plan.stories.back ().level - level) < 1e-3) {
+				storeyOf[id] = plan.stories.size () - 1;
+				continue;
+			}
+			PlannedStory story { level, FileModel::TextArg (file.instances.at (id), 2).value_or (std::string ()), 0, true };
+			storeyOf[id] = plan.stories.size ();
+			plan.stories.push_back (story);
+		}
+		if (plan.stories.empty ())
+			plan.stories.push_back ({ 0.0, {}, 0, true });
+		NumberStories ();
+	}
+
+	void NumberStories ()
+	{
+		if (!merge) {
+			// The storey nearest to the ground is story 0.
+			size_t ground = 0;
+			for (size_t i = 0; i < plan.stories.size (); ++i)
+				if (std::fabs (plan.stories[i].level) < std::fabs (plan.stories[ground].level))
+					ground = i;
+			for (size_t i = 0; i < plan.stories.size (); ++i)
+				plan.stories[i].index = static_cast<short> (static_cast<long> (i) - static_cast<long> (ground));
+			return;
+		}
+		short top = projectStories.empty () ? -1 : projectStories.back ().index;
+		short bottom = projectStories.empty () ? 0 : projectStories.front ().index;
+		for (PlannedStory& story : plan.stories) {
+			const auto same = std::find_if (projectStories.begin (), projectStories.end (),
+											[&] (const API_StoryType& s) { return std::fabs (s.level - story.level) < 1e-3; });
+			if (same != projectStories.end ()) {
+				story.index = same->index;
+				story.isNew = false;
+			} else if (projectStories.empty () || story.level > projectStories.back ().level) {
+				story.index = ++top;
+			} else if (story.level < projectStories.front ().level) {
+				story.index = bottom - 1;	// numbered downwards below
+			} else {
+				// Between two stories: its elements stand on the story below at their own heights.
+				const auto below = std::find_if (projectStories.rbegin (), projectStories.rend (), [&] (const API_StoryType& s) { return s.level < story.level; });
+				story.index = below->index;
+				story.level = below->level;
+				story.isNew = false;
+			}
+		}
+		// New stories below the project's are numbered from the highest down.
+		for (auto it = plan.stories.rbegin (); it != plan.stories.rend (); ++it)
+			if (it->isNew && !projectStories.empty () && it->level < projectStories.front ().level)
+				it->index = --bottom;
+	}
+
+	void ReadRelations ()
+	{
+		const step::File& file = model.file ();
+		for (const std::int64_t id : file.order) {
+			const Instance& rel = file.instances.at (id);
+			const auto refs = [] (const Value& list) {
+				std::vector<std::int64_t> ids;
+				for (const Value& item : list.items)
+					if (item.kind == Value::Ref)
+						ids.push_back (item.ref);
+				return ids;
+			};
+			const Value& four = FileModel::Arg (rel, 4);
+			const Value& five = FileModel::Arg (rel, 5);
+			if (rel.type == "IFCRELCONTAINEDINSPATIALSTRUCTURE" && five.kind == Value::Ref) {
+				for (const std::int64_t product : refs (four)) {
+					containedIn[product] = five.ref;
+					related.insert (product);
+				}
+			} else if (rel.type == "IFCRELAGGREGATES" && four.kind == Value::Ref) {
+				for (const std::int64_t part : refs (five)) {
+					containedIn.emplace (part, four.ref);
+					related.insert (part);
+				}
+			} else if (rel.type == "IFCRELVOIDSELEMENT" && four.kind == Value::Ref && five.kind == Value::Ref) {
+				voided[five.ref] = four.ref;
+			} else if (rel.type == "IFCRELFILLSELEMENT" && four.kind == Value::Ref && five.kind == Value::Ref) {
+				openingOf[five.ref] = four.ref;
+			} else if (rel.type == "IFCRELDEFINESBYPROPERTIES" && five.kind == Value::Ref) {
+				for (const std::int64_t product : refs (four))
+					propertySets[product].push_back (five.ref);
+			}
+		}
+	}
+
+	// The plan story of a product: its storey, its whole's, or the storey its height stands on.
+	size_t StoryOf (std::int64_t id, double bottom) const
+	{
+		std::int64_t at = id;
+		for (int step = 0; step < 32; ++step) {
+			if (const auto storey = storeyOf.find (at); storey != storeyOf.end ())
+				return storey->second;
+			const auto up = containedIn.find (at);
+			if (up == containedIn.end ())
+				break;
+			at = up->second;
+		}
+		size_t chosen = 0;
+		for (size_t i = 0; i < plan.stories.size (); ++i)
+			if (plan.stories[i].level <= bottom + 1e-3)
+				chosen = i;
+		return chosen;
+	}
+
+	std::vector<IFCAPI::Property> PropertiesOf (std::int64_t product) const
+	{
+		std::vector<IFCAPI::Property> properties;
+		const auto sets = propertySets.find (product);
+		if (sets == propertySets.end ())
+			return properties;
+		for (const std::int64_t setId : sets->second) {
+			const auto set = model.file ().instances.find (setId);
+			if (set == model.file ().instances.end () || set->second.type != "IFCPROPERTYSET")
+				continue;
+			const GS::UniString setName (FileModel::TextArg (set->second, 2).value_or (std::string ()).c_str ());
+			for (const Value& propertyRef : FileModel::Arg (set->second, 4).items) {
+				const Instance* property = model.Find (propertyRef);
+				if (property == nullptr)
+					continue;
+				const GS::UniString name (FileModel::TextArg (*property, 0).value_or (std::string ()).c_str ());
+				if (property->type == "IFCPROPERTYSINGLEVALUE") {
+					properties.emplace_back (setName, name, IFCAPI::PropertySingleValue (PropertyValue (FileModel::Arg (*property, 2), model.Scale ())));
+				} else if (property->type == "IFCPROPERTYENUMERATEDVALUE") {
+					GS::Array<IFCAPI::Value> values;
+					for (const Value& item : FileModel::Arg (*property, 2).items)
+						values.Push (PropertyValue (item, model.Scale ()));
+					properties.emplace_back (setName, name, IFCAPI::PropertyEnumeratedValue (std::move (values)));
+				}
+			}
+		}
+		return properties;
+	}
+
+	double Level (size_t story) const { return plan.stories[story].level; }
+
+	bool PlanWall (Planned& e, const Solids& solids)
+	{
+		const Extrusion* x = UprightExtrusion (solids);
+		if (x == nullptr || x->profile.contours.size () != 1)
+			return false;
+		std::vector<Vec> c = BaseContour (*x, 0);
+		if (!IsRectangle (c))
+			return false;
+		// Along the product's own x axis where the rectangle allows.
+		if (std::fabs (Dot (c[1] - c[0], x->frame.x)) < std::fabs (Dot (c[2] - c[1], x->frame.x)))
+			std::rotate (c.begin (), c.begin () + 1, c.end ());
+		const Vec along = c[1] - c[0], across = c[2] - c[1];
+		const bool bodyLeft = Cross (along, across).z > 0.0;
+		// The reference line is the face with the body on its left, running the product's way.
+		const Vec beg = bodyLeft ? c[0] : c[3], end = bodyLeft ? c[1] : c[2];
+		const bool reversed = Dot (along, x->frame.x) < 0.0;
+		e.beg = Plane (reversed ? (bodyLeft ? c[2] : c[1]) : beg);
+		e.end = Plane (reversed ? (bodyLeft ? c[3] : c[0]) : end);
+		e.thickness = Length (across);
+		e.height = std::fabs (x->vector.z);
+		e.bottom = c[0].z;
+		e.kind = Planned::Wall;
+		return true;
+	}
+
+	bool PlanSlab (Planned& e, const Solids& solids)
+	{
+		const Extrusion* x = UprightExtrusion (solids);
+		if (x == nullptr)
+			return false;
+		for (size_t i = 0; i < x->profile.contours.size (); ++i) {
+			std::vector<API_Coord> contour;
+			for (const Vec& p : BaseContour (*x, i))
+				contour.push_back (Plane (p));
+			e.contours.push_back (Turned (contour, i == 0));
+		}
+		e.thickness = std::fabs (x->vector.z);
+		e.bottom = BaseContour (*x, 0).front ().z;
+		e.kind = Planned::Slab;
+		return true;
+	}
+
+	bool PlanColumn (Planned& e, const Solids& solids)
+	{
+		const Extrusion* x = UprightExtrusion (solids);
+		if (x == nullptr || x->profile.kind == Profile::Polygon)
+			return false;
+		const Vec centre = x->frame.At (x->profile.position.o) + (x->vector.z < 0.0 ? x->vector : Vec {});
+		const Vec axis = x->frame.Dir (x->profile.position.x);
+		e.beg = Plane (centre);
+		e.circle = x->profile.kind == Profile::Circle;
+		e.width = e.circle ? 2.0 * x->profile.radius : x->profile.xDim;
+		e.depth = e.circle ? 2.0 * x->profile.radius : x->profile.yDim;
+		e.angle = e.circle ? 0.0 : std::atan2 (axis.y, axis.x);
+		e.height = std::fabs (x->vector.z);
+		e.bottom = centre.z;
+		e.kind = Planned::Column;
+		return true;
+	}
+
+	bool PlanBeam (Planned& e, const Solids& solids)
+	{
+		if (solids.extrusions.size () != 1 || !solids.faces.empty () || solids.unread)
+			return false;
+		const Extrusion& x = solids.extrusions.front ();
+		if (x.profile.kind == Profile::Polygon || std::fabs (x.vector.z) > Tolerance * std::max (1.0, Length (x.vector)))
+			return false;
+		const Vec xAxis = x.frame.Dir (x.profile.position.x);
+		const bool upright = std::fabs (xAxis.z) > Vertical, level = std::fabs (xAxis.z) < 1.0 - Vertical;
+		if (x.profile.kind == Profile::Rectangle && !upright && !level)
+			return false;
+		const Vec start = x.frame.At (x.profile.position.o);
+		e.beg = Plane (start);
+		e.end = Plane (start + x.vector);
+		e.circle = x.profile.kind == Profile::Circle;
+		e.width = e.circle ? 2.0 * x.profile.radius : upright ? x.profile.yDim : x.profile.xDim;
+		e.height = e.circle ? 2.0 * x.profile.radius : upright ? x.profile.xDim : x.profile.yDim;
+		e.bottom = start.z;	// the beam's axis
+		e.kind = Planned::Beam;
+		return true;
+	}
+
+	bool PlanFilling (Planned& e, std::int64_t id, const Instance& product, const Solids& solids)
+	{
+		const auto opening = openingOf.find (id);
+		if (opening == openingOf.end ())
+			return false;
+		const auto wallId = voided.find (opening->second);
+		if (wallId == voided.end ())
+			return false;
+		const auto wall = wallOf.find (wallId->second);
+		const auto openingInstance = model.file ().instances.find (opening->second);
+		if (wall == wallOf.end () || openingInstance == model.file ().instances.end ())
+			return false;
+		const Planned& host = plan.elements[wall->second];
+		Solids hole = model.Body (openingInstance->second, model.Placement (FileModel::Arg (openingInstance->second, 5)));
+		Box box = BoxOf (hole);
+		if (box.empty)
+			box = BoxOf (solids);
+		if (box.empty)
+			return false;
+		const Vec centre = (box.low + box.high) * 0.5;
+		const Vec beg { host.beg.x, host.beg.y, 0.0 }, dir = *Unit (Vec { host.end.x - host.beg.x, host.end.y - host.beg.y, 0.0 });
+		e.objLoc = Dot (centre - beg, Vec { dir.x, dir.y, 0.0 });
+		double along = 0.0;
+		for (const Vec corner : { box.low, box.high, Vec { box.low.x, box.high.y, 0 }, Vec { box.high.x, box.low.y, 0 } })
+			along = std::max (along, 2.0 * std::fabs (Dot (Vec { corner.x, corner.y, 0 } - Vec { centre.x, centre.y, 0 }, dir)));
+		const std::optional<double> overallHeight = FileModel::NumberArg (product, 8), overallWidth = FileModel::NumberArg (product, 9);
+		e.height = overallHeight.has_value () && *overallHeight > 0.0 ? *overallHeight * model.Scale () : box.high.z - box.low.z;
+		e.width = overallWidth.has_value () && *overallWidth > 0.0 ? *overallWidth * model.Scale () : along;
+		e.sill = box.low.z - host.bottom;
+		// A filling that would reach past its wall's ends is no opening of that wall.
+		const double wallLength = std::hypot (host.end.x - host.beg.x, host.end.y - host.beg.y);
+		if (e.objLoc - e.width / 2.0 < -Tolerance || e.objLoc + e.width / 2.0 > wallLength + Tolerance)
+			return false;
+		e.host = wall->second;
+		e.story = host.story;
+		e.kind = product.type.starts_with ("IFCDOOR") ? Planned::Door : Planned::Window;
+		return e.width > 0.0 && e.height > 0.0;
+	}
+
+	bool PlanZone (Planned& e, const Instance& product, const Solids& solids)
+	{
+		const Extrusion* x = UprightExtrusion (solids);
+		if (x == nullptr)
+			return false;
+		std::vector<API_Coord> outline;
+		for (const Vec& p : BaseContour (*x, 0))
+			outline.push_back (Plane (p));
+		e.contours = { Turned (outline, true) };
+		e.height = std::fabs (x->vector.z);
+		e.bottom = BaseContour (*x, 0).front ().z;
+		e.roomName = FileModel::TextArg (product, 7).value_or (FileModel::TextArg (product, 2).value_or (std::string ()));
+		e.kind = Planned::Zone;
+		return true;
+	}
+
+	void PlanProduct (std::int64_t id, const Instance& product)
+	{
+		const Frame placement = model.Placement (FileModel::Arg (product, 5));
+		const Solids solids = model.Body (product, placement);
+		Planned e;
+		e.globalId = FileModel::TextArg (product, 0).value_or (std::string ());
+		e.name = FileModel::TextArg (product, 2);
+		e.properties = PropertiesOf (id);
+		const std::string& type = product.type;
+		bool mapped = false;
+		if (type == "IFCWALL" || type == "IFCWALLSTANDARDCASE" || type == "IFCWALLELEMENTEDCASE")
+			mapped = PlanWall (e, solids);
+		else if (type == "IFCSLAB" || type == "IFCSLABSTANDARDCASE" || type == "IFCSLABELEMENTEDCASE")
+			mapped = PlanSlab (e, solids);
+		else if (type == "IFCCOLUMN" || type == "IFCCOLUMNSTANDARDCASE")
+			mapped = PlanColumn (e, solids);
+		else if (type == "IFCBEAM" || type == "IFCBEAMSTANDARDCASE")
+			mapped = PlanBeam (e, solids);
+		else if (Hosted (type))
+			mapped = PlanFilling (e, id, product, solids);
+		else if (type == "IFCSPACE")
+			mapped = PlanZone (e, product, solids);
+		if (!mapped) {
+			const std::vector<Face> faces = AllFaces (solids);
+			e.origin = placement.o;
+			if (!faces.empty ()) {
+				e.body = MeshOf (faces, placement.o);
+				e.kind = Planned::Morph;
+			} else {
+				e.kind = Planned::Object;
+				e.angle = std::atan2 (placement.x.y, placement.x.x);
+			}
+			e.bottom = placement.o.z;
+		}
+		if (e.kind != Planned::Door && e.kind != Planned::Window)
+			e.story = StoryOf (id, e.bottom);
+		if (e.kind == Planned::Wall)
+			wallOf[id] = plan.elements.size ();
+		plan.elements.push_back (std::move (e));
+	}
+};
+
+// ---- applying the plan ------------------------------------------------------------------------
+
+API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>& placed)
+{
+	const PlannedStory& story = plan.stories[e.story];
+	const short floor = story.index;
+	const double offset = e.bottom - story.level;
+	API_Element element {};
+	ElementMemoData memo;
+	API_Guid guid {};
+	const auto stored = [&] (const API_Guid& made) {
+		guid = made;
+		GetStoredElement (guid, element, &memo);
+	};
+	switch (e.kind) {
+		case Planned::Wall:
+			stored (AddWall (e.beg, e.end, e.thickness, e.height, floor));
+			element.wall.bottomOffset = offset;
+			break;
+		case Planned::Slab:
+			stored (AddSlab (e.contours, e.thickness, offset + e.thickness, floor));
+			break;
+		case Planned::Column:
+			stored (AddColumn (e.beg, e.width, e.depth, e.height, floor));
+			element.column.bottomOffset = offset;
+			element.column.axisRotationAngle = e.angle;
+			if (e.circle && memo.columnSegments.has_value () && !memo.columnSegments->empty ())
+				memo.columnSegments->front ().assemblySegmentData.circleBased = true;
+			break;
+		case Planned::Beam:
+			stored (AddBeam (e.beg, e.end, e.width, e.height, offset, floor));
+			if (e.circle && memo.beamSegments.has_value () && !memo.beamSegments->empty ())
+				memo.beamSegments->front ().assemblySegmentData.circleBased = true;
+			break;
+		case Planned::Door:
+		case Planned::Window:
+			stored (AddWallOpening (e.kind == Planned::Door ? API_DoorID : API_WindowID, placed[e.host], e.objLoc, e.width, e.height, e.sill));
+			break;
+		case Planned::Zone:
+			stored (AddZone (e.contours.front (), GS::UniString (e.roomName.c_str ()), GS::UniString (e.name.value_or (std::string ()).c_str ()), floor));
+			element.zone.roomHeight = e.height;
+			element.zone.bottomOffset = offset;
+			break;
+		case Planned::Morph:
+			stored (AddMorph (e.body, { e.origin.x, e.origin.y, offset }, floor));
+			break;
+		case Planned::Object: {
+			API_Element object = MakeElement (API_ObjectID, floor);
+			object.object.pos = { e.origin.x, e.origin.y };
+			object.object.level = offset;
+			object.object.angle = e.angle;
+			object.object.xRatio = object.object.yRatio = 1.0;
+			stored (AddElement (object));
+			break;
+		}
+	}
+	if (e.name.has_value ())
+		memo.elemInfoString = GS::UniString (e.name->c_str ());
+	SetStoredElement (element, memo);
+	return guid;
+}
+
+void Apply (const Plan& plan, bool merge)
+{
+	if (!merge) {
+		bool open = false;
+		{
+			Session& session = TheSession ();
+			Lock lock (session.mutex);
+			open = session.projectOpen;
+		}
+		if (open)
+			FireProjectEvent (APINotify_Close);
+		NewProject ();
+	}
+	for (const PlannedStory& story : plan.stories)
+		if (story.isNew)
+			SetStory (story.index, story.level, GS::UniString (story.name.c_str ()));
+	if (!merge) {
+		// A new project's own stories give way to the file's.
+		std::vector<short> extra;
+		{
+			Session& session = TheSession ();
+			Lock lock (session.mutex);
+			for (const API_StoryType& story : session.project.stories)
+				if (std::none_of (plan.stories.begin (), plan.stories.end (), [&] (const PlannedStory& s) { return s.index == story.index; }))
+					extra.push_back (story.index);
+		}
+		for (const short index : extra)
+			RemoveStory (index);
+		SetActiveStory (0);
+	}
+	std::vector<API_Guid> placed;
+	for (const Planned& e : plan.elements)
+		placed.push_back (Place (e, plan, placed));
+	{
+		Session& session = TheSession ();
+		Lock lock (session.mutex);
+		for (size_t i = 0; i < plan.elements.size (); ++i) {
+			const Planned& e = plan.elements[i];
+			ElementIfcData data;
+			if (IfcGuidOfGlobalId (e.globalId).has_value ())
+				data.mergedFrom = e.globalId;
+			data.properties = e.properties;
+			if (!data.mergedFrom.empty () || !data.properties.empty ())
+				SetElementIfcData (session.project, placed[i], std::move (data));
+		}
+	}
+	if (plan.skipped > 0)
+		WriteReportLine (GS::UniString (("IFC: " + std::to_string (plan.skipped) + " entities of types the reader does not take were skipped.").c_str ()), false);
+	if (!merge)
+		FireProjectEvent (APINotify_Open);
+}
+
+}
+
+}
+
+// The report window says why a file does not read, as Archicad's import report does.
+static GSErrCode Refuse (const std::string& problem)
+{
+	WriteReportLine (GS::UniString (("IFC: the file was not read: " + problem).c_str ()), false);
+	return APIERR_GENERAL;
+}
+
+GSErrCode IfcOpenOrMergeForeign (std::string_view text, bool merge)
+{
+	using namespace ifcread;
+	using namespace model;
+	step::File file;
+	std::string problem;
+	if (!step::Parse (text, file, problem))
+		return Refuse (problem);
+	const bool known = std::any_of (file.schemas.begin (), file.schemas.end (), [] (const std::string& schema) {
+		return schema == "IFC2X3" || schema.starts_with ("IFC2X3_") || schema == "IFC4" || schema.starts_with ("IFC4_");
+	});
+	if (!known || file.schemas.size () != 1)
+		return Refuse ("the schema is not IFC2X3 or IFC4");
+	std::vector<API_StoryType> stories;
+	{
+		Session& session = TheSession ();
+		Lock lock (session.mutex);
+		stories = session.project.stories;
+	}
+	Plan plan;
+	try {
+		plan = Planner (file, merge, stories).Run ();
+	} catch (const std::exception& fault) {
+		return Refuse (fault.what ());
+	}
+	Apply (plan, merge);
+	return NoError;
+}
+
+}

@@ -1,0 +1,421 @@
+// The exchange file's grammar (ISO 10303-21): header and data sections, instances that may span
+// lines, comments, strings with their escapes, and the check that every reference names an
+// instance. The reader never recurses deeper than a bound, so a hostile file cannot exhaust the
+// stack.
+#include "Files/IfcStep.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+
+namespace acstub::step {
+
+namespace {
+
+constexpr int MaxNesting = 64;
+
+void AppendUtf8 (std::string& out, std::uint32_t point)
+{
+	if (point >= 0xD800 && point < 0xE000)
+		point = 0xFFFD;
+	if (point < 0x80) {
+		out += static_cast<char> (point);
+	} else if (point < 0x800) {
+		out += static_cast<char> (0xC0 | (point >> 6));
+		out += static_cast<char> (0x80 | (point & 0x3F));
+	} else if (point < 0x10000) {
+		out += static_cast<char> (0xE0 | (point >> 12));
+		out += static_cast<char> (0x80 | ((point >> 6) & 0x3F));
+		out += static_cast<char> (0x80 | (point & 0x3F));
+	} else if (point <= 0x10FFFF) {
+		out += static_cast<char> (0xF0 | (point >> 18));
+		out += static_cast<char> (0x80 | ((point >> 12) & 0x3F));
+		out += static_cast<char> (0x80 | ((point >> 6) & 0x3F));
+		out += static_cast<char> (0x80 | (point & 0x3F));
+	} else {
+		AppendUtf8 (out, 0xFFFD);
+	}
+}
+
+bool HexDigits (std::string_view text, size_t at, size_t count, std::uint32_t& value)
+{
+	if (at + count > text.size ())
+		return false;
+	value = 0;
+	for (size_t i = 0; i < count; ++i) {
+		const char c = text[at + i];
+		const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+		if (digit < 0)
+			return false;
+		value = value * 16 + static_cast<std::uint32_t> (digit);
+	}
+	return true;
+}
+
+// The string's contents between its quotes, '' already single, into UTF-8.
+bool DecodeText (std::string_view raw, std::string& out)
+{
+	for (size_t i = 0; i < raw.size ();) {
+		if (raw[i] != '\\') {
+			out += raw[i++];
+			continue;
+		}
+		const std::string_view rest = raw.substr (i);
+		std::uint32_t value = 0;
+		if (rest.starts_with ("\\\\")) {
+			out += '\\';
+			i += 2;
+		} else if (rest.starts_with ("\\S\\") && rest.size () >= 4) {
+			AppendUtf8 (out, static_cast<unsigned char> (rest[3]) + 128u);
+			i += 4;
+		} else if (rest.starts_with ("\\P") && rest.size () >= 4 && rest[3] == '\\') {
+			i += 4;	// a code page switch: the text is read as ISO 8859-1 throughout
+		} else if (rest.starts_with ("\\X\\") && HexDigits (rest, 3, 2, value)) {
+			AppendUtf8 (out, value);
+			i += 5;
+		} else if (rest.starts_with ("\\X2\\") || rest.starts_with ("\\X4\\")) {
+			const size_t digits = rest[2] == '2' ? 4 : 8;
+			size_t at = 4;
+			std::uint32_t pending = 0;	// a high surrogate waiting for its low one
+			while (!rest.substr (at).starts_with ("\\X0\\")) {
+				if (!HexDigits (rest, at, digits, value))
+					return false;
+				at += digits;
+				if (digits == 4 && value >= 0xD800 && value < 0xDC00) {
+					pending = value;
+					continue;
+				}
+				if (digits == 4 && value >= 0xDC00 && value < 0xE000 && pending != 0)
+					value = 0x10000 + ((pending - 0xD800) << 10) + (value - 0xDC00);
+				pending = 0;
+				AppendUtf8 (out, value);
+			}
+			i += at + 4;
+		} else {
+			return false;
+		}
+	}
+	return true;
+}
+
+class Reader {
+public:
+	explicit Reader (std::string_view text) : s (text) {}
+
+	bool Run (File& file, std::string& problem)
+	{
+		const bool ok = Exchange (file);
+		if (!ok)
+			problem = fault + " (line " + std::to_string (LineAt (faultAt)) + ")";
+		return ok;
+	}
+
+private:
+	std::string_view s;
+	size_t           at = 0;
+	std::string      fault;
+	size_t           faultAt = 0;
+
+	bool Fail (const std::string& what)
+	{
+		if (fault.empty ()) {
+			fault = at >= s.size () ? "the file ends early: " + what : what;
+			faultAt = at;
+		}
+		return false;
+	}
+
+	size_t LineAt (size_t offset) const
+	{
+		size_t line = 1;
+		for (size_t i = 0; i < offset && i < s.size (); ++i)
+			line += s[i] == '\n' ? 1 : 0;
+		return line;
+	}
+
+	bool Skip ()
+	{
+		while (at < s.size ()) {
+			if (std::isspace (static_cast<unsigned char> (s[at]))) {
+				++at;
+			} else if (s.substr (at).starts_with ("/*")) {
+				const size_t end = s.find ("*/", at + 2);
+				if (end == std::string_view::npos) {
+					at = s.size ();
+					return Fail ("a comment is not closed");
+				}
+				at = end + 2;
+			} else {
+				break;
+			}
+		}
+		return true;
+	}
+
+	bool Accept (std::string_view token)
+	{
+		if (!Skip () || !s.substr (at).starts_with (token))
+			return false;
+		at += token.size ();
+		return true;
+	}
+
+	bool Expect (std::string_view token)
+	{
+		return Accept (token) || Fail ("expected \"" + std::string (token) + "\"");
+	}
+
+	bool Keyword (std::string& name)
+	{
+		Skip ();
+		const size_t start = at;
+		if (at < s.size () && s[at] == '!')
+			++at;
+		if (at >= s.size () || !std::isalpha (static_cast<unsigned char> (s[at])))
+			return Fail ("expected a keyword");
+		while (at < s.size () && (std::isalnum (static_cast<unsigned char> (s[at])) || s[at] == '_' || s[at] == '-'))
+			++at;
+		name.assign (s.substr (start, at - start));
+		for (char& c : name)
+			c = static_cast<char> (std::toupper (static_cast<unsigned char> (c)));
+		return true;
+	}
+
+	bool Parameters (std::vector<Value>& values, int depth)
+	{
+		if (!Expect ("("))
+			return false;
+		if (Accept (")"))
+			return true;
+		while (true) {
+			Value value;
+			if (!ParameterValue (value, depth))
+				return false;
+			values.push_back (std::move (value));
+			if (Accept (","))
+				continue;
+			return Expect (")");
+		}
+	}
+
+	bool Number (Value& value)
+	{
+		const size_t start = at;
+		if (at < s.size () && (s[at] == '+' || s[at] == '-'))
+			++at;
+		bool real = false;
+		while (at < s.size () && (std::isdigit (static_cast<unsigned char> (s[at])) || s[at] == '.' || s[at] == 'E' || s[at] == 'e' ||
+								  ((s[at] == '+' || s[at] == '-') && (s[at - 1] == 'E' || s[at - 1] == 'e')))) {
+			real = real || !std::isdigit (static_cast<unsigned char> (s[at]));
+			++at;
+		}
+		std::string_view digits = s.substr (start, at - start);
+		if (digits.starts_with ('+'))
+			digits.remove_prefix (1);
+		if (digits.empty () || !(std::isdigit (static_cast<unsigned char> (digits.front ())) || digits.front () == '-'))
+			return Fail ("expected a value");
+		const auto [end, error] = std::from_chars (digits.data (), digits.data () + digits.size (), value.number);
+		if (error != std::errc () || end != digits.data () + digits.size ())
+			return Fail ("\"" + std::string (digits) + "\" is no number");
+		value.kind = real ? Value::Real : Value::Integer;
+		return true;
+	}
+
+	bool Reference (std::int64_t& id)
+	{
+		const size_t start = ++at;
+		while (at < s.size () && std::isdigit (static_cast<unsigned char> (s[at])))
+			++at;
+		const auto [end, error] = std::from_chars (s.data () + start, s.data () + at, id);
+		return (error == std::errc () && at > start) || Fail ("a reference has no number");
+	}
+
+	bool ParameterValue (Value& value, int depth)
+	{
+		if (depth > MaxNesting)
+			return Fail ("values nest too deep");
+		Skip ();
+		if (at >= s.size ())
+			return Fail ("expected a value");
+		const char c = s[at];
+		if (c == '$') {
+			++at;
+			return true;
+		}
+		if (c == '*') {
+			++at;
+			value.kind = Value::Derived;
+			return true;
+		}
+		if (c == '(') {
+			value.kind = Value::List;
+			return Parameters (value.items, depth + 1);
+		}
+		if (c == '\'') {
+			std::string raw;
+			for (++at; at < s.size (); ++at) {
+				if (s[at] != '\'') {
+					raw += s[at];
+					continue;
+				}
+				if (at + 1 < s.size () && s[at + 1] == '\'') {
+					raw += '\'';
+					++at;
+					continue;
+				}
+				++at;
+				value.kind = Value::Text;
+				return DecodeText (raw, value.text) || Fail ("a string holds a broken escape");
+			}
+			return Fail ("a string is not closed");
+		}
+		if (c == '"') {
+			const size_t end = s.find ('"', at + 1);
+			if (end == std::string_view::npos)
+				return Fail ("a binary value is not closed");
+			value.kind = Value::Binary;
+			value.text.assign (s.substr (at + 1, end - at - 1));
+			at = end + 1;
+			return true;
+		}
+		if (c == '#') {
+			value.kind = Value::Ref;
+			return Reference (value.ref);
+		}
+		if (c == '.') {
+			const size_t end = s.find ('.', at + 1);
+			if (end == std::string_view::npos || end == at + 1)
+				return Fail ("an enumeration is not closed");
+			value.kind = Value::Enum;
+			value.text.assign (s.substr (at + 1, end - at - 1));
+			at = end + 1;
+			return true;
+		}
+		if (std::isalpha (static_cast<unsigned char> (c))) {
+			value.kind = Value::Typed;
+			if (!Keyword (value.text))
+				return false;
+			std::vector<Value> argument;
+			if (!Parameters (argument, depth + 1))
+				return false;
+			if (argument.size () != 1)
+				return Fail ("a typed value " + value.text + " holds " + std::to_string (argument.size ()) + " values");
+			value.items = std::move (argument);
+			return true;
+		}
+		return Number (value);
+	}
+
+	bool Header (File& file)
+	{
+		if (!Expect ("HEADER;"))
+			return false;
+		while (!Accept ("ENDSEC;")) {
+			std::string name;
+			std::vector<Value> args;
+			if (!Keyword (name) || !Parameters (args, 0) || !Expect (";"))
+				return false;
+			if (name != "FILE_SCHEMA")
+				continue;
+			if (args.size () != 1 || args[0].kind != Value::List)
+				return Fail ("FILE_SCHEMA names no schemas");
+			for (const Value& schema : args[0].items) {
+				std::string upper = schema.text;
+				for (char& ch : upper)
+					ch = static_cast<char> (std::toupper (static_cast<unsigned char> (ch)));
+				file.schemas.push_back (upper);
+			}
+		}
+		return true;
+	}
+
+	bool DataInstance (File& file)
+	{
+		std::int64_t id = 0;
+		if (!Skip () || at >= s.size () || s[at] != '#')
+			return Fail ("expected an instance");
+		if (!Reference (id) || !Expect ("="))
+			return false;
+		if (file.instances.count (id) != 0 || file.complex.count (id) != 0)
+			return Fail ("#" + std::to_string (id) + " is defined twice");
+		if (Accept ("(")) {
+			// A complex instance: its partial types in one, which no IFC product needs.
+			while (!Accept (")")) {
+				std::string part;
+				std::vector<Value> args;
+				if (!Keyword (part) || !Parameters (args, 0))
+					return false;
+			}
+			file.complex.insert (id);
+			return Expect (";");
+		}
+		Instance instance;
+		if (!Keyword (instance.type) || !Parameters (instance.args, 0) || !Expect (";"))
+			return false;
+		file.instances.emplace (id, std::move (instance));
+		file.order.push_back (id);
+		return true;
+	}
+
+	bool Exchange (File& file)
+	{
+		if (!Accept ("ISO-10303-21;"))
+			return Fail ("not an ISO 10303-21 file");
+		if (!Header (file))
+			return false;
+		bool sawData = false;
+		while (!Accept ("END-ISO-10303-21;")) {
+			if (!Accept ("DATA"))
+				return Fail ("expected a DATA section");
+			std::vector<Value> sectionArgs;
+			if (Skip () && at < s.size () && s[at] == '(' && !Parameters (sectionArgs, 0))
+				return false;
+			if (!Expect (";"))
+				return false;
+			sawData = true;
+			while (!Accept ("ENDSEC;"))
+				if (!DataInstance (file))
+					return false;
+		}
+		return sawData || Fail ("the file has no DATA section");
+	}
+};
+
+bool RefsResolve (const File& file, const Value& value, std::int64_t& missing, int depth)
+{
+	if (value.kind == Value::Ref && file.instances.count (value.ref) == 0 && file.complex.count (value.ref) == 0) {
+		missing = value.ref;
+		return false;
+	}
+	for (const Value& item : value.items)
+		if (depth < MaxNesting + 2 && !RefsResolve (file, item, missing, depth + 1))
+			return false;
+	return true;
+}
+
+}
+
+bool Parse (std::string_view text, File& file, std::string& problem)
+{
+	file = File {};
+	// About one instance a line: the table grows once or twice, not at every doubling.
+	const size_t lines = static_cast<size_t> (std::count (text.begin (), text.end (), '\n'));
+	file.instances.reserve (lines);
+	file.order.reserve (lines);
+	Reader reader (text);
+	if (!reader.Run (file, problem))
+		return false;
+	for (const std::int64_t id : file.order) {
+		std::int64_t missing = 0;
+		for (const Value& arg : file.instances.at (id).args) {
+			if (!RefsResolve (file, arg, missing, 0)) {
+				problem = "#" + std::to_string (id) + " refers to #" + std::to_string (missing) + ", which the file lacks";
+				return false;
+			}
+		}
+	}
+	return true;
+}
+
+}

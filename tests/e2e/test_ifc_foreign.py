@@ -1,0 +1,215 @@
+"""IFC files of another program, opened and merged over HTTP as a consultant's model would be: the
+files are written by IFC++'s own model and writer (tests/ifc/IfcForeignFiles.cpp), in IFC4 and
+IFC2X3, in metres, millimetres and feet. The house they hold, in metres:
+- storeys "Level 0" at 0 and "Level 1" at 3 (or the level asked for);
+- walls W-South from (0, 0) along x, 5 long, and W-East from (5, 0) along y, 4 long, both 0.3
+  thick (centred on their axis) and 3 high; W-South carries Pset_WallCommon;
+- door D-1, 0.9 x 2.1, filling an opening 2.0 to 2.9 along W-South;
+- slab S-1, 5 x 4 from the origin, 0.2 thick, its top at 0;
+- columns C-1, 0.4 x 0.4 at (1, 3), 3 high, and C-2, round of radius 0.2 at (4, 3) on Level 1;
+- beam B-1 on Level 1 from (0, 2) to (5, 2), 0.2 wide and 0.4 high, its axis 2.8 above the storey;
+- space Z-1 "Living", 4.7 x 3.7 from (0.15, 0.15), 2.8 high;
+- proxy P-1, a faceted 1 m cube at (7, 0, 0)."""
+
+import json
+import os
+import subprocess
+import unittest
+
+from orvak_host import GENERAL_FAILURE, SavedSampleTestCase
+
+SUCCESS = {"success": True}
+FAILED = {"success": False, "error": {"code": GENERAL_FAILURE, "message": "Failed to execute the IFC operation"}}
+HOUSE = {"Wall": 2, "Door": 1, "Slab": 1, "Column": 2, "Beam": 1, "Zone": 1, "Morph": 1}
+
+
+def field(element, name):
+    """A record field of the project file, which leaves out what is zero."""
+    default = [0.0, 0.0] if name in ("begC", "endC", "origoPos", "pos") else 0.0
+    return element["record"].get(name, default)
+
+
+def write_foreign(path, schema, unit, option=None):
+    tool = os.environ.get("ORVAK_IFC_FOREIGN_FILES")
+    if not tool:
+        raise AssertionError("ORVAK_IFC_FOREIGN_FILES names no writer: run the suite through ctest")
+    subprocess.run([tool, path, schema, unit] + ([option] if option else []), check=True, timeout=60)
+    return path
+
+
+class IfcForeignTest(SavedSampleTestCase):
+
+    folder_prefix = "ifc-foreign-"
+
+    def ifc(self, method, path):
+        return self.host.execute_ok("IFCFileOperation", {"method": method, "ifcFilePath": path})
+
+    def project(self):
+        path = self.path("State.pln")
+        self.host.call("Host.SaveProject", {"path": path})
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+
+    @staticmethod
+    def named(project):
+        return {e["memo"]["elemInfoString"]: e for e in project["elements"] if "elemInfoString" in e.get("memo", {})}
+
+    def assertNear(self, actual, expected, places=6):
+        self.assertEqual(len(actual), len(expected))
+        for a, b in zip(actual, expected):
+            self.assertAlmostEqual(a, b, places=places)
+
+    def check_house(self, project, upper_story):
+        e = self.named(project)
+        south, east = e["W-South"], e["W-East"]
+        self.assertEqual((south["type"], east["type"]), ("Wall", "Wall"))
+        # The reference line is the face with the wall to its left.
+        self.assertNear(field(south, "begC") + field(south, "endC"), [0, -0.15, 5, -0.15])
+        self.assertNear(field(east, "begC") + field(east, "endC"), [5.15, 0, 5.15, 4])
+        for wall in (south, east):
+            self.assertAlmostEqual(field(wall, "thickness"), 0.3)
+            self.assertAlmostEqual(field(wall, "height"), 3.0)
+            self.assertEqual(wall.get("floorInd", 0), 0)
+        door = e["D-1"]
+        self.assertEqual(door["type"], "Door")
+        self.assertEqual(door["record"]["owner"].upper(), south["guid"].upper())
+        self.assertAlmostEqual(field(door, "objLoc"), 2.45)
+        self.assertAlmostEqual(field(door, "lower"), 0.0)
+        self.assertAlmostEqual(door["record"]["openingBase"]["width"], 0.9)
+        self.assertAlmostEqual(door["record"]["openingBase"]["height"], 2.1)
+        slab = e["S-1"]
+        self.assertEqual(slab["type"], "Slab")
+        self.assertAlmostEqual(field(slab, "thickness"), 0.2)
+        self.assertAlmostEqual(field(slab, "level"), 0.0)
+        self.assertEqual(sorted((round(x, 6), round(y, 6)) for x, y in slab["memo"]["coords"][1:5]), [(0, 0), (0, 4), (5, 0), (5, 4)])
+        square, round_ = e["C-1"], e["C-2"]
+        self.assertNear(field(square, "origoPos"), [1, 3])
+        self.assertAlmostEqual(field(square, "height"), 3.0)
+        self.assertEqual(square.get("floorInd", 0), 0)
+        self.assertAlmostEqual(square["memo"]["columnSegments"][0]["assemblySegmentData"]["nominalWidth"], 0.4)
+        self.assertNear(field(round_, "origoPos"), [4, 3])
+        self.assertEqual(round_["floorInd"], upper_story)
+        self.assertTrue(round_["memo"]["columnSegments"][0]["assemblySegmentData"]["circleBased"])
+        self.assertAlmostEqual(round_["memo"]["columnSegments"][0]["assemblySegmentData"]["nominalWidth"], 0.4)
+        beam = e["B-1"]
+        self.assertEqual(beam["floorInd"], upper_story)
+        self.assertNear(field(beam, "begC") + field(beam, "endC"), [0, 2, 5, 2])
+        self.assertAlmostEqual(field(beam, "level"), 2.8)
+        section = beam["memo"]["beamSegments"][0]["assemblySegmentData"]
+        self.assertNear([section["nominalWidth"], section["nominalHeight"]], [0.2, 0.4])
+        zone = e["Z-1"]
+        self.assertEqual((zone["type"], zone["record"]["roomName"]), ("Zone", "Living"))
+        self.assertAlmostEqual(field(zone, "roomHeight"), 2.8)
+        self.assertEqual(e["P-1"]["type"], "Morph")
+        return e
+
+    def count(self, project):
+        counts = {}
+        for element in project["elements"]:
+            if element["type"] in HOUSE and element.get("database") is None:
+                counts[element["type"]] = counts.get(element["type"], 0) + 1
+        return counts
+
+    def boxes(self, guids):
+        answer = self.host.execute_ok("Get3DBoundingBoxes", {"elements": [{"elementId": {"guid": g}} for g in guids]})
+        return [item["boundingBox3D"] for item in answer["boundingBoxes3D"]]
+
+    def test_open_makes_each_product_the_element_of_its_sizes_in_every_schema_and_unit(self):
+        for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm"), ("IFC4", "ft")):
+            with self.subTest(schema=schema, unit=unit):
+                path = write_foreign(self.path("House-%s-%s.ifc" % (schema, unit)), schema, unit)
+                self.assertEqual(self.ifc("open", path), SUCCESS)
+                project = self.project()
+                self.assertEqual([(s["index"], round(s.get("level", 0.0), 6), s["name"]) for s in project["stories"]],
+                                 [(0, 0.0, "Level 0"), (1, 3.0, "Level 1")])
+                self.assertEqual(self.count(project), HOUSE)
+                e = self.check_house(project, 1)
+                # The bodies stand where the file puts them: the wall to the left of its line, the cube as written.
+                south, cube = self.boxes([e["W-South"]["guid"], e["P-1"]["guid"]])
+                self.assertNear([south["xMin"], south["yMin"], south["zMin"], south["xMax"], south["yMax"], south["zMax"]],
+                                [0, -0.15, 0, 5, 0.15, 3])
+                self.assertNear([cube["xMin"], cube["yMin"], cube["zMin"], cube["xMax"], cube["yMax"], cube["zMax"]],
+                                [7, 0, 0, 8, 1, 1])
+
+    def test_global_ids_and_property_sets_come_with_the_elements(self):
+        path = write_foreign(self.path("Ids.ifc"), "IFC2X3", "mm")
+        with open(path, encoding="ascii") as f:
+            text = f.read()
+        wall_id = text.split("IFCWALLSTANDARDCASE('", 1)[1][:22]
+        self.assertEqual(self.ifc("open", path), SUCCESS)
+        wall = self.named(self.project())["W-South"]["guid"]
+        ids = self.host.execute_ok("GetIFCIdsOfElements", {"elements": [{"elementId": {"guid": wall}}]})["elementIFCIds"][0]
+        self.assertEqual(ids["externalIFCId"], wall_id)
+        found = self.host.execute_ok("GetElementsByIFCIds", {"ifcIds": [wall_id]})["elementsByIFCIds"][0]["elements"]
+        self.assertEqual([item["elementId"]["guid"].upper() for item in found], [wall.upper()])
+        answer = self.host.execute_ok("GetIFCPropertiesOfElements", {"elements": [{"elementId": {"guid": wall}}]})
+        local = {(p["propertySetName"], p["name"]): (p["value"], p["valueType"])
+                 for p in answer["elementIFCProperties"][0]["ifcProperties"] if p["source"] == "local"}
+        # The width was written in millimetres; the model holds metres.
+        self.assertEqual(local, {("Pset_WallCommon", "IsExternal"): ("True", "IfcBoolean"),
+                                 ("Pset_WallCommon", "FireRating"): ("REI60", "IfcLabel"),
+                                 ("Pset_WallCommon", "Width"): ("0.3", "IfcLengthMeasure")})
+
+    def test_merge_puts_elements_on_the_story_of_their_level_or_a_new_one(self):
+        before = self.project()
+        levels = [(s["index"], round(s.get("level", 0.0), 6)) for s in before["stories"]]
+        existing = self.count(before)
+        # The sample's stories stand at 0 and 3: a storey at 3 m lands on story 1, one at 7 m on a new story above.
+        for upper, story, stories in ((3.0, 1, levels), (7.0, 2, levels + [(2, 7.0)])):
+            with self.subTest(upper=upper):
+                self.host.call("Host.OpenProject", {"path": self.sample})
+                path = write_foreign(self.path("Merge-%g.ifc" % upper), "IFC4", "m", "upper=%g" % upper)
+                self.assertEqual(self.ifc("merge", path), SUCCESS)
+                project = self.project()
+                self.assertEqual([(s["index"], round(s.get("level", 0.0), 6)) for s in project["stories"]], stories)
+                counts = self.count(project)
+                self.assertEqual(counts, {t: existing.get(t, 0) + n for t, n in HOUSE.items()})
+                named = self.check_house(project, story)
+                house = [named[name] for name in ("W-South", "W-East", "D-1", "S-1", "C-1", "C-2", "B-1", "Z-1", "P-1")]
+                # An undoable step over what came in runs the model's own checks on it (every reference live,
+                # the door within its wall).
+                moved = self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [
+                    {"elementId": {"guid": e["guid"]}, "moveVector": {"x": 1.0, "y": 0.0, "z": 0.0}} for e in house]})
+                self.assertEqual(moved["executionResults"], [SUCCESS] * len(house))
+
+    def test_a_file_that_does_not_read_leaves_the_project_as_it_was(self):
+        good = write_foreign(self.path("Good.ifc"), "IFC4", "m")
+        with open(good, encoding="ascii") as f:
+            text = f.read()
+        project_line = next(line for line in text.splitlines() if "IFCPROJECT(" in line)
+        cases = {
+            "not STEP": "This is no IFC file.\n",
+            "truncated": text[: len(text) * 3 // 5],
+            "a reference to nothing": text.replace(project_line, project_line.replace(",#5);", ",#99999);")),
+            "an unknown schema": text.replace("FILE_SCHEMA(('IFC4'))", "FILE_SCHEMA(('IFC9X9'))"),
+        }
+        for case, content in cases.items():
+            path = self.path("Bad.ifc")
+            with open(path, "w", encoding="ascii") as f:
+                f.write(content)
+            for method in ("open", "merge"):
+                with self.subTest(case=case, method=method):
+                    state = self.host.call("Host.GetProjectState")
+                    self.assertEqual(self.ifc(method, path), FAILED)
+                    self.assertEqual(self.host.call("Host.GetProjectState"), state)
+
+    def test_entities_the_reader_does_not_know_are_skipped_and_counted(self):
+        good = write_foreign(self.path("Known.ifc"), "IFC4", "m")
+        with open(good, encoding="ascii") as f:
+            text = f.read()
+        extended = text.replace("ENDSEC;\nEND-ISO", "#900000= IFCSOMETHINGNEW('a',(1.,2.),$);\n#900001= IFCSOMETHINGNEW('b',(#900000),$);\nENDSEC;\nEND-ISO")
+        path = self.path("Unknown.ifc")
+        with open(path, "w", encoding="ascii") as f:
+            f.write(extended)
+        skipped = []
+        for source in (good, path):
+            self.host.call("Host.ClearReport")
+            self.assertEqual(self.ifc("open", source), SUCCESS)
+            lines = [line for line in self.host.call("Host.GetReportLines")["lines"] if line.startswith("IFC: ")]
+            skipped.append(int(lines[0].split()[1]) if lines else 0)
+            self.assertEqual(self.count(self.project()), HOUSE)
+        self.assertEqual(skipped[1], skipped[0] + 2)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,518 @@
+// Writes IFC files as another program would, with IFC++'s own model and STEP writer, for the tests
+// and benchmarks that open and merge them:
+//   ifc_foreign_files OUT.ifc SCHEMA UNIT [WALLS | upper=LEVEL]
+// SCHEMA is IFC4 or IFC2X3, UNIT m, mm or ft. Without WALLS the file holds a small house whose
+// sizes the tests know (see tests/e2e/test_ifc_foreign.py), its upper storey 3 m up unless LEVEL
+// says otherwise; with WALLS it holds that many walls in rows, for the benchmark. IFC++ models IFC4 only, so an IFC2X3 file is written with the entities
+// both schemas share and its attribute lists cut back to IFC2X3's.
+#include <ifcpp/model/BuildingModel.h>
+#include <ifcpp/writer/WriterSTEP.h>
+#include <ifcpp/IFC4/include/IfcArbitraryClosedProfileDef.h>
+#include <ifcpp/IFC4/include/IfcAxis2Placement2D.h>
+#include <ifcpp/IFC4/include/IfcAxis2Placement3D.h>
+#include <ifcpp/IFC4/include/IfcBeam.h>
+#include <ifcpp/IFC4/include/IfcBoolean.h>
+#include <ifcpp/IFC4/include/IfcBuilding.h>
+#include <ifcpp/IFC4/include/IfcBuildingElementProxy.h>
+#include <ifcpp/IFC4/include/IfcBuildingStorey.h>
+#include <ifcpp/IFC4/include/IfcCartesianPoint.h>
+#include <ifcpp/IFC4/include/IfcCartesianPointList2D.h>
+#include <ifcpp/IFC4/include/IfcCartesianPointList3D.h>
+#include <ifcpp/IFC4/include/IfcCircleProfileDef.h>
+#include <ifcpp/IFC4/include/IfcClosedShell.h>
+#include <ifcpp/IFC4/include/IfcColumn.h>
+#include <ifcpp/IFC4/include/IfcConversionBasedUnit.h>
+#include <ifcpp/IFC4/include/IfcDimensionCount.h>
+#include <ifcpp/IFC4/include/IfcDimensionalExponents.h>
+#include <ifcpp/IFC4/include/IfcDirection.h>
+#include <ifcpp/IFC4/include/IfcDoor.h>
+#include <ifcpp/IFC4/include/IfcExtrudedAreaSolid.h>
+#include <ifcpp/IFC4/include/IfcFace.h>
+#include <ifcpp/IFC4/include/IfcFaceOuterBound.h>
+#include <ifcpp/IFC4/include/IfcFacetedBrep.h>
+#include <ifcpp/IFC4/include/IfcGeometricRepresentationContext.h>
+#include <ifcpp/IFC4/include/IfcGloballyUniqueId.h>
+#include <ifcpp/IFC4/include/IfcIdentifier.h>
+#include <ifcpp/IFC4/include/IfcIndexedPolyCurve.h>
+#include <ifcpp/IFC4/include/IfcLabel.h>
+#include <ifcpp/IFC4/include/IfcLengthMeasure.h>
+#include <ifcpp/IFC4/include/IfcLocalPlacement.h>
+#include <ifcpp/IFC4/include/IfcMeasureWithUnit.h>
+#include <ifcpp/IFC4/include/IfcOpeningElement.h>
+#include <ifcpp/IFC4/include/IfcPolyLoop.h>
+#include <ifcpp/IFC4/include/IfcPolyline.h>
+#include <ifcpp/IFC4/include/IfcPositiveInteger.h>
+#include <ifcpp/IFC4/include/IfcPositiveLengthMeasure.h>
+#include <ifcpp/IFC4/include/IfcProductDefinitionShape.h>
+#include <ifcpp/IFC4/include/IfcProfileTypeEnum.h>
+#include <ifcpp/IFC4/include/IfcProject.h>
+#include <ifcpp/IFC4/include/IfcPropertySet.h>
+#include <ifcpp/IFC4/include/IfcPropertySingleValue.h>
+#include <ifcpp/IFC4/include/IfcReal.h>
+#include <ifcpp/IFC4/include/IfcRatioMeasure.h>
+#include <ifcpp/IFC4/include/IfcRectangleProfileDef.h>
+#include <ifcpp/IFC4/include/IfcRelAggregates.h>
+#include <ifcpp/IFC4/include/IfcRelContainedInSpatialStructure.h>
+#include <ifcpp/IFC4/include/IfcRelDefinesByProperties.h>
+#include <ifcpp/IFC4/include/IfcRelFillsElement.h>
+#include <ifcpp/IFC4/include/IfcRelVoidsElement.h>
+#include <ifcpp/IFC4/include/IfcSIPrefix.h>
+#include <ifcpp/IFC4/include/IfcSIUnit.h>
+#include <ifcpp/IFC4/include/IfcSIUnitName.h>
+#include <ifcpp/IFC4/include/IfcShapeRepresentation.h>
+#include <ifcpp/IFC4/include/IfcSite.h>
+#include <ifcpp/IFC4/include/IfcSlab.h>
+#include <ifcpp/IFC4/include/IfcSpace.h>
+#include <ifcpp/IFC4/include/IfcText.h>
+#include <ifcpp/IFC4/include/IfcTriangulatedFaceSet.h>
+#include <ifcpp/IFC4/include/IfcUnitAssignment.h>
+#include <ifcpp/IFC4/include/IfcUnitEnum.h>
+#include <ifcpp/IFC4/include/IfcWall.h>
+#include <ifcpp/IFC4/include/IfcWallStandardCase.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Writer {
+public:
+	Writer (bool ifc2x3, double unit) : ifc2x3 (ifc2x3), unit (unit) { model = std::make_shared<BuildingModel> (); }
+
+	template <class T>
+	shared_ptr<T> Add ()
+	{
+		auto entity = std::make_shared<T> (++lastId);
+		model->insertEntity (entity);
+		return entity;
+	}
+
+	// GlobalIds from a counter in IFC's base-64 digits, so every run writes the same file.
+	std::wstring NextGlobalId ()
+	{
+		static const wchar_t digits[] = L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_$";
+		std::wstring id (22, L'0');
+		id[1] = L'F';	// apart from the ids the stand-in derives for its own spatial tree
+		for (int n = ++lastGlobalId, at = 21; n > 0; n /= 64, --at)
+			id[at] = digits[n % 64];
+		return id;
+	}
+
+	template <class T>
+	shared_ptr<T> Root (const std::wstring& name)
+	{
+		auto entity = Add<T> ();
+		entity->m_GlobalId = std::make_shared<IfcGloballyUniqueId> (NextGlobalId ());
+		if (!name.empty ())
+			entity->m_Name = std::make_shared<IfcLabel> (name);
+		return entity;
+	}
+
+	// Lengths are given in metres and written in the file's unit.
+	shared_ptr<IfcLengthMeasure> L (double metres) { return std::make_shared<IfcLengthMeasure> (metres / unit); }
+	shared_ptr<IfcPositiveLengthMeasure> P (double metres) { return std::make_shared<IfcPositiveLengthMeasure> (metres / unit); }
+
+	shared_ptr<IfcCartesianPoint> Point (std::vector<double> c)
+	{
+		auto point = Add<IfcCartesianPoint> ();
+		for (double v : c)
+			point->m_Coordinates.push_back (L (v));
+		return point;
+	}
+
+	shared_ptr<IfcDirection> Direction (std::vector<double> c)
+	{
+		auto direction = Add<IfcDirection> ();
+		for (double v : c)
+			direction->m_DirectionRatios.push_back (std::make_shared<IfcReal> (v));
+		return direction;
+	}
+
+	shared_ptr<IfcAxis2Placement3D> Axes (std::vector<double> at, std::vector<double> z = {}, std::vector<double> x = {})
+	{
+		auto axes = Add<IfcAxis2Placement3D> ();
+		axes->m_Location = Point (at);
+		if (!z.empty ())
+			axes->m_Axis = Direction (z);
+		if (!x.empty ())
+			axes->m_RefDirection = Direction (x);
+		return axes;
+	}
+
+	shared_ptr<IfcLocalPlacement> Placement (shared_ptr<IfcLocalPlacement> relTo, std::vector<double> at, std::vector<double> z = {}, std::vector<double> x = {})
+	{
+		auto placement = Add<IfcLocalPlacement> ();
+		placement->m_PlacementRelTo = relTo;
+		placement->m_RelativePlacement = Axes (at, z, x);
+		return placement;
+	}
+
+	shared_ptr<IfcProductDefinitionShape> Shape (shared_ptr<IfcRepresentationItem> item, const wchar_t* type)
+	{
+		auto representation = Add<IfcShapeRepresentation> ();
+		representation->m_ContextOfItems = context;
+		representation->m_RepresentationIdentifier = std::make_shared<IfcLabel> (L"Body");
+		representation->m_RepresentationType = std::make_shared<IfcLabel> (type);
+		representation->m_Items.push_back (item);
+		auto shape = Add<IfcProductDefinitionShape> ();
+		shape->m_Representations.push_back (representation);
+		return shape;
+	}
+
+	shared_ptr<IfcExtrudedAreaSolid> Extrusion (shared_ptr<IfcProfileDef> profile, double depth, shared_ptr<IfcAxis2Placement3D> position = nullptr)
+	{
+		auto solid = Add<IfcExtrudedAreaSolid> ();
+		solid->m_SweptArea = profile;
+		solid->m_Position = position != nullptr ? position : Axes ({ 0, 0, 0 });
+		solid->m_ExtrudedDirection = Direction ({ 0, 0, 1 });
+		solid->m_Depth = P (depth);
+		return solid;
+	}
+
+	shared_ptr<IfcRectangleProfileDef> Rectangle (double cx, double cy, double x, double y)
+	{
+		auto profile = Add<IfcRectangleProfileDef> ();
+		profile->m_ProfileType = std::make_shared<IfcProfileTypeEnum> (IfcProfileTypeEnum::ENUM_AREA);
+		auto position = Add<IfcAxis2Placement2D> ();
+		auto location = Add<IfcCartesianPoint> ();
+		location->m_Coordinates = { L (cx), L (cy) };
+		position->m_Location = location;
+		profile->m_Position = position;
+		profile->m_XDim = P (x);
+		profile->m_YDim = P (y);
+		return profile;
+	}
+
+	shared_ptr<IfcArbitraryClosedProfileDef> Polygon (const std::vector<std::pair<double, double>>& points)
+	{
+		auto profile = Add<IfcArbitraryClosedProfileDef> ();
+		profile->m_ProfileType = std::make_shared<IfcProfileTypeEnum> (IfcProfileTypeEnum::ENUM_AREA);
+		if (ifc2x3) {
+			auto line = Add<IfcPolyline> ();
+			for (const auto& [x, y] : points)
+				line->m_Points.push_back (Point ({ x, y }));
+			line->m_Points.push_back (Point ({ points.front ().first, points.front ().second }));
+			profile->m_OuterCurve = line;
+		} else {
+			auto list = Add<IfcCartesianPointList2D> ();
+			for (const auto& [x, y] : points)
+				list->m_CoordList.push_back ({ L (x), L (y) });
+			auto curve = Add<IfcIndexedPolyCurve> ();
+			curve->m_Points = list;
+			profile->m_OuterCurve = curve;
+		}
+		return profile;
+	}
+
+	template <class T>
+	shared_ptr<T> Product (const std::wstring& name, shared_ptr<IfcLocalPlacement> placement, shared_ptr<IfcProductDefinitionShape> shape)
+	{
+		auto product = Root<T> (name);
+		product->m_ObjectPlacement = placement;
+		product->m_Representation = shape;
+		return product;
+	}
+
+	void Contain (shared_ptr<IfcBuildingStorey> storey, std::vector<shared_ptr<IfcProduct>> products)
+	{
+		auto rel = Root<IfcRelContainedInSpatialStructure> (L"");
+		rel->m_RelatingStructure = storey;
+		rel->m_RelatedElements = std::move (products);
+	}
+
+	void Aggregate (shared_ptr<IfcObjectDefinition> whole, std::vector<shared_ptr<IfcObjectDefinition>> parts)
+	{
+		auto rel = Root<IfcRelAggregates> (L"");
+		rel->m_RelatingObject = whole;
+		rel->m_RelatedObjects = std::move (parts);
+	}
+
+	void Units ()
+	{
+		auto assignment = Add<IfcUnitAssignment> ();
+		if (unit == 0.3048) {
+			auto metre = Add<IfcSIUnit> ();
+			metre->m_UnitType = std::make_shared<IfcUnitEnum> (IfcUnitEnum::ENUM_LENGTHUNIT);
+			metre->m_Name = std::make_shared<IfcSIUnitName> (IfcSIUnitName::ENUM_METRE);
+			auto factor = Add<IfcMeasureWithUnit> ();
+			factor->m_ValueComponent = std::make_shared<IfcRatioMeasure> (0.3048);
+			factor->m_UnitComponent = metre;
+			auto dimensions = Add<IfcDimensionalExponents> ();
+			dimensions->m_LengthExponent = 1;
+			auto foot = Add<IfcConversionBasedUnit> ();
+			foot->m_Dimensions = dimensions;
+			foot->m_UnitType = std::make_shared<IfcUnitEnum> (IfcUnitEnum::ENUM_LENGTHUNIT);
+			foot->m_Name = std::make_shared<IfcLabel> (L"FOOT");
+			foot->m_ConversionFactor = factor;
+			assignment->m_Units.push_back (foot);
+		} else {
+			auto length = Add<IfcSIUnit> ();
+			length->m_UnitType = std::make_shared<IfcUnitEnum> (IfcUnitEnum::ENUM_LENGTHUNIT);
+			if (unit == 0.001)
+				length->m_Prefix = std::make_shared<IfcSIPrefix> (IfcSIPrefix::ENUM_MILLI);
+			length->m_Name = std::make_shared<IfcSIUnitName> (IfcSIUnitName::ENUM_METRE);
+			assignment->m_Units.push_back (length);
+		}
+		project->m_UnitsInContext = assignment;
+	}
+
+	// The project, site and building, and storeys at the given elevations.
+	std::vector<shared_ptr<IfcBuildingStorey>> Structure (const std::vector<double>& elevations)
+	{
+		project = Root<IfcProject> (L"Consultant Project");
+		context = Add<IfcGeometricRepresentationContext> ();
+		context->m_ContextType = std::make_shared<IfcLabel> (L"Model");
+		context->m_CoordinateSpaceDimension = std::make_shared<IfcDimensionCount> (3);
+		context->m_WorldCoordinateSystem = Axes ({ 0, 0, 0 });
+		project->m_RepresentationContexts.push_back (context);
+		Units ();
+		auto site = Product<IfcSite> (L"Site", Placement (nullptr, { 0, 0, 0 }), nullptr);
+		auto building = Product<IfcBuilding> (L"Building", Placement (PlacementOf (site), { 0, 0, 0 }), nullptr);
+		Aggregate (project, { site });
+		Aggregate (site, { building });
+		std::vector<shared_ptr<IfcBuildingStorey>> storeys;
+		std::vector<shared_ptr<IfcObjectDefinition>> parts;
+		for (size_t i = 0; i < elevations.size (); ++i) {
+			auto storey = Product<IfcBuildingStorey> (L"Level " + std::to_wstring (i), Placement (PlacementOf (building), { 0, 0, elevations[i] }), nullptr);
+			storey->m_Elevation = L (elevations[i]);
+			storeys.push_back (storey);
+			parts.push_back (storey);
+		}
+		Aggregate (building, parts);
+		return storeys;
+	}
+
+	static shared_ptr<IfcLocalPlacement> PlacementOf (shared_ptr<IfcProduct> product)
+	{
+		return std::dynamic_pointer_cast<IfcLocalPlacement> (product->m_ObjectPlacement);
+	}
+
+	// A wall along its x axis from its placement, its body centred on that axis.
+	shared_ptr<IfcBuildingElement> Wall (const std::wstring& name, shared_ptr<IfcLocalPlacement> placement, double length, double thickness, double height)
+	{
+		auto shape = Shape (Extrusion (Rectangle (length / 2.0, 0.0, length, thickness), height), L"SweptSolid");
+		if (ifc2x3)
+			return Product<IfcWallStandardCase> (name, placement, shape);
+		return Product<IfcWall> (name, placement, shape);
+	}
+
+	void Properties (shared_ptr<IfcObjectDefinition> object)
+	{
+		auto set = Root<IfcPropertySet> (L"Pset_WallCommon");
+		auto external = Add<IfcPropertySingleValue> ();
+		external->m_Name = std::make_shared<IfcIdentifier> (L"IsExternal");
+		external->m_NominalValue = std::make_shared<IfcBoolean> (true);
+		auto rating = Add<IfcPropertySingleValue> ();
+		rating->m_Name = std::make_shared<IfcIdentifier> (L"FireRating");
+		rating->m_NominalValue = std::make_shared<IfcLabel> (L"REI60");
+		auto width = Add<IfcPropertySingleValue> ();
+		width->m_Name = std::make_shared<IfcIdentifier> (L"Width");
+		width->m_NominalValue = L (0.3);
+		set->m_HasProperties = { external, rating, width };
+		auto rel = Root<IfcRelDefinesByProperties> (L"");
+		rel->m_RelatedObjects.push_back (object);
+		rel->m_RelatingPropertyDefinition = set;
+	}
+
+	// A 1 m cube of faces: a faceted B-rep in IFC2X3, a triangulated face set in IFC4.
+	shared_ptr<IfcProductDefinitionShape> Cube ()
+	{
+		const std::vector<std::vector<double>> corners = { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 }, { 0, 1, 0 }, { 0, 0, 1 }, { 1, 0, 1 }, { 1, 1, 1 }, { 0, 1, 1 } };
+		const std::vector<std::vector<int>> quads = { { 0, 3, 2, 1 }, { 4, 5, 6, 7 }, { 0, 1, 5, 4 }, { 1, 2, 6, 5 }, { 2, 3, 7, 6 }, { 3, 0, 4, 7 } };
+		if (ifc2x3) {
+			std::vector<shared_ptr<IfcCartesianPoint>> points;
+			for (const auto& c : corners)
+				points.push_back (Point (c));
+			auto shell = Add<IfcClosedShell> ();
+			for (const auto& quad : quads) {
+				auto loop = Add<IfcPolyLoop> ();
+				for (int i : quad)
+					loop->m_Polygon.push_back (points[i]);
+				auto bound = Add<IfcFaceOuterBound> ();
+				bound->m_Bound = loop;
+				bound->m_Orientation = std::make_shared<IfcBoolean> (true);
+				auto face = Add<IfcFace> ();
+				face->m_Bounds.push_back (bound);
+				shell->m_CfsFaces.push_back (face);
+			}
+			auto brep = Add<IfcFacetedBrep> ();
+			brep->m_Outer = shell;
+			return Shape (brep, L"Brep");
+		}
+		auto list = Add<IfcCartesianPointList3D> ();
+		for (const auto& c : corners)
+			list->m_CoordList.push_back ({ L (c[0]), L (c[1]), L (c[2]) });
+		auto set = Add<IfcTriangulatedFaceSet> ();
+		set->m_Coordinates = list;
+		set->m_Closed = std::make_shared<IfcBoolean> (true);
+		for (const auto& quad : quads)
+			for (const auto& triangle : { std::vector<int> { quad[0], quad[1], quad[2] }, std::vector<int> { quad[0], quad[2], quad[3] } }) {
+				std::vector<shared_ptr<IfcPositiveInteger>> indices;
+				for (int i : triangle)
+					indices.push_back (std::make_shared<IfcPositiveInteger> (i + 1));
+				set->m_CoordIndex.push_back (indices);
+			}
+		return Shape (set, L"Tessellation");
+	}
+
+	void House (double upperLevel)
+	{
+		const auto storeys = Structure ({ 0.0, upperLevel });
+		auto ground = PlacementOf (storeys[0]), upper = PlacementOf (storeys[1]);
+		auto south = Wall (L"W-South", Placement (ground, { 0, 0, 0 }), 5.0, 0.3, 3.0);
+		auto east = Wall (L"W-East", Placement (ground, { 5, 0, 0 }, { 0, 0, 1 }, { 0, 1, 0 }), 4.0, 0.3, 3.0);
+		Properties (south);
+		// A door 0.9 x 2.1 m whose opening starts 2 m along the south wall.
+		auto opening = Product<IfcOpeningElement> (L"", Placement (PlacementOf (south), { 2, 0, 0 }), Shape (Extrusion (Rectangle (0.45, 0.0, 0.9, 0.3), 2.1), L"SweptSolid"));
+		auto door = Product<IfcDoor> (L"D-1", Placement (PlacementOf (opening), { 0, 0, 0 }), Shape (Extrusion (Rectangle (0.45, 0.0, 0.9, 0.05), 2.1), L"SweptSolid"));
+		door->m_OverallWidth = P (0.9);
+		door->m_OverallHeight = P (2.1);
+		auto voids = Root<IfcRelVoidsElement> (L"");
+		voids->m_RelatingBuildingElement = south;
+		voids->m_RelatedOpeningElement = opening;
+		auto fills = Root<IfcRelFillsElement> (L"");
+		fills->m_RelatingOpeningElement = opening;
+		fills->m_RelatedBuildingElement = door;
+		auto slab = Product<IfcSlab> (L"S-1", Placement (ground, { 0, 0, -0.2 }), Shape (Extrusion (Polygon ({ { 0, 0 }, { 5, 0 }, { 5, 4 }, { 0, 4 } }), 0.2), L"SweptSolid"));
+		auto column = Product<IfcColumn> (L"C-1", Placement (ground, { 1, 3, 0 }), Shape (Extrusion (Rectangle (0, 0, 0.4, 0.4), 3.0), L"SweptSolid"));
+		auto round = Product<IfcColumn> (L"C-2", Placement (upper, { 4, 3, 0 }), Shape (Extrusion (Circle (0.2), 3.0), L"SweptSolid"));
+		// A beam along x at 2.8 m above the upper storey, extruded along its axis, 0.2 wide and 0.4 high.
+		auto beam = Product<IfcBeam> (L"B-1", Placement (upper, { 0, 2, 2.8 }, { 1, 0, 0 }, { 0, 0, 1 }), Shape (Extrusion (Rectangle (0, 0, 0.4, 0.2), 5.0), L"SweptSolid"));
+		auto space = Product<IfcSpace> (L"Z-1", Placement (ground, { 0.15, 0.15, 0 }), Shape (Extrusion (Polygon ({ { 0, 0 }, { 4.7, 0 }, { 4.7, 3.7 }, { 0, 3.7 } }), 2.8), L"SweptSolid"));
+		space->m_LongName = std::make_shared<IfcLabel> (L"Living");
+		auto cube = Product<IfcBuildingElementProxy> (L"P-1", Placement (ground, { 7, 0, 0 }), Cube ());
+		Contain (storeys[0], { south, east, door, slab, column, cube });
+		Contain (storeys[1], { round, beam });
+		Aggregate (storeys[0], { space });
+	}
+
+	shared_ptr<IfcCircleProfileDef> Circle (double radius)
+	{
+		auto profile = Add<IfcCircleProfileDef> ();
+		profile->m_ProfileType = std::make_shared<IfcProfileTypeEnum> (IfcProfileTypeEnum::ENUM_AREA);
+		auto position = Add<IfcAxis2Placement2D> ();
+		auto location = Add<IfcCartesianPoint> ();
+		location->m_Coordinates = { L (0), L (0) };
+		position->m_Location = location;
+		profile->m_Position = position;
+		profile->m_Radius = P (radius);
+		return profile;
+	}
+
+	// Walls 4 m long in rows of 100, 5 m apart.
+	void Walls (int count)
+	{
+		const auto storeys = Structure ({ 0.0 });
+		std::vector<shared_ptr<IfcProduct>> walls;
+		for (int i = 0; i < count; ++i)
+			walls.push_back (Wall (L"W-" + std::to_wstring (i + 1), Placement (PlacementOf (storeys[0]), { 5.0 * (i % 100), 1.0 * (i / 100), 0 }), 4.0, 0.3, 3.0));
+		Contain (storeys[0], walls);
+	}
+
+	std::string Text (const std::string& fileName)
+	{
+		model->initFileHeader (std::wstring (fileName.begin (), fileName.end ()));
+		std::stringstream stream;
+		WriterSTEP writer;
+		writer.writeModelToStream (stream, model);
+		std::string text = stream.str ();
+		if (ifc2x3)
+			text = ToIfc2x3 (text);
+		return text;
+	}
+
+private:
+	bool                      ifc2x3;
+	double                    unit;
+	int                       lastId = 0;
+	int                       lastGlobalId = 0;
+	shared_ptr<BuildingModel> model;
+	shared_ptr<IfcProject>    project;
+	shared_ptr<IfcGeometricRepresentationContext> context;
+
+	// The arguments of an instance line split at its top-level commas.
+	static std::vector<std::string> Arguments (const std::string& inner)
+	{
+		std::vector<std::string> args;
+		std::string current;
+		int depth = 0;
+		bool quoted = false;
+		for (char c : inner) {
+			if (c == '\'')
+				quoted = !quoted;
+			if (!quoted && c == '(')
+				++depth;
+			if (!quoted && c == ')')
+				--depth;
+			if (!quoted && depth == 0 && c == ',') {
+				args.push_back (current);
+				current.clear ();
+				continue;
+			}
+			current += c;
+		}
+		args.push_back (current);
+		return args;
+	}
+
+	static std::string ToIfc2x3 (const std::string& text)
+	{
+		const std::vector<std::pair<std::string, size_t>> counts = {
+			{ "IFCWALLSTANDARDCASE", 8 }, { "IFCCOLUMN", 8 }, { "IFCBEAM", 8 }, { "IFCOPENINGELEMENT", 8 }, { "IFCDOOR", 10 },
+		};
+		std::istringstream lines (text);
+		std::string line, out;
+		while (std::getline (lines, line)) {
+			if (const size_t at = line.find ("FILE_SCHEMA(('IFC4'))"); at != std::string::npos)
+				line.replace (at, 21, "FILE_SCHEMA(('IFC2X3'))");
+			const size_t equals = line.find ('='), open = line.find ('(');
+			if (!line.empty () && line[0] == '#' && equals != std::string::npos && open != std::string::npos && line.size () > open + 2) {
+				std::string type = line.substr (equals + 1, open - equals - 1);
+				type.erase (0, type.find_first_not_of (' '));
+				std::vector<std::string> args = Arguments (line.substr (open + 1, line.size () - open - 3));
+				bool changed = false;
+				for (const auto& [name, count] : counts)
+					if (type == name && args.size () > count) {
+						args.resize (count);
+						changed = true;
+					}
+				if (type == "IFCSPACE" && args.size () == 11) {
+					args[9] = ".INTERNAL.";
+					changed = true;
+				}
+				if (changed) {
+					line = line.substr (0, open + 1);
+					for (size_t i = 0; i < args.size (); ++i)
+						line += (i > 0 ? "," : "") + args[i];
+					line += ");";
+				}
+			}
+			out += line + "\n";
+		}
+		return out;
+	}
+};
+
+}
+
+int main (int argc, char** argv)
+{
+	if (argc < 4) {
+		std::cerr << "usage: ifc_foreign_files OUT.ifc IFC4|IFC2X3 m|mm|ft [WALLS]\n";
+		return 2;
+	}
+	const std::string schema = argv[2], unitName = argv[3];
+	const double unit = unitName == "mm" ? 0.001 : unitName == "ft" ? 0.3048 : 1.0;
+	Writer writer (schema == "IFC2X3", unit);
+	const std::string option = argc > 4 ? argv[4] : "";
+	if (!option.empty () && option.rfind ("upper=", 0) != 0)
+		writer.Walls (std::stoi (option));
+	else
+		writer.House (option.empty () ? 3.0 : std::stod (option.substr (6)));
+	std::ofstream out (argv[1], std::ios::binary);
+	out << writer.Text (argv[1]);
+	return out ? 0 : 1;
+}

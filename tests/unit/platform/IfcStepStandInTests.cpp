@@ -1,0 +1,86 @@
+// The ISO 10303-21 reader under the IFC files of other programs: the grammar as other writers use
+// it (instances over several lines, comments, complex instances, string escapes), and the faults
+// it must refuse without reading past the text or recursing without bound.
+#include "Files/IfcStep.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using acstub::step::File;
+using acstub::step::Parse;
+using acstub::step::Value;
+
+std::string Wrapped (const std::string& data, const std::string& schema = "'IFC2X3'")
+{
+	return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');\n"
+		   "FILE_NAME('a.ifc','2026-01-01T00:00:00',(''),(''),'','','');\nFILE_SCHEMA((" + schema + "));\nENDSEC;\nDATA;\n" + data +
+		   "ENDSEC;\nEND-ISO-10303-21;\n";
+}
+
+TEST (IfcStepReader, ReadsWhatOtherWritersWrite)
+{
+	const std::string text = Wrapped (
+		"/* a comment */ #1 = IFCCARTESIANPOINT\n((0.,-1.5E-3,\n 2.));\n"
+		"#2=IFCPROPERTYSINGLEVALUE('Caf\\X2\\00E9\\X0\\ ''A''',$,IFCLABEL('\\S\\i\\X\\E9\\\\'),*);\n"
+		"#3=(IFCNAMEDUNIT(*,.LENGTHUNIT.)IFCSIUNIT());\n"
+		"#4=IFCMEASUREWITHUNIT(IFCRATIOMEASURE(0.3048),#3);\n"
+		"#5=IFCLABELLED('\\X2\\D83DDE00\\X0\\',\"0FF\",(#1,(#4,$)));\n");
+	File file;
+	std::string problem;
+	ASSERT_TRUE (Parse (text, file, problem)) << problem;
+	EXPECT_EQ (file.schemas, std::vector<std::string> { "IFC2X3" });
+	EXPECT_EQ (file.order, (std::vector<std::int64_t> { 1, 2, 4, 5 }));
+	EXPECT_EQ (file.complex.count (3), 1u);
+
+	const Value& point = file.instances.at (1).args.at (0);
+	ASSERT_EQ (point.items.size (), 3u);
+	EXPECT_EQ (point.items[0].kind, Value::Real);
+	EXPECT_DOUBLE_EQ (point.items[1].number, -0.0015);
+
+	const auto& property = file.instances.at (2).args;
+	EXPECT_EQ (property[0].text, "Caf\xC3\xA9 'A'");
+	EXPECT_EQ (property[1].kind, Value::Null);
+	EXPECT_EQ (property[2].kind, Value::Typed);
+	EXPECT_EQ (property[2].text, "IFCLABEL");
+	EXPECT_EQ (property[2].Bare ().text, "\xC3\xA9\xC3\xA9\\");	// \S\i and \X\E9 are both é
+	EXPECT_EQ (property[3].kind, Value::Derived);
+
+	EXPECT_DOUBLE_EQ (file.instances.at (4).args[0].Bare ().number, 0.3048);
+	EXPECT_EQ (file.instances.at (4).args[1].ref, 3);	// a complex instance is something to refer to
+	const auto& labelled = file.instances.at (5).args;
+	EXPECT_EQ (labelled[0].text, "\xF0\x9F\x98\x80");	// a surrogate pair is one character
+	EXPECT_EQ (labelled[1].kind, Value::Binary);
+	EXPECT_EQ (labelled[2].items[1].items[0].ref, 4);
+}
+
+TEST (IfcStepReader, RefusesBrokenFiles)
+{
+	const std::string deep = "#1=IFCLIST(" + std::string (100000, '(') + std::string (100000, ')') + ");\n";
+	struct Case {
+		const char* name;
+		std::string text;
+		const char* problem;
+	};
+	const Case cases[] = {
+		{ "not STEP", "<?xml version=\"1.0\"?><ifc/>", "not an ISO 10303-21 file" },
+		{ "no end", Wrapped ("#1=IFCWALL('x');\n").substr (0, Wrapped ("#1=IFCWALL('x');\n").size () - 19), "the file ends early" },
+		{ "an instance cut off", Wrapped ("").substr (0, Wrapped ("").find ("DATA;") + 6) + "#1=IFCWALL('x',", "the file ends early: expected a value" },
+		{ "an open string", Wrapped ("#1=IFCWALL('x);\n"), "a string is not closed" },
+		{ "a broken escape", Wrapped ("#1=IFCWALL('\\X2\\00E\\X0\\');\n"), "a string holds a broken escape" },
+		{ "a reference to nothing", Wrapped ("#1=IFCWALL(#7,(#1,#8));\n#7=IFCX();\n"), "#1 refers to #8, which the file lacks" },
+		{ "an id used twice", Wrapped ("#1=IFCX();\n#1=IFCY();\n"), "#1 is defined twice" },
+		{ "an open comment", Wrapped ("#1=IFCX();\n/* no end\n"), "a comment is not closed" },
+		{ "nesting without bound", Wrapped (deep), "values nest too deep" },
+	};
+	for (const Case& c : cases) {
+		File file;
+		std::string problem;
+		EXPECT_FALSE (Parse (c.text, file, problem)) << c.name;
+		EXPECT_NE (problem.find (c.problem), std::string::npos) << c.name << ": " << problem;
+	}
+}
+
+}
