@@ -119,6 +119,19 @@ ProjectSignature SignatureOf (const ProjectState& project)
 	return signature;
 }
 
+// Whether the project still is what the model was made of. Asked at every model access call, so
+// it compares in place: nothing is copied or formatted.
+bool SignatureHolds (const ProjectSignature& signature, const ProjectState& project)
+{
+	if (signature.stamp != project.stamp || signature.elements != project.elementOrder.size () ||
+		signature.attributes != project.attributeRevision || signature.stories != project.stories.size () ||
+		signature.libraryParts != project.libraryParts.size () || signature.designOptions != project.designOptions.get () ||
+		signature.renovationFilter != RenovationFilterOf3DWindow (project))
+		return false;
+	const std::vector<API_Guid>* shown = DesignOptionsShownIn3DWindow (project);
+	return shown == nullptr ? !signature.shownOptions.has_value () : signature.shownOptions.has_value () && *signature.shownOptions == *shown;
+}
+
 bool HasModelType (API_ElemTypeID type)
 {
 	switch (type) {
@@ -210,7 +223,7 @@ void MakeModel (const ProjectState& project, CurrentModel& model)
 CurrentModel& ModelOf (const ProjectState& project)
 {
 	CurrentModel& model = TheModel ();
-	if (!model.made || !(model.signature == SignatureOf (project)))
+	if (!model.made || !SignatureHolds (model.signature, project))
 		MakeModel (project, model);
 	return model;
 }

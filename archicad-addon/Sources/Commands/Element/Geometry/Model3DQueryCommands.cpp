@@ -26,6 +26,16 @@ GSErrCode ReadModel3DComponent (API_3DTypeID type, Int32 index, API_Component3D&
 	return ACAPI_ModelAccess_GetComponent (&component);
 }
 
+// For the parts of a body read by the hundred thousand (vertices, faces and their edges): the
+// record is not cleared first, since only the member of the type asked for is read, and only
+// when Archicad has filled it.
+GSErrCode ReadModel3DBodyPart (API_3DTypeID type, Int32 index, API_Component3D& component)
+{
+	component.header.typeID = type;
+	component.header.index = index;
+	return ACAPI_ModelAccess_GetComponent (&component);
+}
+
 API_Coord3D Model3DTransformed (const API_Tranmat& m, double x, double y, double z)
 {
 	const double* t = m.tmx;
@@ -144,52 +154,61 @@ GS::ObjectState Model3DBoundingBoxItem (const API_Elem_Head& header)
 
 // ---- bodies ----------------------------------------------------------------------------------
 
-// The contours of a polygon as 0-based vertex ids, the outline first; unreadable parts left out.
-std::vector<std::vector<Int32>> Model3DPolygonContours (const API_PgonType& pgon)
+// The contours of a face as 0-based vertex ids, the outline first, one after another; kept for the
+// whole command, so that reading a face allocates nothing once the first faces are read.
+struct Model3DContours {
+	std::vector<Int32>  ids;
+	std::vector<size_t> ends;		// where each contour ends in ids
+};
+
+// Unreadable polygon edges and edges are left out.
+void ReadModel3DPolygonContours (const API_PgonType& pgon, Model3DContours& contours)
 {
-	std::vector<std::vector<Int32>> contours (1);
+	contours.ids.clear ();
+	contours.ends.clear ();
+	API_Component3D component;
 	for (Int32 index = pgon.fpedg; index <= pgon.lpedg; ++index) {
-		API_Component3D component;
-		if (ReadModel3DComponent (API_PedgID, index, component) != NoError)
+		if (ReadModel3DBodyPart (API_PedgID, index, component) != NoError)
 			continue;
 		const Int32 signedEdge = component.pedg.pedg;
 		if (signedEdge == 0) {
-			contours.emplace_back ();
+			contours.ends.push_back (contours.ids.size ());
 			continue;
 		}
-		if (ReadModel3DComponent (API_EdgeID, std::abs (signedEdge), component) != NoError)
+		if (ReadModel3DBodyPart (API_EdgeID, std::abs (signedEdge), component) != NoError)
 			continue;
-		contours.back ().push_back ((signedEdge > 0 ? component.edge.vert1 : component.edge.vert2) - 1);
+		contours.ids.push_back ((signedEdge > 0 ? component.edge.vert1 : component.edge.vert2) - 1);
 	}
-	return contours;
+	contours.ends.push_back (contours.ids.size ());
 }
 
-GS::ObjectState Model3DVertexIds (const std::vector<Int32>& ids)
+GS::ObjectState Model3DVertexIds (const Int32* first, const Int32* last)
 {
 	GS::ObjectState object;
 	const auto add = object.AddList<Int32> ("vertexIds");
-	for (const Int32 id : ids)
-		add (id);
+	for (; first != last; ++first)
+		add (*first);
 	return object;
 }
 
-GS::Optional<GS::ObjectState> Model3DPolygonObject (Int32 index)
+GS::Optional<GS::ObjectState> Model3DPolygonObject (Int32 index, Model3DContours& contours)
 {
 	API_Component3D component;
-	if (ReadModel3DComponent (API_PgonID, index, component) != NoError)
+	if (ReadModel3DBodyPart (API_PgonID, index, component) != NoError)
 		return {};
 	const API_PgonType pgon = component.pgon;
-	const std::vector<std::vector<Int32>> contours = Model3DPolygonContours (pgon);
-	if (contours.front ().size () < 3)
+	ReadModel3DPolygonContours (pgon, contours);
+	const Int32* ids = contours.ids.data ();
+	if (contours.ends.front () < 3)
 		return {};
-	GS::ObjectState polygon = Model3DVertexIds (contours.front ());
-	if (contours.size () > 1) {
+	GS::ObjectState polygon = Model3DVertexIds (ids, ids + contours.ends.front ());
+	if (contours.ends.size () > 1) {
 		const auto addHole = polygon.AddList<GS::ObjectState> ("holes");
-		for (size_t c = 1; c < contours.size (); ++c)
-			if (contours[c].size () >= 3)
-				addHole (Model3DVertexIds (contours[c]));
+		for (size_t c = 1; c < contours.ends.size (); ++c)
+			if (contours.ends[c] - contours.ends[c - 1] >= 3)
+				addHole (Model3DVertexIds (ids + contours.ends[c - 1], ids + contours.ends[c]));
 	}
-	if (pgon.iumat > 0 && ReadModel3DComponent (API_UmatID, pgon.iumat, component) == NoError) {
+	if (pgon.iumat > 0 && ReadModel3DBodyPart (API_UmatID, pgon.iumat, component) == NoError) {
 		const API_Guid surface = GetAttributeGuidFromIndex (API_MaterialID, component.umat.surfaceIndex);
 		if (surface != APINULLGuid)
 			polygon.Add ("surfaceId", CreateGuidObjectState (surface));
@@ -197,21 +216,21 @@ GS::Optional<GS::ObjectState> Model3DPolygonObject (Int32 index)
 	return polygon;
 }
 
-GS::ObjectState Model3DBodyObject (const API_BodyType& body)
+GS::ObjectState Model3DBodyObject (const API_BodyType& body, Model3DContours& contours)
 {
 	GS::ObjectState object;
 	const auto addVertex = object.AddList<GS::ObjectState> ("vertices");
 	for (Int32 index = 1; index <= body.nVert; ++index) {
 		API_Coord3D coordinate {};
 		API_Component3D component;
-		if (ReadModel3DComponent (API_VertID, index, component) == NoError)
+		if (ReadModel3DBodyPart (API_VertID, index, component) == NoError)
 			coordinate = Model3DTransformed (body.tranmat, component.vert.x, component.vert.y, component.vert.z);
 		addVertex (Create3DCoordinateObjectState (coordinate));
 	}
 	const auto addPolygon = object.AddList<GS::ObjectState> ("polygons");
 	for (Int32 index = 1; index <= body.nPgon; ++index)
-		if (GS::Optional<GS::ObjectState> polygon = Model3DPolygonObject (index); polygon.HasValue ())
-			addPolygon (*polygon);
+		if (GS::Optional<GS::ObjectState> polygon = Model3DPolygonObject (index, contours); polygon.HasValue ())
+			addPolygon (std::move (*polygon));
 	return object;
 }
 
@@ -223,10 +242,11 @@ GSErrCode CollectSolidBodies (const API_Elem_Head& header, GS::Array<GS::ObjectS
 	API_ElemInfo3D info {};
 	if (const GSErrCode err = ACAPI_ModelAccess_Get3DInfo (header, &info); err != NoError)
 		return err;
+	Model3DContours contours;
 	for (Int32 index = info.fbody; index <= info.lbody; ++index) {
 		API_BodyType body;
 		if (ReadModel3DSolidBody (index, body))
-			bodies.Push (Model3DBodyObject (body));
+			bodies.Push (Model3DBodyObject (body, contours));
 	}
 	return NoError;
 }
@@ -286,8 +306,8 @@ GS::ObjectState Model3DGeometryItem (const API_Elem_Head& header)
 		return CreateErrorResponse (err, "Failed to get the 3D model of the element");
 	GS::ObjectState item;
 	const auto add = item.AddList<GS::ObjectState> ("bodies");
-	for (const GS::ObjectState& body : bodies)
-		add (body);
+	for (GS::ObjectState& body : bodies)
+		add (std::move (body));
 	return item;
 }
 
