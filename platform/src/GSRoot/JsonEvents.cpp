@@ -20,7 +20,7 @@ constexpr size_t RetainedCapacity = size_t (8) << 20;
 
 class Walker {
 public:
-	explicit Walker (Events& handler) : handler (handler) {}
+	Walker (Events& handler, ViewEvents* views) : handler (handler), views (views) {}
 
 	// simdjson bounds the nesting (1024 levels by default), so the recursion is bounded.
 	bool Walk (simdjson::dom::element element)
@@ -41,8 +41,7 @@ public:
 				if (!handler.start_object (object.size ()))
 					return false;
 				for (const simdjson::dom::key_value_pair field : object) {
-					name.assign (field.key);
-					if (!handler.key (name) || !Walk (field.value))
+					if (!Key (field.key) || !Walk (field.value))
 						return false;
 				}
 				return handler.end_object ();
@@ -56,7 +55,10 @@ public:
 			case Type::DOUBLE:
 				return handler.number_float (element.get_double ().value_unsafe (), noText);
 			case Type::STRING: {
-				std::string value (element.get_string ().value_unsafe ());
+				const std::string_view text = element.get_string ().value_unsafe ();
+				if (views != nullptr)
+					return views->text_view (text);
+				std::string value (text);
 				return handler.string (value);
 			}
 			case Type::BOOL:
@@ -68,7 +70,16 @@ public:
 	}
 
 private:
+	bool Key (std::string_view text)
+	{
+		if (views != nullptr)
+			return views->key_view (text);
+		name.assign (text);
+		return handler.key (name);
+	}
+
 	Events&           handler;
+	ViewEvents*       views;		// the same handler when it takes views
 	std::string       name;
 	const std::string noText;
 };
@@ -78,16 +89,14 @@ private:
 std::atomic<bool>     sharedParserTaken { false };
 simdjson::dom::parser sharedParser;
 
-bool ReadWith (simdjson::dom::parser& parser, std::string_view text, Events& handler, bool& read)
+bool ReadWith (simdjson::dom::parser& parser, std::string_view text, Events& handler, ViewEvents* views, bool& read)
 {
 	simdjson::dom::element root;
 	read = parser.parse (text.data (), text.size ()).get (root) == simdjson::SUCCESS;
-	return read && Walker (handler).Walk (root);
+	return read && Walker (handler, views).Walk (root);
 }
 
-}
-
-bool ReadEvents (std::string_view text, Events& handler)
+bool Read (std::string_view text, Events& handler, ViewEvents* views)
 {
 	bool read = false;
 	bool result = false;
@@ -100,14 +109,26 @@ bool ReadEvents (std::string_view text, Events& handler)
 				sharedParserTaken.store (false, std::memory_order_release);
 			}
 		} release;
-		result = ReadWith (sharedParser, text, handler, read);
+		result = ReadWith (sharedParser, text, handler, views, read);
 	} else {
 		simdjson::dom::parser parser;
-		result = ReadWith (parser, text, handler, read);
+		result = ReadWith (parser, text, handler, views, read);
 	}
 	if (read)
 		return result;
 	return nlohmann::json::sax_parse (text.begin (), text.end (), &handler);
+}
+
+}
+
+bool ReadEvents (std::string_view text, Events& handler)
+{
+	return Read (text, handler, nullptr);
+}
+
+bool ReadEvents (std::string_view text, ViewEvents& handler)
+{
+	return Read (text, handler, &handler);
 }
 
 }
