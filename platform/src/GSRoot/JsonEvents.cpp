@@ -20,7 +20,7 @@ constexpr size_t RetainedCapacity = size_t (8) << 20;
 
 class Walker {
 public:
-	Walker (Events& handler, ViewEvents* views) : handler (handler), views (views) {}
+	explicit Walker (Events& handler) : handler (handler) {}
 
 	// simdjson bounds the nesting (1024 levels by default), so the recursion is bounded.
 	bool Walk (simdjson::dom::element element)
@@ -41,7 +41,8 @@ public:
 				if (!handler.start_object (object.size ()))
 					return false;
 				for (const simdjson::dom::key_value_pair field : object) {
-					if (!Key (field.key) || !Walk (field.value))
+					name.assign (field.key);
+					if (!handler.key (name) || !Walk (field.value))
 						return false;
 				}
 				return handler.end_object ();
@@ -55,10 +56,7 @@ public:
 			case Type::DOUBLE:
 				return handler.number_float (element.get_double ().value_unsafe (), noText);
 			case Type::STRING: {
-				const std::string_view text = element.get_string ().value_unsafe ();
-				if (views != nullptr)
-					return views->text_view (text);
-				std::string value (text);
+				std::string value (element.get_string ().value_unsafe ());
 				return handler.string (value);
 			}
 			case Type::BOOL:
@@ -70,16 +68,7 @@ public:
 	}
 
 private:
-	bool Key (std::string_view text)
-	{
-		if (views != nullptr)
-			return views->key_view (text);
-		name.assign (text);
-		return handler.key (name);
-	}
-
 	Events&           handler;
-	ViewEvents*       views;		// the same handler when it takes views
 	std::string       name;
 	const std::string noText;
 };
@@ -89,14 +78,16 @@ private:
 std::atomic<bool>     sharedParserTaken { false };
 simdjson::dom::parser sharedParser;
 
-bool ReadWith (simdjson::dom::parser& parser, std::string_view text, Events& handler, ViewEvents* views, bool& read)
+bool ReadWith (simdjson::dom::parser& parser, std::string_view text, Events& handler, bool& read)
 {
 	simdjson::dom::element root;
 	read = parser.parse (text.data (), text.size ()).get (root) == simdjson::SUCCESS;
-	return read && Walker (handler, views).Walk (root);
+	return read && Walker (handler).Walk (root);
 }
 
-bool Read (std::string_view text, Events& handler, ViewEvents* views)
+}
+
+bool ReadEvents (std::string_view text, Events& handler)
 {
 	bool read = false;
 	bool result = false;
@@ -109,26 +100,14 @@ bool Read (std::string_view text, Events& handler, ViewEvents* views)
 				sharedParserTaken.store (false, std::memory_order_release);
 			}
 		} release;
-		result = ReadWith (sharedParser, text, handler, views, read);
+		result = ReadWith (sharedParser, text, handler, read);
 	} else {
 		simdjson::dom::parser parser;
-		result = ReadWith (parser, text, handler, views, read);
+		result = ReadWith (parser, text, handler, read);
 	}
 	if (read)
 		return result;
 	return nlohmann::json::sax_parse (text.begin (), text.end (), &handler);
-}
-
-}
-
-bool ReadEvents (std::string_view text, Events& handler)
-{
-	return Read (text, handler, nullptr);
-}
-
-bool ReadEvents (std::string_view text, ViewEvents& handler)
-{
-	return Read (text, handler, &handler);
 }
 
 }

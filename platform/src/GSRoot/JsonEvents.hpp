@@ -19,15 +19,4 @@ using Events = nlohmann::json_sax<nlohmann::json>;
 // sizes are passed to start_object and start_array when known, otherwise std::size_t (-1).
 bool ReadEvents (std::string_view text, Events& handler);
 
-// A handler that takes keys and texts as views, valid only during the call: the fast parser then
-// hands them on without making a string of each first. The library's parser, for the texts the
-// fast one refuses, still calls key and string.
-class ViewEvents : public Events {
-public:
-	virtual bool key_view (std::string_view name) = 0;
-	virtual bool text_view (std::string_view value) = 0;
-};
-
-bool ReadEvents (std::string_view text, ViewEvents& handler);
-
 }

@@ -53,7 +53,7 @@ GS::ObjectState::Value RequestValueOf (const Json& json)
 
 // Builds the tree from the reading events. A repeated key keeps its first place and takes the
 // last value, as the reader into the library's tree keeps it.
-class TreeReader final : public GS::JsonText::ViewEvents {
+class TreeReader : public GS::JsonText::Events {
 public:
 	explicit TreeReader (size_t bodySize) : bodySize (bodySize) {}
 
@@ -71,7 +71,6 @@ public:
 	}
 	bool number_float (number_float_t value, const string_t&) override { Place (double (value)); return true; }
 	bool string (string_t& value) override { Place (std::move (value)); return true; }
-	bool text_view (std::string_view value) override { Place (value); return true; }
 	bool binary (binary_t&) override { return false; }	// only binary formats have these
 
 	bool start_object (std::size_t size) override
@@ -79,20 +78,12 @@ public:
 		count.Enter (open.size ());
 		const USize room = size != std::size_t (-1) ? USize (std::min<std::size_t> (size, MaxRoom)) : SmallRoom;
 		GS::ObjectState* object = Place (GS::ObjectState::Value::ObjectWithRoom (room)).GetObject ();
-		open.push_back ({ object, nullptr });
+		open.push_back ({ object, nullptr, {} });
 		return true;
 	}
 	bool key (string_t& name) override
 	{
 		open.back ().key = std::move (name);
-		open.back ().keyIsView = false;
-		return true;
-	}
-	// The view points into the parser's own copy of the text, which outlives the reading.
-	bool key_view (std::string_view name) override
-	{
-		open.back ().keyView = name;
-		open.back ().keyIsView = true;
 		return true;
 	}
 	bool end_object () override
@@ -105,7 +96,7 @@ public:
 		count.Enter (open.size ());
 		const USize room = size != std::size_t (-1) ? USize (std::min<std::size_t> (size, MaxRoom)) : 0;
 		GS::ObjectState::List* list = Place (GS::ObjectState::Value::ListWithRoom (room)).GetList ();
-		open.push_back ({ nullptr, list });
+		open.push_back ({ nullptr, list, {} });
 		return true;
 	}
 	bool end_array () override
@@ -129,11 +120,7 @@ private:
 	struct Open {
 		GS::ObjectState*       object;
 		GS::ObjectState::List* list;
-		// An object's name for the value that comes next: a view from the fast parser, or the
-		// library parser's text.
-		std::string_view       keyView {};
-		std::string            key {};
-		bool                   keyIsView = false;
+		std::string            key;		// an object's name for the value that comes next
 	};
 
 	GS::ObjectState::Value& Place (GS::ObjectState::Value&& value)
@@ -147,7 +134,7 @@ private:
 			parent.list->push_back (std::move (value));
 			return parent.list->back ();
 		}
-		return AddReadField (*parent.object, parent.keyIsView ? std::string (parent.keyView) : std::move (parent.key), std::move (value));
+		return AddReadField (*parent.object, std::move (parent.key), std::move (value));
 	}
 
 	size_t            bodySize;

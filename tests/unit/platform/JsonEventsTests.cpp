@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -44,39 +43,6 @@ private:
 	{
 		log += event + "; ";
 		return true;
-	}
-};
-
-// The same log from a handler that takes its keys and texts as views.
-class ViewEventLog : public GS::JsonText::ViewEvents {
-public:
-	EventLog events;
-
-	bool null () override { return events.null (); }
-	bool boolean (bool value) override { return events.boolean (value); }
-	bool number_integer (number_integer_t value) override { return events.number_integer (value); }
-	bool number_unsigned (number_unsigned_t value) override { return events.number_unsigned (value); }
-	bool number_float (number_float_t value, const string_t& text) override { return events.number_float (value, text); }
-	bool string (string_t& value) override { return events.string (value); }
-	bool text_view (std::string_view value) override
-	{
-		std::string text (value);
-		return events.string (text);
-	}
-	bool binary (binary_t& value) override { return events.binary (value); }
-	bool start_object (std::size_t size) override { return events.start_object (size); }
-	bool key (string_t& name) override { return events.key (name); }
-	bool key_view (std::string_view name) override
-	{
-		std::string text (name);
-		return events.key (text);
-	}
-	bool end_object () override { return events.end_object (); }
-	bool start_array (std::size_t size) override { return events.start_array (size); }
-	bool end_array () override { return events.end_array (); }
-	bool parse_error (std::size_t position, const std::string& token, const nlohmann::detail::exception& error) override
-	{
-		return events.parse_error (position, token, error);
 	}
 };
 
@@ -120,9 +86,6 @@ TEST (JsonEventsTest, HandsOnWhatTheLibrarysParserHandsOn)
 		const bool readerResult = GS::JsonText::ReadEvents (text, reader);
 		EXPECT_EQ (readerResult, libraryResult) << text;
 		EXPECT_EQ (reader.log, library.log) << text;
-		ViewEventLog views;
-		EXPECT_EQ (GS::JsonText::ReadEvents (text, views), libraryResult) << text;
-		EXPECT_EQ (views.events.log, library.log) << text;
 	}
 }
 
