@@ -64,9 +64,10 @@ std::vector<API_Guid>& MemberWalls ()
 	return walls;
 }
 
-// Sections are made on a project of a few walls: each one looks at every model element to show
-// those its band crosses, which would hide the cost of the section itself. Groups and element
-// sets are made of the walls of a project that has enough of them.
+// Sections are made on a project of a few walls, to show the cost of the section itself, and again
+// on the project of 20,000 walls, where each one has to find the few elements its band crosses
+// among all of them. Groups and element sets are made of the walls of a project that has enough of
+// them.
 enum class BenchProject {
 	None,
 	FewWalls,
@@ -188,6 +189,7 @@ void RunCreation (benchmark::State& state, BenchProject project, const char* com
 }
 
 void BM_CreateSections (benchmark::State& state) { RunCreation (state, BenchProject::FewWalls, "CreateSections", Sections, "elements"); }
+void BM_CreateSectionsOnWalls (benchmark::State& state) { RunCreation (state, BenchProject::MemberWalls, "CreateSections", Sections, "elements"); }
 void BM_CreateGroups (benchmark::State& state) { RunCreation (state, BenchProject::MemberWalls, "CreateGroups", Groups, "groupGuids"); }
 void BM_CreateElementSets (benchmark::State& state) { RunCreation (state, BenchProject::MemberWalls, "CreateElementSets", ElementSets, "elementSets"); }
 void BM_CreateHotlinkNodes (benchmark::State& state) { RunCreation (state, BenchProject::FewWalls, "CreateHotlinkNodes", HotlinkNodes, "hotlinkNodes"); }
@@ -199,6 +201,7 @@ void BM_SetProjectData (benchmark::State& state) { RunCreation (state, BenchProj
 CREATION_BENCHMARK (BM_CreateSections);
 CREATION_BENCHMARK (BM_CreateHotlinkNodes);
 CREATION_BENCHMARK (BM_SetProjectData);
+CREATION_BENCHMARK (BM_CreateSectionsOnWalls);
 CREATION_BENCHMARK (BM_CreateGroups);
 CREATION_BENCHMARK (BM_CreateElementSets);
 

@@ -190,18 +190,18 @@ GS::ObjectState CreateIdObjectState (const GS::String& name, const API_Guid& gui
 	return named;
 }
 
+// Lists of ids read one guid an item: the text is parsed where the tree holds it, not copied first.
 API_Guid GetGuidFromObjectState (const GS::ObjectState& idObject)
 {
-	GS::String guidText;
-	if (!idObject.Get ("guid", guidText))
+	const GS::ObjectState::Value* value = idObject.GetValue ("guid");
+	const std::string* guidText = value != nullptr ? value->GetString () : nullptr;
+	if (guidText == nullptr)
 		return APINULLGuid;
-	return GSGuid2APIGuid (GS::Guid (guidText.ToCStr ()));
+	return GSGuid2APIGuid (GS::Guid (guidText->c_str ()));
 }
 
 API_Guid GetGuidFromArrayItem (const GS::String& field, const GS::ObjectState& item)
 {
-	GS::ObjectState idObject;
-	if (!item.Get (field, idObject))
-		return APINULLGuid;
-	return GetGuidFromObjectState (idObject);
+	const GS::ObjectState* idObject = item.GetObject (field);
+	return idObject != nullptr ? GetGuidFromObjectState (*idObject) : APINULLGuid;
 }

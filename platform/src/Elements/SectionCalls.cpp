@@ -3,11 +3,13 @@
 #include "Elements/ElementTypes.hpp"
 #include "Core/PlanGeometry.hpp"
 #include "Elements/SectionViews.hpp"
+#include "Core/DomainHooks.hpp"
 
 #include "ACAPI/APIErrors.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace acstub::model {
 
@@ -119,17 +121,81 @@ bool SectionCanShow (const ElementData& element)
 	return info != nullptr && info->model && !info->dependent && IsNullGuid (element.database);
 }
 
-// The floor-plan model elements, kept up with the element order, so that a new section looks at
-// them alone and not at the section elements of every section made before it.
-struct SectionCandidateCache {
-	std::vector<API_Guid> candidates;
-	size_t                scanned = 0;		// entries of the element order looked at
-	API_Guid              lastScanned = APINULLGuid;
+// Where a plan outline or a band lies, corner by corner; a shape with a corner that is not finite
+// is tested point by point, never passed over.
+struct PlanBox {
+	double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
+	bool   empty = true;
+	bool   bounded = true;
+
+	void Add (const API_Coord& c)
+	{
+		if (!SectionPointIsFinite (c)) {
+			bounded = false;
+			return;
+		}
+		if (empty) {
+			minX = maxX = c.x;
+			minY = maxY = c.y;
+			empty = false;
+			return;
+		}
+		minX = std::min (minX, c.x);
+		maxX = std::max (maxX, c.x);
+		minY = std::min (minY, c.y);
+		maxY = std::max (maxY, c.y);
+	}
 };
 
-const std::vector<API_Guid>& SectionCandidates (const ProjectState& project)
+PlanBox BoxOf (const std::vector<std::vector<API_Coord>>& outlines)
+{
+	PlanBox box;
+	for (const std::vector<API_Coord>& outline : outlines)
+		for (const API_Coord& c : outline)
+			box.Add (c);
+	return box;
+}
+
+// Whether an outline within this box could meet the band: every way SectionBandCrosses finds a
+// crossing (a corner inside, the band's first corner inside, two edges meeting) puts a point in
+// both boxes, touching included.
+bool MayCross (const PlanBox& outline, const PlanBox& band)
+{
+	if (!outline.bounded || !band.bounded)
+		return true;
+	if (outline.empty)
+		return false;
+	return outline.minX <= band.maxX && band.minX <= outline.maxX && outline.minY <= band.maxY && band.minY <= outline.maxY;
+}
+
+// A floor-plan model element a section may show, with where its outline lies. The element's
+// outline corners follow from its own record and memo alone, and a changed element is a new
+// record (the store never changes one in place), so the box holds while the record held here is
+// the project's; holding it keeps its address from being taken by another.
+struct SectionCandidate {
+	API_Guid   guid;
+	ElementPtr record;
+	PlanBox    box;
+};
+
+// The floor-plan model elements, kept up with the element order, so that a new section looks at
+// them alone and not at the section elements of every section made before it, and builds again
+// only the outlines of elements changed since the last section.
+struct SectionCandidateCache {
+	std::vector<SectionCandidate> candidates;
+	size_t                        scanned = 0;		// entries of the element order looked at
+	API_Guid                      lastScanned = APINULLGuid;
+};
+
+SectionCandidateCache& Candidates ()
 {
 	static SectionCandidateCache cache;
+	return cache;
+}
+
+std::vector<SectionCandidate>& SectionCandidates (const ProjectState& project)
+{
+	SectionCandidateCache& cache = Candidates ();
 	const std::vector<API_Guid>& order = project.elementOrder;
 	// An erased element moves every later one forward, so the last entry looked at changes whenever
 	// anything before it went; another project or an undo shows the same way.
@@ -138,7 +204,7 @@ const std::vector<API_Guid>& SectionCandidates (const ProjectState& project)
 	for (; cache.scanned < order.size (); ++cache.scanned) {
 		const ElementData* element = FindElement (project, order[cache.scanned]);
 		if (element != nullptr && SectionCanShow (*element))
-			cache.candidates.push_back (order[cache.scanned]);
+			cache.candidates.push_back ({ order[cache.scanned], nullptr, {} });
 	}
 	if (cache.scanned > 0)
 		cache.lastScanned = order[cache.scanned - 1];
@@ -151,20 +217,51 @@ std::vector<ElementData> SectionElementsInBand (const ProjectState& project, con
 	std::vector<ElementData> shown;
 	if (SectionOutlineReader == nullptr)
 		return shown;
-	for (const API_Guid& guid : SectionCandidates (project)) {
-		const ElementData* element = FindElement (project, guid);
-		if (element == nullptr || !SectionBandCrosses (band, SectionOutlineReader (project, *element)))
+	PlanBox bandBox;
+	for (const API_Coord& c : band)
+		bandBox.Add (c);
+	// A little wider than the band, so that rounding in the exact test never finds a crossing the
+	// boxes rule out.
+	const double slack = 1.0e-7 * (1.0 + std::max ({ std::abs (bandBox.minX), std::abs (bandBox.maxX), std::abs (bandBox.minY), std::abs (bandBox.maxY) }));
+	bandBox.minX -= slack;
+	bandBox.minY -= slack;
+	bandBox.maxX += slack;
+	bandBox.maxY += slack;
+	for (SectionCandidate& candidate : SectionCandidates (project)) {
+		const auto found = project.elements.find (candidate.guid);
+		if (found == project.elements.end () || found->second == nullptr)
+			continue;
+		const ElementPtr& record = found->second;
+		std::optional<std::vector<std::vector<API_Coord>>> outlines;
+		if (candidate.record != record) {
+			outlines = SectionOutlineReader (project, *record);
+			candidate.record = record;
+			candidate.box = BoxOf (*outlines);
+		}
+		if (!MayCross (candidate.box, bandBox))
+			continue;
+		if (!outlines.has_value ())
+			outlines = SectionOutlineReader (project, *record);
+		if (!SectionBandCrosses (band, *outlines))
 			continue;
 		ElementData sectElem {};
 		sectElem.element = MakeElement (API_SectElemID, 0);
-		sectElem.element.sectElem.parentGuid = guid;
-		sectElem.element.sectElem.parentType = element->element.header.type.typeID;
-		sectElem.element.header.layer = element->element.header.layer;
+		sectElem.element.sectElem.parentGuid = candidate.guid;
+		sectElem.element.sectElem.parentType = record->element.header.type.typeID;
+		sectElem.element.header.layer = record->element.header.layer;
 		sectElem.database = database;
 		shown.push_back (std::move (sectElem));
 	}
 	return shown;
 }
+
+// The records held for the boxes go with the project they came from.
+void ForgetSectionCandidates (Session&, ResetDepth)
+{
+	Candidates () = {};
+}
+
+const DomainRegistration SectionCandidatesDomain ({ "sectionCandidates", 485, nullptr, ForgetSectionCandidates, nullptr, nullptr, nullptr });
 
 }
 

@@ -168,7 +168,10 @@ bool HlHasNoReadRight (const std::string& path)
 
 API_Guid HotlinkRootGuid (API_HotlinkTypeID type)
 {
-	return APIGuidFromString (type == APIHotlink_XRef ? "5C8D3E0A-7A51-4C2B-9E27-2F1D0B6A0002" : "5C8D3E0A-7A51-4C2B-9E27-2F1D0B6A0001");
+	// Asked for every new guid of the project: made once.
+	static const API_Guid module = APIGuidFromString ("5C8D3E0A-7A51-4C2B-9E27-2F1D0B6A0001");
+	static const API_Guid xref = APIGuidFromString ("5C8D3E0A-7A51-4C2B-9E27-2F1D0B6A0002");
+	return type == APIHotlink_XRef ? xref : module;
 }
 
 const HotlinkNodeData* FindHotlinkNode (const ProjectState& project, const API_Guid& guid)

@@ -10,6 +10,7 @@
 #include "StandIn/Calls.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <ctime>
 
 namespace acstub::model {
@@ -141,9 +142,21 @@ void LoadAutoTexts (const Json& file, ProjectState& project, short&)
 	});
 }
 
+// Asked for every new guid of the project, where custom autotexts are few or none: the key is made
+// only when an autotext could bear it.
 bool HoldsCustomAutoTextGuid (const ProjectState& project, const API_Guid& guid)
 {
-	return FindStoredAutoText (project, GS::UniString (CustomKeyText (guid))) != nullptr;
+	static const USize keyLength = GS::UniString (CustomKeyText (APINULLGuid)).GetLength ();
+	std::optional<GS::UniString> key;
+	for (const AutoTextData& autoText : project.autoTexts) {
+		if (autoText.key.GetLength () != keyLength)
+			continue;
+		if (!key.has_value ())
+			key = GS::UniString (CustomKeyText (guid));
+		if (autoText.key == *key)
+			return true;
+	}
+	return false;
 }
 
 const DomainRegistration ProjectAutoTextsDomain ({ "projectAutoTexts", 610, nullptr, nullptr, SaveAutoTexts, LoadAutoTexts, HoldsCustomAutoTextGuid });

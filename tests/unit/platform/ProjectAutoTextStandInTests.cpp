@@ -5,6 +5,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "ACAPI/APIProperties.hpp"
 #include "ACAPI/APIUndo.hpp"
+#include "Core/ProjectState.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -106,8 +107,13 @@ TEST_F (ProjectAutoTextTest, CustomAutoTextsNeedAnUndoableStepAndGoWithItsUndo)
 	EXPECT_EQ (ACAPI_AutoText_CreateAnAutoText (guid, "Architect"), APIERR_NEEDSUNDOSCOPE);
 	EXPECT_EQ (InStep ([] { return ACAPI_AutoText_CreateAnAutoText (APINULLGuid, "Architect"); }), APIERR_BADPARS);
 	EXPECT_EQ (InStep ([&] { return ACAPI_AutoText_CreateAnAutoText (guid, ""); }), APIERR_BADPARS);
+	const auto inUse = [] (const API_Guid& g) { return acstub::model::IsGuidInUse (acstub::model::TheSession ().project, g); };
+	EXPECT_FALSE (inUse (guid));
 	ASSERT_EQ (InStep ([&] { return ACAPI_AutoText_CreateAnAutoText (guid, "Architect"); }), NoError);
 	EXPECT_EQ (InStep ([&] { return ACAPI_AutoText_CreateAnAutoText (guid, "Again"); }), APIERR_NAMEALREADYUSED);
+	// The guid is the project's while its autotext is there, and no other guid is taken with it.
+	EXPECT_TRUE (inUse (guid));
+	EXPECT_FALSE (inUse (APIGuidFromString ("0F1E2D3C-4B5A-4968-8776-A5B4C3D2E1F0")));
 	EXPECT_EQ (ACAPI_AutoText_SetAnAutoText (GS::UniString (key), GS::UniString ("A. Aalto")), NoError);
 	EXPECT_EQ ((*Find (Listing (), key.c_str ()))[2], GS::UniString ("A. Aalto"));
 
@@ -121,6 +127,7 @@ TEST_F (ProjectAutoTextTest, CustomAutoTextsNeedAnUndoableStepAndGoWithItsUndo)
 	EXPECT_NE (Find (Listing (), key.c_str ()), nullptr);
 	ASSERT_EQ (InStep ([&] { return ACAPI_AutoText_DeleteAnAutoText (key.c_str ()); }), NoError);
 	EXPECT_EQ (Find (Listing (), key.c_str ()), nullptr);
+	EXPECT_FALSE (inUse (guid));
 	EXPECT_EQ (InStep ([&] { return ACAPI_AutoText_DeleteAnAutoText (key.c_str ()); }), APIERR_BADID);
 }
 

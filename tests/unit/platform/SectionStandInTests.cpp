@@ -136,6 +136,55 @@ TEST_F (SectionStandInTest, ALaterSectionSeesTheModelAsItIsThen)
 	EXPECT_EQ (ShownIn (element.cutPlane.databaseID), std::set<API_Guid> { second });
 }
 
+// Each section looks again at elements changed since the one before it: a wall moved into or out of
+// the band, by a change of its record, by undo, or by opening another project.
+TEST_F (SectionStandInTest, ALaterSectionSeesElementsMovedSinceTheOneBefore)
+{
+	const API_Guid moved = acstub::AddWall ({ 0, 10 }, { 10, 10 }, 0.3, 3.0);	// past the depth line
+	const API_Guid stays = acstub::AddWall ({ 8, -1 }, { 8, 1 }, 0.3, 3.0);
+	const auto moveTo = [&] (API_Coord begC, API_Coord endC) {
+		API_Element wall {};
+		acstub::ElementMemoData memo;
+		ASSERT_TRUE (acstub::GetStoredElement (moved, wall, &memo));
+		wall.wall.begC = begC;
+		wall.wall.endC = endC;
+		ASSERT_TRUE (acstub::SetStoredElement (wall, memo));
+	};
+	const auto shownByNewSection = [&] {
+		API_Element element {};
+		acstub::ElementMemoData parts;
+		MakeSection (element, parts, 3.0);
+		EXPECT_EQ (Create (element, parts), NoError);
+		return ShownIn (element.cutPlane.databaseID);
+	};
+	EXPECT_EQ (shownByNewSection (), std::set<API_Guid> { stays });
+	moveTo ({ 2, -1 }, { 2, 1 });
+	EXPECT_EQ (shownByNewSection (), (std::set<API_Guid> { moved, stays }));
+	moveTo ({ 20, 1 }, { 30, 1 });		// the same guid, beside the band now
+	EXPECT_EQ (shownByNewSection (), std::set<API_Guid> { stays });
+
+	ACAPI_CallUndoableCommand ("Move", [&] {
+		API_Element wall {};
+		wall.header.guid = moved;
+		EXPECT_EQ (ACAPI_Element_Get (&wall), NoError);
+		API_Element mask {};
+		ACAPI_ELEMENT_MASK_SET (mask, API_WallType, begC);
+		ACAPI_ELEMENT_MASK_SET (mask, API_WallType, endC);
+		wall.wall.begC = { 5, -1 };
+		wall.wall.endC = { 5, 1 };
+		return ACAPI_Element_Change (&wall, &mask, nullptr, 0, true);
+	});
+	EXPECT_EQ (shownByNewSection (), (std::set<API_Guid> { moved, stays }));
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);	// the section
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);	// the move
+	EXPECT_EQ (shownByNewSection (), std::set<API_Guid> { stays });
+
+	acstub::ResetProject ();
+	const API_Guid other = acstub::AddWall ({ 3, -1 }, { 3, 1 }, 0.3, 3.0);
+	EXPECT_EQ (shownByNewSection (), std::set<API_Guid> { other });
+}
+
 TEST_F (SectionStandInTest, WithoutItsDepthLineASectionSeesEverythingOnItsLeft)
 {
 	const API_Guid far = acstub::AddWall ({ 0, 50 }, { 10, 50 }, 0.3, 3.0);
