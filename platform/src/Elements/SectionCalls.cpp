@@ -123,25 +123,30 @@ bool SectionCanShow (const ElementData& element)
 // them alone and not at the section elements of every section made before it.
 struct SectionCandidateCache {
 	std::vector<API_Guid> candidates;
-	size_t                scanned = 0;		// entries of the element order looked at
+	size_t                scanned = 0;		// entries of the element order looked at, gaps included
 	API_Guid              lastScanned = APINULLGuid;
+	UInt64                revision = 0;
 };
 
 const std::vector<API_Guid>& SectionCandidates (const ProjectState& project)
 {
 	static SectionCandidateCache cache;
-	const std::vector<API_Guid>& order = project.elementOrder;
-	// An erased element moves every later one forward, so the last entry looked at changes whenever
-	// anything before it went; another project or an undo shows the same way.
-	if (cache.scanned > order.size () || (cache.scanned > 0 && order[cache.scanned - 1] != cache.lastScanned))
-		cache = {};
-	for (; cache.scanned < order.size (); ++cache.scanned) {
-		const ElementData* element = FindElement (project, order[cache.scanned]);
+	const ElementOrder& order = project.elementOrder;
+	// An erased element changes the order's revision; another project or an undo shows in the
+	// revision or in the last entry looked at.
+	const size_t slots = order.SlotCount ();
+	if (cache.scanned > slots || cache.revision != order.Revision () || (cache.scanned > 0 && order.SlotAt (cache.scanned - 1).guid != cache.lastScanned))
+		cache = { {}, 0, APINULLGuid, order.Revision () };
+	for (; cache.scanned < slots; ++cache.scanned) {
+		const ElementOrder::Entry& entry = order.SlotAt (cache.scanned);
+		if (ElementOrder::IsGap (entry))
+			continue;
+		const ElementData* element = FindElement (project, entry.guid);
 		if (element != nullptr && SectionCanShow (*element))
-			cache.candidates.push_back (order[cache.scanned]);
+			cache.candidates.push_back (entry.guid);
 	}
 	if (cache.scanned > 0)
-		cache.lastScanned = order[cache.scanned - 1];
+		cache.lastScanned = order.SlotAt (cache.scanned - 1).guid;
 	return cache.candidates;
 }
 
