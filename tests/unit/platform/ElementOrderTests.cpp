@@ -203,6 +203,13 @@ TEST_F (ElementOrderTest, ErasingKeepsTheRestInCreationOrderThroughUndoAndRedo)
 			list.Push (guid);
 		return ACAPI_CallUndoableCommand ("Delete", [&] { return ACAPI_Element_Delete (list); });
 	};
+	// The creation order as the add-on walks it: a table opened, walked and disposed of.
+	const auto creationOrder = [] {
+		EXPECT_EQ (ACAPI_DrawOrder_InitCreationOrderTable (), NoError);
+		std::vector<API_Guid> order = CreationOrder ();
+		EXPECT_EQ (ACAPI_DrawOrder_DisposeCreationOrderTable (), NoError);
+		return order;
+	};
 	const auto without = [] (const std::vector<API_Guid>& all, const std::vector<API_Guid>& gone) {
 		std::vector<API_Guid> rest;
 		for (const API_Guid& guid : all)
@@ -217,7 +224,7 @@ TEST_F (ElementOrderTest, ErasingKeepsTheRestInCreationOrderThroughUndoAndRedo)
 	ASSERT_EQ (erase (first), NoError);
 	const std::vector<API_Guid> afterFirst = without (lines, first);
 	EXPECT_EQ (acstub::GetAllElementGuids (), afterFirst);
-	EXPECT_EQ (CreationOrder (), afterFirst);
+	EXPECT_EQ (creationOrder (), afterFirst);
 	// Four of five of the rest, from the back: more gaps than elements, so they are closed.
 	std::vector<API_Guid> second;
 	for (size_t i = afterFirst.size (); i-- > 0;)
@@ -239,7 +246,7 @@ TEST_F (ElementOrderTest, ErasingKeepsTheRestInCreationOrderThroughUndoAndRedo)
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
 	EXPECT_EQ (acstub::GetAllElementGuids (), withAdded);
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);	// the line added after the step was made goes with it
-	EXPECT_EQ (CreationOrder (), afterFirst);
+	EXPECT_EQ (creationOrder (), afterFirst);
 	ASSERT_EQ (acstub::RedoLastStep (title), NoError);
 	EXPECT_EQ (acstub::GetAllElementGuids (), withAdded);
 }

@@ -40,9 +40,11 @@ ElementData Stored (const API_Guid& guid)
 	return *TheSession ().project.elements.at (guid);
 }
 
-// Writes into the store as no ACAPI call would: how a broken project is made here.
+// Writes into the store as no ACAPI call would: how a broken project is made here. The creation
+// order's stamp of the key follows, as every replacement keeps it.
 void Store (const API_Guid& key, ElementData data)
 {
+	TheSession ().project.elementOrder.SetStamp (key, data.creationIndex, data.element.header.modiStamp);
 	TheSession ().project.elements[key] = std::make_shared<const ElementData> (std::move (data));
 }
 
@@ -108,7 +110,7 @@ TEST_F (ModelCheckTest, ABrokenProjectFailsTheStepThatFindsItNamingStepAndInvari
 		  [&] {
 			  ElementData changed = Stored (wall);
 			  changed.element.header.modiStamp += 1000;
-			  Store (wall, std::move (changed));
+			  TheSession ().project.elements[wall] = std::make_shared<const ElementData> (std::move (changed));
 		  },
 		  [&] (const std::string& wallText) {
 			  const UInt64 stamp = Stored (wall).element.header.modiStamp;
