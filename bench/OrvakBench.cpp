@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -226,11 +227,23 @@ void BenchListing ()
 	}
 }
 
+// The fastest time of each step of the cycles so far, in seconds: capture, change, compare, release.
+std::array<double, 4> fastestSteps;
+
+void NoteStep (size_t step, std::chrono::steady_clock::time_point& since)
+{
+	const auto now = std::chrono::steady_clock::now ();
+	fastestSteps[step] = std::min (fastestSteps[step], std::chrono::duration<double> (now - since).count ());
+	since = now;
+}
+
 // One state cycle: capture, change every hundredth element, ask for the changes, release.
 void CaptureChangeAndCompare (const std::vector<API_Guid>& guids)
 {
+	auto since = std::chrono::steady_clock::now ();
 	nlohmann::json captured = nlohmann::json::parse (ExecuteRequest ("CaptureElementState", nlohmann::json::object ()));
 	nlohmann::json stateId = captured["result"]["addOnCommandResponse"]["stateId"];
+	NoteStep (0, since);
 	for (size_t i = 0; i < guids.size (); i += 100) {
 		API_Element element;
 		acstub::ElementMemoData memo;
@@ -239,8 +252,11 @@ void CaptureChangeAndCompare (const std::vector<API_Guid>& guids)
 		element.header.modiStamp += 1;
 		acstub::SetStoredElement (element, memo);
 	}
+	NoteStep (1, since);
 	ExecuteRequest ("GetElementChangesSince", { { "stateId", stateId } });
+	NoteStep (2, since);
 	ExecuteRequest ("ReleaseElementState", { { "stateId", stateId } });
+	NoteStep (3, since);
 }
 
 void BenchStates ()
@@ -260,7 +276,11 @@ void BenchStates ()
 	for (size_t count : { size_t (10000), size_t (100000) }) {
 		std::vector<API_Guid> guids = MakeProject (count);
 		const double baseline = SerializeIdsBaseline (guids);
+		fastestSteps.fill (1e9);
 		const double states = MedianSeconds (9, [&] { CaptureChangeAndCompare (guids); });
+		std::printf ("  fastest steps, ns per element: capture %.1f, change 1%% %.1f, changes since %.1f, release %.1f\n",
+					 fastestSteps[0] * 1e9 / double (count), fastestSteps[1] * 1e9 / double (count), fastestSteps[2] * 1e9 / double (count),
+					 fastestSteps[3] * 1e9 / double (count));
 		char label[96];
 		std::snprintf (label, sizeof (label), "capture + changes, %zu elements (baseline %.3f ms)", count, baseline * 1e3);
 		PrintRow (label, states, baseline, 3.0);

@@ -58,7 +58,7 @@ struct ElementMemoData {
 	MemoPart<std::vector<double>>                      meshPolyZ;
 	MemoPart<std::vector<API_Coord3D>>                 meshLevelCoords;
 	MemoPart<std::vector<Int32>>                       meshLevelEnds;
-	MemoPart<std::vector<StoredAddPar>>                params;	// owns its array items and descriptions
+	SharedMemoPart<std::vector<StoredAddPar>>          params;	// owns its array items and descriptions; equal lists share one block
 	MemoPart<GS::UniString>                            textContent;	// autotexts as their placeholders
 	MemoPart<std::vector<API_Beam_Hole>>               beamHoles;
 	MemoPart<std::vector<API_AttributeIndex>>          sideMaterials;

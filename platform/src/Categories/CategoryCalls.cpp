@@ -120,7 +120,7 @@ GSErrCode ACAPI_Category_SetCategoryValue (const API_Guid& elemGuid, const API_E
 		ChooseValue (session.project.elementCategoryValues[elemGuid], category->category.guid, value.guid);
 		auto changed = std::make_shared<ElementData> (*element);
 		changed->element.header.modiStamp = NextStamp (session.project);
-		session.project.elements[elemGuid] = changed;
+		ReplaceElement (session.project, changed);
 		QueueEvent (session, APINotifyElement_Change, changed->element.header);
 	}
 	return NoError;

@@ -7,7 +7,6 @@
 #include "Changes/GeometryStamp.hpp"
 #include "StandIn/Calls.hpp"
 
-#include <array>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -107,84 +106,22 @@ private:
 	bool                      repeated = false;
 };
 
-struct FoundElement {
-	API_Guid           guid;
-	const ElementData* data;
-};
-
-// Every element of the element map, in the map's own order. Its buckets are walked many at a time
-// in step: the nodes lie far apart in memory, and the reads along several chains overlap where one
-// chain would wait for each of its nodes in turn.
-std::vector<FoundElement> ElementsOfMap (const ProjectState& project)
-{
-	using Map = SharedBucketMap<ElementPtr>;
-	constexpr size_t Lanes = 16;
-	std::vector<FoundElement> found;
-	found.reserve (project.elements.size ());
-	std::array<Map::Bucket::const_iterator, Lanes> at, end;
-	size_t nextBucket = 0;
-	const auto startLane = [&] (size_t lane) {
-		while (nextBucket < Map::BucketCount) {
-			const Map::Bucket* bucket = project.elements.BucketAt (nextBucket++);
-			if (bucket != nullptr && !bucket->empty ()) {
-				at[lane] = bucket->begin ();
-				end[lane] = bucket->end ();
-				return true;
-			}
-		}
-		return false;
-	};
-	size_t lanes = 0;
-	while (lanes < Lanes && startLane (lanes))
-		++lanes;
-	while (lanes > 0) {
-		for (size_t lane = 0; lane < lanes;) {
-			found.push_back ({ at[lane]->first, at[lane]->second.get () });
-			if (++at[lane] != end[lane] || startLane (lane)) {
-				++lane;
-				continue;
-			}
-			--lanes;	// the last lane takes this one's place
-			at[lane] = at[lanes];
-			end[lane] = end[lanes];
-		}
-	}
-	return found;
-}
-
-// The elements in creation order: one look-up per element in a flat table of the map's elements,
-// which stays in the cache where the map does not, then its stamp, read some elements after the
-// look-up asked for its record (each record lies on a page of its own).
+// The elements in creation order with their stamps. The modification stamps lie beside the order
+// and are read in one stream; the 3D-model stamp is made from each model element's record.
 std::vector<StateEntry> CurrentState (API_ElemDifferenceGeneratorTypeID type)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const ProjectState& project = session.project;
-	const std::vector<API_Guid>& order = project.elementOrder;
-	const std::vector<FoundElement> inMap = ElementsOfMap (project);
-	const GuidIndex<FoundElement> index (inMap);
-
-	constexpr size_t Ahead = 16;
-	std::array<const ElementData*, Ahead> coming {};
 	std::vector<StateEntry> entries;
-	entries.reserve (inMap.size ());
-	for (size_t i = 0; i < order.size () + Ahead; ++i) {
-		const ElementData*& slot = coming[i % Ahead];
-		if (i >= Ahead && slot != nullptr) {
-			const API_Guid& guid = order[i - Ahead];
-			if (type == APIDiffGen_ModificationStamp)
-				entries.push_back ({ guid, slot->element.header.modiStamp });
-			else if (IsModelElement (*slot))
-				entries.push_back ({ guid, GeometryStamp (*slot) });
-		}
-		slot = nullptr;
-		if (i < order.size ()) {
-			if (const UInt32 position = index.Find (order[i]); position != GuidIndex<FoundElement>::Empty) {
-				slot = inMap[position].data;
-				__builtin_prefetch (&slot->element.header);
-			}
-		}
+	entries.reserve (project.elementOrder.size ());
+	if (type == APIDiffGen_ModificationStamp) {
+		project.elementOrder.ForEachEntry ([&] (const ElementOrder::Entry& entry) { entries.push_back ({ entry.guid, entry.stamp }); });
+		return entries;
 	}
+	for (const API_Guid& guid : project.elementOrder)
+		if (const ElementData* element = FindElement (project, guid); element != nullptr && IsModelElement (*element))
+			entries.push_back ({ guid, GeometryStamp (*element) });
 	return entries;
 }
 

@@ -67,7 +67,7 @@ void AddPlainPart (Hasher& hasher, const MemoPart<std::vector<T>>& part)
 	hasher.Add (part->data (), part->size () * sizeof (T));
 }
 
-void AddShapeParameters (Hasher& hasher, const MemoPart<std::vector<StoredAddPar>>& params)
+void AddShapeParameters (Hasher& hasher, const SharedMemoPart<std::vector<StoredAddPar>>& params)
 {
 	if (!params.has_value ())
 		return;

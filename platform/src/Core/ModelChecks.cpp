@@ -64,12 +64,17 @@ void CheckGuids (const ProjectState& project, std::vector<std::string>& broken)
 		hold (external.header.guid, "an external element");
 
 	std::unordered_set<API_Guid> listed;
-	for (const API_Guid& guid : project.elementOrder) {
+	project.elementOrder.ForEachEntry ([&] (const ElementOrder::Entry& entry) {
+		const API_Guid& guid = entry.guid;
+		const ElementData* element = FindElement (project, guid);
 		if (!listed.insert (guid).second)
 			broken.push_back ("the creation order lists " + GuidText (guid) + " twice");
-		else if (project.elements.count (guid) == 0)
+		else if (element == nullptr)
 			broken.push_back ("the creation order lists " + GuidText (guid) + ", which is no element");
-	}
+		else if (element->element.header.modiStamp != entry.stamp)
+			broken.push_back ("the creation order holds the stamp " + std::to_string (entry.stamp) + " of " + GuidText (guid) + ", the element " +
+							  std::to_string (element->element.header.modiStamp));
+	});
 }
 
 // The hash indexes of the core's stores name what the stores hold.

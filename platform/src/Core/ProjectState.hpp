@@ -25,6 +25,7 @@
 #include "StandIn/Project.hpp"
 #include "StandIn/ViewAndRendering.hpp"
 #include "Core/ElementMap.hpp"
+#include "Core/ElementOrder.hpp"
 #include "Core/IndexedList.hpp"
 #include "Core/StoredRecord.hpp"
 
@@ -794,7 +795,7 @@ struct ProjectState {
 	// the undo journal moves what the deletions since its copy left dangling.
 	std::vector<AttributeFallback> attributeFallbacks;
 	std::vector<FontData>          fonts;		// index = position + 1
-	std::vector<API_Guid>          elementOrder;	// creation order
+	ElementOrder                   elementOrder;	// creation order, openings' markers left out, with the stamps
 	UInt32                         nextCreationIndex = 0;	// the next new element's creationIndex
 	SharedBucketMap<ElementPtr>    elements;	// shared with the undo history bucket by bucket
 	// What lives in each element (openings, parts, objects on it) and the labels on it, in the order
@@ -961,6 +962,10 @@ using Lock = std::lock_guard<std::recursive_mutex>;
 // ---- reading ----------------------------------------------------------------------------
 
 const ElementData* FindElement (const ProjectState& project, const API_Guid& guid);
+// Puts a changed element in place of the stored one with its guid, keeping the stamp that the
+// creation order holds of it: every replacement of a stored element goes through here (or
+// PutElement, which calls it).
+void ReplaceElement (ProjectState& project, ElementPtr element);
 const API_DatabaseInfo* FindDatabase (const ProjectState& project, const API_Guid& guid);
 const API_DatabaseInfo& CurrentDatabase (const Session& session);
 // The stored settings of a layout or master layout, or, when none are stored, those of its master

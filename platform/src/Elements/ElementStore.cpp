@@ -10,6 +10,7 @@
 #include "Elements/ElementTypes.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "Elements/HotlinkInstances.hpp"
+#include "Elements/SharedParameters.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -111,7 +112,7 @@ bool IsOpening (API_ElemTypeID type)
 // A wall knows whether windows and doors sit in it; its openings are listed in wallOpenings.
 void RefreshWallOpenings (ProjectState& project, const API_Guid& wall)
 {
-	auto it = project.elements.find (wall);
+	auto it = std::as_const (project.elements).find (wall);
 	if (it == project.elements.end () || it->second->element.header.type.typeID != API_WallID)
 		return;
 	bool hasWindow = false;
@@ -131,7 +132,7 @@ void RefreshWallOpenings (ProjectState& project, const API_Guid& wall)
 	changed->element.wall.hasWindow = hasWindow;
 	changed->element.wall.hasDoor = hasDoor;
 	changed->element.header.modiStamp = NextStamp (project);
-	it->second = std::move (changed);
+	ReplaceElement (project, std::move (changed));
 }
 
 void ListWallOpening (ProjectState& project, const API_Guid& wall, const API_Guid& opening)
@@ -155,7 +156,7 @@ void UnlistWallOpening (ProjectState& project, const API_Guid& wall, const API_G
 
 void MarkWallOpening (ProjectState& project, const API_Guid& wall, API_ElemTypeID type)
 {
-	auto it = project.elements.find (wall);
+	auto it = std::as_const (project.elements).find (wall);
 	if (it == project.elements.end () || it->second->element.header.type.typeID != API_WallID || !IsOpening (type))
 		return;
 	const API_WallType& stored = it->second->element.wall;
@@ -163,7 +164,7 @@ void MarkWallOpening (ProjectState& project, const API_Guid& wall, API_ElemTypeI
 		return;
 	auto changed = std::make_shared<ElementData> (*it->second);
 	(type == API_WindowID ? changed->element.wall.hasWindow : changed->element.wall.hasDoor) = true;
-	it->second = std::move (changed);
+	ReplaceElement (project, std::move (changed));
 }
 
 void ListInhabitant (ProjectState& project, const API_Guid& host, const API_Guid& guid)
@@ -399,6 +400,7 @@ void PutElement (ProjectState& project, ElementData element)
 	const API_Guid guid = element.element.header.guid;
 	FollowCompositeThickness (project, element.element);
 	UpdateDerivedFields (element);
+	ShareEqualParameters (element.memo.params);
 	const ElementData* existing = FindElement (project, guid);
 	// An element made in the Teamwork project is its maker's; one from the solo project nobody's.
 	if (existing == nullptr) {
@@ -420,12 +422,12 @@ void PutElement (ProjectState& project, ElementData element)
 	}
 	UpdateAutomaticIds (project, previous, &element);
 	if (previous == nullptr && !IsOpeningMarker (element))
-		project.elementOrder.push_back (guid);
+		project.elementOrder.Append (guid, element.creationIndex, element.element.header.modiStamp);
 	const API_ElemTypeID type = element.element.header.type.typeID;
 	const bool endsMove = !SameWallEnds (previous, element);
 	if (endsMove)
 		ListWallEnds (project, previous, false);
-	project.elements[guid] = std::make_shared<const ElementData> (std::move (element));
+	ReplaceElement (project, std::make_shared<const ElementData> (std::move (element)));
 	if (endsMove)
 		ListWallEnds (project, FindElement (project, guid), true);
 	// An opening now in the wall sets its flag at once: no walk over the project per opening.
@@ -446,6 +448,7 @@ void EraseElement (ProjectState& project, const API_Guid& guid)
 		return;
 	const API_Guid owner = OpeningOwner (*element);
 	const API_Guid marker = MarkerGuidOf (*element);
+	project.elementOrder.Erase (guid, element->creationIndex);
 	UnlistInhabitant (project, InhabitedElementOf (*element), guid);
 	ListWallEnds (project, element, false);
 	UpdateAutomaticIds (project, element, nullptr);
@@ -473,7 +476,6 @@ void EraseElement (ProjectState& project, const API_Guid& guid)
 		ForgetLinksOf (project, marker);
 		ForgetGroupMembership (project, marker);
 	}
-	project.elementOrder.erase (std::remove (project.elementOrder.begin (), project.elementOrder.end (), guid), project.elementOrder.end ());
 	UnlistWallOpening (project, owner, guid);
 	RefreshWallOpenings (project, owner);
 }

@@ -105,7 +105,7 @@ std::vector<API_Guid> GetAllElementGuids ()
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	return session.project.elementOrder;
+	return session.project.elementOrder.Guids ();
 }
 
 }

@@ -183,8 +183,9 @@ struct SectionCandidate {
 // only the outlines of elements changed since the last section.
 struct SectionCandidateCache {
 	std::vector<SectionCandidate> candidates;
-	size_t                        scanned = 0;		// entries of the element order looked at
+	size_t                        scanned = 0;		// entries of the element order looked at, gaps included
 	API_Guid                      lastScanned = APINULLGuid;
+	UInt64                        revision = 0;
 };
 
 SectionCandidateCache& Candidates ()
@@ -196,18 +197,24 @@ SectionCandidateCache& Candidates ()
 std::vector<SectionCandidate>& SectionCandidates (const ProjectState& project)
 {
 	SectionCandidateCache& cache = Candidates ();
-	const std::vector<API_Guid>& order = project.elementOrder;
-	// An erased element moves every later one forward, so the last entry looked at changes whenever
-	// anything before it went; another project or an undo shows the same way.
-	if (cache.scanned > order.size () || (cache.scanned > 0 && order[cache.scanned - 1] != cache.lastScanned))
+	const ElementOrder& order = project.elementOrder;
+	// An erased element changes the order's revision; another project or an undo shows in the
+	// revision or in the last entry looked at.
+	const size_t slots = order.SlotCount ();
+	if (cache.scanned > slots || cache.revision != order.Revision () || (cache.scanned > 0 && order.SlotAt (cache.scanned - 1).guid != cache.lastScanned)) {
 		cache = {};
-	for (; cache.scanned < order.size (); ++cache.scanned) {
-		const ElementData* element = FindElement (project, order[cache.scanned]);
+		cache.revision = order.Revision ();
+	}
+	for (; cache.scanned < slots; ++cache.scanned) {
+		const ElementOrder::Entry& entry = order.SlotAt (cache.scanned);
+		if (ElementOrder::IsGap (entry))
+			continue;
+		const ElementData* element = FindElement (project, entry.guid);
 		if (element != nullptr && SectionCanShow (*element))
-			cache.candidates.push_back ({ order[cache.scanned], nullptr, {} });
+			cache.candidates.push_back ({ entry.guid, nullptr, {} });
 	}
 	if (cache.scanned > 0)
-		cache.lastScanned = order[cache.scanned - 1];
+		cache.lastScanned = order.SlotAt (cache.scanned - 1).guid;
 	return cache.candidates;
 }
 

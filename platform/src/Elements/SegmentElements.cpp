@@ -153,7 +153,7 @@ void SettleSegmentElements (ProjectState& project, const API_Guid& owner)
 // linear in its size.
 void AddMissingSegmentElements (ProjectState& project)
 {
-	const std::vector<API_Guid> owners = project.elementOrder;
+	const std::vector<API_Guid> owners = project.elementOrder.Guids ();
 	for (const API_Guid& guid : owners) {
 		const ElementData* owner = FindElement (project, guid);
 		if (owner == nullptr)

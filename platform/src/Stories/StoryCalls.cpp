@@ -70,10 +70,9 @@ void ShiftStories (ProjectState& project, Picks picks, short delta)
 		if (IsNullGuid (element->database) && picks (element->element.header.floorInd))
 			moving.push_back (guid);
 	for (const API_Guid& guid : moving) {
-		ElementPtr& element = project.elements[guid];
-		auto moved = std::make_shared<ElementData> (*element);
+		auto moved = std::make_shared<ElementData> (*FindElement (project, guid));
 		moved->element.header.floorInd = static_cast<short> (moved->element.header.floorInd + delta);
-		element = std::move (moved);
+		ReplaceElement (project, std::move (moved));
 	}
 	ShiftStoryItems (project, picks, delta);
 }

@@ -122,7 +122,7 @@ bool ZoneRefindOutline (const ProjectState& project, const ElementData& zone, El
 GSErrCode ZoneUpdateAll (Session& session, const ZoneUpdateFlags& flags)
 {
 	ProjectState& project = session.project;
-	const std::vector<API_Guid> order = project.elementOrder;
+	const std::vector<API_Guid> order = project.elementOrder.Guids ();
 	for (const API_Guid& guid : order) {
 		const ElementData* zone = FindElement (project, guid);
 		// A zone the user could not change by hand keeps what it has.
@@ -152,8 +152,8 @@ GSErrCode ZoneUpdateAll (Session& session, const ZoneUpdateFlags& flags)
 		// area is the net one.
 		ElementData stored = *FindElement (project, guid);
 		stored.element.zone.area = area;
-		project.elements[guid] = std::make_shared<const ElementData> (std::move (stored));
-		QueueEvent (session, APINotifyElement_Change, project.elements[guid]->element.header);
+		ReplaceElement (project, std::make_shared<const ElementData> (std::move (stored)));
+		QueueEvent (session, APINotifyElement_Change, FindElement (project, guid)->element.header);
 	}
 	return NoError;
 }

@@ -40,9 +40,11 @@ ElementData Stored (const API_Guid& guid)
 	return *TheSession ().project.elements.at (guid);
 }
 
-// Writes into the store as no ACAPI call would: how a broken project is made here.
+// Writes into the store as no ACAPI call would: how a broken project is made here. The creation
+// order's stamp of the key follows, as every replacement keeps it.
 void Store (const API_Guid& key, ElementData data)
 {
+	TheSession ().project.elementOrder.SetStamp (key, data.creationIndex, data.element.header.modiStamp);
 	TheSession ().project.elements[key] = std::make_shared<const ElementData> (std::move (data));
 }
 
@@ -101,8 +103,19 @@ TEST_F (ModelCheckTest, ABrokenProjectFailsTheStepThatFindsItNamingStepAndInvari
 	} cases[] = {
 		{ "two elements share a guid", [&] { Store (column, Stored (wall)); },
 		  [] (const std::string& wallText) { return "the guid " + wallText + " is held by an element and by an element"; } },
-		{ "the creation order lists one twice", [&] { TheSession ().project.elementOrder.push_back (wall); },
+		{ "the creation order lists one twice",
+		  [&] { TheSession ().project.elementOrder.Append (wall, Stored (wall).creationIndex, Stored (wall).element.header.modiStamp); },
 		  [] (const std::string& wallText) { return "the creation order lists " + wallText + " twice"; } },
+		{ "the creation order holds a stale stamp",
+		  [&] {
+			  ElementData changed = Stored (wall);
+			  changed.element.header.modiStamp += 1000;
+			  TheSession ().project.elements[wall] = std::make_shared<const ElementData> (std::move (changed));
+		  },
+		  [&] (const std::string& wallText) {
+			  const UInt64 stamp = Stored (wall).element.header.modiStamp;
+			  return "the creation order holds the stamp " + std::to_string (stamp - 1000) + " of " + wallText + ", the element " + std::to_string (stamp);
+		  } },
 		{ "a link names a gone element", [&] { TheSession ().project.elementLinks[wall].push_back ({ APIGuidFromString ("0badf00d-0000-4000-8000-0000000000d1"), 0 }); },
 		  [] (const std::string& wallText) { return "the link from " + wallText + " names 0BADF00D-0000-4000-8000-0000000000D1, which is no element"; } },
 	};

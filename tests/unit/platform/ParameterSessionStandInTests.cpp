@@ -1,6 +1,7 @@
 // The stand-in's GDL parameter lists: stored records with arrays and descriptions, the open list of
 // an element or a part, value lists, parameter scripts, the label's text size and the project file.
 #include "ACAPI/ACAPinc.hpp"
+#include "Core/ProjectState.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
@@ -10,6 +11,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -405,4 +407,45 @@ TEST_F (ParameterSessionTest, ArraysDescriptionsAndScriptsComeBackFromTheProject
 	EXPECT_EQ (ACAPI_LibraryPart_CloseParameters (), NoError);
 }
 
+}
+
+// Placed parts with equal lists hold one block of them; a change of one element's list reaches
+// that element alone, and undo brings its own list back.
+TEST_F (ParameterSessionTest, EqualListsShareOneBlockThatAChangeLeavesToTheOthers)
+{
+	API_Element object = acstub::MakeElement (API_ObjectID);
+	object.object.libInd = table;
+	object.object.pos = { 4.0, 0.0 };
+	object.object.xRatio = 1.5;
+	object.object.yRatio = 1.5;
+	acstub::ElementMemoData memo;
+	memo.params = acstub::LibraryPartDefaults (table);
+	const API_Guid second = acstub::AddElement (object, memo);
+	const auto blockOf = [] (const API_Guid& guid) {
+		return &*std::as_const (acstub::model::FindElement (acstub::model::TheSession ().project, guid)->memo.params);
+	};
+	EXPECT_EQ (blockOf (second), blockOf (placed));
+	const std::vector<StoredAddPar> was = StoredList (placed);
+
+	std::vector<StoredAddPar> list = was;
+	for (StoredAddPar& par : list)
+		if (std::strcmp (par.name, "legs") == 0)
+			par.value.real = 6;
+	API_ElementMemo changed {};
+	ASSERT_EQ (acstub::StoredParsToHandle (list, &changed.params), NoError);
+	API_Element element {};
+	element.header.guid = second;
+	ASSERT_EQ (ACAPI_Element_Get (&element), NoError);
+	API_Element mask {};
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Change", [&] { return ACAPI_Element_Change (&element, &mask, &changed, APIMemoMask_AddPars, true); }), NoError);
+	ACAPI_DisposeElemMemoHdls (&changed);
+	EXPECT_EQ (FindIn (StoredList (second), "legs")->value.real, 6.0);
+	EXPECT_EQ (FindIn (StoredList (placed), "legs")->value.real, 4.0) << "the other element keeps its list";
+	EXPECT_EQ (FindIn (acstub::LibraryPartDefaults (table), "legs")->value.real, 4.0) << "and so does the part";
+	EXPECT_NE (blockOf (second), blockOf (placed));
+
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_EQ (FindIn (StoredList (second), "legs")->value.real, 4.0);
+	EXPECT_EQ (FindIn (StoredList (placed), "legs")->value.real, 4.0);
 }
