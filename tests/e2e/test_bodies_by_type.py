@@ -7,13 +7,11 @@ follow a move and its undo."""
 import math
 import unittest
 
-from orvak_host import HostTestCase
+from orvak_host import HostTestCase, ac_version
 
-# Types the stand-in builds no body for yet (skylights, MEP elements): their rows run and must fail
-# until they are switched on here. The curtain wall, stair and railing rows check their parts too.
-BODIES_BEING_BUILT = {
-    "Skylight", "MEP",
-}
+# Types the stand-in builds no body for yet: their rows run and must fail until they are switched
+# on here. The curtain wall, stair and railing rows check their parts too.
+BODIES_BEING_BUILT = set()
 
 # Segments hold no body of their own (the stand-in's columns and beams hold those of their
 # segments, a curtain wall's frames and panels those of its segments): a segment's box has height.
@@ -24,6 +22,11 @@ MODEL_TYPES = [
     "Wall", "Column", "ColumnSegment", "Beam", "BeamSegment", "Window", "Door", "Object", "Lamp", "Slab", "Roof", "Mesh", "Zone",
     "Shell", "Morph", "Skylight", "CurtainWall", "CurtainWallSegment", "CurtainWallFrame", "CurtainWallPanel", "Stair", "Railing",
 ]
+
+# MEP elements by kind: a route holds the bodies of its rigid segments, elbows and transitions,
+# whose boxes have height; components hold their own. Electrical elements are listed from AC30.
+MEP_WITH_BODIES = ["RoutingElement", "Terminal", "Equipment"] + (["ElectricalPanel", "ElectricalDevice"] if ac_version() >= 30 else [])
+MEP_PARTS_OF_ROUTES = ["RigidSegment", "Elbow"]
 
 # The parts of each hierarchical owner that hold bodies (segments, nodes, patterns and baluster
 # sets hold none of their own), by the lists of GetSubelementsOfHierarchicalElements.
@@ -154,6 +157,20 @@ class BodiesByTypeTest(HostTestCase):
                     if element_type in PARTS_WITH_BODIES:
                         self.assert_parts_solid(element_type, entry["elementId"])
 
+    def test_every_mep_element_of_the_sample_has_a_body_or_a_box_with_height(self):
+        for kind in MEP_WITH_BODIES + MEP_PARTS_OF_ROUTES:
+            found = self.host.execute_ok("GetMEPElements", {"elementTypes": [kind]})["elements"]
+            with self.subTest(kind=kind):
+                self.assertTrue(found, f"the sample holds no {kind}")
+                for entry in found:
+                    if kind in MEP_PARTS_OF_ROUTES:
+                        box = self.box(entry["elementId"])["boundingBox3D"]
+                        self.assertGreater(box["zMax"], box["zMin"], entry)
+                        self.assertEqual(self.geometry(entry["elementId"]), {"bodies": []})
+                        continue
+                    volume, _ = self.assert_solid(entry["elementId"])
+                    self.assertGreater(volume, 0.0, entry)
+
     def assert_parts_solid(self, owner_type, owner_id):
         """Each part of an owner that holds a body has one; the owner holds at least one such part."""
         lists = self.host.execute_ok("GetSubelementsOfHierarchicalElements", {"elements": items(owner_id)})["subelements"][0]
@@ -238,6 +255,51 @@ class BodiesByTypeTest(HostTestCase):
             expected = 5.0 * 0.3 * 3.0 - 0.3 * (1.0 * 1.2 + 0.9 * 2.1)
             self.assertAlmostEqual(volume, expected, places=6)
             self.assertAlmostEqual(self.quantities(host_wall)["quantities"]["volume"], expected, places=6)
+
+    def test_the_sample_skylight_is_the_part_of_its_roof_it_cuts_out(self):
+        # The sample roof: one plane over x -0.5..10.5, y -0.5..8.5, turning at 6 m on its edge at
+        # y = -0.5 and rising 0.35 rad toward +y, 0.25 m thick square to its slope. The skylight's
+        # 0.8 x 1.2 m hole stands 2.5 m east and 3 m north of the roof box's corner: x 2..2.8, y 2.5..3.7.
+        roof, skylight = {"guid": "1677B239-C75D-4E2D-8F0E-4AE2CAF3FA76"}, {"guid": "8BAC1CFF-28AB-4B7B-9D6E-5F5FB700F2E4"}
+        slope, vertical = math.tan(0.35), 0.25 / math.cos(0.35)
+        volume, box = self.assert_solid(skylight)
+        self.assertAlmostEqual(volume, 0.8 * 1.2 * vertical, places=9)
+        expected = {"xMin": 2.0, "xMax": 2.8, "yMin": 2.5, "yMax": 3.7, "zMin": 6.0 + 3.0 * slope, "zMax": 6.0 + 4.2 * slope + vertical}
+        for key, value in expected.items():
+            self.assertAlmostEqual(box[key], value, places=9, msg=key)
+        hole = self.host.execute_ok("GetSkylightHolePolygons", {"elements": items(skylight)})["skylightHolePolygons"][0]
+        self.assertEqual(sorted((p["x"], p["y"]) for p in hole["polygonOutline"]),
+                         sorted((x, y) for x in (box["xMin"], box["xMax"]) for y in (box["yMin"], box["yMax"])))
+        # The roof loses what the skylight takes, in its bodies and in its quantities.
+        roof_volume, _ = self.assert_solid(roof)
+        self.assertAlmostEqual(roof_volume, (11.0 * 9.0 - 0.96) * vertical, places=9)
+        self.assertAlmostEqual(self.quantities(roof)["quantities"]["volume"], (11.0 * 9.0 - 0.96) * vertical, places=9)
+
+    def test_a_pipe_with_an_elbow_measures_as_computed_by_hand(self):
+        # A 0.1 m pipe 4 m east, then 3 m north: the elbow's centre line turns on a radius of one
+        # diameter, so each straight run is 0.1 m shorter and the elbow a quarter circle of 0.1 m.
+        route = self.created("CreateMEPRoutingElements", "routingElementsData", {
+            "domain": "Piping", "nodeCoordinates": [p3(330.0, 0.0, 1.0), p3(334.0, 0.0, 1.0), p3(334.0, 3.0, 1.0)],
+            "crossSectionShape": "Circular", "crossSectionWidth": 0.1, "crossSectionHeight": 0.1})
+        volume, box = self.assert_solid(route)
+        length = (4.0 - 0.1) + (3.0 - 0.1) + 0.1 * math.pi / 2
+        # Round sections are drawn with 120 chords: within 0.1 % of the round volume.
+        self.assertAlmostEqual(volume, math.pi * 0.05 ** 2 * length, delta=1e-3 * math.pi * 0.05 ** 2 * length)
+        for key, value in {"xMin": 330.0, "xMax": 334.05, "yMin": -0.05, "yMax": 3.0, "zMin": 0.95, "zMax": 1.05}.items():
+            self.assertAlmostEqual(box[key], value, places=9, msg=key)
+        # The elbow's own box is its quarter circle about (333.9, 0.1).
+        elbows = self.host.execute_ok("GetMEPElements", {"elementTypes": ["Elbow"]})["elements"]
+        boxes = [self.box(e["elementId"])["boundingBox3D"] for e in elbows]
+        mine = [b for b in boxes if b["xMin"] > 333.0 and b["xMin"] < 334.0]
+        self.assertEqual(len(mine), 1, boxes)
+        for key, value in {"xMin": 333.9, "xMax": 334.05, "yMin": -0.05, "yMax": 0.1, "zMin": 0.95, "zMax": 1.05}.items():
+            self.assertAlmostEqual(mine[0][key], value, places=9, msg=key)
+        # Moved with its route and back after undo.
+        moved = self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [{"elementId": route, "moveVector": p3(1.0, 2.0, 0.0)}]})
+        self.assertEqual(moved["executionResults"], [{"success": True}])
+        self.assertAlmostEqual(self.box(route)["boundingBox3D"]["xMin"], 331.0, places=9)
+        self.host.call("Host.Undo")
+        self.assertAlmostEqual(self.box(route)["boundingBox3D"]["xMin"], 330.0, places=9)
 
     # ---- precision and what follows the element -------------------------------------------
 

@@ -131,6 +131,8 @@ class MirrorImagesTest(SavedSampleTestCase):
                     self.assertTrue(any(before.values()), kind)
                     if kind == "Morph" and axis == OBLIQUE:
                         del before["plan"]	# its plan is the box of its body along the plan's axes
+                    if kind == "Roof" and axis == OBLIQUE:
+                        del before["3D"]	# its skylight's hole is a rectangle along the plan's axes: it cannot turn
                     if kind == "LevelDimension":
                         del before["plan"]	# checked below: its height text stays readable beside the marker
                     self.mirror_elements(mirrored, axis)

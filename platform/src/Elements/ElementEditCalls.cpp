@@ -162,6 +162,40 @@ void EditMapMemo (acstub::ElementMemoData& memo, const EditPlanMap& map)
 		}
 }
 
+// The plan box of a roof's polygon corners; none without corners.
+std::optional<std::pair<API_Coord, API_Coord>> EditRoofPlanBox (const ElementData& roof)
+{
+	const acstub::MemoPart<std::vector<API_Coord>>& coords = roof.memo.coords;
+	const size_t first = roof.memo.pends.has_value () ? 1 : 0;
+	if (!coords.has_value () || coords->size () <= first)
+		return std::nullopt;
+	API_Coord low = (*coords)[first], high = low;
+	for (size_t i = first; i < coords->size (); ++i) {
+		low = { std::min (low.x, (*coords)[i].x), std::min (low.y, (*coords)[i].y) };
+		high = { std::max (high.x, (*coords)[i].x), std::max (high.y, (*coords)[i].y) };
+	}
+	return std::make_pair (low, high);
+}
+
+// A skylight is placed from the south-west corner of its roof's plan box: the map carries its
+// rectangle along with the roof (or alone), placed anew from the roof's box as it is now, as the
+// box of its image where the map turns it off the plan's axes.
+void EditCarrySkylight (API_SkylightType& skylight, const ElementData& roofBefore, const ElementData& roofNow, const EditPlanMap& map)
+{
+	const auto before = EditRoofPlanBox (roofBefore), now = EditRoofPlanBox (roofNow);
+	if (!before.has_value () || !now.has_value ())
+		return;
+	const double x = before->first.x + skylight.objLoc, y = before->first.y + skylight.lower;
+	const double w = skylight.openingBase.width, h = skylight.openingBase.height;
+	API_Coord low { 1e300, 1e300 };
+	for (const API_Coord& corner : { API_Coord { x, y }, API_Coord { x + w, y }, API_Coord { x + w, y + h }, API_Coord { x, y + h } }) {
+		const API_Coord image = map.Point (corner);
+		low = { std::min (low.x, image.x), std::min (low.y, image.y) };
+	}
+	skylight.objLoc = low.x - now->first.x;
+	skylight.lower = low.y - now->first.y;
+}
+
 void EditMapCurtainWallSegment (API_CWSegmentType& segment, const EditPlanMap& map)
 {
 	segment.begC = map.Point (segment.begC);
@@ -612,17 +646,27 @@ GSErrCode EditOne (ProjectState& project, const API_Guid& guid, const EditPlanMa
 		for (const API_Guid& member : members)
 			renamed.emplace (member, NewGuid ());
 	// Owners before what lives in them, so each member finds its owner when it is stored.
+	std::map<API_Guid, ElementData, bool (*) (const API_Guid&, const API_Guid&)> roofsBefore (EditGuidLess);
 	for (const API_Guid& member : members) {
 		// A label listed beside its parent moves once in one edit.
 		if (withDelete && std::find (outcome.changed.begin (), outcome.changed.end (), member) != outcome.changed.end ())
 			continue;
 		ElementData edited = *FindElement (project, member);
+		const API_ElemTypeID type = edited.element.header.type.typeID;
+		if (type == API_RoofID)
+			roofsBefore.emplace (member, edited);
+		const API_Guid ownerBefore = edited.element.skylight.owner;
 		EditMapElement (edited, map);
 		if (!withDelete) {
 			EditRemapReferences (edited, renamed);
 			edited.locked = false;
 			edited.element.header.creaStamp = NextStamp (project);
 		}
+		if (type == API_SkylightID)
+			if (const ElementData* roofNow = FindElement (project, edited.element.skylight.owner); roofNow != nullptr) {
+				const auto before = roofsBefore.find (ownerBefore);
+				EditCarrySkylight (edited.element.skylight, before != roofsBefore.end () ? before->second : *roofNow, *roofNow, map);
+			}
 		SettleDrawingBounds (project, edited);
 		// A drag far enough takes the element out of the model's range.
 		if (GSErrCode err = CheckElementContent (project, edited); err != NoError)

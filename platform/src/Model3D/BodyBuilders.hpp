@@ -74,6 +74,19 @@ std::vector<PartBody> StairRailingPartBodies (const ProjectState& project, const
 // element's own body, from its owner.
 std::vector<ModelBody> StairRailingBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
 
+// The bodies of a skylight: the part of its roof's plate over its hole, one per roof plane it
+// reaches into; none for one of no size or not in a roof.
+std::vector<ModelBody> SkylightBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
+// The plan holes (counter-clockwise) the roof's skylights cut into it: those lying wholly inside
+// the given outline of the roof.
+std::vector<std::vector<API_Coord>> SkylightHolesOf (const ProjectState& project, const ElementData& roof, const std::vector<API_Coord>& outline);
+
+// MEP elements, by guid: whether the 3D model holds bodies for one (routes, components, flexible
+// segments: a route holds those of its parts), and its bodies; with ownPiece, a part of a route
+// (a segment, node, rigid segment, elbow or transition) answers its own piece of the route.
+bool MEPHoldsBodies (const ProjectState& project, const API_Guid& guid);
+std::vector<ModelBody> MEPBodies (const ProjectState& project, const API_Guid& guid, bool ownPiece, Int32& nextPolygonId);
+
 // A wall's reference line as its bodies are laid along it: a straight line, or the arc of a curved
 // wall, measured from its start (along the arc for a curved wall, as its openings are placed). A
 // side of the wall is named by its point at the start: the line through it parallel to the

@@ -7,6 +7,7 @@
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Core/PlanGeometry.hpp"
+#include "MEP/MEPStore.hpp"
 
 #include <cmath>
 #include <cstring>
@@ -18,12 +19,12 @@ namespace acstub::model {
 
 namespace {
 
-// Types that get no body here: skylights, curtain wall junctions and accessories (their records
-// place them nowhere), and the railing parts other than posts, panels, toprails and handrails.
+// Types that get no body here: curtain wall junctions and accessories (their records place them
+// nowhere), and the railing parts other than posts, panels, toprails and handrails.
 const std::unordered_set<API_ElemTypeID> BodiesNotBuiltYet {
 	API_CurtainWallJunctionID, API_CurtainWallAccessoryID, API_RailingRailID, API_RailingInnerPostID, API_RailingBalusterID,
 	API_RailingToprailEndID, API_RailingHandrailEndID, API_RailingRailEndID, API_RailingToprailConnectionID,
-	API_RailingHandrailConnectionID, API_RailingRailConnectionID, API_RailingEndFinishID, API_SkylightID,
+	API_RailingHandrailConnectionID, API_RailingRailConnectionID, API_RailingEndFinishID,
 };
 
 // What a solid is built of in Archicad. Owners of parts (curtain walls, stairs, railings) and the
@@ -74,12 +75,63 @@ bool DescribesNoSolid (const ProjectState& project, const ElementData& data)
 		case API_LampID:   return placedNothing (data.element.lamp);
 		case API_ZoneID:   return !(data.element.zone.roomHeight > 0.0) || !PlanShapeHasVolume (project, data);
 		case API_ShellID:  return !(data.element.shell.thickness > 0.0) || !data.memo.shellProfileCoords.has_value ();
+		case API_SkylightID: {
+			const API_SkylightType& skylight = data.element.skylight;
+			const ElementData* roof = FindElement (project, skylight.owner);
+			return !(skylight.openingBase.width > 0.0) || !(skylight.openingBase.height > 0.0) || roof == nullptr ||
+				   roof->element.header.type.typeID != API_RoofID || !(roof->element.roof.thickness > 0.0) || DescribesNoSolid (project, *roof);
+		}
 		case API_WindowID: return cutsNothing (data.element.window);
 		case API_DoorID:   return cutsNothing (data.element.door);
 		case API_WallID: case API_ColumnID: case API_BeamID: case API_SlabID: case API_RoofID:
 			return !PlanShapeHasVolume (project, data);
 		default:           return false;
 	}
+}
+
+// An MEP element the model holds bodies for that describes none: a route without a segment of
+// some length and section, a component with no size of its own, of its part or of its ports.
+bool MEPDescribesNoSolid (const ProjectState& project, const MEPObjectData& object)
+{
+	const auto sized = [] (Int32 shape, double width, double height) { return width > 0.0 && (shape == 1 || height > 0.0); };
+	if (object.kind == MEPKind::RoutingElement) {
+		for (size_t s = 0; s < object.segments.size () && s + 1 < object.nodes.size (); ++s) {
+			const MEPObjectData* segment = FindMEPObject (project, object.segments[s]);
+			const MEPObjectData* from = FindMEPObject (project, object.nodes[s]);
+			const MEPObjectData* to = FindMEPObject (project, object.nodes[s + 1]);
+			if (segment != nullptr && from != nullptr && to != nullptr && sized (segment->shape, segment->width, segment->height) &&
+				std::hypot (to->position.x - from->position.x, to->position.y - from->position.y, to->position.z - from->position.z) > 1e-6)
+				return false;
+		}
+		return true;
+	}
+	if (object.kind == MEPKind::FlexibleSegment)
+		return object.controlPoints.size () < 2;
+	if (object.xSize > 0.0 || object.ySize > 0.0)
+		return false;
+	if (const LibraryPartData* part = FindMEPComponentPart (project, object.libraryPart); part != nullptr && (part->a > 0.0 || part->b > 0.0))
+		return false;
+	for (const API_Guid& guid : object.ports)
+		if (const MEPPortData* port = FindMEPPort (project, guid); port != nullptr && (port->width > 0.0 || port->height > 0.0))
+			return false;
+	return true;
+}
+
+void CheckMEPBodies (const ProjectState& project, std::vector<std::string>& broken)
+{
+	GS::Array<API_Guid> held;
+	for (const API_Guid& guid : MEPOf (project).order)
+		if (const MEPObjectData* object = FindMEPObject (project, guid);
+			object != nullptr && MEPHoldsBodies (project, guid) && !MEPDescribesNoSolid (project, *object))
+			held.Push (guid);
+	if (held.IsEmpty ())
+		return;
+	const std::shared_ptr<const Model3DData> model = GenerateModel (project, held, false);
+	for (const API_Guid& guid : held)
+		if (model->indexOf.count (guid) == 0) {
+			const MEPKindInfo* kind = FindMEPKind (FindMEPObject (project, guid)->kind);
+			broken.push_back ("the MEP element " + GuidText (guid) + " of kind " + (kind != nullptr ? kind->name : "Unknown") + " has no 3D body");
+		}
 }
 
 // The records last found with a body, by guid: the checks run after every step, and a step
@@ -94,6 +146,7 @@ std::unordered_map<API_Guid, CheckedRecord> checkedWithBody;
 void CheckBodies (const ProjectState& project, std::vector<std::string>& broken)
 {
 	std::lock_guard lock (checkedMutex);
+	CheckMEPBodies (project, broken);
 	GS::Array<API_Guid> held;
 	for (const API_Guid& guid : project.elementOrder) {
 		const ElementData* data = FindElement (project, guid);

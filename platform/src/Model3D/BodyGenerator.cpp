@@ -1,8 +1,9 @@
 // The bodies of elements from their records: walls (one body per skin of a composite, cut by their
 // windows and doors), slabs,
 // columns, beams, roofs, zones, the boxes of library part instances, and (in BodyFreeForms.cpp)
-// morphs and meshes, (in BodyShells.cpp) shells, (in BodyCurtainWalls.cpp) curtain wall parts and
-// (in BodyStairsRailings.cpp) stairs and railings.
+// morphs and meshes, (in BodyShells.cpp) shells, (in BodyCurtainWalls.cpp) curtain wall parts,
+// (in BodyStairsRailings.cpp) stairs and railings, (in BodySkylights.cpp) skylights and (in
+// BodyMEP.cpp) MEP elements.
 #include "Model3D/BodyBuilders.hpp"
 
 #include "Core/PlanGeometry.hpp"
@@ -372,7 +373,10 @@ std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementDat
 	}
 	HeightPlane top = bottom;
 	top.z0 += verticalThickness;
-	AddLayeredPlate (contours, bottom, top, SkinSpansOf (project, roof.modelElemStructureType, roof.composite, roof.buildingMaterial),
+	std::vector<ShapeContour> cut = contours;
+	for (std::vector<API_Coord>& hole : SkylightHolesOf (project, data, ChordCorners (contours.front ().corners, contours.front ().arcAngles)))
+		cut.push_back ({ std::move (hole), {} });
+	AddLayeredPlate (cut, bottom, top, SkinSpansOf (project, roof.modelElemStructureType, roof.composite, roof.buildingMaterial),
 					 nextPolygonId, bodies);
 	return bodies;
 }
@@ -531,6 +535,7 @@ std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData&
 		case API_MorphID:
 		case API_MeshID:		return FreeFormBodies (project, data, nextPolygonId);
 		case API_ShellID:		return ShellBodies (project, data, nextPolygonId);
+		case API_SkylightID:	return SkylightBodies (project, data, nextPolygonId);
 		case API_CurtainWallFrameID:
 		case API_CurtainWallPanelID:	return CurtainWallPartBodies (project, data, nextPolygonId);
 		case API_StairID:
@@ -642,11 +647,16 @@ std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, c
 {
 	auto model = std::make_shared<Model3DData> ();
 	std::vector<const ElementData*> found;
+	// In the order asked: an element record, or null for an MEP element (held apart from records).
+	std::vector<std::pair<const ElementData*, API_Guid>> asked;
 	bool anyWall = false;
 	std::unordered_set<API_Guid> seen;
 	for (const API_Guid& guid : elements) {
 		const ElementData* data = FindElement (project, guid);
-		if (data == nullptr || !seen.insert (guid).second)
+		if ((data == nullptr && !MEPHoldsBodies (project, guid)) || !seen.insert (guid).second)
+			continue;
+		asked.emplace_back (data, guid);
+		if (data == nullptr)
 			continue;
 		found.push_back (data);
 		anyWall = anyWall || data->element.header.type.typeID == API_WallID;
@@ -660,14 +670,14 @@ std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, c
 		for (const ElementData* data : found)
 			if (data->element.header.type.typeID == API_WallID)
 				walls.openings.emplace (data->element.header.guid, OpeningsOfWall (project, data->element.header.guid));
-	for (const ElementData* data : found) {
-		const API_Guid& guid = data->element.header.guid;
+	for (const auto& [data, guid] : asked) {
 		Int32 nextPolygonId = 1;
-		std::vector<ModelBody> bodies = BodiesOf (project, *data, walls, nextPolygonId);
+		std::vector<ModelBody> bodies =
+			data != nullptr ? BodiesOf (project, *data, walls, nextPolygonId) : MEPBodies (project, guid, false, nextPolygonId);
 		if (bodies.empty ())
 			continue;
 		model->indexOf.emplace (guid, static_cast<UInt32> (model->elements.size ()));
-		model->elements.push_back ({ guid, data->element.header.type.typeID, std::move (bodies) });
+		model->elements.push_back ({ guid, data != nullptr ? data->element.header.type.typeID : API_ExternalElemID, std::move (bodies) });
 	}
 	return model;
 }

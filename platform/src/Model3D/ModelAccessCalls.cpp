@@ -6,6 +6,7 @@
 // window's renovation filter hides is not in the model. The model is made when it is first read
 // and remade when the project has changed since; each body's edge tables are made when the body is
 // first read.
+#include "Model3D/BodyBuilders.hpp"
 #include "Model3D/ModelBodies.hpp"
 
 #include "ACAPI/APIAttributes.hpp"
@@ -15,6 +16,7 @@
 #include "Core/DesignOptionDisplay.hpp"
 #include "Core/ElementCategories.hpp"
 #include "Elements/ElementAccess.hpp"
+#include "MEP/MEPStore.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 #include "StandIn/Calls.hpp"
 
@@ -69,6 +71,7 @@ struct ProjectSignature {
 	API_Guid renovationFilter;	// the 3D window's
 	const void* designOptions = nullptr;	// the store, replaced by every step that changes it
 	std::optional<std::vector<API_Guid>> shownOptions;	// the 3D window's
+	UInt64 mep = 0;		// the MEP store's version
 
 	bool operator== (const ProjectSignature&) const = default;
 };
@@ -116,6 +119,7 @@ ProjectSignature SignatureOf (const ProjectState& project)
 	signature.renovationFilter = RenovationFilterOf3DWindow (project);
 	signature.designOptions = project.designOptions.get ();
 	signature.shownOptions = DesignOptionsShownIn (project, Window3D ());
+	signature.mep = MEPOf (project).version.value;
 	return signature;
 }
 
@@ -172,6 +176,10 @@ void MakeModel (const ProjectState& project, CurrentModel& model)
 	for (const API_Guid& guid : project.elementOrder)
 		if (const ElementData* data = FindElement (project, guid); data != nullptr && shown (*data))
 			all.Push (guid);
+	// MEP elements are held apart from element records; a route holds the bodies of its parts.
+	for (const API_Guid& guid : MEPOf (project).order)
+		if (MEPHoldsBodies (project, guid))
+			all.Push (guid);
 	model.data = GenerateModel (project, all);
 	std::map<Int32, Int32> umatIndex;
 	for (const ModelElement& element : model.data->elements) {
@@ -216,6 +224,14 @@ void MakeModel (const ProjectState& project, CurrentModel& model)
 			model.lights.push_back (light);
 		}
 		access.llight = static_cast<Int32> (model.lights.size ());
+	}
+	// Every MEP element is in the model; a part of a route holds no bodies of its own there.
+	for (const API_Guid& guid : MEPOf (project).order) {
+		AccessElement& access = model.elements[guid];
+		if (access.fbody == 0)
+			access.fbody = static_cast<Int32> (model.bodies.size () + 1), access.lbody = access.fbody - 1;
+		access.flight = static_cast<Int32> (model.lights.size () + 1);
+		access.llight = access.flight - 1;
 	}
 }
 
@@ -275,6 +291,26 @@ void WidenByPartElements (const ProjectState& project, const ElementData& owner,
 			any = true;
 		}
 	}
+}
+
+// An MEP element is bounded by its own bodies, a part of a route by its piece of the route.
+GSErrCode MEPBoundsOf (const ProjectState& project, const API_Guid& guid, API_Box3D& box)
+{
+	if (FindMEPObject (project, guid) == nullptr)
+		return APIERR_BADID;
+	Int32 nextPolygonId = 1;
+	bool any = false;
+	API_Box3D bounds { 1e30, 1e30, 1e30, -1e30, -1e30, -1e30 };
+	for (const ModelBody& body : MEPBodies (project, guid, true, nextPolygonId))
+		for (const Vec3& v : body.vertices) {
+			bounds = { std::min (bounds.xMin, v.x), std::min (bounds.yMin, v.y), std::min (bounds.zMin, v.z),
+					   std::max (bounds.xMax, v.x), std::max (bounds.yMax, v.y), std::max (bounds.zMax, v.z) };
+			any = true;
+		}
+	if (!any)
+		return APIERR_GENERAL;
+	box = bounds;
+	return NoError;
 }
 
 // Edges shared by the faces that meet there, numbered in the order the faces first walk them.
@@ -472,7 +508,7 @@ GSErrCode ACAPI_Element_CalcBounds (const API_Elem_Head* elemHead, API_Box3D* bo
 	Lock lock (session.mutex);
 	const auto record = session.project.elements.find (elemHead->guid);
 	if (record == session.project.elements.end ())
-		return APIERR_BADID;
+		return MEPBoundsOf (session.project, elemHead->guid, *box3D);
 	// An element of the 3D model is bounded by its bodies; one that the 3D window's renovation
 	// filter hides by its plan geometry and levels.
 	bool hasBody = false;
@@ -557,11 +593,12 @@ GSErrCode ACAPI_ModelAccess_Get3DInfo (const API_Elem_Head& elemHead, API_ElemIn
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const auto record = session.project.elements.find (elemHead.guid);
-	if (record == session.project.elements.end ())
+	const bool mep = record == session.project.elements.end () && FindMEPObject (session.project, elemHead.guid) != nullptr;
+	if (record == session.project.elements.end () && !mep)
 		return APIERR_BADID;
-	if (!HasModelType (record->second->element.header.type.typeID))
+	if (!mep && !HasModelType (record->second->element.header.type.typeID))
 		return APIERR_BADELEMENTTYPE;
-	const AccessElement* access = AccessElementOf (session.project, elemHead.guid, record->second);
+	const AccessElement* access = AccessElementOf (session.project, elemHead.guid, mep ? ElementPtr {} : record->second);
 	if (access == nullptr)
 		return APIERR_BADID;
 	*info3D = { access->fbody, access->lbody, access->flight, access->llight };
