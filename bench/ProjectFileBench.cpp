@@ -9,7 +9,6 @@
 #include "StandIn/Host.hpp"
 #include "StandIn/JsonInterface.hpp"
 #include "StandIn/Project.hpp"
-#include "StandIn/SegmentElements.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -35,28 +35,74 @@ std::vector<API_Coord> RoomCorners (size_t r)
 	return { { x, y }, { x + 5.0, y }, { x + 5.0, y + 4.0 }, { x, y + 4.0 } };
 }
 
-// Ten elements a room: its four walls, a window in two of them, a column with its segment, a
-// slab and a zone; the rooms spread over the stories (the model of the quantities benchmark).
+nlohmann::json Point (const API_Coord& c)
+{
+	return { { "x", c.x }, { "y", c.y } };
+}
+
+nlohmann::json Outline (const std::vector<API_Coord>& corners)
+{
+	nlohmann::json outline = nlohmann::json::array ();
+	for (const API_Coord& c : corners)
+		outline.push_back (Point (c));
+	outline.push_back (Point (corners.front ()));
+	return outline;
+}
+
+// The new elements' ids of a creation answer; aborts on an error item, as a fast error is no figure.
+nlohmann::json CreatedIds (const std::string& command, const char* list, const nlohmann::json& items)
+{
+	const nlohmann::json answer = nlohmann::json::parse (ExecuteRequest (command, { { list, items } }));
+	const nlohmann::json elements = answer.value ("/result/addOnCommandResponse/elements"_json_pointer, nlohmann::json ());
+	if (!elements.is_array () || elements.size () != items.size ()) {
+		std::fprintf (stderr, "%s: unexpected answer %.300s\n", command.c_str (), answer.dump ().c_str ());
+		std::abort ();
+	}
+	nlohmann::json ids = nlohmann::json::array ();
+	for (const nlohmann::json& item : elements) {
+		if (!item.contains ("elementId")) {
+			std::fprintf (stderr, "%s: %s\n", command.c_str (), item.dump ().c_str ());
+			std::abort ();
+		}
+		ids.push_back (item["elementId"]);
+	}
+	return ids;
+}
+
+// Ten elements a room, as a script builds the model, one request per type: its four walls, a
+// window in two of them, a column (with its segment), a slab and a zone; the rooms spread over
+// the stories of the sample project, whose library holds the window.
 void MakeMixedModel (size_t elementCount)
 {
-	acstub::ResetProject ();
+	if (!acstub::OpenSampleProject ().empty ())
+		std::abort ();
 	for (short s = 0; s < StoryCount; ++s)
 		acstub::SetStory (s, 3.0 * s, GS::UniString (("Story " + std::to_string (s)).c_str ()));
 	const size_t rooms = elementCount / 10;
 	const size_t perStory = (rooms + StoryCount - 1) / StoryCount;
+	nlohmann::json walls = nlohmann::json::array (), columns = nlohmann::json::array ();
+	nlohmann::json slabs = nlohmann::json::array (), zones = nlohmann::json::array ();
 	for (size_t i = 0; i < rooms; ++i) {
-		const short story = short (i / perStory);
+		const int story = int (i / perStory);
 		const std::vector<API_Coord> corners = RoomCorners (i % perStory);
-		std::vector<API_Guid> walls;
 		for (size_t c = 0; c < 4; ++c)
-			walls.push_back (acstub::AddWall (corners[c], corners[(c + 1) % 4], 0.3, 3.0, story));
-		acstub::AddWallOpening (API_WindowID, walls[0], 2.5, 1.2, 1.5, 0.9);
-		acstub::AddWallOpening (API_WindowID, walls[2], 2.5, 1.2, 1.5, 0.9);
-		acstub::AddColumn ({ corners[0].x + 1.0, corners[0].y + 1.0 }, 0.3, 0.3, 3.0, story);
-		acstub::AddSlab ({ corners }, 0.2, 0.0, story);
-		acstub::AddZone (corners, "Room", GS::UniString (std::to_string (i).c_str ()), story);
+			walls.push_back ({ { "begCoordinate", Point (corners[c]) }, { "endCoordinate", Point (corners[(c + 1) % 4]) },
+							   { "height", 3.0 }, { "thickness", 0.3 }, { "floorIndex", story } });
+		columns.push_back ({ { "coordinates", { { "x", corners[0].x + 1.0 }, { "y", corners[0].y + 1.0 }, { "z", 0.0 } } },
+							 { "height", 3.0 }, { "width", 0.3 }, { "depth", 0.3 }, { "floorIndex", story } });
+		slabs.push_back ({ { "level", 3.0 * story }, { "polygonCoordinates", Outline (corners) }, { "floorIndex", story } });
+		zones.push_back ({ { "name", "Room" }, { "numberStr", std::to_string (i) }, { "floorIndex", story },
+						   { "geometry", { { "polygonCoordinates", Outline (corners) } } } });
 	}
-	acstub::AddMissingSegmentElements ();
+	const nlohmann::json wallIds = CreatedIds ("CreateWalls", "wallsData", walls);
+	nlohmann::json windows = nlohmann::json::array ();
+	for (size_t i = 0; i < rooms; ++i)
+		for (size_t w : { size_t (0), size_t (2) })
+			windows.push_back ({ { "ownerWallId", wallIds[4 * i + w] }, { "centerOffset", 2.5 } });
+	CreatedIds ("CreateWindows", "windowsData", windows);
+	CreatedIds ("CreateColumns", "columnsData", columns);
+	CreatedIds ("CreateSlabs", "slabsData", slabs);
+	CreatedIds ("CreateZones", "zonesData", zones);
 }
 
 // The process's resident memory now and at its peak since the last ResetPeak, in MB.
@@ -78,7 +124,7 @@ void ResetPeak ()
 void CheckSucceeded (const std::string& response, const char* what)
 {
 	const nlohmann::json answer = nlohmann::json::parse (response);
-	if (!answer.value ("succeeded", false) || !answer["result"]["addOnCommandResponse"].value ("success", false)) {
+	if (!answer.value ("/result/addOnCommandResponse/success"_json_pointer, false)) {
 		std::fprintf (stderr, "%s failed: %.300s\n", what, response.c_str ());
 		std::abort ();
 	}
@@ -115,6 +161,13 @@ void RunModel (size_t size, const std::filesystem::path& path)
 		const double openSteadyMB = StatusMB ("VmRSS:");
 		const Measured opened = Measure ([&] { CheckSucceeded (acstub::HandleJsonRequest (open), "OpenProject"); });
 		const double afterMB = StatusMB ("VmRSS:");
+		// Untimed: what was opened saves to the same bytes, so the figures are of a faithful read.
+		std::ifstream file (path, std::ios::binary);
+		const std::string text ((std::istreambuf_iterator<char> (file)), std::istreambuf_iterator<char> ());
+		if (acstub::SaveProjectText () != text) {
+			std::fprintf (stderr, "the opened project does not save as the file it was opened from\n");
+			std::abort ();
+		}
 		const auto verdict = [&] (double seconds, double peakMB, double steady) {
 			return size >= 100000 && (seconds > 2.0 || peakMB > steady + fileMB) ? "  OVER" : "";
 		};
