@@ -184,7 +184,7 @@ void SaveCategories (const ProjectState& project, short, Json& file)
 		if (auto own = project.elementCategoryValues.find (guid); own != project.elementCategoryValues.end () && !own->second.empty ())
 			elementValues.push_back ({ { "element", GuidText (guid) }, { "values", ChoicesToJson (own->second) } });
 	if (!elementValues.empty ())
-		file["categoryValues"] = elementValues;
+		file["categoryValues"] = std::move (elementValues);
 	// Only the tool defaults that differ from a fresh project's are written.
 	ProjectState standard;
 	standard.categories = project.categories;

@@ -4,6 +4,7 @@
 #include "Core/DomainHooks.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/ElementTypes.hpp"
+#include "Elements/ElementsFile.hpp"
 #include "Elements/MemoFile.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "Elements/WallHosting.hpp"
@@ -193,36 +194,13 @@ void ForgetElementObservers (Session& session, ResetDepth depth)
 void SaveElements (const ProjectState& project, short, Json& file)
 {
 	Json& elements = file["elements"] = Json::array ();
-	for (const API_Guid& guid : project.elementOrder) {
-		const ElementData& element = *project.elements.at (guid);
-		elements.push_back (ElementToJson (element));
-		// A window's or door's marker is none of the user's elements: it is kept inside its opening.
-		if (const ElementData* marker = FindElement (project, MarkerGuidOf (element)))
-			elements.back ()["marker"] = ElementToJson (*marker);
-	}
+	ForEachElementFileItem (project, [&] (const Json& item) { elements.push_back (item); });
 }
 
 void LoadElements (const Json& file, ProjectState& project, short&)
 {
-	const auto put = [&] (ElementData element, const std::string& where) {
-		if (FindElement (project, element.element.header.guid) != nullptr || IsNullGuid (element.element.header.guid))
-			throw std::runtime_error (where + ".guid: missing or used twice");
-		if (!IsNullGuid (element.database) && FindDatabase (project, element.database) == nullptr)
-			throw std::runtime_error (where + ".database: no such database");
-		project.stamp = std::max ({ project.stamp, element.element.header.creaStamp, element.element.header.modiStamp });
-		PutElement (project, std::move (element));
-	};
 	ForEachListed (file, "elements", [&] (const Json& item, const std::string& where) {
-		ElementData element = ElementFromJson (item, where);
-		const API_Guid opening = element.element.header.guid;
-		const API_Guid markerGuid = MarkerGuidOf (element);
-		put (std::move (element), where);
-		if (!item.contains ("marker"))
-			return;
-		ElementData marker = ElementFromJson (item["marker"], where + ".marker");
-		if (!IsOpeningMarker (marker) || marker.element.object.owner != opening || marker.element.header.guid != markerGuid)
-			throw std::runtime_error (where + ".marker: not the marker its opening names");
-		put (std::move (marker), where + ".marker");
+		PutElementFileItem (ReadElementFileItem (item, where), where, project);
 	});
 }
 
@@ -240,6 +218,63 @@ void FollowCompositesOfRestored (ProjectState& restored, ProjectState&)
 const DomainRegistration ElementsDomain ({ "elements", 400, nullptr, ForgetElementObservers, SaveElements, LoadElements, HoldsElementGuid, nullptr,
 										   CheckWallHosting, FollowCompositesOfRestored });
 
+}
+
+void ForEachElementFileItem (const ProjectState& project, const std::function<void (const Json&)>& take)
+{
+	for (const API_Guid& guid : project.elementOrder) {
+		const ElementData& element = *project.elements.at (guid);
+		Json item = ElementToJson (element);
+		// A window's or door's marker is none of the user's elements: it is kept inside its opening.
+		if (const ElementData* marker = FindElement (project, MarkerGuidOf (element)))
+			item["marker"] = ElementToJson (*marker);
+		take (item);
+	}
+}
+
+ElementFileItem ReadElementFileItem (const Json& item, const std::string& where)
+{
+	ElementFileItem read { ElementFromJson (item, where), std::nullopt, nullptr };
+	if (!item.is_object () || !item.contains ("marker"))
+		return read;
+	try {
+		ElementData marker = ElementFromJson (item["marker"], where + ".marker");
+		const ElementData& opening = read.element;
+		if (!IsOpeningMarker (marker) || marker.element.object.owner != opening.element.header.guid || marker.element.header.guid != MarkerGuidOf (opening))
+			throw std::runtime_error (where + ".marker: not the marker its opening names");
+		read.marker = std::move (marker);
+	} catch (...) {
+		read.markerProblem = std::current_exception ();
+	}
+	return read;
+}
+
+void PutElementFileItem (ElementFileItem&& item, const std::string& where, ProjectState& project)
+{
+	const auto put = [&] (ElementData element, const std::string& at) {
+		if (FindElement (project, element.element.header.guid) != nullptr || IsNullGuid (element.element.header.guid))
+			throw std::runtime_error (at + ".guid: missing or used twice");
+		if (!IsNullGuid (element.database) && FindDatabase (project, element.database) == nullptr)
+			throw std::runtime_error (at + ".database: no such database");
+		project.stamp = std::max ({ project.stamp, element.element.header.creaStamp, element.element.header.modiStamp });
+		PutElement (project, std::move (element));
+	};
+	put (std::move (item.element), where);
+	if (item.markerProblem)
+		std::rethrow_exception (item.markerProblem);
+	if (item.marker.has_value ())
+		put (std::move (*item.marker), where + ".marker");
+}
+
+void PutElementList (ReadElementList&& list, ProjectState& project)
+{
+	for (size_t i = 0; i < list.items.size (); ++i) {
+		PutElementFileItem (std::move (list.items[i]), "elements[" + std::to_string (i) + "]", project);
+		list.items[i] = {};
+	}
+	list.items.clear ();
+	if (list.problem)
+		std::rethrow_exception (list.problem);
 }
 
 Json ElementFileValue (const ElementData& data)

@@ -2,6 +2,9 @@
 #include "Files/ProjectFile.hpp"
 
 #include "Core/DomainHooks.hpp"
+#include "Elements/ElementsFile.hpp"
+
+#include <string_view>
 
 namespace acstub::model {
 
@@ -14,14 +17,24 @@ constexpr int FormatVersion = 1;
 
 Json ProjectToJson (const ProjectState& project, short activeStory)
 {
+	return ProjectToJsonBesideElements (project, activeStory, true);
+}
+
+Json ProjectToJsonBesideElements (const ProjectState& project, short activeStory, bool elementsToo)
+{
 	Json json = { { "format", FormatName }, { "version", FormatVersion } };
-	for (const DomainHooks& domain : Domains ())
-		if (domain.save != nullptr)
+	for (const DomainHooks& domain : Domains ()) {
+		if (domain.save == nullptr)
+			continue;
+		if (!elementsToo && std::string_view (domain.name) == "elements")
+			json["elements"] = Json::array ();	// holds the place where the list is written
+		else
 			domain.save (project, activeStory, json);
+	}
 	return json;
 }
 
-void ProjectFromJson (const Json& json, ProjectState& project, short& activeStory)
+void ProjectFromJson (const Json& json, ProjectState& project, short& activeStory, ReadElementList* elements)
 {
 	if (!json.is_object () || json.value ("format", "") != FormatName)
 		throw std::runtime_error ("not a stand-in project file (\"format\" must be \"" + std::string (FormatName) + "\")");
@@ -29,9 +42,12 @@ void ProjectFromJson (const Json& json, ProjectState& project, short& activeStor
 		throw std::runtime_error ("unsupported project file version");
 	StartFreshProject (project);
 	activeStory = 0;
-	for (const DomainHooks& domain : Domains ())
-		if (domain.load != nullptr)
+	for (const DomainHooks& domain : Domains ()) {
+		if (elements != nullptr && std::string_view (domain.name) == "elements")
+			PutElementList (std::move (*elements), project);
+		else if (domain.load != nullptr)
 			domain.load (json, project, activeStory);
+	}
 }
 
 }

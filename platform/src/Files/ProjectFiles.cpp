@@ -2,13 +2,17 @@
 #include "Files/ProjectFile.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Core/GuidLedger.hpp"
+#include "Elements/ElementsFile.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <functional>
+#include <optional>
 
 extern "C" const char ACStandIn_SampleProjectText[];
 
@@ -18,47 +22,124 @@ using namespace model;
 
 namespace {
 
+constexpr const char* RefusedFile = "the file is not of the kind it was opened as";
+
 // A project file is text of a few megabytes at most; anything far larger is not one.
 constexpr std::uintmax_t MaxProjectFileSize = 256u * 1024u * 1024u;
 
-std::string Scalar (const Json& json)
-{
-	return json.dump (-1, ' ', false, Json::error_handler_t::replace);
-}
-
-bool IsFlat (const Json& json)
-{
-	return std::none_of (json.begin (), json.end (), [] (const Json& item) { return item.is_structured (); });
-}
-
-// Tab-indented, with lists of plain values (coordinates, indices) kept on one line.
-void Write (const Json& json, int depth, std::string& out)
-{
-	const std::string indent (static_cast<size_t> (depth + 1), '\t');
-	if (json.is_object () && !json.empty ()) {
-		out += "{\n";
-		size_t i = 0;
-		for (const auto& [key, value] : json.items ()) {
-			out += indent + Scalar (key) + ": ";
-			Write (value, depth + 1, out);
-			out += ++i < json.size () ? ",\n" : "\n";
-		}
-		out += std::string (static_cast<size_t> (depth), '\t') + "}";
-	} else if (json.is_array () && !json.empty ()) {
-		const bool flat = IsFlat (json);
-		out += flat ? "[" : "[\n";
-		for (size_t i = 0; i < json.size (); ++i) {
-			if (!flat)
-				out += indent;
-			Write (json[i], depth + 1, out);
-			if (i + 1 < json.size ())
-				out += flat ? ", " : ",\n";
-		}
-		out += flat ? "]" : "\n" + std::string (static_cast<size_t> (depth), '\t') + "]";
-	} else {
-		out += Scalar (json);
+// Writes a file's text in pieces: tab-indented, with lists of plain values (coordinates, indices)
+// kept on one line. Plain texts are copied as they are; everything else is written as the JSON
+// library dumps it, so the bytes are those of the library's own writer.
+class FileTextWriter {
+public:
+	// With a file, the text is handed on to it whenever a good piece has gathered.
+	explicit FileTextWriter (std::string& out, std::ostream* file = nullptr) :
+		out (out),
+		file (file),
+		scalars (nlohmann::detail::output_adapter<char> (out), ' ', Json::error_handler_t::replace)
+	{
 	}
-}
+
+	void Value (const Json& json, int depth)
+	{
+		if (json.is_object () && !json.empty ()) {
+			out += "{\n";
+			const Json::object_t& members = json.get_ref<const Json::object_t&> ();
+			size_t i = 0;
+			for (const auto& [key, value] : members) {
+				Member (key, depth + 1);
+				Value (value, depth + 1);
+				out += ++i < members.size () ? ",\n" : "\n";
+			}
+			Indent (depth);
+			out += '}';
+		} else if (json.is_array () && !json.empty ()) {
+			const bool flat = std::none_of (json.begin (), json.end (), [] (const Json& item) { return item.is_structured (); });
+			out += flat ? "[" : "[\n";
+			for (size_t i = 0; i < json.size (); ++i) {
+				if (!flat)
+					Indent (depth + 1);
+				Value (json[i], depth + 1);
+				if (i + 1 < json.size ())
+					out += flat ? ", " : ",\n";
+			}
+			if (!flat) {
+				out += '\n';
+				Indent (depth);
+			}
+			out += ']';
+		} else if (json.is_string ()) {
+			Text (json.get_ref<const std::string&> ());
+		} else {
+			scalars.dump (json, false, false, 0);
+		}
+	}
+
+	// The key and its colon, indented to the depth of the member.
+	void Member (const std::string& key, int depth)
+	{
+		Indent (depth);
+		Text (key);
+		out += ": ";
+	}
+
+	// A list of objects written item by item, as Value writes a list that holds them.
+	template <typename ForEach>
+	void ListOfObjects (int depth, ForEach&& forEach)
+	{
+		bool first = true;
+		forEach ([&] (const Json& item) {
+			out += first ? "[\n" : ",\n";
+			first = false;
+			Indent (depth + 1);
+			Value (item, depth + 1);
+			Flush (false);
+		});
+		if (first) {
+			out += "[]";
+			return;
+		}
+		out += '\n';
+		Indent (depth);
+		out += ']';
+	}
+
+	// Hands the text gathered so far to the file; without all, only once a piece is large enough.
+	bool Flush (bool all)
+	{
+		constexpr size_t Piece = 1u << 20;
+		if (file == nullptr || (!all && out.size () < Piece))
+			return true;
+		file->write (out.data (), static_cast<std::streamsize> (out.size ()));
+		out.clear ();
+		return static_cast<bool> (*file);
+	}
+
+private:
+	void Indent (int depth)
+	{
+		out.append (static_cast<size_t> (depth), '\t');
+	}
+
+	// Text that needs no escape and is ASCII (names, guids, most values) is copied as it is.
+	void Text (const std::string& text)
+	{
+		const bool plain = std::all_of (text.begin (), text.end (), [] (char c) {
+			return c >= 0x20 && c != '"' && c != '\\' && static_cast<unsigned char> (c) < 0x80;
+		});
+		if (!plain) {
+			scalars.dump (Json (text), false, false, 0);
+			return;
+		}
+		out += '"';
+		out += text;
+		out += '"';
+	}
+
+	std::string&                   out;
+	std::ostream*                  file;
+	nlohmann::detail::serializer<Json> scalars;
+};
 
 // In the host's own words: the JSON library's texts name its internals, not the file.
 std::string ProjectReadProblem (const Json::exception& error)
@@ -84,12 +165,35 @@ bool IsProjectFile (const std::filesystem::path& path)
 	return start.find ("\"format\"") != std::string::npos && start.find ("archicad-standin-project") != std::string::npos;
 }
 
+// The project's file: its members as ProjectToJson gives them with the elements item by item in
+// their place, then the members of extra.
+void WriteProjectText (FileTextWriter& writer, std::string& out, const ProjectState& project, short activeStory, const Json& extra)
+{
+	Json file = ProjectToJsonBesideElements (project, activeStory, false);
+	for (const auto& [key, value] : extra.items ())
+		file[key] = value;
+	out += "{\n";
+	const Json::object_t& members = file.get_ref<const Json::object_t&> ();
+	size_t i = 0;
+	for (const auto& [key, value] : members) {
+		writer.Member (key, 1);
+		if (key == "elements")
+			writer.ListOfObjects (1, [&] (const auto& take) { ForEachElementFileItem (project, take); });
+		else
+			writer.Value (value, 1);
+		out += ++i < members.size () ? ",\n" : "\n";
+		writer.Flush (false);
+	}
+	out += "}\n";
+}
+
 }
 
 std::string model::ProjectFileText (const Json& file)
 {
 	std::string text;
-	Write (file, 0, text);
+	FileTextWriter writer (text);
+	writer.Value (file, 0);
 	return text + "\n";
 }
 
@@ -97,7 +201,10 @@ std::string SaveProjectText ()
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	return ProjectFileText (ProjectToJson (session.project, session.activeStory));
+	std::string text;
+	FileTextWriter writer (text);
+	WriteProjectText (writer, text, session.project, session.activeStory, Json::object ());
+	return text;
 }
 
 std::string ProjectStateText ()
@@ -137,13 +244,184 @@ void CollectFileGuids (const Json& json, std::vector<API_Guid>& guids)
 	}
 }
 
+// A value built from the reader's events as the JSON library's own tree builder builds it.
+class TreeBuilder {
+public:
+	// Whether the value is whole: nothing of it is still open.
+	bool Whole () const { return open.empty (); }
+	size_t Depth () const { return open.size (); }
+	bool InObject () const { return !open.empty () && open.back ()->is_object (); }
+	Json& Root () { return root; }
+
+	template <typename Value>
+	void Put (Value&& value)
+	{
+		Place (std::forward<Value> (value));
+	}
+	void StartObject () { open.push_back (Place (Json::value_t::object)); }
+	void StartArray () { open.push_back (Place (Json::value_t::array)); }
+	void End () { open.pop_back (); }
+	void Key (const std::string& key) { member = &(*open.back ())[key]; }
+
+private:
+	template <typename Value>
+	Json* Place (Value&& value)
+	{
+		if (open.empty ()) {
+			root = Json (std::forward<Value> (value));
+			return &root;
+		}
+		if (open.back ()->is_array ()) {
+			open.back ()->emplace_back (std::forward<Value> (value));
+			return &open.back ()->back ();
+		}
+		*member = Json (std::forward<Value> (value));
+		return member;
+	}
+
+	Json               root;
+	std::vector<Json*> open;
+	Json*              member = nullptr;
+};
+
+// Reads a project file's text into its tree, except the top-level "elements" list: each of its
+// items is read into an element as soon as it is whole and then dropped, so that the tree of the
+// whole list is never held. An item that does not read stops the reading of elements, not of the
+// text, so that a syntax error later in the text is still the one reported.
+class ProjectTextReader {
+public:
+	using number_integer_t = Json::number_integer_t;
+	using number_unsigned_t = Json::number_unsigned_t;
+	using number_float_t = Json::number_float_t;
+	using string_t = Json::string_t;
+	using binary_t = Json::binary_t;
+
+	ProjectTextReader (ReadElementList& elements, std::vector<API_Guid>& fileGuids) : elements (elements), fileGuids (fileGuids) {}
+
+	Json& File () { return file.Root (); }
+	bool StreamedElements () const { return streamed; }
+
+	bool null () { return Put (nullptr); }
+	bool boolean (bool value) { return Put (value); }
+	bool number_integer (number_integer_t value) { return Put (value); }
+	bool number_unsigned (number_unsigned_t value) { return Put (value); }
+	bool number_float (number_float_t value, const string_t&) { return Put (value); }
+	bool string (string_t& value) { return Put (std::move (value)); }
+	bool binary (binary_t& value) { return Put (std::move (value)); }
+
+	bool start_object (std::size_t)
+	{
+		Builder ().StartObject ();
+		return true;
+	}
+	bool start_array (std::size_t)
+	{
+		if (elementsNext) {
+			elementsNext = false;
+			inElements = true;
+			return true;
+		}
+		Builder ().StartArray ();
+		return true;
+	}
+	bool end_object () { return End (); }
+	bool end_array ()
+	{
+		if (inElements && item.Whole ()) {
+			inElements = false;
+			return true;
+		}
+		return End ();
+	}
+	bool key (string_t& name)
+	{
+		Builder ().Key (name);
+		// A second "elements" replaces the first, as in the library's tree.
+		if (!inElements && file.Depth () == 1 && name == "elements") {
+			elementsNext = true;
+			streamed = true;
+			elements = {};
+			itemCount = 0;
+		}
+		return true;
+	}
+
+	template <typename Problem>
+	bool parse_error (std::size_t, const std::string&, const Problem& problem)
+	{
+		throw problem;
+	}
+
+private:
+	TreeBuilder& Builder () { return inElements ? item : file; }
+
+	template <typename Value>
+	bool Put (Value&& value)
+	{
+		// A value other than a list stays in the tree, where reading the elements refuses it.
+		if (elementsNext) {
+			elementsNext = false;
+			streamed = false;
+		}
+		Builder ().Put (std::forward<Value> (value));
+		if (inElements && item.Whole ())
+			TakeItem ();
+		return true;
+	}
+
+	bool End ()
+	{
+		Builder ().End ();
+		if (inElements && item.Whole ())
+			TakeItem ();
+		return true;
+	}
+
+	void TakeItem ()
+	{
+		const Json& taken = item.Root ();
+		CollectFileGuids (taken, fileGuids);
+		if (!elements.problem) {
+			try {
+				elements.items.push_back (ReadElementFileItem (taken, "elements[" + std::to_string (itemCount) + "]"));
+			} catch (...) {
+				elements.problem = std::current_exception ();
+			}
+		}
+		++itemCount;
+		item.Root () = Json ();
+	}
+
+	ReadElementList&       elements;
+	std::vector<API_Guid>& fileGuids;
+	TreeBuilder            file;
+	TreeBuilder            item;
+	bool                   elementsNext = false;	// the value after the top-level key "elements"
+	bool                   inElements = false;
+	bool                   streamed = false;
+	size_t                 itemCount = 0;
+};
+
+// What a project file's text reads into.
+struct ReadFile {
+	ProjectState          project;
+	short                 activeStory = 0;
+	std::vector<API_Guid> fileGuids;
+	std::optional<Json>   archive;	// the top-level "archive" object of an archive file
+};
+
 // Reads a project file's text; answers what is wrong with it, or nothing.
-std::string ReadProject (const std::string& text, ProjectState& project, short& activeStory, std::vector<API_Guid>& fileGuids)
+std::string ReadProject (const std::string& text, ReadFile& read)
 {
 	try {
-		const Json file = Json::parse (text);
-		ProjectFromJson (file, project, activeStory);
-		CollectFileGuids (file, fileGuids);
+		ReadElementList elements;
+		ProjectTextReader reader (elements, read.fileGuids);
+		Json::sax_parse (text, &reader);
+		const Json& file = reader.File ();
+		ProjectFromJson (file, read.project, read.activeStory, reader.StreamedElements () ? &elements : nullptr);
+		CollectFileGuids (file, read.fileGuids);
+		if (file.is_object () && file.contains ("archive") && file["archive"].is_object ())
+			read.archive = file["archive"];
 	} catch (const Json::exception& error) {
 		return ProjectReadProblem (error);
 	} catch (const std::exception& error) {
@@ -167,75 +445,96 @@ std::string InstallProject (ProjectState project, short activeStory, const std::
 	return {};
 }
 
+// A digest of a file's text, so that the last text need not be kept to know it again.
+std::string TextDigest (const std::string& text)
+{
+	unsigned char digest[EVP_MAX_MD_SIZE];
+	unsigned int length = 0;
+	if (EVP_Digest (text.data (), text.size (), digest, &length, EVP_sha256 (), nullptr) != 1)
+		return {};
+	return std::string (reinterpret_cast<const char*> (digest), length) + std::to_string (text.size ());
+}
+
 // The project read from the last text it was given: the same text again, read by the same version
 // and language (which decide parts of what is read), installs a copy of it without reading.
 class ReadCache {
 public:
-	std::string Open (std::string text)
+	// Installs the project unless accept refuses the file's archive object (null for a plan).
+	std::string Open (const std::string& text, const std::function<bool (const Json* archive)>& accept = nullptr)
 	{
 		// Library folders are read as paths under the data folder: another data folder reads anew.
 		const std::string reader = std::to_string (GetMainVersion ()) + " " + GetLanguageVersion () + " " + GetDataFolder ();
-		// No project file is empty, so an empty last text means nothing was read yet.
-		if (lastText.empty () || text != lastText || reader != lastReader) {
-			ProjectState project;
-			short activeStory = 0;
-			std::vector<API_Guid> fileGuids;
-			if (std::string problem = ReadProject (text, project, activeStory, fileGuids); !problem.empty ())
+		const std::string digest = TextDigest (text);
+		// An empty digest, of nothing read yet or of a failed digest, is never taken as the same.
+		if (digest.empty () || digest != lastDigest || reader != lastReader) {
+			ReadFile read;
+			if (std::string problem = ReadProject (text, read); !problem.empty ())
 				return problem;
-			lastText = std::move (text);
+			lastDigest = digest;
 			lastReader = reader;
-			lastProject = std::move (project);
-			lastActiveStory = activeStory;
-			lastFileGuids = std::move (fileGuids);
-			return InstallProject (lastProject, lastActiveStory, lastFileGuids);
+			last = std::move (read);
+			if (accept != nullptr && !accept (last.archive.has_value () ? &*last.archive : nullptr))
+				return RefusedFile;
+			return InstallProject (last.project, last.activeStory, last.fileGuids);
 		}
+		if (accept != nullptr && !accept (last.archive.has_value () ? &*last.archive : nullptr))
+			return RefusedFile;
 		// The library folders may hold part files made since the read: they load as a read would.
-		ProjectState project = lastProject;
+		ProjectState project = last.project;
 		LoadNewLibraryPartFiles (project);
-		return InstallProject (std::move (project), lastActiveStory, lastFileGuids);
+		return InstallProject (std::move (project), last.activeStory, last.fileGuids);
 	}
 
 private:
-	std::string  lastText;
-	std::string  lastReader;
-	ProjectState lastProject;
-	short        lastActiveStory = 0;
-	std::vector<API_Guid> lastFileGuids;
+	std::string lastDigest;
+	std::string lastReader;
+	ReadFile    last;
 };
 
 }
 
 std::string OpenProjectText (const std::string& text)
 {
-	ProjectState project;
-	short activeStory = 0;
-	std::vector<API_Guid> fileGuids;
-	if (std::string problem = ReadProject (text, project, activeStory, fileGuids); !problem.empty ())
+	ReadFile read;
+	if (std::string problem = ReadProject (text, read); !problem.empty ())
 		return problem;
-	return InstallProject (std::move (project), activeStory, fileGuids);
+	return InstallProject (std::move (read.project), read.activeStory, read.fileGuids);
 }
 
 std::string SaveProjectFile (const std::string& path)
 {
-	return WriteProjectFile (path, SaveProjectText ());
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return WriteProjectStateFile (path, session.project, session.activeStory, Json::object ());
 }
 
-// Written beside the target and renamed over it, so that a failed save never leaves half a file;
-// an existing file is replaced only when it is a project file itself.
-std::string model::WriteProjectFile (const std::string& path, const std::string& text)
+namespace {
+
+// Writes the file beside the target and renames it over it, so that a failed save never leaves
+// half a file; an existing file is replaced only when it is a project file itself.
+std::string WriteFileThrough (const std::string& path, const std::function<bool (std::ostream&)>& write)
 {
 	const std::filesystem::path target (path);
 	std::error_code error;
 	if (std::filesystem::exists (target, error) && (!std::filesystem::is_regular_file (target, error) || !IsProjectFile (target)))
 		return "will not replace " + path + ": it is not a stand-in project file";
 	const std::filesystem::path temporary = target.string () + ".saving";
+	bool written = false;
 	{
 		std::ofstream file (temporary, std::ios::binary | std::ios::trunc);
 		if (!file)
 			return "cannot write " + temporary.string ();
-		file << text;
-		if (!file.flush ())
-			return "cannot write " + temporary.string ();
+		try {
+			written = write (file) && file.flush ();
+		} catch (...) {
+			file.close ();
+			std::filesystem::remove (temporary, error);
+			throw;
+		}
+	}
+	if (!written) {
+		std::filesystem::remove (temporary, error);
+		return "cannot write " + temporary.string ();
 	}
 	std::filesystem::rename (temporary, target, error);
 	if (error) {
@@ -243,6 +542,23 @@ std::string model::WriteProjectFile (const std::string& path, const std::string&
 		return "cannot write " + path;
 	}
 	return {};
+}
+
+}
+
+std::string model::WriteProjectFile (const std::string& path, const std::string& text)
+{
+	return WriteFileThrough (path, [&] (std::ostream& file) { return static_cast<bool> (file << text); });
+}
+
+std::string model::WriteProjectStateFile (const std::string& path, const ProjectState& project, short activeStory, const Json& extra)
+{
+	return WriteFileThrough (path, [&] (std::ostream& file) {
+		std::string piece;
+		FileTextWriter writer (piece, &file);
+		WriteProjectText (writer, piece, project, activeStory, extra);
+		return writer.Flush (true);
+	});
 }
 
 namespace {
@@ -256,11 +572,19 @@ std::string ReadProjectFileText (const std::string& path, std::string& text)
 	if (std::filesystem::file_size (path, error) > MaxProjectFileSize)
 		return path + " is too large for a project file";
 	std::ifstream file (path, std::ios::binary);
-	std::stringstream read;
-	read << file.rdbuf ();
 	if (!file)
 		return "cannot read " + path;
-	text = read.str ();
+	// Read straight into the text: a stream's buffer and its copy would hold the file twice.
+	text.clear ();
+	text.reserve (static_cast<size_t> (std::filesystem::file_size (path, error)));
+	char buffer[1 << 16];
+	while (file.read (buffer, sizeof (buffer)) || file.gcount () > 0) {
+		text.append (buffer, static_cast<size_t> (file.gcount ()));
+		if (text.size () > MaxProjectFileSize)
+			return path + " is too large for a project file";
+	}
+	if (file.bad ())
+		return "cannot read " + path;
 	return {};
 }
 
@@ -271,11 +595,13 @@ std::string model::ReadProjectFileAt (const std::string& path, ProjectState& pro
 	std::string text;
 	if (std::string problem = ReadProjectFileText (path, text); !problem.empty ())
 		return problem;
-	std::vector<API_Guid> fileGuids;
-	if (std::string problem = ReadProject (text, project, activeStory, fileGuids); !problem.empty ())
+	ReadFile read;
+	if (std::string problem = ReadProject (text, read); !problem.empty ())
 		return path + ": " + problem;
+	project = std::move (read.project);
+	activeStory = read.activeStory;
 	// A module placed or updated brings its guids along: the proxies map them by source.
-	RecordHeldGuids (fileGuids);
+	RecordHeldGuids (read.fileGuids);
 	return {};
 }
 
@@ -285,7 +611,7 @@ bool model::LooksLikeProjectFile (const std::string& path)
 	return std::filesystem::is_regular_file (path, error) && IsProjectFile (path);
 }
 
-std::string OpenProjectFile (const std::string& path)
+std::string model::OpenProjectFileIf (const std::string& path, const std::function<bool (const Json* archive)>& accept)
 {
 	std::error_code error;
 	std::string text;
@@ -293,11 +619,16 @@ std::string OpenProjectFile (const std::string& path)
 		return problem;
 	// Scripts and test suites reopen one saved file again and again to start from the same state.
 	static ReadCache lastFile;
-	std::string problem = lastFile.Open (std::move (text));
+	std::string problem = lastFile.Open (text, accept);
 	if (!problem.empty ())
 		return path + ": " + problem;
 	SetProjectFilePath (std::filesystem::absolute (path, error).string ());
 	return {};
+}
+
+std::string OpenProjectFile (const std::string& path)
+{
+	return OpenProjectFileIf (path, nullptr);
 }
 
 const std::string& SampleProjectText ()

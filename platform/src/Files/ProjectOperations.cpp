@@ -18,10 +18,8 @@
 #include "StandIn/Windows.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <unordered_set>
-#include <sstream>
 
 namespace acstub {
 
@@ -101,31 +99,12 @@ bool ProjOpsInStep ()
 	return InUndoScope (session);
 }
 
-// The first bytes tell an archive from a plan: both are project files, an archive also names its options.
-std::optional<Json> ProjOpsReadArchiveOptions (const std::string& path)
-{
-	std::ifstream file (path, std::ios::binary);
-	std::stringstream text;
-	text << file.rdbuf ();
-	try {
-		const Json json = Json::parse (text.str ());
-		if (json.is_object () && json.contains ("archive") && json["archive"].is_object ())
-			return json["archive"];
-	} catch (const Json::exception&) {
-	}
-	return std::nullopt;
-}
-
 GSErrCode ProjOpsWriteArchive (const std::string& path, const API_SavePars_PlanDump& options)
 {
-	Json file;
-	{
-		Session& session = TheSession ();
-		Lock lock (session.mutex);
-		file = ProjectToJson (session.project, session.activeStory);
-	}
-	file["archive"] = ProjOpsArchiveJson (options);
-	return WriteProjectFile (path, ProjectFileText (file)).empty () ? NoError : APIERR_GENERAL;
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	const Json archive = { { "archive", ProjOpsArchiveJson (options) } };
+	return WriteProjectStateFile (path, session.project, session.activeStory, archive).empty () ? NoError : APIERR_GENERAL;
 }
 
 void ProjOpsRememberArchive (const std::string& path, const API_SavePars_PlanDump& options)
@@ -253,11 +232,15 @@ GSErrCode ACAPI_ProjectOperation_Open (const API_FileOpenPars* openPars)
 		return APIERR_BADPARS;
 	if (ProjOpsInStep () || IsModalDialogOpen ())
 		return APIERR_REFUSEDCMD;
-	// A plan opened as an archive, or an archive as a plan, is a file of the wrong type.
-	const std::optional<Json> archive = ProjOpsReadArchiveOptions (path);
-	if (archive.has_value () != (openPars->fileTypeID == APIFType_PlanDump))
-		return APIERR_GENERAL;
-	if (!OpenProjectFile (path).empty ())
+	// A plan opened as an archive, or an archive as a plan, is a file of the wrong type: an archive
+	// is the file that names its options.
+	std::optional<Json> archive;
+	const auto ofItsType = [&] (const Json* options) {
+		if (options != nullptr)
+			archive = *options;
+		return (options != nullptr) == (openPars->fileTypeID == APIFType_PlanDump);
+	};
+	if (!OpenProjectFileIf (path, ofItsType).empty ())
 		return APIERR_GENERAL;
 	if (archive.has_value ()) {
 		API_SavePars_PlanDump options {};

@@ -284,10 +284,12 @@ void CopyMaskedFields (const FieldTable& table, void* target, const void* source
 Json FieldsToJson (const FieldTable& table, const void* record)
 {
 	Json result = Json::object ();
+	// A table names each field once: members go in without the look-up that keeps keys unique.
+	Json::object_t& members = result.get_ref<Json::object_t&> ();
 	for (const FieldDesc& field : table.fields) {
 		const char* at = At (record, field.offset);
 		if (!IsZeroField (field, at))
-			result[field.name] = FieldToJson (field, at);
+			members.emplace_back (field.name, FieldToJson (field, at));
 	}
 	return result;
 }
@@ -296,11 +298,18 @@ void FieldsFromJson (const FieldTable& table, void* record, const Json& json, co
 {
 	if (!json.is_object ())
 		Refuse (where, "an object");
-	for (const auto& [name, value] : json.items ()) {
+	// Files list the fields in table order, so the search starts after the field found last.
+	const size_t count = table.fields.size ();
+	size_t next = 0;
+	for (const auto& [name, value] : json.get_ref<const Json::object_t&> ()) {
 		const FieldDesc* field = nullptr;
-		for (const FieldDesc& candidate : table.fields)
-			if (name == candidate.name)
+		for (size_t i = 0; i < count && field == nullptr; ++i) {
+			const FieldDesc& candidate = table.fields[(next + i) % count];
+			if (name == candidate.name) {
 				field = &candidate;
+				next = (next + i + 1) % count;
+			}
+		}
 		if (field == nullptr)
 			throw std::runtime_error (where + ": " + table.name + " has no field \"" + name + "\"");
 		FieldFromJson (*field, value, where + "." + name, At (record, field->offset));

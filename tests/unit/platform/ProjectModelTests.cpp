@@ -663,6 +663,81 @@ TEST_F (ProjectModelTest, UnreadableFilesLeaveTheProjectAlone)
 	std::filesystem::remove (other);
 }
 
+// The elements list is read item by item, each item as soon as it is whole: what a file answers
+// must still be what reading the whole text first answered, in the same order of checks.
+TEST_F (ProjectModelTest, ElementsReadOneByOneFailAsTheWholeFileDid)
+{
+	acstub::AddWall ({ 0, 0 }, { 1, 0 }, 0.3, 3.0);
+	const std::string before = acstub::SaveProjectText ();
+	const std::string head = R"({"format": "archicad-standin-project", "version": 1, )";
+	const auto item = [] (const char* guid, const char* type) {
+		return std::string (R"({"guid": ")") + guid + R"(", "type": ")" + type + R"(", "floorInd": 0, "layer": 1, "drwIndex": 1})";
+	};
+	const char* first = "4845DF18-C471-48C3-BC8C-F668B236A5FC";
+	const char* second = "5845DF18-C471-48C3-BC8C-F668B236A5FC";
+	const std::string unreadable = head + R"("elements": [)" + item (first, "Tree") + R"(], "stories": [}})";
+	std::size_t syntaxByte = 0;
+	try {
+		const nlohmann::json parsed = nlohmann::json::parse (unreadable);
+		ADD_FAILURE () << "the text reads: " << parsed.dump ();
+	} catch (const nlohmann::json::parse_error& error) {
+		syntaxByte = error.byte;
+	}
+	ASSERT_GT (syntaxByte, 0u);
+	const struct {
+		const char* name;
+		std::string text;
+		std::string problem;
+	} cases[] = {
+		{ "a syntax error after an element that does not read", unreadable,
+		  "the file is not valid JSON (at byte " + std::to_string (syntaxByte) + ")" },
+		{ "an earlier domain after the elements in the text",
+		  head + R"("elements": [)" + item (first, "Tree") + R"(], "stories": [{"index": "zero", "level": 0}]})",
+		  "stories[0].index: expected an integer in range" },
+		{ "a guid used twice before an item that does not read",
+		  head + R"("elements": [)" + item (first, "Line") + ", " + item (first, "Line") + ", " + item (second, "Tree") + "]}",
+		  "elements[1].guid: missing or used twice" },
+		{ "elements that are no list", head + R"("elements": 5})", "elements: expected a list" },
+	};
+	for (const auto& c : cases) {
+		EXPECT_EQ (acstub::OpenProjectText (c.text), c.problem) << c.name;
+		EXPECT_EQ (acstub::SaveProjectText (), before) << c.name;
+	}
+
+	// As in the library's tree, a second "elements" takes the place of the first.
+	const std::string twice = head + R"("elements": [)" + item (first, "Line") + R"(], "elements": [)" + item (second, "Line") + "]}";
+	ASSERT_EQ (acstub::OpenProjectText (twice), "");
+	API_Element element {};
+	EXPECT_FALSE (acstub::GetStoredElement (APIGuidFromString (first), element));
+	EXPECT_TRUE (acstub::GetStoredElement (APIGuidFromString (second), element));
+}
+
+// A window's marker is read with its window, and a marker that is not the one its window names
+// fails after the window itself was taken, before the next element.
+TEST_F (ProjectModelTest, AMarkerThatIsNotItsOpeningsFailsTheFile)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	nlohmann::ordered_json file = nlohmann::ordered_json::parse (acstub::SaveProjectText ());
+	ASSERT_EQ (acstub::OpenProjectText (file.dump ()), "") << "the file reads as it was saved";
+	size_t window = 0;
+	while (window < file["elements"].size () && !file["elements"][window].contains ("marker"))
+		++window;
+	ASSERT_LT (window, file["elements"].size ());
+	file["elements"][window]["marker"]["guid"] = "6845DF18-C471-48C3-BC8C-F668B236A5FC";
+	file["elements"].back ()["type"] = "Tree";
+	EXPECT_EQ (acstub::OpenProjectText (file.dump ()), "elements[" + std::to_string (window) + "].marker: not the marker its opening names");
+}
+
+// Texts are copied into the file as they are only where the JSON library would write them so.
+TEST_F (ProjectModelTest, TextsInTheFileAreWrittenAsTheJsonLibraryWritesThem)
+{
+	for (const char* name : { "plain name", "quote \" backslash \\ tab \t control \x01 end", "Z\xC3\xBCrich \xF0\x9F\x8F\xA0", "del \x7F" }) {
+		acstub::SetProjectName (name);
+		const std::string written = nlohmann::json (name).dump (-1, ' ', false, nlohmann::json::error_handler_t::replace);
+		EXPECT_NE (acstub::SaveProjectText ().find ("\"name\": " + written + ",\n"), std::string::npos) << name;
+	}
+}
+
 TEST_F (ProjectModelTest, SampleProjectOpensAsASmallBuilding)
 {
 	ASSERT_EQ (acstub::OpenSampleProject (), "");
