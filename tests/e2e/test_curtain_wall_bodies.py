@@ -168,6 +168,7 @@ class CurtainWallBodiesTest(HostTestCase):
         # The Curtain Wall tool's cells give every frame its "Mullion" class, 0.05 m wide and 0.15 m deep.
         wall = self.created("CreateCurtainWalls", "curtainWallsData", {"coordinates": [{"x": 40.0, "y": 20.0}, {"x": 46.0, "y": 20.0}],
                                                                         "zCoordinate": 0.0, "floorIndex": 0, "height": 3.0})
+        steps = 1
         try:
             frames = self.host.execute_ok("GetSubelementsOfHierarchicalElements", {"elements": items(wall)})["subelements"][0]["cWallFrames"]
             frame_ids = [frame["elementId"] for frame in frames]
@@ -182,8 +183,26 @@ class CurtainWallBodiesTest(HostTestCase):
                 contour = detail["details"]["frameContour"]
                 self.assertAlmostEqual(contour["a1"] + contour["a2"], 0.05, places=9)
                 self.assertAlmostEqual(contour["b1"] + contour["b2"], 0.15, places=9)
+            # The unit's first column given the tool's own class 1 for its left frames: the
+            # verticals on its lines (every other one from the start, 7 along 6 m) become "Generic",
+            # 0.05 m deep, and stay the elements they were; the others stay "Mullion".
+            answer = self.host.execute_ok("ModifyCurtainWalls", {"curtainWallsWithDetails": [
+                {"elementId": wall, "cells": [{"columnIndex": 0, "rowIndex": 0, "leftFrameClassIndex": 1}]}]})
+            steps += 1
+            self.assertEqual(answer, {"executionResults": [{"success": True}]})
+            after = self.host.execute_ok("GetSubelementsOfHierarchicalElements", {"elements": items(wall)})["subelements"][0]["cWallFrames"]
+            self.assertEqual([frame["elementId"] for frame in after], frame_ids)
+            details = self.host.execute_ok("GetDetailsOfElements", {"elements": items(*frame_ids)})["detailsOfElements"]
+            vertical_names = [(round(d["details"]["begCoordinate"]["x"], 6), d["details"]["className"]) for d in details
+                              if abs(d["details"]["begCoordinate"]["x"] - d["details"]["endCoordinate"]["x"]) < 1e-9]
+            lines = [40.0 + 2 * (k // 2) + (4 / 3 if k % 2 else 0.0) for k in range(7)]
+            self.assertEqual(sorted(vertical_names), [(round(x, 6), "Mullion" if k % 2 else "Generic") for k, x in enumerate(lines)])
+            for frame_id, item, detail in zip(frame_ids, self.boxes(*frame_ids), details):
+                depth = 0.05 if detail["details"]["className"] == "Generic" else 0.15
+                self.assertAlmostEqual(item["boundingBox3D"]["yMax"] - item["boundingBox3D"]["yMin"], depth, places=9, msg=frame_id)
         finally:
-            self.host.call("Host.Undo")
+            for _ in range(steps):
+                self.host.call("Host.Undo")
 
 
 if __name__ == "__main__":
