@@ -182,6 +182,13 @@ class BodiesByTypeTest(HostTestCase):
         for part in parts:
             volume, _ = self.assert_solid(part)
             self.assertGreater(volume, 0.0, part)
+        # A curtain wall is measured through its parts, uncovered as much as all of them.
+        if owner_type == "CurtainWall":
+            whole, *each = self.host.execute_ok("GetSurfaceQuantitiesOfElements", {"elements": items(owner_id, *parts), "coverElements": []})[
+                "surfaceQuantitiesOfElements"]
+            area = lambda item: sum(surface["exposedArea"] for surface in item["surfaces"])
+            self.assertGreater(area(whole), 0.0)
+            self.assertAlmostEqual(area(whole), sum(area(item) for item in each), places=9)
 
     # ---- one of each type, by hand ---------------------------------------------------------
 
@@ -223,8 +230,11 @@ class BodiesByTypeTest(HostTestCase):
              40.0, 2.5, {"area": 16.0, "perimeter": 16.0, "volume": 40.0, "height": 2.5}),
             ("CurtainWall", ("CreateCurtainWalls", "curtainWallsData", {"coordinates": [point(290.0, 0.0), point(296.0, 0.0)],
                                                                         "zCoordinate": 0.0, "floorIndex": 0, "height": 3.0}),
-             # Its boundary frames, 0.05 m across, are centred on its 3 m outline.
-             None, 3.05, {}),
+             # The tool's unit (1.5 m glass 0.024 thick and 0.75 m opaque 0.05 thick, best division) fits
+             # three times, stretched to 4/3 and 2/3 m, by one 3 m row; every frame is the tool's
+             # "Mullion", 0.05 m across and 0.15 m deep: 7 verticals 3 m long and 2 × 6 m of
+             # horizontals, the lowest and highest centred on the outline.
+             3 * (4 / 3) * 3 * 0.024 + 3 * (2 / 3) * 3 * 0.05 + (7 * 3.0 + 2 * 6.0) * 0.05 * 0.15, 3.05, {}),
             ("Stair", ("CreateStairs", "stairsData", {"baseLinePoints": [point(300.0, 0.0), point(303.0, 0.0)], "zCoordinate": 0.0,
                                                       "floorIndex": 0, "totalHeight": 3.0, "flightWidth": 1.0}),
              None, 3.0, {}),

@@ -2,7 +2,9 @@
 floor, three panels along and two up (2 × 1.5 m each, glass 0.024 thick) and 17 frames of
 0.05 × 0.05 m. Its bodies are its frames' and panels', its box and its parts' boxes are those
 bodies in project coordinates, a panel's exposed area is its slab's faces, and all of it follows a
-move of the curtain wall, its undo and its redo."""
+move of the curtain wall, its undo and its redo. The whole wall and its segment are measured and
+collide through their parts' bodies, and a created wall's frames are as wide and deep as the frame
+class of the Curtain Wall tool's cells."""
 
 import json
 import os
@@ -102,6 +104,105 @@ class CurtainWallBodiesTest(HostTestCase):
         finally:
             self.host.call("Host.Undo")
         self.assert_box(self.boxes(CURTAIN_WALL)[0], WHOLE_BOX)
+
+    def created(self, command, key, item):
+        answer = self.host.execute_ok(command, {key: [item]})["elements"][0]
+        self.assertIn("elementId", answer, answer)
+        return answer["elementId"]
+
+    def exposed(self, element_id, covers):
+        [item] = self.host.execute_ok("GetSurfaceQuantitiesOfElements", {"elements": items(element_id), "coverElements": items(*covers)})[
+            "surfaceQuantitiesOfElements"]
+        return sum(surface["exposedArea"] for surface in item["surfaces"])
+
+    def test_the_wall_and_its_segment_are_measured_through_their_parts(self):
+        # Panels 6 × (2 × 2 × 1.5 + 2 × 3.5 × 0.024), vertical frames 8 × (4 × 1.5 × 0.05 + 2 × 0.05²),
+        # horizontal ones 9 × (4 × 2 × 0.05 + 2 × 0.05²).
+        whole = 6 * 6.168 + 8 * 0.305 + 9 * 0.405
+        # A box flush with the frames' faces at y = 0.025, over x 11..19 and z 0..3: it covers the
+        # vertical frames' faces (8 × 0.05 × 1.5) and the horizontal ones' within z 0..3
+        # (3 × 2 × (0.025 + 0.05 + 0.025)).
+        covered = 8 * 0.05 * 1.5 + 3 * 2 * 0.1
+        morph = self.created("CreateMorphs", "morphsData", {"basePoint": {"x": 11.0, "y": 0.025, "z": 0.0}, "size": {"x": 8.0, "y": 0.3, "z": 3.0}})
+        try:
+            box = self.boxes(morph)[0]["boundingBox3D"]
+            self.assertEqual([round(box[k], 9) for k in ("xMin", "yMin", "zMin", "xMax", "yMax", "zMax")], [11.0, 0.025, 0.0, 19.0, 0.325, 3.0])
+            for element_id in (CURTAIN_WALL, SEGMENT):
+                self.assertAlmostEqual(self.exposed(element_id, []), whole, places=9)
+                self.assertAlmostEqual(self.exposed(element_id, [morph]), whole - covered, places=9)
+                # Neither the wall nor its parts cover the wall.
+                self.assertAlmostEqual(self.exposed(element_id, [morph, CURTAIN_WALL, sample_parts("CurtainWallPanel")[0]]), whole - covered,
+                                       places=9)
+            parts = sample_parts("CurtainWallFrame") + sample_parts("CurtainWallPanel")
+            self.assertAlmostEqual(sum(self.exposed(part, [morph]) for part in parts), whole - covered, places=9)
+            # The wall covers the box through its frames.
+            self.assertAlmostEqual(self.exposed(morph, []) - self.exposed(morph, [CURTAIN_WALL]), covered, places=9)
+
+            # Touching is no collision by volume; with the surface check it is.
+            collisions = self.host.execute_ok("GetCollisions", {"elementsGroup1": items(morph), "elementsGroup2": items(CURTAIN_WALL)})
+            self.assertEqual(collisions, {"collisions": []})
+            collisions = self.host.execute_ok("GetCollisions", {"elementsGroup1": items(morph), "elementsGroup2": items(CURTAIN_WALL),
+                                                                "settings": {"volumeTolerance": 0.001, "performSurfaceCheck": True,
+                                                                             "surfaceTolerance": 0.001}})
+            self.assertEqual([(c["elementId1"], c["elementId2"]) for c in collisions["collisions"]], [(morph, CURTAIN_WALL)])
+        finally:
+            self.host.call("Host.Undo")
+
+    def test_a_wall_through_the_curtain_wall_collides_with_it_and_its_segment(self):
+        # Across the middle column at x = 15, 0.2 thick: through its two panels and three frames.
+        wall = self.created("CreateWalls", "wallsData", {"begCoordinate": {"x": 15.0, "y": -1.0}, "endCoordinate": {"x": 15.0, "y": 1.0},
+                                                         "thickness": 0.2, "height": 3.0, "zCoordinate": 0.0, "floorIndex": 0})
+        try:
+            first_panel = sample_parts("CurtainWallPanel")[0]
+            collisions = self.host.execute_ok("GetCollisions", {"elementsGroup1": items(wall),
+                                                                "elementsGroup2": items(CURTAIN_WALL, SEGMENT, first_panel)})["collisions"]
+            self.assertEqual([(c["elementId1"], c["elementId2"], c["hasBodyCollision"]) for c in collisions],
+                             [(wall, CURTAIN_WALL, True), (wall, SEGMENT, True)])
+            # A curtain wall is one element with its segment and parts.
+            collisions = self.host.execute_ok("GetCollisions", {"elementsGroup1": items(CURTAIN_WALL), "elementsGroup2": items(SEGMENT, first_panel)})
+            self.assertEqual(collisions, {"collisions": []})
+        finally:
+            self.host.call("Host.Undo")
+
+    def test_a_created_walls_frames_are_as_wide_and_deep_as_the_tools_frame_class(self):
+        # The Curtain Wall tool's cells give every frame its "Mullion" class, 0.05 m wide and 0.15 m deep.
+        wall = self.created("CreateCurtainWalls", "curtainWallsData", {"coordinates": [{"x": 40.0, "y": 20.0}, {"x": 46.0, "y": 20.0}],
+                                                                        "zCoordinate": 0.0, "floorIndex": 0, "height": 3.0})
+        steps = 1
+        try:
+            frames = self.host.execute_ok("GetSubelementsOfHierarchicalElements", {"elements": items(wall)})["subelements"][0]["cWallFrames"]
+            frame_ids = [frame["elementId"] for frame in frames]
+            self.assertTrue(frame_ids)
+            details = self.host.execute_ok("GetDetailsOfElements", {"elements": items(*frame_ids)})["detailsOfElements"]
+            for frame_id, item, detail in zip(frame_ids, self.boxes(*frame_ids), details):
+                box = item["boundingBox3D"]
+                along_x = box["xMax"] - box["xMin"] > 0.5
+                self.assertAlmostEqual(box["yMax"] - box["yMin"], 0.15, places=9, msg=frame_id)
+                self.assertAlmostEqual((box["zMax"] - box["zMin"]) if along_x else (box["xMax"] - box["xMin"]), 0.05, places=9, msg=frame_id)
+                self.assertEqual(detail["details"]["className"], "Mullion")
+                contour = detail["details"]["frameContour"]
+                self.assertAlmostEqual(contour["a1"] + contour["a2"], 0.05, places=9)
+                self.assertAlmostEqual(contour["b1"] + contour["b2"], 0.15, places=9)
+            # The unit's first column given the tool's own class 1 for its left frames: the
+            # verticals on its lines (every other one from the start, 7 along 6 m) become "Generic",
+            # 0.05 m deep, and stay the elements they were; the others stay "Mullion".
+            answer = self.host.execute_ok("ModifyCurtainWalls", {"curtainWallsWithDetails": [
+                {"elementId": wall, "cells": [{"columnIndex": 0, "rowIndex": 0, "leftFrameClassIndex": 1}]}]})
+            steps += 1
+            self.assertEqual(answer, {"executionResults": [{"success": True}]})
+            after = self.host.execute_ok("GetSubelementsOfHierarchicalElements", {"elements": items(wall)})["subelements"][0]["cWallFrames"]
+            self.assertEqual([frame["elementId"] for frame in after], frame_ids)
+            details = self.host.execute_ok("GetDetailsOfElements", {"elements": items(*frame_ids)})["detailsOfElements"]
+            vertical_names = [(round(d["details"]["begCoordinate"]["x"], 6), d["details"]["className"]) for d in details
+                              if abs(d["details"]["begCoordinate"]["x"] - d["details"]["endCoordinate"]["x"]) < 1e-9]
+            lines = [40.0 + 2 * (k // 2) + (4 / 3 if k % 2 else 0.0) for k in range(7)]
+            self.assertEqual(sorted(vertical_names), [(round(x, 6), "Mullion" if k % 2 else "Generic") for k, x in enumerate(lines)])
+            for frame_id, item, detail in zip(frame_ids, self.boxes(*frame_ids), details):
+                depth = 0.05 if detail["details"]["className"] == "Generic" else 0.15
+                self.assertAlmostEqual(item["boundingBox3D"]["yMax"] - item["boundingBox3D"]["yMin"], depth, places=9, msg=frame_id)
+        finally:
+            for _ in range(steps):
+                self.host.call("Host.Undo")
 
 
 if __name__ == "__main__":

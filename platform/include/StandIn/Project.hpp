@@ -414,6 +414,9 @@ struct CurtainWallSpec {
 	// after its cell's class, "Glass" without one.
 	std::vector<API_CWSegmentPatternCellData> cells;
 	std::vector<GS::UniString>                panelClassNames;
+	// The wall's own frame classes, which cells name from 4 on: a frame is as wide and deep as the
+	// class of its cell; without one it is 0.05 × 0.05 m ("Generic").
+	std::vector<API_CWFrameClassData>         frameClasses;
 };
 
 // Segments, frames and panels in the order of the curtain wall's memo: per segment its vertical

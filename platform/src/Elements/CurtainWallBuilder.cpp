@@ -242,6 +242,33 @@ GS::UniString CWPanelClassName (const CurtainWallSpec& spec, UInt32 column, UInt
 	return spec.panelClassNames[size_t (panelClass) - 1];
 }
 
+struct CWFrameSize {
+	GS::UniString name;
+	double        width;
+	double        depth;
+};
+
+// A vertical frame takes the left frame class of the cell to its right, a horizontal one the
+// bottom frame class of the cell above it; the frames that close the wall at its end and top take
+// those of the cell the repeating unit would put there. Classes below 4 are the tool's own, and
+// so is a class of the wall's that has no size.
+CWFrameSize CWFrameClassOf (const CurtainWallSpec& spec, UInt32 column, UInt32 row, bool vertical)
+{
+	const CWFrameSize generic { "Generic", 2.0 * CWFrameContourSize, 2.0 * CWFrameContourSize };
+	const size_t columns = spec.columnSizes.size ();
+	const size_t rows = spec.rowSizes.size ();
+	if (columns == 0 || rows == 0 || spec.cells.size () != columns * rows)
+		return generic;
+	const API_CWSegmentPatternCellData& cell = spec.cells[column % columns + columns * (row % rows)];
+	const Int32 index = vertical ? cell.leftFrameClass : cell.bottomFrameClass;
+	if (index < 4 || size_t (index - 4) >= spec.frameClasses.size ())
+		return generic;
+	const API_CWFrameClassData& frameClass = spec.frameClasses[size_t (index - 4)];
+	if (!(frameClass.width > 0.0) || !(frameClass.depth > 0.0) || !std::isfinite (frameClass.width) || !std::isfinite (frameClass.depth))
+		return generic;
+	return { GS::UniString (std::u16string (frameClass.className)), frameClass.width, frameClass.depth };
+}
+
 // The wall lists the panel classes its panels are named after, each as thick as the tool's
 // default glass: their thickness makes the panels' bodies.
 std::vector<API_CWPanelClassData> PanelClassesOf (const CurtainWallSpec& spec)
@@ -311,7 +338,8 @@ CurtainWallBuild BuildCurtainWall (const CurtainWallSpec& spec, const API_Guid& 
 		}
 		segments.push_back (segment);
 
-		const auto addFrame = [&] (Int32 kind, UInt64 gridId, API_Coord begRel, API_Coord endRel, API_Coord3D begC, API_Coord3D endC, double u0) {
+		const auto addFrame = [&] (Int32 kind, UInt64 gridId, API_Coord begRel, API_Coord endRel, API_Coord3D begC, API_Coord3D endC, double u0,
+								   const CWFrameSize& size) {
 			API_CWFrameType frame {};
 			frame.guid = guids.Take ();
 			frame.owner = parts.curtainWall;
@@ -325,8 +353,11 @@ CurtainWallBuild BuildCurtainWall (const CurtainWallSpec& spec, const API_Guid& 
 			frame.orientation = plane.FacingAt (u0);
 			frame.d = CWFrameHoleDepth;
 			frame.w = CWFrameHoleWidth;
-			frame.a1 = frame.a2 = frame.b1 = frame.b2 = CWFrameContourSize;
-			CopyToFixedText (frame.className, "Generic");
+			// Centred on its grid line: half its class's width to either side in the grid plane, half
+			// its depth in front of it and behind.
+			frame.a1 = frame.a2 = size.width / 2.0;
+			frame.b1 = frame.b2 = size.depth / 2.0;
+			CopyToFixedText (frame.className, size.name);
 			frames.push_back (frame);
 			parts.frames.push_back (frame.guid);
 		};
@@ -338,13 +369,15 @@ CurtainWallBuild BuildCurtainWall (const CurtainWallSpec& spec, const API_Guid& 
 			const Int32 kind = i == 0 ? (k == 0 ? APICWFrObjectType_Boundary : APICWFrObjectType_Corner)
 									  : (i == m ? APICWFrObjectType_Boundary : APICWFrObjectType_Division);
 			for (UInt32 j = 0; j < n; ++j)
-				addFrame (kind, ids.VerticalSide (i, j), { 0.0, 0.0 }, { 0.0, 1.0 }, plane.At (u[i], v[j]), plane.At (u[i], v[j + 1]), u[i]);
+				addFrame (kind, ids.VerticalSide (i, j), { 0.0, 0.0 }, { 0.0, 1.0 }, plane.At (u[i], v[j]), plane.At (u[i], v[j + 1]), u[i],
+						  CWFrameClassOf (spec, i, j, true));
 		}
 		for (UInt32 j = 0; j <= n; ++j) {
 			const Int32 kind = j == 0 || j == n ? APICWFrObjectType_Boundary : APICWFrObjectType_Division;
 			const double t = j == n ? 1.0 : 0.0;
 			for (UInt32 i = 0; i < m; ++i)
-				addFrame (kind, ids.HorizontalSide (i, j), { 0.0, t }, { 1.0, t }, plane.At (u[i], v[j]), plane.At (u[i + 1], v[j]), u[i]);
+				addFrame (kind, ids.HorizontalSide (i, j), { 0.0, t }, { 1.0, t }, plane.At (u[i], v[j]), plane.At (u[i + 1], v[j]), u[i],
+						  CWFrameClassOf (spec, i, j, false));
 		}
 		for (UInt32 j = 0; j < n; ++j)
 			for (UInt32 i = 0; i < m; ++i) {
@@ -385,6 +418,10 @@ CurtainWallBuild BuildCurtainWall (const CurtainWallSpec& spec, const API_Guid& 
 	build.wallMemo.cWallPanels = panels;
 	build.wallMemo.cWallPanelClasses = PanelClassesOf (spec);
 	wall.curtainWall.nPanelClasses = static_cast<UInt32> (build.wallMemo.cWallPanelClasses->size ());
+	if (!spec.frameClasses.empty ()) {
+		build.wallMemo.cWallFrameClasses = spec.frameClasses;
+		wall.curtainWall.nFrameClasses = static_cast<UInt32> (spec.frameClasses.size ());
+	}
 
 	for (UInt32 k = 0; k < segmentCount; ++k) {
 		API_Element element = MakeElement (API_CurtainWallSegmentID, spec.floorInd);

@@ -109,6 +109,7 @@ bool CWRebuildSegment (const ElementData& wall, const std::vector<API_Coord>& pa
 	spec.cells = unit.cWallSegPatternCells.value_or (std::vector<API_CWSegmentPatternCellData> {});
 	for (const API_CWPanelClassData& panelClass : wall.memo.cWallPanelClasses.value_or (std::vector<API_CWPanelClassData> {}))
 		spec.panelClassNames.push_back (GS::UniString (std::u16string (panelClass.className)));
+	spec.frameClasses = wall.memo.cWallFrameClasses.value_or (std::vector<API_CWFrameClassData> {});
 
 	CurtainWallBuild build = BuildCurtainWall (spec, wall.element.header.guid);
 	if (!build.fits || build.parts.empty ())
@@ -269,7 +270,8 @@ bool CWSameClassName (const GS::uchar_t (&a)[API_UniLongNameLen], const GS::ucha
 }
 
 // A frame that stays is the element it was, on its place of the new grid: what the layout decides
-// (its kind, grid record, ends and facing) follows the grid; its profile and class stay its own.
+// (its kind, grid record, ends and facing) and the class its cell gives it, with that class's
+// profile, follow the grid.
 bool CWKeepFrame (const ElementData& old, ElementData& laidOut)
 {
 	const API_CWFrameType& now = laidOut.element.cwFrame;
@@ -278,7 +280,8 @@ bool CWKeepFrame (const ElementData& old, ElementData& laidOut)
 	const bool unchanged = frame.segmentID == now.segmentID && frame.objectType == now.objectType && frame.gridID == now.gridID &&
 						   frame.begRel.x == now.begRel.x && frame.begRel.y == now.begRel.y && frame.endRel.x == now.endRel.x &&
 						   frame.endRel.y == now.endRel.y && CWSameCoord (frame.begC, now.begC) && CWSameCoord (frame.endC, now.endC) &&
-						   CWSameCoord (frame.orientation, now.orientation) &&
+						   CWSameCoord (frame.orientation, now.orientation) && CWSameClassName (frame.className, now.className) &&
+						   frame.a1 == now.a1 && frame.a2 == now.a2 && frame.b1 == now.b1 && frame.b2 == now.b2 &&
 						   kept.element.header.floorInd == laidOut.element.header.floorInd;
 	frame.segmentID = now.segmentID;
 	frame.objectType = now.objectType;
@@ -288,6 +291,11 @@ bool CWKeepFrame (const ElementData& old, ElementData& laidOut)
 	frame.begC = now.begC;
 	frame.endC = now.endC;
 	frame.orientation = now.orientation;
+	std::memcpy (frame.className, now.className, sizeof (frame.className));
+	frame.a1 = now.a1;
+	frame.a2 = now.a2;
+	frame.b1 = now.b1;
+	frame.b2 = now.b2;
 	kept.element.header.floorInd = laidOut.element.header.floorInd;
 	laidOut = std::move (kept);
 	return unchanged;

@@ -67,6 +67,7 @@ GSErrCode SettleNewCurtainWall (ElementData& data, std::vector<ElementData>& par
 	spec.cells = memo.cWallSegPatternCells.value_or (std::vector<API_CWSegmentPatternCellData> {});
 	for (const API_CWPanelClassData& panelClass : memo.cWallPanelClasses.value_or (std::vector<API_CWPanelClassData> {}))
 		spec.panelClassNames.push_back (GS::UniString (std::u16string (panelClass.className)));
+	spec.frameClasses = memo.cWallFrameClasses.value_or (std::vector<API_CWFrameClassData> {});
 
 	CurtainWallBuild build = BuildCurtainWall (spec, data.element.header.guid);
 	if (!build.fits)

@@ -19,8 +19,9 @@ namespace acstub::model {
 
 namespace {
 
-// Types that get no body here: curtain wall junctions and accessories (their records place them
-// nowhere), and the railing parts other than posts, panels, toprails and handrails.
+// Types that get no body here: curtain wall junctions and accessories (their records name their
+// owner, segment and library part, but no place or frame to stand on), and the railing parts
+// other than posts, panels, toprails and handrails.
 const std::unordered_set<API_ElemTypeID> BodiesNotBuiltYet {
 	API_CurtainWallJunctionID, API_CurtainWallAccessoryID, API_RailingRailID, API_RailingInnerPostID, API_RailingBalusterID,
 	API_RailingToprailEndID, API_RailingHandrailEndID, API_RailingRailEndID, API_RailingToprailConnectionID,

@@ -2,8 +2,9 @@
 // b1 toward the side it faces and b2 behind) swept along its line; a panel is its contour in its
 // segment's grid plane, as thick as its panel class, centred on that plane. A curved segment's panel
 // lies on the chord between its frames, as the horizontal frames do. The curtain wall and its
-// segments have no bodies of their own: their parts hold them. Junctions and accessories carry no
-// placement here, so they have none either.
+// segments have no bodies of their own: their parts hold them, and stand for them wherever they
+// are measured or meet another element. Junctions and accessories carry no placement here (their
+// records name their owner, segment and library part only), so they have none either.
 #include "Model3D/BodyBuilders.hpp"
 
 #include <algorithm>
@@ -263,6 +264,14 @@ std::vector<API_Guid> CurtainWallPartsOf (const ProjectState& project, const Ele
 				parts.push_back (guid);
 		}
 	}
+	return parts;
+}
+
+std::vector<API_Guid> BodyHoldersOf (const ProjectState& project, const ElementData& data)
+{
+	std::vector<API_Guid> parts = CurtainWallPartsOf (project, data);
+	if (parts.empty ())
+		parts.push_back (data.element.header.guid);
 	return parts;
 }
 

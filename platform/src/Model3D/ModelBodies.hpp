@@ -99,6 +99,9 @@ std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, c
 // The parts whose bodies make up a curtain wall (or one segment of it): its frames, panels,
 // junctions and accessories, in memo order; none for other types.
 std::vector<API_Guid> CurtainWallPartsOf (const ProjectState& project, const ElementData& data);
+// The elements whose bodies stand for the element wherever it is measured or meets another: the
+// parts of a curtain wall or segment that has any, else the element itself.
+std::vector<API_Guid> BodyHoldersOf (const ProjectState& project, const ElementData& data);
 
 // One plane of a roof's underside as its body is built: its part of the footprint (counter-
 // clockwise in plan, corners at the plane's height) and its upward unit normal. A multi-plane roof

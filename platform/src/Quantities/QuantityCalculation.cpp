@@ -854,48 +854,65 @@ void CalculateQuantities (const ProjectState& project, const ElementData& elemen
 std::vector<API_ElemPartSurfaceQuantity> ExposedSurfacesOf (const ProjectState& project, const ElementData& element,
 															const std::vector<API_Guid>& covers)
 {
-	const API_Guid& self = element.element.header.guid;
+	// A curtain wall is measured and covers through its parts; it never covers itself, so neither
+	// do its parts cover one another.
+	const std::vector<API_Guid> selves = BodyHoldersOf (project, element);
 	GS::Array<API_Guid> asked;
-	asked.Push (self);
+	GS::HashSet<API_Guid> own;
 	GS::HashSet<API_Guid> involved;
-	involved.Add (self);
-	for (const API_Guid& cover : covers)
-		if (cover != self && !involved.Contains (cover)) {
-			asked.Push (cover);
-			involved.Add (cover);
+	for (const API_Guid& self : selves)
+		if (!own.Contains (self)) {
+			own.Add (self);
+			involved.Add (self);
+			asked.Push (self);
 		}
-	const std::shared_ptr<const Model3DData> model = GenerateModel (project, asked);
-	const auto found = model->indexOf.find (self);
-	if (found == model->indexOf.end ())
-		return {};
-	const std::vector<ModelBody>& bodies = model->elements[found->second].bodies;
-
-	std::vector<std::vector<double>> covered (bodies.size ());
-	for (size_t b = 0; b < bodies.size (); ++b)
-		covered[b].assign (bodies[b].faces.size (), 0.0);
-	for (const ElementConnection& connection : ConnectionsOf (*model, involved)) {
-		if (connection.first != self && connection.second != self)
-			continue;
-		for (const TouchingSurface& surface : connection.surfaces)
-			if (const std::optional<QtyFaceRef> face = QtyFaceUnder (bodies, surface))
-				covered[face->body][face->face] += QtyTouchingArea (surface);
+	own.Add (element.element.header.guid);
+	for (const API_Guid& cover : covers) {
+		const ElementData* data = FindElement (project, cover);
+		for (const API_Guid& holder : data != nullptr ? BodyHoldersOf (project, *data) : std::vector<API_Guid> { cover })
+			if (!own.Contains (holder) && !involved.Contains (holder)) {
+				asked.Push (holder);
+				involved.Add (holder);
+			}
 	}
+	const std::shared_ptr<const Model3DData> model = GenerateModel (project, asked);
+	const std::vector<ElementConnection> connections = ConnectionsOf (*model, involved);
 
 	std::vector<API_ElemPartSurfaceQuantity> surfaces;
-	for (size_t b = 0; b < bodies.size (); ++b) {
-		for (size_t f = 0; f < bodies[b].faces.size (); ++f) {
-			// Where two skins lie against each other nothing is exposed.
-			if (bodies[b].faces[f].betweenSkins)
+	for (const API_Guid& self : selves) {
+		const auto found = model->indexOf.find (self);
+		const ElementData* data = FindElement (project, self);
+		if (found == model->indexOf.end () || data == nullptr)
+			continue;
+		const std::vector<ModelBody>& bodies = model->elements[found->second].bodies;
+		std::vector<std::vector<double>> covered (bodies.size ());
+		for (size_t b = 0; b < bodies.size (); ++b)
+			covered[b].assign (bodies[b].faces.size (), 0.0);
+		for (const ElementConnection& connection : connections) {
+			const bool first = connection.first == self;
+			if (!first && connection.second != self)
 				continue;
-			const API_AttributeIndex surface = SurfaceOfFace (project, element, bodies[b], bodies[b].faces[f]);
-			const double exposed = std::max (0.0, QtyFaceArea (bodies[b], bodies[b].faces[f]) - covered[b][f]);
-			const auto same = std::find_if (surfaces.begin (), surfaces.end (), [&] (const API_ElemPartSurfaceQuantity& q) {
-				return q.materialIndex == surface && q.buildMatIdx == bodies[b].buildingMaterial;
-			});
-			if (same != surfaces.end ())
-				same->exposedSurface += exposed;
-			else
-				surfaces.push_back ({ surface, bodies[b].buildingMaterial, exposed });
+			if (own.Contains (first ? connection.second : connection.first))
+				continue;
+			for (const TouchingSurface& surface : connection.surfaces)
+				if (const std::optional<QtyFaceRef> face = QtyFaceUnder (bodies, surface))
+					covered[face->body][face->face] += QtyTouchingArea (surface);
+		}
+		for (size_t b = 0; b < bodies.size (); ++b) {
+			for (size_t f = 0; f < bodies[b].faces.size (); ++f) {
+				// Where two skins lie against each other nothing is exposed.
+				if (bodies[b].faces[f].betweenSkins)
+					continue;
+				const API_AttributeIndex surface = SurfaceOfFace (project, *data, bodies[b], bodies[b].faces[f]);
+				const double exposed = std::max (0.0, QtyFaceArea (bodies[b], bodies[b].faces[f]) - covered[b][f]);
+				const auto same = std::find_if (surfaces.begin (), surfaces.end (), [&] (const API_ElemPartSurfaceQuantity& q) {
+					return q.materialIndex == surface && q.buildMatIdx == bodies[b].buildingMaterial;
+				});
+				if (same != surfaces.end ())
+					same->exposedSurface += exposed;
+				else
+					surfaces.push_back ({ surface, bodies[b].buildingMaterial, exposed });
+			}
 		}
 	}
 	return surfaces;

@@ -177,4 +177,140 @@ TEST_F (CurtainWallBodyTest, APanelOfACurvedSegmentLiesOnTheChordBetweenItsFrame
 	EXPECT_NEAR (ClosedBodyVolume (model->elements.front ().bodies.front ()), length * 1.0 * 0.024, 1e-12);
 }
 
+// A wall whose unit names its own frame classes: verticals of "Mullion" (0.06 wide, 0.2 deep) and
+// horizontals of "Transom" (0.04 × 0.1), 3 m along x from (100, 0), 2 m high on the ground floor,
+// two panels along and two up (1.5 × 1 m each, glass 0.024).
+class CurtainWallFrameClassTest : public CurtainWallBodyTest {
+protected:
+	void SetUp () override
+	{
+		acstub::ResetStandIn ();
+		acstub::CurtainWallSpec spec;
+		spec.path = { { 100.0, 0.0 }, { 103.0, 0.0 } };
+		spec.height = 2.0;
+		spec.columnSizes = { 1.5 };
+		spec.rowSizes = { 1.0 };
+		spec.cells = { { 0, 1, 1, 4, 5, 4 } };
+		API_CWFrameClassData mullion {}, transom {};
+		std::u16string_view (u"Mullion").copy (mullion.className, 7);
+		mullion.width = 0.06;
+		mullion.depth = 0.2;
+		std::u16string_view (u"Transom").copy (transom.className, 7);
+		transom.width = 0.04;
+		transom.depth = 0.1;
+		spec.frameClasses = { mullion, transom };
+		parts = acstub::AddCurtainWall (spec);
+		ASSERT_EQ (parts.frames.size (), 12u);
+		ASSERT_EQ (parts.panels.size (), 4u);
+	}
+
+	static std::vector<API_ElemPartSurfaceQuantity> Surfaces (const API_Guid& element, const std::vector<API_Guid>& covers)
+	{
+		GS::Array<API_Guid> elements;
+		elements.Push (element);
+		GS::Array<API_Guid> coverList;
+		for (const API_Guid& cover : covers)
+			coverList.Push (cover);
+		GS::Array<API_ElemPartSurfaceQuantity> surfaces;
+		EXPECT_EQ (ACAPI_Element_GetSurfaceQuantities (&elements, &coverList, &surfaces), NoError);
+		return { surfaces.begin (), surfaces.end () };
+	}
+
+	static double ExposedArea (const API_Guid& element, const std::vector<API_Guid>& covers)
+	{
+		double area = 0.0;
+		for (const API_ElemPartSurfaceQuantity& surface : Surfaces (element, covers))
+			area += surface.exposedSurface;
+		return area;
+	}
+
+	static std::vector<std::pair<API_Guid, API_Guid>> Collisions (const std::vector<API_Guid>& group1, const std::vector<API_Guid>& group2,
+																  double volumeTolerance)
+	{
+		GS::Array<API_Guid> first, second;
+		for (const API_Guid& guid : group1)
+			first.Push (guid);
+		for (const API_Guid& guid : group2)
+			second.Push (guid);
+		API_CollisionDetectionSettings settings {};
+		settings.volumeTolerance = volumeTolerance;
+		GS::Array<GS::Pair<API_CollisionElem, API_CollisionElem>> pairs;
+		EXPECT_EQ (ACAPI_Element_GetCollisions (first, second, pairs, settings), NoError);
+		std::vector<std::pair<API_Guid, API_Guid>> found;
+		for (const auto& pair : pairs)
+			found.push_back ({ pair.first.collidedElemGuid, pair.second.collidedElemGuid });
+		return found;
+	}
+};
+
+TEST_F (CurtainWallFrameClassTest, FramesAreAsWideAndDeepAsTheClassOfTheirCell)
+{
+	// frames[0] is the vertical at x = 100 in the lower row, frames[6] the horizontal along the
+	// bottom of the first column.
+	const API_Box3D vertical { 99.97, -0.1, 0.0, 100.03, 0.1, 1.0 };
+	const API_Box3D horizontal { 100.0, -0.05, -0.02, 101.5, 0.05, 0.02 };
+	ExpectBox (BoundsOf (parts.frames[0]), vertical, "a mullion");
+	ExpectBox (BoundsOf (parts.frames[6]), horizontal, "a transom");
+	ExpectBox (BoundsOf (parts.curtainWall), { 99.97, -0.1, -0.02, 103.03, 0.1, 2.02 }, "the wall");
+	const std::shared_ptr<const Model3DData> model = Generate ({ parts.frames[0], parts.frames[6] });
+	ASSERT_EQ (model->elements.size (), 2u);
+	EXPECT_NEAR (ClosedBodyVolume (model->elements[0].bodies.front ()), 1.0 * 0.06 * 0.2, 1e-12);
+	EXPECT_NEAR (ClosedBodyVolume (model->elements[1].bodies.front ()), 1.5 * 0.04 * 0.1, 1e-12);
+	// The records say the same: their class and their contour.
+	API_Element frame {};
+	frame.header.guid = parts.frames[0];
+	ASSERT_EQ (ACAPI_Element_Get (&frame), NoError);
+	EXPECT_EQ (std::u16string (frame.cwFrame.className), u"Mullion");
+	EXPECT_NEAR (frame.cwFrame.a1 + frame.cwFrame.a2, 0.06, 1e-12);
+	EXPECT_NEAR (frame.cwFrame.b1 + frame.cwFrame.b2, 0.2, 1e-12);
+}
+
+TEST_F (CurtainWallFrameClassTest, TheWholeIsMeasuredAndCoversThroughItsParts)
+{
+	// Panels 4 × (2 × 1.5 + 2 × 2.5 × 0.024), mullions 6 × (2 × 0.26 + 2 × 0.012), transoms
+	// 6 × (1.5 × 2 × 0.14 + 2 × 0.004).
+	const double whole = 4 * 3.12 + 6 * 0.544 + 6 * 0.428;
+	// A slab whose top meets the transoms' undersides along the bottom: 3 m × 0.1 of them covered.
+	const API_Guid slab = acstub::AddSlab ({ { { 99.0, -1.0 }, { 104.0, -1.0 }, { 104.0, 1.0 }, { 99.0, 1.0 } } }, 0.2, -0.02);
+	std::vector<API_Guid> all = parts.frames;
+	all.insert (all.end (), parts.panels.begin (), parts.panels.end ());
+	const struct {
+		const char*           what;
+		std::vector<API_Guid> covers;
+		double                area;
+	} cases[] = {
+		{ "nothing covers", {}, whole },
+		{ "the slab covers", { slab }, whole - 0.3 },
+		// Neither the wall nor its parts cover the wall.
+		{ "its own parts do not cover it", { slab, parts.curtainWall, parts.panels[0], parts.frames[6] }, whole - 0.3 },
+	};
+	for (const auto& c : cases) {
+		EXPECT_NEAR (ExposedArea (parts.curtainWall, c.covers), c.area, 1e-9) << c.what;
+		EXPECT_NEAR (ExposedArea (parts.segments.front (), c.covers), c.area, 1e-9) << c.what << ", the segment";
+	}
+	double sum = 0.0;
+	for (const API_Guid& part : all)
+		sum += ExposedArea (part, { slab });
+	EXPECT_NEAR (sum, whole - 0.3, 1e-9) << "the whole is the sum of its parts";
+	// The wall covers the slab through its transoms.
+	EXPECT_NEAR (ExposedArea (slab, {}) - ExposedArea (slab, { parts.curtainWall }), 0.3, 1e-9);
+}
+
+TEST_F (CurtainWallFrameClassTest, AWallCollidesWithTheWholeThroughItsParts)
+{
+	// Across the first column, 0.2 thick and 3 m high: through both its panels (0.2 × 0.024 × 1
+	// each) and the three transoms (0.2 × 0.1 × (0.02 + 0.04 + 0.04)), 0.0116 m³ in all.
+	const API_Guid wall = acstub::AddWall ({ 100.75, -1.0 }, { 100.75, 1.0 }, 0.2, 3.0);
+	using Pairs = std::vector<std::pair<API_Guid, API_Guid>>;
+	EXPECT_EQ (Collisions ({ wall }, { parts.curtainWall, parts.segments.front () }, 0.001),
+			   (Pairs { { wall, parts.curtainWall }, { wall, parts.segments.front () } }));
+	EXPECT_EQ (Collisions ({ parts.curtainWall }, { wall }, 0.001), (Pairs { { parts.curtainWall, wall } }));
+	// The whole's common volume is its parts' together: above one panel's 0.0048, below 0.0116.
+	EXPECT_EQ (Collisions ({ wall }, { parts.curtainWall, parts.panels[0] }, 0.01), (Pairs { { wall, parts.curtainWall } }));
+	EXPECT_EQ (Collisions ({ wall }, { parts.curtainWall }, 0.012), Pairs {});
+	// The second column's panels are away from the wall; the wall is one element with its parts.
+	EXPECT_EQ (Collisions ({ wall }, { parts.panels[1] }, 0.001), Pairs {});
+	EXPECT_EQ (Collisions ({ parts.curtainWall }, { parts.panels[0], parts.segments.front (), parts.frames[6] }, 0.001), Pairs {});
+}
+
 }
