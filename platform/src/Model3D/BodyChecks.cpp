@@ -12,6 +12,9 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <type_traits>
+#include <vector>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -118,8 +121,71 @@ bool MEPDescribesNoSolid (const ProjectState& project, const MEPObjectData& obje
 	return true;
 }
 
+// What an MEP element's body is made of, as one number: the checks run after every step, and most
+// steps leave the MEP objects and their ports as they were.
+struct MEPDigest {
+	UInt64 value = 1469598103934665603ULL;
+
+	void Bytes (const void* data, size_t size)
+	{
+		const unsigned char* bytes = static_cast<const unsigned char*> (data);
+		for (size_t i = 0; i < size; ++i)
+			value = (value ^ bytes[i]) * 1099511628211ULL;
+	}
+	template <typename T>
+	void Add (const T& v)
+	{
+		static_assert (std::is_trivially_copyable_v<T>);
+		Bytes (&v, sizeof (v));
+	}
+	template <typename T>
+	void Add (const std::optional<T>& v)
+	{
+		Add (v.has_value ());
+		if (v.has_value ())
+			Add (*v);
+	}
+	template <typename T>
+	void Add (const std::vector<T>& v)
+	{
+		Add (v.size ());
+		for (const T& item : v)
+			Add (item);
+	}
+};
+
+UInt64 MEPBodyInputs (const ProjectState& project)
+{
+	MEPDigest d;
+	const MEPData& mep = MEPOf (project);
+	d.Add (mep.order);
+	for (const API_Guid& guid : mep.order) {
+		const MEPObjectData* o = FindMEPObject (project, guid);
+		if (o == nullptr)
+			continue;
+		d.Add (o->kind), d.Add (o->owner), d.Add (o->ports), d.Add (o->offsetFromHomeStory), d.Add (o->segments), d.Add (o->nodes);
+		d.Add (o->shape), d.Add (o->width), d.Add (o->height), d.Add (o->preferenceTable), d.Add (o->beginNode), d.Add (o->endNode);
+		d.Add (o->anchor), d.Add (o->referenceLineOffsetX), d.Add (o->referenceLineOffsetY), d.Add (o->wallThickness), d.Add (o->flangeSize);
+		d.Add (o->rigidSegments), d.Add (o->position), d.Add (o->elbows), d.Add (o->transitions), d.Add (o->anchorPoint), d.Add (o->orientation);
+		d.Add (o->baseRotation), d.Add (o->reflected), d.Add (o->libraryPart), d.Add (o->xSize), d.Add (o->ySize), d.Add (o->insulationThickness);
+		d.Add (o->factorRadius), d.Add (o->offsetY), d.Add (o->offsetZ), d.Add (o->controlledByPreference), d.Add (o->branchAngle);
+		d.Add (o->branchLength), d.Add (o->controlPoints), d.Add (o->routingParameters.has_value ());
+		for (const API_Guid& port : o->ports)
+			if (const MEPPortData* p = FindMEPPort (project, port); p != nullptr)
+				d.Add (p->position), d.Add (p->orientation), d.Add (p->shape), d.Add (p->width), d.Add (p->height), d.Add (p->outerDiameter);
+	}
+	return d.value;
+}
+
+// The inputs last found to give every MEP element its body.
+UInt64 mepCheckedWithBodies = 0;
+
 void CheckMEPBodies (const ProjectState& project, std::vector<std::string>& broken)
 {
+	const UInt64 inputs = MEPBodyInputs (project);
+	if (inputs == mepCheckedWithBodies)
+		return;
+	const size_t brokenBefore = broken.size ();
 	GS::Array<API_Guid> held;
 	for (const API_Guid& guid : MEPOf (project).order)
 		if (const MEPObjectData* object = FindMEPObject (project, guid);
@@ -133,6 +199,8 @@ void CheckMEPBodies (const ProjectState& project, std::vector<std::string>& brok
 			const MEPKindInfo* kind = FindMEPKind (FindMEPObject (project, guid)->kind);
 			broken.push_back ("the MEP element " + GuidText (guid) + " of kind " + (kind != nullptr ? kind->name : "Unknown") + " has no 3D body");
 		}
+	if (broken.size () == brokenBefore)
+		mepCheckedWithBodies = inputs;
 }
 
 // The records last found with a body, by guid: the checks run after every step, and a step
