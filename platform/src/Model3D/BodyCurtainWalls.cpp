@@ -6,6 +6,7 @@
 // are measured or meet another element. Junctions and accessories carry no placement here (their
 // records name their owner, segment and library part only), so they have none either.
 #include "Model3D/BodyBuilders.hpp"
+#include "Model3D/Vec3Math.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -16,20 +17,6 @@ namespace acstub::model {
 namespace {
 
 constexpr double CWBodyTolerance = 1e-9;
-
-Vec3 CWAdd (const Vec3& a, const Vec3& b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
-Vec3 CWSub (const Vec3& a, const Vec3& b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
-Vec3 CWScale (const Vec3& a, double s) { return { a.x * s, a.y * s, a.z * s }; }
-double CWDot (const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 CWCross (const Vec3& a, const Vec3& b) { return { a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x }; }
-double CWLength (const Vec3& a) { return std::sqrt (CWDot (a, a)); }
-
-// Zero for a vector too short to give a direction.
-Vec3 CWUnit (const Vec3& a)
-{
-	const double length = CWLength (a);
-	return length > CWBodyTolerance ? CWScale (a, 1.0 / length) : Vec3 { 0.0, 0.0, 0.0 };
-}
 
 double CWStoryLevel (const ProjectState& project, short floorInd)
 {
@@ -55,14 +42,14 @@ ModelBody SweptOutlineBody (std::vector<Vec3> outline, std::vector<API_SurfaceTy
 {
 	ModelBody body {};
 	const size_t n = outline.size ();
-	if (n < 3 || !(to - from > CWBodyTolerance) || CWLength (normal) < 0.5)
+	if (n < 3 || !(to - from > CWBodyTolerance) || vec3::Length (normal) < 0.5)
 		return body;
 	sideTypes.resize (n, APISurfaceType_Side);
 	// Counter-clockwise seen from the side the normal points to, so that the faces turn outward.
 	Vec3 area { 0.0, 0.0, 0.0 };
 	for (size_t i = 0; i < n; ++i)
-		area = CWAdd (area, CWCross (outline[i], outline[(i + 1) % n]));
-	const double facing = CWDot (area, normal);
+		area = vec3::Add (area, vec3::Cross (outline[i], outline[(i + 1) % n]));
+	const double facing = vec3::Dot (area, normal);
 	if (std::abs (facing) <= CWBodyTolerance)
 		return body;
 	if (facing < 0.0) {
@@ -75,8 +62,8 @@ ModelBody SweptOutlineBody (std::vector<Vec3> outline, std::vector<API_SurfaceTy
 	}
 	// Corner i sits at 2i on the near end, 2i + 1 on the far end.
 	for (const Vec3& corner : outline) {
-		body.vertices.push_back (CWAdd (corner, CWScale (normal, from)));
-		body.vertices.push_back (CWAdd (corner, CWScale (normal, to)));
+		body.vertices.push_back (vec3::Add (corner, vec3::Scale (normal, from)));
+		body.vertices.push_back (vec3::Add (corner, vec3::Scale (normal, to)));
 	}
 	std::vector<UInt32> nearEnd;
 	std::vector<UInt32> farEnd;
@@ -103,19 +90,19 @@ std::vector<ModelBody> FrameBodies (const ProjectState& project, const ElementDa
 	const double level = CWStoryLevel (project, data.element.header.floorInd);
 	const Vec3 begin { frame.begC.x, frame.begC.y, frame.begC.z + level };
 	const Vec3 end { frame.endC.x, frame.endC.y, frame.endC.z + level };
-	const Vec3 run = CWSub (end, begin);
-	const double length = CWLength (run);
-	const Vec3 along = CWUnit (run);
+	const Vec3 run = vec3::Sub (end, begin);
+	const double length = vec3::Length (run);
+	const Vec3 along = vec3::Unit (run);
 	// The side the frame faces, square to its line; a frame facing along its own line faces the
 	// horizontal square to it.
 	const Vec3 orientation { frame.orientation.x, frame.orientation.y, frame.orientation.z };
-	Vec3 facing = CWUnit (CWSub (orientation, CWScale (along, CWDot (orientation, along))));
-	if (CWLength (facing) < 0.5)
-		facing = CWUnit (CWCross (along, Vec3 { 0.0, 0.0, 1.0 }));
-	if (CWLength (facing) < 0.5)
+	Vec3 facing = vec3::Unit (vec3::Sub (orientation, vec3::Scale (along, vec3::Dot (orientation, along))));
+	if (vec3::Length (facing) < 0.5)
+		facing = vec3::Unit (vec3::Cross (along, Vec3 { 0.0, 0.0, 1.0 }));
+	if (vec3::Length (facing) < 0.5)
 		facing = Vec3 { 0.0, -1.0, 0.0 };
-	const Vec3 across = CWCross (facing, along);
-	const auto at = [&] (double a, double b) { return CWAdd (begin, CWAdd (CWScale (across, a), CWScale (facing, b))); };
+	const Vec3 across = vec3::Cross (facing, along);
+	const auto at = [&] (double a, double b) { return vec3::Add (begin, vec3::Add (vec3::Scale (across, a), vec3::Scale (facing, b))); };
 	const std::vector<Vec3> contour { at (-frame.a1, -frame.b2), at (frame.a2, -frame.b2), at (frame.a2, frame.b1), at (-frame.a1, frame.b1) };
 	const std::vector<API_SurfaceTypeID> sides { APISurfaceType_OppositeSide, APISurfaceType_Side, APISurfaceType_ReferenceSide, APISurfaceType_Side };
 	ModelBody body = SweptOutlineBody (contour, sides, along, 0.0, length, APISurfaceType_BeginEnd, APISurfaceType_EndEnd, nextPolygonId);
@@ -131,8 +118,8 @@ public:
 	CWGridPlane (const API_CWSegmentType& segment, double level)
 		: begC { segment.begC.x, segment.begC.y, segment.begC.z + level }, endC { segment.endC.x, segment.endC.y, segment.endC.z + level }
 	{
-		up = CWUnit ({ segment.extrusion.x, segment.extrusion.y, segment.extrusion.z });
-		if (CWLength (up) < 0.5)
+		up = vec3::Unit ({ segment.extrusion.x, segment.extrusion.y, segment.extrusion.z });
+		if (vec3::Length (up) < 0.5)
 			up = { 0.0, 0.0, 1.0 };
 		if (segment.segmentType != APICWSeT_Arc)
 			return;
@@ -151,8 +138,8 @@ public:
 			const double angle = startAngle + turn * u / radius;
 			return { centre.x + radius * std::cos (angle), centre.y + radius * std::sin (angle), begC.z };
 		}
-		const Vec3 direction = CWUnit (CWSub (endC, begC));
-		return CWAdd (begC, CWScale (direction, u));
+		const Vec3 direction = vec3::Unit (vec3::Sub (endC, begC));
+		return vec3::Add (begC, vec3::Scale (direction, u));
 	}
 
 	const Vec3& Up () const { return up; }
@@ -198,12 +185,12 @@ std::vector<ModelBody> PanelBodies (const ProjectState& project, const ElementDa
 		return bodies;
 	const CWGridPlane plane ((*owner->memo.cWallSegments)[panel.segmentID], CWStoryLevel (project, owner->element.header.floorInd));
 	const Vec3 start = plane.Base (uFrom);
-	const Vec3 chord = CWSub (plane.Base (uTo), start);
+	const Vec3 chord = vec3::Sub (plane.Base (uTo), start);
 	std::vector<Vec3> outline;
 	for (const API_Coord& point : grid)
-		outline.push_back (CWAdd (CWAdd (start, CWScale (chord, (point.x - uFrom) / (uTo - uFrom))), CWScale (plane.Up (), point.y)));
+		outline.push_back (vec3::Add (vec3::Add (start, vec3::Scale (chord, (point.x - uFrom) / (uTo - uFrom))), vec3::Scale (plane.Up (), point.y)));
 	// The panel faces the right of its segment's run, as the frames do.
-	const Vec3 facing = CWUnit (CWCross (chord, plane.Up ()));
+	const Vec3 facing = vec3::Unit (vec3::Cross (chord, plane.Up ()));
 	const double half = panelClass->thickness / 2.0;
 	ModelBody body = SweptOutlineBody (std::move (outline), {}, facing, -half, half, APISurfaceType_OppositeSide, APISurfaceType_ReferenceSide,
 									   nextPolygonId);

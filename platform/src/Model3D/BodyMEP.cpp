@@ -8,6 +8,7 @@
 // is a box of its size in its own frame, centred on its anchor point; a flexible segment its
 // section swept along its control points.
 #include "Model3D/BodyBuilders.hpp"
+#include "Model3D/Vec3Math.hpp"
 
 #include "MEP/MEPStore.hpp"
 
@@ -24,17 +25,13 @@ constexpr double MEPBodyTolerance = 1e-9;
 constexpr double Pi = 3.14159265358979323846;
 
 Vec3 Of (const API_Coord3D& p) { return { p.x, p.y, p.z }; }
-Vec3 Add (const Vec3& a, const Vec3& b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
-Vec3 Sub (const Vec3& a, const Vec3& b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
-Vec3 Scale (const Vec3& a, double s) { return { a.x * s, a.y * s, a.z * s }; }
-double Dot (const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 Cross (const Vec3& a, const Vec3& b) { return { a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x }; }
-double Length (const Vec3& a) { return std::sqrt (Dot (a, a)); }
-Vec3 Unit (const Vec3& a)
-{
-	const double length = Length (a);
-	return length > MEPBodyTolerance ? Scale (a, 1.0 / length) : Vec3 { 0.0, 0.0, 0.0 };
-}
+using vec3::Add;
+using vec3::Cross;
+using vec3::Dot;
+using vec3::Length;
+using vec3::Scale;
+using vec3::Sub;
+using vec3::Unit;
 
 // v turned about the unit axis by the angle (Rodrigues).
 Vec3 Turned (const Vec3& v, const Vec3& axis, double angle)
