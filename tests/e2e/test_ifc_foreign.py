@@ -9,9 +9,21 @@ IFC2X3, in metres, millimetres and feet. The house they hold, in metres:
 - columns C-1, 0.4 x 0.4 at (1, 3), 3 high, and C-2, round of radius 0.2 at (4, 3) on Level 1;
 - beam B-1 on Level 1 from (0, 2) to (5, 2), 0.2 wide and 0.4 high, its axis 2.8 above the storey;
 - space Z-1 "Living", 4.7 x 3.7 from (0.15, 0.15), 2.8 high;
-- proxy P-1, a faceted 1 m cube at (7, 0, 0)."""
+- proxy P-1, a faceted 1 m cube at (7, 0, 0).
+The file of shapes ("shapes") holds on its one storey, in metres:
+- columns C-I ... C-CH of the sections in SECTIONS, 1 m high, 2 m apart from (10, 0);
+- beam B-I from (10, 4) to (14, 4), its axis 2.8 up, of an I section 0.2 x 0.3 (web 0.01, flanges 0.015);
+- slabs 4 x 2 m, 0.2 thick, their tops at 0, with a half circle of 1 m on one end: S-Arc at (0, 10) on
+  its right end (a trimmed circle by angles in degrees), S-Arc3 at (0, 14) on its left end (trimmed by
+  points, clockwise, the segment walked backwards), and in IFC4 S-Arc2 at (0, 18) on its right end
+  (an indexed poly curve with an arc);
+- walls 5 x 0.3 x 3.5 along x: W-Clip at (0, 20) less the half space above 2 m, W-Slope at (0, 24)
+  less the half space above a plane falling from 3 m at its start to 2 m at its end;
+- proxy P-Map, the 1 m cube mapped 2 x 3 x 0.5 at (20, 0, 0); column C-Map, a 0.4 m square 3 m high
+  mapped to 0.4 x 0.2 at (24, 0)."""
 
 import json
+import math
 import os
 import subprocess
 import unittest
@@ -21,6 +33,19 @@ from orvak_host import GENERAL_FAILURE, SavedSampleTestCase
 SUCCESS = {"success": True}
 FAILED = {"success": False, "error": {"code": GENERAL_FAILURE, "message": "Failed to execute the IFC operation"}}
 HOUSE = {"Wall": 2, "Door": 1, "Slab": 1, "Column": 2, "Beam": 1, "Zone": 1, "Morph": 1}
+QUARTER_ROUND = 1 - math.pi / 4  # what a fillet of radius 1 adds to a corner, or an edge rounding takes off
+# Section areas by hand: the sharp outline, the fillets' corners added.
+SECTIONS = {
+    "C-I": 0.2 * 0.3 - (0.2 - 0.01) * (0.3 - 2 * 0.015) + 4 * QUARTER_ROUND * 0.02 ** 2,
+    "C-L": 0.1 * 0.01 + (0.15 - 0.01) * 0.01,
+    "C-T": 0.15 * 0.02 + (0.2 - 0.02) * 0.01,
+    "C-U": 2 * 0.08 * 0.012 + (0.2 - 2 * 0.012) * 0.01,
+    "C-C": 0.2 * 0.002 + 2 * (0.07 - 0.002) * 0.002 + 2 * (0.02 - 0.002) * 0.002,
+    "C-Z": 0.2 * 0.005 + 2 * (0.07 - 0.005) * 0.008,
+    "C-RH": 0.2 * 0.1 - (0.2 - 0.02) * (0.1 - 0.02),
+    "C-CH": math.pi * (0.1 ** 2 - 0.09 ** 2),
+}
+ARC_SLAB = (4 * 2 + math.pi / 2) * 0.2
 
 
 def field(element, name):
@@ -131,6 +156,70 @@ class IfcForeignTest(SavedSampleTestCase):
                 self.assertNear([cube["xMin"], cube["yMin"], cube["zMin"], cube["xMax"], cube["yMax"], cube["zMax"]],
                                 [7, 0, 0, 8, 1, 1])
 
+    def volume(self, element):
+        answer = self.host.execute_ok("GetQuantitiesOfElements", {"elements": [{"elementId": {"guid": element["guid"]}}]})
+        quantities = answer["quantitiesOfElements"][0]["quantities"]
+        return quantities.get("volume", quantities.get("coreVolume"))
+
+    def box_of(self, element):
+        box = self.boxes([element["guid"]])[0]
+        return [box["xMin"], box["yMin"], box["zMin"], box["xMax"], box["yMax"], box["zMax"]]
+
+    def test_sections_arcs_cuts_and_mapped_bodies_keep_their_sizes(self):
+        for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
+            with self.subTest(schema=schema, unit=unit):
+                path = write_foreign(self.path("Shapes-%s-%s.ifc" % (schema, unit)), schema, unit, "shapes")
+                self.host.call("Host.ClearReport")
+                self.assertEqual(self.ifc("open", path), SUCCESS)
+                e = self.named(self.project())
+                # Sections a column cannot hold stay their bodies: morphs of the section's area, 1 m high.
+                for name, area in SECTIONS.items():
+                    self.assertEqual(e[name]["type"], "Morph", name)
+                    self.assertAlmostEqual(self.volume(e[name]) / area, 1.0, delta=0.005, msg=name)
+                self.assertEqual(e["B-I"]["type"], "Morph")
+                self.assertAlmostEqual(self.volume(e["B-I"]), (0.2 * 0.3 - 0.19 * 0.27) * 4, places=9)
+                self.assertNear(self.box_of(e["B-I"]), [10, 3.85, 2.7, 14, 4.15, 2.9])
+                # Arcs are followed: the slab reaches the half circle's far point, its area the circle's.
+                slabs = {"S-Arc": (5, 11), "S-Arc3": (-1, 15)} | ({"S-Arc2": (5, 19)} if schema == "IFC4" else {})
+                for name, (x, y) in slabs.items():
+                    slab = e[name]
+                    self.assertEqual(slab["type"], "Slab", name)
+                    self.assertAlmostEqual(self.volume(slab) / ARC_SLAB, 1.0, delta=0.005, msg=name)
+                    box = self.box_of(slab)
+                    self.assertAlmostEqual(box[0] if x < 0 else box[3], x, places=6, msg=name)
+                    # Chords of at most 5 degrees, their corners on the circle.
+                    centre = (0.0, y) if x < 0 else (4.0, y)
+                    corners = [(cx, cy) for cx, cy in slab["memo"]["coords"][1:] if (cx < -1e-9 if x < 0 else cx > 4 + 1e-9)]
+                    # Angles in one run round the arc: about 180 degrees on the left, about 0 on the right.
+                    angles = sorted(math.atan2(cy - centre[1], cx - centre[0]) % (2 * math.pi) if x < 0 else
+                                    math.atan2(cy - centre[1], cx - centre[0]) for cx, cy in corners)
+                    for cx, cy in corners:
+                        self.assertAlmostEqual(math.hypot(cx - centre[0], cy - centre[1]), 1.0, places=6)
+                    self.assertGreaterEqual(len(corners), 35, name)
+                    steps = [b - a for a, b in zip(angles, angles[1:])]
+                    self.assertLessEqual(max(steps), math.radians(5) + 1e-9, name)
+                # The level cut leaves a wall 2 m high; the sloping one a morph of the cut body.
+                clipped = e["W-Clip"]
+                self.assertEqual(clipped["type"], "Wall")
+                self.assertAlmostEqual(field(clipped, "height"), 2.0)
+                self.assertAlmostEqual(self.volume(clipped), 5 * 0.3 * 2.0, places=9)
+                sloped = e["W-Slope"]
+                self.assertEqual(sloped["type"], "Morph")
+                self.assertAlmostEqual(self.volume(sloped), 0.3 * (5 * 3 - 5 * 1 / 2), places=9)
+                self.assertNear(self.box_of(sloped), [0, 23.85, 0, 5, 24.15, 3])
+                # Mapped items are scaled along each axis by their own factor.
+                self.assertEqual(e["P-Map"]["type"], "Morph")
+                self.assertAlmostEqual(self.volume(e["P-Map"]), 2 * 3 * 0.5, places=9)
+                self.assertNear(self.box_of(e["P-Map"]), [20, 0, 0, 22, 3, 0.5])
+                column = e["C-Map"]
+                self.assertEqual(column["type"], "Column")
+                section = column["memo"]["columnSegments"][0]["assemblySegmentData"]
+                self.assertNear([section["nominalWidth"], section["nominalHeight"]], [0.4, 0.2])
+                self.assertNear(self.box_of(column), [23.8, -0.1, 0, 24.2, 0.1, 3])
+                # Nothing was taken whole in place of its cut, nor skipped.
+                lines = [line for line in self.host.call("Host.GetReportLines")["lines"] if line.startswith("IFC: ")]
+                self.assertEqual(lines, [])
+
     def test_global_ids_and_property_sets_come_with_the_elements(self):
         path = write_foreign(self.path("Ids.ifc"), "IFC2X3", "mm")
         with open(path, encoding="ascii") as f:
@@ -183,6 +272,13 @@ class IfcForeignTest(SavedSampleTestCase):
             "a reference to nothing": text.replace(project_line, project_line.replace(",#5);", ",#99999);")),
             "an unknown schema": text.replace("FILE_SCHEMA(('IFC4'))", "FILE_SCHEMA(('IFC9X9'))"),
         }
+        shapes = write_foreign(self.path("Shapes.ifc"), "IFC4", "m", "shapes")
+        with open(shapes, encoding="ascii") as f:
+            shape_text = f.read()
+        section = next(line for line in shape_text.splitlines() if "IFCISHAPEPROFILEDEF(" in line)
+        args = section[section.index("(") + 1:-2].split(",")
+        args[5] = "1."  # a web wider than the flanges
+        cases["a section of no shape"] = shape_text.replace(section, section[:section.index("(") + 1] + ",".join(args) + ");")
         for case, content in cases.items():
             path = self.path("Bad.ifc")
             with open(path, "w", encoding="ascii") as f:

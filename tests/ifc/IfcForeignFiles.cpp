@@ -1,9 +1,10 @@
 // Writes IFC files as another program would, with IFC++'s own model and STEP writer, for the tests
 // and benchmarks that open and merge them:
-//   ifc_foreign_files OUT.ifc SCHEMA UNIT [WALLS | upper=LEVEL]
+//   ifc_foreign_files OUT.ifc SCHEMA UNIT [WALLS | upper=LEVEL | shapes]
 // SCHEMA is IFC4 or IFC2X3, UNIT m, mm or ft. Without WALLS the file holds a small house whose
 // sizes the tests know (see tests/e2e/test_ifc_foreign.py), its upper storey 3 m up unless LEVEL
-// says otherwise; with WALLS it holds that many walls in rows, for the benchmark. IFC++ models IFC4 only, so an IFC2X3 file is written with the entities
+// says otherwise; with WALLS it holds that many walls in rows, for the benchmark; "shapes" holds
+// columns and a beam of parametric sections, slabs with arcs, cut walls and mapped bodies. IFC++ models IFC4 only, so an IFC2X3 file is written with the entities
 // both schemas share and its attribute lists cut back to IFC2X3's.
 #include <ifcpp/model/BuildingModel.h>
 #include <ifcpp/writer/WriterSTEP.h>
@@ -12,15 +13,23 @@
 #include <ifcpp/IFC4/include/IfcAxis2Placement3D.h>
 #include <ifcpp/IFC4/include/IfcBeam.h>
 #include <ifcpp/IFC4/include/IfcBoolean.h>
+#include <ifcpp/IFC4/include/IfcBooleanClippingResult.h>
+#include <ifcpp/IFC4/include/IfcBooleanOperator.h>
 #include <ifcpp/IFC4/include/IfcBuilding.h>
 #include <ifcpp/IFC4/include/IfcBuildingElementProxy.h>
 #include <ifcpp/IFC4/include/IfcBuildingStorey.h>
+#include <ifcpp/IFC4/include/IfcCShapeProfileDef.h>
 #include <ifcpp/IFC4/include/IfcCartesianPoint.h>
 #include <ifcpp/IFC4/include/IfcCartesianPointList2D.h>
 #include <ifcpp/IFC4/include/IfcCartesianPointList3D.h>
+#include <ifcpp/IFC4/include/IfcCartesianTransformationOperator3DnonUniform.h>
+#include <ifcpp/IFC4/include/IfcCircle.h>
+#include <ifcpp/IFC4/include/IfcCircleHollowProfileDef.h>
 #include <ifcpp/IFC4/include/IfcCircleProfileDef.h>
 #include <ifcpp/IFC4/include/IfcClosedShell.h>
 #include <ifcpp/IFC4/include/IfcColumn.h>
+#include <ifcpp/IFC4/include/IfcCompositeCurve.h>
+#include <ifcpp/IFC4/include/IfcCompositeCurveSegment.h>
 #include <ifcpp/IFC4/include/IfcConversionBasedUnit.h>
 #include <ifcpp/IFC4/include/IfcDimensionCount.h>
 #include <ifcpp/IFC4/include/IfcDimensionalExponents.h>
@@ -32,13 +41,22 @@
 #include <ifcpp/IFC4/include/IfcFacetedBrep.h>
 #include <ifcpp/IFC4/include/IfcGeometricRepresentationContext.h>
 #include <ifcpp/IFC4/include/IfcGloballyUniqueId.h>
+#include <ifcpp/IFC4/include/IfcHalfSpaceSolid.h>
+#include <ifcpp/IFC4/include/IfcIShapeProfileDef.h>
 #include <ifcpp/IFC4/include/IfcIdentifier.h>
 #include <ifcpp/IFC4/include/IfcIndexedPolyCurve.h>
+#include <ifcpp/IFC4/include/IfcLShapeProfileDef.h>
 #include <ifcpp/IFC4/include/IfcLabel.h>
 #include <ifcpp/IFC4/include/IfcLengthMeasure.h>
 #include <ifcpp/IFC4/include/IfcLocalPlacement.h>
+#include <ifcpp/IFC4/include/IfcLogical.h>
+#include <ifcpp/IFC4/include/IfcMappedItem.h>
 #include <ifcpp/IFC4/include/IfcMeasureWithUnit.h>
+#include <ifcpp/IFC4/include/IfcNonNegativeLengthMeasure.h>
 #include <ifcpp/IFC4/include/IfcOpeningElement.h>
+#include <ifcpp/IFC4/include/IfcParameterValue.h>
+#include <ifcpp/IFC4/include/IfcPlane.h>
+#include <ifcpp/IFC4/include/IfcPlaneAngleMeasure.h>
 #include <ifcpp/IFC4/include/IfcPolyLoop.h>
 #include <ifcpp/IFC4/include/IfcPolyline.h>
 #include <ifcpp/IFC4/include/IfcPositiveInteger.h>
@@ -48,14 +66,16 @@
 #include <ifcpp/IFC4/include/IfcProject.h>
 #include <ifcpp/IFC4/include/IfcPropertySet.h>
 #include <ifcpp/IFC4/include/IfcPropertySingleValue.h>
-#include <ifcpp/IFC4/include/IfcReal.h>
 #include <ifcpp/IFC4/include/IfcRatioMeasure.h>
+#include <ifcpp/IFC4/include/IfcReal.h>
+#include <ifcpp/IFC4/include/IfcRectangleHollowProfileDef.h>
 #include <ifcpp/IFC4/include/IfcRectangleProfileDef.h>
 #include <ifcpp/IFC4/include/IfcRelAggregates.h>
 #include <ifcpp/IFC4/include/IfcRelContainedInSpatialStructure.h>
 #include <ifcpp/IFC4/include/IfcRelDefinesByProperties.h>
 #include <ifcpp/IFC4/include/IfcRelFillsElement.h>
 #include <ifcpp/IFC4/include/IfcRelVoidsElement.h>
+#include <ifcpp/IFC4/include/IfcRepresentationMap.h>
 #include <ifcpp/IFC4/include/IfcSIPrefix.h>
 #include <ifcpp/IFC4/include/IfcSIUnit.h>
 #include <ifcpp/IFC4/include/IfcSIUnitName.h>
@@ -63,16 +83,23 @@
 #include <ifcpp/IFC4/include/IfcSite.h>
 #include <ifcpp/IFC4/include/IfcSlab.h>
 #include <ifcpp/IFC4/include/IfcSpace.h>
+#include <ifcpp/IFC4/include/IfcTShapeProfileDef.h>
 #include <ifcpp/IFC4/include/IfcText.h>
+#include <ifcpp/IFC4/include/IfcTransitionCode.h>
 #include <ifcpp/IFC4/include/IfcTriangulatedFaceSet.h>
+#include <ifcpp/IFC4/include/IfcTrimmedCurve.h>
+#include <ifcpp/IFC4/include/IfcTrimmingPreference.h>
+#include <ifcpp/IFC4/include/IfcUShapeProfileDef.h>
 #include <ifcpp/IFC4/include/IfcUnitAssignment.h>
 #include <ifcpp/IFC4/include/IfcUnitEnum.h>
 #include <ifcpp/IFC4/include/IfcWall.h>
 #include <ifcpp/IFC4/include/IfcWallStandardCase.h>
+#include <ifcpp/IFC4/include/IfcZShapeProfileDef.h>
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -256,7 +283,28 @@ public:
 			length->m_Name = std::make_shared<IfcSIUnitName> (IfcSIUnitName::ENUM_METRE);
 			assignment->m_Units.push_back (length);
 		}
+		if (degrees)
+			assignment->m_Units.push_back (Degree ());
 		project->m_UnitsInContext = assignment;
+	}
+
+	shared_ptr<IfcConversionBasedUnit> Degree ()
+	{
+		auto radian = Add<IfcSIUnit> ();
+		radian->m_UnitType = std::make_shared<IfcUnitEnum> (IfcUnitEnum::ENUM_PLANEANGLEUNIT);
+		radian->m_Name = std::make_shared<IfcSIUnitName> (IfcSIUnitName::ENUM_RADIAN);
+		auto factor = Add<IfcMeasureWithUnit> ();
+		factor->m_ValueComponent = std::make_shared<IfcPlaneAngleMeasure> (3.14159265358979323846 / 180.0);
+		factor->m_UnitComponent = radian;
+		auto dimensions = Add<IfcDimensionalExponents> ();
+		dimensions->m_LengthExponent = dimensions->m_MassExponent = dimensions->m_TimeExponent = dimensions->m_ElectricCurrentExponent = 0;
+		dimensions->m_ThermodynamicTemperatureExponent = dimensions->m_AmountOfSubstanceExponent = dimensions->m_LuminousIntensityExponent = 0;
+		auto degree = Add<IfcConversionBasedUnit> ();
+		degree->m_Dimensions = dimensions;
+		degree->m_UnitType = std::make_shared<IfcUnitEnum> (IfcUnitEnum::ENUM_PLANEANGLEUNIT);
+		degree->m_Name = std::make_shared<IfcLabel> (L"DEGREE");
+		degree->m_ConversionFactor = factor;
+		return degree;
 	}
 
 	// The project, site and building, and storeys at the given elevations.
@@ -320,6 +368,12 @@ public:
 	// A 1 m cube of faces: a faceted B-rep in IFC2X3, a triangulated face set in IFC4.
 	shared_ptr<IfcProductDefinitionShape> Cube ()
 	{
+		const auto [item, type] = CubeBody ();
+		return Shape (item, type);
+	}
+
+	std::pair<shared_ptr<IfcRepresentationItem>, const wchar_t*> CubeBody ()
+	{
 		const std::vector<std::vector<double>> corners = { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 1, 0 }, { 0, 1, 0 }, { 0, 0, 1 }, { 1, 0, 1 }, { 1, 1, 1 }, { 0, 1, 1 } };
 		const std::vector<std::vector<int>> quads = { { 0, 3, 2, 1 }, { 4, 5, 6, 7 }, { 0, 1, 5, 4 }, { 1, 2, 6, 5 }, { 2, 3, 7, 6 }, { 3, 0, 4, 7 } };
 		if (ifc2x3) {
@@ -340,7 +394,7 @@ public:
 			}
 			auto brep = Add<IfcFacetedBrep> ();
 			brep->m_Outer = shell;
-			return Shape (brep, L"Brep");
+			return { brep, L"Brep" };
 		}
 		auto list = Add<IfcCartesianPointList3D> ();
 		for (const auto& c : corners)
@@ -355,7 +409,7 @@ public:
 					indices.push_back (std::make_shared<IfcPositiveInteger> (i + 1));
 				set->m_CoordIndex.push_back (indices);
 			}
-		return Shape (set, L"Tessellation");
+		return { set, L"Tessellation" };
 	}
 
 	void House (double upperLevel)
@@ -402,6 +456,210 @@ public:
 		return profile;
 	}
 
+	shared_ptr<IfcAxis2Placement2D> Axes2D (double x, double y)
+	{
+		auto position = Add<IfcAxis2Placement2D> ();
+		auto location = Add<IfcCartesianPoint> ();
+		location->m_Coordinates = { L (x), L (y) };
+		position->m_Location = location;
+		return position;
+	}
+
+	shared_ptr<IfcNonNegativeLengthMeasure> N (double metres) { return std::make_shared<IfcNonNegativeLengthMeasure> (metres / unit); }
+
+	template <class T>
+	shared_ptr<T> Parametric ()
+	{
+		auto profile = Add<T> ();
+		profile->m_ProfileType = std::make_shared<IfcProfileTypeEnum> (IfcProfileTypeEnum::ENUM_AREA);
+		profile->m_Position = Axes2D (0.0, 0.0);
+		return profile;
+	}
+
+	shared_ptr<IfcIShapeProfileDef> IShape (double fillet)
+	{
+		auto i = Parametric<IfcIShapeProfileDef> ();
+		i->m_OverallWidth = P (0.2);
+		i->m_OverallDepth = P (0.3);
+		i->m_WebThickness = P (0.01);
+		i->m_FlangeThickness = P (0.015);
+		if (fillet > 0.0)
+			i->m_FilletRadius = N (fillet);
+		return i;
+	}
+
+	// The sections of the columns C-I ... C-CH, as tests/e2e/test_ifc_foreign.py lists them.
+	std::vector<std::pair<std::wstring, shared_ptr<IfcProfileDef>>> Sections ()
+	{
+		auto l = Parametric<IfcLShapeProfileDef> ();
+		l->m_Depth = P (0.15);
+		l->m_Width = P (0.1);
+		l->m_Thickness = P (0.01);
+		auto t = Parametric<IfcTShapeProfileDef> ();
+		t->m_Depth = P (0.2);
+		t->m_FlangeWidth = P (0.15);
+		t->m_WebThickness = P (0.01);
+		t->m_FlangeThickness = P (0.02);
+		auto u = Parametric<IfcUShapeProfileDef> ();
+		u->m_Depth = P (0.2);
+		u->m_FlangeWidth = P (0.08);
+		u->m_WebThickness = P (0.01);
+		u->m_FlangeThickness = P (0.012);
+		auto c = Parametric<IfcCShapeProfileDef> ();
+		c->m_Depth = P (0.2);
+		c->m_Width = P (0.07);
+		c->m_WallThickness = P (0.002);
+		c->m_Girth = P (0.02);
+		auto z = Parametric<IfcZShapeProfileDef> ();
+		z->m_Depth = P (0.2);
+		z->m_FlangeWidth = P (0.07);
+		z->m_WebThickness = P (0.005);
+		z->m_FlangeThickness = P (0.008);
+		auto rh = Parametric<IfcRectangleHollowProfileDef> ();
+		rh->m_XDim = P (0.2);
+		rh->m_YDim = P (0.1);
+		rh->m_WallThickness = P (0.01);
+		auto ch = Parametric<IfcCircleHollowProfileDef> ();
+		ch->m_Radius = P (0.1);
+		ch->m_WallThickness = P (0.01);
+		return { { L"C-I", IShape (0.02) }, { L"C-L", l }, { L"C-T", t }, { L"C-U", u }, { L"C-C", c }, { L"C-Z", z }, { L"C-RH", rh }, { L"C-CH", ch } };
+	}
+
+	shared_ptr<IfcPolyline> Line (const std::vector<std::pair<double, double>>& points)
+	{
+		auto line = Add<IfcPolyline> ();
+		for (const auto& [x, y] : points)
+			line->m_Points.push_back (Point ({ x, y }));
+		return line;
+	}
+
+	shared_ptr<IfcCompositeCurveSegment> Segment (shared_ptr<IfcCurve> curve, bool sameSense = true)
+	{
+		auto segment = Add<IfcCompositeCurveSegment> ();
+		segment->m_Transition = std::make_shared<IfcTransitionCode> (IfcTransitionCode::ENUM_CONTINUOUS);
+		segment->m_SameSense = std::make_shared<IfcBoolean> (sameSense);
+		segment->m_ParentCurve = curve;
+		return segment;
+	}
+
+	shared_ptr<IfcTrimmedCurve> Arc (double cx, double cy, double radius, shared_ptr<IfcTrimmingSelect> from, shared_ptr<IfcTrimmingSelect> to, bool sense, bool byParameter)
+	{
+		auto circle = Add<IfcCircle> ();
+		circle->m_Position = Axes2D (cx, cy);
+		circle->m_Radius = P (radius);
+		auto arc = Add<IfcTrimmedCurve> ();
+		arc->m_BasisCurve = circle;
+		arc->m_Trim1 = { from };
+		arc->m_Trim2 = { to };
+		arc->m_SenseAgreement = std::make_shared<IfcBoolean> (sense);
+		arc->m_MasterRepresentation =
+			std::make_shared<IfcTrimmingPreference> (byParameter ? IfcTrimmingPreference::ENUM_PARAMETER : IfcTrimmingPreference::ENUM_CARTESIAN);
+		return arc;
+	}
+
+	shared_ptr<IfcArbitraryClosedProfileDef> Outline (shared_ptr<IfcCurve> curve)
+	{
+		auto profile = Add<IfcArbitraryClosedProfileDef> ();
+		profile->m_ProfileType = std::make_shared<IfcProfileTypeEnum> (IfcProfileTypeEnum::ENUM_AREA);
+		profile->m_OuterCurve = curve;
+		return profile;
+	}
+
+	shared_ptr<IfcCompositeCurve> Composite (std::vector<shared_ptr<IfcCompositeCurveSegment>> segments)
+	{
+		auto composite = Add<IfcCompositeCurve> ();
+		composite->m_Segments = std::move (segments);
+		composite->m_SelfIntersect = std::make_shared<IfcLogical> (LOGICAL_FALSE);
+		return composite;
+	}
+
+	// The extrusion less the half space above the plane through `at` across `normal`.
+	shared_ptr<IfcProductDefinitionShape> Clipped (shared_ptr<IfcExtrudedAreaSolid> body, std::vector<double> at, std::vector<double> normal)
+	{
+		auto plane = Add<IfcPlane> ();
+		plane->m_Position = Axes (at, normal);
+		auto half = Add<IfcHalfSpaceSolid> ();
+		half->m_BaseSurface = plane;
+		half->m_AgreementFlag = std::make_shared<IfcBoolean> (false);
+		auto clip = Add<IfcBooleanClippingResult> ();
+		clip->m_Operator = std::make_shared<IfcBooleanOperator> (IfcBooleanOperator::ENUM_DIFFERENCE);
+		clip->m_FirstOperand = body;
+		clip->m_SecondOperand = half;
+		return Shape (clip, L"Clipping");
+	}
+
+	shared_ptr<IfcProductDefinitionShape> Mapped (shared_ptr<IfcRepresentationItem> item, const wchar_t* type, double scale1, double scale2, double scale3)
+	{
+		auto representation = Add<IfcShapeRepresentation> ();
+		representation->m_ContextOfItems = context;
+		representation->m_RepresentationIdentifier = std::make_shared<IfcLabel> (L"Body");
+		representation->m_RepresentationType = std::make_shared<IfcLabel> (type);
+		representation->m_Items.push_back (item);
+		auto map = Add<IfcRepresentationMap> ();
+		map->m_MappingOrigin = Axes ({ 0, 0, 0 });
+		map->m_MappedRepresentation = representation;
+		auto target = Add<IfcCartesianTransformationOperator3DnonUniform> ();
+		target->m_LocalOrigin = Point ({ 0, 0, 0 });
+		target->m_Scale = std::make_shared<IfcReal> (scale1);
+		target->m_Scale2 = std::make_shared<IfcReal> (scale2);
+		target->m_Scale3 = std::make_shared<IfcReal> (scale3);
+		auto mapped = Add<IfcMappedItem> ();
+		mapped->m_MappingSource = map;
+		mapped->m_MappingTarget = target;
+		return Shape (mapped, L"MappedRepresentation");
+	}
+
+	template <class T>
+	shared_ptr<IfcProduct> WallOf (const std::wstring& name, shared_ptr<IfcLocalPlacement> placement, shared_ptr<IfcProductDefinitionShape> shape)
+	{
+		if (ifc2x3)
+			return Product<IfcWallStandardCase> (name, placement, shape);
+		return Product<T> (name, placement, shape);
+	}
+
+	// Bodies of other shapes than the house's, each by itself (sizes in tests/e2e/test_ifc_foreign.py).
+	void Shapes ()
+	{
+		degrees = true;
+		const auto storeys = Structure ({ 0.0 });
+		auto ground = PlacementOf (storeys[0]);
+		std::vector<shared_ptr<IfcProduct>> products;
+		int at = 0;
+		for (const auto& [name, section] : Sections ())
+			products.push_back (Product<IfcColumn> (name, Placement (ground, { 10.0 + 2.0 * at++, 0, 0 }), Shape (Extrusion (section, 1.0), L"SweptSolid")));
+		products.push_back (Product<IfcBeam> (L"B-I", Placement (ground, { 10, 4, 2.8 }, { 1, 0, 0 }, { 0, 0, 1 }), Shape (Extrusion (IShape (0.0), 4.0), L"SweptSolid")));
+		// 4 x 2 m with a half circle of 1 m on its right end, its angles in degrees.
+		auto right = Arc (4, 1, 1, std::make_shared<IfcParameterValue> (-90.0), std::make_shared<IfcParameterValue> (90.0), true, true);
+		auto bulge = Composite ({ Segment (Line ({ { 0, 0 }, { 4, 0 } })), Segment (right), Segment (Line ({ { 4, 2 }, { 0, 2 }, { 0, 0 } })) });
+		products.push_back (Product<IfcSlab> (L"S-Arc", Placement (ground, { 0, 10, -0.2 }), Shape (Extrusion (Outline (bulge), 0.2), L"SweptSolid")));
+		// The same on its left end: trimmed by points, turning clockwise, and the segment walked backwards.
+		auto left = Arc (0, 1, 1, Point ({ 0, 0 }), Point ({ 0, 2 }), false, false);
+		auto back = Composite ({ Segment (Line ({ { 0, 0 }, { 4, 0 }, { 4, 2 }, { 0, 2 } })), Segment (left, false) });
+		products.push_back (Product<IfcSlab> (L"S-Arc3", Placement (ground, { 0, 14, -0.2 }), Shape (Extrusion (Outline (back), 0.2), L"SweptSolid")));
+		if (!ifc2x3) {
+			auto list = Add<IfcCartesianPointList2D> ();
+			for (const auto& [x, y] : std::vector<std::pair<double, double>> { { 0, 0 }, { 4, 0 }, { 5, 1 }, { 4, 2 }, { 0, 2 } })
+				list->m_CoordList.push_back ({ L (x), L (y) });
+			auto curve = Add<IfcIndexedPolyCurve> ();
+			curve->m_Points = list;
+			// IFC++ writes a segment's indices without their list's parentheses: the segments go in as text.
+			patches.emplace_back ("#" + std::to_string (lastId) + "= IFCINDEXEDPOLYCURVE(",
+								  "#" + std::to_string (lastId) + "= IFCINDEXEDPOLYCURVE(#" + std::to_string (lastId - 1) +
+									  ",(IFCLINEINDEX((1,2)),IFCARCINDEX((2,3,4)),IFCLINEINDEX((4,5,1))),$);");
+			products.push_back (Product<IfcSlab> (L"S-Arc2", Placement (ground, { 0, 18, -0.2 }), Shape (Extrusion (Outline (curve), 0.2), L"SweptSolid")));
+		}
+		// Walls 5 x 0.3 x 3.5 cut level at 2 m, and cut along a plane falling from 3 m to 2 m along the wall.
+		products.push_back (WallOf<IfcWall> (L"W-Clip", Placement (ground, { 0, 20, 0 }),
+											 Clipped (Extrusion (Rectangle (2.5, 0.0, 5.0, 0.3), 3.5), { 0, 0, 2.0 }, { 0, 0, 1 })));
+		products.push_back (WallOf<IfcWall> (L"W-Slope", Placement (ground, { 0, 24, 0 }),
+											 Clipped (Extrusion (Rectangle (2.5, 0.0, 5.0, 0.3), 3.5), { 0, 0, 3 }, { 0.2, 0, 1 })));
+		// The 1 m cube mapped 2 x 3 x 0.5, and a 0.4 m square column mapped to 0.4 x 0.2.
+		const auto [cube, cubeType] = CubeBody ();
+		products.push_back (Product<IfcBuildingElementProxy> (L"P-Map", Placement (ground, { 20, 0, 0 }), Mapped (cube, cubeType, 2.0, 3.0, 0.5)));
+		products.push_back (Product<IfcColumn> (L"C-Map", Placement (ground, { 24, 0, 0 }), Mapped (Extrusion (Rectangle (0, 0, 0.4, 0.4), 3.0), L"SweptSolid", 1.0, 0.5, 1.0)));
+		Contain (storeys[0], products);
+	}
+
 	// Walls 4 m long in rows of 100, 5 m apart.
 	void Walls (int count)
 	{
@@ -419,6 +677,12 @@ public:
 		WriterSTEP writer;
 		writer.writeModelToStream (stream, model);
 		std::string text = stream.str ();
+		for (const auto& [start, line] : patches) {
+			const size_t at = text.find ("\n" + start);
+			if (at == std::string::npos)
+				throw std::runtime_error ("no line starts " + start);
+			text.replace (at + 1, text.find ('\n', at + 1) - at - 1, line);
+		}
 		if (ifc2x3)
 			text = ToIfc2x3 (text);
 		return text;
@@ -427,6 +691,8 @@ public:
 private:
 	bool                      ifc2x3;
 	double                    unit;
+	bool                      degrees = false;	// an angle unit of degrees
+	std::vector<std::pair<std::string, std::string>> patches;	// the writer's text, as it should read
 	int                       lastId = 0;
 	int                       lastGlobalId = 0;
 	shared_ptr<BuildingModel> model;
@@ -460,8 +726,11 @@ private:
 
 	static std::string ToIfc2x3 (const std::string& text)
 	{
+		// IFC2X3's attribute counts: IFC4 added some at the end, and dropped the profiles' centres of gravity.
 		const std::vector<std::pair<std::string, size_t>> counts = {
 			{ "IFCWALLSTANDARDCASE", 8 }, { "IFCCOLUMN", 8 }, { "IFCBEAM", 8 }, { "IFCOPENINGELEMENT", 8 }, { "IFCDOOR", 10 },
+			{ "IFCISHAPEPROFILEDEF", 8 }, { "IFCLSHAPEPROFILEDEF", 11 }, { "IFCTSHAPEPROFILEDEF", 13 }, { "IFCUSHAPEPROFILEDEF", 11 },
+			{ "IFCCSHAPEPROFILEDEF", 9 },
 		};
 		std::istringstream lines (text);
 		std::string line, out;
@@ -475,8 +744,8 @@ private:
 				std::vector<std::string> args = Arguments (line.substr (open + 1, line.size () - open - 3));
 				bool changed = false;
 				for (const auto& [name, count] : counts)
-					if (type == name && args.size () > count) {
-						args.resize (count);
+					if (type == name && args.size () != count) {
+						args.resize (count, "$");
 						changed = true;
 					}
 				if (type == "IFCSPACE" && args.size () == 11) {
@@ -501,14 +770,16 @@ private:
 int main (int argc, char** argv)
 {
 	if (argc < 4) {
-		std::cerr << "usage: ifc_foreign_files OUT.ifc IFC4|IFC2X3 m|mm|ft [WALLS]\n";
+		std::cerr << "usage: ifc_foreign_files OUT.ifc IFC4|IFC2X3 m|mm|ft [WALLS | upper=LEVEL | shapes]\n";
 		return 2;
 	}
 	const std::string schema = argv[2], unitName = argv[3];
 	const double unit = unitName == "mm" ? 0.001 : unitName == "ft" ? 0.3048 : 1.0;
 	Writer writer (schema == "IFC2X3", unit);
 	const std::string option = argc > 4 ? argv[4] : "";
-	if (!option.empty () && option.rfind ("upper=", 0) != 0)
+	if (option == "shapes")
+		writer.Shapes ();
+	else if (!option.empty () && option.rfind ("upper=", 0) != 0)
 		writer.Walls (std::stoi (option));
 	else
 		writer.House (option.empty () ? 3.0 : std::stod (option.substr (6)));

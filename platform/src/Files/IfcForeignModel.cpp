@@ -3,6 +3,7 @@
 // becomes a plan first (every fault throws while planning); only a complete plan changes the
 // project, so a file that does not read leaves the project as it was.
 #include "Files/IfcForeign.hpp"
+#include "Files/IfcForeignGeometry.hpp"
 #include "Files/IfcStep.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
 
@@ -15,10 +16,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -38,54 +41,10 @@ struct BadFile : std::runtime_error {
 	using std::runtime_error::runtime_error;
 };
 
-// ---- vectors and frames ------------------------------------------------------------------
-
-struct Vec {
-	double x = 0.0, y = 0.0, z = 0.0;
-};
-
-Vec operator+ (Vec a, Vec b) { return { a.x + b.x, a.y + b.y, a.z + b.z }; }
-Vec operator- (Vec a, Vec b) { return { a.x - b.x, a.y - b.y, a.z - b.z }; }
-Vec operator* (Vec a, double s) { return { a.x * s, a.y * s, a.z * s }; }
-double Dot (Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec Cross (Vec a, Vec b) { return { a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x }; }
-double Length (Vec a) { return std::sqrt (Dot (a, a)); }
-
-std::optional<Vec> Unit (Vec a)
-{
-	const double length = Length (a);
-	if (!(length > 1e-12) || !std::isfinite (length))
-		return std::nullopt;
-	return a * (1.0 / length);
-}
-
-// An orthonormal frame: where its origin and axes lie in the outer frame.
-struct Frame {
-	Vec o, x { 1, 0, 0 }, y { 0, 1, 0 }, z { 0, 0, 1 };
-
-	Vec Dir (Vec v) const { return x * v.x + y * v.y + z * v.z; }
-	Vec At (Vec p) const { return o + Dir (p); }
-	Frame Then (const Frame& inner) const { return { At (inner.o), Dir (inner.x), Dir (inner.y), Dir (inner.z) }; }
-	Frame Inverse () const
-	{
-		const Vec rx { x.x, y.x, z.x }, ry { x.y, y.y, z.y }, rz { x.z, y.z, z.z };
-		Frame inverse { {}, rx, ry, rz };
-		inverse.o = inverse.Dir (o) * -1.0;
-		return inverse;
-	}
-};
-
 constexpr double Vertical = 1.0 - 1e-6;
 constexpr double Tolerance = 1e-6;
 
 // ---- the model's body in plain terms ------------------------------------------------------
-
-using Loop = std::vector<Vec>;
-
-struct Face {
-	Loop              outer;
-	std::vector<Loop> holes;
-};
 
 // A profile in its own plane: its outer contour and holes, and what it is when it is a simple one.
 struct Profile {
@@ -104,9 +63,24 @@ struct Extrusion {
 
 struct Solids {
 	std::vector<Extrusion> extrusions;
-	std::vector<Face>      faces;	// of faceted or triangulated bodies, absolute
+	std::vector<Face>      faces;	// of faceted, triangulated or cut bodies, absolute
 	bool                   unread = false;	// a body item the reader does not take
+
+	void Add (Solids&& more)
+	{
+		extrusions.insert (extrusions.end (), more.extrusions.begin (), more.extrusions.end ());
+		faces.insert (faces.end (), more.faces.begin (), more.faces.end ());
+		unread = unread || more.unread;
+	}
 };
+
+// Outlines counter-clockwise, holes clockwise, in the profile's plane.
+void TurnContours (Profile& profile)
+{
+	for (size_t i = 0; i < profile.contours.size (); ++i)
+		if ((TwiceArea (profile.contours[i]) > 0.0) != (i == 0))
+			std::reverse (profile.contours[i].begin (), profile.contours[i].end ());
+}
 
 std::vector<Face> FacesOf (const Extrusion& e)
 {
@@ -136,7 +110,58 @@ std::vector<Face> FacesOf (const Extrusion& e)
 			faces.push_back ({ { low[i], low[j], high[j], high[i] }, {} });
 		}
 	}
+	// Extruded against the profile's normal, or through a mirroring frame: the faces look inwards.
+	if (SignedVolume (faces) < 0.0)
+		Reverse (faces);
 	return faces;
+}
+
+std::vector<Face> AllFaces (const Solids& solids)
+{
+	std::vector<Face> faces = solids.faces;
+	for (const Extrusion& e : solids.extrusions) {
+		const std::vector<Face> more = FacesOf (e);
+		faces.insert (faces.end (), more.begin (), more.end ());
+	}
+	return faces;
+}
+
+// Its profile level and its extrusion straight up or down.
+bool Upright (const Extrusion& e)
+{
+	const std::optional<Vec> along = Unit (e.vector);
+	return along.has_value () && std::fabs (along->z) >= Vertical && std::fabs (e.frame.PlaneNormal ().z) >= Vertical && !e.profile.contours.empty ();
+}
+
+// An upright extrusion kept between two heights; false when nothing of it is left.
+bool TrimUpright (Extrusion& e, double low, double high)
+{
+	const double base = e.frame.At (e.profile.contours.front ().front ()).z, end = base + e.vector.z;
+	const double bottom = std::min (base, end), top = std::max (base, end);
+	const double keptBottom = std::max (bottom, low), keptTop = std::min (top, high);
+	if (!(keptTop - keptBottom > Tolerance))
+		return false;
+	e.frame.o.z += e.vector.z > 0.0 ? keptBottom - bottom : keptTop - top;
+	e.vector = e.vector * ((keptTop - keptBottom) / (top - bottom));
+	return true;
+}
+
+// What of the bodies lies on the side of the plane away from `away`. A level cut of one upright
+// extrusion leaves an extrusion of the height that remains, so a wall cut at its top stays a wall.
+void CutByPlane (Solids& solids, Vec origin, Vec away)
+{
+	const std::optional<Vec> normal = Unit (away);
+	if (!normal.has_value ())
+		return;
+	if (solids.faces.empty () && solids.extrusions.size () == 1 && Upright (solids.extrusions.front ()) && std::fabs (normal->z) >= Vertical) {
+		const double inf = std::numeric_limits<double>::infinity ();
+		if (!TrimUpright (solids.extrusions.front (), normal->z > 0.0 ? -inf : origin.z, normal->z > 0.0 ? origin.z : inf))
+			solids.extrusions.clear ();
+		return;
+	}
+	const std::vector<Face> faces = AllFaces (solids);
+	solids.extrusions.clear ();
+	solids.faces = ClipByPlane (faces, origin, *normal);
 }
 
 // ---- reading the file -----------------------------------------------------------------------
@@ -147,6 +172,8 @@ public:
 
 	const step::File& file () const { return f; }
 	double Scale () const { return lengthScale; }
+	size_t Uncut () const { return uncut; }
+	size_t Sloped () const { return sloped; }
 
 	const Instance* Find (const Value& value) const
 	{
@@ -300,6 +327,9 @@ public:
 private:
 	const step::File&                     f;
 	double                                lengthScale = 1.0;
+	double                                angleScale = 1.0;	// radians
+	size_t                                uncut = 0;	// cuts the reader cannot make
+	size_t                                sloped = 0;	// profiles read with parallel flanges
 	std::unordered_map<std::int64_t, Frame> placements;
 	std::unordered_set<std::int64_t>      placing;
 
@@ -314,12 +344,13 @@ private:
 		return found != prefixes.end () ? found->second : 1.0;
 	}
 
-	// A length unit in metres: an SI unit with its prefix, or a conversion-based one (foot, inch ...).
-	std::optional<double> LengthUnit (const Instance& unit, int depth) const
+	// A unit of the kind (LENGTHUNIT in metres, PLANEANGLEUNIT in radians): an SI unit with its
+	// prefix, or a conversion-based one (foot, inch, degree ...).
+	std::optional<double> UnitFactor (const Instance& unit, const std::string& kind, int depth) const
 	{
 		if (depth > 8)
 			return std::nullopt;
-		if (Arg (unit, 1).kind != Value::Enum || Arg (unit, 1).text != "LENGTHUNIT")
+		if (Arg (unit, 1).kind != Value::Enum || Arg (unit, 1).text != kind)
 			return std::nullopt;
 		if (unit.type == "IFCSIUNIT")
 			return Arg (unit, 2).kind == Value::Enum ? PrefixFactor (Arg (unit, 2).text) : 1.0;
@@ -330,9 +361,9 @@ private:
 			throw BadFile ("a conversion-based unit has no IFCMEASUREWITHUNIT");
 		const std::optional<double> factor = NumberArg (*measure, 0);
 		const Instance* base = Find (Arg (*measure, 1));
-		const std::optional<double> baseScale = base != nullptr ? LengthUnit (*base, depth + 1) : std::optional<double> (1.0);
+		const std::optional<double> baseScale = base != nullptr ? UnitFactor (*base, kind, depth + 1) : std::optional<double> (1.0);
 		if (!factor.has_value () || !(*factor > 0.0) || !baseScale.has_value ())
-			throw BadFile ("a conversion-based length unit has no factor");
+			throw BadFile ("a conversion-based unit has no factor");
 		return *factor * *baseScale;
 	}
 
@@ -345,24 +376,33 @@ private:
 			const Instance* assignment = Find (Arg (project, 8));
 			if (assignment == nullptr || assignment->type != "IFCUNITASSIGNMENT")
 				return;
-			for (const Value& item : Arg (*assignment, 0).items)
-				if (const Instance* unit = Find (item); unit != nullptr)
-					if (const std::optional<double> scale = LengthUnit (*unit, 0))
+			for (const Value& item : Arg (*assignment, 0).items) {
+				if (const Instance* unit = Find (item); unit != nullptr) {
+					if (const std::optional<double> scale = UnitFactor (*unit, "LENGTHUNIT", 0))
 						lengthScale = *scale;
+					if (const std::optional<double> scale = UnitFactor (*unit, "PLANEANGLEUNIT", 0))
+						angleScale = *scale;
+				}
+			}
 			return;
 		}
 	}
 
-	std::vector<Vec> Curve (const Value& value) const
+	// The points along a curve in its own plane, its arcs divided into chords.
+	std::vector<Vec> Trace (const Value& value, int depth) const
 	{
 		const Instance* curve = Find (value);
 		if (curve == nullptr)
 			throw BadFile ("a profile has no curve");
+		if (depth > 16)
+			throw BadFile ("curves nest too deep");
+		const std::string& type = curve->type;
 		std::vector<Vec> points;
-		if (curve->type == "IFCPOLYLINE") {
+		const auto append = [&points] (const std::vector<Vec>& more) { points.insert (points.end (), more.begin (), more.end ()); };
+		if (type == "IFCPOLYLINE") {
 			for (const Value& point : Arg (*curve, 0).items)
 				points.push_back (Point (point));
-		} else if (curve->type == "IFCINDEXEDPOLYCURVE") {
+		} else if (type == "IFCINDEXEDPOLYCURVE") {
 			const Instance* list = Find (Arg (*curve, 0));
 			if (list == nullptr || (list->type != "IFCCARTESIANPOINTLIST2D" && list->type != "IFCCARTESIANPOINTLIST3D"))
 				throw BadFile ("an IFCINDEXEDPOLYCURVE has no point list");
@@ -370,17 +410,111 @@ private:
 			for (const Value& coordinates : Arg (*list, 0).items)
 				all.push_back (Scaled (Coordinates (coordinates)));
 			const Value& segments = Arg (*curve, 1);
-			if (segments.kind != Value::List || segments.items.empty ()) {
-				points = all;
-			} else {
-				// Arcs are taken by their points: a profile of straight legs.
-				for (const Value& segment : segments.items)
-					for (const Value& index : segment.Bare ().items)
-						points.push_back (all.at (CheckedIndex (index, all.size ())));
+			if (segments.kind != Value::List || segments.items.empty ())
+				return all;
+			for (const Value& segment : segments.items) {
+				const std::vector<Value>& indices = segment.Bare ().items;
+				if (segment.kind == Value::Typed && segment.text == "IFCARCINDEX" && indices.size () == 3) {
+					append (ArcThrough (all.at (CheckedIndex (indices[0], all.size ())), all.at (CheckedIndex (indices[1], all.size ())),
+										all.at (CheckedIndex (indices[2], all.size ()))));
+					continue;
+				}
+				for (const Value& index : indices)
+					points.push_back (all.at (CheckedIndex (index, all.size ())));
 			}
+		} else if (type == "IFCCOMPOSITECURVE") {
+			for (const Value& segmentRef : Arg (*curve, 0).items) {
+				const Instance* segment = Find (segmentRef);
+				if (segment == nullptr || (segment->type != "IFCCOMPOSITECURVESEGMENT" && segment->type != "IFCREPARAMETRISEDCOMPOSITECURVESEGMENT"))
+					throw BadFile ("a composite curve holds no IFCCOMPOSITECURVESEGMENT");
+				std::vector<Vec> part = Trace (Arg (*segment, 2), depth + 1);
+				if (Arg (*segment, 1).kind == Value::Enum && Arg (*segment, 1).text == "F")
+					std::reverse (part.begin (), part.end ());
+				append (part);
+			}
+		} else if (type == "IFCTRIMMEDCURVE") {
+			append (Trimmed (*curve));
+		} else if (type == "IFCCIRCLE" || type == "IFCELLIPSE") {
+			const auto [frame, radiusX, radiusY] = Conic (*curve);
+			append (ArcPoints (frame, radiusX, radiusY, 0.0, 2.0 * std::numbers::pi));
 		} else {
-			throw BadFile ("a profile's curve is a " + curve->type + ", which the reader does not take");
+			throw BadFile ("a profile's curve is a " + type + ", which the reader does not take");
 		}
+		return points;
+	}
+
+	std::tuple<Frame, double, double> Conic (const Instance& conic) const
+	{
+		const double radiusX = Measure (conic, 1, conic.type == "IFCCIRCLE" ? "Radius" : "SemiAxis1");
+		const double radiusY = conic.type == "IFCCIRCLE" ? radiusX : Measure (conic, 2, "SemiAxis2");
+		if (!(radiusX > 0.0) || !(radiusY > 0.0))
+			throw BadFile (conic.type + " has no radius");
+		return { Axes (Arg (conic, 0)), radiusX, radiusY };
+	}
+
+	// A trimmed line or circle (ellipse) from its first trim to its second; on a circle each trim is
+	// a point or an angle in the file's angle unit, the file's master representation first.
+	std::vector<Vec> Trimmed (const Instance& curve) const
+	{
+		const Instance* basis = Find (Arg (curve, 0));
+		if (basis == nullptr)
+			throw BadFile ("a trimmed curve has no basis curve");
+		const bool sense = !(Arg (curve, 3).kind == Value::Enum && Arg (curve, 3).text == "F");
+		const std::string master = Arg (curve, 4).kind == Value::Enum ? Arg (curve, 4).text : "";
+		const auto trim = [&] (const Value& select) {
+			std::optional<Vec> point;
+			std::optional<double> parameter;
+			for (const Value& item : select.items) {
+				if (item.kind == Value::Ref)
+					point = Point (item);
+				else if (item.kind == Value::Typed && item.text == "IFCPARAMETERVALUE" && item.Bare ().IsNumber () && std::isfinite (item.Bare ().number))
+					parameter = item.Bare ().number;
+			}
+			if (master == "PARAMETER" && parameter.has_value ())
+				point.reset ();
+			if (!point.has_value () && !parameter.has_value ())
+				throw BadFile ("a trimmed curve has no trim");
+			return std::pair (point, parameter);
+		};
+		const auto [point1, parameter1] = trim (Arg (curve, 1));
+		const auto [point2, parameter2] = trim (Arg (curve, 2));
+		if (basis->type == "IFCLINE") {
+			const Vec start = Point (Arg (*basis, 0));
+			const Instance* vector = Find (Arg (*basis, 1));
+			if (vector == nullptr || vector->type != "IFCVECTOR")
+				throw BadFile ("a line has no IFCVECTOR");
+			const std::optional<Vec> direction = Direction (Arg (*vector, 0));
+			if (!direction.has_value ())
+				throw BadFile ("a line has no direction");
+			const Vec along = *direction * Measure (*vector, 1, "Magnitude");
+			return { point1.value_or (start + along * parameter1.value_or (0.0)), point2.value_or (start + along * parameter2.value_or (0.0)) };
+		}
+		if (basis->type != "IFCCIRCLE" && basis->type != "IFCELLIPSE")
+			throw BadFile ("a trimmed curve's basis is a " + basis->type + ", which the reader does not take");
+		const auto [frame, radiusX, radiusY] = Conic (*basis);
+		const Frame inverse = frame.Inverse ();
+		const auto angle = [&] (const std::optional<Vec>& point, const std::optional<double>& parameter) {
+			if (!point.has_value ())
+				return *parameter * angleScale;
+			const Vec local = inverse.At (*point);
+			return std::atan2 (local.y / radiusY, local.x / radiusX);
+		};
+		const double from = angle (point1, parameter1), to = angle (point2, parameter2);
+		constexpr double Full = 2.0 * std::numbers::pi;
+		double sweep = std::fmod (to - from, Full);
+		if (!std::isfinite (sweep))
+			throw BadFile ("a trimmed curve has no span");
+		if (sense && sweep <= 1e-12)
+			sweep += Full;
+		else if (!sense && sweep >= -1e-12)
+			sweep -= Full;
+		return ArcPoints (frame, radiusX, radiusY, from, sweep);
+	}
+
+	// A closed curve's points without repeats, the closing one too.
+	std::vector<Vec> Curve (const Value& value) const
+	{
+		std::vector<Vec> points = Trace (value, 0);
 		for (size_t i = 1; i < points.size ();) {
 			if (Length (points[i] - points[i - 1]) < Tolerance)
 				points.erase (points.begin () + static_cast<std::ptrdiff_t> (i));
@@ -402,45 +536,95 @@ private:
 		return static_cast<size_t> (bare.number) - 1;
 	}
 
-	std::optional<Profile> ProfileOf (const Value& value) const
+	std::optional<Profile> ProfileOf (const Value& value)
 	{
 		const Instance* def = Find (value);
 		if (def == nullptr)
 			throw BadFile ("an extrusion has no profile");
 		Profile profile;
-		if (def->type == "IFCRECTANGLEPROFILEDEF" || def->type == "IFCCIRCLEPROFILEDEF") {
-			profile.position = Axes (Arg (*def, 2));
-			std::vector<Vec> contour;
-			if (def->type == "IFCRECTANGLEPROFILEDEF") {
-				profile.kind = Profile::Rectangle;
-				profile.xDim = Measure (*def, 3, "XDim");
-				profile.yDim = Measure (*def, 4, "YDim");
-				if (!(profile.xDim > 0.0) || !(profile.yDim > 0.0))
-					throw BadFile ("a rectangle profile has no size");
-				for (const auto& [sx, sy] : { std::pair (-1, -1), std::pair (1, -1), std::pair (1, 1), std::pair (-1, 1) })
-					contour.push_back (profile.position.At ({ sx * profile.xDim / 2.0, sy * profile.yDim / 2.0, 0.0 }));
-			} else {
-				profile.kind = Profile::Circle;
-				profile.radius = Measure (*def, 3, "Radius");
-				if (!(profile.radius > 0.0))
-					throw BadFile ("a circle profile has no radius");
-				constexpr int Sides = 24;
-				for (int i = 0; i < Sides; ++i) {
-					const double a = 2.0 * std::numbers::pi * i / Sides;
-					contour.push_back (profile.position.At ({ profile.radius * std::cos (a), profile.radius * std::sin (a), 0.0 }));
-				}
-			}
-			profile.contours.push_back (contour);
-			return profile;
-		}
-		if (def->type == "IFCARBITRARYCLOSEDPROFILEDEF" || def->type == "IFCARBITRARYPROFILEDEFWITHVOIDS") {
+		const std::string& type = def->type;
+		if (type == "IFCARBITRARYCLOSEDPROFILEDEF" || type == "IFCARBITRARYPROFILEDEFWITHVOIDS") {
 			profile.contours.push_back (Curve (Arg (*def, 2)));
-			if (def->type == "IFCARBITRARYPROFILEDEFWITHVOIDS")
+			if (type == "IFCARBITRARYPROFILEDEFWITHVOIDS")
 				for (const Value& inner : Arg (*def, 3).items)
 					profile.contours.push_back (Curve (inner));
+			TurnContours (profile);
 			return profile;
 		}
-		return std::nullopt;
+		profile.position = Axes (Arg (*def, 2));
+		const auto size = [&] (size_t index, const char* what) { return Measure (*def, index, what); };
+		const auto radius = [&] (size_t index) {
+			const std::optional<double> given = NumberArg (*def, index);
+			return given.has_value () && *given > 0.0 ? *given * lengthScale : 0.0;
+		};
+		// Sloped flanges and legs are read parallel, and the report says so.
+		const auto slope = [&] (std::initializer_list<size_t> indices) {
+			for (const size_t index : indices)
+				if (const std::optional<double> given = NumberArg (*def, index); given.has_value () && *given != 0.0) {
+					++sloped;
+					return;
+				}
+		};
+		std::vector<std::vector<Vec>> contours;
+		try {
+			if (type == "IFCRECTANGLEPROFILEDEF") {
+				profile.kind = Profile::Rectangle;
+				profile.xDim = size (3, "XDim");
+				profile.yDim = size (4, "YDim");
+				contours = { RectangleContour (profile.xDim, profile.yDim, 0.0) };
+			} else if (type == "IFCCIRCLEPROFILEDEF") {
+				profile.kind = Profile::Circle;
+				profile.radius = size (3, "Radius");
+				contours = { EllipseContour (profile.radius, profile.radius) };
+			} else if (type == "IFCROUNDEDRECTANGLEPROFILEDEF") {
+				contours = { RectangleContour (size (3, "XDim"), size (4, "YDim"), radius (5)) };
+			} else if (type == "IFCRECTANGLEHOLLOWPROFILEDEF") {
+				const double x = size (3, "XDim"), y = size (4, "YDim"), wall = size (5, "WallThickness");
+				if (!(2.0 * wall < std::min (x, y)))
+					throw ProfileFault {};
+				contours = { RectangleContour (x, y, radius (7)), RectangleContour (x - 2.0 * wall, y - 2.0 * wall, radius (6)) };
+			} else if (type == "IFCCIRCLEHOLLOWPROFILEDEF") {
+				const double outer = size (3, "Radius"), wall = size (4, "WallThickness");
+				if (!(wall < outer))
+					throw ProfileFault {};
+				contours = { EllipseContour (outer, outer), EllipseContour (outer - wall, outer - wall) };
+			} else if (type == "IFCELLIPSEPROFILEDEF") {
+				contours = { EllipseContour (size (3, "SemiAxis1"), size (4, "SemiAxis2")) };
+			} else if (type == "IFCISHAPEPROFILEDEF") {
+				contours = { IShapeContour (size (3, "OverallWidth"), size (4, "OverallDepth"), size (5, "WebThickness"), size (6, "FlangeThickness"),
+											radius (7), radius (8)) };
+				slope ({ 9 });
+			} else if (type == "IFCLSHAPEPROFILEDEF") {
+				const double depth = size (3, "Depth");
+				const std::optional<double> width = NumberArg (*def, 4);
+				contours = { LShapeContour (depth, width.has_value () ? *width * lengthScale : depth, size (5, "Thickness"), radius (6), radius (7)) };
+				slope ({ 8 });
+			} else if (type == "IFCTSHAPEPROFILEDEF") {
+				contours = { TShapeContour (size (3, "Depth"), size (4, "FlangeWidth"), size (5, "WebThickness"), size (6, "FlangeThickness"), radius (7),
+											radius (8), radius (9)) };
+				slope ({ 10, 11 });
+			} else if (type == "IFCUSHAPEPROFILEDEF") {
+				contours = { UShapeContour (size (3, "Depth"), size (4, "FlangeWidth"), size (5, "WebThickness"), size (6, "FlangeThickness"), radius (7),
+											radius (8)) };
+				slope ({ 9 });
+			} else if (type == "IFCCSHAPEPROFILEDEF") {
+				contours = { CShapeContour (size (3, "Depth"), size (4, "Width"), size (5, "WallThickness"), size (6, "Girth"), radius (7)) };
+			} else if (type == "IFCZSHAPEPROFILEDEF") {
+				contours = { ZShapeContour (size (3, "Depth"), size (4, "FlangeWidth"), size (5, "WebThickness"), size (6, "FlangeThickness"), radius (7),
+											radius (8)) };
+			} else {
+				return std::nullopt;
+			}
+		} catch (const ProfileFault&) {
+			throw BadFile (type + " has sizes that make no profile");
+		}
+		for (std::vector<Vec>& contour : contours) {
+			for (Vec& p : contour)
+				p = profile.position.At (p);
+			profile.contours.push_back (std::move (contour));
+		}
+		TurnContours (profile);
+		return profile;
 	}
 
 	Loop LoopPoints (const Instance& loop) const
@@ -521,13 +705,17 @@ private:
 		const Instance* item = Find (value);
 		if (item == nullptr || depth > 16)
 			return;
+		const size_t facesBefore = solids.faces.size ();
 		if (item->type == "IFCEXTRUDEDAREASOLID") {
-			const std::optional<Profile> profile = ProfileOf (Arg (*item, 0));
+			std::optional<Profile> profile = ProfileOf (Arg (*item, 0));
 			if (!profile.has_value ()) {
 				solids.unread = true;
 				return;
 			}
 			Extrusion extrusion { frame.Then (Axes (Arg (*item, 1))), *profile, {} };
+			// Scaled by a mapped item, a rectangle or circle is a rectangle or circle no more of its sizes.
+			if (!extrusion.frame.Rigid ())
+				extrusion.profile.kind = Profile::Polygon;
 			const std::optional<Vec> direction = Direction (Arg (*item, 2));
 			const double depthOf = Measure (*item, 3, "Depth");
 			if (!direction.has_value () || !(depthOf > 0.0))
@@ -560,26 +748,135 @@ private:
 			}
 		} else if (item->type == "IFCMAPPEDITEM") {
 			const Instance* source = Find (Arg (*item, 0));
-			const Instance* target = Find (Arg (*item, 1));
 			if (source == nullptr || source->type != "IFCREPRESENTATIONMAP")
 				throw BadFile ("a mapped item has no IFCREPRESENTATIONMAP");
-			Frame targetFrame;
-			if (target != nullptr) {
-				targetFrame.o = Point (Arg (*target, 2));
-				targetFrame.x = Direction (Arg (*target, 0)).value_or (Vec { 1, 0, 0 });
-				targetFrame.y = Direction (Arg (*target, 1)).value_or (Vec { 0, 1, 0 });
-				targetFrame.z = Direction (Arg (*target, 4)).value_or (Cross (targetFrame.x, targetFrame.y));
-			}
-			const Frame mapped = frame.Then (targetFrame).Then (Axes (Arg (*source, 0)).Inverse ());
+			const Frame mapped = frame.Then (Operator (Find (Arg (*item, 1)))).Then (Axes (Arg (*source, 0)).Inverse ());
 			if (const Instance* representation = Find (Arg (*source, 1)); representation != nullptr)
 				for (const Value& inner : Arg (*representation, 3).items)
 					AddItem (inner, mapped, solids, depth + 1);
+			return;
 		} else if (item->type == "IFCBOOLEANCLIPPINGRESULT" || item->type == "IFCBOOLEANRESULT") {
-			// The body before its cut: what it is made of, if not its exact shape.
-			AddItem (Arg (*item, 1), frame, solids, depth + 1);
+			AddBoolean (*item, frame, solids, depth);
+			return;
 		} else {
 			solids.unread = true;
 		}
+		// A mirroring frame turns the faces it places inside out.
+		if (frame.Mirrors ())
+			for (size_t i = facesBefore; i < solids.faces.size (); ++i) {
+				std::reverse (solids.faces[i].outer.begin (), solids.faces[i].outer.end ());
+				for (Loop& hole : solids.faces[i].holes)
+					std::reverse (hole.begin (), hole.end ());
+			}
+	}
+
+	// A mapped item's operator: its axes as IFC derives them from the ones given, each scaled by its
+	// factor (the one factor of a uniform operator, or Scale, Scale2 and Scale3).
+	Frame Operator (const Instance* target) const
+	{
+		Frame frame;
+		if (target == nullptr || (target->type != "IFCCARTESIANTRANSFORMATIONOPERATOR3D" && target->type != "IFCCARTESIANTRANSFORMATIONOPERATOR3DNONUNIFORM"))
+			return frame;
+		const Vec z = Direction (Arg (*target, 4)).value_or (Vec { 0, 0, 1 });
+		const Vec xGiven = Direction (Arg (*target, 0)).value_or (std::fabs (z.x) > Vertical ? Vec { 0, 1, 0 } : Vec { 1, 0, 0 });
+		const std::optional<Vec> x = Unit (xGiven - z * Dot (xGiven, z));
+		if (!x.has_value ())
+			throw BadFile ("a mapped item's axes lie on one line");
+		const Vec yGiven = Direction (Arg (*target, 1)).value_or (Cross (z, *x));
+		const std::optional<Vec> y = Unit (yGiven - z * Dot (yGiven, z) - *x * Dot (yGiven, *x));
+		if (!y.has_value ())
+			throw BadFile ("a mapped item's axes lie on one line");
+		const double scale = NumberArg (*target, 3).value_or (1.0);
+		const bool nonUniform = target->type == "IFCCARTESIANTRANSFORMATIONOPERATOR3DNONUNIFORM";
+		const double scale2 = nonUniform ? NumberArg (*target, 5).value_or (scale) : scale;
+		const double scale3 = nonUniform ? NumberArg (*target, 6).value_or (scale) : scale;
+		for (const double factor : { scale, scale2, scale3 })
+			if (!(factor > 0.0 && factor <= 1e6))
+				throw BadFile ("a mapped item scales by " + std::to_string (factor));
+		frame.o = Point (Arg (*target, 2));
+		frame.x = *x * scale;
+		frame.y = *y * scale2;
+		frame.z = z * scale3;
+		return frame;
+	}
+
+	struct HalfSpace {
+		Vec              origin;
+		Vec              material;		// unit, from the plane into the half space
+		bool             bounded = false;
+		Frame            boundary;		// a bounded one's: its polygon in the x-y plane, the prism along z
+		std::vector<Vec> polygon;
+	};
+
+	std::optional<HalfSpace> HalfSpaceOf (const Instance& solid, const Frame& frame) const
+	{
+		const std::string& type = solid.type;
+		if (type != "IFCHALFSPACESOLID" && type != "IFCPOLYGONALBOUNDEDHALFSPACE" && type != "IFCBOXEDHALFSPACE")
+			return std::nullopt;
+		const Instance* surface = Find (Arg (solid, 0));
+		if (surface == nullptr || surface->type != "IFCPLANE")
+			return std::nullopt;
+		const Frame plane = frame.Then (Axes (Arg (*surface, 0)));
+		const Vec normal = plane.PlaneNormal ();
+		// The agreement flag is true when the plane's normal points away from the half space's material.
+		const bool agreement = !(Arg (solid, 1).kind == Value::Enum && Arg (solid, 1).text == "F");
+		HalfSpace half { plane.o, agreement ? normal * -1.0 : normal };
+		if (type == "IFCPOLYGONALBOUNDEDHALFSPACE") {
+			half.bounded = true;
+			half.boundary = frame.Then (Axes (Arg (solid, 2)));
+			half.polygon = Trace (Arg (solid, 3), 0);
+		}
+		return half;
+	}
+
+	// Whether every corner of the body lies in a bounded half space's prism, so that the plane alone cuts it.
+	static bool WithinBoundary (const HalfSpace& half, const Solids& solids)
+	{
+		if (!half.boundary.Rigid () || half.polygon.size () < 3)
+			return false;
+		const Frame inverse = half.boundary.Inverse ();
+		const auto within = [&] (Vec p) {
+			const Vec local = inverse.At (p);
+			bool in = false;
+			for (size_t i = 0, j = half.polygon.size () - 1; i < half.polygon.size (); j = i++) {
+				const Vec a = half.polygon[j], b = half.polygon[i];
+				const Vec ab { b.x - a.x, b.y - a.y, 0.0 }, ap { local.x - a.x, local.y - a.y, 0.0 };
+				const double t = std::clamp (Dot (ap, ab) / std::max (Dot (ab, ab), 1e-300), 0.0, 1.0);
+				if (Length (ap - ab * t) < Tolerance)
+					return true;		// on the boundary
+				if ((b.y > local.y) != (a.y > local.y) && local.x < (a.x - b.x) * (local.y - b.y) / (a.y - b.y) + b.x)
+					in = !in;
+			}
+			return in;
+		};
+		for (const Face& face : AllFaces (solids))
+			for (const Vec& p : face.outer)
+				if (!within (p))
+					return false;
+		return true;
+	}
+
+	void AddBoolean (const Instance& item, const Frame& frame, Solids& solids, int depth)
+	{
+		const std::string operation = Arg (item, 0).kind == Value::Enum ? Arg (item, 0).text : "";
+		Solids first;
+		AddItem (Arg (item, 1), frame, first, depth + 1);
+		if (operation == "UNION") {
+			AddItem (Arg (item, 2), frame, first, depth + 1);
+			solids.Add (std::move (first));
+			return;
+		}
+		const Instance* second = Find (Arg (item, 2));
+		const std::optional<HalfSpace> half = second != nullptr ? HalfSpaceOf (*second, frame) : std::nullopt;
+		if (!half.has_value () || (operation != "DIFFERENCE" && operation != "INTERSECTION") || (half->bounded && !WithinBoundary (*half, first))) {
+			// A cut the reader cannot make: the body is taken whole, and the report says so.
+			++uncut;
+			solids.Add (std::move (first));
+			return;
+		}
+		// A difference takes the half space's material away, an intersection keeps only that.
+		CutByPlane (first, half->origin, operation == "DIFFERENCE" ? half->material : half->material * -1.0);
+		solids.Add (std::move (first));
 	}
 };
 
@@ -614,6 +911,8 @@ struct Plan {
 	std::vector<PlannedStory> stories;
 	std::vector<Planned>      elements;	// walls before what they host
 	size_t                    skipped = 0;	// instances of entities the reader does not know
+	size_t                    uncut = 0;	// cuts the reader cannot make, whose bodies are taken whole
+	size_t                    sloped = 0;	// profiles with sloped flanges or legs, read parallel
 };
 
 bool IsRectangle (const std::vector<Vec>& c)
@@ -649,11 +948,7 @@ const Extrusion* UprightExtrusion (const Solids& solids)
 {
 	if (solids.extrusions.size () != 1 || !solids.faces.empty () || solids.unread)
 		return nullptr;
-	const Extrusion& e = solids.extrusions.front ();
-	const std::optional<Vec> along = Unit (e.vector);
-	if (!along.has_value () || std::fabs (along->z) < Vertical || std::fabs (e.frame.z.z) < Vertical)
-		return nullptr;
-	return &e;
+	return Upright (solids.extrusions.front ()) ? &solids.extrusions.front () : nullptr;
 }
 
 std::vector<Vec> BaseContour (const Extrusion& e, size_t index)
@@ -737,16 +1032,6 @@ struct Box {
 	}
 };
 
-std::vector<Face> AllFaces (const Solids& solids)
-{
-	std::vector<Face> faces = solids.faces;
-	for (const Extrusion& e : solids.extrusions) {
-		const std::vector<Face> more = FacesOf (e);
-		faces.insert (faces.end (), more.begin (), more.end ());
-	}
-	return faces;
-}
-
 Box BoxOf (const Solids& solids)
 {
 	Box box;
@@ -825,6 +1110,8 @@ public:
 		});
 		for (const std::int64_t id : products)
 			PlanProduct (id, file.instances.at (id));
+		plan.uncut = model.Uncut ();
+		plan.sloped = model.Sloped ();
 		return std::move (plan);
 	}
 
@@ -860,7 +1147,11 @@ private:
 			"IFCINDEXEDPOLYGONALFACEWITHVOIDS", "IFCSHELLBASEDSURFACEMODEL", "IFCMAPPEDITEM", "IFCREPRESENTATIONMAP",
 			"IFCCARTESIANTRANSFORMATIONOPERATOR3D", "IFCBOOLEANCLIPPINGRESULT", "IFCRELAGGREGATES", "IFCRELCONTAINEDINSPATIALSTRUCTURE",
 			"IFCRELVOIDSELEMENT", "IFCRELFILLSELEMENT", "IFCRELDEFINESBYPROPERTIES", "IFCPROPERTYSET", "IFCPROPERTYSINGLEVALUE",
-			"IFCPROPERTYENUMERATEDVALUE", "IFCOPENINGELEMENT", "IFCOPENINGSTANDARDCASE",
+			"IFCPROPERTYENUMERATEDVALUE", "IFCOPENINGELEMENT", "IFCOPENINGSTANDARDCASE", "IFCCARTESIANTRANSFORMATIONOPERATOR3DNONUNIFORM",
+			"IFCBOOLEANRESULT", "IFCHALFSPACESOLID", "IFCPOLYGONALBOUNDEDHALFSPACE", "IFCBOXEDHALFSPACE", "IFCBOUNDINGBOX", "IFCPLANE",
+			"IFCCOMPOSITECURVE", "IFCCOMPOSITECURVESEGMENT", "IFCTRIMMEDCURVE", "IFCCIRCLE", "IFCELLIPSE", "IFCLINE", "IFCVECTOR",
+			"IFCROUNDEDRECTANGLEPROFILEDEF", "IFCRECTANGLEHOLLOWPROFILEDEF", "IFCCIRCLEHOLLOWPROFILEDEF", "IFCELLIPSEPROFILEDEF",
+			"IFCISHAPEPROFILEDEF", "IFCLSHAPEPROFILEDEF", "IFCTSHAPEPROFILEDEF", "IFCUSHAPEPROFILEDEF", "IFCCSHAPEPROFILEDEF", "IFCZSHAPEPROFILEDEF",
 		};
 		return known.count (type) != 0;
 	}
@@ -1080,8 +1371,23 @@ private:
 	bool PlanColumn (Planned& e, const Solids& solids)
 	{
 		const Extrusion* x = UprightExtrusion (solids);
-		if (x == nullptr || x->profile.kind == Profile::Polygon)
+		if (x == nullptr)
 			return false;
+		if (x->profile.kind == Profile::Polygon) {
+			// Four corners at right angles (a rectangle of a polyline, or one a mapped item scaled).
+			const std::vector<Vec> c = BaseContour (*x, 0);
+			if (x->profile.contours.size () != 1 || !IsRectangle (c))
+				return false;
+			const Vec centre = (c[0] + c[1] + c[2] + c[3]) * 0.25;
+			e.beg = Plane (centre);
+			e.width = Length (c[1] - c[0]);
+			e.depth = Length (c[2] - c[1]);
+			e.angle = std::atan2 (c[1].y - c[0].y, c[1].x - c[0].x);
+			e.height = std::fabs (x->vector.z);
+			e.bottom = centre.z;
+			e.kind = Planned::Column;
+			return true;
+		}
 		const Vec centre = x->frame.At (x->profile.position.o) + (x->vector.z < 0.0 ? x->vector : Vec {});
 		const Vec axis = x->frame.Dir (x->profile.position.x);
 		e.beg = Plane (centre);
@@ -1324,6 +1630,10 @@ void Apply (const Plan& plan, bool merge)
 	}
 	if (plan.skipped > 0)
 		WriteReportLine (GS::UniString (("IFC: " + std::to_string (plan.skipped) + " entities of types the reader does not take were skipped.").c_str ()), false);
+	if (plan.uncut > 0)
+		WriteReportLine (GS::UniString (("IFC: " + std::to_string (plan.uncut) + " boolean cuts the reader does not make were left out; their bodies are taken whole.").c_str ()), false);
+	if (plan.sloped > 0)
+		WriteReportLine (GS::UniString (("IFC: " + std::to_string (plan.sloped) + " profiles with sloped flanges or legs were read with parallel ones.").c_str ()), false);
 	if (!merge)
 		FireProjectEvent (APINotify_Open);
 }

@@ -25,6 +25,7 @@
 #include "ACAPI/APIIFC.hpp"
 #include "ACAPI/APIProjectEvents.hpp"
 #include "ACAPI/APIProjectOperations.hpp"
+#include "ACAPI/Opening.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 #include "InputOutput/Location.hpp"
 #include "StandIn/Calls.hpp"

@@ -1,0 +1,483 @@
+// Arcs, parametric profiles and plane cuts for the reader of other programs' IFC files. Arcs are
+// divided so that no chord strays more than a millimetre from its arc, nor spans more than 5
+// degrees: a profile's area and a body's volume then stay within a fraction of a percent of the
+// curved shape's.
+#include "Files/IfcForeignGeometry.hpp"
+
+#include "Model3D/PolygonTriangulation.hpp"
+
+#include <algorithm>
+#include <map>
+#include <numbers>
+#include <tuple>
+#include <utility>
+
+namespace acstub::ifcread {
+
+std::optional<Vec> Unit (Vec a)
+{
+	const double length = Length (a);
+	if (!(length > 1e-12) || !std::isfinite (length))
+		return std::nullopt;
+	return a * (1.0 / length);
+}
+
+Frame Frame::Inverse () const
+{
+	const Vec rx { x.x, y.x, z.x }, ry { x.y, y.y, z.y }, rz { x.z, y.z, z.z };
+	Frame inverse { {}, rx, ry, rz };
+	inverse.o = inverse.Dir (o) * -1.0;
+	return inverse;
+}
+
+bool Frame::Rigid () const
+{
+	constexpr double Slack = 1e-9;
+	return std::fabs (Dot (x, x) - 1.0) < Slack && std::fabs (Dot (y, y) - 1.0) < Slack && std::fabs (Dot (z, z) - 1.0) < Slack &&
+		   std::fabs (Dot (x, y)) < Slack && std::fabs (Dot (y, z)) < Slack && std::fabs (Dot (x, z)) < Slack && !Mirrors ();
+}
+
+Vec Frame::PlaneNormal () const
+{
+	const std::optional<Vec> normal = Unit (Cross (x, y));
+	if (!normal.has_value ())
+		return Unit (z).value_or (Vec { 0, 0, 1 });
+	return Dot (*normal, z) < 0.0 ? *normal * -1.0 : *normal;
+}
+
+// ---- curves -------------------------------------------------------------------------------
+
+int ArcSegments (double radius, double sweep)
+{
+	constexpr double MaxStep = 5.0 * std::numbers::pi / 180.0;
+	constexpr double MaxDeviation = 0.001;
+	constexpr int MaxSegments = 2048;		// a bound, so a huge radius cannot ask for millions of points
+	const double span = std::fabs (sweep);
+	if (!std::isfinite (span) || !std::isfinite (radius))
+		return 1;
+	double segments = std::ceil (span / MaxStep - 1e-9);
+	if (radius > MaxDeviation)
+		segments = std::max (segments, std::ceil (span / (2.0 * std::acos (1.0 - MaxDeviation / radius)) - 1e-9));
+	return static_cast<int> (std::clamp (segments, 1.0, static_cast<double> (MaxSegments)));
+}
+
+std::vector<Vec> ArcPoints (const Frame& frame, double radiusX, double radiusY, double from, double sweep)
+{
+	const int segments = ArcSegments (std::max (radiusX, radiusY), sweep);
+	std::vector<Vec> points;
+	points.reserve (static_cast<size_t> (segments) + 1);
+	for (int i = 0; i <= segments; ++i) {
+		const double angle = from + sweep * i / segments;
+		points.push_back (frame.At ({ radiusX * std::cos (angle), radiusY * std::sin (angle), 0.0 }));
+	}
+	return points;
+}
+
+std::vector<Vec> ArcThrough (Vec a, Vec b, Vec c)
+{
+	const Vec ab = b - a, ac = c - a, normal = Cross (ab, ac);
+	const double twiceNormal = 2.0 * Dot (normal, normal);
+	if (!(twiceNormal > 1e-24 * std::max (1.0, Dot (ab, ab) * Dot (ac, ac))))
+		return { a, b, c };
+	const Vec centre = a + (Cross (normal, ab) * Dot (ac, ac) + Cross (ac, normal) * Dot (ab, ab)) * (1.0 / twiceNormal);
+	Frame frame;
+	frame.o = centre;
+	frame.x = *Unit (a - centre);
+	frame.z = *Unit (normal);
+	frame.y = Cross (frame.z, frame.x);
+	// Seen from the normal, a, b and c follow each other counter-clockwise.
+	double sweep = std::atan2 (Dot (c - centre, frame.y), Dot (c - centre, frame.x));
+	if (sweep <= 0.0)
+		sweep += 2.0 * std::numbers::pi;
+	const double radius = Length (a - centre);
+	return ArcPoints (frame, radius, radius, 0.0, sweep);
+}
+
+std::vector<Vec> RoundedCorners (const std::vector<Vec>& corners, const std::vector<double>& radii)
+{
+	std::vector<Vec> contour;
+	const size_t count = corners.size ();
+	for (size_t i = 0; i < count; ++i) {
+		const Vec corner = corners[i], before = corners[(i + count - 1) % count], after = corners[(i + 1) % count];
+		const double radius = i < radii.size () ? radii[i] : 0.0;
+		const std::optional<Vec> toBefore = Unit (before - corner), toAfter = Unit (after - corner);
+		const double opening = toBefore.has_value () && toAfter.has_value () ? std::acos (std::clamp (Dot (*toBefore, *toAfter), -1.0, 1.0)) : 0.0;
+		if (!(radius > 0.0) || !(opening > 1e-9) || !(opening < std::numbers::pi - 1e-9)) {
+			contour.push_back (corner);
+			continue;
+		}
+		// Each leg may give half its length to the rounding at either end.
+		const double room = std::min (Length (before - corner), Length (after - corner)) / 2.0;
+		const double tangent = std::min (radius / std::tan (opening / 2.0), room);
+		const double fitted = tangent * std::tan (opening / 2.0);
+		const Vec start = corner + *toBefore * tangent, end = corner + *toAfter * tangent;
+		const Vec centre = corner + *Unit (*toBefore + *toAfter) * (fitted / std::sin (opening / 2.0));
+		const double from = std::atan2 (start.y - centre.y, start.x - centre.x);
+		double sweep = std::atan2 (end.y - centre.y, end.x - centre.x) - from;
+		while (sweep > std::numbers::pi)
+			sweep -= 2.0 * std::numbers::pi;
+		while (sweep <= -std::numbers::pi)
+			sweep += 2.0 * std::numbers::pi;
+		Frame at;
+		at.o = centre;
+		for (const Vec& p : ArcPoints (at, fitted, fitted, from, sweep))
+			contour.push_back (p);
+	}
+	return contour;
+}
+
+double TwiceArea (const std::vector<Vec>& contour)
+{
+	double twice = 0.0;
+	for (size_t i = 0; i < contour.size (); ++i) {
+		const Vec& a = contour[i];
+		const Vec& b = contour[(i + 1) % contour.size ()];
+		twice += a.x * b.y - b.x * a.y;
+	}
+	return twice;
+}
+
+// ---- parametric profiles ------------------------------------------------------------------
+
+namespace {
+
+void Require (bool sound)
+{
+	if (!sound)
+		throw ProfileFault {};
+}
+
+bool Positive (std::initializer_list<double> sizes)
+{
+	return std::all_of (sizes.begin (), sizes.end (), [] (double size) { return size > 0.0 && std::isfinite (size); });
+}
+
+}
+
+std::vector<Vec> RectangleContour (double xDim, double yDim, double radius)
+{
+	Require (Positive ({ xDim, yDim }));
+	const double x = xDim / 2.0, y = yDim / 2.0;
+	return RoundedCorners ({ { -x, -y }, { x, -y }, { x, y }, { -x, y } }, { radius, radius, radius, radius });
+}
+
+std::vector<Vec> EllipseContour (double radiusX, double radiusY)
+{
+	Require (Positive ({ radiusX, radiusY }));
+	std::vector<Vec> points = ArcPoints (Frame {}, radiusX, radiusY, 0.0, 2.0 * std::numbers::pi);
+	points.pop_back ();
+	return points;
+}
+
+std::vector<Vec> IShapeContour (double width, double depth, double web, double flange, double fillet, double edge)
+{
+	Require (Positive ({ width, depth, web, flange }) && web < width && 2.0 * flange < depth);
+	const double w = width / 2.0, d = depth / 2.0, a = web / 2.0;
+	return RoundedCorners ({ { -w, -d }, { w, -d }, { w, -d + flange }, { a, -d + flange }, { a, d - flange }, { w, d - flange }, { w, d },
+							 { -w, d }, { -w, d - flange }, { -a, d - flange }, { -a, -d + flange }, { -w, -d + flange } },
+						   { 0, 0, edge, fillet, fillet, edge, 0, 0, edge, fillet, fillet, edge });
+}
+
+// The leg of the depth on the left, the leg of the width at the bottom.
+std::vector<Vec> LShapeContour (double depth, double width, double thickness, double fillet, double edge)
+{
+	Require (Positive ({ depth, width, thickness }) && thickness < depth && thickness < width);
+	const double w = width / 2.0, d = depth / 2.0;
+	return RoundedCorners ({ { -w, -d }, { w, -d }, { w, -d + thickness }, { -w + thickness, -d + thickness }, { -w + thickness, d }, { -w, d } },
+						   { 0, 0, edge, fillet, edge, 0 });
+}
+
+// The flange on top.
+std::vector<Vec> TShapeContour (double depth, double flangeWidth, double web, double flange, double fillet, double flangeEdge, double webEdge)
+{
+	Require (Positive ({ depth, flangeWidth, web, flange }) && web < flangeWidth && flange < depth);
+	const double b = flangeWidth / 2.0, d = depth / 2.0, a = web / 2.0;
+	return RoundedCorners ({ { -a, -d }, { a, -d }, { a, d - flange }, { b, d - flange }, { b, d }, { -b, d }, { -b, d - flange }, { -a, d - flange } },
+						   { webEdge, webEdge, fillet, flangeEdge, 0, 0, flangeEdge, fillet });
+}
+
+// The web on the left, the flanges reaching to the right.
+std::vector<Vec> UShapeContour (double depth, double flangeWidth, double web, double flange, double fillet, double edge)
+{
+	Require (Positive ({ depth, flangeWidth, web, flange }) && web < flangeWidth && 2.0 * flange < depth);
+	const double b = flangeWidth / 2.0, d = depth / 2.0;
+	return RoundedCorners ({ { -b, -d }, { b, -d }, { b, -d + flange }, { -b + web, -d + flange }, { -b + web, d - flange }, { b, d - flange },
+							 { b, d }, { -b, d } },
+						   { 0, 0, edge, fillet, fillet, edge, 0, 0 });
+}
+
+// A bent plate: the web on the left, its lips (of the girth) turned in at the flanges' ends; the
+// bends are rounded inside by the fillet and outside by the fillet and the plate.
+std::vector<Vec> CShapeContour (double depth, double width, double wall, double girth, double innerFillet)
+{
+	Require (Positive ({ depth, width, wall }) && 2.0 * wall < width && 2.0 * wall < depth && !(girth < 0.0) && 2.0 * girth < depth);
+	const double w = width / 2.0, d = depth / 2.0, inner = innerFillet, outer = innerFillet > 0.0 ? innerFillet + wall : 0.0;
+	if (!(girth > wall))
+		return RoundedCorners ({ { -w, -d }, { w, -d }, { w, -d + wall }, { -w + wall, -d + wall }, { -w + wall, d - wall }, { w, d - wall }, { w, d }, { -w, d } },
+							   { outer, 0, 0, inner, inner, 0, 0, outer });
+	return RoundedCorners ({ { -w, -d }, { w, -d }, { w, -d + girth }, { w - wall, -d + girth }, { w - wall, -d + wall }, { -w + wall, -d + wall },
+							 { -w + wall, d - wall }, { w - wall, d - wall }, { w - wall, d - girth }, { w, d - girth }, { w, d }, { -w, d } },
+						   { outer, outer, 0, 0, inner, inner, inner, inner, 0, 0, outer, outer });
+}
+
+// The top flange reaching to the left, the bottom one to the right, as the letter.
+std::vector<Vec> ZShapeContour (double depth, double flangeWidth, double web, double flange, double fillet, double edge)
+{
+	Require (Positive ({ depth, flangeWidth, web, flange }) && web < flangeWidth && 2.0 * flange < depth);
+	const double b = flangeWidth, d = depth / 2.0, a = web / 2.0;
+	return RoundedCorners ({ { -a, -d }, { b - a, -d }, { b - a, -d + flange }, { a, -d + flange }, { a, d }, { -b + a, d }, { -b + a, d - flange },
+							 { -a, d - flange } },
+						   { 0, 0, edge, fillet, 0, 0, edge, fillet });
+}
+
+// ---- bodies -------------------------------------------------------------------------------
+
+namespace {
+
+Vec AreaVector (const Loop& loop)
+{
+	Vec area;
+	for (size_t i = 0; i < loop.size (); ++i)
+		area = area + Cross (loop[i], loop[(i + 1) % loop.size ()]);
+	return area * 0.5;
+}
+
+Vec FaceArea (const Face& face)
+{
+	Vec area = AreaVector (face.outer);
+	for (const Loop& hole : face.holes)
+		area = area + AreaVector (hole);
+	return area;
+}
+
+constexpr double OnPlane = 1e-9;
+
+using Key = std::tuple<long long, long long, long long>;
+
+Key KeyOf (Vec p)
+{
+	return { std::llround (p.x * 1e7), std::llround (p.y * 1e7), std::llround (p.z * 1e7) };
+}
+
+// Where the plane cuts the edge, the same point whichever face the edge is walked from.
+Vec Cut (Vec a, double da, Vec b, double db)
+{
+	if (std::tie (b.x, b.y, b.z) < std::tie (a.x, a.y, a.z)) {
+		std::swap (a, b);
+		std::swap (da, db);
+	}
+	return a + (b - a) * (da / (da - db));
+}
+
+bool Convex (const Loop& loop)
+{
+	const Vec normal = AreaVector (loop);
+	for (size_t i = 0; i < loop.size (); ++i) {
+		const Vec& a = loop[i];
+		const Vec& b = loop[(i + 1) % loop.size ()];
+		const Vec& c = loop[(i + 2) % loop.size ()];
+		if (Dot (Cross (b - a, c - b), normal) < -1e-15)
+			return false;
+	}
+	return true;
+}
+
+// The face as convex pieces: itself, or its triangles.
+std::vector<Loop> ConvexPieces (const Face& face)
+{
+	if (face.holes.empty () && Convex (face.outer))
+		return { face.outer };
+	const std::optional<Vec> normal = Unit (FaceArea (face));
+	if (!normal.has_value ())
+		return {};
+	const Vec origin = face.outer.front ();
+	Vec first;
+	for (const Vec& p : face.outer)
+		if (const std::optional<Vec> along = Unit ((p - origin) - *normal * Dot (p - origin, *normal))) {
+			first = *along;
+			break;
+		}
+	const Vec second = Cross (*normal, first);
+	std::map<std::pair<double, double>, Vec> corners;
+	std::vector<std::vector<API_Coord>> contours;
+	const auto flatten = [&] (const Loop& loop) {
+		std::vector<API_Coord> flat;
+		for (const Vec& p : loop) {
+			const API_Coord c { Dot (p - origin, first), Dot (p - origin, second) };
+			corners.emplace (std::pair (c.x, c.y), p);
+			flat.push_back (c);
+		}
+		contours.push_back (std::move (flat));
+	};
+	flatten (face.outer);
+	for (const Loop& hole : face.holes)
+		flatten (hole);
+	std::vector<Loop> pieces;
+	for (const model::PlanTriangle& triangle : model::TriangulateContours (contours)) {
+		Loop piece;
+		for (const API_Coord& c : triangle) {
+			const auto known = corners.find (std::pair (c.x, c.y));
+			piece.push_back (known != corners.end () ? known->second : origin + first * c.x + second * c.y);
+		}
+		pieces.push_back (std::move (piece));
+	}
+	return pieces;
+}
+
+void Deduplicate (Loop& loop)
+{
+	Loop out;
+	for (const Vec& p : loop)
+		if (out.empty () || KeyOf (out.back ()) != KeyOf (p))
+			out.push_back (p);
+	while (out.size () > 1 && KeyOf (out.front ()) == KeyOf (out.back ()))
+		out.pop_back ();
+	loop = std::move (out);
+}
+
+// One convex piece cut: what stays, and the cut's edge in the direction the closing face walks it.
+void ClipPiece (const Loop& piece, Vec origin, Vec normal, std::vector<Face>& kept, std::vector<std::pair<Vec, Vec>>& cuts)
+{
+	Loop out;
+	std::optional<Vec> exit, entry;
+	for (size_t i = 0; i < piece.size (); ++i) {
+		const Vec a = piece[i], b = piece[(i + 1) % piece.size ()];
+		const double da = Dot (a - origin, normal), db = Dot (b - origin, normal);
+		const bool aIn = da <= OnPlane, bIn = db <= OnPlane;
+		if (aIn)
+			out.push_back (a);
+		if (aIn != bIn) {
+			const Vec at = Cut (a, da, b, db);
+			out.push_back (at);
+			(aIn ? exit : entry) = at;
+		}
+	}
+	Deduplicate (out);
+	if (out.size () >= 3 && Length (AreaVector (out)) > 1e-14)
+		kept.push_back ({ std::move (out), {} });
+	if (exit.has_value () && entry.has_value () && KeyOf (*exit) != KeyOf (*entry))
+		cuts.emplace_back (*entry, *exit);
+}
+
+// The cut's edges chained into loops; outlines go counter-clockwise seen from `normal`, holes the other way.
+std::vector<Face> Caps (const std::vector<std::pair<Vec, Vec>>& cuts, Vec normal)
+{
+	std::multimap<Key, size_t> from;
+	for (size_t i = 0; i < cuts.size (); ++i)
+		from.emplace (KeyOf (cuts[i].first), i);
+	std::vector<bool> used (cuts.size (), false);
+	std::vector<Loop> outlines, holes;
+	for (size_t start = 0; start < cuts.size (); ++start) {
+		if (used[start])
+			continue;
+		Loop loop;
+		size_t at = start;
+		bool closed = false;
+		while (true) {
+			used[at] = true;
+			loop.push_back (cuts[at].first);
+			const Key next = KeyOf (cuts[at].second);
+			if (next == KeyOf (cuts[start].first)) {
+				closed = true;
+				break;
+			}
+			auto [low, high] = from.equal_range (next);
+			while (low != high && used[low->second])
+				++low;
+			if (low == high)
+				break;
+			at = low->second;
+		}
+		Deduplicate (loop);
+		if (!closed || loop.size () < 3)
+			continue;
+		const double area = Dot (AreaVector (loop), normal);
+		if (std::fabs (area) > 1e-14)
+			(area > 0.0 ? outlines : holes).push_back (std::move (loop));
+	}
+	std::vector<Face> caps;
+	for (Loop& outline : outlines)
+		caps.push_back ({ std::move (outline), {} });
+	// Each hole in the smallest outline round it, judged in the plane.
+	const Vec u = *Unit (std::fabs (normal.x) < 0.9 ? Cross (normal, Vec { 1, 0, 0 }) : Cross (normal, Vec { 0, 1, 0 }));
+	const Vec v = Cross (normal, u);
+	const auto inside = [&] (const Loop& loop, Vec p) {
+		bool in = false;
+		const double px = Dot (p, u), py = Dot (p, v);
+		for (size_t i = 0, j = loop.size () - 1; i < loop.size (); j = i++) {
+			const double xi = Dot (loop[i], u), yi = Dot (loop[i], v), xj = Dot (loop[j], u), yj = Dot (loop[j], v);
+			if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi)
+				in = !in;
+		}
+		return in;
+	};
+	for (Loop& hole : holes) {
+		Face* owner = nullptr;
+		double ownerArea = 0.0;
+		for (Face& cap : caps) {
+			const double area = Dot (AreaVector (cap.outer), normal);
+			if (inside (cap.outer, hole.front ()) && (owner == nullptr || area < ownerArea)) {
+				owner = &cap;
+				ownerArea = area;
+			}
+		}
+		if (owner != nullptr)
+			owner->holes.push_back (std::move (hole));
+	}
+	return caps;
+}
+
+}
+
+double SignedVolume (const std::vector<Face>& faces)
+{
+	double volume = 0.0;
+	for (const Face& face : faces)
+		if (!face.outer.empty ())
+			volume += Dot (face.outer.front (), FaceArea (face));
+	return volume / 3.0;
+}
+
+void Reverse (std::vector<Face>& faces)
+{
+	for (Face& face : faces) {
+		std::reverse (face.outer.begin (), face.outer.end ());
+		for (Loop& hole : face.holes)
+			std::reverse (hole.begin (), hole.end ());
+	}
+}
+
+std::vector<Face> ClipByPlane (const std::vector<Face>& faces, Vec origin, Vec outward)
+{
+	const std::optional<Vec> normal = Unit (outward);
+	if (!normal.has_value ())
+		return faces;
+	std::vector<Face> kept;
+	std::vector<std::pair<Vec, Vec>> cuts;
+	for (const Face& face : faces) {
+		bool allIn = true, allOut = true;
+		const auto judge = [&] (const Loop& loop) {
+			for (const Vec& p : loop) {
+				const double d = Dot (p - origin, *normal);
+				allIn = allIn && d <= OnPlane;
+				allOut = allOut && d > OnPlane;
+			}
+		};
+		judge (face.outer);
+		for (const Loop& hole : face.holes)
+			judge (hole);
+		if (allIn) {
+			kept.push_back (face);
+			continue;
+		}
+		if (allOut)
+			continue;
+		for (const Loop& piece : ConvexPieces (face))
+			ClipPiece (piece, origin, *normal, kept, cuts);
+	}
+	for (Face& cap : Caps (cuts, *normal))
+		kept.push_back (std::move (cap));
+	return kept;
+}
+
+}
