@@ -220,6 +220,29 @@ class IfcForeignTest(SavedSampleTestCase):
                 lines = [line for line in self.host.call("Host.GetReportLines")["lines"] if line.startswith("IFC: ")]
                 self.assertEqual(lines, [])
 
+    def test_a_bounded_half_space_cuts_only_a_body_its_boundary_holds(self):
+        with open(write_foreign(self.path("Bounded.ifc"), "IFC4", "m", "shapes"), encoding="ascii") as f:
+            text = f.read()
+        # W-Slope's half space bounded, in the wall's own frame, round the whole wall or its first 2 m only.
+        half = [line for line in text.splitlines() if "IFCHALFSPACESOLID(" in line][1]
+        number, plane = half.split("=")[0], half.split("(")[1].split(",")[0]
+        for reach, volume, report in ((6, 0.3 * (5 * 3 - 5 * 1 / 2), []),
+                                      (2, 0.3 * 5 * 3.5, ["IFC: 1 boolean cuts the reader does not make were left out; their bodies are taken whole."])):
+            with self.subTest(reach=reach):
+                corners = [(-1, -1), (reach, -1), (reach, 1), (-1, 1), (-1, -1)]
+                extra = "#900001= IFCAXIS2PLACEMENT3D(#900002,$,$);\n#900002= IFCCARTESIANPOINT((0.,0.,0.));\n"
+                extra += "".join("#9001%02d= IFCCARTESIANPOINT((%g.,%g.));\n" % (i, x, y) for i, (x, y) in enumerate(corners))
+                extra += "#900003= IFCPOLYLINE((%s));\n" % ",".join("#9001%02d" % i for i in range(len(corners)))
+                bounded = text.replace(half, "%s= IFCPOLYGONALBOUNDEDHALFSPACE(%s,.F.,#900001,#900003);" % (number, plane))
+                bounded = bounded.replace("ENDSEC;\nEND-ISO", extra + "ENDSEC;\nEND-ISO")
+                path = self.path("Bounded-%d.ifc" % reach)
+                with open(path, "w", encoding="ascii") as f:
+                    f.write(bounded)
+                self.host.call("Host.ClearReport")
+                self.assertEqual(self.ifc("open", path), SUCCESS)
+                self.assertAlmostEqual(self.volume(self.named(self.project())["W-Slope"]), volume, places=9)
+                self.assertEqual([line for line in self.host.call("Host.GetReportLines")["lines"] if line.startswith("IFC: ")], report)
+
     def test_global_ids_and_property_sets_come_with_the_elements(self):
         path = write_foreign(self.path("Ids.ifc"), "IFC2X3", "mm")
         with open(path, encoding="ascii") as f:

@@ -1,0 +1,130 @@
+// The plain geometry under the reader of other programs' IFC files: bodies cut by a plane stay
+// closed and hold the volume computed by hand (caps with holes, faces that are not convex), and
+// arcs are divided within their bounds.
+#include "Files/IfcForeignGeometry.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <tuple>
+
+namespace {
+
+using namespace acstub::ifcread;
+
+// A prism over an outline (counter-clockwise) and its holes (clockwise), from z = 0 up `height`.
+std::vector<Face> Prism (const std::vector<Loop>& contours, double height)
+{
+	const auto lifted = [] (Loop loop, double z) {
+		for (Vec& p : loop)
+			p.z = z;
+		return loop;
+	};
+	Face bottom { lifted (contours[0], 0.0), {} }, top { lifted (contours[0], height), {} };
+	std::reverse (bottom.outer.begin (), bottom.outer.end ());
+	for (size_t h = 1; h < contours.size (); ++h) {
+		Loop hole = lifted (contours[h], 0.0);
+		std::reverse (hole.begin (), hole.end ());
+		bottom.holes.push_back (hole);
+		top.holes.push_back (lifted (contours[h], height));
+	}
+	std::vector<Face> faces { bottom, top };
+	for (const Loop& contour : contours)
+		for (size_t i = 0; i < contour.size (); ++i) {
+			const Vec a = contour[i], b = contour[(i + 1) % contour.size ()];
+			faces.push_back ({ { { a.x, a.y, 0 }, { b.x, b.y, 0 }, { b.x, b.y, height }, { a.x, a.y, height } }, {} });
+		}
+	return faces;
+}
+
+// Every edge walked once each way: the faces close a body.
+bool Closed (const std::vector<Face>& faces)
+{
+	using Key = std::tuple<long long, long long, long long>;
+	const auto key = [] (Vec p) { return Key { std::llround (p.x * 1e6), std::llround (p.y * 1e6), std::llround (p.z * 1e6) }; };
+	std::map<std::pair<Key, Key>, int> walks;
+	const auto walk = [&] (const Loop& loop) {
+		for (size_t i = 0; i < loop.size (); ++i)
+			++walks[{ key (loop[i]), key (loop[(i + 1) % loop.size ()]) }];
+	};
+	for (const Face& face : faces) {
+		walk (face.outer);
+		for (const Loop& hole : face.holes)
+			walk (hole);
+	}
+	for (const auto& [edge, count] : walks) {
+		const auto back = walks.find ({ edge.second, edge.first });
+		if (count != 1 || back == walks.end () || back->second != 1)
+			return false;
+	}
+	return !walks.empty ();
+}
+
+TEST (IfcForeignGeometry, APlaneCutLeavesAClosedBodyOfTheVolumeLeft)
+{
+	const Loop square { { 0, 0 }, { 2, 0 }, { 2, 2 }, { 0, 2 } }, hole { { 0.5, 0.5 }, { 0.5, 1.5 }, { 1.5, 1.5 }, { 1.5, 0.5 } };
+	const Loop ell { { 0, 0 }, { 2, 0 }, { 2, 1 }, { 1, 1 }, { 1, 2 }, { 0, 2 } };
+	struct Case {
+		const char*       name;
+		std::vector<Face> body;
+		Vec               origin, outward;
+		double            volume;
+		size_t            capHoles;
+	};
+	const Case cases[] = {
+		// Above z = 1 + x / 4 goes: the 3 m2 ring keeps 1 m of height plus a quarter of its first moment in x (3).
+		{ "a sloped cut through a ring, its cap a ring too", Prism ({ square, hole }, 2.0), { 0, 0, 1 }, { -0.25, 0, 1 }, 3.0 + 0.25 * 3.0, 1 },
+		// Upright through an L whose top and bottom are not convex: 0.5 x 2 x 1 stays.
+		{ "a cut across faces that are not convex", Prism ({ ell }, 1.0), { 0.5, 0, 0 }, { 1, 0, 0 }, 1.0, 0 },
+		{ "a cut that misses the body", Prism ({ ell }, 1.0), { 0, 0, 5 }, { 0, 0, 1 }, 3.0, 0 },
+		{ "a cut along a face", Prism ({ ell }, 1.0), { 0, 0, 1 }, { 0, 0, 1 }, 3.0, 0 },
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.name);
+		const std::vector<Face> cut = ClipByPlane (c.body, c.origin, c.outward);
+		EXPECT_NEAR (SignedVolume (cut), c.volume, 1e-9);
+		EXPECT_TRUE (Closed (cut));
+		size_t holes = 0;	// of the faces that look the cut's way
+		for (const Face& face : cut) {
+			Vec normal;
+			for (size_t i = 0; i < face.outer.size (); ++i)
+				normal = normal + Cross (face.outer[i], face.outer[(i + 1) % face.outer.size ()]);
+			if (std::fabs (Dot (*Unit (c.outward), *Unit (normal)) - 1.0) < 1e-9)
+				holes += face.holes.size ();
+		}
+		EXPECT_EQ (holes, c.capHoles);
+	}
+	EXPECT_TRUE (ClipByPlane (Prism ({ ell }, 1.0), { 0, 0, -1 }, { 0, 0, 1 }).empty ());
+}
+
+TEST (IfcForeignGeometry, ArcsAreDividedWithinAMillimetreAndFiveDegrees)
+{
+	// (radius, sweep, segments): 5 degrees rule small arcs, the millimetre large ones, and a bound rules both.
+	const std::tuple<double, double, int> cases[] = {
+		{ 0.02, std::numbers::pi / 2, 18 },
+		{ 1.0, std::numbers::pi, 36 },
+		{ 100.0, std::numbers::pi / 2, static_cast<int> (std::ceil ((std::numbers::pi / 2) / (2 * std::acos (1 - 0.001 / 100.0)))) },
+		{ 1e9, 2 * std::numbers::pi, 2048 },
+	};
+	for (const auto& [radius, sweep, segments] : cases) {
+		EXPECT_EQ (ArcSegments (radius, sweep), segments) << radius;
+		if (segments < 2048)
+			EXPECT_LE (radius * (1 - std::cos (sweep / segments / 2)), 0.001 + 1e-12) << radius;
+	}
+	// An I section's four fillets of 2 cm add a (1 - pi / 4) r2 each, less what the chords leave out.
+	const double sharp = 0.2 * 0.3 - 0.19 * 0.27, fillets = 4 * (1 - std::numbers::pi / 4) * 0.02 * 0.02;
+	EXPECT_NEAR (TwiceArea (IShapeContour (0.2, 0.3, 0.01, 0.015, 0.02, 0.0)) / 2, sharp + fillets, fillets * 0.01);
+	EXPECT_THROW (IShapeContour (0.2, 0.3, 0.3, 0.015, 0.0, 0.0), ProfileFault);
+	// Three points on a circle give its arc through the middle one, however they turn.
+	for (const Vec& middle : { Vec { 0, 1, 0 }, Vec { 0, -1, 0 } }) {
+		const std::vector<Vec> arc = ArcThrough ({ 1, 0, 0 }, middle, { -1, 0, 0 });
+		EXPECT_EQ (arc.size (), 37u);
+		for (const Vec& p : arc)
+			EXPECT_NEAR (Length (p), 1.0, 1e-12);
+		EXPECT_NEAR (arc[18].y, middle.y, 1e-12);
+	}
+}
+
+}
