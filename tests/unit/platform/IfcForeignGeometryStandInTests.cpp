@@ -110,8 +110,9 @@ TEST (IfcForeignGeometry, ArcsAreDividedWithinAMillimetreAndFiveDegrees)
 	};
 	for (const auto& [radius, sweep, segments] : cases) {
 		EXPECT_EQ (ArcSegments (radius, sweep), segments) << radius;
-		if (segments < 2048)
+		if (segments < 2048) {
 			EXPECT_LE (radius * (1 - std::cos (sweep / segments / 2)), 0.001 + 1e-12) << radius;
+		}
 	}
 	// An I section's four fillets of 2 cm add a (1 - pi / 4) r2 each, less what the chords leave out.
 	const double sharp = 0.2 * 0.3 - 0.19 * 0.27, fillets = 4 * (1 - std::numbers::pi / 4) * 0.02 * 0.02;
