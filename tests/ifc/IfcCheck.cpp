@@ -547,7 +547,9 @@ int main (int argc, char** argv)
 		meshed = MeshProducts (model, geometryNotes);
 
 	// Placements and property values stay in the file's units; the meshes are in metres.
-	const double metresPerUnit = model->getUnitConverter () != nullptr ? model->getUnitConverter ()->getLengthInMeterFactor () : 1.0;
+	// (A file without a length unit is in metres; the converter would warn through no callback.)
+	const double metresPerUnit = model->getUnitConverter () != nullptr && original.find (".LENGTHUNIT.") != std::string::npos
+									 ? model->getUnitConverter ()->getLengthInMeterFactor () : 1.0;
 	nlohmann::json out = { { "fileName", Utf8 (model->getFileName ()) }, { "schema", ifc2x3 ? "IFC2X3" : "IFC4" }, { "metresPerUnit", metresPerUnit },
 						   { "products", nlohmann::json::array () }, { "aggregates", nlohmann::json::array () },
 						   { "contained", nlohmann::json::array () }, { "voids", nlohmann::json::array () }, { "fills", nlohmann::json::array () },
