@@ -121,11 +121,23 @@ class IfcFilesTest(SavedSampleTestCase):
                     self.assertEqual(sorted(wall_ids_in(f.read())), sorted(global_id(guid) for guid in expected))
 
     def test_the_translators_are_kept_in_the_project_file(self):
-        self.host.call("Host.SetIFCExportTranslators", {"translatorNames": ["Preview", "Kept"]})
+        # A schema or unit a translator cannot write changes nothing.
+        for wrong in ({"name": "Old", "schema": "IFC2X2"}, {"name": "Imperial", "lengthUnit": "FOOT"}):
+            with self.subTest(translator=wrong):
+                answer = self.host.request("Host.SetIFCExportTranslators", {"translatorNames": ["Preview", wrong]})
+                self.assertFalse(answer["succeeded"], answer)
+                self.assertEqual([t["name"] for t in self.host.execute_ok("GetIFCExportTranslators")["translators"]],
+                                 ["Preview Translator", "General Translator", "Reference View Translator", "Structural Analysis Translator"])
+        self.host.call("Host.SetIFCExportTranslators", {"translatorNames": ["Preview", {"name": "Kept", "schema": "IFC2X3", "lengthUnit": "MILLIMETRE"}]})
         saved = self.path("Translators.pln")
         self.host.call("Host.SaveProject", {"path": saved})
         self.host.call("Host.NewProject")
         self.host.call("Host.OpenProject", {"path": saved})
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": self.path("Kept.ifc"), "translatorName": "Kept"}), SUCCESS)
+        with open(self.path("Kept.ifc"), encoding="ascii") as f:
+            text = f.read()
+        self.assertIn("FILE_SCHEMA(('IFC2X3'));", text)
+        self.assertIn("IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.)", text)
         self.assertEqual(self.ifc({"method": "save", "ifcFilePath": self.path("T.ifc"), "translatorName": "Gone"}),
                          failed(BAD_NAME, "The project has no IFC export translator named \"Gone\". Its translators: \"Preview\", \"Kept\""))
 
