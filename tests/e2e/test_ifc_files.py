@@ -63,6 +63,11 @@ def failed(code, message):
     return {"success": False, "error": {"code": code, "message": message}}
 
 
+def project_wall_id(project, guid):
+    """The Element ID of an element of a project file."""
+    return next(e.get("memo", {}).get("elemInfoString") for e in project["elements"] if e["guid"].upper() == guid.upper())
+
+
 def wall_ids_in(text):
     return re.findall(r"=IFCWALL\('([0-9A-Za-z_$]{22})'", text)
 
@@ -116,11 +121,23 @@ class IfcFilesTest(SavedSampleTestCase):
                     self.assertEqual(sorted(wall_ids_in(f.read())), sorted(global_id(guid) for guid in expected))
 
     def test_the_translators_are_kept_in_the_project_file(self):
-        self.host.call("Host.SetIFCExportTranslators", {"translatorNames": ["Preview", "Kept"]})
+        # A schema or unit a translator cannot write changes nothing.
+        for wrong in ({"name": "Old", "schema": "IFC2X2"}, {"name": "Imperial", "lengthUnit": "FOOT"}):
+            with self.subTest(translator=wrong):
+                answer = self.host.request("Host.SetIFCExportTranslators", {"translatorNames": ["Preview", wrong]})
+                self.assertFalse(answer["succeeded"], answer)
+                self.assertEqual([t["name"] for t in self.host.execute_ok("GetIFCExportTranslators")["translators"]],
+                                 ["Preview Translator", "General Translator", "Reference View Translator", "Structural Analysis Translator"])
+        self.host.call("Host.SetIFCExportTranslators", {"translatorNames": ["Preview", {"name": "Kept", "schema": "IFC2X3", "lengthUnit": "MILLIMETRE"}]})
         saved = self.path("Translators.pln")
         self.host.call("Host.SaveProject", {"path": saved})
         self.host.call("Host.NewProject")
         self.host.call("Host.OpenProject", {"path": saved})
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": self.path("Kept.ifc"), "translatorName": "Kept"}), SUCCESS)
+        with open(self.path("Kept.ifc"), encoding="ascii") as f:
+            text = f.read()
+        self.assertIn("FILE_SCHEMA(('IFC2X3'));", text)
+        self.assertIn("IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.)", text)
         self.assertEqual(self.ifc({"method": "save", "ifcFilePath": self.path("T.ifc"), "translatorName": "Gone"}),
                          failed(BAD_NAME, "The project has no IFC export translator named \"Gone\". Its translators: \"Preview\", \"Kept\""))
 
@@ -646,6 +663,145 @@ class IfcRoundTripTest(SavedSampleTestCase):
             "Odd": {"type": "IfcLabel", "value": "x"}, "Count": {"type": "IfcInteger", "value": 7},
             "Ratio": {"type": "IfcRatioMeasure", "value": "1"}, "Unset": {"type": None, "value": None},
             "None": {"kind": "IfcPropertyListValue"}})
+
+    def save_with(self, name, translator):
+        target = self.path(name)
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": translator,
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        return target
+
+    def assert_bodies_hold_their_volumes(self, read, elements):
+        """Walls, slabs, columns and beams mesh to the volume GetQuantitiesOfElements gives (within 2 %),
+        whatever the file's unit: the meshes are in metres."""
+        products = {p["id"]: p for p in read["products"]}
+        guids = [guid for guid, e in elements.items() if e["type"] in ("Wall", "Slab", "Column", "Beam")
+                 and len(e.get("memo", {}).get("columnSegments", e.get("memo", {}).get("beamSegments", []))) <= 1]
+        quantities = self.host.execute_ok("GetQuantitiesOfElements", {"elements": [{"elementId": {"guid": g}} for g in guids]})["quantitiesOfElements"]
+        for guid, measured in zip(guids, quantities):
+            with self.subTest(type=elements[guid]["type"], guid=guid):
+                body = products[global_id(guid)]["body"]
+                self.assertTrue(body["closed"], body)
+                expected = sum(c["volume"] for c in measured["composites"])
+                self.assertAlmostEqual(body["volume"], expected, delta=0.02 * expected)
+
+    def test_the_save_follows_the_translators_schema_and_length_unit(self):
+        elements = model_elements(read_project(self.sample))
+        self.host.call("Host.SetIFCExportTranslators", {"translatorNames": [
+            "Preview Translator", "Metres", {"name": "Coordination", "schema": "IFC2X3", "lengthUnit": "MILLIMETRE"},
+            {"name": "Centimetres", "schema": "IFC4", "lengthUnit": "CENTIMETRE"}]})
+        baseline = check_ifc(self.save_with("Metres.ifc", "Metres"))
+        self.assertEqual((baseline["schema"], baseline["metresPerUnit"]), ("IFC4", 1.0))
+        placed = {p["id"]: p["placement"] for p in baseline["products"] if "placement" in p}
+        measured = {(d["object"], d["name"]): d["values"] for d in baseline["definitions"]}
+        powers = {"IfcQuantityLength": 1, "IfcLengthMeasure": 1, "IfcQuantityArea": 2, "IfcAreaMeasure": 2, "IfcQuantityVolume": 3, "IfcVolumeMeasure": 3}
+        for name, schema, per_metre in (("Coordination", "IFC2X3", 1000.0), ("Centimetres", "IFC4", 100.0)):
+            with self.subTest(translator=name):
+                target = self.save_with(name + ".ifc", name)
+                read = check_ifc(target)
+                self.assertEqual(read["schema"], schema)
+                self.assertAlmostEqual(read["metresPerUnit"] * per_metre, 1.0)
+                self.assert_bodies_hold_their_volumes(read, elements)
+                # Every placement, quantity and measure is in the file's unit.
+                for product in read["products"]:
+                    if product["id"] in placed:
+                        x, y, z, angle = placed[product["id"]]
+                        self.assertEqual([round(v, 6) for v in product["placement"]], [round(v, 6) for v in (x * per_metre, y * per_metre, z * per_metre, angle)])
+                lengths = 0
+                for definition in read["definitions"]:
+                    for key, value in definition["values"].items():
+                        before = measured[(definition["object"], definition["name"])][key]
+                        power = powers.get(value.get("type"), 0)
+                        if power and isinstance(value.get("value"), float):
+                            self.assertAlmostEqual(value["value"], before["value"] * per_metre ** power, delta=1e-6 * per_metre ** power)
+                            lengths += power == 1
+                        else:
+                            self.assertEqual(value, before)
+                self.assertGreater(lengths, 20)
+        # IFC2X3's entities: straight walls as standard cases along their layers, lamps as flow terminals.
+        read = check_ifc(self.path("Coordination.ifc"))
+        entity_of = {p["id"]: p["entity"] for p in read["products"]}
+        material_of = {product: relation["material"] for relation in read["materials"] for product in relation["objects"]}
+        for guid, element in elements.items():
+            record = element.get("record", {})
+            if element["type"] == "Wall" and record.get("type", 0) == 0 and record.get("angle", 0) == 0 and "profileType" not in record:
+                with self.subTest(wall=guid):
+                    self.assertEqual(entity_of[global_id(guid)], "IfcWallStandardCase")
+                    usage = material_of[global_id(guid)]
+                    self.assertEqual(usage["entity"], "IfcMaterialLayerSetUsage")
+                    self.assertAlmostEqual(sum(layer["thickness"] for layer in usage["layerSet"]["layers"]), record["thickness"] * 1000.0)
+            if element["type"] == "Lamp":
+                self.assertEqual(entity_of[global_id(guid)], "IfcFlowTerminal")
+        self.assertIn("IfcWallStandardCase", entity_of.values())
+        # The stand-in opens its file again, whatever its schema and unit.
+        self.assertEqual(self.ifc({"method": "open", "ifcFilePath": self.path("Coordination.ifc")}), SUCCESS)
+        opened = model_elements(self.saved_state("Opened.pln"))
+        self.assertEqual(sorted(opened), sorted(elements))
+        for guid, element in elements.items():
+            with self.subTest(type=element["type"], guid=guid):
+                self.assertEqual(self.compared(opened[guid]), self.compared(element))
+
+    def test_open_and_merge_bring_back_classifications_and_property_values(self):
+        project = read_project(self.sample)
+        [system] = project["classificationSystems"]
+        items = {}
+        def walk(nodes):
+            for node in nodes:
+                items[node["guid"].upper()] = node
+                walk(node["children"])
+        walk(system["items"])
+        [interior] = [guid for guid, item in items.items() if item["id"] == "1.1.2"]
+        definitions = {d["name"]: d for d in project["propertyDefinitions"]}
+        wall = "4845DF18-C471-48C3-BC8C-F668B236A5FC"
+        self.assertEqual(self.host.execute_ok("SetClassificationsOfElements", {"elementClassifications": [
+            {"elementId": {"guid": wall}, "classificationId": {"classificationSystemId": {"guid": system["guid"]}, "classificationItemId": {"guid": interior}}}]}),
+            {"executionResults": [{"success": True}]})
+        self.assertEqual(self.host.execute_ok("SetPropertyValuesOfElements", {"elementPropertyValues": [
+            {"elementId": {"guid": wall}, "propertyId": {"guid": definitions["Insulation Thickness"]["guid"]}, "propertyValue": {"value": "0.12"}},
+            {"elementId": {"guid": wall}, "propertyId": {"guid": definitions["Fire Rating"]["guid"]}, "propertyValue": {"value": "EI 90"}}]}),
+            {"executionResults": [{"success": True}] * 2})
+        group = project["propertyGroups"][0]["name"]
+
+        def custom_values(element):
+            """The element's custom property values by group and name, and its classification items by system name."""
+            catalogue = self.host.execute_ok("GetAllProperties", {"propertyTypes": ["Custom"]})["properties"]
+            answer = self.host.execute_ok("GetPropertyValuesOfElements", {"elements": [{"elementId": {"guid": element}}],
+                                                                          "properties": [{"propertyId": p["propertyId"]} for p in catalogue]})
+            values = {}
+            for details, value in zip(catalogue, answer["propertyValuesForElements"][0]["propertyValues"]):
+                # An empty choice goes out as nothing (IFC's lists of values are never empty).
+                if "propertyValue" in value and value["propertyValue"]["value"] not in ("", []):
+                    values[(details["propertyGroupName"], details["propertyName"])] = value["propertyValue"]["value"]
+            state = self.saved_state("State.pln")
+            names = {}
+            for s in state["classificationSystems"]:
+                stack = list(s["items"])
+                while stack:
+                    node = stack.pop()
+                    names[node["guid"].upper()] = (s["name"], node["id"], node["name"])
+                    stack.extend(node["children"])
+            classified = [names[i.upper()] for e in state["elementClassifications"] if e["element"].upper() == element.upper() for i in e["items"]]
+            return values, classified
+
+        before = custom_values(wall)
+        self.assertEqual(before[1], [(system["name"], "1.1.2", "Interior Wall")])
+        self.assertEqual(before[0][(group, "Fire Rating")], "EI 90")
+        for translator in ("General Translator", "Structural Analysis Translator"):
+            with self.subTest(translator=translator):
+                target = self.save_with(translator + ".ifc", translator)
+                self.assertEqual(self.ifc({"method": "open", "ifcFilePath": target}), SUCCESS)
+                self.assertEqual(custom_values(wall), before)
+                # A merge into the opened project classifies and fills the copy with what it has,
+                # in the system and properties the project has already.
+                same_id = lambda state: {e["guid"].upper() for e in state["elements"] if e["type"] == "Wall"
+                                         and e.get("memo", {}).get("elemInfoString") == project_wall_id(project, wall)}
+                had = same_id(self.saved_state("Opened.pln"))
+                self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), SUCCESS)
+                merged = self.saved_state("Merged.pln")
+                copies = same_id(merged) - had
+                self.assertTrue(copies)
+                for copy in copies:
+                    self.assertEqual(custom_values(copy), before)
+                self.assertEqual([s["name"] for s in merged["classificationSystems"]].count(system["name"]), 1)
 
     def test_a_saved_selection_is_a_file_that_ifc_software_reads(self):
         walls = [item["elementId"]["guid"].upper() for item in self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"]]

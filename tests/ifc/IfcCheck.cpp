@@ -1,5 +1,6 @@
 // Reads an IFC STEP file with IFC++, an IFC library of its own, and fails when the library rejects
-// the file: a wrong schema, a line it cannot parse, an entity with the wrong number of attributes,
+// the file: a schema other than IFC4 and IFC2X3 (an IFC2X3 file must keep to IFC2X3's entities and
+// their attributes), a line it cannot parse, an entity with the wrong number of attributes,
 // a reference to an entity the file lacks, or a wrong type of attribute value. On success it
 // prints what the tests compare with the model, as JSON: the products with their absolute
 // placements, the relations between them, and the property sets and element quantities that
@@ -51,6 +52,9 @@
 #include <ifcpp/IFC4/include/IfcMaterialConstituentSet.h>
 #include <ifcpp/IFC4/include/IfcMaterialLayer.h>
 #include <ifcpp/IFC4/include/IfcMaterialLayerSet.h>
+#include <ifcpp/IFC4/include/IfcMaterialLayerSetUsage.h>
+#include <ifcpp/IFC4/include/IfcMaterialList.h>
+#include <ifcpp/model/UnitConverter.h>
 #include <ifcpp/IFC4/include/IfcNonNegativeLengthMeasure.h>
 #include <ifcpp/IFC4/include/IfcText.h>
 #include <ifcpp/IFC4/include/IfcValue.h>
@@ -241,10 +245,44 @@ size_t ListSize (const std::string& argument)
 	return items;
 }
 
+// IFC2X3's forms of the entities whose attributes IFC4 changed (the library reads them as IFC4's),
+// and IFC4's entities that IFC2X3 lacks.
+const std::map<std::string, size_t>& Ifc2x3AttributeCounts ()
+{
+	static const std::map<std::string, size_t> counts = {
+		{ "IFCWALL", 8 }, { "IFCWALLSTANDARDCASE", 8 }, { "IFCCOLUMN", 8 }, { "IFCBEAM", 8 }, { "IFCMEMBER", 8 }, { "IFCPLATE", 8 },
+		{ "IFCCURTAINWALL", 8 }, { "IFCOPENINGELEMENT", 8 }, { "IFCWINDOW", 10 }, { "IFCDOOR", 10 }, { "IFCSPACE", 11 },
+		{ "IFCFLOWSEGMENT", 8 }, { "IFCFLOWFITTING", 8 }, { "IFCFLOWTERMINAL", 8 }, { "IFCDISTRIBUTIONFLOWELEMENT", 8 },
+		{ "IFCFLOWCONTROLLER", 8 }, { "IFCENERGYCONVERSIONDEVICE", 8 }, { "IFCBUILDINGELEMENTPROXY", 9 },
+		{ "IFCMATERIAL", 1 }, { "IFCMATERIALLAYER", 3 }, { "IFCMATERIALLAYERSET", 2 }, { "IFCMATERIALLAYERSETUSAGE", 4 },
+		{ "IFCCLASSIFICATION", 4 }, { "IFCCLASSIFICATIONREFERENCE", 4 }, { "IFCQUANTITYLENGTH", 4 }, { "IFCQUANTITYAREA", 4 },
+		{ "IFCQUANTITYVOLUME", 4 }, { "IFCPROPERTYBOUNDEDVALUE", 5 }, { "IFCPROPERTYTABLEVALUE", 7 }, { "IFCCALENDARDATE", 3 },
+	};
+	return counts;
+}
+
+const std::set<std::string>& Ifc4Only ()
+{
+	static const std::set<std::string> names = {
+		"IFCPOLYGONALFACESET", "IFCTRIANGULATEDFACESET", "IFCCARTESIANPOINTLIST3D", "IFCINDEXEDPOLYGONALFACE", "IFCINDEXEDPOLYGONALFACEWITHVOIDS",
+		"IFCMATERIALCONSTITUENTSET", "IFCMATERIALCONSTITUENT", "IFCLAMP", "IFCDUCTSEGMENT", "IFCPIPESEGMENT", "IFCCABLECARRIERSEGMENT",
+		"IFCDUCTFITTING", "IFCPIPEFITTING", "IFCCABLECARRIERFITTING", "IFCAIRTERMINAL", "IFCSANITARYTERMINAL", "IFCFURNITURE",
+		"IFCELECTRICDISTRIBUTIONBOARD", "IFCELECTRICAPPLIANCE", "IFCUNITARYEQUIPMENT", "IFCVALVE", "IFCDUCTSILENCER", "IFCSHADINGDEVICE",
+		"IFCGEOGRAPHICELEMENT", "IFCNONNEGATIVELENGTHMEASURE", "IFCDATE", "IFCDATETIME", "IFCPOSITIVEINTEGER",
+	};
+	return names;
+}
+
+// Entities only IFC2X3 has, which the library (of IFC4) cannot build.
+bool Ifc2x3Only (const std::string& name)
+{
+	return name == "IFCCALENDARDATE";
+}
+
 // Holds the file's own text against what the library made of it: the library drops silently
 // what it cannot take (a line with the wrong number of attributes, a reference to nothing or to
 // an entity of the wrong type), so every argument that the file gives must have arrived.
-void CheckAgainstTheLibrary (const std::string& data, const std::map<int, shared_ptr<BuildingEntity>>& entities)
+void CheckAgainstTheLibrary (const std::string& data, const std::map<int, shared_ptr<BuildingEntity>>& entities, bool ifc2x3)
 {
 	std::istringstream lines (data);
 	std::string line;
@@ -267,6 +305,22 @@ void CheckAgainstTheLibrary (const std::string& data, const std::map<int, shared
 		for (int reference : step.references)
 			if (ids.count (reference) == 0)
 				problems.push_back (where + " refers to #" + std::to_string (reference) + ", which the file lacks");
+		if (ifc2x3 && Ifc4Only ().count (step.name) > 0)
+			problems.push_back (where + ": IFC2X3 has no such entity");
+		// What IFC4 changed is checked by its count of attributes alone.
+		const auto changed = ifc2x3 ? Ifc2x3AttributeCounts ().find (step.name) : Ifc2x3AttributeCounts ().end ();
+		if (changed != Ifc2x3AttributeCounts ().end ()) {
+			if (step.arguments.size () != changed->second)
+				problems.push_back (where + " has " + std::to_string (step.arguments.size ()) + " attributes, IFC2X3 gives it " + std::to_string (changed->second));
+			if (!Ifc2x3Only (step.name) && entities.count (step.id) == 0)
+				problems.push_back (where + ": the library knows no such entity");
+			continue;
+		}
+		// IFC2X3's property values may name types IFC4 has too; the rest is the same.
+		for (const std::string& argument : step.arguments)
+			for (const std::string& type : Ifc4Only ())
+				if (ifc2x3 && argument.compare (0, type.size () + 1, type + "(") == 0)
+					problems.push_back (where + ": IFC2X3 has no value type " + type);
 		const auto found = entities.find (step.id);
 		if (found == entities.end () || found->second == nullptr) {
 			problems.push_back (where + ": the library knows no such entity");
@@ -371,7 +425,15 @@ nlohmann::json DefinitionOf (const shared_ptr<BuildingEntity>& definition)
 nlohmann::json MaterialOf (const shared_ptr<BuildingEntity>& definition)
 {
 	nlohmann::json json = { { "entity", definition != nullptr ? definition->className () : "" } };
-	if (const auto material = dynamic_pointer_cast<IfcMaterial> (definition)) {
+	if (const auto usage = dynamic_pointer_cast<IfcMaterialLayerSetUsage> (definition)) {
+		json["layerSet"] = MaterialOf (usage->m_ForLayerSet);
+		json["offset"] = usage->m_OffsetFromReferenceLine != nullptr ? usage->m_OffsetFromReferenceLine->m_value : 0.0;
+	} else if (const auto list = dynamic_pointer_cast<IfcMaterialList> (definition)) {
+		json["materials"] = nlohmann::json::array ();
+		for (const auto& material : list->m_Materials)
+			if (material != nullptr)
+				json["materials"].push_back (Text (material->m_Name));
+	} else if (const auto material = dynamic_pointer_cast<IfcMaterial> (definition)) {
 		json["name"] = Text (material->m_Name);
 	} else if (const auto set = dynamic_pointer_cast<IfcMaterialLayerSet> (definition)) {
 		json["name"] = Text (set->m_LayerSetName);
@@ -463,20 +525,33 @@ int main (int argc, char** argv)
 	} catch (const std::exception& e) {
 		problems.push_back (std::string ("the reader threw: ") + e.what ());
 	}
-	if (model->getIfcSchemaVersion ().m_ifc_file_schema_enum != BuildingModel::IFC4)
-		problems.push_back ("the schema is not IFC4: " + Utf8 (model->getIfcSchemaVersion ().m_IFC_FILE_SCHEMA));
+	// The library reads IFC2X3 files into IFC4's entities without telling the schema apart, so the
+	// header names it.
+	const size_t named = original.find ("FILE_SCHEMA(('");
+	const std::string schema = named == std::string::npos ? std::string () : original.substr (named + 14, original.find ('\'', named + 14) - named - 14);
+	const bool ifc2x3 = schema == "IFC2X3";
+	if (schema != "IFC4" && !ifc2x3)
+		problems.push_back ("the schema is neither IFC4 nor IFC2X3: " + schema);
 
 	// The library reads every entity of the file; one it does not know or cannot build is missing.
-	if (model->getMapIfcEntities ().size () != entityLines)
+	size_t onlyIfc2x3 = 0;
+	for (size_t at = original.find ("=IFCCALENDARDATE("); ifc2x3 && at != std::string::npos; at = original.find ("=IFCCALENDARDATE(", at + 1))
+		++onlyIfc2x3;
+	if (model->getMapIfcEntities ().size () + onlyIfc2x3 != entityLines)
 		problems.push_back ("the library built " + std::to_string (model->getMapIfcEntities ().size ()) + " of the file's " + std::to_string (entityLines) + " entities");
 
-	CheckAgainstTheLibrary (original, model->getMapIfcEntities ());
+	CheckAgainstTheLibrary (original, model->getMapIfcEntities (), ifc2x3);
 	std::vector<std::string> geometryNotes;
 	std::map<int, Meshed> meshed;
 	if (problems.empty ())
 		meshed = MeshProducts (model, geometryNotes);
 
-	nlohmann::json out = { { "fileName", Utf8 (model->getFileName ()) }, { "products", nlohmann::json::array () }, { "aggregates", nlohmann::json::array () },
+	// Placements and property values stay in the file's units; the meshes are in metres.
+	// (A file without a length unit is in metres; the converter would warn through no callback.)
+	const double metresPerUnit = model->getUnitConverter () != nullptr && original.find (".LENGTHUNIT.") != std::string::npos
+									 ? model->getUnitConverter ()->getLengthInMeterFactor () : 1.0;
+	nlohmann::json out = { { "fileName", Utf8 (model->getFileName ()) }, { "schema", ifc2x3 ? "IFC2X3" : "IFC4" }, { "metresPerUnit", metresPerUnit },
+						   { "products", nlohmann::json::array () }, { "aggregates", nlohmann::json::array () },
 						   { "contained", nlohmann::json::array () }, { "voids", nlohmann::json::array () }, { "fills", nlohmann::json::array () },
 						   { "definitions", nlohmann::json::array () }, { "materials", nlohmann::json::array () },
 						   { "classifications", nlohmann::json::array () },

@@ -11,8 +11,17 @@
 
 namespace acstub {
 
-// Replaces the project's translator list (names may repeat); the list is kept in the project file.
-void SetIfcExportTranslators (const std::vector<std::string>& names);
+// An export translator as the IFC Translators dialog sets it up: its name (names may repeat), the
+// schema it writes ("IFC4" or "IFC2X3") and its length unit ("METRE", "CENTIMETRE" or "MILLIMETRE").
+struct IfcExportTranslator {
+	std::string name;
+	std::string schema = "IFC4";
+	std::string lengthUnit = "METRE";
+};
+
+// Replaces the project's translator list; the list is kept in the project file. Answers an empty
+// text when done, else what is wrong (nothing changed then).
+std::string SetIfcExportTranslators (const std::vector<IfcExportTranslator>& translators);
 std::vector<std::string> GetIfcExportTranslators ();
 
 // Replaces the element's local IFC properties and classification references, each list that is

@@ -760,6 +760,18 @@ struct ElementIfcData {
 	std::string                                  mergedFrom;	// empty: none
 };
 
+// An IFC export translator: its name, the schema it writes and its length unit.
+struct IfcTranslatorData {
+	enum class Schema { Ifc4, Ifc2x3 };
+	GS::UniString name;
+	Schema        schema = Schema::Ifc4;
+	double        metresPerUnit = 1.0;	// 1 metre, 0.01 centimetre, 0.001 millimetre
+	bool operator== (const IfcTranslatorData& other) const
+	{
+		return name == other.name && schema == other.schema && metresPerUnit == other.metresPerUnit;
+	}
+};
+
 struct ProjectState {
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
@@ -859,7 +871,7 @@ struct ProjectState {
 	MEPDataPtr                     mep;				// the MEP domain
 	AnalyticalDataPtr              analytical;		// the Analytical domain
 	AnalyticalLoadDataPtr          analyticalLoads;	// the Analytical domain's load data
-	std::vector<GS::UniString>     ifcExportTranslators;	// the names, in the IFC translator list order (the Files domain)
+	std::vector<IfcTranslatorData> ifcExportTranslators;	// in the IFC translator list order (the Files domain)
 	// The IFC data of elements beyond what follows from them (the ObjectAPI domain's IFC objects),
 	// and the elements by the GlobalId they were merged from, the index of mergedFrom.
 	SharedBucketMap<ElementIfcData> elementIfcData;

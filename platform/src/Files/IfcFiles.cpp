@@ -51,9 +51,42 @@ namespace {
 
 // ---- translators ---------------------------------------------------------------------------
 
-std::vector<GS::UniString> IfcDefaultTranslators ()
+using Schema = IfcTranslatorData::Schema;
+
+// The units a translator may write lengths in, by their IFC names.
+constexpr std::pair<const char*, double> IfcLengthUnits[] = { { "METRE", 1.0 }, { "CENTIMETRE", 0.01 }, { "MILLIMETRE", 0.001 } };
+
+std::optional<double> IfcUnitNamed (const std::string& name)
 {
-	return { "Preview Translator", "General Translator", "Reference View Translator", "Structural Analysis Translator" };
+	for (const auto& [unit, metres] : IfcLengthUnits)
+		if (name == unit)
+			return metres;
+	return std::nullopt;
+}
+
+std::string IfcUnitName (double metres)
+{
+	for (const auto& [unit, factor] : IfcLengthUnits)
+		if (factor == metres)
+			return unit;
+	return "METRE";
+}
+
+std::optional<Schema> IfcSchemaNamed (const std::string& name)
+{
+	if (name == "IFC4")
+		return Schema::Ifc4;
+	if (name == "IFC2X3")
+		return Schema::Ifc2x3;
+	return std::nullopt;
+}
+
+// A new project's translators; the structural one writes IFC2X3 in millimetres, as analysis
+// programs take it.
+std::vector<IfcTranslatorData> IfcDefaultTranslators ()
+{
+	return { { "Preview Translator" }, { "General Translator" }, { "Reference View Translator" },
+			 { "Structural Analysis Translator", Schema::Ifc2x3, 0.001 } };
 }
 
 void IfcApplyDefaults (Session& session)
@@ -61,15 +94,21 @@ void IfcApplyDefaults (Session& session)
 	session.project.ifcExportTranslators = IfcDefaultTranslators ();
 }
 
-// The file keeps the list only once it differs from a new project's.
+// The file keeps the list only once it differs from a new project's; a translator of IFC4 in
+// metres by its name alone.
 void IfcSaveTranslators (const ProjectState& project, short, Json& file)
 {
 	if (project.ifcExportTranslators == IfcDefaultTranslators ())
 		return;
-	Json names = Json::array ();
-	for (const GS::UniString& name : project.ifcExportTranslators)
-		names.push_back (name.ToUTF8 ());
-	file["ifcExportTranslators"] = std::move (names);
+	Json translators = Json::array ();
+	for (const IfcTranslatorData& translator : project.ifcExportTranslators) {
+		if (translator.schema == Schema::Ifc4 && translator.metresPerUnit == 1.0)
+			translators.push_back (translator.name.ToUTF8 ());
+		else
+			translators.push_back ({ { "name", translator.name.ToUTF8 () }, { "schema", translator.schema == Schema::Ifc2x3 ? "IFC2X3" : "IFC4" },
+									 { "lengthUnit", IfcUnitName (translator.metresPerUnit) } });
+	}
+	file["ifcExportTranslators"] = std::move (translators);
 }
 
 // A file without the list has those of a new project.
@@ -79,11 +118,22 @@ void IfcLoadTranslators (const Json& file, ProjectState& project, short&)
 		project.ifcExportTranslators = IfcDefaultTranslators ();
 		return;
 	}
-	std::vector<GS::UniString> names;
+	std::vector<IfcTranslatorData> translators;
 	ForEachListed (file, "ifcExportTranslators", [&] (const Json& item, const std::string& where) {
-		names.push_back (GS::UniString (ReadText (item, where).c_str ()));
+		if (!item.is_object ()) {
+			translators.push_back ({ GS::UniString (ReadText (item, where).c_str ()) });
+			return;
+		}
+		IfcTranslatorData translator { GS::UniString (ReadText (Member (item, "name", where), where + ".name").c_str ()) };
+		const std::optional<Schema> schema = IfcSchemaNamed (ReadText (Member (item, "schema", where), where + ".schema"));
+		const std::optional<double> unit = IfcUnitNamed (ReadText (Member (item, "lengthUnit", where), where + ".lengthUnit"));
+		if (!schema.has_value () || !unit.has_value ())
+			throw std::runtime_error (where + ": not a schema and length unit of IFC export translators");
+		translator.schema = *schema;
+		translator.metresPerUnit = *unit;
+		translators.push_back (std::move (translator));
 	});
-	project.ifcExportTranslators = std::move (names);
+	project.ifcExportTranslators = std::move (translators);
 }
 
 const DomainRegistration IfcDomain ({ "ifcExportTranslators", 870, IfcApplyDefaults, nullptr, IfcSaveTranslators, IfcLoadTranslators, nullptr, nullptr });
@@ -150,15 +200,16 @@ constexpr UInt32 IfcAddOnDeveloperId = 1198731108;
 constexpr UInt32 IfcAddOnLocalId = 138575850;
 constexpr GSType IfcOperationCommand = 0x49464349;	// 'IFCI'
 
-// The add-on saves with the translator that its Save dialog offers first after the preview one.
-std::string IfcDialogTranslator ()
+// The add-on saves with the translator that its Save dialog offers first after the preview one; a
+// project without translators saves as IFC4 in metres.
+IfcTranslatorData IfcDialogTranslator ()
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	const std::vector<GS::UniString>& names = session.project.ifcExportTranslators;
-	if (names.empty ())
+	const std::vector<IfcTranslatorData>& translators = session.project.ifcExportTranslators;
+	if (translators.empty ())
 		return {};
-	return (names.size () > 1 ? names[1] : names[0]).ToUTF8 ();
+	return translators.size () > 1 ? translators[1] : translators[0];
 }
 
 GSErrCode IfcRunOperation (const IfcOperationRecord& record)
@@ -174,20 +225,42 @@ GSErrCode IfcRunOperation (const IfcOperationRecord& record)
 	switch (record.method) {
 		case 1: return IfcOpenOrMerge (path, false);
 		case 2: return IfcOpenOrMerge (path, true);
-		case 4: return IfcWrite (path, record.fileType == 3, 2, IfcDialogTranslator ());
+		case 4: {
+			const IfcTranslatorData translator = IfcDialogTranslator ();
+			return IfcWrite (path, record.fileType == 3, 2, translator, translator.name.ToUTF8 ());
+		}
 		default: return APIERR_BADPARS;
 	}
 }
 
 }
 
-void SetIfcExportTranslators (const std::vector<std::string>& names)
+std::string SetIfcExportTranslators (const std::vector<IfcExportTranslator>& translators)
+{
+	std::vector<IfcTranslatorData> made;
+	for (const IfcExportTranslator& translator : translators) {
+		const std::optional<Schema> schema = IfcSchemaNamed (translator.schema);
+		const std::optional<double> unit = IfcUnitNamed (translator.lengthUnit);
+		if (!schema.has_value ())
+			return "the schema \"" + translator.schema + "\" is neither IFC4 nor IFC2X3";
+		if (!unit.has_value ())
+			return "the length unit \"" + translator.lengthUnit + "\" is not METRE, CENTIMETRE or MILLIMETRE";
+		made.push_back ({ GS::UniString (translator.name.c_str ()), *schema, *unit });
+	}
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	session.project.ifcExportTranslators = std::move (made);
+	return {};
+}
+
+std::optional<IfcTranslatorData> IfcTranslatorAt (Int32 position)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	session.project.ifcExportTranslators.clear ();
-	for (const std::string& name : names)
-		session.project.ifcExportTranslators.push_back (GS::UniString (name.c_str ()));
+	const std::vector<IfcTranslatorData>& translators = session.project.ifcExportTranslators;
+	if (position < 0 || static_cast<size_t> (position) >= translators.size ())
+		return std::nullopt;
+	return translators[position];
 }
 
 std::vector<std::string> GetIfcExportTranslators ()
@@ -195,8 +268,8 @@ std::vector<std::string> GetIfcExportTranslators ()
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	std::vector<std::string> names;
-	for (const GS::UniString& name : session.project.ifcExportTranslators)
-		names.push_back (name.ToUTF8 ());
+	for (const IfcTranslatorData& translator : session.project.ifcExportTranslators)
+		names.push_back (translator.name.ToUTF8 ());
 	return names;
 }
 
@@ -317,9 +390,9 @@ GSErrCode ACAPI_ProjectOperation_Save (const API_FileSavePars* fileSavePars, con
 		return APIERR_BADPARS;
 	// The block tells which translator; a block of a list that has since changed names none.
 	const std::optional<Int32> position = IfcTranslatorPosition (ifcPars->translatorIdentifier.innerReference);
-	const std::vector<std::string> names = GetIfcExportTranslators ();
-	if (!position.has_value () || *position < 0 || static_cast<size_t> (*position) >= names.size () ||
-		GS::UniString (names[*position].c_str ()) != ifcPars->translatorIdentifier.name)
+	const std::optional<IfcTranslatorData> translator = position.has_value () ? IfcTranslatorAt (*position) : std::nullopt;
+	if (!translator.has_value () || translator->name != ifcPars->translatorIdentifier.name)
 		return APIERR_BADPARS;
-	return IfcWrite (IfcPath (fileSavePars->file), ifcPars->subType == 1, ifcPars->elementsToExport, names[*position] + " #" + std::to_string (*position + 1));
+	return IfcWrite (IfcPath (fileSavePars->file), ifcPars->subType == 1, ifcPars->elementsToExport, *translator,
+					 translator->name.ToUTF8 () + " #" + std::to_string (*position + 1));
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "Core/ProjectState.hpp"
+#include "ObjectAPI/IfcIdentity.hpp"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,12 +22,18 @@ namespace acstub {
 bool IfcProjectOpen ();
 std::string IfcPath (const IO::Location* location);
 bool IfcUsablePath (const std::string& path);
+// The project's translator at its place in the list; none past its end.
+std::optional<model::IfcTranslatorData> IfcTranslatorAt (Int32 position);
 
 // ---- writing (IfcWriting.cpp) --------------------------------------------------------------
 
 API_Guid IfcProjectGuid ();
 API_Guid IfcSiteGuid ();
 API_Guid IfcBuildingGuid ();
+
+// The id of something written for the element under a name: 'P' a property set of the name, 'R'
+// its relation ... The same in every save.
+API_Guid IfcNamedGuid (const API_Guid& guid, const std::string& name, char role);
 
 // A STEP string of UTF-8 text, and a STEP real.
 std::string IfcText (const std::string& text);
@@ -34,7 +42,17 @@ std::string IfcReal (double value);
 // The elements that a save exports (1 to 5, as API_SavePars_Ifc has them), in creation order.
 std::vector<model::ElementPtr> IfcChosenElements (const model::ProjectState& project, short activeStory, Int32 elementsToExport);
 
-GSErrCode IfcWrite (const std::string& path, bool zipped, Int32 elementsToExport, const std::string& translator);
+// Writes the file in the translator's schema and length unit; the label names the translator in
+// the file's header.
+GSErrCode IfcWrite (const std::string& path, bool zipped, Int32 elementsToExport, const model::IfcTranslatorData& translator, const std::string& label);
+
+// How an element's kind goes out in a schema: its entity and what the file writes after Tag (null:
+// nothing; IFC2X3 lacks several IFC4 entities and predefined types).
+struct IfcSchemaEntity {
+	const char* entity;
+	const char* predefined;
+};
+IfcSchemaEntity IfcEntityIn (const model::IfcKind& kind, bool ifc2x3);
 
 // ---- reading (IfcReading.cpp) --------------------------------------------------------------
 
@@ -58,10 +76,23 @@ struct IfcAxes {
 	double x = 0.0, y = 0.0, z = 0.0, dx = 1.0, dy = 0.0;
 };
 
-// The DATA section as it is written: entity ids in order, from 1.
+// The DATA section as it is written: entity ids in order, from 1. The model is in metres; what
+// goes out is in the file's length unit, areas and volumes in its square and cube.
 class IfcWriter {
 public:
 	std::ostringstream out;
+	bool   ifc2x3 = false;
+	double unitsPerMetre = 1.0;
+	int    ownerHistory = 0;	// IFC2X3 roots name one; 0: none
+
+	std::string Length (double metres) const { return IfcReal (metres * unitsPerMetre); }
+	std::string Area (double squareMetres) const { return IfcReal (squareMetres * unitsPerMetre * unitsPerMetre); }
+	std::string Volume (double cubicMetres) const { return IfcReal (cubicMetres * unitsPerMetre * unitsPerMetre * unitsPerMetre); }
+	// A root entity's GlobalId and owner history, with the comma after them.
+	std::string Root (const std::string& globalId) const
+	{
+		return "'" + globalId + "'," + (ownerHistory > 0 ? Ref (ownerHistory) : std::string ("$")) + ",";
+	}
 
 	int Add (const std::string& entity, const std::string& arguments)
 	{
@@ -76,7 +107,7 @@ public:
 			list += (list.empty () ? "#" : ",#") + std::to_string (id);
 		return "(" + list + ")";
 	}
-	int Point (double x, double y, double z) { return Add ("IFCCARTESIANPOINT", "(" + IfcReal (x) + "," + IfcReal (y) + "," + IfcReal (z) + ")"); }
+	int Point (double x, double y, double z) { return Add ("IFCCARTESIANPOINT", "(" + Length (x) + "," + Length (y) + "," + Length (z) + ")"); }
 	int Placement (int relativeTo, const IfcPlace& place)
 	{
 		const int point = Point (place.x, place.y, place.z);
@@ -108,11 +139,18 @@ public:
 	IfcBodies (const model::ProjectState& project, const std::vector<model::ElementPtr>& elements);
 	~IfcBodies ();
 
+	// What a body written was: an extrusion of the placement's plan (swept), and the least y of
+	// its profile there.
+	struct Written {
+		bool   swept = false;
+		double leastY = 0.0;
+	};
+
 	// The element's "Body" representation in the coordinates of the placement given, written
 	// into w with the model context; 0 when it has no body. Walls, slabs, columns and beams that
 	// are prisms go out as an extruded area, everything else as faceted bodies (a face set in IFC4,
 	// a faceted B-rep in IFC2X3).
-	int Write (IfcWriter& w, int context, const API_Guid& element, int placement, bool ifc4) const;
+	int Write (IfcWriter& w, int context, const API_Guid& element, int placement, Written* written = nullptr) const;
 
 	// The building materials of the element's bodies, each once, in body order.
 	std::vector<API_AttributeIndex> MaterialsOf (const API_Guid& element) const;

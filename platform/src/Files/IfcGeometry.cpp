@@ -194,9 +194,9 @@ std::optional<IfcPrism> PrismOf (const ModelBody& body, const std::vector<Vec3>&
 	return IfcPrism { axis, *base, from, to - from };
 }
 
-std::string Real2 (double u, double v)
+std::string Real2 (const IfcWriter& w, double u, double v)
 {
-	return "(" + IfcReal (u) + "," + IfcReal (v) + ")";
+	return "(" + w.Length (u) + "," + w.Length (v) + ")";
 }
 
 // A closed polyline of profile corners, counter-clockwise for the outline, clockwise for a hole.
@@ -212,7 +212,7 @@ int ProfileCurve (IfcWriter& w, std::vector<std::pair<double, double>> corners, 
 		std::reverse (corners.begin (), corners.end ());
 	std::vector<int> points;
 	for (const auto& [u, v] : corners)
-		points.push_back (w.Add ("IFCCARTESIANPOINT", Real2 (u, v)));
+		points.push_back (w.Add ("IFCCARTESIANPOINT", Real2 (w, u, v)));
 	points.push_back (points.front ());
 	return w.Add ("IFCPOLYLINE", IfcWriter::Refs (points));
 }
@@ -235,7 +235,7 @@ int ExtrudedSolid (IfcWriter& w, const ModelBody& body, const std::vector<Vec3>&
 																	 IfcWriter::Ref (w.Add ("IFCDIRECTION", "(0.,1.,0.)"));
 	const int position = w.Add ("IFCAXIS2PLACEMENT3D", IfcWriter::Ref (origin) + "," + axes);
 	const int up = w.Add ("IFCDIRECTION", "(0.,0.,1.)");
-	return w.Add ("IFCEXTRUDEDAREASOLID", IfcWriter::Ref (profile) + "," + IfcWriter::Ref (position) + "," + IfcWriter::Ref (up) + "," + IfcReal (prism.length));
+	return w.Add ("IFCEXTRUDEDAREASOLID", IfcWriter::Ref (profile) + "," + IfcWriter::Ref (position) + "," + IfcWriter::Ref (up) + "," + w.Length (prism.length));
 }
 
 std::string IndexList (const std::vector<UInt32>& contour)
@@ -251,7 +251,7 @@ int FaceSet (IfcWriter& w, const ModelBody& body, const std::vector<Vec3>& local
 {
 	std::string coordinates;
 	for (const Vec3& p : local)
-		coordinates += (coordinates.empty () ? "(" : ",(") + IfcReal (p.x) + "," + IfcReal (p.y) + "," + IfcReal (p.z) + ")";
+		coordinates += (coordinates.empty () ? "(" : ",(") + w.Length (p.x) + "," + w.Length (p.y) + "," + w.Length (p.z) + ")";
 	const int list = w.Add ("IFCCARTESIANPOINTLIST3D", "(" + coordinates + ")");
 	std::vector<int> faces;
 	for (const BodyFace& face : body.faces) {
@@ -322,8 +322,9 @@ std::vector<API_AttributeIndex> IfcBodies::MaterialsOf (const API_Guid& element)
 	return materials;
 }
 
-int IfcBodies::Write (IfcWriter& w, int context, const API_Guid& element, int placement, bool ifc4) const
+int IfcBodies::Write (IfcWriter& w, int context, const API_Guid& element, int placement, Written* written) const
 {
+	const bool ifc4 = !w.ifc2x3;
 	const auto at = model->data->indexOf.find (element);
 	if (at == model->data->indexOf.end ())
 		return 0;
@@ -355,6 +356,16 @@ int IfcBodies::Write (IfcWriter& w, int context, const API_Guid& element, int pl
 	}
 	if (items.empty ())
 		return 0;
+	if (written != nullptr) {
+		written->swept = swept;
+		written->leastY = 0.0;
+		bool first = true;
+		for (size_t i = 0; swept && i < bodies.size (); ++i)
+			for (const Vec3& v : local[i]) {
+				written->leastY = first ? v.y : std::min (written->leastY, v.y);
+				first = false;
+			}
+	}
 	const bool surfaces = std::any_of (bodies.begin (), bodies.end (), [] (const ModelBody& body) { return !body.closed; });
 	const char* type = swept ? "SweptSolid" : ifc4 ? "Tessellation" : surfaces ? "SurfaceModel" : "Brep";
 	return w.Add ("IFCSHAPEREPRESENTATION", IfcWriter::Ref (context) + ",'Body','" + type + "'," + IfcWriter::Refs (items));
@@ -367,10 +378,10 @@ namespace {
 // profile's (u, v).
 int HoleProfile (IfcWriter& w, bool circle, double width, double height, double u = 0.0, double v = 0.0)
 {
-	const int centre = w.Add ("IFCCARTESIANPOINT", Real2 (u, v));
+	const int centre = w.Add ("IFCCARTESIANPOINT", Real2 (w, u, v));
 	const int profilePlace = w.Add ("IFCAXIS2PLACEMENT2D", IfcWriter::Ref (centre) + ",$");
-	return circle ? w.Add ("IFCCIRCLEPROFILEDEF", ".AREA.,$," + IfcWriter::Ref (profilePlace) + "," + IfcReal (width / 2.0))
-				  : w.Add ("IFCRECTANGLEPROFILEDEF", ".AREA.,$," + IfcWriter::Ref (profilePlace) + "," + IfcReal (width) + "," + IfcReal (height));
+	return circle ? w.Add ("IFCCIRCLEPROFILEDEF", ".AREA.,$," + IfcWriter::Ref (profilePlace) + "," + w.Length (width / 2.0))
+				  : w.Add ("IFCRECTANGLEPROFILEDEF", ".AREA.,$," + IfcWriter::Ref (profilePlace) + "," + w.Length (width) + "," + w.Length (height));
 }
 
 // A hole's solid: the profile through origin, its x along ref, extruded both ways along axis far
@@ -383,7 +394,7 @@ int HoleSolid (IfcWriter& w, int profile, const Vec3& origin, const Vec3& axis, 
 	const int refDirection = w.Add ("IFCDIRECTION", "(" + IfcReal (ref.x) + "," + IfcReal (ref.y) + "," + IfcReal (ref.z) + ")");
 	const int position = w.Add ("IFCAXIS2PLACEMENT3D", IfcWriter::Ref (start) + "," + IfcWriter::Ref (axisDirection) + "," + IfcWriter::Ref (refDirection));
 	const int along = w.Add ("IFCDIRECTION", "(0.,0.,1.)");
-	return w.Add ("IFCEXTRUDEDAREASOLID", IfcWriter::Ref (profile) + "," + IfcWriter::Ref (position) + "," + IfcWriter::Ref (along) + "," + IfcReal (2.0 * Reach));
+	return w.Add ("IFCEXTRUDEDAREASOLID", IfcWriter::Ref (profile) + "," + IfcWriter::Ref (position) + "," + IfcWriter::Ref (along) + "," + w.Length (2.0 * Reach));
 }
 
 // An Opening's profile in the solid's coordinates. Its polygon lies in the plane of its x and y

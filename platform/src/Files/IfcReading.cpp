@@ -6,6 +6,8 @@
 #include "Files/ZipArchive.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
 #include "ObjectAPI/IfcPropertySets.hpp"
+#include "Properties/PropertyDefinitions.hpp"
+#include "Properties/PropertyValues.hpp"
 #include "GSRoot/Utf.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Elements/ElementStore.hpp"
@@ -30,6 +32,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -233,6 +236,26 @@ struct IfcFrame {
 	double x = 0.0, y = 0.0, z = 0.0, angle = 0.0;
 };
 
+// A classification reference of the file: the item's id and name in its system.
+struct IfcReadReference {
+	std::string system, source, edition, item, itemName;
+	Int16       year = 0;
+	UInt8       month = 0, day = 0;
+};
+
+// A property of a property set: its typed values (one for a single value), and whether they are
+// the chosen options of an enumeration or the items of a list.
+struct IfcReadProperty {
+	std::string            name;
+	std::vector<StepValue> values;
+	bool                   enumerated = false, list = false;
+};
+
+struct IfcReadSet {
+	std::string                  name;
+	std::vector<IfcReadProperty> properties;
+};
+
 struct IfcReadElement {
 	std::optional<IfcFrame> placement;	// absolute; none for elements placed by their host
 	std::string          entity;
@@ -240,6 +263,8 @@ struct IfcReadElement {
 	std::optional<std::string> name;	// the Element ID, when it has one
 	Json                 record;		// the element, then what it carries
 	std::optional<short> story;
+	std::vector<IfcReadReference> classifications;
+	std::vector<IfcReadSet>       sets;	// the sets of its property groups
 };
 
 struct IfcReadStory {
@@ -251,6 +276,7 @@ struct IfcReadStory {
 struct IfcReadModel {
 	std::vector<IfcReadElement> elements;	// in the file's order: hosts before what they host
 	std::vector<IfcReadStory>   stories;
+	double                      metresPerUnit = 1.0;
 };
 
 // The DATA section's entities by id; nothing when the text is not an IFC file.
@@ -296,6 +322,79 @@ std::string IfcTextOf (const StepValue& value)
 	return value.kind == StepValue::Text ? value.text : std::string ();
 }
 
+const StepEntity* IfcEntityAt (const std::map<int, StepEntity>& entities, const StepValue& ref, const char* type)
+{
+	if (ref.kind != StepValue::Ref)
+		return nullptr;
+	const auto found = entities.find (ref.ref);
+	return found != entities.end () && (type == nullptr || found->second.type == type) ? &found->second : nullptr;
+}
+
+// A classification's edition date: IFC4's 'YYYY-MM-DD', IFC2X3's calendar date.
+void IfcReadDate (const std::map<int, StepEntity>& entities, const StepValue& date, IfcReadReference& into)
+{
+	int year = 0, month = 0, day = 0;
+	if (date.kind == StepValue::Text && std::sscanf (date.text.c_str (), "%d-%d-%d", &year, &month, &day) != 3)
+		return;
+	if (const StepEntity* calendar = IfcEntityAt (entities, date, "IFCCALENDARDATE"); calendar != nullptr && calendar->args.size () == 3) {
+		const auto number = [&] (size_t k) { return calendar->args[k].kind == StepValue::Number ? static_cast<int> (calendar->args[k].number) : 0; };
+		day = number (0), month = number (1), year = number (2);
+	}
+	if (year > 0 && year < 10000 && month >= 1 && month <= 12 && day >= 1 && day <= 31)
+		into.year = static_cast<Int16> (year), into.month = static_cast<UInt8> (month), into.day = static_cast<UInt8> (day);
+}
+
+// What goes out beside each element's record: the property sets of its property groups (known by
+// the ids they were written with, so sets of other kinds stay IFC's) and its classifications.
+void IfcReadBeside (const std::map<int, StepEntity>& entities, std::map<int, IfcReadElement>& products)
+{
+	for (const auto& [id, entity] : entities) {
+		if (entity.args.size () != 6 || entity.args[4].kind != StepValue::List)
+			continue;
+		if (entity.type == "IFCRELDEFINESBYPROPERTIES") {
+			const StepEntity* set = IfcEntityAt (entities, entity.args[5], "IFCPROPERTYSET");
+			if (set == nullptr || set->args.size () != 5 || set->args[4].kind != StepValue::List)
+				continue;
+			IfcReadSet read { IfcTextOf (set->args[2]), {} };
+			for (const StepValue& member : set->args[4].items) {
+				const StepEntity* property = IfcEntityAt (entities, member, nullptr);
+				if (property == nullptr || property->args.size () < 3)
+					continue;
+				const StepValue& value = property->args[2];
+				IfcReadProperty taken { IfcTextOf (property->args[0]), {}, property->type == "IFCPROPERTYENUMERATEDVALUE", property->type == "IFCPROPERTYLISTVALUE" };
+				if (property->type == "IFCPROPERTYSINGLEVALUE" && value.kind == StepValue::Typed)
+					taken.values.push_back (value);
+				else if ((taken.enumerated || taken.list) && value.kind == StepValue::List)
+					for (const StepValue& item : value.items)
+						if (item.kind == StepValue::Typed)
+							taken.values.push_back (item);
+				if (!taken.values.empty ())
+					read.properties.push_back (std::move (taken));
+			}
+			for (int productId : IfcRefs (entity.args[4])) {
+				const auto product = products.find (productId);
+				if (product == products.end () || !product->second.record[0].contains ("guid") || !product->second.record[0]["guid"].is_string ())
+					continue;
+				const API_Guid original = APIGuidFromString (product->second.record[0]["guid"].get<std::string> ().c_str ());
+				if (IfcTextOf (set->args[0]) == IfcGlobalIdOf (IfcNamedGuid (original, "group/" + read.name, 'P')))
+					product->second.sets.push_back (read);
+			}
+		} else if (entity.type == "IFCRELASSOCIATESCLASSIFICATION") {
+			const StepEntity* reference = IfcEntityAt (entities, entity.args[5], "IFCCLASSIFICATIONREFERENCE");
+			const StepEntity* system = reference != nullptr && reference->args.size () >= 4 ? IfcEntityAt (entities, reference->args[3], "IFCCLASSIFICATION") : nullptr;
+			if (system == nullptr || system->args.size () < 4)
+				continue;
+			// IFC4 and IFC2X3 agree on the places of what is read here.
+			IfcReadReference read { IfcTextOf (system->args[3]), IfcTextOf (system->args[0]), IfcTextOf (system->args[1]), IfcTextOf (reference->args[1]),
+									IfcTextOf (reference->args[2]) };
+			IfcReadDate (entities, system->args[2], read);
+			for (int productId : IfcRefs (entity.args[4]))
+				if (const auto product = products.find (productId); product != products.end ())
+					product->second.classifications.push_back (read);
+		}
+	}
+}
+
 // The products of the file that carry the stand-in's record, each read back as an element of the
 // type its entity and object type name; nothing when the file is not IFC or does not read.
 std::optional<IfcReadModel> IfcReadText (const std::string& text)
@@ -304,6 +403,20 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 	if (!entities.has_value ())
 		return std::nullopt;
 	IfcReadModel model;
+	// Lengths in metres: the file's length unit is the metre, or the metre with a prefix.
+	double metresPerUnit = 1.0;
+	for (const auto& [id, entity] : *entities) {
+		const std::vector<StepValue>& a = entity.args;
+		if (entity.type != "IFCSIUNIT" || a.size () != 4 || a[1].kind != StepValue::Enum || a[1].text != "LENGTHUNIT")
+			continue;
+		if (a[3].kind != StepValue::Enum || a[3].text != "METRE")
+			return std::nullopt;
+		const std::string prefix = a[2].kind == StepValue::Enum ? a[2].text : std::string ();
+		metresPerUnit = prefix.empty () ? 1.0 : prefix == "MILLI" ? 0.001 : prefix == "CENTI" ? 0.01 : prefix == "DECI" ? 0.1 : prefix == "KILO" ? 1000.0 : 0.0;
+		if (metresPerUnit == 0.0)
+			return std::nullopt;
+	}
+	model.metresPerUnit = metresPerUnit;
 	std::map<int, short> storeyIndex;
 	for (const auto& [id, entity] : *entities) {
 		if (entity.type != "IFCBUILDINGSTOREY")
@@ -314,7 +427,7 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 		IfcReadStory story;
 		try { story.index = static_cast<short> (std::stoi (IfcTextOf (a[4]))); } catch (...) { return std::nullopt; }
 		story.name = IfcTextOf (a[2]);
-		story.level = a[9].kind == StepValue::Number ? a[9].number : 0.0;
+		story.level = a[9].kind == StepValue::Number ? a[9].number * metresPerUnit : 0.0;
 		storeyIndex[id] = story.index;
 		model.stories.push_back (story);
 	}
@@ -334,7 +447,7 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 		if (point == nullptr || point->args.empty () || point->args[0].items.size () < 2)
 			return std::nullopt;
 		const std::vector<StepValue>& c = point->args[0].items;
-		IfcFrame own { c[0].number, c[1].number, c.size () > 2 ? c[2].number : 0.0, 0.0 };
+		IfcFrame own { c[0].number * metresPerUnit, c[1].number * metresPerUnit, c.size () > 2 ? c[2].number * metresPerUnit : 0.0, 0.0 };
 		if (axes->args[2].kind == StepValue::Ref) {
 			const StepEntity* direction = at (axes->args[2].ref, "IFCDIRECTION");
 			if (direction == nullptr || direction->args.empty () || direction->args[0].items.size () < 2)
@@ -379,9 +492,13 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 			const auto product = entities->find (productId);
 			if (product == entities->end () || product->second.args.size () < 8)
 				return std::nullopt;
-			// The entity and its object type name the element's type; the record must be of it.
+			// The entity (IFC4's or IFC2X3's) and its object type name the element's type; the record
+			// must be of it.
 			const IfcKind* kind = IfcKindOfName (IfcTextOf (product->second.args[4]));
-			if (kind == nullptr || product->second.type != IfcEntityKeyword (kind->entity) || !record[0].contains ("type") || record[0]["type"] != kind->name)
+			const std::string& entityName = product->second.type;
+			const bool entityFits = kind != nullptr && (entityName == IfcEntityKeyword (kind->entity) || entityName == IfcEntityKeyword (IfcEntityIn (*kind, true).entity) ||
+														(kind->type == API_WallID && entityName == "IFCWALLSTANDARDCASE"));
+			if (!entityFits || !record[0].contains ("type") || record[0]["type"] != kind->name)
 				return std::nullopt;
 			const StepValue& name = product->second.args[2];
 			IfcReadElement read { std::nullopt, product->second.type, IfcTextOf (product->second.args[0]), name.kind == StepValue::Text ? std::optional<std::string> (name.text) : std::nullopt, record, std::nullopt };
@@ -412,6 +529,7 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 			if (const auto product = products.find (productId); product != products.end ())
 				product->second.story = storey->second;
 	}
+	IfcReadBeside (*entities, products);
 	for (auto& [id, product] : products)
 		model.elements.push_back (std::move (product));
 	return model;
@@ -420,10 +538,11 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 // The elements of the model as the project will hold them; with new guids for a merge (and every
 // reference among them renamed so). Beside each, the GlobalId of the entity it comes from (empty
 // for what goes out inside its owner's record). Throws std::runtime_error naming what does not read.
-std::vector<ElementData> IfcElementsOf (const IfcReadModel& model, bool keepGuids, std::vector<std::string>& globalIds)
+std::vector<ElementData> IfcElementsOf (const IfcReadModel& model, bool keepGuids, std::vector<std::string>& globalIds, std::vector<int>& readOf)
 {
 	std::vector<ElementData> elements;
 	globalIds.clear ();
+	readOf.clear ();
 	for (size_t i = 0; i < model.elements.size (); ++i) {
 		const IfcReadElement& read = model.elements[i];
 		const std::string where = "IFC element " + std::to_string (i);
@@ -452,6 +571,8 @@ std::vector<ElementData> IfcElementsOf (const IfcReadModel& model, bool keepGuid
 			elements.push_back (std::move (carried));
 		}
 		globalIds.resize (elements.size ());
+		readOf.resize (elements.size (), -1);
+		readOf[first] = static_cast<int> (i);
 		// The file's placement is the element's: one moved or turned in another program moves
 		// and turns the element, with what it carries.
 		if (read.placement.has_value ()) {
@@ -490,16 +611,271 @@ std::vector<ElementData> IfcElementsOf (const IfcReadModel& model, bool keepGuid
 	return elements;
 }
 
+// The project's classification system of the reference's name (made when it has none) and its
+// item of the reference's id (made at the top of the system when it has none).
+std::optional<ClassificationChoice> IfcClassificationItem (ProjectState& project, const IfcReadReference& reference)
+{
+	if (reference.system.empty () || reference.item.empty ())
+		return std::nullopt;
+	ClassificationStore& store = project.classifications;
+	const GS::UniString systemName (reference.system.c_str ()), itemId (reference.item.c_str ());
+	API_Guid system = APINULLGuid;
+	for (const ClassificationSystemData& known : store.systems)
+		if (known.name == systemName) {
+			system = known.guid;
+			break;
+		}
+	if (IsNullGuid (system)) {
+		ClassificationSystemData made;
+		made.guid = system = NewGuid ();
+		made.name = systemName;
+		made.source = GS::UniString (reference.source.c_str ());
+		made.editionVersion = GS::UniString (reference.edition.c_str ());
+		made.year = reference.year, made.month = reference.month, made.day = reference.day;
+		store.systems.push_back (std::move (made));
+	}
+	for (const ClassificationItemData& item : store.items)
+		if (item.system == system && item.id == itemId)
+			return ClassificationChoice { system, item.guid };
+	ClassificationItemData item;
+	item.guid = NewGuid ();
+	item.system = system;
+	item.id = itemId;
+	item.name = GS::UniString (reference.itemName.c_str ());
+	store.systems.Find (system)->rootItems.push_back (item.guid);
+	const API_Guid made = item.guid;
+	store.items.push_back (std::move (item));
+	return ClassificationChoice { system, made };
+}
+
+// A typed value of the file as a variant of the type; lengths, areas and volumes back in metres.
+std::optional<API_Variant> IfcVariantOf (const StepValue& typed, API_VariantType type, API_PropertyMeasureType measure, double metresPerUnit)
+{
+	if (typed.kind != StepValue::Typed || typed.items.empty ())
+		return std::nullopt;
+	const StepValue& v = typed.items.front ();
+	API_Variant variant;
+	variant.type = type;
+	switch (type) {
+		case API_PropertyStringValueType:
+			if (v.kind != StepValue::Text)
+				return std::nullopt;
+			variant.uniStringValue = GS::UniString (v.text.c_str ());
+			return variant;
+		case API_PropertyBooleanValueType:
+			if (v.kind != StepValue::Enum || (v.text != "T" && v.text != "F"))
+				return std::nullopt;
+			variant.boolValue = v.text == "T";
+			return variant;
+		case API_PropertyIntegerValueType:
+			if (v.kind != StepValue::Number || v.number != std::floor (v.number) || std::fabs (v.number) > 2147483647.0)
+				return std::nullopt;
+			variant.intValue = static_cast<Int32> (v.number);
+			return variant;
+		case API_PropertyRealValueType: {
+			if (v.kind != StepValue::Number || !std::isfinite (v.number))
+				return std::nullopt;
+			const double power = measure == API_PropertyLengthMeasureType ? 1.0 : measure == API_PropertyAreaMeasureType ? 2.0 : measure == API_PropertyVolumeMeasureType ? 3.0 : 0.0;
+			variant.doubleValue = v.number * std::pow (metresPerUnit, power);
+			return variant;
+		}
+		case API_PropertyGuidValueType:
+			if (v.kind != StepValue::Text || IsNullGuid (APIGuidFromString (v.text.c_str ())))
+				return std::nullopt;
+			variant.guidValue = APIGuidFromString (v.text.c_str ());
+			return variant;
+		default:
+			return std::nullopt;
+	}
+}
+
+bool IfcSameVariant (const API_Variant& a, const API_Variant& b)
+{
+	return a.type == b.type && a.intValue == b.intValue && a.boolValue == b.boolValue && a.uniStringValue == b.uniStringValue && a.guidValue == b.guidValue &&
+		   std::fabs (a.doubleValue - b.doubleValue) <= 1e-9 * std::max (1.0, std::fabs (a.doubleValue));
+}
+
+bool IfcSameValue (const API_PropertyValue& a, const API_PropertyValue& b)
+{
+	if (a.variantStatus != b.variantStatus || !IfcSameVariant (a.singleVariant.variant, b.singleVariant.variant) ||
+		a.listVariant.variants.GetSize () != b.listVariant.variants.GetSize ())
+		return false;
+	for (UIndex i = 0; i < a.listVariant.variants.GetSize (); ++i)
+		if (!IfcSameVariant (a.listVariant.variants[i], b.listVariant.variants[i]))
+			return false;
+	return true;
+}
+
+// The value a property of the file gives a definition; none when it does not fit.
+std::optional<API_PropertyValue> IfcPropertyValueOf (const API_PropertyDefinition& definition, const IfcReadProperty& property, double metresPerUnit)
+{
+	API_PropertyValue value;
+	value.variantStatus = API_VariantStatusNormal;
+	const bool enumeration = definition.collectionType == API_PropertySingleChoiceEnumerationCollectionType ||
+							 definition.collectionType == API_PropertyMultipleChoiceEnumerationCollectionType;
+	std::vector<API_Variant> variants;
+	for (const StepValue& typed : property.values) {
+		if (!enumeration) {
+			const std::optional<API_Variant> variant = IfcVariantOf (typed, definition.valueType, definition.measureType, metresPerUnit);
+			if (!variant.has_value ())
+				return std::nullopt;
+			variants.push_back (*variant);
+			continue;
+		}
+		// An option is named by its text.
+		const auto option = std::find_if (definition.possibleEnumValues.begin (), definition.possibleEnumValues.end (), [&] (const API_SingleEnumerationVariant& o) {
+			const std::optional<API_Variant> shown = IfcVariantOf (typed, o.displayVariant.type, definition.measureType, metresPerUnit);
+			return shown.has_value () && IfcSameVariant (*shown, o.displayVariant);
+		});
+		if (option == definition.possibleEnumValues.end ())
+			return std::nullopt;
+		API_Variant key;
+		key.type = API_PropertyGuidValueType;
+		key.guidValue = option->keyVariant.guidValue;
+		variants.push_back (key);
+	}
+	const bool many = definition.collectionType == API_PropertyListCollectionType || definition.collectionType == API_PropertyMultipleChoiceEnumerationCollectionType;
+	if (definition.collectionType != API_PropertySingleCollectionType && definition.collectionType != API_PropertySingleChoiceEnumerationCollectionType && !many)
+		return std::nullopt;
+	if (!many) {
+		if (variants.size () != 1)
+			return std::nullopt;
+		value.singleVariant.variant = variants.front ();
+	} else {
+		for (const API_Variant& variant : variants)
+			value.listVariant.variants.Push (variant);
+	}
+	return value;
+}
+
+// A definition for a property that the project lacks, of the kind its first value's IFC type tells.
+std::optional<API_PropertyDefinition> IfcDefinitionFor (const API_Guid& group, const IfcReadProperty& property, double metresPerUnit)
+{
+	static const std::map<std::string, std::pair<API_VariantType, API_PropertyMeasureType>> kinds = {
+		{ "IFCLABEL", { API_PropertyStringValueType, API_PropertyDefaultMeasureType } }, { "IFCTEXT", { API_PropertyStringValueType, API_PropertyDefaultMeasureType } },
+		{ "IFCIDENTIFIER", { API_PropertyStringValueType, API_PropertyDefaultMeasureType } },
+		{ "IFCBOOLEAN", { API_PropertyBooleanValueType, API_PropertyDefaultMeasureType } }, { "IFCINTEGER", { API_PropertyIntegerValueType, API_PropertyDefaultMeasureType } },
+		{ "IFCREAL", { API_PropertyRealValueType, API_PropertyDefaultMeasureType } }, { "IFCLENGTHMEASURE", { API_PropertyRealValueType, API_PropertyLengthMeasureType } },
+		{ "IFCAREAMEASURE", { API_PropertyRealValueType, API_PropertyAreaMeasureType } }, { "IFCVOLUMEMEASURE", { API_PropertyRealValueType, API_PropertyVolumeMeasureType } },
+		{ "IFCPLANEANGLEMEASURE", { API_PropertyRealValueType, API_PropertyAngleMeasureType } },
+	};
+	const auto kind = kinds.find (property.values.front ().text);
+	if (kind == kinds.end ())
+		return std::nullopt;
+	API_PropertyDefinition definition;
+	definition.guid = NewGuid ();
+	definition.groupGuid = group;
+	definition.name = GS::UniString (property.name.c_str ());
+	definition.valueType = kind->second.first;
+	definition.measureType = kind->second.second;
+	definition.collectionType = property.list ? API_PropertyListCollectionType : API_PropertySingleCollectionType;
+	if (property.enumerated) {
+		definition.collectionType = property.values.size () == 1 ? API_PropertySingleChoiceEnumerationCollectionType : API_PropertyMultipleChoiceEnumerationCollectionType;
+		for (const StepValue& typed : property.values) {
+			const std::optional<API_Variant> shown = IfcVariantOf (typed, definition.valueType, definition.measureType, metresPerUnit);
+			if (!shown.has_value ())
+				return std::nullopt;
+			API_SingleEnumerationVariant option;
+			option.keyVariant.type = API_PropertyGuidValueType;
+			option.keyVariant.guidValue = NewGuid ();
+			option.displayVariant = *shown;
+			definition.possibleEnumValues.Push (option);
+		}
+	}
+	if (CheckPropertyDefinitionForm (definition) != NoError)
+		return std::nullopt;
+	return definition;
+}
+
+// The classifications and property values that went out beside the element's record come back:
+// its classifications into the project's systems of their names, its values into the custom
+// properties of their groups and names. What the project lacks is made, a property then offered
+// for the types of the elements it is read for. Built-in values follow from the element itself.
+class IfcBesideRecord {
+public:
+	IfcBesideRecord (ProjectState& project, double metresPerUnit) : project (project), metresPerUnit (metresPerUnit)
+	{
+		for (const API_PropertyGroup& group : AllPropertyGroups (project))
+			groups.emplace (group.name.ToUTF8 (), group);
+		for (const PropertyDefinitionData& data : project.propertyDefinitions)
+			definitions.emplace (std::make_pair (data.definition.groupGuid, data.definition.name.ToUTF8 ()), data.definition.guid);
+	}
+
+	void Apply (const API_Guid& guid, const IfcReadElement& read)
+	{
+		if (!read.classifications.empty ()) {
+			const std::vector<ClassificationChoice>* held = ElementClassificationsOf (project, guid);
+			std::vector<ClassificationChoice> choices = held != nullptr ? *held : std::vector<ClassificationChoice> ();
+			for (const IfcReadReference& reference : read.classifications)
+				if (const std::optional<ClassificationChoice> choice = IfcClassificationItem (project, reference))
+					ChooseClassification (choices, *choice);
+			SetElementClassifications (project, guid, std::move (choices));
+		}
+		for (const IfcReadSet& set : read.sets)
+			for (const IfcReadProperty& property : set.properties)
+				ApplyValue (guid, set.name, property);
+	}
+
+private:
+	ProjectState&                                   project;
+	double                                          metresPerUnit;
+	std::map<std::string, API_PropertyGroup>        groups;
+	std::map<std::pair<API_Guid, std::string>, API_Guid> definitions;
+	std::set<API_Guid>                              made;
+
+	void ApplyValue (const API_Guid& guid, const std::string& setName, const IfcReadProperty& property)
+	{
+		const ElementData* element = FindElement (project, guid);
+		auto group = groups.find (setName);
+		if (element == nullptr || (group != groups.end () && group->second.groupType != API_PropertyCustomGroupType))
+			return;
+		if (group == groups.end ()) {
+			API_PropertyGroup created;
+			created.guid = NewGuid ();
+			created.name = GS::UniString (setName.c_str ());
+			project.propertyGroups.push_back (created);
+			group = groups.emplace (setName, created).first;
+		}
+		const auto known = definitions.find ({ group->second.guid, property.name });
+		PropertyDefinitionData* stored = known != definitions.end () ? project.propertyDefinitions.Find (known->second) : nullptr;
+		if (stored == nullptr) {
+			const std::optional<API_PropertyDefinition> definition = IfcDefinitionFor (group->second.guid, property, metresPerUnit);
+			if (!definition.has_value ())
+				return;
+			project.propertyDefinitions.push_back ({ *definition, {} });
+			definitions[{ group->second.guid, property.name }] = definition->guid;
+			made.insert (definition->guid);
+			stored = project.propertyDefinitions.Find (definition->guid);
+		}
+		const API_ElemTypeID type = element->element.header.type.typeID;
+		if (made.count (stored->definition.guid) > 0 && std::find (stored->elementTypes.begin (), stored->elementTypes.end (), type) == stored->elementTypes.end ())
+			stored->elementTypes.push_back (type);
+		const API_PropertyDefinition definition = stored->definition;
+		if (!IsPropertyAvailable (project, definition, ElementOwner (project, *element)))
+			return;
+		const std::optional<API_PropertyValue> value = IfcPropertyValueOf (definition, property, metresPerUnit);
+		if (!value.has_value ())
+			return;
+		// A value the element has by default went out as it read; it stays a default.
+		const API_Property current = ElementPropertyRecord (project, *element, definition).record;
+		if (current.isDefault && current.status == API_Property_HasValue && IfcSameValue (current.value, *value))
+			return;
+		KeepOwnValue (project.elementPropertyValues[guid], definition.guid, OwnValueRecord (definition, *value));
+	}
+};
+
 // Adds the elements to the open project; the stories they stand on come first. An element whose
 // entity's GlobalId is not its own keeps that GlobalId as its external one.
-void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> elements, const std::vector<std::string>& globalIds, bool fresh)
+void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> elements, const std::vector<std::string>& globalIds, const std::vector<int>& readOf, bool fresh)
 {
 	for (const IfcReadStory& story : model.stories)
 		if (!HasStory (story.index))
 			SetStory (story.index, story.level, GS::UniString (story.name.c_str ()));
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
+	std::vector<API_Guid> guids;
 	for (ElementData& element : elements) {
+		guids.push_back (element.element.header.guid);
 		API_Elem_Head& head = element.element.header;
 		if (fresh) {
 			session.project.stamp = std::max ({ session.project.stamp, head.creaStamp, head.modiStamp });
@@ -516,6 +892,10 @@ void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> element
 			SetElementIfcData (session.project, guid, std::move (data));
 		}
 	}
+	IfcBesideRecord beside (session.project, model.metresPerUnit);
+	for (size_t i = 0; i < elements.size (); ++i)
+		if (readOf[i] >= 0)
+			beside.Apply (guids[i], model.elements[readOf[i]]);
 }
 
 // An .ifczip's .ifc is unpacked up to this size; a larger one is not read.
@@ -565,19 +945,20 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 	// Every element is read before the project changes: a file that does not read changes nothing.
 	std::vector<ElementData> elements;
 	std::vector<std::string> globalIds;
+	std::vector<int> readOf;
 	try {
-		elements = IfcElementsOf (*model, !merge, globalIds);
+		elements = IfcElementsOf (*model, !merge, globalIds, readOf);
 	} catch (const std::exception&) {
 		return APIERR_GENERAL;
 	}
 	if (merge) {
-		IfcAddElements (*model, std::move (elements), globalIds, false);
+		IfcAddElements (*model, std::move (elements), globalIds, readOf, false);
 		return NoError;
 	}
 	if (IfcProjectOpen ())
 		FireProjectEvent (APINotify_Close);
 	ResetProject ();
-	IfcAddElements (*model, std::move (elements), globalIds, true);
+	IfcAddElements (*model, std::move (elements), globalIds, readOf, true);
 	FireProjectEvent (APINotify_Open);
 	return NoError;
 }

@@ -68,6 +68,8 @@ API_Guid IfcDerivedGuid (const API_Guid& guid, unsigned char salt)
 	return APIGuidFromString (text.c_str ());
 }
 
+}
+
 // A property set and its relation take ids of their own, from their element's and the set's name,
 // so that every save writes the same ones.
 API_Guid IfcNamedGuid (const API_Guid& guid, const std::string& name, char role)
@@ -88,8 +90,6 @@ API_Guid IfcNamedGuid (const API_Guid& guid, const std::string& name, char role)
 	return APIGuidFromString (text);
 }
 
-}
-
 // The spatial tree above the storeys is the same in every file.
 API_Guid IfcProjectGuid ()
 {
@@ -107,6 +107,30 @@ API_Guid IfcBuildingGuid ()
 }
 
 // ---- writing ----------------------------------------------------------------------------
+
+IfcSchemaEntity IfcEntityIn (const IfcKind& kind, bool ifc2x3)
+{
+	if (!ifc2x3)
+		return { kind.entity, kind.predefined };
+	switch (kind.type) {
+		// IFC2X3 has no lamps: a light is a flow terminal.
+		case API_LampID: return { "IfcFlowTerminal", nullptr };
+		case API_ZoneID: return { kind.entity, ".INTERNAL." };
+		// Its walls, columns, beams, members, plates, curtain walls and openings have no predefined
+		// type; its proxies a composition type, which ours do not give.
+		case API_WallID:
+		case API_ColumnID:
+		case API_BeamID:
+		case API_CurtainWallID:
+		case API_CurtainWallFrameID:
+		case API_CurtainWallPanelID:
+		case API_OpeningID: return { kind.entity, nullptr };
+		case API_ShellID:
+		case API_MorphID:
+		case API_MeshID: return { kind.entity, "$" };
+		default: return { kind.entity, kind.predefined };
+	}
+}
 
 // A STEP string: ' doubled, \ doubled, and what is not printable ASCII as \X2\ (four hex digits
 // a character) or, beyond the 16-bit range, \X4\ (eight), each run closed by \X0\. Bytes that
@@ -219,9 +243,9 @@ std::string IfcStoryName (const API_StoryType& story)
 }
 
 // A positive length measure, or unset for none.
-std::string IfcPositive (double value)
+std::string IfcPositive (const IfcWriter& w, double value)
 {
-	return value > 0.0 ? IfcReal (value) : std::string ("$");
+	return value > 0.0 ? w.Length (value) : std::string ("$");
 }
 
 
@@ -288,9 +312,22 @@ const std::map<std::string, IfcDatum>& IfcValueTypes ()
 	return types;
 }
 
-// A value as a typed STEP value, "$" when it holds no datum.
-std::string IfcValueText (const IFCAPI::Value& value)
+// A measure in the model's units (metres) as the file writes it; other reals stay.
+double IfcInFileUnits (const IfcWriter& w, const std::string& type, double value)
 {
+	if (type == "IfcLengthMeasure" || type == "IfcPositiveLengthMeasure" || type == "IfcNonNegativeLengthMeasure")
+		return value * w.unitsPerMetre;
+	if (type == "IfcAreaMeasure")
+		return value * w.unitsPerMetre * w.unitsPerMetre;
+	if (type == "IfcVolumeMeasure")
+		return value * w.unitsPerMetre * w.unitsPerMetre * w.unitsPerMetre;
+	return value;
+}
+
+// A value as a typed STEP value, "$" when it holds no datum.
+std::string IfcValueText (const IfcWriter& w, const IFCAPI::Value& value)
+{
+	const std::string type = value.GetType ().ToUTF8 ();
 	if (!value.GetAnyValue ().has_value ())
 		return "$";
 	IfcDatum datum = IfcDatum::Text;
@@ -308,14 +345,13 @@ std::string IfcValueText (const IFCAPI::Value& value)
 			text = std::to_string (any);
 		} else if constexpr (std::is_same_v<T, double>) {
 			datum = IfcDatum::Real;
-			text = std::isfinite (any) ? IfcReal (any) : std::string ();
+			text = std::isfinite (any) ? IfcReal (IfcInFileUnits (w, type, any)) : std::string ();
 		} else {
 			text = IfcText (any.ToUTF8 ());
 		}
 	}, *value.GetAnyValue ());
 	if (text.empty ())
 		return "$";
-	const std::string type = value.GetType ().ToUTF8 ();
 	const auto known = IfcValueTypes ().find (type);
 	if (known != IfcValueTypes ().end () && known->second == IfcDatum::Real && datum == IfcDatum::Integer)
 		return IfcEntityKeyword (type.c_str ()) + "(" + text + ".)";
@@ -326,39 +362,42 @@ std::string IfcValueText (const IFCAPI::Value& value)
 }
 
 // A list of values, "$" when none holds a datum (IFC's lists of values are never empty).
-std::string IfcValuesText (const GS::Array<IFCAPI::Value>& values)
+std::string IfcValuesText (const IfcWriter& w, const GS::Array<IFCAPI::Value>& values)
 {
 	std::string list;
 	for (const IFCAPI::Value& value : values) {
-		const std::string text = IfcValueText (value);
+		const std::string text = IfcValueText (w, value);
 		if (text != "$")
 			list += (list.empty () ? "" : ",") + text;
 	}
 	return list.empty () ? std::string ("$") : "(" + list + ")";
 }
 
-// A property's entity and its arguments.
-std::pair<std::string, std::string> IfcPropertyEntity (const IFCAPI::Property& property)
+// A property's entity and its arguments; IFC2X3's bounded values have no set point, its table
+// values no curve interpolation.
+std::pair<std::string, std::string> IfcPropertyEntity (const IfcWriter& w, const IFCAPI::Property& property)
 {
 	const std::string name = IfcText (property.GetName ().ToUTF8 ()) + ",$,";
 	return std::visit ([&] (const auto& typed) -> std::pair<std::string, std::string> {
 		using T = std::decay_t<decltype (typed)>;
 		if constexpr (std::is_same_v<T, IFCAPI::PropertySingleValue>)
-			return { "IFCPROPERTYSINGLEVALUE", name + IfcValueText (typed.GetNominalValue ()) + ",$" };
+			return { "IFCPROPERTYSINGLEVALUE", name + IfcValueText (w, typed.GetNominalValue ()) + ",$" };
 		else if constexpr (std::is_same_v<T, IFCAPI::PropertyListValue>)
-			return { "IFCPROPERTYLISTVALUE", name + IfcValuesText (typed.GetListValues ()) + ",$" };
+			return { "IFCPROPERTYLISTVALUE", name + IfcValuesText (w, typed.GetListValues ()) + ",$" };
 		else if constexpr (std::is_same_v<T, IFCAPI::PropertyEnumeratedValue>)
-			return { "IFCPROPERTYENUMERATEDVALUE", name + IfcValuesText (typed.GetEnumerationValues ()) + ",$" };
+			return { "IFCPROPERTYENUMERATEDVALUE", name + IfcValuesText (w, typed.GetEnumerationValues ()) + ",$" };
 		else if constexpr (std::is_same_v<T, IFCAPI::PropertyBoundedValue>)
-			return { "IFCPROPERTYBOUNDEDVALUE", name + IfcValueText (typed.GetUpperBoundValue ()) + "," + IfcValueText (typed.GetLowerBoundValue ()) +
-												",$," + IfcValueText (typed.GetSetPointValue ()) };
+			return { "IFCPROPERTYBOUNDEDVALUE", name + IfcValueText (w, typed.GetUpperBoundValue ()) + "," + IfcValueText (w, typed.GetLowerBoundValue ()) +
+												",$" + (w.ifc2x3 ? std::string () : "," + IfcValueText (w, typed.GetSetPointValue ())) };
 		else
-			return { "IFCPROPERTYTABLEVALUE", name + IfcValuesText (typed.GetDefiningValues ()) + "," + IfcValuesText (typed.GetDefinedValues ()) + ",$,$,$,$" };
+			return { "IFCPROPERTYTABLEVALUE", name + IfcValuesText (w, typed.GetDefiningValues ()) + "," + IfcValuesText (w, typed.GetDefinedValues ()) +
+											  (w.ifc2x3 ? ",$,$,$" : ",$,$,$,$") };
 	}, property.GetTyped ());
 }
 
-// A base quantity's entity and arguments; nothing for a value that is no non-negative measure.
-std::optional<std::pair<std::string, std::string>> IfcQuantityEntity (const IFCAPI::Property& property)
+// A base quantity's entity and arguments in the file's units; nothing for a value that is no
+// non-negative measure. IFC2X3's quantities have no formula.
+std::optional<std::pair<std::string, std::string>> IfcQuantityEntity (const IfcWriter& w, const IFCAPI::Property& property)
 {
 	const auto* single = std::get_if<IFCAPI::PropertySingleValue> (&property.GetTyped ());
 	if (single == nullptr || !single->GetNominalValue ().GetAnyValue ().has_value ())
@@ -371,7 +410,8 @@ std::optional<std::pair<std::string, std::string>> IfcQuantityEntity (const IFCA
 						 : type == "IfcVolumeMeasure" ? "IFCQUANTITYVOLUME" : nullptr;
 	if (entity == nullptr)
 		return std::nullopt;
-	return std::make_pair (std::string (entity), IfcText (property.GetName ().ToUTF8 ()) + ",$,$," + IfcReal (*measure) + ",$");
+	return std::make_pair (std::string (entity), IfcText (property.GetName ().ToUTF8 ()) + ",$,$," + IfcReal (IfcInFileUnits (w, type, *measure)) +
+													 (w.ifc2x3 ? "" : ",$"));
 }
 
 
@@ -383,20 +423,20 @@ void WritePropertySets (IfcWriter& w, const API_Guid& element, int product, cons
 		std::vector<int> members;
 		for (const IFCAPI::Property& property : set.properties) {
 			if (set.quantities) {
-				if (const auto quantity = IfcQuantityEntity (property))
+				if (const auto quantity = IfcQuantityEntity (w, property))
 					members.push_back (w.Add (quantity->first, quantity->second));
 			} else {
-				const auto [entity, arguments] = IfcPropertyEntity (property);
+				const auto [entity, arguments] = IfcPropertyEntity (w, property);
 				members.push_back (w.Add (entity, arguments));
 			}
 		}
 		if (members.empty ())
 			continue;
 		const std::string name = set.name.ToUTF8 ();
-		const std::string id = "'" + IfcGlobalIdOf (IfcNamedGuid (element, name, set.quantities ? 'Q' : 'P')) + "',$," + IfcText (name) + ",$,";
+		const std::string id = w.Root (IfcGlobalIdOf (IfcNamedGuid (element, name, set.quantities ? 'Q' : 'P'))) + IfcText (name) + ",$,";
 		const int definition = set.quantities ? w.Add ("IFCELEMENTQUANTITY", id + "$," + IfcWriter::Refs (members))
 											  : w.Add ("IFCPROPERTYSET", id + IfcWriter::Refs (members));
-		w.Add ("IFCRELDEFINESBYPROPERTIES", "'" + IfcGlobalIdOf (IfcNamedGuid (element, name, 'R')) + "',$,$,$,(" + IfcWriter::Ref (product) + ")," +
+		w.Add ("IFCRELDEFINESBYPROPERTIES", w.Root (IfcGlobalIdOf (IfcNamedGuid (element, name, 'R'))) + "$,$,(" + IfcWriter::Ref (product) + ")," +
 												IfcWriter::Ref (definition));
 	}
 }
@@ -433,10 +473,31 @@ public:
 			related[ConstituentSet (materials)].push_back (product);
 	}
 
+	// An IFC2X3 standard case wall's layers (its composite's, or one of its building material)
+	// along the placement's y, from where its body starts; 0 when it has none.
+	int LayerUsage (const ElementData& data, double leastY)
+	{
+		const API_WallType& wall = data.element.wall;
+		const int set = wall.modelElemStructureType == API_CompositeStructure ? LayerSet (wall.composite)
+					  : wall.modelElemStructureType == API_BasicStructure ? SingleLayer (wall.buildingMaterial, wall.thickness)
+																		   : 0;
+		if (set == 0)
+			return 0;
+		const std::pair<int, long long> key { set, std::llround (leastY * 1e6) };
+		int& usage = usages[key];
+		if (usage == 0) {
+			usage = w.Add ("IFCMATERIALLAYERSETUSAGE", IfcWriter::Ref (set) + ",.AXIS2.,.POSITIVE.," + w.Length (leastY) + (w.ifc2x3 ? "" : ",$"));
+			names[usage] = "usage/" + std::to_string (key.second) + "/" + names.at (set);
+		}
+		return usage;
+	}
+
+	void Relate (int material, int product) { related[material].push_back (product); }
+
 	void Relate ()
 	{
 		for (const auto& [material, products] : related)
-			w.Add ("IFCRELASSOCIATESMATERIAL", "'" + IfcGlobalIdOf (IfcNamedGuid (IfcProjectGuid (), names.at (material), 'M')) + "',$,$,$," + IfcWriter::Refs (products) + "," +
+			w.Add ("IFCRELASSOCIATESMATERIAL", w.Root (IfcGlobalIdOf (IfcNamedGuid (IfcProjectGuid (), names.at (material), 'M'))) + "$,$," + IfcWriter::Refs (products) + "," +
 												   IfcWriter::Ref (material));
 	}
 
@@ -445,6 +506,8 @@ private:
 	const ProjectState&               project;
 	std::map<API_AttributeIndex, int> materials, layerSets;
 	std::map<std::vector<int>, int>   constituentSets;
+	std::map<std::pair<API_AttributeIndex, long long>, int> singleLayers;
+	std::map<std::pair<int, long long>, int> usages;
 	std::map<int, std::string>        names;		// what each material definition is named by, for its relation's id
 	std::map<int, std::vector<int>>   related;
 
@@ -453,7 +516,7 @@ private:
 		if (const auto known = materials.find (index); known != materials.end ())
 			return known->second;
 		const AttributeData* attribute = FindAttribute (project, API_BuildingMaterialID, index);
-		const int material = attribute == nullptr ? 0 : w.Add ("IFCMATERIAL", IfcText (attribute->name.ToUTF8 ()) + ",$,$");
+		const int material = attribute == nullptr ? 0 : w.Add ("IFCMATERIAL", IfcText (attribute->name.ToUTF8 ()) + (w.ifc2x3 ? "" : ",$,$"));
 		if (material != 0)
 			names[material] = "material/" + attribute->name.ToUTF8 ();
 		return materials[index] = material;
@@ -469,18 +532,45 @@ private:
 		if (composite != nullptr)
 			for (const CompositeSkin& skin : composite->skins)
 				if (skin.thickness > 0.0)
-					layers.push_back (w.Add ("IFCMATERIALLAYER", (Material (skin.buildingMaterial) != 0 ? IfcWriter::Ref (Material (skin.buildingMaterial)) : std::string ("$")) +
-																	 "," + IfcReal (skin.thickness) + ",$,$,$,$,$"));
-		const int set = layers.empty () ? 0 : w.Add ("IFCMATERIALLAYERSET", IfcWriter::Refs (layers) + "," + IfcText (composite->name.ToUTF8 ()) + ",$");
+					layers.push_back (Layer (skin.buildingMaterial, skin.thickness));
+		const int set = layers.empty () ? 0 : w.Add ("IFCMATERIALLAYERSET", IfcWriter::Refs (layers) + "," + IfcText (composite->name.ToUTF8 ()) + (w.ifc2x3 ? "" : ",$"));
 		if (set != 0)
 			names[set] = "composite/" + composite->name.ToUTF8 ();
 		return layerSets[index] = set;
 	}
 
+	int Layer (API_AttributeIndex material, double thickness)
+	{
+		const int made = Material (material);
+		return w.Add ("IFCMATERIALLAYER", (made != 0 ? IfcWriter::Ref (made) : std::string ("$")) + "," + w.Length (thickness) + (w.ifc2x3 ? ",$" : ",$,$,$,$,$"));
+	}
+
+	int SingleLayer (API_AttributeIndex material, double thickness)
+	{
+		const std::pair<API_AttributeIndex, long long> key { material, std::llround (thickness * 1e6) };
+		if (const auto known = singleLayers.find (key); known != singleLayers.end ())
+			return known->second;
+		const AttributeData* attribute = FindAttribute (project, API_BuildingMaterialID, material);
+		if (attribute == nullptr || !(thickness > 0.0))
+			return singleLayers[key] = 0;
+		const int set = w.Add ("IFCMATERIALLAYERSET", "(" + IfcWriter::Ref (Layer (material, thickness)) + ")," + IfcText (attribute->name.ToUTF8 ()) + (w.ifc2x3 ? "" : ",$"));
+		names[set] = "layer/" + std::to_string (key.second) + "/" + attribute->name.ToUTF8 ();
+		return singleLayers[key] = set;
+	}
+
+	// Several materials: IFC4's constituents, IFC2X3's list.
 	int ConstituentSet (const std::vector<int>& members)
 	{
 		if (const auto known = constituentSets.find (members); known != constituentSets.end ())
 			return known->second;
+		if (w.ifc2x3) {
+			std::string name;
+			for (const int material : members)
+				name += "/" + names.at (material);
+			const int list = w.Add ("IFCMATERIALLIST", IfcWriter::Refs (members));
+			names[list] = "list" + name;
+			return constituentSets[members] = list;
+		}
 		std::vector<int> constituents;
 		std::string name;
 		for (const int material : members) {
@@ -510,7 +600,7 @@ public:
 	void Relate ()
 	{
 		for (const auto& [reference, products] : related)
-			w.Add ("IFCRELASSOCIATESCLASSIFICATION", "'" + IfcGlobalIdOf (IfcNamedGuid (items.at (reference), "classification", 'C')) + "',$,$,$," +
+			w.Add ("IFCRELASSOCIATESCLASSIFICATION", w.Root (IfcGlobalIdOf (IfcNamedGuid (items.at (reference), "classification", 'C'))) + "$,$," +
 														 IfcWriter::Refs (products) + "," + IfcWriter::Ref (reference));
 	}
 
@@ -528,10 +618,18 @@ private:
 		const ClassificationSystemData* system = project.classifications.systems.Find (guid);
 		if (system == nullptr)
 			return systems[guid] = 0;
+		const auto text = [] (const GS::UniString& value) { return value.IsEmpty () ? std::string ("$") : IfcText (value.ToUTF8 ()); };
+		// IFC2X3 requires the source and the edition, and dates its edition by a calendar date.
+		if (w.ifc2x3) {
+			const std::string date = system->year > 0 ? IfcWriter::Ref (w.Add ("IFCCALENDARDATE", std::to_string (system->day) + "," + std::to_string (system->month) + "," +
+																					 std::to_string (system->year)))
+													  : std::string ("$");
+			return systems[guid] = w.Add ("IFCCLASSIFICATION", IfcText (system->source.ToUTF8 ()) + "," + IfcText (system->editionVersion.ToUTF8 ()) + "," + date + "," +
+																   IfcText (system->name.ToUTF8 ()));
+		}
 		char date[16] = "$";
 		if (system->year > 0)
 			std::snprintf (date, sizeof (date), "'%04d-%02u-%02u'", system->year, static_cast<unsigned> (system->month), static_cast<unsigned> (system->day));
-		const auto text = [] (const GS::UniString& value) { return value.IsEmpty () ? std::string ("$") : IfcText (value.ToUTF8 ()); };
 		return systems[guid] = w.Add ("IFCCLASSIFICATION", text (system->source) + "," + text (system->editionVersion) + "," + date + "," + IfcText (system->name.ToUTF8 ()) +
 															   "," + text (system->description) + ",$,$");
 	}
@@ -543,7 +641,7 @@ private:
 		const ClassificationItemData* item = project.classifications.items.Find (choice.item);
 		const int system = item != nullptr ? System (item->system) : 0;
 		const int reference = system == 0 ? 0 : w.Add ("IFCCLASSIFICATIONREFERENCE", "$," + IfcText (item->id.ToUTF8 ()) + "," + IfcText (item->name.ToUTF8 ()) + "," +
-																						 IfcWriter::Ref (system) + ",$,$");
+																						 IfcWriter::Ref (system) + (w.ifc2x3 ? "" : ",$,$"));
 		if (reference != 0)
 			items[reference] = choice.item;
 		return references[choice.item] = reference;
@@ -552,7 +650,7 @@ private:
 
 // A property value as a typed STEP value: reals by their measure, texts as labels (longer ones as
 // texts); nothing for a value of no type.
-std::string IfcVariantText (const API_Variant& variant, API_PropertyMeasureType measure)
+std::string IfcVariantText (const IfcWriter& w, const API_Variant& variant, API_PropertyMeasureType measure)
 {
 	switch (variant.type) {
 		case API_PropertyIntegerValueType: return "IFCINTEGER(" + std::to_string (variant.intValue) + ")";
@@ -563,7 +661,11 @@ std::string IfcVariantText (const API_Variant& variant, API_PropertyMeasureType 
 			const char* type = measure == API_PropertyLengthMeasureType ? "IFCLENGTHMEASURE" : measure == API_PropertyAreaMeasureType ? "IFCAREAMEASURE"
 							 : measure == API_PropertyVolumeMeasureType ? "IFCVOLUMEMEASURE" : measure == API_PropertyAngleMeasureType ? "IFCPLANEANGLEMEASURE"
 																		: "IFCREAL";
-			return std::string (type) + "(" + IfcReal (variant.doubleValue) + ")";
+			const double value = measure == API_PropertyLengthMeasureType ? variant.doubleValue * w.unitsPerMetre
+							   : measure == API_PropertyAreaMeasureType ? variant.doubleValue * w.unitsPerMetre * w.unitsPerMetre
+							   : measure == API_PropertyVolumeMeasureType ? variant.doubleValue * w.unitsPerMetre * w.unitsPerMetre * w.unitsPerMetre
+																		  : variant.doubleValue;
+			return std::string (type) + "(" + IfcReal (value) + ")";
 		}
 		case API_PropertyStringValueType: {
 			const std::string text = variant.uniStringValue.ToUTF8 ();
@@ -575,13 +677,13 @@ std::string IfcVariantText (const API_Variant& variant, API_PropertyMeasureType 
 }
 
 // The option texts of an enumeration's chosen keys, in the order chosen.
-std::vector<std::string> IfcChosenOptions (const API_PropertyDefinition& definition, const std::vector<API_Guid>& keys)
+std::vector<std::string> IfcChosenOptions (const IfcWriter& w, const API_PropertyDefinition& definition, const std::vector<API_Guid>& keys)
 {
 	std::vector<std::string> chosen;
 	for (const API_Guid& key : keys)
 		for (const API_SingleEnumerationVariant& option : definition.possibleEnumValues)
 			if (option.keyVariant.guidValue == key) {
-				const std::string text = IfcVariantText (option.displayVariant, definition.measureType);
+				const std::string text = IfcVariantText (w, option.displayVariant, definition.measureType);
 				if (!text.empty ())
 					chosen.push_back (text);
 				break;
@@ -607,13 +709,13 @@ int IfcPropertyValueEntity (IfcWriter& w, const API_Property& property)
 	const API_PropertyValue& value = property.value;
 	switch (definition.collectionType) {
 		case API_PropertySingleCollectionType: {
-			const std::string text = IfcVariantText (value.singleVariant.variant, definition.measureType);
+			const std::string text = IfcVariantText (w, value.singleVariant.variant, definition.measureType);
 			return text.empty () ? 0 : w.Add ("IFCPROPERTYSINGLEVALUE", name + text + ",$");
 		}
 		case API_PropertyListCollectionType: {
 			std::vector<std::string> items;
 			for (const API_Variant& variant : value.listVariant.variants)
-				if (const std::string text = IfcVariantText (variant, definition.measureType); !text.empty ())
+				if (const std::string text = IfcVariantText (w, variant, definition.measureType); !text.empty ())
 					items.push_back (text);
 			return items.empty () ? 0 : w.Add ("IFCPROPERTYLISTVALUE", name + IfcList (items) + ",$");
 		}
@@ -625,7 +727,7 @@ int IfcPropertyValueEntity (IfcWriter& w, const API_Property& property)
 			else
 				for (const API_Variant& variant : value.listVariant.variants)
 					keys.push_back (variant.guidValue);
-			const std::vector<std::string> chosen = IfcChosenOptions (definition, keys);
+			const std::vector<std::string> chosen = IfcChosenOptions (w, definition, keys);
 			return chosen.empty () ? 0 : w.Add ("IFCPROPERTYENUMERATEDVALUE", name + IfcList (chosen) + ",$");
 		}
 		default: return 0;
@@ -653,8 +755,8 @@ void WritePropertyValueSets (IfcWriter& w, const ProjectState& project, const El
 		if (name.empty () || taken.count (name) > 0)
 			continue;
 		const API_Guid& element = data.element.header.guid;
-		const int set = w.Add ("IFCPROPERTYSET", "'" + IfcGlobalIdOf (IfcNamedGuid (element, "group/" + name, 'P')) + "',$," + IfcText (name) + ",$," + IfcWriter::Refs (members));
-		w.Add ("IFCRELDEFINESBYPROPERTIES", "'" + IfcGlobalIdOf (IfcNamedGuid (element, "group/" + name, 'R')) + "',$,$,$,(" + IfcWriter::Ref (product) + ")," + IfcWriter::Ref (set));
+		const int set = w.Add ("IFCPROPERTYSET", w.Root (IfcGlobalIdOf (IfcNamedGuid (element, "group/" + name, 'P'))) + IfcText (name) + ",$," + IfcWriter::Refs (members));
+		w.Add ("IFCRELDEFINESBYPROPERTIES", w.Root (IfcGlobalIdOf (IfcNamedGuid (element, "group/" + name, 'R'))) + "$,$,(" + IfcWriter::Ref (product) + ")," + IfcWriter::Ref (set));
 	}
 }
 
@@ -668,20 +770,39 @@ std::string IfcTimeStamp ()
 	return text;
 }
 
-std::string IfcFileText (const ProjectState& project, const std::vector<ElementPtr>& elements, const std::string& fileName, const std::string& translator)
+// IFC2X3 gives every root an owner history: the application that wrote it, now.
+int IfcOwnerHistory (IfcWriter& w)
+{
+	using R = IfcWriter;
+	const int person = w.Add ("IFCPERSON", "$,$,'',$,$,$,$,$");
+	const int organization = w.Add ("IFCORGANIZATION", "$,'Archicad',$,$,$");
+	const int user = w.Add ("IFCPERSONANDORGANIZATION", R::Ref (person) + "," + R::Ref (organization) + ",$");
+	const int application = w.Add ("IFCAPPLICATION", R::Ref (organization) + ",'1.0','Archicad IFC','ArchicadIFC'");
+	return w.Add ("IFCOWNERHISTORY", R::Ref (user) + "," + R::Ref (application) + ",$,.NOCHANGE.,$,$,$," + std::to_string (static_cast<long long> (std::time (nullptr))));
+}
+
+std::string IfcFileText (const ProjectState& project, const std::vector<ElementPtr>& elements, const std::string& fileName, const IfcTranslatorData& translator,
+						 const std::string& label)
 {
 	IfcWriter w;
+	w.ifc2x3 = translator.schema == IfcTranslatorData::Schema::Ifc2x3;
+	// Units are whole numbers of themselves in a metre.
+	w.unitsPerMetre = translator.metresPerUnit > 0.0 ? std::round (1.0 / translator.metresPerUnit) : 1.0;
 	std::ostringstream& out = w.out;
 	out << "ISO-10303-21;\nHEADER;\n";
-	out << "FILE_DESCRIPTION(('ViewDefinition [ReferenceView]'),'2;1');\n";
-	out << "FILE_NAME(" << IfcText (fileName) << "," << IfcText (IfcTimeStamp ()) << ",(''),(''),'Archicad IFC','Archicad'," << IfcText ("Translator: " + translator) << ");\n";
-	out << "FILE_SCHEMA(('IFC4'));\nENDSEC;\nDATA;\n";
+	out << "FILE_DESCRIPTION(('ViewDefinition [" << (w.ifc2x3 ? "CoordinationView_V2.0" : "ReferenceView") << "]'),'2;1');\n";
+	out << "FILE_NAME(" << IfcText (fileName) << "," << IfcText (IfcTimeStamp ()) << ",(''),(''),'Archicad IFC','Archicad'," << IfcText ("Translator: " + label) << ");\n";
+	out << "FILE_SCHEMA(('" << (w.ifc2x3 ? "IFC2X3" : "IFC4") << "'));\nENDSEC;\nDATA;\n";
 	using R = IfcWriter;
 
-	// Units and the model context, then the spatial tree: project, site, building, storeys.
-	const int metre = w.Add ("IFCSIUNIT", "*,.LENGTHUNIT.,$,.METRE.");
-	const int square = w.Add ("IFCSIUNIT", "*,.AREAUNIT.,$,.SQUARE_METRE.");
-	const int cubic = w.Add ("IFCSIUNIT", "*,.VOLUMEUNIT.,$,.CUBIC_METRE.");
+	// Units and the model context, then the spatial tree: project, site, building, storeys. Areas
+	// and volumes go in the square and the cube of the length unit.
+	const char* prefix = w.unitsPerMetre == 1000.0 ? ".MILLI." : w.unitsPerMetre == 100.0 ? ".CENTI." : "$";
+	const int metre = w.Add ("IFCSIUNIT", std::string ("*,.LENGTHUNIT.,") + prefix + ",.METRE.");
+	const int square = w.Add ("IFCSIUNIT", std::string ("*,.AREAUNIT.,") + prefix + ",.SQUARE_METRE.");
+	const int cubic = w.Add ("IFCSIUNIT", std::string ("*,.VOLUMEUNIT.,") + prefix + ",.CUBIC_METRE.");
+	if (w.ifc2x3)
+		w.ownerHistory = IfcOwnerHistory (w);
 	const int radian = w.Add ("IFCSIUNIT", "*,.PLANEANGLEUNIT.,$,.RADIAN.");
 	const int units = w.Add ("IFCUNITASSIGNMENT", R::Refs ({ metre, square, cubic, radian }));
 	const int worldPoint = w.Point (0.0, 0.0, 0.0);
@@ -692,22 +813,21 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 	const IfcBodies bodies (project, elements);
 	IfcMaterials materials (w, project);
 	IfcClassifications classifications (w, project);
-	const bool ifc4 = true;
 	// A product's shapes: its body, then what it shows on the plan.
 	const auto shapeOf = [&] (std::vector<int> shapes) {
 		shapes.erase (std::remove (shapes.begin (), shapes.end (), 0), shapes.end ());
 		return shapes.empty () ? std::string ("$") : R::Ref (w.Add ("IFCPRODUCTDEFINITIONSHAPE", "$,$," + R::Refs (shapes)));
 	};
 	const API_Guid projectGuid = IfcProjectGuid ();
-	const int ifcProject = w.Add ("IFCPROJECT", "'" + IfcGlobalIdOf (projectGuid) + "',$," + IfcText (project.name.ToUTF8 ()) + ",$,$,$,$,(" + R::Ref (context) + ")," + R::Ref (units));
+	const int ifcProject = w.Add ("IFCPROJECT", w.Root (IfcGlobalIdOf (projectGuid)) + IfcText (project.name.ToUTF8 ()) + ",$,$,$,$,(" + R::Ref (context) + ")," + R::Ref (units));
 	const int sitePlacement = w.Placement (0, {});
 	const API_Guid siteGuid = IfcSiteGuid ();
-	const int site = w.Add ("IFCSITE", "'" + IfcGlobalIdOf (siteGuid) + "',$,'Site',$,$," + R::Ref (sitePlacement) + ",$,$,.ELEMENT.,$,$,$,$,$");
+	const int site = w.Add ("IFCSITE", w.Root (IfcGlobalIdOf (siteGuid)) + "'Site',$,$," + R::Ref (sitePlacement) + ",$,$,.ELEMENT.,$,$,$,$,$");
 	const int buildingPlacement = w.Placement (sitePlacement, {});
 	const API_Guid buildingGuid = IfcBuildingGuid ();
-	const int building = w.Add ("IFCBUILDING", "'" + IfcGlobalIdOf (buildingGuid) + "',$,'Building',$,$," + R::Ref (buildingPlacement) + ",$,$,.ELEMENT.,$,$,$");
-	w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalIdOf (IfcDerivedGuid (projectGuid, 0x44)) + "',$,$,$," + R::Ref (ifcProject) + ",(" + R::Ref (site) + ")");
-	w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalIdOf (IfcDerivedGuid (siteGuid, 0x44)) + "',$,$,$," + R::Ref (site) + ",(" + R::Ref (building) + ")");
+	const int building = w.Add ("IFCBUILDING", w.Root (IfcGlobalIdOf (buildingGuid)) + "'Building',$,$," + R::Ref (buildingPlacement) + ",$,$,.ELEMENT.,$,$,$");
+	w.Add ("IFCRELAGGREGATES", w.Root (IfcGlobalIdOf (IfcDerivedGuid (projectGuid, 0x44))) + "$,$," + R::Ref (ifcProject) + ",(" + R::Ref (site) + ")");
+	w.Add ("IFCRELAGGREGATES", w.Root (IfcGlobalIdOf (IfcDerivedGuid (siteGuid, 0x44))) + "$,$," + R::Ref (site) + ",(" + R::Ref (building) + ")");
 
 	// Archicad's story index goes out as the storey's object type, so that open finds its story again.
 	std::map<short, std::pair<int, int>> storeys;	// index: storey, its placement
@@ -716,13 +836,13 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 		const int placement = w.Placement (buildingPlacement, { 0.0, 0.0, story.level, 1.0, 0.0 });
 		// The storey's GlobalId is the one the IFC object interface gives the story.
 		const API_Guid storeyGuid = IfcStoreyGuid (story.floorId);
-		const int storey = w.Add ("IFCBUILDINGSTOREY", "'" + IfcGlobalIdOf (storeyGuid) + "',$," + IfcText (IfcStoryName (story)) + ",$," + IfcText (std::to_string (story.index)) +
-										  "," + R::Ref (placement) + ",$,$,.ELEMENT.," + IfcReal (story.level));
+		const int storey = w.Add ("IFCBUILDINGSTOREY", w.Root (IfcGlobalIdOf (storeyGuid)) + IfcText (IfcStoryName (story)) + ",$," + IfcText (std::to_string (story.index)) +
+										  "," + R::Ref (placement) + ",$,$,.ELEMENT.," + w.Length (story.level));
 		storeys[story.index] = { storey, placement };
 		storeyIds.push_back (storey);
 	}
 	if (!storeyIds.empty ())
-		w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalIdOf (IfcDerivedGuid (buildingGuid, 0x44)) + "',$,$,$," + R::Ref (building) + "," + R::Refs (storeyIds));
+		w.Add ("IFCRELAGGREGATES", w.Root (IfcGlobalIdOf (IfcDerivedGuid (buildingGuid, 0x44))) + "$,$," + R::Ref (building) + "," + R::Refs (storeyIds));
 
 	const std::map<API_Guid, std::vector<const ElementData*>> carried = IfcCarriedParts (project);
 	std::map<API_Guid, std::pair<int, int>> written;	// guid: product, its placement
@@ -744,11 +864,13 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 		const ElementData& data = *element;
 		const API_Elem_Head& head = data.element.header;
 		const IfcKind& kind = *IfcKindOf (head.type.typeID);
+		const IfcSchemaEntity schema = IfcEntityIn (kind, w.ifc2x3);
+		int layerUsage = 0;
 		const auto storey = storeys.find (head.floorInd);
 		const int storeyPlacement = storey != storeys.end () ? storey->second.second : buildingPlacement;
 		const std::string id = data.memo.elemInfoString.has_value () ? data.memo.elemInfoString->ToUTF8 () : std::string ();
 		const std::string name = data.memo.elemInfoString.has_value () ? IfcText (id) : std::string ("$");
-		const std::string common = "'" + IfcGlobalIdOf (head.guid) + "',$," + name + ",$," + IfcText (kind.name) + ",";
+		const std::string common = w.Root (IfcGlobalIdOf (head.guid)) + name + ",$," + IfcText (kind.name) + ",";
 		const std::string tag = name;
 		int product = 0, placement = 0;
 		std::optional<API_Guid> owner;
@@ -764,20 +886,21 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 			const int openingPlacement = w.Placement (hostPlacement, { host != written.end () ? opening.objLoc : 0.0, 0.0, host != written.end () ? opening.lower : 0.0, 1.0, 0.0 });
 			// The opening holds the hole the window cuts; its host goes out uncut, so a reader that
 			// subtracts the voids ends with the host's net body.
-			const int void_ = w.Add ("IFCOPENINGELEMENT", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x55)) + "',$," + name + ",$,'Opening'," + R::Ref (openingPlacement) +
-															  "," + shapeOf ({ bodies.Write (w, bodyContext, head.guid, openingPlacement, ifc4) }) + ",$,.OPENING.");
+			const int void_ = w.Add ("IFCOPENINGELEMENT", w.Root (IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x55))) + name + ",$,'Opening'," + R::Ref (openingPlacement) +
+															  "," + shapeOf ({ bodies.Write (w, bodyContext, head.guid, openingPlacement) }) + ",$" + (w.ifc2x3 ? "" : ",.OPENING."));
 			if (host != written.end ())
-				w.Add ("IFCRELVOIDSELEMENT", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x66)) + "',$,$,$," + R::Ref (host->second.first) + "," + R::Ref (void_));
+				w.Add ("IFCRELVOIDSELEMENT", w.Root (IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x66))) + "$,$," + R::Ref (host->second.first) + "," + R::Ref (void_));
 			placement = w.Placement (openingPlacement, {});
-			product = w.Add (IfcEntityKeyword (kind.entity), common + R::Ref (placement) + "," + shapeOf ({ bodies.Write (w, bodyContext, head.guid, placement, ifc4) }) + "," +
-															 tag + "," + IfcPositive (opening.openingBase.height) + "," +
-											 IfcPositive (opening.openingBase.width) + "," + kind.predefined + ",.NOTDEFINED.,$");
-			w.Add ("IFCRELFILLSELEMENT", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x77)) + "',$,$,$," + R::Ref (void_) + "," + R::Ref (product));
+				// IFC2X3's windows and doors end with their overall sizes.
+			product = w.Add (IfcEntityKeyword (schema.entity), common + R::Ref (placement) + "," + shapeOf ({ bodies.Write (w, bodyContext, head.guid, placement) }) + "," +
+															   tag + "," + IfcPositive (w, opening.openingBase.height) + "," + IfcPositive (w, opening.openingBase.width) +
+															   (w.ifc2x3 ? std::string () : std::string (",") + kind.predefined + ",.NOTDEFINED.,$"));
+			w.Add ("IFCRELFILLSELEMENT", w.Root (IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x77))) + "$,$," + R::Ref (void_) + "," + R::Ref (product));
 		} else if (kind.shape == IfcKind::Space) {
 			placement = w.Placement (storeyPlacement, IfcPlaceOf (data));
-			product = w.Add (IfcEntityKeyword (kind.entity), common + R::Ref (placement) + "," + shapeOf ({ bodies.Write (w, bodyContext, head.guid, placement, ifc4) }) + "," +
-															 IfcText (GS::UniString (data.element.zone.roomName).ToUTF8 ()) + ",.ELEMENT.," +
-											 kind.predefined + ",$");
+			// IFC2X3 tells inner spaces where IFC4 gives the predefined type.
+			product = w.Add (IfcEntityKeyword (schema.entity), common + R::Ref (placement) + "," + shapeOf ({ bodies.Write (w, bodyContext, head.guid, placement) }) + "," +
+															   IfcText (GS::UniString (data.element.zone.roomName).ToUTF8 ()) + ",.ELEMENT.," + schema.predefined + ",$");
 		} else {
 			const auto host = owner.has_value () ? written.find (*owner) : written.end ();
 			placement = w.Placement (host != written.end () ? host->second.second : storeyPlacement, host != written.end () ? IfcPlace {} : IfcPlaceOf (data));
@@ -787,22 +910,28 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 			if (outline.size () >= 3 && (kind.type == API_SlabID || kind.type == API_RoofID || kind.type == API_MeshID)) {
 				std::vector<int> points;
 				for (const API_Coord& c : outline)
-					points.push_back (w.Add ("IFCCARTESIANPOINT", "(" + IfcReal (c.x) + "," + IfcReal (c.y) + ")"));
+					points.push_back (w.Add ("IFCCARTESIANPOINT", "(" + w.Length (c.x) + "," + w.Length (c.y) + ")"));
 				points.push_back (points.front ());
 				const int line = w.Add ("IFCPOLYLINE", R::Refs (points));
 				footprint = w.Add ("IFCSHAPEREPRESENTATION", R::Ref (planContext) + ",'FootPrint','Curve2D',(" + R::Ref (line) + ")");
 			}
 			// An Opening element's body is the hole it cuts, out of the element that holds it.
-			std::vector<int> shapes = { bodies.Write (w, bodyContext, head.guid, placement, ifc4), footprint };
+			IfcBodies::Written body;
+			std::vector<int> shapes = { bodies.Write (w, bodyContext, head.guid, placement, &body), footprint };
 			if (kind.type == API_OpeningID)
 				shapes = IfcBodies::WriteHoles (w, bodyContext, data, placement);
-			product = w.Add (IfcEntityKeyword (kind.entity), common + R::Ref (placement) + "," + shapeOf (shapes) + "," + tag +
-													 (kind.predefined != nullptr ? std::string (",") + kind.predefined : std::string ()));
+			// IFC2X3's standard case: a straight wall of one thickness, an extrusion with its layers.
+			const API_WallType& wall = data.element.wall;
+			if (w.ifc2x3 && kind.type == API_WallID && body.swept && wall.type == APIWtyp_Normal && wall.angle == 0.0)
+				layerUsage = materials.LayerUsage (data, body.leastY);
+			const char* entity = layerUsage != 0 ? "IfcWallStandardCase" : schema.entity;
+			product = w.Add (IfcEntityKeyword (entity), common + R::Ref (placement) + "," + shapeOf (shapes) + "," + tag +
+															(schema.predefined != nullptr ? std::string (",") + schema.predefined : std::string ()));
 			if (kind.type == API_OpeningID && data.opening != nullptr) {
 				const std::optional<API_Guid> parent = data.opening->parent.has_value () ? data.opening->parent
 													 : data.opening->cutElements.empty () ? std::nullopt : std::optional<API_Guid> (data.opening->cutElements.front ());
 				if (const auto cut = parent.has_value () ? written.find (*parent) : written.end (); cut != written.end ())
-					w.Add ("IFCRELVOIDSELEMENT", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x66)) + "',$,$,$," + R::Ref (cut->second.first) + "," + R::Ref (product));
+					w.Add ("IFCRELVOIDSELEMENT", w.Root (IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x66))) + "$,$," + R::Ref (cut->second.first) + "," + R::Ref (product));
 			} else if (kind.type == API_BeamID) {
 				// A beam's holes: openings that void it, placed with it.
 				const std::vector<int> holes = IfcBodies::WriteHoles (w, bodyContext, data, placement);
@@ -810,16 +939,18 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 					const int hole = holes[k];
 					const std::string key = std::to_string (k);
 					const int holePlacement = w.Placement (placement, {});
-					const int void_ = w.Add ("IFCOPENINGELEMENT", "'" + IfcGlobalIdOf (IfcNamedGuid (head.guid, key, 'H')) + "',$,$,$,'Beam Hole'," + R::Ref (holePlacement) + "," +
-																	  R::Ref (w.Add ("IFCPRODUCTDEFINITIONSHAPE", "$,$,(" + R::Ref (hole) + ")")) + ",$,.OPENING.");
-					w.Add ("IFCRELVOIDSELEMENT", "'" + IfcGlobalIdOf (IfcNamedGuid (head.guid, key, 'V')) + "',$,$,$," + R::Ref (product) + "," + R::Ref (void_));
+					const int void_ = w.Add ("IFCOPENINGELEMENT", w.Root (IfcGlobalIdOf (IfcNamedGuid (head.guid, key, 'H'))) + "$,$,'Beam Hole'," + R::Ref (holePlacement) + "," +
+																	  R::Ref (w.Add ("IFCPRODUCTDEFINITIONSHAPE", "$,$,(" + R::Ref (hole) + ")")) + ",$" + (w.ifc2x3 ? "" : ",.OPENING."));
+					w.Add ("IFCRELVOIDSELEMENT", w.Root (IfcGlobalIdOf (IfcNamedGuid (head.guid, key, 'V'))) + "$,$," + R::Ref (product) + "," + R::Ref (void_));
 				}
 			}
 			if (host != written.end ())
 				parts[*owner].push_back (product);
 		}
 		written[head.guid] = { product, placement };
-		if (kind.type != API_OpeningID)
+		if (layerUsage != 0)
+			materials.Relate (layerUsage, product);
+		else if (kind.type != API_OpeningID)
 			materials.Associate (data, bodies, product);
 		classifications.Associate (head.guid, product);
 		if (kind.shape == IfcKind::Space)
@@ -829,8 +960,8 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 		const auto own = carried.find (head.guid);
 		const std::vector<const ElementData*> carriedParts = own != carried.end () ? own->second : std::vector<const ElementData*> ();
 		const int record = w.Add ("IFCPROPERTYSINGLEVALUE", "'Record',$,IFCTEXT(" + IfcText (IfcRecordOf (project, data, carriedParts)) + "),$");
-		const int pset = w.Add ("IFCPROPERTYSET", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x11)) + "',$,'Orvak_Element',$,(" + R::Ref (record) + ")");
-		w.Add ("IFCRELDEFINESBYPROPERTIES", "'" + IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x22)) + "',$,$,$,(" + R::Ref (product) + ")," + R::Ref (pset));
+		const int pset = w.Add ("IFCPROPERTYSET", w.Root (IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x11))) + "'Orvak_Element',$,(" + R::Ref (record) + ")");
+		w.Add ("IFCRELDEFINESBYPROPERTIES", w.Root (IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x22))) + "$,$,(" + R::Ref (product) + ")," + R::Ref (pset));
 		const std::vector<IfcPropertySet> ifcSets = IfcPropertySetsOf (IfcPropertiesOf (project, data));
 		WritePropertySets (w, head.guid, product, ifcSets);
 		std::set<std::string> taken { "Orvak_Element" };
@@ -841,18 +972,16 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 	materials.Relate ();
 	classifications.Relate ();
 	for (const auto& [owner, members] : parts)
-		w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalIdOf (IfcDerivedGuid (owner, 0x44)) + "',$,$,$," + R::Ref (written.at (owner).first) + "," + R::Refs (members));
+		w.Add ("IFCRELAGGREGATES", w.Root (IfcGlobalIdOf (IfcDerivedGuid (owner, 0x44))) + "$,$," + R::Ref (written.at (owner).first) + "," + R::Refs (members));
 	for (const auto& [index, products] : contained) {
 		const auto storey = storeys.find (index);
 		const int structure = storey != storeys.end () ? storey->second.first : building;
-		w.Add ("IFCRELCONTAINEDINSPATIALSTRUCTURE", "'" + IfcGlobalIdOf (IfcDerivedGuid (APIGuidFromString (("0F1C0000-0000-4000-8000-0002" + std::to_string (10000000 + (index + 32768))).c_str ()), 0x33)) +
-														 "',$,$,$," + R::Refs (products) + "," + R::Ref (structure));
+		w.Add ("IFCRELCONTAINEDINSPATIALSTRUCTURE", w.Root (IfcGlobalIdOf (IfcDerivedGuid (APIGuidFromString (("0F1C0000-0000-4000-8000-0002" + std::to_string (10000000 + (index + 32768))).c_str ()), 0x33))) + "$,$," + R::Refs (products) + "," + R::Ref (structure));
 	}
 	for (const auto& [index, products] : spaces) {
 		const auto storey = storeys.find (index);
 		const int structure = storey != storeys.end () ? storey->second.first : building;
-		w.Add ("IFCRELAGGREGATES", "'" + IfcGlobalIdOf (IfcDerivedGuid (APIGuidFromString (("0F1C0000-0000-4000-8000-0003" + std::to_string (10000000 + (index + 32768))).c_str ()), 0x44)) +
-									   "',$,$,$," + R::Ref (structure) + "," + R::Refs (products));
+		w.Add ("IFCRELAGGREGATES", w.Root (IfcGlobalIdOf (IfcDerivedGuid (APIGuidFromString (("0F1C0000-0000-4000-8000-0003" + std::to_string (10000000 + (index + 32768))).c_str ()), 0x44))) + "$,$," + R::Ref (structure) + "," + R::Refs (products));
 	}
 	out << "ENDSEC;\nEND-ISO-10303-21;\n";
 	return out.str ();
@@ -860,7 +989,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 
 }
 
-GSErrCode IfcWrite (const std::string& path, bool zipped, Int32 elementsToExport, const std::string& translator)
+GSErrCode IfcWrite (const std::string& path, bool zipped, Int32 elementsToExport, const IfcTranslatorData& translator, const std::string& label)
 {
 	if (GSErrCode err = CheckFileNotInUse (path); err != NoError)
 		return err;
@@ -880,7 +1009,7 @@ GSErrCode IfcWrite (const std::string& path, bool zipped, Int32 elementsToExport
 			const std::string stem = std::filesystem::path (path).stem ().string ();
 			name = (stem.empty () ? std::string ("project") : stem) + ".ifc";
 		}
-		text = IfcFileText (session.project, chosen, name, translator);
+		text = IfcFileText (session.project, chosen, name, translator, label);
 	}
 	if (zipped) {
 		ZipArchiveWriter archive;

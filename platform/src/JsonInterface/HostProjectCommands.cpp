@@ -78,16 +78,30 @@ Json HostSetPrintSettings (const Json& parameters)
 	return Json::object ();
 }
 
-// Names may repeat, as Archicad lets two translators share one name.
+// Names may repeat, as Archicad lets two translators share one name. A translator given by its
+// name alone writes IFC4 in metres.
 Json HostSetIFCExportTranslators (const Json& parameters)
 {
-	std::vector<std::string> names;
-	for (const Json& name : ReadArray (parameters, "translatorNames")) {
-		if (!name.is_string ())
-			ThrowInvalidParameter ("translatorNames", "an array of texts");
-		names.push_back (name.get<std::string> ());
+	std::vector<acstub::IfcExportTranslator> translators;
+	for (const Json& item : ReadArray (parameters, "translatorNames")) {
+		acstub::IfcExportTranslator translator;
+		if (item.is_string ()) {
+			translator.name = item.get<std::string> ();
+		} else if (item.is_object () && item.contains ("name") && item["name"].is_string ()) {
+			translator.name = item["name"].get<std::string> ();
+			for (const auto& [field, into] : { std::pair<const char*, std::string*> { "schema", &translator.schema }, { "lengthUnit", &translator.lengthUnit } })
+				if (item.contains (field)) {
+					if (!item[field].is_string ())
+						ThrowInvalidParameter ("translatorNames", "texts or objects {\"name\", \"schema\", \"lengthUnit\"} of texts");
+					*into = item[field].get<std::string> ();
+				}
+		} else {
+			ThrowInvalidParameter ("translatorNames", "texts or objects {\"name\", \"schema\", \"lengthUnit\"} of texts");
+		}
+		translators.push_back (std::move (translator));
 	}
-	SetIfcExportTranslators (names);
+	if (const std::string problem = SetIfcExportTranslators (translators); !problem.empty ())
+		throw RequestError { APIERR_BADPARS, "The IFC export translators were not set: " + problem + "." };
 	return Json::object ();
 }
 
@@ -126,7 +140,7 @@ std::vector<CommandRow> HostProjectCommandRows ()
 		  { { "printArea", "integer", true, "0 the current view, 1 the entire drawing, 2 the marquee." }, { "grid", "boolean", true, "Print the grid." },
 			{ "fixText", "boolean", true, "Keep text sizes fixed." }, { "scale", "integer", true, "The print scale in percent." } } },
 		{ "Host.SetIFCExportTranslators", HostSetIFCExportTranslators, "Replaces the IFC export translators of the project, in list order; the first is the preview translator.",
-		  { { "translatorNames", "array", true, "The translator names, in order; a name may repeat." } } },
+		  { { "translatorNames", "array", true, "The translators, in order: each its name (IFC4 in metres) or {\"name\", \"schema\": IFC4 or IFC2X3, \"lengthUnit\": METRE, CENTIMETRE or MILLIMETRE}; a name may repeat." } } },
 		{ "Host.SetLocalIFCData", HostSetLocalIFCData, "Stores local IFC properties and classification references on an element, as a person does in the IFC manager, in an undoable step of its own titled \"Edit IFC Properties\"; each list given replaces the element's own.",
 		  { { "elementId", "object", true, "{\"guid\"} of an element that has an IFC entity." },
 			{ "properties", "array", false, "Properties {\"propertySetName\", \"name\", \"propertyType\" (SingleValue, ListValue, BoundedValue, EnumeratedValue or TableValue) and its values: \"value\", \"values\", \"lowerBound\"/\"upperBound\"/\"setPoint\" or \"definingValues\"/\"definedValues\"}; a value is {\"type\", \"value\"?} or, for IfcLogical, {\"type\", \"logical\": True, False or Unknown}." },
