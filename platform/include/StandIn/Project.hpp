@@ -49,6 +49,15 @@ struct CurtainWallPatternData {
 // The memo parts of an element as the project keeps them; an empty part is one the element does
 // not have (GetMemo hands out a null handle for it), and costs no more than a null pointer.
 struct ElementMemoData {
+	// Defined once in the stand-in: written out in every file that copies or drops a memo, the
+	// parts' copies and destructors cost each of those files seconds of compile time.
+	ElementMemoData () noexcept;
+	ElementMemoData (const ElementMemoData& other);
+	ElementMemoData (ElementMemoData&& other) noexcept;
+	ElementMemoData& operator= (const ElementMemoData& other);
+	ElementMemoData& operator= (ElementMemoData&& other) noexcept;
+	~ElementMemoData ();
+
 	MemoPart<std::vector<API_Coord>>                   coords;
 	MemoPart<std::vector<Int32>>                       pends;
 	MemoPart<std::vector<API_PolyArc>>                 parcs;
@@ -224,6 +233,14 @@ struct AttributeCreationData {
 // linNumb, nComps, lNumb ...) are kept as stored: a list may hold fewer entries than its count, and
 // the handles that reads hand out are exactly as large as the list.
 struct AttributeDefinitionData {
+	// Defined once in the stand-in, as ElementMemoData's.
+	AttributeDefinitionData () noexcept;
+	AttributeDefinitionData (const AttributeDefinitionData& other);
+	AttributeDefinitionData (AttributeDefinitionData&& other) noexcept;
+	AttributeDefinitionData& operator= (const AttributeDefinitionData& other);
+	AttributeDefinitionData& operator= (AttributeDefinitionData&& other) noexcept;
+	~AttributeDefinitionData ();
+
 	std::vector<CompositeSkin>      skins;		// composites
 	std::vector<CompositeSeparator> separators;
 	std::vector<API_DashItems>      dashItems;	// line types

@@ -84,6 +84,13 @@ bool SetCompositeSeparators (API_AttributeIndex composite, const std::vector<Com
 	return ChangeAttributeDefinition (API_CompWallID, composite, [&] (AttributeDefinitionData& data) { data.separators = separators; });
 }
 
+AttributeDefinitionData::AttributeDefinitionData () noexcept = default;
+AttributeDefinitionData::AttributeDefinitionData (const AttributeDefinitionData& other) = default;
+AttributeDefinitionData::AttributeDefinitionData (AttributeDefinitionData&& other) noexcept = default;
+AttributeDefinitionData& AttributeDefinitionData::operator= (const AttributeDefinitionData& other) = default;
+AttributeDefinitionData& AttributeDefinitionData::operator= (AttributeDefinitionData&& other) noexcept = default;
+AttributeDefinitionData::~AttributeDefinitionData () = default;
+
 bool ChangeAttributeDefinition (API_AttrTypeID type, API_AttributeIndex index, const std::function<void (AttributeDefinitionData&)>& change)
 {
 	Session& session = TheSession ();

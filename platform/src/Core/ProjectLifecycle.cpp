@@ -26,6 +26,13 @@ void ReturnMemoryOfClosedProject (size_t elementCount)
 #endif
 }
 
+ProjectState::ProjectState () = default;
+ProjectState::ProjectState (const ProjectState& other) = default;
+ProjectState::ProjectState (ProjectState&& other) = default;
+ProjectState& ProjectState::operator= (const ProjectState& other) = default;
+ProjectState& ProjectState::operator= (ProjectState&& other) = default;
+ProjectState::~ProjectState () = default;
+
 void StartFreshProject (ProjectState& project)
 {
 	project = ProjectState ();

@@ -773,6 +773,15 @@ struct IfcTranslatorData {
 };
 
 struct ProjectState {
+	// Defined in one place: written out in every file that copies or drops a project, the members'
+	// copies and destructors made most of those files' compile time.
+	ProjectState ();
+	ProjectState (const ProjectState& other);
+	ProjectState (ProjectState&& other);
+	ProjectState& operator= (const ProjectState& other);
+	ProjectState& operator= (ProjectState&& other);
+	~ProjectState ();
+
 	GS::UniString                  name;
 	std::vector<API_StoryType>     stories;		// ascending index
 	IndexedList<API_DatabaseInfo, DatabaseKeys> databases;	// the floor plan and the 3D model first

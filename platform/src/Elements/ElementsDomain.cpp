@@ -16,6 +16,13 @@ namespace acstub {
 
 using namespace model;
 
+ElementMemoData::ElementMemoData () noexcept = default;
+ElementMemoData::ElementMemoData (const ElementMemoData& other) = default;
+ElementMemoData::ElementMemoData (ElementMemoData&& other) noexcept = default;
+ElementMemoData& ElementMemoData::operator= (const ElementMemoData& other) = default;
+ElementMemoData& ElementMemoData::operator= (ElementMemoData&& other) noexcept = default;
+ElementMemoData::~ElementMemoData () = default;
+
 ElementMemoData PolygonMemo (const std::vector<std::vector<API_Coord>>& contours, const std::vector<API_PolyArc>& arcs)
 {
 	ElementMemoData memo;
