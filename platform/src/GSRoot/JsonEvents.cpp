@@ -7,7 +7,9 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <atomic>
+#include <limits>
 #include <string>
 
 namespace GS::JsonText {
@@ -73,6 +75,62 @@ private:
 	const std::string noText;
 };
 
+// Builds the tree from simdjson's document directly. The recursion is bounded as the walker's is.
+class TreeBuilder {
+public:
+	explicit TreeBuilder (TreeWatcher& watcher) : watcher (watcher) {}
+
+	ObjectState::Value Build (simdjson::dom::element element, size_t open)
+	{
+		using Type = simdjson::dom::element_type;
+		switch (element.type ()) {
+			case Type::ARRAY: {
+				watcher.ContainerOpened (open);
+				const simdjson::dom::array array = element.get_array ().value_unsafe ();
+				ObjectState::Value made = ObjectState::Value::ListWithRoom (Room (array.size ()));
+				ObjectState::List& list = *made.GetList ();
+				for (const simdjson::dom::element item : array)
+					list.push_back (Build (item, open + 1));
+				return made;
+			}
+			case Type::OBJECT: {
+				watcher.ContainerOpened (open);
+				const simdjson::dom::object object = element.get_object ().value_unsafe ();
+				ObjectState::Value made = ObjectState::Value::ObjectWithRoom (Room (object.size ()));
+				ObjectState& fields = *made.GetObject ();
+				for (const simdjson::dom::key_value_pair field : object)
+					AddReadField (fields, std::string (field.key), Build (field.value, open + 1));
+				return made;
+			}
+			case Type::INT64:
+				return ObjectState::Value (Int64 (element.get_int64 ().value_unsafe ()));
+			case Type::UINT64: {
+				const uint64_t value = element.get_uint64 ().value_unsafe ();
+				if (value > uint64_t (std::numeric_limits<Int64>::max ()))
+					watcher.IntegerBeyondInt64 ();
+				return ObjectState::Value (UInt64 (value));
+			}
+			case Type::DOUBLE:
+				return ObjectState::Value (element.get_double ().value_unsafe ());
+			case Type::STRING:
+				return ObjectState::Value (element.get_string ().value_unsafe ());
+			case Type::BOOL:
+				return ObjectState::Value (element.get_bool ().value_unsafe ());
+			case Type::NULL_VALUE:
+				return ObjectState::Value ();
+		}
+		return ObjectState::Value ();
+	}
+
+private:
+	static USize Room (size_t size)
+	{
+		return USize (std::min<size_t> (size, std::numeric_limits<USize>::max () - 1));
+	}
+
+	TreeWatcher& watcher;
+};
+
 // One parser whose buffers outlive a text; a reader that finds it taken (on another thread, or a
 // handler reading a text of its own) takes a parser of its own.
 std::atomic<bool>     sharedParserTaken { false };
@@ -85,12 +143,10 @@ bool ReadWith (simdjson::dom::parser& parser, std::string_view text, Events& han
 	return read && Walker (handler).Walk (root);
 }
 
-}
-
-bool ReadEvents (std::string_view text, Events& handler)
+// Runs a read with the shared parser when it is free, else with one of its own.
+template <typename Read>
+auto WithParser (Read&& read)
 {
-	bool read = false;
-	bool result = false;
 	if (bool expected = false; sharedParserTaken.compare_exchange_strong (expected, true, std::memory_order_acquire)) {
 		struct Release {
 			~Release ()
@@ -100,11 +156,29 @@ bool ReadEvents (std::string_view text, Events& handler)
 				sharedParserTaken.store (false, std::memory_order_release);
 			}
 		} release;
-		result = ReadWith (sharedParser, text, handler, read);
-	} else {
-		simdjson::dom::parser parser;
-		result = ReadWith (parser, text, handler, read);
+		return read (sharedParser);
 	}
+	simdjson::dom::parser parser;
+	return read (parser);
+}
+
+}
+
+bool ReadValueTree (std::string_view text, ObjectState::Value& root, TreeWatcher& watcher)
+{
+	return WithParser ([&] (simdjson::dom::parser& parser) {
+		simdjson::dom::element document;
+		if (parser.parse (text.data (), text.size ()).get (document) != simdjson::SUCCESS)
+			return false;
+		root = TreeBuilder (watcher).Build (document, 0);
+		return true;
+	});
+}
+
+bool ReadEvents (std::string_view text, Events& handler)
+{
+	bool read = false;
+	const bool result = WithParser ([&] (simdjson::dom::parser& parser) { return ReadWith (parser, text, handler, read); });
 	if (read)
 		return result;
 	return nlohmann::json::sax_parse (text.begin (), text.end (), &handler);

@@ -2,7 +2,9 @@
 #include "GSRoot/ObjectState.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
@@ -27,13 +29,18 @@ thread_local ObjectStateLookupProbe* currentLookupProbe = nullptr;
 
 // ---- blocks -----------------------------------------------------------------------------
 
-// Freed blocks up to this size are kept per thread by size class (16-byte steps), up to 32 MB a
-// thread (the tree of an answer of 100k small objects); larger ones go back at once. Under the
-// sanitizers every block is its own allocation, so that a use after free is still caught.
+// Blocks up to PooledLimit are carved, by size class (16-byte steps), from chunks that a thread
+// takes one after another. Freed ones are kept per thread for the next tree, up to 32 MB a thread
+// (the tree of an answer of 100k small objects); beyond that a freed block is dropped, and a chunk
+// goes back to the allocator when its last block is dropped, so that a large tree goes back in
+// chunk-sized pieces instead of block by block. Blocks may be freed on any thread: a chunk counts
+// its blocks atomically. Under the sanitizers every block is its own allocation, so that a use
+// after free is still caught.
 constexpr size_t Granule = 16;
 constexpr size_t PooledLimit = 512;
 constexpr size_t ClassCount = PooledLimit / Granule;
 constexpr size_t CachedLimit = size_t (32) << 20;
+constexpr size_t ChunkBytes = size_t (64) << 10;
 #if defined (__SANITIZE_ADDRESS__) || defined (__SANITIZE_THREAD__)
 constexpr bool Pooling = false;
 #else
@@ -44,17 +51,56 @@ struct FreeNode {
 	FreeNode* next;
 };
 
-// Plain data, so that reaching it costs no guard; the first block kept registers the clean-up at
+// At the start of each chunk (chunks are aligned to their size, so a block finds its own). While a
+// thread carves from it, the count holds a bias that no number of drops can reach; the thread
+// takes the bias back, less the blocks it carved, when it moves on.
+struct alignas (64) Chunk {
+	static constexpr size_t Bias = size_t (1) << 40;
+	std::atomic<size_t> blocks { Bias };
+};
+
+constexpr size_t ChunkHeader = sizeof (Chunk);
+
+// Plain data, so that reaching it costs no guard; the first chunk taken registers the clean-up at
 // the thread's end. The library is loaded with the program, so its few bytes take the quick model.
 struct BlockCache {
 	enum State : unsigned char { Unused, Open, Closed };
 
 	FreeNode* heads[ClassCount];
 	size_t    cachedBytes;
-	State     state;	// Closed: the thread is ending, blocks freed from now on go back at once
+	Chunk*    chunk;		// the one being carved
+	char*     carved;		// where its unused part starts
+	size_t    carvedBlocks;
+	State     state;		// Closed: the thread is ending, blocks freed from now on are dropped
 };
 
 __attribute__ ((tls_model ("initial-exec"))) thread_local BlockCache blockCache {};
+
+void FreeChunk (Chunk* chunk) noexcept
+{
+	chunk->~Chunk ();
+	::operator delete (static_cast<void*> (chunk), std::align_val_t (ChunkBytes));
+}
+
+void DropBlock (void* block) noexcept
+{
+	Chunk* chunk = reinterpret_cast<Chunk*> (reinterpret_cast<uintptr_t> (block) & ~(uintptr_t (ChunkBytes) - 1));
+	if (chunk->blocks.fetch_sub (1, std::memory_order_acq_rel) == 1)
+		FreeChunk (chunk);
+}
+
+void RetireChunk (BlockCache& cache) noexcept
+{
+	if (cache.chunk == nullptr)
+		return;
+	Chunk* chunk = cache.chunk;
+	const size_t giveBack = Chunk::Bias - cache.carvedBlocks;
+	cache.chunk = nullptr;
+	cache.carved = nullptr;
+	cache.carvedBlocks = 0;
+	if (chunk->blocks.fetch_sub (giveBack, std::memory_order_acq_rel) == giveBack)
+		FreeChunk (chunk);
+}
 
 struct BlockCacheCloser {
 	~BlockCacheCloser ()
@@ -63,11 +109,12 @@ struct BlockCacheCloser {
 		for (FreeNode*& head : blockCache.heads) {
 			while (head != nullptr) {
 				FreeNode* next = head->next;
-				::operator delete (head);
+				DropBlock (head);
 				head = next;
 			}
 		}
 		blockCache.cachedBytes = 0;
+		RetireChunk (blockCache);
 	}
 };
 
@@ -76,6 +123,25 @@ void OpenBlockCache ()
 	static thread_local BlockCacheCloser closer;
 	(void) closer;
 	blockCache.state = BlockCache::Open;
+}
+
+void* CarveBlock (BlockCache& cache, size_t bytes)
+{
+	if (cache.chunk == nullptr || size_t (reinterpret_cast<char*> (cache.chunk) + ChunkBytes - cache.carved) < bytes) {
+		if (cache.state == BlockCache::Unused)
+			OpenBlockCache ();
+		RetireChunk (cache);
+		void* memory = ::operator new (ChunkBytes, std::align_val_t (ChunkBytes));
+		cache.chunk = new (memory) Chunk ();
+		cache.carved = static_cast<char*> (memory) + ChunkHeader;
+	}
+	void* block = cache.carved;
+	cache.carved += bytes;
+	++cache.carvedBlocks;
+	// A thread that is ending keeps no chunk: the block's chunk goes when the block does.
+	if (cache.state == BlockCache::Closed)
+		RetireChunk (cache);
+	return block;
 }
 
 }
@@ -92,7 +158,7 @@ void* AllocateBlock (size_t bytes)
 			cache.cachedBytes -= sizeClass * Granule;
 			return node;
 		}
-		return ::operator new (sizeClass * Granule);
+		return CarveBlock (cache, sizeClass * Granule);
 	}
 	return ::operator new (bytes);
 }
@@ -111,6 +177,8 @@ void FreeBlock (void* block, size_t bytes) noexcept
 			cache.cachedBytes += sizeClass * Granule;
 			return;
 		}
+		DropBlock (block);
+		return;
 	}
 	::operator delete (block);
 }

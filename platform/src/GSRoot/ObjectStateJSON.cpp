@@ -8,6 +8,8 @@
 #include <charconv>
 #include <limits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -119,101 +121,203 @@ private:
 	std::vector<Frame> stack;
 };
 
+// Room enough for any real WriteJsonReal writes.
+constexpr size_t WrittenRealRoom = 32;
+
+// The shortest form that reads back as the same double; a whole number keeps ".0" so that it
+// reads back as a real. JSON has no NaN or infinity. Answers the end of what it wrote.
+char* WriteJsonReal (char* out, double value)
+{
+	if (!std::isfinite (value)) {
+		std::memcpy (out, "null", 4);
+		return out + 4;
+	}
+	// A whole number of at most four digits is its shortest form (no exponent form is as short):
+	// written as an integer, it skips the general conversion.
+	if (value > -1e4 && value < 1e4) {
+		const int whole = static_cast<int> (value);
+		if (static_cast<double> (whole) == value) {
+			if (whole == 0 && std::signbit (value))
+				*out++ = '-';
+			out = std::to_chars (out, out + WrittenRealRoom, whole).ptr;
+			std::memcpy (out, ".0", 2);
+			return out + 2;
+		}
+	}
+	char* const start = out;
+	out = std::to_chars (out, out + WrittenRealRoom, value).ptr;
+	const std::string_view digits (start, static_cast<size_t> (out - start));
+	if (digits.find_first_of (".e") == std::string_view::npos) {
+		std::memcpy (out, ".0", 2);
+		out += 2;
+	}
+	return out;
+}
+
+// Whether a text is written as it is: ASCII with nothing to escape. Looks at eight bytes at a time.
+bool IsPlainAscii (std::string_view s)
+{
+	constexpr uint64_t Ones = 0x0101010101010101ull;
+	constexpr uint64_t Highs = 0x8080808080808080ull;
+	const char* p = s.data ();
+	size_t n = s.size ();
+	for (; n >= 8; p += 8, n -= 8) {
+		uint64_t word = 0;
+		std::memcpy (&word, p, 8);
+		const uint64_t control = (word - Ones * 0x20) & ~word;
+		const uint64_t quote = (word ^ (Ones * '"'));
+		const uint64_t backslash = (word ^ (Ones * '\\'));
+		const uint64_t quoteFound = (quote - Ones) & ~quote;
+		const uint64_t backslashFound = (backslash - Ones) & ~backslash;
+		if ((word | control | quoteFound | backslashFound) & Highs)
+			return false;
+	}
+	for (; n > 0; ++p, --n) {
+		const unsigned char c = static_cast<unsigned char> (*p);
+		if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\')
+			return false;
+	}
+	return true;
+}
+
 // Writes straight into the text: no document in between, so a large answer is written in one
-// linear pass without a second copy of the tree.
+// linear pass without a second copy of the tree. The text is written through a cursor into room
+// made ahead, so that each piece costs a copy, not a capacity check and a terminator.
 class Writer {
 public:
 	explicit Writer (int indent) : indent (indent) {}
 
-	std::string text;
+	std::string Take ()
+	{
+		text.resize (out != nullptr ? Used () : 0);
+		return std::move (text);
+	}
 
 	void WriteObject (const ObjectState& state)
 	{
 		const UIndex count = state.GetFieldCount ();
 		if (count == 0) {
-			text += "{}";
+			Put ("{}");
 			return;
 		}
-		text += '{';
+		Put ('{');
 		++depth;
 		for (UIndex i = 0; i < count; ++i) {
 			if (i > 0)
-				text += ',';
+				Put (',');
 			NewLine ();
 			WriteString (state.GetFieldName (i));
-			text += indent >= 0 ? ": " : ":";
+			if (indent >= 0)
+				Put (": ");
+			else
+				Put (':');
 			WriteValue (state.GetFieldValue (i));
 		}
 		--depth;
 		NewLine ();
-		text += '}';
+		Put ('}');
 	}
 
 private:
+	size_t Used () const { return size_t (out - text.data ()); }
+
+	// Makes room for bytes more at the cursor.
+	void Room (size_t bytes)
+	{
+		if (size_t (limit - out) < bytes)
+			Grow (bytes);
+	}
+
+	void Grow (size_t bytes)
+	{
+		const size_t used = out != nullptr ? Used () : 0;
+		text.resize (std::max (text.size () * 2, used + bytes + 256));
+		out = text.data () + used;
+		limit = text.data () + text.size ();
+	}
+
+	void Put (char c)
+	{
+		Room (1);
+		*out++ = c;
+	}
+
+	void Put (std::string_view piece)
+	{
+		Room (piece.size ());
+		std::memcpy (out, piece.data (), piece.size ());
+		out += piece.size ();
+	}
+
 	void WriteValue (const ObjectState::Value& value)
 	{
 		switch (value.GetType ()) {
-			case ObjectState::Type::Bool:		text += *value.GetBool () ? "true" : "false"; break;
+			case ObjectState::Type::Bool:		Put (*value.GetBool () ? std::string_view ("true") : std::string_view ("false")); break;
 			case ObjectState::Type::Integer:	WriteInteger (*value.GetInteger ()); break;
 			case ObjectState::Type::Real:		WriteReal (*value.GetReal ()); break;
 			case ObjectState::Type::String:		WriteString (*value.GetString ()); break;
 			case ObjectState::Type::Object:		WriteObject (*value.GetObject ()); break;
 			case ObjectState::Type::List:		WriteList (*value.GetList ()); break;
-			default:							text += "null"; break;
+			default:							Put ("null"); break;
 		}
 	}
 
 	void WriteList (const ObjectState::List& list)
 	{
 		if (list.empty ()) {
-			text += "[]";
+			Put ("[]");
 			return;
 		}
-		text += '[';
+		Put ('[');
 		++depth;
 		for (size_t i = 0; i < list.size (); ++i) {
 			if (i > 0)
-				text += ',';
+				Put (',');
 			NewLine ();
 			WriteValue (list[i]);
 		}
 		--depth;
 		NewLine ();
-		text += ']';
+		Put (']');
 	}
 
 	void NewLine ()
 	{
 		if (indent < 0)
 			return;
-		text += '\n';
-		text.append (static_cast<size_t> (indent) * depth, ' ');
+		const size_t spaces = static_cast<size_t> (indent) * depth;
+		Room (spaces + 1);
+		*out++ = '\n';
+		std::memset (out, ' ', spaces);
+		out += spaces;
 	}
 
 	void WriteInteger (Int64 value)
 	{
-		char buffer[24];
-		const auto result = std::to_chars (buffer, buffer + sizeof (buffer), value);
-		text.append (buffer, result.ptr);
+		Room (24);
+		out = std::to_chars (out, out + 24, value).ptr;
 	}
 
-	// The shortest form that reads back as the same double; a whole number keeps ".0" so that
-	// it reads back as a real. JSON has no NaN or infinity.
 	void WriteReal (double value)
 	{
-		if (!std::isfinite (value)) {
-			text += "null";
-			return;
-		}
-		char buffer[32];
-		const auto result = std::to_chars (buffer, buffer + sizeof (buffer), value);
-		const std::string_view digits (buffer, static_cast<size_t> (result.ptr - buffer));
-		text += digits;
-		if (digits.find_first_of (".e") == std::string_view::npos)
-			text += ".0";
+		Room (WrittenRealRoom);
+		out = WriteJsonReal (out, value);
 	}
 
-	void WriteString (const std::string& value)
+	void WriteString (std::string_view value)
+	{
+		if (IsPlainAscii (value)) {
+			Room (value.size () + 2);
+			*out++ = '"';
+			std::memcpy (out, value.data (), value.size ());
+			out += value.size ();
+			*out++ = '"';
+			return;
+		}
+		WriteEscapedString (value);
+	}
+
+	void WriteEscapedString (std::string_view value)
 	{
 		std::string sanitized;
 		std::string_view s = value;
@@ -221,41 +325,44 @@ private:
 			sanitized = Utf::SanitizeUtf8 (s);
 			s = sanitized;
 		}
-		text += '"';
+		Put ('"');
 		size_t plainStart = 0;
 		for (size_t i = 0; i < s.size (); ++i) {
 			const unsigned char c = static_cast<unsigned char> (s[i]);
 			if (c >= 0x20 && c != '"' && c != '\\')
 				continue;
-			text.append (s, plainStart, i - plainStart);
+			Put (s.substr (plainStart, i - plainStart));
 			Escape (c);
 			plainStart = i + 1;
 		}
-		text.append (s, plainStart);
-		text += '"';
+		Put (s.substr (plainStart));
+		Put ('"');
 	}
 
 	void Escape (unsigned char c)
 	{
 		static constexpr char Hex[] = "0123456789abcdef";
 		switch (c) {
-			case '"':	text += "\\\""; break;
-			case '\\':	text += "\\\\"; break;
-			case '\b':	text += "\\b"; break;
-			case '\f':	text += "\\f"; break;
-			case '\n':	text += "\\n"; break;
-			case '\r':	text += "\\r"; break;
-			case '\t':	text += "\\t"; break;
-			default:
-				text += "\\u00";
-				text += Hex[c >> 4];
-				text += Hex[c & 0xF];
+			case '"':	Put ("\\\""); break;
+			case '\\':	Put ("\\\\"); break;
+			case '\b':	Put ("\\b"); break;
+			case '\f':	Put ("\\f"); break;
+			case '\n':	Put ("\\n"); break;
+			case '\r':	Put ("\\r"); break;
+			case '\t':	Put ("\\t"); break;
+			default: {
+				const char escaped[] = { '\\', 'u', '0', '0', Hex[c >> 4], Hex[c & 0xF] };
+				Put (std::string_view (escaped, sizeof (escaped)));
 				break;
+			}
 		}
 	}
 
-	int indent;
+	int    indent;
 	size_t depth = 0;
+	std::string text;
+	char*  out = nullptr;
+	char*  limit = nullptr;
 };
 
 }
@@ -279,7 +386,7 @@ std::string ObjectStateToJSON (const ObjectState& state, int indent)
 {
 	Writer writer (indent);
 	writer.WriteObject (state);
-	return std::move (writer.text);
+	return writer.Take ();
 }
 
 }

@@ -142,6 +142,19 @@ private:
 	ContainerCount    count;
 };
 
+// The nesting limit, the stop check and the exactness of a tree read without events.
+class RequestTreeWatcher : public GS::JsonText::TreeWatcher {
+public:
+	explicit RequestTreeWatcher (bool& exact) : exact (exact) {}
+
+	void ContainerOpened (std::size_t openContainers) override { count.Enter (openContainers); }
+	void IntegerBeyondInt64 () override { exact = false; }
+
+private:
+	bool&          exact;
+	ContainerCount count;
+};
+
 }
 
 void ContainerCount::Enter (size_t openContainers)
@@ -170,8 +183,14 @@ GS::ObjectState ObjectStateOf (const Json& object)
 	return state;
 }
 
+// A well-formed body is read straight from the fast parser's document; the reader with events
+// serves the rest, and words what is wrong with it.
 RequestTree ReadRequestTree (std::string_view body)
 {
+	RequestTree tree;
+	RequestTreeWatcher watcher (tree.exact);
+	if (GS::JsonText::ReadValueTree (body, tree.root, watcher))
+		return tree;
 	TreeReader reader (body.size ());
 	GS::JsonText::ReadEvents (body, reader);
 	return std::move (reader.tree);

@@ -5,8 +5,10 @@
 #include "StandIn/MainLoop.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
 #include <cstring>
 #include <future>
@@ -493,6 +495,47 @@ TEST_F (GSRootTest, JsonNumbersAndTextEdges)
 	invalid.Add ("bad", "a\xFF" "b");
 	invalid.Add ("nan", std::numeric_limits<double>::quiet_NaN ());
 	EXPECT_EQ (GS::ObjectStateToJSON (invalid), "{\"bad\":\"a\xEF\xBF\xBD" "b\",\"nan\":null}");
+}
+
+// Reals take a quicker way when whole and short: the text must be the general conversion's.
+TEST_F (GSRootTest, JsonRealsAreTheirShortestRoundTripText)
+{
+	const auto reference = [] (double value) {
+		char buffer[40];
+		std::string text (buffer, std::to_chars (buffer, buffer + sizeof (buffer), value).ptr);
+		return text.find_first_of (".e") == std::string::npos ? text + ".0" : text;
+	};
+	std::vector<double> values = { -0.0, 0.5, -0.5, 9999.5, 1e4 - 1e-12, 1e15, 1e16, 123456789.0, 1e-7, 5e-324,
+								   std::numeric_limits<double>::max (), -std::numeric_limits<double>::max () };
+	for (int whole = -12000; whole <= 12000; ++whole)
+		values.push_back (double (whole));
+	for (const double value : values) {
+		GS::ObjectState os;
+		os.Add ("r", value);
+		EXPECT_EQ (GS::ObjectStateToJSON (os), "{\"r\":" + reference (value) + "}") << value;
+	}
+	EXPECT_EQ (GS::ObjectStateToJSON (GS::ObjectState ()), "{}");
+}
+
+// Texts take a quicker way when they hold nothing to escape: a character to escape or a non-ASCII
+// one at any place of an eight-byte step must still be written as the JSON library writes it.
+TEST_F (GSRootTest, JsonTextsAreEscapedWhereverTheCharacterFalls)
+{
+	for (const std::string special : { "\"", "\\", "\n", "\x01", "\x1f", "\x7f", "\xC3\xA9", "\xF0\x9F\x98\x80" }) {
+		for (size_t length = 0; length <= 20; ++length) {
+			for (size_t at = 0; at <= length; ++at) {
+				const std::string text = std::string (at, 'a') + special + std::string (length - at, 'b');
+				GS::ObjectState os;
+				os.Add (text, text);
+				const std::string quoted = nlohmann::json (text).dump ();
+				ASSERT_EQ (GS::ObjectStateToJSON (os), "{" + quoted + ":" + quoted + "}") << quoted;
+			}
+		}
+	}
+	GS::ObjectState nested;
+	nested.AddObject ("o").Add ("t", "a\tb");
+	nested.AddList<Int32> ("l") (3);
+	EXPECT_EQ (GS::ObjectStateToJSON (nested, 2), "{\n  \"o\": {\n    \"t\": \"a\\tb\"\n  },\n  \"l\": [\n    3\n  ]\n}");
 }
 
 TEST_F (GSRootTest, MalformedJsonLeavesTargetUnchanged)

@@ -2,12 +2,15 @@
 // the same values of the same kinds in the same order, and for a text the library refuses the
 // same refusal, whichever parser read it.
 #include "GSRoot/JsonEvents.hpp"
+#include "GSRoot/ObjectStateJSON.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,30 +59,32 @@ public:
 	}
 };
 
+// Texts at the edges of what either parser reads.
+const char* const edgeTexts[] = {
+	// numbers of every kind, and those at the edges of the integer types
+	"[0, 7, -7, 0.0, -0.0, 1.5e-5, 1E5, 1e+5, 0e0, 5e-324, 1e-400, 1.7976931348623157e308, 3.141592653589793238462643383279]",
+	"[9223372036854775807, 9223372036854775808, 18446744073709551615, -9223372036854775808]",
+	// integers beyond 64 bits: reals to the library
+	"[18446744073709551616, -9223372036854775809, 123456789012345678901234567890]",
+	// numbers out of range or malformed
+	"[1e400]", "[-1e400]", "[01]", "[1.]", "[.5]", "[+1]", "[1e]", "[-]", "[NaN]", "[Infinity]",
+	// strings and escapes
+	R"(["", "a\"b\\c\/d\b\f\n\r\t", "\u00e9\u20ac", "\ud83d\ude00", "\u0000", "é€😀"])",
+	R"(["\ud800"])", R"(["\udc00"])", R"(["\ud800\u0041"])", R"(["\x"])", "[\"a\x01\"]", "[\"\x7f\"]",
+	"[\"\xED\xA0\x80\"]", "[\"\xC0\xAF\"]", "[\"\xF4\x90\x80\x80\"]", "[\"\xC3\"]",
+	// objects, repeated keys, nesting, literals
+	R"({"a": 1, "a": {"b": [true, false, null]}, "": {}, "c": []})", "[[[[[]]]]]", "{\"k\": tru}", "[nulll]",
+	// structure
+	"[1,]", R"({"a":1,})", "[1 2]", R"({"a" 1})", "{} x", "{}{}", "", "   ", "\t\n\r [ ]\r\n", "\f[]", "[", R"({"a":)",
+	// a byte-order mark, which the library passes over
+	"\xEF\xBB\xBF{\"a\": 1}",
+	// a root that is no container
+	"5", "\"text\"", "null",
+};
+
 TEST (JsonEventsTest, HandsOnWhatTheLibrarysParserHandsOn)
 {
-	const char* const texts[] = {
-		// numbers of every kind, and those at the edges of the integer types
-		"[0, 7, -7, 0.0, -0.0, 1.5e-5, 1E5, 1e+5, 0e0, 5e-324, 1e-400, 1.7976931348623157e308, 3.141592653589793238462643383279]",
-		"[9223372036854775807, 9223372036854775808, 18446744073709551615, -9223372036854775808]",
-		// integers beyond 64 bits: reals to the library
-		"[18446744073709551616, -9223372036854775809, 123456789012345678901234567890]",
-		// numbers out of range or malformed
-		"[1e400]", "[-1e400]", "[01]", "[1.]", "[.5]", "[+1]", "[1e]", "[-]", "[NaN]", "[Infinity]",
-		// strings and escapes
-		R"(["", "a\"b\\c\/d\b\f\n\r\t", "\u00e9\u20ac", "\ud83d\ude00", "\u0000", "é€😀"])",
-		R"(["\ud800"])", R"(["\udc00"])", R"(["\ud800\u0041"])", R"(["\x"])", "[\"a\x01\"]", "[\"\x7f\"]",
-		"[\"\xED\xA0\x80\"]", "[\"\xC0\xAF\"]", "[\"\xF4\x90\x80\x80\"]", "[\"\xC3\"]",
-		// objects, repeated keys, nesting, literals
-		R"({"a": 1, "a": {"b": [true, false, null]}, "": {}, "c": []})", "[[[[[]]]]]", "{\"k\": tru}", "[nulll]",
-		// structure
-		"[1,]", R"({"a":1,})", "[1 2]", R"({"a" 1})", "{} x", "{}{}", "", "   ", "\t\n\r [ ]\r\n", "\f[]", "[", R"({"a":)",
-		// a byte-order mark, which the library passes over
-		"\xEF\xBB\xBF{\"a\": 1}",
-		// a root that is no container
-		"5", "\"text\"", "null",
-	};
-	for (const char* text : texts) {
+	for (const char* text : edgeTexts) {
 		EventLog library;
 		const bool libraryResult = nlohmann::json::sax_parse (std::string (text), &library);
 		EventLog reader;
@@ -120,6 +125,65 @@ TEST (JsonEventsTest, ReadsADeepAndALongText)
 	EXPECT_TRUE (GS::JsonText::ReadEvents (items, longReader));
 	nlohmann::json::sax_parse (items, &longLibrary);
 	EXPECT_EQ (longReader.log, longLibrary.log);
+}
+
+// Counts what a tree reader is told besides the values.
+class CountingWatcher : public GS::JsonText::TreeWatcher {
+public:
+	std::vector<size_t> opened;
+	int beyondInt64 = 0;
+
+	void ContainerOpened (size_t openContainers) override { opened.push_back (openContainers); }
+	void IntegerBeyondInt64 () override { ++beyondInt64; }
+};
+
+// The tree read without events must be the tree a handler of the events builds (the text form's
+// reader is one), for every text the fast parser takes; the others are left to the events.
+TEST (JsonEventsTest, ATreeReadWithoutEventsIsTheTreeOfTheEvents)
+{
+	for (const char* text : edgeTexts) {
+		const std::string wrapped = std::string ("{\"v\": ") + text + "}";
+		GS::ObjectState fromEvents;
+		const bool eventsRead = GS::ObjectStateFromJSON (wrapped, fromEvents);
+		GS::ObjectState::Value root (std::string ("untouched"));
+		CountingWatcher watcher;
+		if (!GS::JsonText::ReadValueTree (wrapped, root, watcher)) {
+			EXPECT_EQ (root, GS::ObjectState::Value (std::string ("untouched"))) << text;
+			continue;
+		}
+		ASSERT_TRUE (eventsRead) << text;
+		ASSERT_NE (root.GetObject (), nullptr) << text;
+		EXPECT_TRUE (*root.GetObject () == fromEvents) << text << " read as " << GS::ObjectStateToJSON (*root.GetObject ());
+	}
+
+	GS::ObjectState::Value root;
+	CountingWatcher watcher;
+	ASSERT_TRUE (GS::JsonText::ReadValueTree (R"([{"a": [1, {}]}, 9223372036854775808, [], 18446744073709551615])", root, watcher));
+	EXPECT_EQ (watcher.opened, (std::vector<size_t> { 0, 1, 2, 3, 1 }));
+	EXPECT_EQ (watcher.beyondInt64, 2);
+	ASSERT_NE (root.GetList (), nullptr);
+	EXPECT_EQ ((*root.GetList ())[1].GetType (), GS::ObjectState::Type::Real);
+	EXPECT_EQ ((*root.GetList ())[0].GetObject ()->GetFieldName (0), "a");
+
+	// A repeated key keeps its first place and takes the last value.
+	ASSERT_TRUE (GS::JsonText::ReadValueTree (R"({"a": 1, "b": 2, "a": [3]})", root, watcher));
+	EXPECT_EQ (GS::ObjectStateToJSON (*root.GetObject ()), R"({"a":[3],"b":2})");
+}
+
+// A watcher that stops the reading leaves the target as it was.
+TEST (JsonEventsTest, ATreeReadStoppedByItsWatcherLeavesTheTargetAlone)
+{
+	struct Refusing : CountingWatcher {
+		void ContainerOpened (size_t openContainers) override
+		{
+			if (openContainers >= 2)
+				throw std::runtime_error ("too deep");
+		}
+	} watcher;
+	GS::ObjectState::Value root (Int64 (7));
+	EXPECT_THROW (GS::JsonText::ReadValueTree (R"({"a": {"b": {"c": 1}}})", root, watcher), std::runtime_error);
+	EXPECT_EQ (root, GS::ObjectState::Value (Int64 (7)));
+	EXPECT_TRUE (GS::JsonText::ReadValueTree (R"({"a": {"b": 1}})", root, watcher));
 }
 
 }
