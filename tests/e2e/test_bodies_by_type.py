@@ -266,6 +266,32 @@ class BodiesByTypeTest(HostTestCase):
             self.assertAlmostEqual(volume, expected, places=6)
             self.assertAlmostEqual(self.quantities(host_wall)["quantities"]["volume"], expected, places=6)
 
+    def test_segments_beam_holes_and_opening_elements_are_in_the_bodies_as_in_the_quantities(self):
+        volume_of = lambda element_id: sum(body_volume(body) for body in self.geometry(element_id)["bodies"])
+        first = lambda element_type: self.host.execute_ok("GetElementsByType", {"elementType": element_type})["elements"][0]["elementId"]
+        # The pergola post: three 1 m segments of 0.4, 0.3 and 0.2 m square, each its own body.
+        columns = [e["elementId"] for e in self.host.execute_ok("GetElementsByType", {"elementType": "Column"})["elements"]]
+        post = [c for c in columns if len(self.quantities(c)["composites"]) == 3]
+        self.assertEqual(len(post), 1, columns)
+        self.assertEqual(len(self.geometry(post[0])["bodies"]), 3)
+        self.assertAlmostEqual(volume_of(post[0]), 0.16 + 0.09 + 0.04, places=9)
+        self.assertAlmostEqual(self.quantities(post[0])["quantities"]["coreVolume"], 0.16 + 0.09 + 0.04, places=9)
+        # The first beam, 5.7 m of 0.25 x 0.4, with a 0.15 m round hole and a 0.3 x 0.15 one
+        # through it (the round one in 120 chords: within 0.05 % of its volume).
+        beam = first("Beam")
+        holes = 0.25 * (math.pi * 0.075 ** 2 + 0.3 * 0.15)
+        self.assertAlmostEqual(self.quantities(beam)["quantities"]["volume"], 5.7 * 0.25 * 0.4 - holes, places=9)
+        self.assertAlmostEqual(volume_of(beam), 5.7 * 0.25 * 0.4 - holes, delta=5e-4 * holes)
+        # The 0.9 x 0.9 m Opening elements through the south wall (0.3 thick, its windows and door cut
+        # out too) and through the 0.25 m ground floor slab.
+        wall, slab = first("Wall"), first("Slab")
+        wall_volume = 3.0 * (10.0 + 9.4) / 2 * 0.3 - (2 * 1.2 * 1.4 + 1.0 * 2.1 + 0.81) * 0.3
+        slab_volume = (10.0 * 8.0 - 0.81) * 0.25
+        for element_id, expected in ((wall, wall_volume), (slab, slab_volume)):
+            self.assertAlmostEqual(volume_of(element_id), expected, places=9)
+            self.assertAlmostEqual(self.quantities(element_id)["quantities"]["volume"], expected, places=9)
+        self.assertAlmostEqual(self.quantities(slab)["quantities"]["grossVolume"], 20.0, places=9)
+
     def test_the_sample_skylight_is_the_part_of_its_roof_it_cuts_out(self):
         # The sample roof: one plane over x -0.5..10.5, y -0.5..8.5, turning at 6 m on its edge at
         # y = -0.5 and rising 0.35 rad toward +y, 0.25 m thick square to its slope. The skylight's

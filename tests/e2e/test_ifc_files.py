@@ -523,11 +523,7 @@ class IfcRoundTripTest(SavedSampleTestCase):
             with self.subTest(type=kind, guid=guid):
                 self.assertIn("body", product, "no body meshes")
                 self.assertTrue(product["body"]["closed"], product["body"])
-                # The stand-in builds a segmented column's or beam's body of its first segment only,
-                # while its quantities take every segment.
-                memo = elements[guid].get("memo", {})
-                segmented = len(memo.get("columnSegments", memo.get("beamSegments", []))) > 1
-                if kind in ("Wall", "Slab", "Column", "Beam") and not segmented:
+                if kind in ("Wall", "Slab", "Column", "Beam"):
                     expected = sum(c["volume"] for c in measured["composites"])
                     self.assertAlmostEqual(product["body"]["volume"], expected, delta=0.02 * expected)
                     volumes.setdefault(kind, 0)

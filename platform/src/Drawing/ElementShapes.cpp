@@ -2,6 +2,7 @@
 #include "Drawing/ElementShapes.hpp"
 #include "Core/PlanGeometry.hpp"
 #include "Elements/WallHosting.hpp"
+#include "ACAPI/Opening.hpp"
 
 #include <algorithm>
 
@@ -130,12 +131,13 @@ std::optional<ElementShape> WallShape (const ProjectState& project, const Elemen
 int AnchorColumn (API_AnchorID anchor) { return static_cast<int> (anchor) % 3; }
 int AnchorRow (API_AnchorID anchor) { return static_cast<int> (anchor) / 3; }
 
-std::optional<ElementShape> ColumnShape (const ProjectState& project, const ElementData& data, double storyLevel)
+// A column's plan shape with the section of one of its segments.
+std::optional<ElementShape> ColumnShape (const ProjectState& project, const ElementData& data, double storyLevel, size_t segment = 0)
 {
 	const API_ColumnType& column = data.element.column;
-	if (!data.memo.columnSegments.has_value () || data.memo.columnSegments->empty ())
+	if (!data.memo.columnSegments.has_value () || data.memo.columnSegments->size () <= segment)
 		return std::nullopt;
-	const API_AssemblySegmentData& section = data.memo.columnSegments->front ().assemblySegmentData;
+	const API_AssemblySegmentData& section = (*data.memo.columnSegments)[segment].assemblySegmentData;
 	ElementShape shape = ShapeWithoutContours (storyLevel + column.bottomOffset, storyLevel + column.bottomOffset + column.height, 1, 1);
 	SetCutFill (project, section.modelElemStructureType, section.buildingMaterial, column.cutFillPen, column.cutFillBackgroundPen, shape);
 
@@ -164,12 +166,15 @@ std::optional<ElementShape> ColumnShape (const ProjectState& project, const Elem
 	return shape;
 }
 
-std::optional<ElementShape> BeamShape (const ProjectState& project, const ElementData& data, double storyLevel)
+// A beam's plan shape with the section of one of its segments, along the stretch of its reference
+// line between two shares of its length (along the arc of a curved beam).
+std::optional<ElementShape> BeamShape (const ProjectState& project, const ElementData& data, double storyLevel, size_t segment = 0, double from = 0.0,
+									   double to = 1.0)
 {
 	const API_BeamType& beam = data.element.beam;
-	if (!data.memo.beamSegments.has_value () || data.memo.beamSegments->empty ())
+	if (!data.memo.beamSegments.has_value () || data.memo.beamSegments->size () <= segment)
 		return std::nullopt;
-	const API_AssemblySegmentData& section = data.memo.beamSegments->front ().assemblySegmentData;
+	const API_AssemblySegmentData& section = (*data.memo.beamSegments)[segment].assemblySegmentData;
 	const double width = section.nominalWidth;
 	const double height = section.nominalHeight;
 	// The reference level is at the anchor's row of the profile: its top, middle or bottom.
@@ -180,7 +185,19 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 	const double nearSide = -width + width / 2.0 * AnchorColumn (beam.anchorPoint);
 	const BodySides sides { nearSide, nearSide, nearSide + width, nearSide + width };
 	const double arcAngle = beam.beamShape == API_HorizontallyCurvedBeam ? beam.curveAngle : 0.0;
-	shape.contours.push_back (BodyAlongReferenceLine (beam.begC, beam.endC, arcAngle, SidesFlippedAndShifted (sides, beam.isFlipped, beam.offset)));
+	API_Coord beg = beam.begC, end = beam.endC;
+	if (from > 0.0 || to < 1.0) {
+		const auto at = [&] (double share) {
+			if (std::abs (arcAngle) < ShapeTolerance)
+				return API_Coord { beam.begC.x + (beam.endC.x - beam.begC.x) * share, beam.begC.y + (beam.endC.y - beam.begC.y) * share };
+			const ArcGeometry arc = ArcThrough (beam.begC, beam.endC, arcAngle);
+			const double angle = std::atan2 (beam.begC.y - arc.center.y, beam.begC.x - arc.center.x) + arcAngle * share;
+			return API_Coord { arc.center.x + arc.radius * std::cos (angle), arc.center.y + arc.radius * std::sin (angle) };
+		};
+		beg = at (from);
+		end = at (to);
+	}
+	shape.contours.push_back (BodyAlongReferenceLine (beg, end, arcAngle * (to - from), SidesFlippedAndShifted (sides, beam.isFlipped, beam.offset)));
 	return shape;
 }
 
@@ -278,6 +295,126 @@ std::vector<WallCut> WallCutsOf (const ProjectState& project, const ElementData&
 			cuts.push_back (cut);
 	}
 	return cuts;
+}
+
+namespace {
+
+double OpeningDot (const API_Coord3D& a, const API_Coord3D& b)
+{
+	return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+API_Coord3D OpeningUnit (const API_Coord3D& v)
+{
+	const double length = std::sqrt (OpeningDot (v, v));
+	return length > ShapeTolerance ? API_Coord3D { v.x / length, v.y / length, v.z / length } : API_Coord3D { 0.0, 0.0, 0.0 };
+}
+
+// The centre of an Opening's rectangle or circle in its frame: the anchor names a corner, an
+// edge's middle or the centre of the shape's box.
+API_Coord OpeningShapeCentre (const ACAPI::Element::OpeningExtrusionValues& extrusion)
+{
+	const bool circle = extrusion.shapeType == ACAPI::Element::ShapeType::Circular;
+	const double width = extrusion.width, height = circle ? extrusion.width : extrusion.height;
+	const int column = static_cast<int> (extrusion.anchor) % 3, row = static_cast<int> (extrusion.anchor) / 3;
+	return { column == 0 ? width / 2.0 : column == 1 ? 0.0 : -width / 2.0, row == 0 ? -height / 2.0 : row == 1 ? 0.0 : height / 2.0 };
+}
+
+bool HasOpeningPolygon (const ACAPI::Element::OpeningGeometryValues& geometry)
+{
+	return geometry.polygon.has_value () && geometry.polygon->GetContourCount () > 0 && geometry.polygon->GetContour (0).GetVertices ().size () >= 3;
+}
+
+}
+
+std::optional<WallCut> OpeningElementWallCut (const ProjectState& project, const ElementData& wall, const ElementData& opening)
+{
+	if (opening.opening == nullptr || wall.element.header.type.typeID != API_WallID)
+		return std::nullopt;
+	const API_WallType& record = wall.element.wall;
+	const ACAPI::Element::OpeningGeometryValues& geometry = opening.opening->geometry;
+	const ACAPI::Element::OpeningExtrusionValues& extrusion = opening.opening->extrusion;
+	const double length = std::hypot (record.endC.x - record.begC.x, record.endC.y - record.begC.y);
+	if (record.type == APIWtyp_Poly || std::abs (record.angle) > ShapeTolerance || !(length > ShapeTolerance))
+		return std::nullopt;
+	// The rectangle in the opening's frame: its polygon when it has one (a box square to its axes),
+	// else its shape about its anchor.
+	double uMin = 0.0, uMax = 0.0, vMin = 0.0, vMax = 0.0;
+	if (HasOpeningPolygon (geometry)) {
+		const std::vector<Geometry::Point2D>& corners = geometry.polygon->GetContour (0).GetVertices ();
+		if (corners.size () != 4 || geometry.polygon->GetContourCount () != 1)
+			return std::nullopt;
+		uMin = vMin = 1e300, uMax = vMax = -1e300;
+		for (size_t i = 0; i < 4; ++i) {
+			const Geometry::Point2D& a = corners[i];
+			const Geometry::Point2D& b = corners[(i + 1) % 4];
+			if (std::abs (a.x - b.x) > 1e-9 && std::abs (a.y - b.y) > 1e-9)
+				return std::nullopt;
+			uMin = std::min (uMin, a.x), uMax = std::max (uMax, a.x), vMin = std::min (vMin, a.y), vMax = std::max (vMax, a.y);
+		}
+	} else {
+		if (extrusion.shapeType != ACAPI::Element::ShapeType::Rectangular || !(extrusion.width > 0.0) || !(extrusion.height > 0.0))
+			return std::nullopt;
+		const API_Coord c = OpeningShapeCentre (extrusion);
+		uMin = c.x - extrusion.width / 2.0, uMax = c.x + extrusion.width / 2.0, vMin = c.y - extrusion.height / 2.0, vMax = c.y + extrusion.height / 2.0;
+	}
+	const std::optional<ElementShape> shape = PlanShapeOf (project, wall);
+	if (!shape.has_value () || !(shape->top > shape->bottom))
+		return std::nullopt;
+	const API_Coord3D along { (record.endC.x - record.begC.x) / length, (record.endC.y - record.begC.y) / length, 0.0 };
+	const API_Coord3D through = OpeningUnit (geometry.extrusion);
+	const API_Coord3D x = OpeningUnit (geometry.xAxis);
+	const API_Coord3D y = OpeningUnit (geometry.yAxis);
+	constexpr double Square = 1e-6;
+	if (std::abs (through.z) > Square || std::abs (OpeningDot (through, along)) > Square || std::abs (std::abs (OpeningDot (x, along)) - 1.0) > Square ||
+		std::abs (std::abs (y.z) - 1.0) > Square)
+		return std::nullopt;
+	// A finite extrusion shorter than the wall is thick leaves a niche, not a hole.
+	if (extrusion.limitType == ACAPI::Element::LimitType::Finite &&
+		!(extrusion.finiteBodyLength + ShapeTolerance >= std::max (record.thickness, record.type == APIWtyp_Trapez ? record.thickness1 : 0.0)))
+		return std::nullopt;
+	const double at = (geometry.anchor.x - record.begC.x) * along.x + (geometry.anchor.y - record.begC.y) * along.y;
+	const double alongX = OpeningDot (x, along) > 0.0 ? 1.0 : -1.0;
+	const double upY = y.z > 0.0 ? 1.0 : -1.0;
+	const double from = at + std::min (alongX * uMin, alongX * uMax), to = at + std::max (alongX * uMin, alongX * uMax);
+	const double bottom = geometry.anchor.z + std::min (upY * vMin, upY * vMax), top = geometry.anchor.z + std::max (upY * vMin, upY * vMax);
+	WallCut cut { API_OpeningID, std::max (from, 0.0), std::min (to, length), std::max (bottom, shape->bottom), std::min (top, shape->top) };
+	if (!(cut.to - cut.from > ShapeTolerance) || !(cut.top - cut.bottom > ShapeTolerance))
+		return std::nullopt;
+	return cut;
+}
+
+std::optional<ShapeContour> OpeningElementPlanHole (const ElementData& opening)
+{
+	if (opening.opening == nullptr)
+		return std::nullopt;
+	const ACAPI::Element::OpeningGeometryValues& geometry = opening.opening->geometry;
+	const ACAPI::Element::OpeningExtrusionValues& extrusion = opening.opening->extrusion;
+	const API_Coord3D through = OpeningUnit (geometry.extrusion);
+	if (std::abs (std::abs (through.z) - 1.0) > 1e-6)
+		return std::nullopt;
+	const API_Coord3D x = OpeningUnit (geometry.xAxis);
+	const API_Coord3D y = OpeningUnit (geometry.yAxis);
+	const auto place = [&] (double u, double v) { return API_Coord { geometry.anchor.x + u * x.x + v * y.x, geometry.anchor.y + u * x.y + v * y.y }; };
+	ShapeContour hole;
+	if (HasOpeningPolygon (geometry)) {
+		for (const Geometry::Point2D& point : geometry.polygon->GetContour (0).GetVertices ())
+			hole.corners.push_back (place (point.x, point.y));
+	} else {
+		const bool circle = extrusion.shapeType == ACAPI::Element::ShapeType::Circular;
+		if (extrusion.shapeType == ACAPI::Element::ShapeType::Polygonal || !(extrusion.width > 0.0) || (!circle && !(extrusion.height > 0.0)))
+			return std::nullopt;
+		const API_Coord c = OpeningShapeCentre (extrusion);
+		const double hw = extrusion.width / 2.0, hh = circle ? hw : extrusion.height / 2.0;
+		hole.corners = circle ? std::vector<API_Coord> { place (c.x + hw, c.y), place (c.x, c.y + hw), place (c.x - hw, c.y), place (c.x, c.y - hw) }
+							  : std::vector<API_Coord> { place (c.x - hw, c.y - hh), place (c.x + hw, c.y - hh), place (c.x + hw, c.y + hh), place (c.x - hw, c.y + hh) };
+		if (circle)
+			hole.arcAngles.assign (4, PlanSignedArea (hole.corners) > 0.0 ? std::numbers::pi / 2.0 : -std::numbers::pi / 2.0);
+	}
+	hole.arcAngles.resize (hole.corners.size (), 0.0);
+	if (hole.corners.size () < 3 || !(std::abs (PlanSignedArea (hole.corners)) > ShapeTolerance))
+		return std::nullopt;
+	return hole;
 }
 
 namespace {
@@ -409,6 +546,30 @@ std::optional<ElementShape> PlanShapeOf (const ProjectState& project, const Elem
 		case API_BeamID:	return BeamShape (project, element, storyLevel);
 		case API_SlabID:	return SlabShape (project, element, storyLevel);
 		default:			return std::nullopt;
+	}
+}
+
+std::optional<ElementShape> SegmentShapeOf (const ProjectState& project, const ElementData& owner, size_t segment)
+{
+	const double storyLevel = StoryLevelOf (project, owner.element.header.floorInd);
+	switch (owner.element.header.type.typeID) {
+		case API_ColumnID: {
+			std::optional<ElementShape> shape = ColumnShape (project, owner, storyLevel, segment);
+			if (shape.has_value ()) {
+				const double piece = (shape->top - shape->bottom) / static_cast<double> (owner.memo.columnSegments->size ());
+				shape->bottom += piece * static_cast<double> (segment);
+				shape->top = shape->bottom + piece;
+			}
+			return shape;
+		}
+		case API_BeamID: {
+			if (!owner.memo.beamSegments.has_value () || owner.memo.beamSegments->size () <= segment)
+				return std::nullopt;
+			const double count = static_cast<double> (owner.memo.beamSegments->size ());
+			return BeamShape (project, owner, storyLevel, segment, static_cast<double> (segment) / count, static_cast<double> (segment + 1) / count);
+		}
+		default:
+			return std::nullopt;
 	}
 }
 

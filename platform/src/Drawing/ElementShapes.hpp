@@ -32,6 +32,10 @@ struct ElementShape {
 // Empty for types without a plan shape here, and for elements whose geometry gives none (a column
 // without segments, a slab without a polygon).
 std::optional<ElementShape> PlanShapeOf (const ProjectState& project, const ElementData& element);
+// The plan shape of one segment of a column or beam: the segment's own section, over its even
+// share of the column's height or of the beam's reference line (along the arc of a curved beam).
+// Empty for other types and for a segment the memo does not hold.
+std::optional<ElementShape> SegmentShapeOf (const ProjectState& project, const ElementData& owner, size_t segment);
 
 // Contours of memo polygon parts (coordinates and contour ends from index 1, arcs), read only as far
 // as the coordinates go: a contour end past them is cut to them, one that does not advance ends
@@ -54,6 +58,13 @@ struct WallCut {
 	double         top;
 };
 std::vector<WallCut> WallCutsOf (const ProjectState& project, const ElementData& wall, const std::vector<const ElementData*>& openings);
+// The box an Opening element placed in a straight wall cuts out of it: a rectangle whose width runs
+// along the wall and whose extrusion goes square through it, far enough to pass the wall; none
+// for other shapes and directions (those are taken off the wall's quantities by their area).
+std::optional<WallCut> OpeningElementWallCut (const ProjectState& project, const ElementData& wall, const ElementData& opening);
+// The plan hole an Opening element placed in a slab cuts through it: its shape about its anchor,
+// when it is extruded plumb; none otherwise.
+std::optional<ShapeContour> OpeningElementPlanHole (const ElementData& opening);
 // The windows and doors of each wall of the project, in project order.
 std::unordered_map<API_Guid, std::vector<const ElementData*>> WallOpeningsOf (const ProjectState& project);
 

@@ -443,13 +443,22 @@ std::vector<int> IfcBodies::WriteHoles (IfcWriter& w, int context, const Element
 	std::vector<int> shapes;
 	const API_ElemTypeID type = element.element.header.type.typeID;
 	if (type == API_BeamID && element.memo.beamHoles.has_value ()) {
-		// Beam holes go across the beam, centred on its reference line, at their place along it.
+		// Beam holes go across the beam, centred on its reference line, at their place along it and
+		// down from its top: that of the segment they lie in, over the beam's level by the part of
+		// the section above its anchor.
+		const API_BeamType& beam = element.element.beam;
+		const double length = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
+		const size_t segments = element.memo.beamSegments.has_value () ? element.memo.beamSegments->size () : 0;
 		for (const API_Beam_Hole& hole : *element.memo.beamHoles) {
 			const bool circle = hole.holeType == API_CircularHole;
-			if (!(hole.width > 0.0) || (!circle && !(hole.height > 0.0)))
+			if (!(hole.width > 0.0) || (!circle && !(hole.height > 0.0)) || segments == 0)
 				continue;
-			shapes.push_back (HoleShape (w, context, HoleSolid (w, HoleProfile (w, circle, hole.width, hole.height), { hole.centerx, 0.0, hole.centerz }, { 0.0, 1.0, 0.0 },
-																{ 1.0, 0.0, 0.0 })));
+			const double share = length > 0.0 ? hole.centerx / length : 0.0;
+			const size_t segment = std::min (segments - 1, static_cast<size_t> (std::max (0.0, share * static_cast<double> (segments))));
+			const double height = (*element.memo.beamSegments)[segment].assemblySegmentData.nominalHeight;
+			const double top = height / 2.0 * static_cast<double> (static_cast<int> (beam.anchorPoint) / 3);
+			shapes.push_back (HoleShape (w, context, HoleSolid (w, HoleProfile (w, circle, hole.width, hole.height), { hole.centerx, 0.0, top + hole.centerz },
+																{ 0.0, 1.0, 0.0 }, { 1.0, 0.0, 0.0 })));
 		}
 	} else if (type == API_OpeningID && element.opening != nullptr) {
 		// The profile about the anchor in the plane of the opening's axes, along its extrusion.

@@ -9,7 +9,9 @@
 #include "Core/PlanGeometry.hpp"
 #include "MEP/MEPStore.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -203,6 +205,26 @@ void CheckMEPBodies (const ProjectState& project, std::vector<std::string>& brok
 		mepCheckedWithBodies = inputs;
 }
 
+// The first segment of a column or beam with a section of some size that its bodies leave out.
+std::optional<size_t> SegmentWithoutBody (const ElementData& data, const ModelElement& element)
+{
+	const auto missing = [&] (const auto& segments) -> std::optional<size_t> {
+		for (size_t s = 0; s < segments.size (); ++s) {
+			const API_AssemblySegmentData& section = segments[s].assemblySegmentData;
+			if (!(section.nominalWidth > 0.0) || (!section.circleBased && !(section.nominalHeight > 0.0)))
+				continue;
+			if (std::none_of (element.bodies.begin (), element.bodies.end (), [&] (const ModelBody& body) { return body.segment == s + 1; }))
+				return s;
+		}
+		return std::nullopt;
+	};
+	if (data.element.header.type.typeID == API_ColumnID && data.memo.columnSegments.has_value ())
+		return missing (*data.memo.columnSegments);
+	if (data.element.header.type.typeID == API_BeamID && data.memo.beamSegments.has_value ())
+		return missing (*data.memo.beamSegments);
+	return std::nullopt;
+}
+
 // The records last found with a body, by guid: the checks run after every step, and a step
 // changes few elements, so only the records it changed are built again.
 struct CheckedRecord {
@@ -235,8 +257,12 @@ void CheckBodies (const ProjectState& project, std::vector<std::string>& broken)
 	// Openings only take away from walls: the gross bodies tell whether a wall has one at all.
 	const std::shared_ptr<const Model3DData> model = GenerateModel (project, held, false);
 	for (const API_Guid& guid : held) {
-		if (model->indexOf.count (guid) != 0) {
+		if (const auto at = model->indexOf.find (guid); at != model->indexOf.end ()) {
 			const ElementData* data = FindElement (project, guid);
+			if (const std::optional<size_t> segment = SegmentWithoutBody (*data, model->elements[at->second])) {
+				broken.push_back ("segment " + std::to_string (*segment + 1) + " of the element " + GuidText (guid) + " has no 3D body");
+				continue;
+			}
 			checkedWithBody[guid] = { data, data->element.header.modiStamp };
 			continue;
 		}

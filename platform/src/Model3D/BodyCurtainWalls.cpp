@@ -257,8 +257,22 @@ std::vector<API_Guid> CurtainWallPartsOf (const ProjectState& project, const Ele
 std::vector<API_Guid> BodyHoldersOf (const ProjectState& project, const ElementData& data)
 {
 	std::vector<API_Guid> parts = CurtainWallPartsOf (project, data);
-	if (parts.empty ())
-		parts.push_back (data.element.header.guid);
+	if (!parts.empty ())
+		return parts;
+	parts.push_back (data.element.header.guid);
+	// A stair or railing holds the bodies of the parts it keeps in its record; those that are
+	// elements of their own hold theirs.
+	const API_ElemTypeID type = data.element.header.type.typeID;
+	const auto isPart = [&] (API_ElemTypeID part) {
+		return type == API_StairID ? part == API_RiserID || part == API_TreadID || part == API_StairStructureID
+								   : part >= API_RailingToprailID && part <= API_RailingEndFinishID;
+	};
+	if (type == API_StairID || type == API_RailingID)
+		for (const auto& [list, guids] : data.memo.subelementLists)
+			for (const API_Guid& guid : guids)
+				if (const ElementData* part = FindElement (project, guid);
+					part != nullptr && isPart (part->element.header.type.typeID) && std::find (parts.begin (), parts.end (), guid) == parts.end ())
+					parts.push_back (guid);
 	return parts;
 }
 

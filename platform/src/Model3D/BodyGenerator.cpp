@@ -8,6 +8,7 @@
 
 #include "Core/PlanGeometry.hpp"
 #include "Model3D/RoofPlaneRegions.hpp"
+#include "Elements/ElementAccess.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/WallHosting.hpp"
 
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <numbers>
 #include <optional>
 #include <unordered_set>
 
@@ -66,14 +68,49 @@ void AddLayeredPlate (const std::vector<ShapeContour>& contours, const HeightPla
 	std::move (layers.begin (), layers.end (), std::back_inserter (bodies));
 }
 
-std::vector<ModelBody> SlabBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
+// Whether a hole lies inside the outline and clear of the other holes: no corner of it on or
+// outside the outline or in another hole, and none of theirs in it.
+bool HoleFitsPlate (const std::vector<API_Coord>& hole, const std::vector<std::vector<API_Coord>>& contours)
+{
+	for (size_t c = 0; c < contours.size (); ++c) {
+		for (const API_Coord& corner : hole)
+			if (PlanPointInside (contours[c], corner) != (c == 0))
+				return false;
+		for (const API_Coord& corner : contours[c])
+			if (PlanPointInside (hole, corner))
+				return false;
+	}
+	return true;
+}
+
+// The slab's contours with the holes its Opening elements cut plumb through it, those that lie
+// wholly inside it.
+std::vector<ShapeContour> SlabContoursCut (const ProjectState& project, const ElementData& data, std::vector<ShapeContour> contours)
+{
+	std::vector<std::vector<API_Coord>> corners;
+	for (const ShapeContour& contour : contours)
+		corners.push_back (ChordCorners (contour.corners, contour.arcAngles));
+	for (const ElementData* opening : PartsOf (project, data.element.header.guid, { API_OpeningID })) {
+		const std::optional<ShapeContour> hole = OpeningElementPlanHole (*opening);
+		if (!hole.has_value ())
+			continue;
+		std::vector<API_Coord> chorded = ChordCorners (hole->corners, hole->arcAngles);
+		if (!HoleFitsPlate (chorded, corners))
+			continue;
+		corners.push_back (std::move (chorded));
+		contours.push_back (*hole);
+	}
+	return contours;
+}
+
+std::vector<ModelBody> SlabBodies (const ProjectState& project, const ElementData& data, bool cutByOpenings, Int32& nextPolygonId)
 {
 	std::vector<ModelBody> bodies;
 	const std::optional<ElementShape> shape = PlanShapeOf (project, data);
 	if (!shape.has_value () || shape->contours.empty () || !(shape->top > shape->bottom))
 		return bodies;
 	const API_SlabType& slab = data.element.slab;
-	AddLayeredPlate (shape->contours, FlatAt (shape->bottom), FlatAt (shape->top),
+	AddLayeredPlate (cutByOpenings ? SlabContoursCut (project, data, shape->contours) : shape->contours, FlatAt (shape->bottom), FlatAt (shape->top),
 					 SkinSpansOf (project, slab.modelElemStructureType, slab.composite, slab.buildingMaterial), nextPolygonId, bodies);
 	return bodies;
 }
@@ -395,28 +432,117 @@ std::vector<ModelBody> ZoneBodies (const ProjectState& project, const ElementDat
 	return bodies;
 }
 
-// Columns and beams: the plan shape of their first segment, in that segment's building material.
-std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
+// A prism built in a frame of its own and placed: its x along ex, y along ey and z along
+// ex x ey, from origin (the axes unit and square to each other).
+ModelBody PlacedPrismBody (const PrismSpec& spec, const Vec3& origin, const Vec3& ex, const Vec3& ey, const Vec3& ez, API_AttributeIndex material,
+						   Int32& nextPolygonId)
+{
+	ModelBody body = MakePrismBody (spec, material, nextPolygonId);
+	const auto turn = [&] (const Vec3& p) {
+		return Vec3 { p.x * ex.x + p.y * ey.x + p.z * ez.x, p.x * ex.y + p.y * ey.y + p.z * ez.y, p.x * ex.z + p.y * ey.z + p.z * ez.z };
+	};
+	for (Vec3& v : body.vertices) {
+		const Vec3 turned = turn (v);
+		v = { origin.x + turned.x, origin.y + turned.y, origin.z + turned.z };
+	}
+	for (BodyFace& face : body.faces)
+		face.normal = turn (face.normal);
+	return body;
+}
+
+// The holes of a straight beam that lie wholly in one stretch of it, in the beam's elevation:
+// along from the stretch's start, up in absolute elevation; circles divided into chords. A hole's
+// centre is placed along the beam from its start and down from its top (the top of the segment
+// it lies in).
+std::vector<std::vector<API_Coord>> BeamHolesIn (const ElementData& beam, double from, double to, double bottom, double top)
+{
+	std::vector<std::vector<API_Coord>> holes;
+	if (!beam.memo.beamHoles.has_value ())
+		return holes;
+	for (const API_Beam_Hole& hole : *beam.memo.beamHoles) {
+		const bool circle = hole.holeType == API_CircularHole;
+		const double hw = hole.width / 2.0, hh = circle ? hw : hole.height / 2.0;
+		const double u = hole.centerx - from, v = top + hole.centerz;
+		constexpr double Margin = 1e-6;
+		if (!(hw > 0.0) || !(hh > 0.0) || !std::isfinite (u) || !std::isfinite (v) || u - hw < Margin || hole.centerx + hw > to - Margin ||
+			v - hh < bottom + Margin || v + hh > top - Margin)
+			continue;
+		const std::vector<API_Coord> box { { u + hw, v }, { u, v + hh }, { u - hw, v }, { u, v - hh } };
+		holes.push_back (circle ? ChordCorners (box, std::vector<double> (4, std::numbers::pi / 2.0))
+								: std::vector<API_Coord> { { u - hw, v - hh }, { u + hw, v - hh }, { u + hw, v + hh }, { u - hw, v + hh } });
+	}
+	return holes;
+}
+
+// A stretch of a straight beam with holes, built in its elevation (along and up) and swept across
+// its width: the holes go through both sides square to the beam. Its contour is that of the plan
+// stretch: near side, end, far side, start.
+ModelBody PiercedBeamBody (const ElementShape& shape, const std::vector<std::vector<API_Coord>>& holes, API_AttributeIndex material,
+						   Int32& nextPolygonId)
+{
+	const std::vector<API_Coord>& c = shape.contours.front ().corners;
+	const double length = std::hypot (c[1].x - c[0].x, c[1].y - c[0].y);
+	const Vec3 along { (c[1].x - c[0].x) / length, (c[1].y - c[0].y) / length, 0.0 };
+	const Vec3 right { along.y, -along.x, 0.0 };
+	const double across = (c[3].x - c[0].x) * right.x + (c[3].y - c[0].y) * right.y;
+	// From the side that lies to the left, across to the right.
+	const API_Coord start = across > 0.0 ? c[0] : c[3];
+	PrismSpec spec;
+	spec.contours.push_back ({ { 0.0, shape.bottom }, { length, shape.bottom }, { length, shape.top }, { 0.0, shape.top } });
+	spec.sideTypes.push_back ({ APISurfaceType_Bottom, APISurfaceType_EndEnd, APISurfaceType_Top, APISurfaceType_BeginEnd });
+	for (const std::vector<API_Coord>& hole : holes)
+		spec.contours.push_back (hole);
+	spec.bottom = FlatAt (0.0);
+	spec.top = FlatAt (std::abs (across));
+	spec.bottomType = across > 0.0 ? APISurfaceType_ReferenceSide : APISurfaceType_OppositeSide;
+	spec.topType = across > 0.0 ? APISurfaceType_OppositeSide : APISurfaceType_ReferenceSide;
+	return PlacedPrismBody (spec, { start.x, start.y, 0.0 }, along, { 0.0, 0.0, 1.0 }, right, material, nextPolygonId);
+}
+
+// Columns and beams: one body per segment, each of its own section over its share of the column's
+// height or the beam's length, in its own building material. The holes of a straight beam go
+// through the segment they lie in.
+std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const ElementData& data, bool cutByOpenings, Int32& nextPolygonId)
 {
 	std::vector<ModelBody> bodies;
-	const std::optional<ElementShape> shape = PlanShapeOf (project, data);
-	if (!shape.has_value () || shape->contours.empty () || !(shape->top > shape->bottom))
-		return bodies;
 	const bool beam = data.element.header.type.typeID == API_BeamID;
-	const API_AssemblySegmentData& section =
-		beam ? data.memo.beamSegments->front ().assemblySegmentData : data.memo.columnSegments->front ().assemblySegmentData;
-	PrismSpec spec;
-	spec.bottom = FlatAt (shape->bottom);
-	spec.top = FlatAt (shape->top);
+	const size_t count = beam ? (data.memo.beamSegments.has_value () ? data.memo.beamSegments->size () : 0)
+							  : (data.memo.columnSegments.has_value () ? data.memo.columnSegments->size () : 0);
+	const API_BeamType& record = data.element.beam;
+	const bool straightBeam = beam && !(record.beamShape == API_HorizontallyCurvedBeam && std::abs (record.curveAngle) > GeneratorTolerance);
+	const double beamLength = std::hypot (record.endC.x - record.begC.x, record.endC.y - record.begC.y);
 	// A beam's contour runs along its near side, its end, its far side and back over its start.
 	const std::vector<API_SurfaceTypeID> beamEdges { APISurfaceType_ReferenceSide, APISurfaceType_EndEnd, APISurfaceType_OppositeSide,
 													 APISurfaceType_BeginEnd };
-	const ChordedContour outline = ChordContour (shape->contours.front (), beam ? beamEdges : std::vector<API_SurfaceTypeID> {}, APISurfaceType_Side);
-	spec.contours.push_back (outline.corners);
-	spec.sideTypes.push_back (outline.types);
-	ModelBody body = MakePrismBody (spec, section.buildingMaterial, nextPolygonId);
-	if (!body.faces.empty ())
-		bodies.push_back (std::move (body));
+	for (size_t s = 0; s < count; ++s) {
+		const std::optional<ElementShape> shape = SegmentShapeOf (project, data, s);
+		if (!shape.has_value () || shape->contours.empty () || !(shape->top > shape->bottom))
+			continue;
+		const API_AssemblySegmentData& section =
+			beam ? (*data.memo.beamSegments)[s].assemblySegmentData : (*data.memo.columnSegments)[s].assemblySegmentData;
+		std::vector<std::vector<API_Coord>> holes;
+		if (cutByOpenings && straightBeam && beamLength > GeneratorTolerance) {
+			const double from = beamLength * static_cast<double> (s) / static_cast<double> (count);
+			const double to = beamLength * static_cast<double> (s + 1) / static_cast<double> (count);
+			holes = BeamHolesIn (data, from, to, shape->bottom, shape->top);
+		}
+		ModelBody body;
+		if (!holes.empty ()) {
+			body = PiercedBeamBody (*shape, holes, section.buildingMaterial, nextPolygonId);
+		} else {
+			PrismSpec spec;
+			spec.bottom = FlatAt (shape->bottom);
+			spec.top = FlatAt (shape->top);
+			const ChordedContour outline =
+				ChordContour (shape->contours.front (), beam ? beamEdges : std::vector<API_SurfaceTypeID> {}, APISurfaceType_Side);
+			spec.contours.push_back (outline.corners);
+			spec.sideTypes.push_back (outline.types);
+			body = MakePrismBody (spec, section.buildingMaterial, nextPolygonId);
+		}
+		body.segment = static_cast<UInt32> (s + 1);
+		if (!body.faces.empty ())
+			bodies.push_back (std::move (body));
+	}
 	return bodies;
 }
 
@@ -511,6 +637,7 @@ std::vector<ModelBody> OpeningBodies (const ProjectState& project, const Element
 struct WallContext {
 	std::unordered_map<API_Guid, ShapeContour>                    mitred;
 	std::unordered_map<API_Guid, std::vector<const ElementData*>> openings;
+	bool                                                          cutByOpenings = true;	// Opening elements and beam holes too
 };
 
 std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData& data, const WallContext& walls, Int32& nextPolygonId)
@@ -520,14 +647,18 @@ std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData&
 			const API_Guid& guid = data.element.header.guid;
 			const auto found = walls.mitred.find (guid);
 			const auto hosted = walls.openings.find (guid);
-			const std::vector<WallCut> cuts = hosted != walls.openings.end () ? WallCutsOf (project, data, hosted->second) : std::vector<WallCut> {};
+			std::vector<WallCut> cuts = hosted != walls.openings.end () ? WallCutsOf (project, data, hosted->second) : std::vector<WallCut> {};
+			if (walls.cutByOpenings)
+				for (const ElementData* opening : PartsOf (project, guid, { API_OpeningID }))
+					if (const std::optional<WallCut> cut = OpeningElementWallCut (project, data, *opening))
+						cuts.push_back (*cut);
 			return WallBodies (project, data, found != walls.mitred.end () ? &found->second : nullptr, cuts, nextPolygonId);
 		}
-		case API_SlabID:		return SlabBodies (project, data, nextPolygonId);
+		case API_SlabID:		return SlabBodies (project, data, walls.cutByOpenings, nextPolygonId);
 		case API_RoofID:		return RoofBodies (project, data, nextPolygonId);
 		case API_ZoneID:		return ZoneBodies (project, data, nextPolygonId);
 		case API_ColumnID:
-		case API_BeamID:		return SegmentedBodies (project, data, nextPolygonId);
+		case API_BeamID:		return SegmentedBodies (project, data, walls.cutByOpenings, nextPolygonId);
 		case API_ObjectID:
 		case API_LampID:		return ObjectBodies (project, data, nextPolygonId);
 		case API_WindowID:
@@ -664,6 +795,7 @@ std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, c
 	// A wall meets the walls of the project, whichever of them are asked for: its body is the same
 	// generated alone or with its neighbours.
 	WallContext walls;
+	walls.cutByOpenings = cutByOpenings;
 	if (anyWall)
 		walls.mitred = MitredWallFootprints (project, WallsMeeting (project, found));
 	if (anyWall && cutByOpenings)

@@ -543,7 +543,7 @@ GSErrCode ACAPI_Element_CalcBounds (const API_Elem_Head* elemHead, API_Box3D* bo
 			*box3D = bodies;
 			return NoError;
 		}
-		// A column or beam holds one body over all its segments: a segment is bounded by it.
+		// A column or beam holds a body per segment: a segment is bounded by its own.
 		const API_ElemTypeID type = record->second->element.header.type.typeID;
 		if (type == API_ColumnSegmentID || type == API_BeamSegmentID) {
 			const API_Guid& owner = type == API_ColumnSegmentID ? record->second->element.columnSegment.owner
@@ -551,9 +551,25 @@ GSErrCode ACAPI_Element_CalcBounds (const API_Elem_Head* elemHead, API_Box3D* bo
 			const auto ownerRecord = session.project.elements.find (owner);
 			const AccessElement* ownerAccess =
 				ownerRecord != session.project.elements.end () ? AccessElementOf (session.project, owner, ownerRecord->second) : nullptr;
-			if (ownerAccess != nullptr && ownerAccess->fbody <= ownerAccess->lbody) {
-				*box3D = BoxOfBodies (TheModel (), *ownerAccess);
-				return NoError;
+			const std::vector<const ElementData*> segments = PartsOf (session.project, owner, { type });
+			const auto found = std::find (segments.begin (), segments.end (), record->second.get ());
+			if (ownerAccess != nullptr && found != segments.end ()) {
+				const UInt32 segment = static_cast<UInt32> (found - segments.begin ()) + 1;
+				API_Box3D box { 1e30, 1e30, 1e30, -1e30, -1e30, -1e30 };
+				bool own = false;
+				for (Int32 index = ownerAccess->fbody; index <= ownerAccess->lbody; ++index) {
+					const ModelBody& body = *TheModel ().bodies[static_cast<size_t> (index - 1)].source;
+					if (body.segment != segment)
+						continue;
+					for (const Vec3& v : body.vertices)
+						box = { std::min (box.xMin, v.x), std::min (box.yMin, v.y), std::min (box.zMin, v.z),
+								std::max (box.xMax, v.x), std::max (box.yMax, v.y), std::max (box.zMax, v.z) };
+					own = own || !body.vertices.empty ();
+				}
+				if (own) {
+					*box3D = box;
+					return NoError;
+				}
 			}
 		}
 		GS::Array<API_Guid> alone;

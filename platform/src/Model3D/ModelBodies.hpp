@@ -35,6 +35,7 @@ struct ModelBody {
 	API_AttributeIndex    buildingMaterial;
 	std::vector<std::pair<UInt32, UInt32>> edges;	// vertex numbers from 1; bodies built with edges only
 	bool                  closed = true;	// false for a surface (a surface morph or mesh): it holds no volume
+	UInt32                segment = 0;		// the segment of its column or beam it is, from 1; 0: none
 };
 
 struct ModelElement {
@@ -100,7 +101,8 @@ std::shared_ptr<const Model3DData> GenerateModel (const ProjectState& project, c
 // junctions and accessories, in memo order; none for other types.
 std::vector<API_Guid> CurtainWallPartsOf (const ProjectState& project, const ElementData& data);
 // The elements whose bodies stand for the element wherever it is measured or meets another: the
-// parts of a curtain wall or segment that has any, else the element itself.
+// parts of a curtain wall or segment that has any, else the element itself, and with a stair or
+// railing those of its parts that are elements of their own.
 std::vector<API_Guid> BodyHoldersOf (const ProjectState& project, const ElementData& data);
 
 // One plane of a roof's underside as its body is built: its part of the footprint (counter-

@@ -217,6 +217,7 @@ struct QtyOpening {
 	API_ElemTypeID type;
 	double         area;		// in the wall's elevation
 	API_Coord      centre;		// in plan, on the reference line
+	bool           cutsBody;	// an Opening element the wall's bodies are cut by
 };
 
 // The windows, doors and Opening elements the wall hosts, each clipped to the wall's height.
@@ -231,13 +232,18 @@ std::vector<QtyOpening> QtyOpeningsOf (const ProjectState& project, const Elemen
 			const API_WindowType& opening = type == API_DoorID ? data->element.door : data->element.window;
 			const double top = std::min (opening.lower + opening.openingBase.height, wallHeight);
 			const double height = std::max (0.0, top - std::max (opening.lower, 0.0));
-			openings.push_back ({ guid, type, std::max (opening.openingBase.width, 0.0) * height, WallReferencePointAt (record, opening.objLoc) });
+			openings.push_back ({ guid, type, std::max (opening.openingBase.width, 0.0) * height, WallReferencePointAt (record, opening.objLoc), false });
 		} else if (data->opening != nullptr) {
+			// One cut out of the bodies counts what it cuts there: its box within the wall.
+			if (const std::optional<WallCut> cut = OpeningElementWallCut (project, wall, *data)) {
+				openings.push_back ({ guid, type, (cut->to - cut->from) * (cut->top - cut->bottom), record.begC, true });
+				continue;
+			}
 			const ACAPI::Element::OpeningExtrusionParameters extrusion (data->opening->extrusion);
 			const double width = extrusion.GetWidth ().value_or (0.0);
 			const double height = extrusion.GetHeight ().value_or (width);
 			const bool circle = extrusion.GetShapeType () == ACAPI::Element::ShapeType::Circular;
-			openings.push_back ({ guid, type, circle ? std::numbers::pi * width * width / 4.0 : width * height, record.begC });
+			openings.push_back ({ guid, type, circle ? std::numbers::pi * width * width / 4.0 : width * height, record.begC, false });
 		}
 	}
 	return openings;
@@ -273,8 +279,9 @@ std::optional<QtyCurvedWall> QtyCurvedWallOf (const ProjectState& project, const
 	return curved;
 }
 
-// Windows and doors are cut out of a wall's bodies (straight or curved), so its net values are
-// measured on them; the rest (Opening elements) are taken off by their area.
+// Windows and doors are cut out of a wall's bodies (straight or curved), and so are the Opening
+// elements that make a box through a straight wall, so its net values are measured on them; the
+// other Opening elements are taken off by their area.
 void QtyWall (const ProjectState& project, const ElementData& element, const API_QuantityPar& params, API_WallQuantity& q,
 			  std::vector<API_CompositeQuantity>& composites)
 {
@@ -324,7 +331,7 @@ void QtyWall (const ProjectState& project, const ElementData& element, const API
 	double uncutArea = 0.0, smallCutArea = 0.0, largeUncutArea = 0.0;
 	for (const QtyOpening& opening : QtyOpeningsOf (project, element, height)) {
 		const bool small = opening.area < params.minOpeningSize;
-		if (cut && opening.type != API_OpeningID) {
+		if ((cut && opening.type != API_OpeningID) || opening.cutsBody) {
 			smallCutArea += small ? opening.area : 0.0;
 		} else {
 			uncutArea += opening.area;
@@ -375,8 +382,10 @@ struct QtyPlate {
 };
 
 // Plates are layered from the top down: the first body carries the top, the last the bottom.
+// Gross values are measured on the gross bodies when given (a slab's, of which Opening elements
+// cut holes the memo does not hold), else on the bodies with the memo's holes filled in.
 QtyPlate QtyPlateOf (const std::vector<ModelBody>& bodies, const std::vector<ShapeContour>& contours, const std::vector<QtySkin>& skins,
-					 std::vector<API_CompositeQuantity>& composites)
+					 std::vector<API_CompositeQuantity>& composites, const std::vector<ModelBody>* grossBodies = nullptr)
 {
 	QtyPlate plate;
 	plate.plan = QtyPlanOf (contours);
@@ -403,6 +412,13 @@ QtyPlate QtyPlateOf (const std::vector<ModelBody>& bodies, const std::vector<Sha
 	plate.grossVolume = plate.volume * fill;
 	plate.grossTop = plate.top * fill;
 	plate.grossBottom = plate.bottom * fill;
+	if (grossBodies != nullptr && grossBodies->size () == bodies.size ()) {
+		plate.grossVolume = 0.0;
+		for (const ModelBody& body : *grossBodies)
+			plate.grossVolume += QtyBodyVolume (body) * areaFactor * fill;
+		plate.grossTop = QtySurfaceOf (grossBodies->front (), { APISurfaceType_Top }) * areaFactor * fill;
+		plate.grossBottom = QtySurfaceOf (grossBodies->back (), { APISurfaceType_Bottom }) * areaFactor * fill;
+	}
 	plate.grossEdge = plate.plan.outlinePerimeter > QtyTolerance ? plate.edge : 0.0;
 	return plate;
 }
@@ -410,8 +426,9 @@ QtyPlate QtyPlateOf (const std::vector<ModelBody>& bodies, const std::vector<Sha
 void QtySlab (const ProjectState& project, const ElementData& element, API_SlabQuantity& q, std::vector<API_CompositeQuantity>& composites)
 {
 	const API_SlabType& slab = element.element.slab;
+	const std::vector<ModelBody> grossBodies = QtyBodiesOf (project, element, false);
 	const QtyPlate plate = QtyPlateOf (QtyBodiesOf (project, element), ContoursOfMemo (element.memo),
-									   QtySkinsOf (project, slab.modelElemStructureType, slab.composite, slab.buildingMaterial), composites);
+									   QtySkinsOf (project, slab.modelElemStructureType, slab.composite, slab.buildingMaterial), composites, &grossBodies);
 	q.volume = q.volumeConditional = plate.volume;
 	q.grossVolume = plate.grossVolume;
 	q.topSurface = q.topSurfaceConditional = plate.top;

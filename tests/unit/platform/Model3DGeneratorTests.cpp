@@ -524,9 +524,10 @@ std::vector<API_Guid> OpeningsOf (const API_Guid& wall)
 
 // The south wall runs 10 m along y = 0 (its reference side), 0.3 thick and 3 high, mitred at both
 // corners, so its far side is 9.4 m long. It hosts two 1.2 x 1.4 windows on 0.9 m sills and a
-// 1.0 x 2.1 door on the floor.
+// 1.0 x 2.1 door on the floor, and a 0.9 x 0.9 Opening element through it.
 constexpr double SouthGross = 3.0 * (10.0 + 9.4) / 2.0 * 0.3;
 constexpr double SouthOpenings = 2.0 * 1.2 * 1.4 + 1.0 * 2.1;
+constexpr double SouthOpeningElement = 0.9 * 0.9;
 
 TEST_F (Model3DGeneratorTest, AWallIsCutByItsWindowsAndDoors)
 {
@@ -538,17 +539,17 @@ TEST_F (Model3DGeneratorTest, AWallIsCutByItsWindowsAndDoors)
 	ASSERT_EQ (model->elements.front ().bodies.size (), 1u);
 	const ModelBody& body = model->elements.front ().bodies.front ();
 	EXPECT_EQ (BodyProblem (body), "");
-	EXPECT_NEAR (VolumeOf (body), SouthGross - SouthOpenings * 0.3, 1e-9);
-	// One face per side: the windows are its holes, the door a notch in its outline.
+	EXPECT_NEAR (VolumeOf (body), SouthGross - (SouthOpenings + SouthOpeningElement) * 0.3, 1e-9);
+	// One face per side: the windows and the Opening element are its holes, the door a notch in its outline.
 	size_t faces = 0, holes = 0;
-	EXPECT_NEAR (AreaOf (body, APISurfaceType_ReferenceSide, &faces, &holes), 10.0 * 3.0 - SouthOpenings, 1e-9);
+	EXPECT_NEAR (AreaOf (body, APISurfaceType_ReferenceSide, &faces, &holes), 10.0 * 3.0 - SouthOpenings - SouthOpeningElement, 1e-9);
 	EXPECT_EQ (faces, 1u);
-	EXPECT_EQ (holes, 2u);
-	EXPECT_NEAR (AreaOf (body, APISurfaceType_OppositeSide), 9.4 * 3.0 - SouthOpenings, 1e-9);
-	// Reveals: all round each window, the jambs and head of the door, each 0.3 deep.
+	EXPECT_EQ (holes, 3u);
+	EXPECT_NEAR (AreaOf (body, APISurfaceType_OppositeSide), 9.4 * 3.0 - SouthOpenings - SouthOpeningElement, 1e-9);
+	// Reveals: all round each window and the Opening element, the jambs and head of the door, each 0.3 deep.
 	faces = 0;
-	EXPECT_NEAR (AreaOf (body, APISurfaceType_HoleSide, &faces), (2.0 * 2.0 * (1.2 + 1.4) + 2.0 * 2.1 + 1.0) * 0.3, 1e-9);
-	EXPECT_EQ (faces, 11u);
+	EXPECT_NEAR (AreaOf (body, APISurfaceType_HoleSide, &faces), (2.0 * 2.0 * (1.2 + 1.4) + 4.0 * 0.9 + 2.0 * 2.1 + 1.0) * 0.3, 1e-9);
+	EXPECT_EQ (faces, 15u);
 	EXPECT_NEAR (AreaOf (body, APISurfaceType_Bottom), (10.0 + 9.4) / 2.0 * 0.3 - 1.0 * 0.3, 1e-9);
 	EXPECT_NEAR (AreaOf (body, APISurfaceType_Top), (10.0 + 9.4) / 2.0 * 0.3, 1e-9);
 	// Its openings' bodies fill the holes exactly: together they make up the uncut wall.
@@ -574,10 +575,12 @@ TEST_F (Model3DGeneratorTest, OverlappingOpeningsAreCutOnceAndQuantitiesFollowTh
 	moved.window.objLoc = 1.9;
 	ASSERT_EQ (ACAPI_CallUndoableCommand ("Move", [&] { return ACAPI_Element_Change (&moved, &mask, nullptr, 0, true); }), NoError);
 	const double cutOut = (1.6 * 1.4 + 1.0 * 2.1) * 0.3;
+	// The wall also hosts a 0.9 x 0.9 Opening element through it, at 3 m and 1 m high: cut out too.
+	const double empty = 0.9 * 0.9;
 	const std::shared_ptr<const Model3DData> model = Generate ({ south });
 	const ModelBody& body = model->elements.front ().bodies.front ();
 	EXPECT_EQ (BodyProblem (body), "");
-	EXPECT_NEAR (VolumeOf (body), SouthGross - cutOut, 1e-9);
+	EXPECT_NEAR (VolumeOf (body), SouthGross - cutOut - empty * 0.3, 1e-9);
 
 	API_ElementQuantity quantity {};
 	GS::Array<API_CompositeQuantity> composites;
@@ -585,11 +588,9 @@ TEST_F (Model3DGeneratorTest, OverlappingOpeningsAreCutOnceAndQuantitiesFollowTh
 	const API_QuantityPar params { 0.0 };
 	ASSERT_EQ (ACAPI_Element_GetQuantities (south, &params, &quantities, nullptr), NoError);
 	EXPECT_NEAR (quantity.wall.grossVolume, SouthGross, 1e-9);
-	// The wall also hosts a 0.9 x 0.9 Opening element, which its body does not show: that one is
-	// taken off by its area.
-	const double empty = 0.9 * 0.9;
+	// What the Opening element cuts out is taken off once.
 	EXPECT_NEAR (quantity.wall.emptyOpeningsSurface, empty, 1e-9);
-	EXPECT_NEAR (quantity.wall.volume, SouthGross - cutOut - quantity.wall.emptyOpeningsVolume, 1e-9);
+	EXPECT_NEAR (quantity.wall.volume, SouthGross - cutOut - empty * 0.3, 1e-9);
 	EXPECT_NEAR (quantity.wall.referenceSideSurface, 30.0 - cutOut / 0.3 - empty, 1e-9);
 	EXPECT_NEAR (quantity.wall.oppositeSideSurface, 28.2 - cutOut / 0.3 - empty, 1e-9);
 	ASSERT_EQ (composites.GetSize (), 1u);

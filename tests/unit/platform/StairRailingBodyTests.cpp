@@ -200,4 +200,68 @@ TEST_F (StairRailingBodyTest, APartThatIsAnElementAnswersItsBodyAndItsOwnerNoLon
 	EXPECT_NEAR (box.xMin, 2.5, 1e-9);
 }
 
+
+// The area of every face of the bodies, holes taken off.
+double SrFacesArea (const std::vector<ModelBody>& bodies)
+{
+	double area = 0.0;
+	for (const ModelBody& body : bodies)
+		for (const BodyFace& face : body.faces) {
+			std::vector<UInt32> starts { 0 };
+			starts.insert (starts.end (), face.holeStarts.begin (), face.holeStarts.end ());
+			for (size_t c = 0; c < starts.size (); ++c) {
+				const UInt32 end = c + 1 < starts.size () ? starts[c + 1] : static_cast<UInt32> (face.vertices.size ());
+				const Vec3 n = SrNewell (body, std::vector<UInt32> (face.vertices.begin () + starts[c], face.vertices.begin () + end));
+				area += (c == 0 ? 0.5 : -0.5) * std::sqrt (n.x * n.x + n.y * n.y + n.z * n.z);
+			}
+		}
+	return area;
+}
+
+TEST_F (StairRailingBodyTest, AStairIsMeasuredAndCollidesAsAWholeWithItsPartElementsButNeverAgainstThem)
+{
+	// Ten risers of 0.18 on 0.28 m treads, 1.2 m wide; the last riser (x 2.50 to 2.52, z 1.62 to
+	// 1.8) is an element of its own.
+	const API_Guid lastRiser = acstub::AddElement (acstub::MakeElement (API_RiserID, 0));
+	API_Element element = acstub::MakeElement (API_StairID, 0);
+	element.stair.stepNum = 10;
+	element.stair.riserHeight = 0.18;
+	element.stair.flightWidth = 1.2;
+	element.stair.treadDepth = 0.28;
+	acstub::ElementMemoData memo;
+	memo.coords = std::vector<API_Coord> { { 0, 0 }, { 0, 0 }, { 2.52, 0 } };
+	memo.pends = std::vector<Int32> { 0, 2 };
+	for (int k = 0; k < 9; ++k)
+		memo.subelementLists["stairRisers"].push_back (acstub::model::NewGuid ());
+	memo.subelementLists["stairRisers"].push_back (lastRiser);
+	const API_Guid stair = acstub::AddElement (element, memo);
+
+	// Uncovered, the whole shows the faces of its own bodies and of its riser element.
+	GS::Array<API_Guid> asked;
+	asked.Push (stair);
+	const GS::Array<API_Guid> none;
+	GS::Array<API_ElemPartSurfaceQuantity> surfaces;
+	ASSERT_EQ (ACAPI_Element_GetSurfaceQuantities (&asked, &none, &surfaces), NoError);
+	double exposed = 0.0;
+	for (const API_ElemPartSurfaceQuantity& surface : surfaces)
+		exposed += surface.exposedSurface;
+	const double riserFaces = 2.0 * (0.02 * 1.2 + 0.02 * 0.18 + 1.2 * 0.18);
+	EXPECT_NEAR (SrFacesArea (BodiesOf (lastRiser)), riserFaces, 1e-9);
+	EXPECT_NEAR (exposed, SrFacesArea (BodiesOf (stair)) + riserFaces, 1e-9);
+
+	// A thin beam through the riser element alone collides with the stair; the stair never with
+	// its own riser.
+	const API_Guid beam = acstub::AddBeam ({ 2.51, -1.0 }, { 2.51, 1.0 }, 0.02, 0.04, 1.72);
+	GS::Array<GS::Pair<API_CollisionElem, API_CollisionElem>> collisions;
+	const API_CollisionDetectionSettings settings { 1e-5, false, 1e-5 };
+	GS::Array<API_Guid> others;
+	others.Push (beam);
+	others.Push (lastRiser);
+	ASSERT_EQ (ACAPI_Element_GetCollisions (asked, others, collisions, settings), NoError);
+	ASSERT_EQ (collisions.GetSize (), 1u);
+	EXPECT_EQ (collisions[0].first.collidedElemGuid, stair);
+	EXPECT_EQ (collisions[0].second.collidedElemGuid, beam);
+	EXPECT_TRUE (collisions[0].first.hasBodyCollision);
+}
+
 }

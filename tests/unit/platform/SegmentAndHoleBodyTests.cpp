@@ -1,0 +1,232 @@
+// Bodies of segmented columns and beams (one per segment, each of its own section), the holes of
+// beams and the Opening elements of walls and slabs cut out of them, measured by hand against the
+// bodies' volume and the quantities.
+#include "ACAPI/ACAPinc.hpp"
+#include "Model3D/ModelBodies.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/Project.hpp"
+#include "StandIn/SegmentElements.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string>
+
+namespace {
+
+using acstub::model::BodyFace;
+using acstub::model::ModelBody;
+using acstub::model::Model3DData;
+using acstub::model::Vec3;
+
+class SegmentAndHoleBodyTest : public ::testing::Test {
+protected:
+	void SetUp () override { acstub::ResetStandIn (); }
+	void TearDown () override { acstub::ResetStandIn (); }
+
+	static std::vector<ModelBody> BodiesOf (const API_Guid& guid, bool cut = true)
+	{
+		acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+		GS::Array<API_Guid> elements;
+		elements.Push (guid);
+		const std::shared_ptr<const Model3DData> model = acstub::model::GenerateModel (acstub::model::TheSession ().project, elements, cut);
+		const auto found = model->indexOf.find (guid);
+		return found != model->indexOf.end () ? model->elements[found->second].bodies : std::vector<ModelBody> {};
+	}
+};
+
+API_Element ShStored (const API_Guid& guid, acstub::ElementMemoData* memo = nullptr)
+{
+	API_Element element {};
+	acstub::GetStoredElement (guid, element, memo);
+	return element;
+}
+
+Vec3 ShNewell (const ModelBody& body, const std::vector<UInt32>& contour)
+{
+	Vec3 n { 0, 0, 0 };
+	for (size_t i = 0; i < contour.size (); ++i) {
+		const Vec3& a = body.vertices[contour[i]];
+		const Vec3& b = body.vertices[contour[(i + 1) % contour.size ()]];
+		n.x += (a.y - b.y) * (a.z + b.z);
+		n.y += (a.z - b.z) * (a.x + b.x);
+		n.z += (a.x - b.x) * (a.y + b.y);
+	}
+	return n;
+}
+
+std::vector<std::vector<UInt32>> ShContours (const BodyFace& face)
+{
+	std::vector<std::vector<UInt32>> contours;
+	std::vector<UInt32> starts { 0 };
+	starts.insert (starts.end (), face.holeStarts.begin (), face.holeStarts.end ());
+	for (size_t i = 0; i < starts.size (); ++i) {
+		const UInt32 end = i + 1 < starts.size () ? starts[i + 1] : static_cast<UInt32> (face.vertices.size ());
+		contours.emplace_back (face.vertices.begin () + starts[i], face.vertices.begin () + end);
+	}
+	return contours;
+}
+
+// The volume a body encloses; empty problem text when it is closed (every edge walked once each
+// way) with planar faces turned outward along their stored normals.
+double ShVolume (const ModelBody& body, std::string& problem)
+{
+	std::map<std::pair<UInt32, UInt32>, int> edges;
+	double volume = 0.0;
+	for (const BodyFace& face : body.faces) {
+		Vec3 area { 0, 0, 0 };
+		for (const std::vector<UInt32>& contour : ShContours (face)) {
+			for (size_t i = 0; i < contour.size (); ++i)
+				++edges[{ contour[i], contour[(i + 1) % contour.size ()] }];
+			const Vec3 part = ShNewell (body, contour);
+			area = { area.x + part.x, area.y + part.y, area.z + part.z };
+		}
+		const Vec3 outline = ShNewell (body, ShContours (face).front ());
+		if (outline.x * face.normal.x + outline.y * face.normal.y + outline.z * face.normal.z <= 0.0)
+			problem = "a face's normal goes against its winding";
+		const Vec3& p = body.vertices[face.vertices[0]];
+		volume += (area.x * p.x + area.y * p.y + area.z * p.z) / 6.0;
+	}
+	for (const auto& [edge, count] : edges)
+		if (count != 1 || edges.count ({ edge.second, edge.first }) != 1)
+			problem = "not closed";
+	return volume;
+}
+
+double ShVolumeOf (const std::vector<ModelBody>& bodies)
+{
+	double volume = 0.0;
+	for (const ModelBody& body : bodies) {
+		std::string problem;
+		volume += ShVolume (body, problem);
+		EXPECT_EQ (problem, "");
+	}
+	return volume;
+}
+
+API_ElementQuantity ShQuantities (const API_Guid& guid)
+{
+	API_ElementQuantity quantity {};
+	GS::Array<API_CompositeQuantity> composites;
+	API_Quantities quantities { &quantity, &composites };
+	const API_QuantityPar params { 0.0 };
+	EXPECT_EQ (ACAPI_Element_GetQuantities (guid, &params, &quantities, nullptr), NoError);
+	return quantity;
+}
+
+API_Box3D ShBox (const API_Guid& guid)
+{
+	API_Elem_Head head {};
+	head.guid = guid;
+	API_Box3D box {};
+	EXPECT_EQ (ACAPI_Element_CalcBounds (&head, &box), NoError);
+	return box;
+}
+
+std::vector<API_Guid> ShOfType (API_ElemTypeID type)
+{
+	std::vector<API_Guid> found;
+	for (const API_Guid& guid : acstub::GetAllElementGuids ())
+		if (ShStored (guid).header.type.typeID == type)
+			found.push_back (guid);
+	return found;
+}
+
+TEST_F (SegmentAndHoleBodyTest, ASegmentedColumnHoldsEverySegmentAndEachSegmentIsBoundedByItsOwnBody)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	// The pergola post at (13, 4): 3 m high in three 1 m segments of 0.4, 0.3 and 0.2 m square.
+	API_Guid post {};
+	for (const API_Guid& column : ShOfType (API_ColumnID))
+		if (acstub::ElementMemoData memo; ShStored (column, &memo).column.origoPos.x == 13.0)
+			post = column;
+	const std::vector<ModelBody> bodies = BodiesOf (post);
+	ASSERT_EQ (bodies.size (), 3u);
+	const double sizes[] = { 0.4, 0.3, 0.2 };
+	for (size_t s = 0; s < 3; ++s) {
+		std::string problem;
+		EXPECT_NEAR (ShVolume (bodies[s], problem), sizes[s] * sizes[s] * 1.0, 1e-12) << s;
+		EXPECT_EQ (problem, "") << s;
+	}
+	EXPECT_NEAR (ShQuantities (post).column.coreVolume, 0.16 + 0.09 + 0.04, 1e-12);
+
+	// Each segment element is bounded by its own piece: its metre of height and its section.
+	const std::vector<API_Guid> segments = ShOfType (API_ColumnSegmentID);
+	size_t checked = 0;
+	for (const API_Guid& segment : segments) {
+		if (ShStored (segment).columnSegment.owner != post)
+			continue;
+		const API_Box3D box = ShBox (segment);
+		EXPECT_NEAR (box.zMin, double (checked), 1e-12);
+		EXPECT_NEAR (box.zMax, double (checked + 1), 1e-12);
+		EXPECT_NEAR (box.xMax - box.xMin, sizes[checked], 1e-12);
+		++checked;
+	}
+	EXPECT_EQ (checked, 3u);
+}
+
+TEST_F (SegmentAndHoleBodyTest, BeamHolesGoThroughTheSegmentTheyLieInAndTheBodyMeasuresAsTheQuantities)
+{
+	// 4 m along x at level 3, centred on its reference line: the first 2 m 0.2 wide and 0.4 high
+	// (z 2.8 to 3.2), the last 2 m 0.3 by 0.5 (z 2.75 to 3.25). A 0.3 x 0.2 hole at 1 m and a
+	// 0.2 m round one at 3 m, both centred 3.0 high (down from their segment's top).
+	const API_Guid beam = acstub::AddBeam ({ 0.0, 20.0 }, { 4.0, 20.0 }, 0.2, 0.4, 3.0);
+	acstub::ElementMemoData memo;
+	API_Element record = ShStored (beam, &memo);
+	API_BeamSegmentType second = memo.beamSegments->front ();
+	second.assemblySegmentData.nominalWidth = 0.3;
+	second.assemblySegmentData.nominalHeight = 0.5;
+	memo.beamSegments->push_back (second);
+	record.beam.nSegments = 2;
+	memo.beamHoles = std::vector<API_Beam_Hole> { { 1, API_RectangularHole, true, 1.0, -0.2, 0.3, 0.2 },
+												  { 2, API_CircularHole, true, 3.0, -0.25, 0.2, 0.2 } };
+	ASSERT_TRUE (acstub::SetStoredElement (record, memo));
+	acstub::AddMissingSegmentElements ();
+
+	const double gross = 0.2 * 0.4 * 2.0 + 0.3 * 0.5 * 2.0;
+	const double holes = 0.3 * 0.2 * 0.2 + std::numbers::pi * 0.1 * 0.1 * 0.3;
+	const API_ElementQuantity quantity = ShQuantities (beam);
+	EXPECT_NEAR (quantity.beam.volume, gross - holes, 1e-12);
+	const std::vector<ModelBody> bodies = BodiesOf (beam);
+	ASSERT_EQ (bodies.size (), 2u);
+	// The round hole is drawn with 120 chords: within 0.05 % of its own volume.
+	EXPECT_NEAR (ShVolumeOf (bodies), gross - holes, 5e-4 * holes);
+	EXPECT_NEAR (ShVolumeOf (BodiesOf (beam, false)), gross, 1e-12);
+	for (const ModelBody& body : bodies) {
+		size_t holeSides = 0, piercedSides = 0;
+		for (const BodyFace& face : body.faces) {
+			holeSides += face.surfaceType == APISurfaceType_HoleSide;
+			piercedSides += (face.surfaceType == APISurfaceType_ReferenceSide || face.surfaceType == APISurfaceType_OppositeSide) &&
+							face.holeStarts.size () == 1;
+		}
+		EXPECT_GE (holeSides, 4u);
+		EXPECT_EQ (piercedSides, 2u);
+	}
+	// The second segment element is bounded by its own stretch and section.
+	const std::vector<API_Guid> segments = ShOfType (API_BeamSegmentID);
+	ASSERT_EQ (segments.size (), 2u);
+	const API_Box3D box = ShBox (segments[1]);
+	EXPECT_NEAR (box.xMin, 2.0, 1e-12);
+	EXPECT_NEAR (box.xMax, 4.0, 1e-12);
+	EXPECT_NEAR (box.zMin, 2.75, 1e-12);
+	EXPECT_NEAR (box.zMax, 3.25, 1e-12);
+}
+
+TEST_F (SegmentAndHoleBodyTest, AnOpeningElementCutsTheSlabItIsPlacedInAndTheQuantitiesFollow)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	// The ground floor slab, 10 x 8 m and 0.25 m thick, holds the sample's 0.9 x 0.9 m Opening.
+	const API_Guid slab = ShOfType (API_SlabID).front ();
+	const double net = (80.0 - 0.81) * 0.25;
+	EXPECT_NEAR (ShVolumeOf (BodiesOf (slab)), net, 1e-9);
+	EXPECT_NEAR (ShVolumeOf (BodiesOf (slab, false)), 80.0 * 0.25, 1e-9);
+	const API_ElementQuantity quantity = ShQuantities (slab);
+	EXPECT_NEAR (quantity.slab.volume, net, 1e-9);
+	EXPECT_NEAR (quantity.slab.grossVolume, 80.0 * 0.25, 1e-9);
+	EXPECT_NEAR (quantity.slab.topSurface, 80.0 - 0.81, 1e-9);
+	EXPECT_NEAR (quantity.slab.grossTopSurface, 80.0, 1e-9);
+}
+
+}
