@@ -417,6 +417,8 @@ std::string TextDigest (const std::string& text)
 // and language (which decide parts of what is read), installs a copy of it without reading.
 class ReadCache {
 public:
+	static constexpr size_t KeptElementLimit = 20000;
+
 	// Installs the project unless accept refuses the file's archive object (null for a plan).
 	std::string Open (const std::string& text, const std::function<bool (const Json* archive)>& accept = nullptr)
 	{
@@ -431,6 +433,13 @@ public:
 			ReadFile read;
 			if (std::string problem = ReadProject (text, read); !problem.empty ())
 				return problem;
+			// A large model is not kept: its copy would take the time of a reading at every opening
+			// and its memory for the whole session. The same text is read again instead.
+			if (read.project.elements.size () > KeptElementLimit) {
+				if (accept != nullptr && !accept (read.archive.has_value () ? &*read.archive : nullptr))
+					return RefusedFile;
+				return InstallProject (std::move (read.project), read.activeStory, read.fileGuids);
+			}
 			lastDigest = digest;
 			lastReader = reader;
 			last = std::move (read);
