@@ -12,8 +12,13 @@
 
 namespace acstub::model {
 
+class FileTextWriter;
+
 // Each element in creation order as its list item, a window's or door's marker inside it.
 void ForEachElementFileItem (const ProjectState& project, const std::function<void (const Json&)>& take);
+// The same list written as its text, at the depth of the list's member: the bytes the items' trees
+// would give, without building them.
+void WriteElementFileItems (const ProjectState& project, FileTextWriter& out, int depth);
 
 // One list item read without the project. Putting the items in file order, once the domains they
 // refer to have loaded, fails where reading the whole list would.
@@ -23,6 +28,55 @@ struct ElementFileItem {
 	std::exception_ptr         markerProblem;	// thrown when the item is put, after its element
 };
 ElementFileItem ReadElementFileItem (const Json& item, const std::string& where);
+
+// The values of one list item as a reader met them, kept flat: reading an item builds no tree.
+// Each text is followed by a zero in texts, so that it can be handed on as a C string.
+struct FileToken {
+	enum class Kind : UInt8 { Null, Bool, Integer, Unsigned, Real, String, Key, Object, Array };
+	Kind   kind = Kind::Null;
+	UInt32 length = 0;	// of a text; of a container: the index of the token after its last
+	union {
+		bool   boolean;
+		Int64  integer;
+		UInt64 whole;
+		double real;
+		size_t offset;	// of a text in texts
+	};
+};
+
+class FileTokens {
+public:
+	void Clear ();
+	bool Whole () const { return !tokens.empty () && open.empty (); }
+	bool InContainer () const { return !open.empty (); }
+
+	void Null ();
+	void Bool (bool value);
+	void Integer (Int64 value);
+	void Unsigned (UInt64 value);
+	void Real (double value);
+	void String (const std::string& text);
+	void Key (const std::string& text);
+	void Start (FileToken::Kind container);
+	void End ();
+
+	const std::vector<FileToken>& Tokens () const { return tokens; }
+	std::string_view Text (const FileToken& token) const { return { texts.data () + token.offset, token.length }; }
+	const char* CText (const FileToken& token) const { return texts.data () + token.offset; }
+	// The tree the JSON library builds of the same values.
+	Json ToJson () const;
+
+private:
+	void PutText (FileToken::Kind kind, const std::string& text);
+
+	std::vector<FileToken> tokens;
+	std::string            texts;
+	std::vector<size_t>    open;
+};
+
+// The item read straight from its values, or, where they are not what a file written now holds,
+// through its tree, so that a faulty item fails where and as it did (at elements[index]).
+ElementFileItem ReadElementFileItem (const FileTokens& item, size_t index);
 void PutElementFileItem (ElementFileItem&& item, const std::string& where, ProjectState& project);
 
 // The list as read ahead by a streaming reader: the items up to the first that does not read, and

@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* FormatName = "archicad-standin-project";
 constexpr int FormatVersion = 1;
+constexpr size_t TopLevelKeyRoom = 512;
 
 }
 
@@ -23,6 +24,8 @@ Json ProjectToJson (const ProjectState& project, short activeStory)
 Json ProjectToJsonBesideElements (const ProjectState& project, short activeStory, bool elementsToo)
 {
 	Json json = { { "format", FormatName }, { "version", FormatVersion } };
+	// Room for every domain's keys: growing the list would copy each tree already in it.
+	json.get_ref<Json::object_t&> ().reserve (TopLevelKeyRoom);
 	for (const DomainHooks& domain : Domains ()) {
 		if (domain.save == nullptr)
 			continue;

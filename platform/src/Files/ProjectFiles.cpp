@@ -1,8 +1,10 @@
 // Saving and opening project files, and the embedded sample project.
 #include "Files/ProjectFile.hpp"
 #include "Core/DomainHooks.hpp"
+#include "Core/FileText.hpp"
 #include "Core/GuidLedger.hpp"
 #include "Elements/ElementsFile.hpp"
+#include "Files/ProjectFileEvents.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 
@@ -26,120 +28,6 @@ constexpr const char* RefusedFile = "the file is not of the kind it was opened a
 
 // A project file is text of a few megabytes at most; anything far larger is not one.
 constexpr std::uintmax_t MaxProjectFileSize = 256u * 1024u * 1024u;
-
-// Writes a file's text in pieces: tab-indented, with lists of plain values (coordinates, indices)
-// kept on one line. Plain texts are copied as they are; everything else is written as the JSON
-// library dumps it, so the bytes are those of the library's own writer.
-class FileTextWriter {
-public:
-	// With a file, the text is handed on to it whenever a good piece has gathered.
-	explicit FileTextWriter (std::string& out, std::ostream* file = nullptr) :
-		out (out),
-		file (file),
-		scalars (nlohmann::detail::output_adapter<char> (out), ' ', Json::error_handler_t::replace)
-	{
-	}
-
-	void Value (const Json& json, int depth)
-	{
-		if (json.is_object () && !json.empty ()) {
-			out += "{\n";
-			const Json::object_t& members = json.get_ref<const Json::object_t&> ();
-			size_t i = 0;
-			for (const auto& [key, value] : members) {
-				Member (key, depth + 1);
-				Value (value, depth + 1);
-				out += ++i < members.size () ? ",\n" : "\n";
-			}
-			Indent (depth);
-			out += '}';
-		} else if (json.is_array () && !json.empty ()) {
-			const bool flat = std::none_of (json.begin (), json.end (), [] (const Json& item) { return item.is_structured (); });
-			out += flat ? "[" : "[\n";
-			for (size_t i = 0; i < json.size (); ++i) {
-				if (!flat)
-					Indent (depth + 1);
-				Value (json[i], depth + 1);
-				if (i + 1 < json.size ())
-					out += flat ? ", " : ",\n";
-			}
-			if (!flat) {
-				out += '\n';
-				Indent (depth);
-			}
-			out += ']';
-		} else if (json.is_string ()) {
-			Text (json.get_ref<const std::string&> ());
-		} else {
-			scalars.dump (json, false, false, 0);
-		}
-	}
-
-	// The key and its colon, indented to the depth of the member.
-	void Member (const std::string& key, int depth)
-	{
-		Indent (depth);
-		Text (key);
-		out += ": ";
-	}
-
-	// A list of objects written item by item, as Value writes a list that holds them.
-	template <typename ForEach>
-	void ListOfObjects (int depth, ForEach&& forEach)
-	{
-		bool first = true;
-		forEach ([&] (const Json& item) {
-			out += first ? "[\n" : ",\n";
-			first = false;
-			Indent (depth + 1);
-			Value (item, depth + 1);
-			Flush (false);
-		});
-		if (first) {
-			out += "[]";
-			return;
-		}
-		out += '\n';
-		Indent (depth);
-		out += ']';
-	}
-
-	// Hands the text gathered so far to the file; without all, only once a piece is large enough.
-	bool Flush (bool all)
-	{
-		constexpr size_t Piece = 1u << 20;
-		if (file == nullptr || (!all && out.size () < Piece))
-			return true;
-		file->write (out.data (), static_cast<std::streamsize> (out.size ()));
-		out.clear ();
-		return static_cast<bool> (*file);
-	}
-
-private:
-	void Indent (int depth)
-	{
-		out.append (static_cast<size_t> (depth), '\t');
-	}
-
-	// Text that needs no escape and is ASCII (names, guids, most values) is copied as it is.
-	void Text (const std::string& text)
-	{
-		const bool plain = std::all_of (text.begin (), text.end (), [] (char c) {
-			return c >= 0x20 && c != '"' && c != '\\' && static_cast<unsigned char> (c) < 0x80;
-		});
-		if (!plain) {
-			scalars.dump (Json (text), false, false, 0);
-			return;
-		}
-		out += '"';
-		out += text;
-		out += '"';
-	}
-
-	std::string&                   out;
-	std::ostream*                  file;
-	nlohmann::detail::serializer<Json> scalars;
-};
 
 // In the host's own words: the JSON library's texts name its internals, not the file.
 std::string ProjectReadProblem (const Json::exception& error)
@@ -178,7 +66,7 @@ void WriteProjectText (FileTextWriter& writer, std::string& out, const ProjectSt
 	for (const auto& [key, value] : members) {
 		writer.Member (key, 1);
 		if (key == "elements")
-			writer.ListOfObjects (1, [&] (const auto& take) { ForEachElementFileItem (project, take); });
+			WriteElementFileItems (project, writer, 1);
 		else
 			writer.Value (value, 1);
 		out += ++i < members.size () ? ",\n" : "\n";
@@ -258,7 +146,14 @@ public:
 	{
 		Place (std::forward<Value> (value));
 	}
-	void StartObject () { open.push_back (Place (Json::value_t::object)); }
+	void StartObject ()
+	{
+		const bool top = open.empty ();
+		open.push_back (Place (Json::value_t::object));
+		// The file's own members hold whole domains: growing their list would copy each one.
+		if (top)
+			open.back ()->get_ref<Json::object_t&> ().reserve (512);
+	}
 	void StartArray () { open.push_back (Place (Json::value_t::array)); }
 	void End () { open.pop_back (); }
 	void Key (const std::string& key) { member = &(*open.back ())[key]; }
@@ -284,10 +179,23 @@ private:
 	Json*              member = nullptr;
 };
 
+// The guids of an element item, as CollectFileGuids finds them in its tree.
+void CollectFileGuids (const FileTokens& item, std::vector<API_Guid>& guids)
+{
+	constexpr size_t GuidTextLength = 36;
+	for (const FileToken& token : item.Tokens ()) {
+		if ((token.kind != FileToken::Kind::String && token.kind != FileToken::Kind::Key) || token.length != GuidTextLength)
+			continue;
+		const GS::Guid guid (item.CText (token));
+		if (!guid.IsNull ())
+			guids.push_back (GSGuid2APIGuid (guid));
+	}
+}
+
 // Reads a project file's text into its tree, except the top-level "elements" list: each of its
-// items is read into an element as soon as it is whole and then dropped, so that the tree of the
-// whole list is never held. An item that does not read stops the reading of elements, not of the
-// text, so that a syntax error later in the text is still the one reported.
+// items is kept as its flat values until it is whole, read into an element and dropped, so that no
+// tree of the list or of an item is built. An item that does not read stops the reading of
+// elements, not of the text, so that a syntax error later in the text is still the one reported.
 class ProjectTextReader {
 public:
 	using number_integer_t = Json::number_integer_t;
@@ -301,17 +209,45 @@ public:
 	Json& File () { return file.Root (); }
 	bool StreamedElements () const { return streamed; }
 
-	bool null () { return Put (nullptr); }
-	bool boolean (bool value) { return Put (value); }
-	bool number_integer (number_integer_t value) { return Put (value); }
-	bool number_unsigned (number_unsigned_t value) { return Put (value); }
-	bool number_float (number_float_t value, const string_t&) { return Put (value); }
-	bool string (string_t& value) { return Put (std::move (value)); }
-	bool binary (binary_t& value) { return Put (std::move (value)); }
+	bool null ()
+	{
+		return Put ([] (FileTokens& item) { item.Null (); }, nullptr);
+	}
+	bool boolean (bool value)
+	{
+		return Put ([&] (FileTokens& item) { item.Bool (value); }, value);
+	}
+	bool number_integer (number_integer_t value)
+	{
+		return Put ([&] (FileTokens& item) { item.Integer (value); }, value);
+	}
+	bool number_unsigned (number_unsigned_t value)
+	{
+		return Put ([&] (FileTokens& item) { item.Unsigned (value); }, value);
+	}
+	bool number_float (number_float_t value, const string_t&)
+	{
+		return Put ([&] (FileTokens& item) { item.Real (value); }, value);
+	}
+	bool string (string_t& value)
+	{
+		if (inElements) {
+			item.String (value);
+			return Taken ();
+		}
+		return Put ([] (FileTokens&) {}, std::move (value));
+	}
+	bool binary (binary_t& value)
+	{
+		return Put ([] (FileTokens& item) { item.Null (); }, std::move (value));
+	}
 
 	bool start_object (std::size_t)
 	{
-		Builder ().StartObject ();
+		if (inElements)
+			item.Start (FileToken::Kind::Object);
+		else
+			file.StartObject ();
 		return true;
 	}
 	bool start_array (std::size_t)
@@ -321,13 +257,16 @@ public:
 			inElements = true;
 			return true;
 		}
-		Builder ().StartArray ();
+		if (inElements)
+			item.Start (FileToken::Kind::Array);
+		else
+			file.StartArray ();
 		return true;
 	}
 	bool end_object () { return End (); }
 	bool end_array ()
 	{
-		if (inElements && item.Whole ()) {
+		if (inElements && !item.InContainer ()) {
 			inElements = false;
 			return true;
 		}
@@ -335,9 +274,13 @@ public:
 	}
 	bool key (string_t& name)
 	{
-		Builder ().Key (name);
+		if (inElements) {
+			item.Key (name);
+			return true;
+		}
+		file.Key (name);
 		// A second "elements" replaces the first, as in the library's tree.
-		if (!inElements && file.Depth () == 1 && name == "elements") {
+		if (file.Depth () == 1 && name == "elements") {
 			elementsNext = true;
 			streamed = true;
 			elements = {};
@@ -353,49 +296,57 @@ public:
 	}
 
 private:
-	TreeBuilder& Builder () { return inElements ? item : file; }
-
-	template <typename Value>
-	bool Put (Value&& value)
+	template <typename PutToken, typename Value>
+	bool Put (PutToken&& putToken, Value&& value)
 	{
+		if (inElements) {
+			putToken (item);
+			return Taken ();
+		}
 		// A value other than a list stays in the tree, where reading the elements refuses it.
 		if (elementsNext) {
 			elementsNext = false;
 			streamed = false;
 		}
-		Builder ().Put (std::forward<Value> (value));
-		if (inElements && item.Whole ())
-			TakeItem ();
+		file.Put (std::forward<Value> (value));
 		return true;
 	}
 
 	bool End ()
 	{
-		Builder ().End ();
-		if (inElements && item.Whole ())
+		if (!inElements) {
+			file.End ();
+			return true;
+		}
+		item.End ();
+		return Taken ();
+	}
+
+	bool Taken ()
+	{
+		if (item.Whole ())
 			TakeItem ();
 		return true;
 	}
 
 	void TakeItem ()
 	{
-		const Json& taken = item.Root ();
-		CollectFileGuids (taken, fileGuids);
+		CollectFileGuids (item, fileGuids);
 		if (!elements.problem) {
 			try {
-				elements.items.push_back (ReadElementFileItem (taken, "elements[" + std::to_string (itemCount) + "]"));
+				elements.items.push_back (ReadElementFileItem (item, itemCount));
 			} catch (...) {
 				elements.problem = std::current_exception ();
 			}
 		}
 		++itemCount;
-		item.Root () = Json ();
+		item.Clear ();
 	}
 
 	ReadElementList&       elements;
 	std::vector<API_Guid>& fileGuids;
 	TreeBuilder            file;
-	TreeBuilder            item;
+	FileTokens             item;
 	bool                   elementsNext = false;	// the value after the top-level key "elements"
 	bool                   inElements = false;
 	bool                   streamed = false;
@@ -415,10 +366,17 @@ std::string ReadProject (const std::string& text, ReadFile& read)
 {
 	try {
 		ReadElementList elements;
-		ProjectTextReader reader (elements, read.fileGuids);
-		Json::sax_parse (text, &reader);
-		const Json& file = reader.File ();
-		ProjectFromJson (file, read.project, read.activeStory, reader.StreamedElements () ? &elements : nullptr);
+		std::optional<ProjectTextReader> reader;
+		reader.emplace (elements, read.fileGuids);
+		if (!ReadFileEvents (text, *reader)) {
+			// Not a text the fast reader is sure of: the library reads it, and words its faults.
+			read.fileGuids.clear ();
+			elements = {};
+			reader.emplace (elements, read.fileGuids);
+			Json::sax_parse (text, &*reader);
+		}
+		const Json& file = reader->File ();
+		ProjectFromJson (file, read.project, read.activeStory, reader->StreamedElements () ? &elements : nullptr);
 		CollectFileGuids (file, read.fileGuids);
 		if (file.is_object () && file.contains ("archive") && file["archive"].is_object ())
 			read.archive = file["archive"];
@@ -459,6 +417,8 @@ std::string TextDigest (const std::string& text)
 // and language (which decide parts of what is read), installs a copy of it without reading.
 class ReadCache {
 public:
+	static constexpr size_t KeptElementLimit = 20000;
+
 	// Installs the project unless accept refuses the file's archive object (null for a plan).
 	std::string Open (const std::string& text, const std::function<bool (const Json* archive)>& accept = nullptr)
 	{
@@ -467,9 +427,19 @@ public:
 		const std::string digest = TextDigest (text);
 		// An empty digest, of nothing read yet or of a failed digest, is never taken as the same.
 		if (digest.empty () || digest != lastDigest || reader != lastReader) {
+			// What was kept of the last text goes first: it would be a project more while this one is read.
+			last = {};
+			lastDigest.clear ();
 			ReadFile read;
 			if (std::string problem = ReadProject (text, read); !problem.empty ())
 				return problem;
+			// A large model is not kept: its copy would take the time of a reading at every opening
+			// and its memory for the whole session. The same text is read again instead.
+			if (read.project.elements.size () > KeptElementLimit) {
+				if (accept != nullptr && !accept (read.archive.has_value () ? &*read.archive : nullptr))
+					return RefusedFile;
+				return InstallProject (std::move (read.project), read.activeStory, read.fileGuids);
+			}
 			lastDigest = digest;
 			lastReader = reader;
 			last = std::move (read);

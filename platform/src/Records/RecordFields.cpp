@@ -316,6 +316,11 @@ void FieldsFromJson (const FieldTable& table, void* record, const Json& json, co
 	}
 }
 
+bool IsZeroFieldAt (const FieldDesc& field, const void* at)
+{
+	return IsZeroField (field, static_cast<const char*> (at));
+}
+
 std::string FindTableGap (const FieldTable& table)
 {
 	size_t end = 0;

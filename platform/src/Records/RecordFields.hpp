@@ -82,6 +82,8 @@ void CopyMaskedFields (const FieldTable& table, void* target, const void* source
 // The fields that are not all zero, by name; reading starts from zero and fills what is given.
 // Reading throws std::runtime_error naming the field when a value does not fit it.
 Json FieldsToJson (const FieldTable& table, const void* record);
+// Whether FieldsToJson leaves the field out: zero by meaning (unset optionals, empty texts).
+bool IsZeroFieldAt (const FieldDesc& field, const void* at);
 void FieldsFromJson (const FieldTable& table, void* record, const Json& json, const std::string& where);
 
 // Checks that consecutive fields leave no unlisted member between them; answers the first gap.

@@ -2,6 +2,7 @@
 // stories and the project file.
 #include "ACAPI/ACAPinc.hpp"
 #include "Elements/ElementTypes.hpp"
+#include "Files/ProjectFile.hpp"
 #include "GSRoot/MemoryHandles.hpp"
 #include "Records/RecordFields.hpp"
 #include "StandIn/Calls.hpp"
@@ -726,6 +727,53 @@ TEST_F (ProjectModelTest, AMarkerThatIsNotItsOpeningsFailsTheFile)
 	file["elements"][window]["marker"]["guid"] = "6845DF18-C471-48C3-BC8C-F668B236A5FC";
 	file["elements"].back ()["type"] = "Tree";
 	EXPECT_EQ (acstub::OpenProjectText (file.dump ()), "elements[" + std::to_string (window) + "].marker: not the marker its opening names");
+}
+
+// Elements are written straight from their records and read straight from the file's values: both
+// must give what the elements' trees give, for every kind of element and memo part the sample holds.
+TEST_F (ProjectModelTest, ElementsAreWrittenAndReadAsTheirTreesAre)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	const std::string text = acstub::SaveProjectText ();
+	const nlohmann::ordered_json tree = nlohmann::ordered_json::parse (acstub::ProjectStateText ())["project"];
+	EXPECT_EQ (text, acstub::model::ProjectFileText (tree)) << "the written text is the trees' text";
+
+	ASSERT_EQ (acstub::OpenProjectText (text), "");
+	EXPECT_EQ (acstub::SaveProjectText (), text);
+	// A member named twice is read through the item's tree, which keeps the last: every item so.
+	std::string twice = text;
+	for (size_t at = twice.find ("\"drwIndex\": "); at != std::string::npos; at = twice.find ("\"drwIndex\": ", at + 30))
+		twice.insert (at, "\"drwIndex\": 0, ");
+	ASSERT_NE (twice, text);
+	ASSERT_EQ (acstub::OpenProjectText (twice), "");
+	EXPECT_EQ (acstub::SaveProjectText (), text) << "read through the trees, the items are the same";
+}
+
+// Values a file written now never holds are read as the trees read them.
+TEST_F (ProjectModelTest, ItemsUnlikeAWrittenOneReadAsTheirTrees)
+{
+	const std::string head = R"({"format": "archicad-standin-project", "version": 1, "elements": [{"guid": "4845DF18-C471-48C3-BC8C-F668B236A5FC", "type": "Wall", )";
+	const struct {
+		const char* name;
+		std::string item;
+		std::string problem;
+		double      thickness;
+	} cases[] = {
+		{ "a record field named twice keeps the last", R"("floorInd": 0, "layer": 1, "drwIndex": 1, "record": {"thickness": 0.1, "thickness": 0.4}, "unknown": [1]})", "", 0.4 },
+		{ "a real where an integer goes", R"("floorInd": 0.0, "layer": 1, "drwIndex": 1})", "elements[0].floorInd: expected an integer in range", 0 },
+		{ "an integer where a real goes", R"("floorInd": 0, "layer": 1, "drwIndex": 1, "record": {"thickness": 1}})", "", 1.0 },
+		{ "a short out of range", R"("floorInd": 40000, "layer": 1, "drwIndex": 1})", "elements[0].floorInd: expected an integer in range", 0 },
+		{ "a coordinate of three numbers", R"("floorInd": 0, "layer": 1, "drwIndex": 1, "record": {"begC": [1, 2, 3]}})", "elements[0].record.begC: expected [x, y]", 0 },
+	};
+	for (const auto& c : cases) {
+		acstub::ResetProject ();
+		EXPECT_EQ (acstub::OpenProjectText (head + c.item + "]}"), c.problem) << c.name;
+		if (!c.problem.empty ())
+			continue;
+		API_Element wall {};
+		ASSERT_TRUE (acstub::GetStoredElement (APIGuidFromString ("4845DF18-C471-48C3-BC8C-F668B236A5FC"), wall)) << c.name;
+		EXPECT_DOUBLE_EQ (wall.wall.thickness, c.thickness) << c.name;
+	}
 }
 
 // Texts are copied into the file as they are only where the JSON library would write them so.
