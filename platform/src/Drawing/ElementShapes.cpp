@@ -537,6 +537,27 @@ std::vector<PlanCutPolygon> BodyPlanCutOf (const ProjectState& project, const El
 	return cut != nullptr ? cut (project, element, elevation) : std::vector<PlanCutPolygon> {};
 }
 
+namespace {
+
+ExternalPlanCutFunction& RegisteredExternalPlanCut ()
+{
+	static ExternalPlanCutFunction cut = nullptr;
+	return cut;
+}
+
+}
+
+void RegisterExternalPlanCut (ExternalPlanCutFunction cut)
+{
+	RegisteredExternalPlanCut () = cut;
+}
+
+std::optional<ExternalPlanCut> ExternalPlanCutOf (const ProjectState& project, const API_Guid& guid, double elevation)
+{
+	const ExternalPlanCutFunction cut = RegisteredExternalPlanCut ();
+	return cut != nullptr ? cut (project, guid, elevation) : std::nullopt;
+}
+
 std::optional<ElementShape> PlanShapeOf (const ProjectState& project, const ElementData& element)
 {
 	const double storyLevel = StoryLevelOf (project, element.element.header.floorInd);

@@ -97,4 +97,15 @@ using BodyPlanCutFunction = std::vector<PlanCutPolygon> (*) (const ProjectState&
 void RegisterBodyPlanCut (BodyPlanCutFunction cut);
 std::vector<PlanCutPolygon> BodyPlanCutOf (const ProjectState& project, const ElementData& element, double elevation);
 
+// The plan cut of an element held apart from element records (an MEP element), by guid, with the
+// MEP system whose fill and pens draw it (0: none). No value for a guid of no such element; no
+// polygons where the plane misses its bodies or the element is shown by its symbol.
+struct ExternalPlanCut {
+	std::vector<PlanCutPolygon> polygons;
+	API_AttributeIndex          mepSystem;
+};
+using ExternalPlanCutFunction = std::optional<ExternalPlanCut> (*) (const ProjectState& project, const API_Guid& guid, double elevation);
+void RegisterExternalPlanCut (ExternalPlanCutFunction cut);
+std::optional<ExternalPlanCut> ExternalPlanCutOf (const ProjectState& project, const API_Guid& guid, double elevation);
+
 }

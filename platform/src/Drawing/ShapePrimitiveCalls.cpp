@@ -3,12 +3,14 @@
 // contour; one the plane misses draws its outline only. Walls and columns are filled by their plan
 // shape (a wall in the pieces between the openings the plane passes through), the other
 // construction types by the cut of their 3D bodies at the plane, one fill per body. The other
-// types draw as their families do (drafting, annotation, placed elements). One the window's
-// renovation filter hides draws nothing.
+// types draw as their families do (drafting, annotation, placed elements); an MEP element is
+// filled and outlined where the plane cuts its bodies. One the window's renovation filter hides
+// draws nothing.
 #include "Drawing/PrimitiveList.hpp"
 
 #include "Core/DesignOptionDisplay.hpp"
 #include "Core/ElementCategories.hpp"
+#include "Elements/Hierarchy.hpp"
 #include "StandIn/Calls.hpp"
 
 using namespace acstub::model;
@@ -110,6 +112,27 @@ std::vector<DrawnPrimitive> DrawElement (const ProjectState& project, const Elem
 	return std::move (list.primitives);
 }
 
+// An MEP element the plane goes through is filled and outlined where it is cut, in its MEP
+// system's fill and pens.
+std::vector<DrawnPrimitive> DrawExternalElement (const ProjectState& project, const API_Elem_Head& header, const ExternalPlanCut& cut)
+{
+	PrimitiveList list ({ API_PrimPointID, header.layer, 1, header.drwIndex, API_UndefinedStatus }, DrawingScaleOf (project, APINULLGuid));
+	const AttributeData* attribute = cut.mepSystem.ToInt32_Deprecated () > 0 ? FindAttribute (project, API_MEPSystemID, cut.mepSystem) : nullptr;
+	const API_MEPSystemType* system = attribute != nullptr ? &attribute->attribute.mepSystem : nullptr;
+	const FillStyle style { APIHatch_CutFill, system != nullptr ? system->fillInd : API_AttributeIndex (0), system != nullptr ? system->fillPen : short (1),
+							system != nullptr ? system->fillBackgroundPen : short (0), 1 };
+	const short contourPen = system != nullptr ? system->contourPen : short (1);
+	for (const PlanCutPolygon& polygon : cut.polygons) {
+		std::vector<ShapeContour> contours;
+		for (const std::vector<API_Coord>& corners : polygon.contours)
+			contours.push_back ({ corners, std::vector<double> (corners.size (), 0.0) });
+		list.FillBorder (contours, style);
+		for (const ShapeContour& contour : contours)
+			list.Edges (contour, contourPen, 1);
+	}
+	return std::move (list.primitives);
+}
+
 }
 
 GSErrCode ACAPI_DrawingPrimitive_ShapePrimsExt (const API_Elem_Head& elemHead, ShapePrimsProc* shapePrimsProc,
@@ -124,19 +147,30 @@ GSErrCode ACAPI_DrawingPrimitive_ShapePrimsExt (const API_Elem_Head& elemHead, S
 		Session& session = TheSession ();
 		Lock lock (session.mutex);
 		const ElementData* element = FindElement (session.project, elemHead.guid);
-		if (element == nullptr)
-			return APIERR_BADID;
-		const API_Elem_Head& header = element->element.header;
 		const bool allStories = shapePrimsParams != nullptr && shapePrimsParams->allStories;
-		if (!allStories && header.floorInd != session.activeStory)
-			return NoError;
-		const API_Guid renovationFilter = RenovationFilterOfWindow (session.project, CurrentDatabase (session));
-		if (RenovationDisplayOf (session.project, *element, renovationFilter) == acstub::RenovationDisplay::Hide ||
-			!ShownByDesignOptions (session.project, elemHead.guid, CurrentDatabase (session)))
-			return NoError;
-		const API_StoryType* story = FindStory (session.project, header.floorInd);
-		const double cutPlane = (story != nullptr ? story->level : 0.0) + session.project.floorPlanCutPlaneHeight;
-		drawn = DrawElement (session.project, *element, cutPlane);
+		if (element == nullptr) {
+			API_Elem_Head external {};
+			external.guid = elemHead.guid;
+			if (!FindExternalElementHeader (session.project, external))
+				return APIERR_BADID;
+			if ((!allStories && external.floorInd != session.activeStory) || !ShownByDesignOptions (session.project, elemHead.guid, CurrentDatabase (session)))
+				return NoError;
+			const API_StoryType* story = FindStory (session.project, external.floorInd);
+			const double cutPlane = (story != nullptr ? story->level : 0.0) + session.project.floorPlanCutPlaneHeight;
+			if (const std::optional<ExternalPlanCut> cut = ExternalPlanCutOf (session.project, elemHead.guid, cutPlane))
+				drawn = DrawExternalElement (session.project, external, *cut);
+		} else {
+			const API_Elem_Head& header = element->element.header;
+			if (!allStories && header.floorInd != session.activeStory)
+				return NoError;
+			const API_Guid renovationFilter = RenovationFilterOfWindow (session.project, CurrentDatabase (session));
+			if (RenovationDisplayOf (session.project, *element, renovationFilter) == acstub::RenovationDisplay::Hide ||
+				!ShownByDesignOptions (session.project, elemHead.guid, CurrentDatabase (session)))
+				return NoError;
+			const API_StoryType* story = FindStory (session.project, header.floorInd);
+			const double cutPlane = (story != nullptr ? story->level : 0.0) + session.project.floorPlanCutPlaneHeight;
+			drawn = DrawElement (session.project, *element, cutPlane);
+		}
 	}
 	// The callback runs without the project's lock, so that it may call back into the API freely.
 	return DeliverPrimitives (drawn, shapePrimsProc);

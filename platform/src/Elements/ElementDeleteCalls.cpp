@@ -130,6 +130,8 @@ GSErrCode ACAPI_Element_Delete (const GS::Array<API_Guid>& elemGuids)
 				QueueEvent (session, APINotifyElement_Delete, found->header);
 		}
 		EraseExternalElements (session.project, externals);
+		// What a section shows of an external element goes with it.
+		elements.insert (elements.end (), externals.begin (), externals.end ());
 		EraseWithDependents (session, elements);
 	}
 	DeliverPendingEvents ();

@@ -7,6 +7,7 @@
 // model's range.
 #include "Core/DomainHooks.hpp"
 #include "Elements/ChangeGate.hpp"
+#include "Elements/Hierarchy.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "Elements/WallHosting.hpp"
 
@@ -74,8 +75,9 @@ private:
 	std::unordered_set<API_Guid> groups;
 };
 
-// What hangs on other elements names live ones: an associative label its parent, a witness point
-// its base element; and a dimension measures between at least two points.
+// What hangs on other elements names live ones: an associative label its parent, a section
+// element shown of an MEP element that element, a witness point its base element; and a dimension
+// measures between at least two points.
 void CheckLabelsAndDimensions (const ProjectState& project, std::vector<std::string>& broken)
 {
 	for (const API_Guid& guid : project.elementOrder) {
@@ -86,6 +88,9 @@ void CheckLabelsAndDimensions (const ProjectState& project, std::vector<std::str
 		const StoredRecord& element = data.element;
 		if (element.header.type.typeID == API_LabelID && !IsNullGuid (element.label.parent) && FindElement (project, element.label.parent) == nullptr)
 			broken.push_back ("label " + GuidText (guid) + ": its parent " + GuidText (element.label.parent) + " is not a live element");
+		if (element.header.type.typeID == API_SectElemID && element.sectElem.parentType == API_ExternalElemID &&
+			FindExternalElement (project, element.sectElem.parentGuid) == nullptr)
+			broken.push_back ("section element " + GuidText (guid) + ": its parent " + GuidText (element.sectElem.parentGuid) + " is not a live element");
 		if (element.header.type.typeID != API_DimensionID)
 			continue;
 		const size_t count = data.memo.dimElems.has_value () ? data.memo.dimElems->size () : 0;

@@ -16,6 +16,7 @@ namespace acstub::model {
 namespace {
 
 PlanOutlineReader SectionOutlineReader = nullptr;
+ExternalOutlineReader SectionExternalOutlineReader = nullptr;
 
 // How far a section looks when its depth line does not limit it.
 constexpr double SectionUnlimitedDepth = 1.0e5;
@@ -259,6 +260,18 @@ std::vector<ElementData> SectionElementsInBand (const ProjectState& project, con
 		sectElem.database = database;
 		shown.push_back (std::move (sectElem));
 	}
+	if (SectionExternalOutlineReader != nullptr)
+		for (const ExternalPlanOutlines& external : SectionExternalOutlineReader (project)) {
+			if (!MayCross (BoxOf (external.outlines), bandBox) || !SectionBandCrosses (band, external.outlines))
+				continue;
+			ElementData sectElem {};
+			sectElem.element = MakeElement (API_SectElemID, 0);
+			sectElem.element.sectElem.parentGuid = external.guid;
+			sectElem.element.sectElem.parentType = API_ExternalElemID;
+			sectElem.element.header.layer = external.layer;
+			sectElem.database = database;
+			shown.push_back (std::move (sectElem));
+		}
 	return shown;
 }
 
@@ -275,6 +288,11 @@ const DomainRegistration SectionCandidatesDomain ({ "sectionCandidates", 485, nu
 void SetPlanOutlineReader (PlanOutlineReader reader)
 {
 	SectionOutlineReader = reader;
+}
+
+void SetExternalOutlineReader (ExternalOutlineReader reader)
+{
+	SectionExternalOutlineReader = reader;
 }
 
 GSErrCode SettleNewSection (Session& session, ElementData& data, std::vector<ElementData>& shown)

@@ -14,4 +14,15 @@ namespace acstub::model {
 using PlanOutlineReader = std::vector<std::vector<API_Coord>> (*) (const ProjectState& project, const ElementData& element);
 void SetPlanOutlineReader (PlanOutlineReader reader);
 
+// The model elements held apart from element records (MEP elements) that a section may show, each
+// with its floor-plan outlines, in creation order. The 3D model, which builds their bodies,
+// installs the reader.
+struct ExternalPlanOutlines {
+	API_Guid                            guid;
+	API_AttributeIndex                  layer;
+	std::vector<std::vector<API_Coord>> outlines;
+};
+using ExternalOutlineReader = std::vector<ExternalPlanOutlines> (*) (const ProjectState& project);
+void SetExternalOutlineReader (ExternalOutlineReader reader);
+
 }

@@ -86,6 +86,14 @@ std::vector<std::vector<API_Coord>> SkylightHolesOf (const ProjectState& project
 // (a segment, node, rigid segment, elbow or transition) answers its own piece of the route.
 bool MEPHoldsBodies (const ProjectState& project, const API_Guid& guid);
 std::vector<ModelBody> MEPBodies (const ProjectState& project, const API_Guid& guid, bool ownPiece, Int32& nextPolygonId);
+// How an MEP element is shown: none for a guid of no MEP element; symbolic for a route (or a part
+// of one) the floor plan shows by its symbol; the MEP system of its route (0: none), whose fill,
+// pens and surface it takes.
+struct MEPDisplay {
+	bool               symbolic = false;
+	API_AttributeIndex mepSystem;
+};
+std::optional<MEPDisplay> MEPDisplayOf (const ProjectState& project, const API_Guid& guid);
 
 // A wall's reference line as its bodies are laid along it: a straight line, or the arc of a curved
 // wall, measured from its start (along the arc for a curved wall, as its openings are placed). A

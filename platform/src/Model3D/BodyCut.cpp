@@ -2,6 +2,7 @@
 // told from outlines by containment, and the section's area; and an element's cut by a horizontal
 // plane in plan coordinates, as the floor plan fills it.
 #include "Model3D/ModelBodies.hpp"
+#include "Model3D/BodyBuilders.hpp"
 
 #include "Geometry/Polygon2D.hpp"
 
@@ -335,39 +336,64 @@ void CutBody (const ModelBody& body, const API_Plane3D& plane, GS::Array<Geometr
 	polygons.Push (section.Polygons ());
 }
 
+namespace {
+
+// The horizontal cut of closed bodies, body by body, in plan coordinates.
+void AppendPlanCut (const std::vector<ModelBody>& bodies, double elevation, std::vector<PlanCutPolygon>& cut)
+{
+	const API_Plane3D plane { { 0.0, 0.0, elevation }, { 1.0, 0.0, 0.0 }, { 0.0, 1.0, 0.0 }, { 0.0, 0.0, 1.0 } };
+	for (const ModelBody& body : bodies) {
+		// A surface has no inside to fill.
+		if (!body.closed)
+			continue;
+		GS::Array<Geometry::CustomMultiPolygon2D> sections;
+		double area = 0.0;
+		CutBody (body, plane, sections, area);
+		for (const Geometry::CustomMultiPolygon2D& section : sections)
+			for (UIndex p = 0; p < section.GetPolygonCount (); ++p) {
+				const Geometry::CustomPolygon2D& polygon = section.GetPolygon (p);
+				PlanCutPolygon& result = cut.emplace_back ();
+				result.buildingMaterial = body.buildingMaterial;
+				for (UIndex c = 0; c < polygon.GetContourCount (); ++c) {
+					std::vector<API_Coord>& contour = result.contours.emplace_back ();
+					for (const Geometry::Point2D& vertex : polygon.GetContour (c).GetVertices ())
+						contour.push_back ({ vertex.x, vertex.y });
+				}
+			}
+	}
+}
+
+// An MEP element shows the cut of the bodies its box is made of: a route all of its parts, a part
+// its own piece of the route.
+std::optional<ExternalPlanCut> MEPPlanCutOf (const ProjectState& project, const API_Guid& guid, double elevation)
+{
+	const std::optional<MEPDisplay> display = MEPDisplayOf (project, guid);
+	if (!display.has_value ())
+		return std::nullopt;
+	ExternalPlanCut cut { {}, display->mepSystem };
+	if (display->symbolic)
+		return cut;
+	Int32 nextPolygonId = 1;
+	AppendPlanCut (MEPBodies (project, guid, true, nextPolygonId), elevation, cut.polygons);
+	return cut;
+}
+
+}
+
 std::vector<PlanCutPolygon> PlanCutOf (const ProjectState& project, const ElementData& element, double elevation)
 {
 	std::vector<PlanCutPolygon> cut;
 	GS::Array<API_Guid> asked;
 	asked.Push (element.element.header.guid);
 	const std::shared_ptr<const Model3DData> model = GenerateModel (project, asked);
-	const API_Plane3D plane { { 0.0, 0.0, elevation }, { 1.0, 0.0, 0.0 }, { 0.0, 1.0, 0.0 }, { 0.0, 0.0, 1.0 } };
 	for (const ModelElement& modelElement : model->elements)
-		for (const ModelBody& body : modelElement.bodies) {
-			// A surface has no inside to fill.
-			if (!body.closed)
-				continue;
-			GS::Array<Geometry::CustomMultiPolygon2D> sections;
-			double area = 0.0;
-			CutBody (body, plane, sections, area);
-			for (const Geometry::CustomMultiPolygon2D& section : sections)
-				for (UIndex p = 0; p < section.GetPolygonCount (); ++p) {
-					const Geometry::CustomPolygon2D& polygon = section.GetPolygon (p);
-					PlanCutPolygon& result = cut.emplace_back ();
-					result.buildingMaterial = body.buildingMaterial;
-					for (UIndex c = 0; c < polygon.GetContourCount (); ++c) {
-						std::vector<API_Coord>& contour = result.contours.emplace_back ();
-						for (const Geometry::Point2D& vertex : polygon.GetContour (c).GetVertices ())
-							contour.push_back ({ vertex.x, vertex.y });
-					}
-				}
-		}
+		AppendPlanCut (modelElement.bodies, elevation, cut);
 	return cut;
 }
 
 namespace {
 
-const bool planCutRegistered = (RegisterBodyPlanCut (&PlanCutOf), true);
+const bool planCutRegistered = (RegisterBodyPlanCut (&PlanCutOf), RegisterExternalPlanCut (&MEPPlanCutOf), true);
 
 }
 

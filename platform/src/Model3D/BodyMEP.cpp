@@ -10,6 +10,8 @@
 #include "Model3D/BodyBuilders.hpp"
 #include "Model3D/Vec3Math.hpp"
 
+#include "Elements/Hierarchy.hpp"
+#include "Elements/SectionViews.hpp"
 #include "MEP/MEPStore.hpp"
 
 #include <algorithm>
@@ -67,6 +69,9 @@ struct Section {
 	double width = 0.0;
 	double height = 0.0;
 	Int32  anchor = 4;		// API_AnchorID, seen looking along the route
+	// Where the reference line runs from the anchor point: across (to the right, looking along) and up.
+	double offsetX = 0.0;
+	double offsetY = 0.0;
 
 	bool Round () const { return shape == 1 || shape == 2; }
 	double Height () const { return shape == 1 ? width : height; }
@@ -103,13 +108,15 @@ std::vector<API_Coord> SectionRing (const Section& section, size_t count = 0)
 }
 
 // Where the section's centre lies from the reference line, in its frame: the anchor names the
-// point of the section the reference line runs through.
+// point of the section that lies the offsets away from the reference line.
 API_Coord CentreFromReference (const Section& section)
 {
 	const Int32 anchor = section.anchor >= 0 && section.anchor <= 8 ? section.anchor : 4;
 	const double column = static_cast<double> (anchor % 3) - 1.0;	// -1 left, 1 right
 	const double row = 1.0 - static_cast<double> (anchor / 3);		// 1 top, -1 bottom
-	return { -column * section.width / 2.0, -row * section.Height () / 2.0 };
+	const double offsetX = std::isfinite (section.offsetX) ? section.offsetX : 0.0;
+	const double offsetY = std::isfinite (section.offsetY) ? section.offsetY : 0.0;
+	return { -column * section.width / 2.0 - offsetX, -row * section.Height () / 2.0 - offsetY };
 }
 
 std::vector<Vec3> PlacedRing (const std::vector<API_Coord>& ring, const Section& section, const Vec3& reference, const Frame& frame)
@@ -207,7 +214,7 @@ struct RoutePiece {
 
 Section SectionOf (const MEPObjectData& segment)
 {
-	return { segment.shape, segment.width, segment.height, segment.anchor };
+	return { segment.shape, segment.width, segment.height, segment.anchor, segment.referenceLineOffsetX, segment.referenceLineOffsetY };
 }
 
 // How far the section reaches from the reference line across the bend, toward the bend's centre
@@ -510,6 +517,19 @@ bool MEPHoldsBodies (const ProjectState& project, const API_Guid& guid)
 		   (object->kind == MEPKind::RoutingElement || object->kind == MEPKind::FlexibleSegment || mepbody::IsComponent (object->kind));
 }
 
+std::optional<MEPDisplay> MEPDisplayOf (const ProjectState& project, const API_Guid& guid)
+{
+	const MEPObjectData* object = FindMEPObject (project, guid);
+	if (object == nullptr)
+		return std::nullopt;
+	MEPDisplay display;
+	if (const MEPObjectData* route = mepbody::RouteOf (project, *object); route != nullptr) {
+		display.symbolic = route->floorPlanDisplayOption == static_cast<Int32> (ACAPI::MEP::FloorPlanDisplayOption::Symbolic);
+		display.mepSystem = API_AttributeIndex (route->mepSystem);
+	}
+	return display;
+}
+
 std::vector<ModelBody> MEPBodies (const ProjectState& project, const API_Guid& guid, bool ownPiece, Int32& nextPolygonId)
 {
 	std::vector<ModelBody> bodies;
@@ -542,6 +562,37 @@ std::vector<ModelBody> MEPBodies (const ProjectState& project, const API_Guid& g
 		bodies.push_back (std::move (piece.body));
 	}
 	return bodies;
+}
+
+namespace {
+
+// A section shows an MEP element whose bodies its band crosses: each face seen from above.
+std::vector<ExternalPlanOutlines> MEPSectionOutlines (const ProjectState& project)
+{
+	std::vector<ExternalPlanOutlines> shown;
+	for (const API_Guid& guid : MEPOf (project).order) {
+		if (!MEPHoldsBodies (project, guid))
+			continue;
+		API_Elem_Head header {};
+		header.guid = guid;
+		if (!FindExternalElementHeader (project, header))
+			continue;
+		Int32 nextPolygonId = 1;
+		ExternalPlanOutlines element { guid, header.layer, {} };
+		for (const ModelBody& body : MEPBodies (project, guid, false, nextPolygonId))
+			for (const BodyFace& face : body.faces) {
+				std::vector<API_Coord>& outline = element.outlines.emplace_back ();
+				for (UInt32 v : face.vertices)
+					outline.push_back ({ body.vertices[v].x, body.vertices[v].y });
+			}
+		if (!element.outlines.empty ())
+			shown.push_back (std::move (element));
+	}
+	return shown;
+}
+
+const bool mepSectionOutlinesInstalled = (SetExternalOutlineReader (&MEPSectionOutlines), true);
+
 }
 
 }

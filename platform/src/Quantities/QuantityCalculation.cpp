@@ -11,6 +11,7 @@
 #include "Elements/WallHosting.hpp"
 #include "Elements/ZoneEdges.hpp"
 #include "GSRoot/HashSet.hpp"
+#include "Model3D/BodyBuilders.hpp"
 #include "Model3D/ModelBodies.hpp"
 #include "Quantities/PlanProjection.hpp"
 #include "Quantities/RoofEdges.hpp"
@@ -830,6 +831,54 @@ std::optional<QtyFaceRef> QtyFaceUnder (const std::vector<ModelBody>& bodies, co
 	return inPlane;
 }
 
+// Where the pieces of an MEP route meet, end face against end face, nothing is exposed: each such
+// face lies in the plane of another piece's end face, facing it, over the same area about the
+// same centre.
+std::vector<std::vector<bool>> QtyJointFaces (const std::vector<ModelBody>& bodies)
+{
+	struct EndFace {
+		size_t body, face;
+		Vec3   normal, centre;
+		double area;
+	};
+	std::vector<EndFace> ends;
+	std::vector<std::vector<bool>> joint (bodies.size ());
+	for (size_t b = 0; b < bodies.size (); ++b) {
+		joint[b].assign (bodies[b].faces.size (), false);
+		for (size_t f = 0; f < bodies[b].faces.size (); ++f) {
+			const BodyFace& face = bodies[b].faces[f];
+			if (face.surfaceType != APISurfaceType_BeginEnd && face.surfaceType != APISurfaceType_EndEnd)
+				continue;
+			Vec3 centre { 0.0, 0.0, 0.0 };
+			for (UInt32 v : face.vertices)
+				centre = { centre.x + bodies[b].vertices[v].x, centre.y + bodies[b].vertices[v].y, centre.z + bodies[b].vertices[v].z };
+			const double n = static_cast<double> (std::max<size_t> (face.vertices.size (), 1));
+			ends.push_back ({ b, f, face.normal, { centre.x / n, centre.y / n, centre.z / n }, QtyFaceArea (bodies[b], face) });
+		}
+	}
+	for (size_t i = 0; i < ends.size (); ++i)
+		for (size_t k = i + 1; k < ends.size (); ++k) {
+			const EndFace& a = ends[i];
+			const EndFace& c = ends[k];
+			const Vec3 apart = QtyMinus (a.centre, c.centre);
+			if (a.body != c.body && QtyDot (a.normal, c.normal) < -0.999999 && QtyDot (apart, apart) < 1e-12 &&
+				std::abs (a.area - c.area) <= 1e-9 * std::max (1.0, a.area)) {
+				joint[a.body][a.face] = true;
+				joint[c.body][c.face] = true;
+			}
+		}
+	return joint;
+}
+
+// An MEP element is painted with its MEP system's surface.
+API_AttributeIndex QtyMEPSurface (const ProjectState& project, const MEPDisplay& display)
+{
+	if (display.mepSystem.ToInt32_Deprecated () <= 0)
+		return API_AttributeIndex (0);
+	const AttributeData* system = FindAttribute (project, API_MEPSystemID, display.mepSystem);
+	return system != nullptr ? system->attribute.mepSystem.materialInd : API_AttributeIndex (0);
+}
+
 }
 
 bool QuantitiesCanBeCalculated (const ProjectState& project, const ElementData& element)
@@ -868,12 +917,13 @@ void CalculateQuantities (const ProjectState& project, const ElementData& elemen
 	}
 }
 
-std::vector<API_ElemPartSurfaceQuantity> ExposedSurfacesOf (const ProjectState& project, const ElementData& element,
+std::vector<API_ElemPartSurfaceQuantity> ExposedSurfacesOf (const ProjectState& project, const API_Guid& element,
 															const std::vector<API_Guid>& covers)
 {
 	// A curtain wall is measured and covers through its parts; it never covers itself, so neither
 	// do its parts cover one another.
-	const std::vector<API_Guid> selves = BodyHoldersOf (project, element);
+	const ElementData* record = FindElement (project, element);
+	const std::vector<API_Guid> selves = record != nullptr ? BodyHoldersOf (project, *record) : std::vector<API_Guid> { element };
 	GS::Array<API_Guid> asked;
 	GS::HashSet<API_Guid> own;
 	GS::HashSet<API_Guid> involved;
@@ -883,7 +933,7 @@ std::vector<API_ElemPartSurfaceQuantity> ExposedSurfacesOf (const ProjectState& 
 			involved.Add (self);
 			asked.Push (self);
 		}
-	own.Add (element.element.header.guid);
+	own.Add (element);
 	for (const API_Guid& cover : covers) {
 		const ElementData* data = FindElement (project, cover);
 		for (const API_Guid& holder : data != nullptr ? BodyHoldersOf (project, *data) : std::vector<API_Guid> { cover })
@@ -892,16 +942,30 @@ std::vector<API_ElemPartSurfaceQuantity> ExposedSurfacesOf (const ProjectState& 
 				involved.Add (holder);
 			}
 	}
-	const std::shared_ptr<const Model3DData> model = GenerateModel (project, asked);
-	const std::vector<ElementConnection> connections = ConnectionsOf (*model, involved);
+	// A part of an MEP route stands in the model with its own piece of the route.
+	Model3DData model = *GenerateModel (project, asked);
+	for (const API_Guid& guid : asked)
+		if (!model.indexOf.contains (guid) && FindElement (project, guid) == nullptr) {
+			Int32 nextPolygonId = 1;
+			std::vector<ModelBody> piece = MEPBodies (project, guid, true, nextPolygonId);
+			if (piece.empty ())
+				continue;
+			model.indexOf.emplace (guid, static_cast<UInt32> (model.elements.size ()));
+			model.elements.push_back ({ guid, API_ExternalElemID, std::move (piece) });
+		}
+	const std::vector<ElementConnection> connections = ConnectionsOf (model, involved);
 
 	std::vector<API_ElemPartSurfaceQuantity> surfaces;
 	for (const API_Guid& self : selves) {
-		const auto found = model->indexOf.find (self);
-		const ElementData* data = FindElement (project, self);
-		if (found == model->indexOf.end () || data == nullptr)
+		const auto found = model.indexOf.find (self);
+		if (found == model.indexOf.end ())
 			continue;
-		const std::vector<ModelBody>& bodies = model->elements[found->second].bodies;
+		const ElementData* data = FindElement (project, self);
+		const std::optional<MEPDisplay> mep = data == nullptr ? MEPDisplayOf (project, self) : std::nullopt;
+		if (data == nullptr && !mep.has_value ())
+			continue;
+		const std::vector<ModelBody>& bodies = model.elements[found->second].bodies;
+		const std::vector<std::vector<bool>> joints = mep.has_value () ? QtyJointFaces (bodies) : std::vector<std::vector<bool>> {};
 		std::vector<std::vector<double>> covered (bodies.size ());
 		for (size_t b = 0; b < bodies.size (); ++b)
 			covered[b].assign (bodies[b].faces.size (), 0.0);
@@ -918,9 +982,10 @@ std::vector<API_ElemPartSurfaceQuantity> ExposedSurfacesOf (const ProjectState& 
 		for (size_t b = 0; b < bodies.size (); ++b) {
 			for (size_t f = 0; f < bodies[b].faces.size (); ++f) {
 				// Where two skins lie against each other nothing is exposed.
-				if (bodies[b].faces[f].betweenSkins)
+				if (bodies[b].faces[f].betweenSkins || (!joints.empty () && joints[b][f]))
 					continue;
-				const API_AttributeIndex surface = SurfaceOfFace (project, *data, bodies[b], bodies[b].faces[f]);
+				const API_AttributeIndex surface =
+					data != nullptr ? SurfaceOfFace (project, *data, bodies[b], bodies[b].faces[f]) : QtyMEPSurface (project, *mep);
 				const double exposed = std::max (0.0, QtyFaceArea (bodies[b], bodies[b].faces[f]) - covered[b][f]);
 				const auto same = std::find_if (surfaces.begin (), surfaces.end (), [&] (const API_ElemPartSurfaceQuantity& q) {
 					return q.materialIndex == surface && q.buildMatIdx == bodies[b].buildingMaterial;

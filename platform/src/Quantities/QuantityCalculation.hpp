@@ -22,7 +22,8 @@ void CalculateQuantities (const ProjectState& project, const ElementData& elemen
 
 // Each surface and building material pair of the element once, in the order its faces give them,
 // with the area that the covering elements' bodies touch taken off.
-std::vector<API_ElemPartSurfaceQuantity> ExposedSurfacesOf (const ProjectState& project, const ElementData& element,
+// An MEP element (held apart from records) is measured on its bodies, a part of a route on its piece.
+std::vector<API_ElemPartSurfaceQuantity> ExposedSurfacesOf (const ProjectState& project, const API_Guid& element,
 															const std::vector<API_Guid>& covers);
 
 }

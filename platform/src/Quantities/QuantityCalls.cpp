@@ -5,6 +5,7 @@
 #include "ACAPI/APIErrors.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementStore.hpp"
+#include "Model3D/BodyBuilders.hpp"
 #include "StandIn/Calls.hpp"
 
 #include <cstring>
@@ -37,12 +38,19 @@ void QuantityMasked (Record& record, const Record& mask)
 		bytes[i] &= selected[i];
 }
 
-// An element of the floor plan or current database that has quantities.
+// An MEP element: a model element held apart from element records, seen where model elements are.
+bool IsSeenMEPElement (const Session& session, const API_Guid& guid)
+{
+	return MEPDisplayOf (session.project, guid).has_value () && IsModelView (CurrentDatabase (session).typeID);
+}
+
+// An element of the floor plan or current database that has quantities; Archicad's quantity
+// record has none of MEP elements.
 GSErrCode QuantityElement (const Session& session, const API_Guid& guid, const ElementData*& element)
 {
 	element = FindElement (session.project, guid);
 	if (element == nullptr || !IsSeenFromCurrentDatabase (session, *element))
-		return APIERR_BADID;
+		return element == nullptr && IsSeenMEPElement (session, guid) ? APIERR_BADELEMENTTYPE : APIERR_BADID;
 	return HasQuantities (element->element.header.type.typeID) ? NoError : APIERR_BADELEMENTTYPE;
 }
 
@@ -127,14 +135,15 @@ GSErrCode ACAPI_Element_GetSurfaceQuantities (const GS::Array<API_Guid>* elemGui
 	std::vector<API_Guid> covers;
 	if (coverElemGuids != nullptr)
 		for (const API_Guid& guid : *coverElemGuids)
-			if (const ElementData* cover = FindElement (session.project, guid); cover != nullptr && IsSeenFromCurrentDatabase (session, *cover))
+			if (const ElementData* cover = FindElement (session.project, guid);
+				cover != nullptr ? IsSeenFromCurrentDatabase (session, *cover) : IsSeenMEPElement (session, guid))
 				covers.push_back (guid);
 	quantities->Clear ();
 	for (const API_Guid& guid : *elemGuids) {
 		const ElementData* element = FindElement (session.project, guid);
-		if (element == nullptr || !IsSeenFromCurrentDatabase (session, *element))
+		if (element != nullptr ? !IsSeenFromCurrentDatabase (session, *element) : !IsSeenMEPElement (session, guid))
 			return APIERR_BADID;
-		for (const API_ElemPartSurfaceQuantity& surface : ExposedSurfacesOf (session.project, *element, covers))
+		for (const API_ElemPartSurfaceQuantity& surface : ExposedSurfacesOf (session.project, guid, covers))
 			quantities->Push (surface);
 	}
 	return NoError;

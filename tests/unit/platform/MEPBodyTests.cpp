@@ -2,6 +2,7 @@
 // the route, each part answering its own piece for its box), and a component's box from its ports.
 #include "ACAPI/ACAPinc.hpp"
 #include "Core/DomainHooks.hpp"
+#include "Drawing/ElementShapes.hpp"
 #include "MEP/MEPRouteGeometry.hpp"
 #include "MEP/MEPStore.hpp"
 #include "Model3D/ModelBodies.hpp"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <string>
@@ -186,6 +188,126 @@ TEST_F (MEPBodyTest, ARoundPipeAndItsElbowAreClosedAndAComponentIsTheBoxOfItsPor
 	const API_Box3D bounds = BoxOf (equipment);
 	EXPECT_NEAR (bounds.xMin, 9.5, 1e-12);
 	EXPECT_NEAR (bounds.zMax, 1.1, 1e-12);
+}
+
+// The rectangular 0.4 x 0.3 m duct of the first case at 1 m, turning at (4, 0): runs of 3.6 and
+// 2.6 m and an elbow whose centre line turns on 0.4 m.
+API_Guid DuctWithElbow (double z)
+{
+	acstub::MEPRouteSpec spec;
+	spec.points = { { 0.0, 0.0, z }, { 4.0, 0.0, z }, { 4.0, 3.0, z } };
+	spec.shape = ACAPI::MEP::ConnectorShape::Rectangular;
+	spec.width = 0.4;
+	spec.height = 0.3;
+	return acstub::AddMEPRoute (spec);
+}
+
+void EditRoute (const API_Guid& route, const std::function<void (acstub::model::MEPObjectData& object)>& edit, bool segments)
+{
+	acstub::model::Lock lock (TheSession ().mutex);
+	acstub::model::ProjectState& project = TheSession ().project;
+	const acstub::model::MEPObjectData found = *acstub::model::FindMEPObject (project, route);
+	acstub::model::MEPData& data = acstub::model::EditMEP (project);
+	if (!segments)
+		edit (data.objects.at (route));
+	for (const API_Guid& segment : segments ? found.segments : std::vector<API_Guid> {})
+		edit (data.objects.at (segment));
+}
+
+double PolygonArea (const std::vector<API_Coord>& ring)
+{
+	double twice = 0.0;
+	for (size_t i = 0; i < ring.size (); ++i)
+		twice += ring[i].x * ring[(i + 1) % ring.size ()].y - ring[(i + 1) % ring.size ()].x * ring[i].y;
+	return std::abs (twice) / 2.0;
+}
+
+double ExposedArea (const API_Guid& element)
+{
+	GS::Array<API_Guid> elements, covers;
+	elements.Push (element);
+	GS::Array<API_ElemPartSurfaceQuantity> surfaces;
+	EXPECT_EQ (ACAPI_Element_GetSurfaceQuantities (&elements, &covers, &surfaces), NoError);
+	double area = 0.0;
+	for (const API_ElemPartSurfaceQuantity& surface : surfaces)
+		area += surface.exposedSurface;
+	return area;
+}
+
+TEST_F (MEPBodyTest, TheReferenceLineOffsetsMoveTheSectionOffTheRouteLine)
+{
+	acstub::MEPRouteSpec spec;
+	spec.points = { { 0.0, 0.0, 3.0 }, { 4.0, 0.0, 3.0 } };
+	spec.shape = ACAPI::MEP::ConnectorShape::Rectangular;
+	spec.width = 0.4;
+	spec.height = 0.3;
+	const API_Guid route = acstub::AddMEPRoute (spec);
+	// The reference line runs 0.1 m right of the anchor point (looking along +x: toward -y) and
+	// 0.05 m above it; the anchor point is the section's centre, then its top-left corner.
+	const struct {
+		Int32  anchor;
+		double yMin, yMax, zMin, zMax;
+	} cases[] = {
+		{ 4, -0.1, 0.3, 2.8, 3.1 },
+		{ 0, -0.3, 0.1, 2.65, 2.95 },
+	};
+	for (const auto& c : cases) {
+		EditRoute (route, [&] (acstub::model::MEPObjectData& segment) {
+			segment.anchor = c.anchor;
+			segment.referenceLineOffsetX = 0.1;
+			segment.referenceLineOffsetY = 0.05;
+		}, true);
+		const API_Box3D box = BoxOf (route);
+		EXPECT_NEAR (box.xMin, 0.0, 1e-12) << c.anchor;
+		EXPECT_NEAR (box.xMax, 4.0, 1e-12) << c.anchor;
+		EXPECT_NEAR (box.yMin, c.yMin, 1e-12) << c.anchor;
+		EXPECT_NEAR (box.yMax, c.yMax, 1e-12) << c.anchor;
+		EXPECT_NEAR (box.zMin, c.zMin, 1e-12) << c.anchor;
+		EXPECT_NEAR (box.zMax, c.zMax, 1e-12) << c.anchor;
+	}
+}
+
+TEST_F (MEPBodyTest, ThePlanFillsWhatThePlaneCutsOfARouteUnlessItIsShownBySymbol)
+{
+	const API_Guid low = DuctWithElbow (1.0);	// 0.85 to 1.15 m: the 1.1 m plane goes through
+	const API_Guid high = DuctWithElbow (2.0);
+	const auto cut = [] (const API_Guid& guid) {
+		acstub::model::Lock lock (TheSession ().mutex);
+		return acstub::model::ExternalPlanCutOf (TheSession ().project, guid, 1.1);
+	};
+	// Two runs and the elbow, its quarter ring between 0.2 and 0.6 m in chords.
+	const std::optional<acstub::model::ExternalPlanCut> through = cut (low);
+	ASSERT_TRUE (through.has_value ());
+	ASSERT_EQ (through->polygons.size (), 3u);
+	double area = 0.0;
+	for (const acstub::model::PlanCutPolygon& polygon : through->polygons) {
+		ASSERT_EQ (polygon.contours.size (), 1u);
+		area += PolygonArea (polygon.contours.front ());
+	}
+	const double ring = 0.5 * (0.6 * 0.6 - 0.2 * 0.2) * std::numbers::pi / 2.0;
+	EXPECT_NEAR (area, 3.6 * 0.4 + 2.6 * 0.4 + ring, 1e-3 * ring);
+
+	ASSERT_TRUE (cut (high).has_value ());
+	EXPECT_TRUE (cut (high)->polygons.empty ());
+	EditRoute (low, [] (acstub::model::MEPObjectData& route) { route.floorPlanDisplayOption = 2; }, false);
+	EXPECT_TRUE (cut (low)->polygons.empty ());
+	EXPECT_FALSE (cut (API_Guid { 1, 2, 3, 4 }).has_value ());
+}
+
+TEST_F (MEPBodyTest, ARouteIsMeasuredOnItsOutsideNotWhereItsPiecesMeet)
+{
+	acstub::MEPRouteSpec pipe;
+	pipe.domain = ACAPI::MEP::Domain::Piping;
+	pipe.points = { { 0.0, 0.0, 1.0 }, { 4.0, 0.0, 1.0 } };
+	pipe.width = pipe.height = 0.2;
+	const double round = 2.0 * std::numbers::pi * 0.1 * 4.0 + 2.0 * std::numbers::pi * 0.01;
+	EXPECT_NEAR (ExposedArea (acstub::AddMEPRoute (pipe)), round, 1e-3 * round);
+
+	// The runs' sides (1.4 m around) and two ends; the elbow's inner and outer sides on 0.2 and
+	// 0.6 m and its top and bottom quarter rings; the four faces where the pieces meet are inside.
+	const double quarter = std::numbers::pi / 2.0;
+	const double duct = 1.4 * (3.6 + 2.6) + 2.0 * 0.12 + (0.2 + 0.6) * quarter * 0.3 + 2.0 * 0.5 * (0.36 - 0.04) * quarter;
+	EXPECT_NEAR (ExposedArea (DuctWithElbow (3.0)), duct, 1e-3 * duct);
 }
 
 }

@@ -3,6 +3,7 @@
 // defaults, and an interior elevation kept through the project file.
 #include "ACAPI/ACAPinc.hpp"
 #include "StandIn/Host.hpp"
+#include "StandIn/MEP.hpp"
 #include "StandIn/Project.hpp"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,34 @@ TEST_F (SectionStandInTest, ASectionShowsTheModelElementsItsBandCrosses)
 	EXPECT_GT (static_cast<size_t> (view->index), databases);
 	(void) behind;
 	(void) before;
+}
+
+TEST_F (SectionStandInTest, ASectionShowsTheMEPElementsItsBandCrossesAndLosesThemWithThem)
+{
+	acstub::MEPRouteSpec crossing;
+	crossing.points = { { 3.0, -1.0, 1.0 }, { 3.0, 1.0, 1.0 } };
+	const API_Guid duct = acstub::AddMEPRoute (crossing);
+	acstub::MEPRouteSpec behind = crossing;
+	behind.points = { { 3.0, 4.0, 1.0 }, { 8.0, 4.0, 1.0 } };
+	acstub::AddMEPRoute (behind);
+	// Its 0.2 m section reaches 0.1 m into the band from a line just before it.
+	acstub::MEPRouteSpec grazing = crossing;
+	grazing.points = { { 1.0, -0.05, 1.0 }, { 9.0, -0.05, 1.0 } };
+	const API_Guid grazingDuct = acstub::AddMEPRoute (grazing);
+
+	API_Element element {};
+	acstub::ElementMemoData parts;
+	MakeSection (element, parts, 3.0);
+	ASSERT_EQ (Create (element, parts), NoError);
+	EXPECT_EQ (ShownIn (element.cutPlane.databaseID), (std::set<API_Guid> { duct, grazingDuct }));
+
+	ACAPI_CallUndoableCommand ("Delete", [&] {
+		GS::Array<API_Guid> gone;
+		gone.Push (duct);
+		EXPECT_EQ (ACAPI_Element_Delete (gone), NoError);
+		return NoError;
+	});
+	EXPECT_EQ (ShownIn (element.cutPlane.databaseID), (std::set<API_Guid> { grazingDuct }));
 }
 
 TEST_F (SectionStandInTest, ALaterSectionSeesTheModelAsItIsThen)

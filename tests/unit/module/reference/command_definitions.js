@@ -7262,7 +7262,7 @@ var gCommands = [{
                             },
                             "ownerElementType": {
                                 "$ref": "#/ElementType",
-                                "description": "The type of the owner element; absent when the owner cannot be read."
+                                "description": "The type of the owner element; absent when the owner cannot be read or is of none of the element types (an MEP element)."
                             }
                         },
                         "additionalProperties": false,

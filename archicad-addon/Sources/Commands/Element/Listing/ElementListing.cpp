@@ -185,7 +185,8 @@ GSErrCode GetSectionElementsFromCurrentDatabase (const ElementListAdder& section
 		item.Add ("sectionElementId", CreateGuidObjectState (guid));
 		item.Add ("ownerElementId", CreateGuidObjectState (owner));
 		API_Elem_Head ownerHeader {};
-		if (LoadElementHeaderByGuid (owner, ownerHeader))
+		// An MEP owner is an external element, whose type has no name among the element types.
+		if (LoadElementHeaderByGuid (owner, ownerHeader) && ownerHeader.type.typeID != API_ExternalElemID)
 			item.Add ("ownerElementType", GetElementTypeNonLocalizedName (ownerHeader.type.typeID));
 		sectionElements (std::move (item));
 	}
