@@ -202,20 +202,37 @@ int main (int argc, char** argv)
 				 "empty at the start, %.1f MB after the first build)%s\n", allocatedMB, residentMB, double (startResident) / 1e6,
 				 double (emptyResident) / 1e6, double (firstResident) / 1e6, residentMB > 600.0 ? "  OVER 600 MB" : "");
 
-	// Erasing is a look-up in the creation order, not a walk over it: deleting every hundredth
-	// column costs per column what it costs in a small model.
-	nlohmann::json doomed = nlohmann::json::array ();
+	// What goes with a deleted element is found through the owner indexes, not a walk over the
+	// project: one element costs what it costs in a small model, and a thousand cost a thousand
+	// times that. One column (with its segment), one wall (with its window and the window's
+	// marker), every hundredth column, and 1% of the model's elements as walls (every fortieth).
+	const auto timeDeletion = [&] (const char* what, const std::vector<API_Guid>& guids) {
+		nlohmann::json doomed = nlohmann::json::array ();
+		for (const API_Guid& guid : guids)
+			doomed.push_back ({ { "elementId", { { "guid", GuidText (guid) } } } });
+		const size_t before = acstub::GetAllElementGuids ().size ();
+		const auto start = std::chrono::steady_clock::now ();
+		const std::string deleted = ExecuteRequest ("DeleteElements", { { "elements", doomed } });
+		const double seconds = std::chrono::duration<double> (std::chrono::steady_clock::now () - start).count ();
+		if (deleted.find ("\"succeeded\":true") == std::string::npos || deleted.find ("\"error\"") != std::string::npos) {
+			std::fprintf (stderr, "DeleteElements: %.400s\n", deleted.c_str ());
+			std::exit (1);
+		}
+		const size_t gone = before - acstub::GetAllElementGuids ().size ();
+		std::printf ("  DeleteElements of %-26s %8zu listed, %7zu gone: %9.2f ms, %8.1f us a listed element\n", what, guids.size (), gone,
+					 seconds * 1e3, seconds * 1e6 / double (guids.size ()));
+	};
+	timeDeletion ("one column", { model.columnIds[1] });
+	timeDeletion ("one wall with a window", { model.wallIds[0] });
+	std::vector<API_Guid> doomed;
 	for (size_t i = 0; i < model.columnIds.size (); i += 100)
-		doomed.push_back ({ { "elementId", { { "guid", GuidText (model.columnIds[i]) } } } });
-	const auto deleteStart = std::chrono::steady_clock::now ();
-	const std::string deleted = ExecuteRequest ("DeleteElements", { { "elements", doomed } });
-	const double deleteSeconds = std::chrono::duration<double> (std::chrono::steady_clock::now () - deleteStart).count ();
-	if (deleted.find ("\"succeeded\":true") == std::string::npos || deleted.find ("\"error\"") != std::string::npos) {
-		std::fprintf (stderr, "DeleteElements: %.400s\n", deleted.c_str ());
-		return 1;
-	}
-	std::printf ("  DeleteElements of %zu columns in one request: %.1f ms, %.1f us a column\n", doomed.size (), deleteSeconds * 1e3,
-				 deleteSeconds * 1e6 / double (doomed.size ()));
+		if (i != 1)
+			doomed.push_back (model.columnIds[i]);
+	timeDeletion ("every hundredth column", doomed);
+	doomed.clear ();
+	for (size_t i = 40; i < model.wallIds.size (); i += 40)
+		doomed.push_back (model.wallIds[i]);
+	timeDeletion ("1% of the model as walls", doomed);
 
 	acstub::StopAddOn ();
 	acstub::UnloadAddOnModule (module);

@@ -118,10 +118,11 @@ GSErrCode ACAPI_Category_SetCategoryValue (const API_Guid& elemGuid, const API_E
 		if (GSErrCode refused = CheckElementEditable (session.project, *element); refused != NoError)
 			return refused;
 		ChooseValue (session.project.elementCategoryValues[elemGuid], category->category.guid, value.guid);
-		auto changed = std::make_shared<ElementData> (*element);
-		changed->element.header.modiStamp = NextStamp (session.project);
-		ReplaceElement (session.project, changed);
-		QueueEvent (session, APINotifyElement_Change, changed->element.header);
+		ElementData changed = *element;
+		changed.element.header.modiStamp = NextStamp (session.project);
+		const API_Elem_Head header = changed.element.header;
+		ReplaceElement (session.project, std::move (changed));
+		QueueEvent (session, APINotifyElement_Change, header);
 	}
 	return NoError;
 }

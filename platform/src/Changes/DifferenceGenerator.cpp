@@ -1,24 +1,26 @@
 // The element difference generator. A state file holds, after a fixed header (magic, type code,
-// element count), one record per element in creation order: its guid and its stamp, the
-// modification stamp for 'MSBD' and the 3D-model stamp for '3DMB' (model elements only).
+// element count), one record per element in creation order: its guid, its stamp (the modification
+// stamp for 'MSBD', the 3D-model stamp for '3DMB', model elements only) and its creation index.
 #include "ACAPI/APIDifferenceGenerator.hpp"
 #include "ACAPI/APIErrors.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Changes/GeometryStamp.hpp"
 #include "StandIn/Calls.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace acstub::model;
 
 namespace {
 
-constexpr char StateFileMagic[8] = { 'A', 'C', 'S', 'T', 'A', 'T', 'E', '1' };
+constexpr char StateFileMagic[8] = { 'A', 'C', 'S', 'T', 'A', 'T', 'E', '2' };
 
 struct StateFileHeader {
 	char   magic[8];
@@ -30,9 +32,11 @@ struct StateFileHeader {
 struct StateEntry {
 	API_Guid guid;
 	UInt64   stamp;
+	UInt32   creationIndex;
+	UInt32   reserved;	// zero
 };
 
-static_assert (sizeof (StateFileHeader) == 24 && sizeof (StateEntry) == 24);
+static_assert (sizeof (StateFileHeader) == 24 && sizeof (StateEntry) == 32);
 
 using FilePtr = std::unique_ptr<std::FILE, int (*) (std::FILE*)>;
 
@@ -106,26 +110,28 @@ private:
 	bool                      repeated = false;
 };
 
-// The elements in creation order with their stamps. The modification stamps lie beside the order
-// and are read in one stream; the 3D-model stamp is made from each model element's record.
-std::vector<StateEntry> CurrentState (API_ElemDifferenceGeneratorTypeID type)
+// Calls visit (entry) for the project's elements in creation order. The modification stamps lie
+// beside the order and are read in one stream; the 3D-model stamp is made from each model
+// element's record.
+template <typename Visit>
+void ForEachCurrentEntry (API_ElemDifferenceGeneratorTypeID type, Visit&& visit)
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	const ProjectState& project = session.project;
-	std::vector<StateEntry> entries;
-	entries.reserve (project.elementOrder.size ());
 	if (type == APIDiffGen_ModificationStamp) {
-		project.elementOrder.ForEachEntry ([&] (const ElementOrder::Entry& entry) { entries.push_back ({ entry.guid, entry.stamp }); });
-		return entries;
+		project.elementOrder.ForEachEntry ([&] (const ElementOrder::Entry& entry) { visit (StateEntry { entry.guid, entry.stamp, entry.creationIndex, 0 }); });
+		return;
 	}
-	for (const API_Guid& guid : project.elementOrder)
-		if (const ElementData* element = FindElement (project, guid); element != nullptr && IsModelElement (*element))
-			entries.push_back ({ guid, GeometryStamp (*element) });
-	return entries;
+	project.elementOrder.ForEachEntry ([&] (const ElementOrder::Entry& entry) {
+		if (const ElementData* element = FindElement (project, entry.guid); element != nullptr && IsModelElement (*element))
+			visit (StateEntry { entry.guid, GeometryStamp (*element), entry.creationIndex, 0 });
+	});
 }
 
-GSErrCode WriteStateFile (const std::filesystem::path& path, API_ElemDifferenceGeneratorTypeID type, const std::vector<StateEntry>& entries)
+// The current state goes to the file through a small buffer, so a capture of a large project
+// reads the order once and builds no copy of it.
+GSErrCode WriteStateFile (const std::filesystem::path& path, API_ElemDifferenceGeneratorTypeID type)
 {
 	FilePtr file (std::fopen (path.c_str (), "wb"), &std::fclose);
 	if (file == nullptr)
@@ -133,9 +139,22 @@ GSErrCode WriteStateFile (const std::filesystem::path& path, API_ElemDifferenceG
 	StateFileHeader header {};
 	std::memcpy (header.magic, StateFileMagic, sizeof (header.magic));
 	header.type = type;
-	header.count = entries.size ();
-	bool written = std::fwrite (&header, sizeof (header), 1, file.get ()) == 1 &&
-				   (entries.empty () || std::fwrite (entries.data (), sizeof (StateEntry), entries.size (), file.get ()) == entries.size ());
+	bool written = std::fwrite (&header, sizeof (header), 1, file.get ()) == 1;
+	std::vector<StateEntry> buffer;
+	buffer.reserve (ElementOrder::ChunkSize);
+	const auto flush = [&] {
+		written = written && std::fwrite (buffer.data (), sizeof (StateEntry), buffer.size (), file.get ()) == buffer.size ();
+		header.count += buffer.size ();
+		buffer.clear ();
+	};
+	ForEachCurrentEntry (type, [&] (const StateEntry& entry) {
+		buffer.push_back (entry);
+		if (buffer.size () == ElementOrder::ChunkSize)
+			flush ();
+	});
+	flush ();
+	// The count goes into the header once it is known.
+	written = written && std::fseek (file.get (), 0, SEEK_SET) == 0 && std::fwrite (&header, sizeof (header), 1, file.get ()) == 1;
 	written = std::fclose (file.release ()) == 0 && written;
 	if (!written) {
 		std::error_code ec;
@@ -145,44 +164,106 @@ GSErrCode WriteStateFile (const std::filesystem::path& path, API_ElemDifferenceG
 	return NoError;
 }
 
-// The count in the header is believed only as far as the file really goes.
-GSErrCode ReadStateFile (const std::filesystem::path& path, API_ElemDifferenceGeneratorTypeID type, std::vector<StateEntry>& entries)
-{
-	std::error_code ec;
-	if (!std::filesystem::is_regular_file (path, ec))
-		return APIERR_BADNAME;
-	const std::uintmax_t size = std::filesystem::file_size (path, ec);
-	FilePtr file (std::fopen (path.c_str (), "rb"), &std::fclose);
-	if (ec || file == nullptr)
-		return APIERR_GENERAL;
-	StateFileHeader header {};
-	if (size < sizeof (header) || std::fread (&header, sizeof (header), 1, file.get ()) != 1 ||
-		std::memcmp (header.magic, StateFileMagic, sizeof (header.magic)) != 0 || header.type != UInt32 (type) ||
-		header.count != (size - sizeof (header)) / sizeof (StateEntry) || (size - sizeof (header)) % sizeof (StateEntry) != 0)
-		return APIERR_BADPARS;
-	entries.resize (header.count);
-	if (header.count != 0 && std::fread (entries.data (), sizeof (StateEntry), entries.size (), file.get ()) != entries.size ())
-		return APIERR_GENERAL;
-	return NoError;
-}
+// One state in creation order, read a block at a time: a state file through a buffer (its count
+// believed only as far as the file really goes), the open project from its order. So a comparison
+// of two large states streams both and holds no copy of either.
+class StateStream {
+public:
+	GSErrCode Open (API_ElemDifferenceGeneratorTypeID type, const API_ElemDifferenceGeneratorState& state)
+	{
+		this->type = type;
+		if (state.kind == APIDiffGenState_Current) {
+			project = &TheSession ().project;
+			return NoError;
+		}
+		if (state.kind != APIDiffGenState_File)
+			return APIERR_BADPARS;
+		const std::filesystem::path path = PathOf (state.location);
+		std::error_code ec;
+		if (!std::filesystem::is_regular_file (path, ec))
+			return APIERR_BADNAME;
+		const std::uintmax_t size = std::filesystem::file_size (path, ec);
+		file.reset (std::fopen (path.c_str (), "rb"));
+		if (ec || file == nullptr)
+			return APIERR_GENERAL;
+		StateFileHeader header {};
+		if (size < sizeof (header) || std::fread (&header, sizeof (header), 1, file.get ()) != 1 ||
+			std::memcmp (header.magic, StateFileMagic, sizeof (header.magic)) != 0 || header.type != UInt32 (type) ||
+			header.count != (size - sizeof (header)) / sizeof (StateEntry) || (size - sizeof (header)) % sizeof (StateEntry) != 0)
+			return APIERR_BADPARS;
+		left = header.count;
+		return NoError;
+	}
+
+	// The next entry; null at the end, and after a read that failed (then Failed ()).
+	const StateEntry* Next ()
+	{
+		if (project != nullptr)
+			return NextOfProject ();
+		if (at == buffer.size ()) {
+			if (left == 0)
+				return nullptr;
+			buffer.resize (std::min<UInt64> (left, ElementOrder::ChunkSize));
+			if (std::fread (buffer.data (), sizeof (StateEntry), buffer.size (), file.get ()) != buffer.size ()) {
+				failed = true;
+				left = 0;
+				buffer.clear ();
+				at = 0;
+				return nullptr;
+			}
+			left -= buffer.size ();
+			at = 0;
+		}
+		return &buffer[at++];
+	}
+
+	bool Failed () const { return failed; }
+
+private:
+	const StateEntry* NextOfProject ()
+	{
+		const ElementOrder& order = project->elementOrder;
+		while (slot < order.SlotCount ()) {
+			const ElementOrder::Entry& entry = order.SlotAt (slot++);
+			if (ElementOrder::IsGap (entry))
+				continue;
+			if (type == APIDiffGen_ModificationStamp) {
+				current = { entry.guid, entry.stamp, entry.creationIndex, 0 };
+				return &current;
+			}
+			if (const ElementData* element = FindElement (*project, entry.guid); element != nullptr && IsModelElement (*element)) {
+				current = { entry.guid, GeometryStamp (*element), entry.creationIndex, 0 };
+				return &current;
+			}
+		}
+		return nullptr;
+	}
+
+	API_ElemDifferenceGeneratorTypeID type = APIDiffGen_ModificationStamp;
+	const ProjectState* project = nullptr;	// set: the open project
+	size_t     slot = 0;
+	StateEntry current {};
+	FilePtr    file { nullptr, &std::fclose };
+	UInt64     left = 0;
+	std::vector<StateEntry> buffer;
+	size_t     at = 0;
+	bool       failed = false;
+};
 
 GSErrCode LoadState (API_ElemDifferenceGeneratorTypeID type, const API_ElemDifferenceGeneratorState& state, std::vector<StateEntry>& entries)
 {
-	switch (state.kind) {
-		case APIDiffGenState_Current:
-			entries = CurrentState (type);
-			return NoError;
-		case APIDiffGenState_File:
-			return ReadStateFile (PathOf (state.location), type, entries);
-		default:
-			return APIERR_BADPARS;
-	}
+	StateStream stream;
+	if (GSErrCode err = stream.Open (type, state); err != NoError)
+		return err;
+	while (const StateEntry* entry = stream.Next ())
+		entries.push_back (*entry);
+	return stream.Failed () ? APIERR_GENERAL : NoError;
 }
 
 // An element of both states is modified when its stamps differ; the later state's elements missing
 // from the earlier one are new, the earlier state's missing from the later one deleted. Each guid
 // of the earlier state is matched once: a second entry of it in the later state counts as new.
-void Compare (const std::vector<StateEntry>& earlier, const std::vector<StateEntry>& later, API_ElemDifference& difference)
+void CompareByIndex (const std::vector<StateEntry>& earlier, const std::vector<StateEntry>& later, API_ElemDifference& difference)
 {
 	const GuidIndex<StateEntry> index (earlier);
 	std::vector<bool> matched (earlier.size (), false);
@@ -202,6 +283,113 @@ void Compare (const std::vector<StateEntry>& earlier, const std::vector<StateEnt
 	}
 }
 
+enum class Streamed { Compared, NotInCreationOrder, ReadFailed };
+
+// What CompareByIndex answers, for two states in creation order whose guids are unique (as every
+// state this generator writes): a walk of the two side by side pairs the entries that kept their
+// creation index, and only those left over (new, deleted, or put back under their guid at another
+// place) are matched by guid. So a large project is read in two streams, not looked up at random.
+Streamed CompareInOrder (StateStream& earlier, StateStream& later, API_ElemDifference& difference)
+{
+	struct Later {
+		UInt32     position;	// in the later state
+		StateEntry entry;
+	};
+	std::vector<Later> modified, laterLeft;
+	std::vector<StateEntry> earlierLeft;
+	const StateEntry* was = earlier.Next ();
+	const StateEntry* now = later.Next ();
+	UInt32 position = 0;
+	UInt64 lastWas = 0, lastNow = 0;
+	bool anyWas = false, anyNow = false;
+	const auto inOrder = [] (const StateEntry& entry, UInt64& last, bool& any) {
+		const bool ascending = !any || entry.creationIndex > last;
+		last = entry.creationIndex;
+		any = true;
+		return ascending;
+	};
+	const auto nextWas = [&] {
+		was = earlier.Next ();
+		return was == nullptr || inOrder (*was, lastWas, anyWas);
+	};
+	const auto nextNow = [&] {
+		now = later.Next ();
+		++position;
+		return now == nullptr || inOrder (*now, lastNow, anyNow);
+	};
+	if ((was != nullptr && !inOrder (*was, lastWas, anyWas)) || (now != nullptr && !inOrder (*now, lastNow, anyNow)))
+		return Streamed::NotInCreationOrder;
+	bool ordered = true;
+	while (ordered && (was != nullptr || now != nullptr)) {
+		if (was != nullptr && now != nullptr && was->creationIndex == now->creationIndex && was->guid == now->guid) {
+			if (was->stamp != now->stamp)
+				modified.push_back ({ position, *now });
+			ordered = nextWas () && nextNow ();
+		} else if (now == nullptr || (was != nullptr && was->creationIndex <= now->creationIndex)) {
+			earlierLeft.push_back (*was);
+			ordered = nextWas ();
+		} else {
+			laterLeft.push_back ({ position, *now });
+			ordered = nextNow ();
+		}
+	}
+	if (earlier.Failed () || later.Failed ())
+		return Streamed::ReadFailed;
+	if (!ordered)
+		return Streamed::NotInCreationOrder;
+
+	const GuidIndex<StateEntry> index (earlierLeft);
+	std::vector<bool> matched (earlierLeft.size (), false);
+	std::vector<Later> modifiedLeft;
+	for (const Later& entry : laterLeft) {
+		const UInt32 found = index.Find (entry.entry.guid);
+		if (found == GuidIndex<StateEntry>::Empty) {
+			difference.newElements.Add (entry.entry.guid);
+			continue;
+		}
+		matched[found] = true;
+		if (earlierLeft[found].stamp != entry.entry.stamp)
+			modifiedLeft.push_back (entry);
+	}
+	std::vector<Later> allModified (modified.size () + modifiedLeft.size ());
+	const auto earlierInLater = [] (const Later& a, const Later& b) { return a.position < b.position; };
+	std::merge (modified.begin (), modified.end (), modifiedLeft.begin (), modifiedLeft.end (), allModified.begin (), earlierInLater);
+	for (const Later& entry : allModified)
+		difference.modifiedElements.Add (entry.entry.guid);
+	for (size_t i = 0; i < earlierLeft.size (); ++i)
+		if (!matched[i])
+			difference.deletedElements.Add (earlierLeft[i].guid);
+	return Streamed::Compared;
+}
+
+GSErrCode Compare (API_ElemDifferenceGeneratorTypeID type, const API_ElemDifferenceGeneratorState& from,
+				   const API_ElemDifferenceGeneratorState& to, API_ElemDifference& difference)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	StateStream earlier, later;
+	if (GSErrCode err = earlier.Open (type, from); err != NoError)
+		return err;
+	if (GSErrCode err = later.Open (type, to); err != NoError)
+		return err;
+	switch (CompareInOrder (earlier, later, difference)) {
+		case Streamed::Compared:
+			return NoError;
+		case Streamed::ReadFailed:
+			return APIERR_GENERAL;
+		case Streamed::NotInCreationOrder:
+			break;
+	}
+	difference = {};
+	std::vector<StateEntry> earlierEntries, laterEntries;
+	if (GSErrCode err = LoadState (type, from, earlierEntries); err != NoError)
+		return err;
+	if (GSErrCode err = LoadState (type, to, laterEntries); err != NoError)
+		return err;
+	CompareByIndex (earlierEntries, laterEntries, difference);
+	return NoError;
+}
+
 }
 
 GSErrCode ACAPI_DifferenceGenerator_GetState (API_ElemDifferenceGeneratorTypeID type, API_ElemDifferenceGeneratorState* state)
@@ -212,7 +400,7 @@ GSErrCode ACAPI_DifferenceGenerator_GetState (API_ElemDifferenceGeneratorTypeID 
 		return APIERR_BADPARS;
 	if (state->location.IsEmpty ())
 		return APIERR_BADNAME;
-	return WriteStateFile (PathOf (state->location), type, CurrentState (type));
+	return WriteStateFile (PathOf (state->location), type);
 }
 
 GSErrCode ACAPI_DifferenceGenerator_GenerateDifference (API_ElemDifferenceGeneratorTypeID type,
@@ -224,12 +412,9 @@ GSErrCode ACAPI_DifferenceGenerator_GenerateDifference (API_ElemDifferenceGenera
 		return err;
 	if (difference == nullptr || !IsKnownType (type))
 		return APIERR_BADPARS;
-	std::vector<StateEntry> earlier, later;
-	if (GSErrCode err = LoadState (type, from, earlier); err != NoError)
+	API_ElemDifference found;
+	if (GSErrCode err = Compare (type, from, to, found); err != NoError)
 		return err;
-	if (GSErrCode err = LoadState (type, to, later); err != NoError)
-		return err;
-	*difference = {};
-	Compare (earlier, later, *difference);
+	*difference = std::move (found);
 	return NoError;
 }

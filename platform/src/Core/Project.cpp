@@ -30,13 +30,6 @@ const ElementData* FindElement (const ProjectState& project, const API_Guid& gui
 	return it != project.elements.end () ? it->second.get () : nullptr;
 }
 
-void ReplaceElement (ProjectState& project, ElementPtr element)
-{
-	const API_Guid guid = element->element.header.guid;
-	project.elementOrder.SetStamp (guid, element->creationIndex, element->element.header.modiStamp);
-	project.elements[guid] = std::move (element);
-}
-
 const API_DatabaseInfo* FindDatabase (const ProjectState& project, const API_Guid& guid)
 {
 	return project.databases.Find (guid);

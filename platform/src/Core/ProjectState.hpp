@@ -44,13 +44,29 @@ struct OpeningState;
 
 namespace acstub::model {
 
+// An element as the project keeps it. The record comes last: the element store keeps each element
+// in a block that ends where its own type's record ends (ReplaceElement), so a project of many
+// elements does not carry the largest record's size for each. Copies are whole ElementData.
 struct ElementData {
-	StoredRecord    element;	// header + the type's own record
+	ElementData () = default;
+	ElementData (const StoredRecord& element, ElementMemoData memo = {}, const API_Guid& database = APINULLGuid, bool locked = false)
+		: memo (std::move (memo)), database (database), locked (locked), element (element)
+	{
+	}
+	// Builds the element in a block that ends with its own record (the Elements domain).
+	struct InCompactBlock {};
+	ElementData (InCompactBlock, ElementData&& other);
+	ElementData (const ElementData&) = default;
+	ElementData (ElementData&&) = default;
+	ElementData& operator= (const ElementData&) = default;
+	ElementData& operator= (ElementData&&) = default;
+
 	ElementMemoData memo;
 	API_Guid        database;	// null: the floor plan
 	bool            locked = false;	// locked with Edit > Locking: changes are refused
 	UInt32          creationIndex = 0;	// its place in the creation order, given by PutElement (PartsOf sorts by it)
 	std::shared_ptr<const ACAPI::Element::OpeningState> opening;	// Opening elements (the ObjectAPI domain)
+	StoredRecord    element;	// header + the type's own record; last, see above
 };
 
 using ElementPtr = std::shared_ptr<const ElementData>;
@@ -820,8 +836,13 @@ struct ProjectState {
 	UInt32                         nextCreationIndex = 0;	// the next new element's creationIndex
 	SharedBucketMap<ElementPtr>    elements;	// shared with the undo history bucket by bucket
 	// What lives in each element (openings, parts, objects on it) and the labels on it, in the order
-	// they came (kept by PutElement and EraseElement; entries may outlive what they name).
+	// they came (kept by ReplaceElement and EraseElement).
 	SharedBucketMap<std::vector<API_Guid>> inhabitants;
+	// What goes or changes with each element beyond what lives in it: what a hotlink instance brought
+	// in, the section elements of what they show, the dimensions with a witness point on it, in the
+	// order they came (DependentTiesOf; kept by ReplaceElement and EraseElement). With inhabitants,
+	// what a deletion takes along is found without a walk over the project.
+	SharedBucketMap<std::vector<API_Guid>> dependents;
 	SharedBucketMap<std::vector<API_Guid>> wallOpenings;	// each wall's windows and doors, in the order they came (kept by PutElement and EraseElement)
 	// The walls with an end at each point (WallEndCellOf), on any story: how a wall finds the walls it
 	// meets without a walk over the project (kept by PutElement and EraseElement).
@@ -984,9 +1005,11 @@ using Lock = std::lock_guard<std::recursive_mutex>;
 
 const ElementData* FindElement (const ProjectState& project, const API_Guid& guid);
 // Puts a changed element in place of the stored one with its guid, keeping the stamp that the
-// creation order holds of it: every replacement of a stored element goes through here (or
-// PutElement, which calls it).
+// creation order holds of it and the indexes of what lives in and goes with elements: every
+// replacement of a stored element goes through here (or PutElement, which calls it; the Elements
+// domain).
 void ReplaceElement (ProjectState& project, ElementPtr element);
+void ReplaceElement (ProjectState& project, ElementData&& element);
 const API_DatabaseInfo* FindDatabase (const ProjectState& project, const API_Guid& guid);
 const API_DatabaseInfo& CurrentDatabase (const Session& session);
 // The stored settings of a layout or master layout, or, when none are stored, those of its master

@@ -27,6 +27,32 @@ const RecordBinding* BindingOf (API_ElemTypeID type)
 
 static_assert (sizeof (StoredRecord) < sizeof (API_Element) / 8, "the stored record holds one type's record, not all of them");
 
+size_t StoredRecord::UsedSize (API_ElemTypeID type)
+{
+	const RecordBinding* binding = BindingOf (type);
+	return binding != nullptr ? offsetof (StoredRecord, wall) + binding->table->size : sizeof (StoredRecord);
+}
+
+StoredRecord::StoredRecord (const StoredRecord& other)
+{
+	*this = other;
+}
+
+StoredRecord::StoredRecord (UpToOwnRecord, const StoredRecord& other)
+{
+	std::memcpy (static_cast<void*> (this), &other, UsedSize (other.header.type.typeID));
+}
+
+StoredRecord& StoredRecord::operator= (const StoredRecord& other)
+{
+	if (this == &other)
+		return *this;
+	const size_t used = UsedSize (other.header.type.typeID);
+	std::memcpy (static_cast<void*> (this), &other, used);
+	std::memset (reinterpret_cast<char*> (this) + used, 0, sizeof (*this) - used);
+	return *this;
+}
+
 void StoredRecord::Assign (const API_Element& element)
 {
 	std::memset (static_cast<void*> (this), 0, sizeof (*this));

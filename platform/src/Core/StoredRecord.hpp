@@ -10,6 +10,7 @@
 
 #include "ACAPI/APIElementRecords.hpp"
 
+#include <cstddef>
 #include <cstring>
 
 namespace acstub::model {
@@ -65,8 +66,14 @@ struct StoredRecord {
 	StoredRecord () { std::memset (static_cast<void*> (this), 0, sizeof (*this)); }
 	// The header and the record of the header's type; the other members are not kept.
 	StoredRecord (const API_Element& element) { Assign (element); }
-	StoredRecord (const StoredRecord&) = default;
-	StoredRecord& operator= (const StoredRecord&) = default;
+	// The header and other's own record, zero after it: other may lie in a block that ends there.
+	StoredRecord (const StoredRecord& other);
+	StoredRecord& operator= (const StoredRecord& other);
+	// For a block that ends with the record of the header's type: writes nothing after it.
+	struct UpToOwnRecord {};
+	StoredRecord (UpToOwnRecord, const StoredRecord& other);
+	// The bytes from the header to the end of the type's own record: what a copy reads.
+	static size_t UsedSize (API_ElemTypeID type);
 	StoredRecord& operator= (const API_Element& element)
 	{
 		Assign (element);

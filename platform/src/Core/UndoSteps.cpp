@@ -118,7 +118,7 @@ bool SameSharedStores (const ProjectState& a, const ProjectState& b)
 		   a.hotlinks == b.hotlinks && a.addOnObjects == b.addOnObjects && a.revisions == b.revisions &&
 		   a.markups == b.markups && a.keynotes == b.keynotes && a.designOptions == b.designOptions && a.mep == b.mep &&
 		   a.analytical == b.analytical && a.analyticalLoads == b.analyticalLoads && a.toolDefaults == b.toolDefaults &&
-		   a.favorites == b.favorites && SameElementRecords (a.elements, b.elements) && SameBuckets (a.inhabitants, b.inhabitants) &&
+		   a.favorites == b.favorites && SameElementRecords (a.elements, b.elements) && SameBuckets (a.inhabitants, b.inhabitants) && SameBuckets (a.dependents, b.dependents) &&
 		   SameBuckets (a.wallOpenings, b.wallOpenings) && SameBuckets (a.elementCategoryValues, b.elementCategoryValues) &&
 		   SameBuckets (a.elementLinks, b.elementLinks) && SameBuckets (a.urlReferences, b.urlReferences) &&
 		   SameBuckets (a.elementUserData, b.elementUserData) && SameBuckets (a.propertyObjectLinks, b.propertyObjectLinks) &&

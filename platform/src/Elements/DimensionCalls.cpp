@@ -268,10 +268,24 @@ DimensionsAfterDeletion DropDimensionPointsOn (ProjectState& project, const std:
 {
 	DimensionsAfterDeletion outcome;
 	const auto onGone = [&] (const API_DimElem& point) { return !IsNullGuid (point.base.guid) && gone.count (point.base.guid) > 0; };
-	for (const API_Guid& guid : project.elementOrder) {
-		const ElementData& element = *project.elements.at (guid);
-		if (element.element.header.type.typeID != API_DimensionID || gone.count (guid) > 0 || !element.memo.dimElems.has_value ())
+	// The dimensions on what goes, from the index of what goes with elements, in creation order.
+	std::vector<std::pair<UInt32, API_Guid>> measuring;
+	std::unordered_set<API_Guid> seen;
+	for (const API_Guid& guid : gone) {
+		const auto listed = project.dependents.find (guid);
+		if (listed == project.dependents.end ())
 			continue;
+		for (const API_Guid& dimension : listed->second)
+			if (const ElementData* element = FindElement (project, dimension);
+				element != nullptr && element->element.header.type.typeID == API_DimensionID && seen.insert (dimension).second)
+				measuring.emplace_back (element->creationIndex, dimension);
+	}
+	std::sort (measuring.begin (), measuring.end (), [] (const auto& a, const auto& b) { return a.first < b.first; });
+	for (const auto& [creationIndex, guid] : measuring) {
+		const ElementData* found = FindElement (project, guid);
+		if (found == nullptr || gone.count (guid) > 0 || !found->memo.dimElems.has_value ())
+			continue;
+		const ElementData& element = *found;
 		const std::vector<API_DimElem>& points = *element.memo.dimElems;
 		if (std::none_of (points.begin (), points.end (), onGone))
 			continue;

@@ -2,6 +2,7 @@
 #include "Elements/ElementDeletion.hpp"
 
 #include "Elements/ElementAccess.hpp"
+#include "Elements/ElementStore.hpp"
 #include "Elements/Hierarchy.hpp"
 #include "Elements/MarkerViews.hpp"
 #include "Elements/OpeningMarkers.hpp"
@@ -9,43 +10,61 @@
 #include "ACAPI/APIElements.hpp"
 #include "StandIn/Calls.hpp"
 
+#include <algorithm>
 #include <unordered_set>
 
 using namespace acstub::model;
 
 namespace {
 
-// The element this one lives in; null for an element of its own.
-API_Guid DeletionOwnerOf (const ElementData& data)
+// Calls visit (element) for each element that goes with owner when owner is deleted.
+template <typename Visit>
+void ForEachDependent (const ProjectState& project, const API_Guid& owner, Visit&& visit)
 {
-	const StoredRecord& element = data.element;
-	if (!IsNullGuid (element.header.hotlinkGuid))
-		return element.header.hotlinkGuid;	// what a hotlink instance brought in
-	if (element.header.type.typeID == API_SectElemID)
-		return element.sectElem.parentGuid;
-	if (element.header.type.typeID == API_LabelID)
-		return element.label.parent;	// an associative label goes with what it labels
-	return HostElementOf (data);
+	for (const SharedBucketMap<std::vector<API_Guid>>* index : { &project.inhabitants, &project.dependents }) {
+		const auto listed = index->find (owner);
+		if (listed == index->end ())
+			continue;
+		for (const API_Guid& guid : listed->second)
+			if (const ElementData* element = FindElement (project, guid);
+				element != nullptr && !IsOpeningMarker (*element) && DeletionOwnerOf (*element) == owner)
+				visit (*element);
+	}
 }
 
-// The listed guids, then everything that lives in one of them, at any depth, in creation order.
+// The listed guids, then everything that lives in one of them, at any depth, found through the
+// indexes of what lives in and goes with elements. They come in the order of passes over the
+// creation order that would each take what lives in what was taken so far: an element comes in
+// the pass of its owner when it was created after it, else in the next, and in creation order
+// within a pass.
 std::vector<API_Guid> DeletionWithDependents (const ProjectState& project, const std::vector<API_Guid>& guids)
 {
-	std::vector<API_Guid> result = guids;
+	struct Taken {
+		UInt32   pass;	// 0: listed
+		UInt32   creationIndex;
+		API_Guid guid;
+	};
 	std::unordered_set<API_Guid> gone (guids.begin (), guids.end ());
-	for (bool grew = true; grew;) {
-		grew = false;
-		for (const API_Guid& guid : project.elementOrder) {
-			if (gone.count (guid) > 0)
-				continue;
-			const API_Guid owner = DeletionOwnerOf (*project.elements.at (guid));
-			if (!IsNullGuid (owner) && gone.count (owner) > 0) {
-				gone.insert (guid);
-				result.push_back (guid);
-				grew = true;
-			}
-		}
+	std::vector<Taken> taken;
+	for (const API_Guid& guid : guids)
+		taken.push_back ({ 0, 0, guid });
+	for (size_t next = 0; next < taken.size (); ++next) {
+		const Taken owner = taken[next];
+		ForEachDependent (project, owner.guid, [&] (const ElementData& element) {
+			const API_Guid& guid = element.element.header.guid;
+			if (!gone.insert (guid).second)
+				return;
+			const UInt32 pass = owner.pass == 0 ? 1 : owner.pass + (owner.creationIndex < element.creationIndex ? 0 : 1);
+			taken.push_back ({ pass, element.creationIndex, guid });
+		});
 	}
+	std::sort (taken.begin () + std::ptrdiff_t (guids.size ()), taken.end (), [] (const Taken& a, const Taken& b) {
+		return a.pass != b.pass ? a.pass < b.pass : a.creationIndex < b.creationIndex;
+	});
+	std::vector<API_Guid> result;
+	result.reserve (taken.size ());
+	for (const Taken& element : taken)
+		result.push_back (element.guid);
 	return result;
 }
 

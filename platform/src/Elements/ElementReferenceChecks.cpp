@@ -7,6 +7,7 @@
 // model's range.
 #include "Core/DomainHooks.hpp"
 #include "Elements/ChangeGate.hpp"
+#include "Elements/ElementStore.hpp"
 #include "Elements/Hierarchy.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "Elements/WallHosting.hpp"
@@ -152,6 +153,44 @@ void CheckWallEndLists (const ProjectState& project, std::vector<std::string>& b
 		broken.push_back ("the walls by end list " + std::to_string (listed) + " wall ends, the project's walls have " + std::to_string (ends));
 }
 
+// The indexes of what lives in and goes with elements name each element under each of its ties,
+// once, and nothing else: a deletion finds what goes with an element in them alone.
+void CheckTieLists (const ProjectState& project, std::vector<std::string>& broken)
+{
+	using TieIndex = SharedBucketMap<std::vector<API_Guid>>;
+	const auto listedUnder = [] (const TieIndex& index, const API_Guid& key, const API_Guid& guid) {
+		const auto listed = index.find (key);
+		return listed != index.end () && std::count (listed->second.begin (), listed->second.end (), guid) == 1;
+	};
+	size_t inhabitants = 0, dependents = 0;
+	for (const auto& [guid, element] : project.elements) {
+		if (element == nullptr)
+			continue;
+		if (const API_Guid host = InhabitedElementOf (*element); !IsNullGuid (host)) {
+			++inhabitants;
+			if (!listedUnder (project.inhabitants, host, guid))
+				broken.push_back ("the inhabitants of " + GuidText (host) + " do not list " + GuidText (guid) + " once, which lives in it");
+		}
+		for (const API_Guid& tie : DependentTiesOf (*element)) {
+			++dependents;
+			if (!listedUnder (project.dependents, tie, guid))
+				broken.push_back ("the dependents of " + GuidText (tie) + " do not list " + GuidText (guid) + " once, which goes with it");
+		}
+	}
+	const auto entries = [] (const TieIndex& index) {
+		size_t count = 0;
+		for (const auto& [key, listed] : index)
+			count += listed.size ();
+		return count;
+	};
+	if (entries (project.inhabitants) != inhabitants)
+		broken.push_back ("the inhabitants lists hold " + std::to_string (entries (project.inhabitants)) + " entries, the elements have " +
+						  std::to_string (inhabitants) + " hosts");
+	if (entries (project.dependents) != dependents)
+		broken.push_back ("the dependents lists hold " + std::to_string (entries (project.dependents)) + " entries, the elements have " +
+						  std::to_string (dependents) + " ties");
+}
+
 void CheckElementReferences (const ProjectState& project, std::vector<std::string>& broken)
 {
 	ReferenceCheck check (project, broken);
@@ -176,6 +215,7 @@ void CheckElementReferences (const ProjectState& project, std::vector<std::strin
 	CheckLabelsAndDimensions (project, broken);
 	CheckWallOpeningLists (project, broken);
 	CheckWallEndLists (project, broken);
+	CheckTieLists (project, broken);
 	for (const GroupData& group : project.groups.list)
 		for (const API_Guid& member : group.members)
 			check.Member (member, "a member of the group " + GuidText (group.guid));

@@ -13,9 +13,14 @@
 #include "Elements/SharedParameters.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <new>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 
 namespace acstub::model {
 
@@ -128,10 +133,10 @@ void RefreshWallOpenings (ProjectState& project, const API_Guid& wall)
 	if (it->second->element.wall.hasWindow == hasWindow && it->second->element.wall.hasDoor == hasDoor)
 		return;
 	// The wall's body loses or keeps a hole: a change of the wall like any other.
-	auto changed = std::make_shared<ElementData> (*it->second);
-	changed->element.wall.hasWindow = hasWindow;
-	changed->element.wall.hasDoor = hasDoor;
-	changed->element.header.modiStamp = NextStamp (project);
+	ElementData changed = *it->second;
+	changed.element.wall.hasWindow = hasWindow;
+	changed.element.wall.hasDoor = hasDoor;
+	changed.element.header.modiStamp = NextStamp (project);
 	ReplaceElement (project, std::move (changed));
 }
 
@@ -162,28 +167,30 @@ void MarkWallOpening (ProjectState& project, const API_Guid& wall, API_ElemTypeI
 	const API_WallType& stored = it->second->element.wall;
 	if (type == API_WindowID ? stored.hasWindow : stored.hasDoor)
 		return;
-	auto changed = std::make_shared<ElementData> (*it->second);
-	(type == API_WindowID ? changed->element.wall.hasWindow : changed->element.wall.hasDoor) = true;
+	ElementData changed = *it->second;
+	(type == API_WindowID ? changed.element.wall.hasWindow : changed.element.wall.hasDoor) = true;
 	ReplaceElement (project, std::move (changed));
 }
 
-void ListInhabitant (ProjectState& project, const API_Guid& host, const API_Guid& guid)
+using TieIndex = SharedBucketMap<std::vector<API_Guid>>;
+
+void ListTie (TieIndex& index, const API_Guid& key, const API_Guid& guid)
 {
-	if (IsNullGuid (host))
+	if (IsNullGuid (key))
 		return;
-	std::vector<API_Guid>& listed = project.inhabitants[host];
+	std::vector<API_Guid>& listed = index[key];
 	if (std::find (listed.begin (), listed.end (), guid) == listed.end ())
 		listed.push_back (guid);
 }
 
-void UnlistInhabitant (ProjectState& project, const API_Guid& host, const API_Guid& guid)
+void UnlistTie (TieIndex& index, const API_Guid& key, const API_Guid& guid)
 {
-	if (IsNullGuid (host) || !project.inhabitants.contains (host))
+	if (IsNullGuid (key) || !index.contains (key))
 		return;
-	std::vector<API_Guid>& listed = project.inhabitants[host];
+	std::vector<API_Guid>& listed = index[key];
 	std::erase (listed, guid);
 	if (listed.empty ())
-		project.inhabitants.erase (host);
+		index.erase (key);
 }
 
 void ListWallEnds (ProjectState& project, const ElementData* wall, bool listed)
@@ -309,6 +316,135 @@ API_Guid InhabitedElementOf (const ElementData& data)
 	return IsOpeningMarker (data) ? APINULLGuid : HostElementOf (data);
 }
 
+API_Guid DeletionOwnerOf (const ElementData& data)
+{
+	const StoredRecord& element = data.element;
+	if (!IsNullGuid (element.header.hotlinkGuid))
+		return element.header.hotlinkGuid;	// what a hotlink instance brought in
+	if (element.header.type.typeID == API_SectElemID)
+		return element.sectElem.parentGuid;
+	if (element.header.type.typeID == API_LabelID)
+		return element.label.parent;	// an associative label goes with what it labels
+	return HostElementOf (data);
+}
+
+std::vector<API_Guid> DependentTiesOf (const ElementData& data)
+{
+	std::vector<API_Guid> ties;
+	if (IsOpeningMarker (data))
+		return ties;	// a marker goes with its window or door, and nothing goes with it
+	const auto add = [&] (const API_Guid& guid) {
+		if (!IsNullGuid (guid) && std::find (ties.begin (), ties.end (), guid) == ties.end ())
+			ties.push_back (guid);
+	};
+	if (const API_Guid owner = DeletionOwnerOf (data); owner != InhabitedElementOf (data))
+		add (owner);
+	if (data.element.header.type.typeID == API_DimensionID && data.memo.dimElems.has_value ())
+		for (const API_DimElem& point : *data.memo.dimElems)
+			add (point.base.guid);
+	return ties;
+}
+
+namespace {
+
+// The inhabitants and dependents indexes follow each stored version of an element, whichever path
+// stored it.
+void FollowTies (ProjectState& project, const ElementData* previous, const ElementData& next)
+{
+	const API_Guid& guid = next.element.header.guid;
+	const API_Guid host = InhabitedElementOf (next);
+	const API_Guid previousHost = previous != nullptr ? InhabitedElementOf (*previous) : APINULLGuid;
+	if (host != previousHost) {
+		UnlistTie (project.inhabitants, previousHost, guid);
+		ListTie (project.inhabitants, host, guid);
+	}
+	const std::vector<API_Guid> ties = DependentTiesOf (next);
+	const std::vector<API_Guid> previousTies = previous != nullptr ? DependentTiesOf (*previous) : std::vector<API_Guid> {};
+	if (ties == previousTies)
+		return;
+	for (const API_Guid& tie : previousTies)
+		if (std::find (ties.begin (), ties.end (), tie) == ties.end ())
+			UnlistTie (project.dependents, tie, guid);
+	for (const API_Guid& tie : ties)
+		ListTie (project.dependents, tie, guid);
+}
+
+}
+
+ElementData::ElementData (InCompactBlock, ElementData&& other)
+	: memo (std::move (other.memo)), database (other.database), locked (other.locked), creationIndex (other.creationIndex),
+	  opening (std::move (other.opening)), element (StoredRecord::UpToOwnRecord {}, other.element)
+{
+}
+
+namespace {
+
+// A stored element: the reference count and the element in one block, as long as the element's
+// fields and its own type's record need, in steps of 64 bytes. A column and its segment take a
+// third of what two blocks of the largest record (a zone's) would.
+constexpr size_t CompactStep = 64;
+constexpr size_t RecordOffset = sizeof (ElementData) - sizeof (StoredRecord);	// the record is last
+constexpr size_t FewestSteps = (RecordOffset + offsetof (StoredRecord, wall)) / CompactStep + 1;
+constexpr size_t MostSteps = (sizeof (ElementData) + CompactStep - 1) / CompactStep;
+
+void* PlaceIn (std::byte* bytes)
+{
+	return bytes;
+}
+
+template <size_t Steps>
+struct CompactBlock {
+	explicit CompactBlock (ElementData&& element) { new (PlaceIn (bytes)) ElementData (ElementData::InCompactBlock {}, std::move (element)); }
+	~CompactBlock () { Element ()->~ElementData (); }
+	CompactBlock (const CompactBlock&) = delete;
+	CompactBlock& operator= (const CompactBlock&) = delete;
+	const ElementData* Element () const { return std::launder (reinterpret_cast<const ElementData*> (bytes)); }
+
+	alignas (ElementData) std::byte bytes[std::min (Steps * CompactStep, sizeof (ElementData))];
+};
+
+template <size_t Steps>
+ElementPtr MakeCompact (ElementData&& element)
+{
+	auto block = std::make_shared<const CompactBlock<Steps>> (std::move (element));
+	return ElementPtr (block, block->Element ());
+}
+
+template <size_t... Steps>
+constexpr std::array<ElementPtr (*) (ElementData&&), sizeof... (Steps)> CompactMakers (std::index_sequence<Steps...>)
+{
+	return { &MakeCompact<FewestSteps + Steps>... };
+}
+
+ElementPtr Compact (ElementData&& element)
+{
+	static const bool recordIsLast = [] {
+		const ElementData probe;
+		return reinterpret_cast<const char*> (&probe.element) - reinterpret_cast<const char*> (&probe) == std::ptrdiff_t (RecordOffset);
+	} ();
+	if (!recordIsLast)
+		throw std::logic_error ("the element's record is not the last of its fields");
+	static constexpr auto makers = CompactMakers (std::make_index_sequence<MostSteps - FewestSteps + 1> {});
+	const size_t used = RecordOffset + StoredRecord::UsedSize (element.element.header.type.typeID);
+	const size_t steps = (std::min (used, sizeof (ElementData)) + CompactStep - 1) / CompactStep;
+	return makers[std::max (steps, FewestSteps) - FewestSteps] (std::move (element));
+}
+
+}
+
+void ReplaceElement (ProjectState& project, ElementData&& element)
+{
+	const API_Guid guid = element.element.header.guid;
+	FollowTies (project, FindElement (project, guid), element);
+	project.elementOrder.SetStamp (guid, element.creationIndex, element.element.header.modiStamp);
+	project.elements[guid] = Compact (std::move (element));
+}
+
+void ReplaceElement (ProjectState& project, ElementPtr element)
+{
+	ReplaceElement (project, ElementData (*element));
+}
+
 namespace {
 
 // The thickness of a composite structure: its skins' together; none for a composite the project
@@ -415,11 +551,6 @@ void PutElement (ProjectState& project, ElementData element)
 	const ElementData* previous = FindElement (project, guid);
 	const API_Guid previousOwner = previous != nullptr ? OpeningOwner (*previous) : APINULLGuid;
 	const API_Guid host = InhabitedElementOf (element);
-	const API_Guid previousHost = previous != nullptr ? InhabitedElementOf (*previous) : APINULLGuid;
-	if (previous == nullptr || previousHost != host) {
-		UnlistInhabitant (project, previousHost, guid);
-		ListInhabitant (project, host, guid);
-	}
 	UpdateAutomaticIds (project, previous, &element);
 	if (previous == nullptr && !IsOpeningMarker (element))
 		project.elementOrder.Append (guid, element.creationIndex, element.element.header.modiStamp);
@@ -427,7 +558,7 @@ void PutElement (ProjectState& project, ElementData element)
 	const bool endsMove = !SameWallEnds (previous, element);
 	if (endsMove)
 		ListWallEnds (project, previous, false);
-	ReplaceElement (project, std::make_shared<const ElementData> (std::move (element)));
+	ReplaceElement (project, std::move (element));
 	if (endsMove)
 		ListWallEnds (project, FindElement (project, guid), true);
 	// An opening now in the wall sets its flag at once: no walk over the project per opening.
@@ -449,7 +580,9 @@ void EraseElement (ProjectState& project, const API_Guid& guid)
 	const API_Guid owner = OpeningOwner (*element);
 	const API_Guid marker = MarkerGuidOf (*element);
 	project.elementOrder.Erase (guid, element->creationIndex);
-	UnlistInhabitant (project, InhabitedElementOf (*element), guid);
+	UnlistTie (project.inhabitants, InhabitedElementOf (*element), guid);
+	for (const API_Guid& tie : DependentTiesOf (*element))
+		UnlistTie (project.dependents, tie, guid);
 	ListWallEnds (project, element, false);
 	UpdateAutomaticIds (project, element, nullptr);
 	NextStamp (project);	// a removal changes what the 3D model and the drawings are made of

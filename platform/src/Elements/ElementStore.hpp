@@ -26,4 +26,14 @@ void EraseElement (ProjectState& project, const API_Guid& guid);
 // Record counts that follow from the memo (polygon counts, segment counts, zone area ...).
 void UpdateDerivedFields (ElementData& element);
 
+// Where the element lives (a label: what it labels); the key of its inhabitants entry. Null for an
+// element of its own and for a window's or door's marker.
+API_Guid InhabitedElementOf (const ElementData& element);
+// What the element goes with when that is deleted: its hotlink instance, a section element's
+// parent, a label's parent, its host; null for an element of its own.
+API_Guid DeletionOwnerOf (const ElementData& element);
+// The keys of the element's dependents entries: what it goes with when that is not where it lives,
+// and, for a dimension, the elements its witness points are on.
+std::vector<API_Guid> DependentTiesOf (const ElementData& element);
+
 }

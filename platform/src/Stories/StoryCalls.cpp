@@ -70,8 +70,8 @@ void ShiftStories (ProjectState& project, Picks picks, short delta)
 		if (IsNullGuid (element->database) && picks (element->element.header.floorInd))
 			moving.push_back (guid);
 	for (const API_Guid& guid : moving) {
-		auto moved = std::make_shared<ElementData> (*FindElement (project, guid));
-		moved->element.header.floorInd = static_cast<short> (moved->element.header.floorInd + delta);
+		ElementData moved = *FindElement (project, guid);
+		moved.element.header.floorInd = static_cast<short> (moved.element.header.floorInd + delta);
 		ReplaceElement (project, std::move (moved));
 	}
 	ShiftStoryItems (project, picks, delta);

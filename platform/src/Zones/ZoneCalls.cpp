@@ -152,7 +152,7 @@ GSErrCode ZoneUpdateAll (Session& session, const ZoneUpdateFlags& flags)
 		// area is the net one.
 		ElementData stored = *FindElement (project, guid);
 		stored.element.zone.area = area;
-		ReplaceElement (project, std::make_shared<const ElementData> (std::move (stored)));
+		ReplaceElement (project, std::move (stored));
 		QueueEvent (session, APINotifyElement_Change, FindElement (project, guid)->element.header);
 	}
 	return NoError;

@@ -218,6 +218,40 @@ TEST_F (DifferenceGeneratorTest, LargeProjectsAnswerInCreationOrder)
 	EXPECT_EQ (Items (backwards.deletedElements), created);
 }
 
+// The states are compared side by side in creation order; an element that left its place in the
+// order is matched by its guid, and a place an undo freed holds another element afterwards.
+TEST_F (DifferenceGeneratorTest, ElementsThatLeftTheirPlaceInTheOrderAreMatchedByGuid)
+{
+	acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);
+	const API_Guid putBack = acstub::AddWall ({ 0, 2 }, { 5, 2 }, 0.3, 3.0);
+	acstub::AddWall ({ 0, 4 }, { 5, 4 }, 0.3, 3.0);
+	API_Guid undone;
+	ASSERT_EQ (CreateElement (API_ColumnID, &undone), NoError);
+	const API_Guid undoneSegment = SegmentOf (undone);
+	const API_ElemDifferenceGeneratorState before = Capture (APIDiffGen_ModificationStamp, "before.pln");
+
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	API_Guid created;
+	ASSERT_EQ (CreateElement (API_ColumnID, &created), NoError);
+	const API_Guid segment = SegmentOf (created);
+	API_Element wall {};
+	acstub::ElementMemoData memo;
+	ASSERT_TRUE (acstub::GetStoredElement (putBack, wall, &memo));
+	ASSERT_TRUE (acstub::RemoveElement (putBack));
+	ASSERT_EQ (acstub::AddElement (wall, memo), putBack);
+
+	const API_ElemDifferenceGeneratorState after = Capture (APIDiffGen_ModificationStamp, "after.pln");
+	for (const API_ElemDifferenceGeneratorState& later : { API_ElemDifferenceGeneratorState {}, after }) {
+		const API_ElemDifference difference = Compare (APIDiffGen_ModificationStamp, before, later);
+		EXPECT_EQ (Items (difference.newElements), (std::vector<API_Guid> { created, segment }));
+		EXPECT_EQ (Items (difference.modifiedElements), std::vector<API_Guid> { putBack });
+		EXPECT_EQ (Items (difference.deletedElements), (std::vector<API_Guid> { undone, undoneSegment }));
+	}
+	const API_ElemDifference none = Compare (APIDiffGen_ModificationStamp, after);
+	EXPECT_TRUE (none.newElements.IsEmpty () && none.modifiedElements.IsEmpty () && none.deletedElements.IsEmpty ());
+}
+
 TEST_F (DifferenceGeneratorTest, RefusesStatesItCannotUse)
 {
 	acstub::AddWall ({ 0, 0 }, { 5, 0 }, 0.3, 3.0);

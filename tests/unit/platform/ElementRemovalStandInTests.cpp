@@ -181,6 +181,44 @@ TEST_F (ElementRemovalTest, LabelsAndWitnessPointsOnADeletedElementGoWithItAndAr
 	EXPECT_EQ (memo.dimElems->size (), 3u);
 }
 
+// What goes with a deleted element comes in the order of passes over the creation order, each
+// taking what lives in what was taken before: a label moved onto a window made after it comes a
+// pass later than that window's own label. Undo and redo keep the owner indexes the deletion reads.
+TEST_F (ElementRemovalTest, WhatGoesAlongComesInPassesOverTheCreationOrder)
+{
+	const API_Guid movedLabel = AddLabelOn (otherWall, { 5, 2 });
+	const API_Guid laterWindow = acstub::AddWallOpening (API_WindowID, wall, 3.0, 0.9, 1.2, 0.9);
+	const API_Guid laterLabel = AddLabelOn (laterWindow, { 3, 0 });
+	API_Element label {};
+	acstub::ElementMemoData memo;
+	ASSERT_TRUE (acstub::GetStoredElement (movedLabel, label, &memo));
+	label.label.parent = laterWindow;
+	ASSERT_TRUE (acstub::SetStoredElement (label, memo));
+	heardEvents.clear ();
+	ASSERT_EQ (ACAPI_Element_InstallElementObserver (&HearElementEvent), NoError);
+	for (const API_Guid& guid : { wall, window, laterWindow, laterLabel, movedLabel })
+		ASSERT_EQ (ACAPI_Element_AttachObserver (guid), NoError);
+
+	ASSERT_EQ (Delete ({ wall }), NoError);
+	ACAPI_Element_InstallElementObserver (nullptr);
+	std::vector<API_Guid> deleted;
+	for (const HeardEvent& event : heardEvents)
+		if (event.event == APINotifyElement_Delete)
+			deleted.push_back (event.guid);
+	EXPECT_EQ (deleted, (std::vector<API_Guid> { wall, window, laterWindow, laterLabel, movedLabel }));
+
+	std::string title;
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_TRUE (acstub::model::CheckDomains (acstub::model::TheSession ().project).empty ());
+	ASSERT_EQ (acstub::RedoLastStep (title), NoError);
+	EXPECT_TRUE (acstub::model::CheckDomains (acstub::model::TheSession ().project).empty ());
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	ASSERT_EQ (Delete ({ laterWindow }), NoError);
+	for (const API_Guid& gone : { laterWindow, laterLabel, movedLabel })
+		EXPECT_FALSE (Exists (gone));
+	EXPECT_TRUE (Exists (wall) && Exists (window));
+}
+
 TEST_F (ElementRemovalTest, ACurtainWallTakesItsParts)
 {
 	acstub::CurtainWallSpec spec;

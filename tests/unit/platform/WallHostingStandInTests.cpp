@@ -48,13 +48,14 @@ protected:
 		return acstub::GetStoredElement (guid, element);
 	}
 
-	// Replaces the stored element by a changed copy, past every check: a broken project.
+	// Replaces the stored element by a changed copy, past every check (the indexes of what lives in
+	// elements follow it): a broken project.
 	static void Break (const API_Guid& guid, const std::function<void (ElementData&)>& change)
 	{
 		ProjectState& project = TheSession ().project;
-		auto broken = std::make_shared<ElementData> (*project.elements.at (guid));
-		change (*broken);
-		project.elements[guid] = std::move (broken);
+		ElementData broken = *project.elements.at (guid);
+		change (broken);
+		ReplaceElement (project, std::move (broken));
 	}
 
 	// Changes the wall's top link in a step of its own; the stored wall after it in wall.
