@@ -979,6 +979,9 @@ public:
 				par.arrayTexts.clear ();
 				if (at[ArrayValues].has_value () && !Texts (*at[ArrayValues], par.arrayTexts))
 					return false;
+				// More to fill up than the file holds goes to the tree reader, which says why it refuses it.
+				if (count > par.arrayTexts.size () + MaxFilledArrayItems)
+					return false;
 				par.arrayTexts.resize (count);
 			} else {
 				par.arrayValues.clear ();
@@ -989,6 +992,8 @@ public:
 						par.arrayValues.push_back (value);
 						return true;
 					}))
+					return false;
+				if (count > par.arrayValues.size () + MaxFilledArrayItems)
 					return false;
 				par.arrayValues.resize (count, 0.0);
 			}
@@ -1009,6 +1014,8 @@ public:
 	}
 
 	static constexpr size_t MaxArrayItems = size_t (1) << 20;
+	// As the tree reader: a file may leave out only so many items of an array for zeros to fill.
+	static constexpr size_t MaxFilledArrayItems = size_t (1) << 16;
 
 private:
 	const FileTokens&             item;

@@ -13,6 +13,9 @@ namespace acstub {
 
 namespace {
 
+// Items of an array parameter a file may leave out, to be filled with zeros or empty texts.
+constexpr size_t MaxFilledArrayItems = size_t (1) << 16;
+
 size_t StoredItemCount (const API_AddParType& par)
 {
 	if (par.dim1 <= 0 || par.dim2 <= 0)
@@ -351,6 +354,12 @@ void AddParExtrasFromJson (const Json& json, const std::string& where, StoredAdd
 	if (par.IsArray ()) {
 		std::memset (&par.value, 0, sizeof (par.value));
 		const size_t count = StoredItemCount (par);
+		// Files are written with every item of an array, older ones sometimes with fewer: those are
+		// filled up, but only so far. The sizes alone must not make the reader allocate what the
+		// file does not hold.
+		const size_t given = json.contains ("arrayValues") && json["arrayValues"].is_array () ? json["arrayValues"].size () : 0;
+		if (count > given && count - given > MaxFilledArrayItems)
+			throw std::runtime_error (where + ": dim1 x dim2 is " + std::to_string (count) + " items where the file holds " + std::to_string (given));
 		if (par.IsTextType ()) {
 			par.arrayTexts = json.contains ("arrayValues") ? StoredTextsFromJson (json["arrayValues"], where + ".arrayValues") : std::vector<std::u16string> {};
 			par.arrayTexts.resize (count);

@@ -644,6 +644,7 @@ TEST_F (ProjectModelTest, UnreadableFilesLeaveTheProjectAlone)
 		{ "unknown record field", head + R"("elements": [{)" + guid + R"(, "type": "Wall", "floorInd": 0, "layer": 1, "drwIndex": 1, "record": {"colour": 1}}]})" },
 		{ "malformed guid", head + R"("elements": [{"guid": "nope", "type": "Wall", "floorInd": 0, "layer": 1, "drwIndex": 1}]})" },
 		{ "coordinate of one number", head + R"("elements": [{)" + guid + R"(, "type": "Hatch", "floorInd": 0, "layer": 1, "drwIndex": 1, "memo": {"coords": [[1]]}}]})" },
+		{ "array sizes beyond the values given", head + R"("elements": [{)" + guid + R"(, "type": "Object", "floorInd": 0, "layer": 1, "drwIndex": 1, "memo": {"params": [{"typeID": 2, "index": 0, "name": "A", "description": "", "dim1": 2000000000, "dim2": 2000000000, "value": 0.0, "typeMod": 2, "arrayValues": [1.0]}]}}]})" },
 		{ "element in a missing database", head + R"("elements": [{)" + guid + R"(, "type": "Line", "database": "5845DF18-C471-48C3-BC8C-F668B236A5FC", "floorInd": 0, "layer": 1, "drwIndex": 1}]})" },
 	};
 	for (const auto& c : cases) {
