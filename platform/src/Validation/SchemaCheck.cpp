@@ -136,9 +136,16 @@ std::vector<std::string> NearestNames (const std::string& given, const nlohmann:
 	std::vector<std::pair<size_t, size_t>> near;	// distance, place in the list
 	for (size_t i = 0; i < allowed.size (); ++i) {
 		const std::string name = Lower (allowed[i].get<std::string> ());
-		const size_t distance = EditDistance (wanted, name);
-		if (distance <= tolerance || (!name.empty () && (wanted.starts_with (name) || name.starts_with (wanted))))
-			near.emplace_back (distance, i);
+		// No fewer edits than the lengths differ by, and exactly that many where one starts the
+		// other: a long text given is not measured against every name letter by letter.
+		const size_t apart = wanted.size () > name.size () ? wanted.size () - name.size () : name.size () - wanted.size ();
+		const bool starts = !name.empty () && (wanted.starts_with (name) || name.starts_with (wanted));
+		if (starts)
+			near.emplace_back (apart, i);
+		else if (apart <= tolerance) {
+			if (const size_t distance = EditDistance (wanted, name); distance <= tolerance)
+				near.emplace_back (distance, i);
+		}
 	}
 	std::stable_sort (near.begin (), near.end ());
 	std::vector<std::string> names;

@@ -120,7 +120,10 @@ std::string FindPartialMismatch (const json& expected, const json& actual, const
 
 class CommandCaseTest : public AddOnFixture {
 public:
-	CommandCaseTest (std::string command, json testCase) : command (std::move (command)), testCase (std::move (testCase)) {}
+	CommandCaseTest (std::string command, json testCase) : command (std::move (command)), testCase (std::move (testCase))
+	{
+		keepModuleLoaded = true;
+	}
 
 	void SetUp () override
 	{

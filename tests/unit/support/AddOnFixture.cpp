@@ -38,7 +38,14 @@ void AddOnFixture::TearDown ()
 
 void AddOnFixture::StartAddOn ()
 {
-	module = acstub::LoadAddOnModule (TestAddOnModule ());
+	if (!keepModuleLoaded)
+		module = acstub::LoadAddOnModule (TestAddOnModule ());
+	else {
+		// Loading a module of this size takes longer than most tests that run in it, the more so
+		// under the sanitizers: the tests that ask for it share one load of the process.
+		static const acstub::AddOnEntryPoints shared = acstub::LoadAddOnModule (TestAddOnModule ());
+		module = shared;
+	}
 	runState = acstub::StartAddOn (module);
 	started = true;
 }
@@ -48,7 +55,8 @@ void AddOnFixture::StopAddOn ()
 	if (!started)
 		return;
 	acstub::StopAddOn ();
-	acstub::UnloadAddOnModule (module);
+	if (!keepModuleLoaded)
+		acstub::UnloadAddOnModule (module);
 	started = false;
 }
 

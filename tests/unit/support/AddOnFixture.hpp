@@ -32,6 +32,10 @@ protected:
 
 	acstub::AddOnRunState runState;
 	int apiVersion = TestApiLevel ();
+	// Starts and stops the add-on in one load of its module that the process keeps, as the
+	// add-on must survive being started again (FreeData, then Initialize); otherwise each test
+	// loads the module afresh.
+	bool keepModuleLoaded = false;
 
 private:
 	acstub::AddOnEntryPoints module;
