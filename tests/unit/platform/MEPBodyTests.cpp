@@ -3,6 +3,7 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Drawing/ElementShapes.hpp"
+#include "Drawings/DrawingContents.hpp"
 #include "MEP/MEPRouteGeometry.hpp"
 #include "MEP/MEPStore.hpp"
 #include "Model3D/ModelBodies.hpp"
@@ -300,6 +301,30 @@ TEST_F (MEPBodyTest, ThePlanFillsWhatThePlaneCutsOfARouteUnlessItIsShownBySymbol
 	EditRoute (low, [] (acstub::model::MEPObjectData& route) { route.floorPlanDisplayOption = 2; }, false);
 	EXPECT_TRUE (cut (low)->polygons.empty ());
 	EXPECT_FALSE (cut (API_Guid { 1, 2, 3, 4 }).has_value ());
+}
+
+TEST_F (MEPBodyTest, ASectionsViewHoldsTheBoxOfTheRoutesItShows)
+{
+	// The section runs from (2, -1) to (2, 1) across the duct's first run; its view shows the duct
+	// as a section element: along the line from its start, and in elevation.
+	const API_Guid route = DuctWithElbow (1.0);
+	API_Guid database {};
+	acstub::AddSection ("Across", "S-1", { 2.0, -1.0 }, { 2.0, 1.0 }, {}, &database);
+	API_Element shown = acstub::MakeElement (API_SectElemID);
+	shown.sectElem.parentGuid = route;
+	shown.sectElem.parentType = API_ExternalElemID;
+	acstub::AddElement (shown, {}, database);
+	API_NavigatorItem view {};
+	view.itemType = API_SectionNavItem;
+	view.db.databaseUnId.elemSetId = database;
+	const API_Box3D duct = BoxOf (route);
+	acstub::model::Lock lock (TheSession ().mutex);
+	const std::optional<API_Box> box = acstub::model::SourceBoxOf (TheSession ().project, view);
+	ASSERT_TRUE (box.has_value ());
+	EXPECT_NEAR (box->xMin, duct.yMin + 1.0, 1e-12);
+	EXPECT_NEAR (box->xMax, duct.yMax + 1.0, 1e-12);
+	EXPECT_NEAR (box->yMin, duct.zMin, 1e-12);
+	EXPECT_NEAR (box->yMax, duct.zMax, 1e-12);
 }
 
 TEST_F (MEPBodyTest, ARouteIsMeasuredOnItsOutsideNotWhereItsPiecesMeet)
