@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 namespace acstub::model {
 
@@ -180,11 +181,11 @@ std::vector<API_Coord> ConvexHullOf (std::vector<API_Coord> points)
 	return hull;
 }
 
-// A column's plan shape with the section of one of its segments, between the elevations from and
-// to of its height (its base and top unless given): a plumb column's section, a slanted one's
-// footprint over that stretch (the hull of its section cut level at both ends).
+// A column's plan shape with the section of one of its segments: a plumb column's section; a
+// slanted one's footprint, the hull of its sections cut level at both ends of their stretches,
+// between the elevations from and to for the one segment, else over all of them.
 std::optional<ElementShape> ColumnShape (const ProjectState& project, const ElementData& data, double storyLevel, size_t segment = 0,
-										 std::optional<double> from = std::nullopt, std::optional<double> to = std::nullopt)
+										 std::optional<std::pair<double, double>> stretch = std::nullopt)
 {
 	const API_ColumnType& column = data.element.column;
 	const std::optional<ShapeContour> section = ColumnSectionOf (data, segment);
@@ -197,9 +198,15 @@ std::optional<ElementShape> ColumnShape (const ProjectState& project, const Elem
 	ShapeContour contour;
 	if (ColumnLeans (column)) {
 		std::vector<API_Coord> ends;
-		for (const API_Coord& corner : ShapeChordCorners (*section))
-			for (double z : { from.value_or (shape.bottom), to.value_or (shape.top) })
-				ends.push_back (frame.At (corner, z));
+		const size_t count = data.memo.columnSegments->size ();
+		const double piece = column.height / static_cast<double> (count);
+		for (size_t s = stretch.has_value () ? segment : 0; s < (stretch.has_value () ? segment + 1 : count); ++s) {
+			const double from = stretch.has_value () ? stretch->first : shape.bottom + piece * static_cast<double> (s);
+			const double to = stretch.has_value () ? stretch->second : from + piece;
+			for (const API_Coord& corner : ShapeChordCorners (*ColumnSectionOf (data, s)))
+				for (double z : { from, to })
+					ends.push_back (frame.At (corner, z));
+		}
 		contour.corners = ConvexHullOf (std::move (ends));
 		contour.arcAngles.assign (contour.corners.size (), 0.0);
 	} else {
@@ -747,7 +754,7 @@ std::optional<ElementShape> SegmentShapeOf (const ProjectState& project, const E
 				return std::nullopt;
 			const double piece = column.height / static_cast<double> (owner.memo.columnSegments->size ());
 			const double bottom = storyLevel + column.bottomOffset + piece * static_cast<double> (segment);
-			std::optional<ElementShape> shape = ColumnShape (project, owner, storyLevel, segment, bottom, bottom + piece);
+			std::optional<ElementShape> shape = ColumnShape (project, owner, storyLevel, segment, std::pair { bottom, bottom + piece });
 			if (shape.has_value ()) {
 				shape->bottom = bottom;
 				shape->top = bottom + piece;
