@@ -534,6 +534,29 @@ class IfcRoundTripTest(SavedSampleTestCase):
         hosted = [guid for guid, e in elements.items() if e["type"] in ("Window", "Door")]
         self.assertTrue(all("body" in products[global_id(guid)] for guid in hosted))
 
+    def test_a_slanted_column_and_a_sloping_beam_go_out_as_they_lean(self):
+        # 0.4 m square, 3 m high, leaning 0.3 rad toward +y; a 0.2 x 0.4 beam 4 m along x rising
+        # 0.2 rad. The column is extruded along its axis from its level base: (0, sin, cos) of 0.3.
+        column = self.host.execute_ok("CreateColumns", {"columnsData": [{
+            "coordinates": {"x": 200.0, "y": 200.0, "z": 0.0}, "height": 3.0, "width": 0.4, "depth": 0.4,
+            "slantAngle": 0.3, "slantDirectionAngle": math.pi / 2}]})["elements"][0]["elementId"]["guid"]
+        beam = self.host.execute_ok("CreateBeams", {"beamsData": [{
+            "begCoordinate": {"x": 200.0, "y": 210.0}, "endCoordinate": {"x": 204.0, "y": 210.0}, "zCoordinate": 0.5,
+            "width": 0.2, "height": 0.4, "slantAngle": 0.2}]})["elements"][0]["elementId"]["guid"]
+        target = self.path("Leaning.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        products = {p["id"]: p for p in check_ifc(target)["products"]}
+        for guid, volume in ((column, 0.16 * 3.0 / math.cos(0.3)), (beam, 0.08 * 4.0 / math.cos(0.2))):
+            body = products[global_id(guid.upper())]["body"]
+            self.assertTrue(body["closed"], body)
+            self.assertAlmostEqual(body["volume"], volume, delta=1e-6 * volume)
+        with open(target, encoding="ascii") as f:
+            directions = re.findall(r"=IFCDIRECTION\(\(([^)]*)\)\)", f.read())
+        leaning = [tuple(float(v) for v in d.split(",")) for d in directions]
+        self.assertTrue(any(abs(d[0]) < 1e-9 and abs(d[1] - math.sin(0.3)) < 1e-9 and abs(d[2] - math.cos(0.3)) < 1e-9
+                            for d in leaning if len(d) == 3), directions)
+
     def test_elements_carry_their_building_material_or_their_composite_as_layers(self):
         project = read_project(self.sample)
         elements = model_elements(project)

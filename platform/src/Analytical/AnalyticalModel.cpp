@@ -739,8 +739,10 @@ std::shared_ptr<GeneratedAnalyticalModel> Generate (const ProjectState& project)
 				const double bottom = StoryLevel (project, record.header.floorInd) + column.bottomOffset;
 				const auto& segments = data->memo.columnSegments;
 				const API_AssemblySegmentData* segment = segments.has_value () && !segments->empty () ? &segments->front ().assemblySegmentData : nullptr;
-				AddCurveMember (*model, builder, *data, { column.origoPos.x, column.origoPos.y, bottom },
-								{ column.origoPos.x, column.origoPos.y, bottom + column.height }, segment, 0.0);
+				// A slanted column's axis leans as its bodies do.
+				const API_Coord top = ColumnFrameOf (project, *data).At ({ 0.0, 0.0 }, bottom + column.height);
+				AddCurveMember (*model, builder, *data, { column.origoPos.x, column.origoPos.y, bottom }, { top.x, top.y, bottom + column.height },
+								segment, 0.0);
 				break;
 			}
 			case API_BeamID: {
@@ -748,7 +750,12 @@ std::shared_ptr<GeneratedAnalyticalModel> Generate (const ProjectState& project)
 				const double level = StoryLevel (project, record.header.floorInd) + beam.level;
 				const auto& segments = data->memo.beamSegments;
 				const API_AssemblySegmentData* segment = segments.has_value () && !segments->empty () ? &segments->front ().assemblySegmentData : nullptr;
-				AddCurveMember (*model, builder, *data, { beam.begC.x, beam.begC.y, level }, { beam.endC.x, beam.endC.y, level }, segment, beam.curveAngle);
+				// A slanted beam's end rises over its length on the plan as its bodies do.
+				const double chord = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
+				const double arc = beam.beamShape == API_HorizontallyCurvedBeam ? std::abs (beam.curveAngle) : 0.0;
+				const double planLength = arc > 1e-9 ? chord / (2.0 * std::sin (arc / 2.0)) * arc : chord;
+				AddCurveMember (*model, builder, *data, { beam.begC.x, beam.begC.y, level },
+								{ beam.endC.x, beam.endC.y, level + BeamSlopeOf (beam).rise * planLength }, segment, beam.curveAngle);
 				break;
 			}
 			case API_WallID:

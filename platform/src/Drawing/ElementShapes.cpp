@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 namespace acstub::model {
 
@@ -131,36 +132,88 @@ std::optional<ElementShape> WallShape (const ProjectState& project, const Elemen
 int AnchorColumn (API_AnchorID anchor) { return static_cast<int> (anchor) % 3; }
 int AnchorRow (API_AnchorID anchor) { return static_cast<int> (anchor) / 3; }
 
-// A column's plan shape with the section of one of its segments.
-std::optional<ElementShape> ColumnShape (const ProjectState& project, const ElementData& data, double storyLevel, size_t segment = 0)
+// Slant angles lean a column or slope a beam short of lying level.
+constexpr double MinSlantCosine = 1e-3;
+
+// The corners of a contour with its arcs divided into chords of 3 degrees at most, as the 3D model
+// divides them.
+std::vector<API_Coord> ShapeChordCorners (const ShapeContour& contour)
+{
+	std::vector<API_Coord> corners;
+	for (size_t i = 0; i < contour.corners.size (); ++i) {
+		const API_Coord& a = contour.corners[i];
+		corners.push_back (a);
+		const double angle = i < contour.arcAngles.size () ? contour.arcAngles[i] : 0.0;
+		if (std::abs (angle) < ShapeTolerance)
+			continue;
+		const ArcGeometry arc = ArcThrough (a, contour.corners[(i + 1) % contour.corners.size ()], angle);
+		const int steps = std::max (2, static_cast<int> (std::ceil (std::min (std::abs (angle), 2.0 * std::numbers::pi) / (std::numbers::pi / 60.0))));
+		const double start = std::atan2 (a.y - arc.center.y, a.x - arc.center.x);
+		for (int k = 1; k < steps && arc.radius > 0.0; ++k)
+			corners.push_back ({ arc.center.x + arc.radius * std::cos (start + angle * k / steps),
+								 arc.center.y + arc.radius * std::sin (start + angle * k / steps) });
+	}
+	return corners;
+}
+
+// The convex hull of points, counter-clockwise.
+std::vector<API_Coord> ConvexHullOf (std::vector<API_Coord> points)
+{
+	std::sort (points.begin (), points.end (), [] (const API_Coord& a, const API_Coord& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+	if (points.size () < 3)
+		return points;
+	std::vector<API_Coord> hull (2 * points.size ());
+	size_t k = 0;
+	const auto turnsLeft = [] (const API_Coord& o, const API_Coord& a, const API_Coord& b) {
+		return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x) > ShapeTolerance * ShapeTolerance;
+	};
+	for (size_t i = 0; i < points.size (); ++i) {
+		while (k >= 2 && !turnsLeft (hull[k - 2], hull[k - 1], points[i]))
+			--k;
+		hull[k++] = points[i];
+	}
+	for (size_t i = points.size () - 1, lower = k + 1; i > 0; --i) {
+		while (k >= lower && !turnsLeft (hull[k - 2], hull[k - 1], points[i - 1]))
+			--k;
+		hull[k++] = points[i - 1];
+	}
+	hull.resize (k - 1);
+	return hull;
+}
+
+// A column's plan shape with the section of one of its segments: a plumb column's section; a
+// slanted one's footprint, the hull of its sections cut level at both ends of their stretches,
+// between the elevations from and to for the one segment, else over all of them.
+std::optional<ElementShape> ColumnShape (const ProjectState& project, const ElementData& data, double storyLevel, size_t segment = 0,
+										 std::optional<std::pair<double, double>> stretch = std::nullopt)
 {
 	const API_ColumnType& column = data.element.column;
-	if (!data.memo.columnSegments.has_value () || data.memo.columnSegments->size () <= segment)
+	const std::optional<ShapeContour> section = ColumnSectionOf (data, segment);
+	if (!section.has_value ())
 		return std::nullopt;
-	const API_AssemblySegmentData& section = (*data.memo.columnSegments)[segment].assemblySegmentData;
+	const API_AssemblySegmentData& segmentData = (*data.memo.columnSegments)[segment].assemblySegmentData;
 	ElementShape shape = ShapeWithoutContours (storyLevel + column.bottomOffset, storyLevel + column.bottomOffset + column.height, 1, 1);
-	SetCutFill (project, section.modelElemStructureType, section.buildingMaterial, column.cutFillPen, column.cutFillBackgroundPen, shape);
-
-	const double width = section.nominalWidth;
-	const double depth = section.nominalHeight;
-	// The origin sits at the anchor point of the section; x to the left edge, y to the bottom edge.
-	const double left = -width / 2.0 * AnchorColumn (column.coreAnchor);
-	const double bottom = -depth + depth / 2.0 * AnchorRow (column.coreAnchor);
-	const double cosA = std::cos (column.axisRotationAngle);
-	const double sinA = std::sin (column.axisRotationAngle);
-	const auto place = [&] (double x, double y) {
-		return API_Coord { column.origoPos.x + x * cosA - y * sinA, column.origoPos.y + x * sinA + y * cosA };
-	};
+	SetCutFill (project, segmentData.modelElemStructureType, segmentData.buildingMaterial, column.cutFillPen, column.cutFillBackgroundPen, shape);
+	const ColumnFrame frame = ColumnFrameOf (project, data);
 	ShapeContour contour;
-	if (section.circleBased) {
-		const double r = width / 2.0;
-		const double cx = left + r;
-		const double cy = bottom + depth / 2.0;
-		contour.corners = { place (cx + r, cy), place (cx, cy + r), place (cx - r, cy), place (cx, cy - r) };
-		contour.arcAngles.assign (4, std::numbers::pi / 2.0);
+	if (ColumnLeans (column)) {
+		std::vector<API_Coord> ends;
+		const size_t count = data.memo.columnSegments->size ();
+		const double piece = column.height / static_cast<double> (count);
+		for (size_t s = stretch.has_value () ? segment : 0; s < (stretch.has_value () ? segment + 1 : count); ++s) {
+			const double from = stretch.has_value () ? stretch->first : shape.bottom + piece * static_cast<double> (s);
+			const double to = stretch.has_value () ? stretch->second : from + piece;
+			for (const API_Coord& corner : ShapeChordCorners (*ColumnSectionOf (data, s)))
+				for (double z : { from, to })
+					ends.push_back (frame.At (corner, z));
+		}
+		contour.corners = ConvexHullOf (std::move (ends));
+		contour.arcAngles.assign (contour.corners.size (), 0.0);
 	} else {
-		contour.corners = { place (left, bottom), place (left + width, bottom), place (left + width, bottom + depth), place (left, bottom + depth) };
-		contour.arcAngles.assign (4, 0.0);
+		// Turned about the origin, arcs stay arcs.
+		for (const API_Coord& corner : section->corners)
+			contour.corners.push_back (frame.At (corner, shape.bottom));
+		contour.arcAngles = section->arcAngles;
 	}
 	shape.contours.push_back (std::move (contour));
 	return shape;
@@ -176,15 +229,26 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 		return std::nullopt;
 	const API_AssemblySegmentData& section = (*data.memo.beamSegments)[segment].assemblySegmentData;
 	const double width = section.nominalWidth;
-	const double height = section.nominalHeight;
+	// A round section is as high as it is wide.
+	const double height = section.circleBased ? width : section.nominalHeight;
 	// The reference level is at the anchor's row of the profile: its top, middle or bottom.
 	const double bottom = storyLevel + beam.level - height + height / 2.0 * AnchorRow (beam.anchorPoint);
 	ElementShape shape = ShapeWithoutContours (bottom, bottom + height, 1, 1);
+	const double arcAngle = beam.beamShape == API_HorizontallyCurvedBeam ? beam.curveAngle : 0.0;
+	if (const BeamSlope slope = BeamSlopeOf (beam); slope.rise != 0.0) {
+		// A sloping beam reaches from its section at its start to that at its end, each square to its axis.
+		const double chord = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
+		const double planLength =
+			std::abs (arcAngle) < ShapeTolerance || chord <= 0.0 ? chord : chord / (2.0 * std::sin (std::abs (arcAngle) / 2.0)) * std::abs (arcAngle);
+		const double riseFrom = slope.rise * planLength * from, riseTo = slope.rise * planLength * to;
+		const double low = (bottom - storyLevel - beam.level) * slope.cosine;
+		shape.bottom = storyLevel + beam.level + std::min (riseFrom, riseTo) + low;
+		shape.top = storyLevel + beam.level + std::max (riseFrom, riseTo) + low + height * slope.cosine;
+	}
 	SetCutFill (project, section.modelElemStructureType, section.buildingMaterial, beam.cutFillPen, beam.cutFillBackgroundPen, shape);
 	// A left anchor puts the reference line on the profile's left edge, so the body lies to its right.
 	const double nearSide = -width + width / 2.0 * AnchorColumn (beam.anchorPoint);
 	const BodySides sides { nearSide, nearSide, nearSide + width, nearSide + width };
-	const double arcAngle = beam.beamShape == API_HorizontallyCurvedBeam ? beam.curveAngle : 0.0;
 	API_Coord beg = beam.begC, end = beam.endC;
 	if (from > 0.0 || to < 1.0) {
 		const auto at = [&] (double share) {
@@ -545,6 +609,12 @@ ExternalPlanCutFunction& RegisteredExternalPlanCut ()
 	return cut;
 }
 
+ExternalBoundsFunction& RegisteredExternalBounds ()
+{
+	static ExternalBoundsFunction bounds = nullptr;
+	return bounds;
+}
+
 }
 
 void RegisterExternalPlanCut (ExternalPlanCutFunction cut)
@@ -552,10 +622,114 @@ void RegisterExternalPlanCut (ExternalPlanCutFunction cut)
 	RegisteredExternalPlanCut () = cut;
 }
 
-std::optional<ExternalPlanCut> ExternalPlanCutOf (const ProjectState& project, const API_Guid& guid, double elevation)
+std::optional<ExternalPlanCut> ExternalPlanCutOf (const ProjectState& project, const API_Guid& guid, const PlanCutPlanes& planes)
 {
 	const ExternalPlanCutFunction cut = RegisteredExternalPlanCut ();
-	return cut != nullptr ? cut (project, guid, elevation) : std::nullopt;
+	return cut != nullptr ? cut (project, guid, planes) : std::nullopt;
+}
+
+bool ColumnLeans (const API_ColumnType& column)
+{
+	return column.isSlanted && std::isfinite (column.slantAngle) && std::isfinite (column.slantDirectionAngle) &&
+		   std::abs (std::sin (column.slantAngle)) > ShapeTolerance;
+}
+
+API_Coord ColumnFrame::At (const API_Coord& section, double z) const
+{
+	const API_Coord3D p { origin.x + section.x * xAxis.x + section.y * yAxis.x, origin.y + section.x * xAxis.y + section.y * yAxis.y,
+						  origin.z + section.x * xAxis.z + section.y * yAxis.z };
+	const double along = (z - p.z) / axis.z;
+	return { p.x + along * axis.x, p.y + along * axis.y };
+}
+
+ColumnFrame ColumnFrameOf (const ProjectState& project, const ElementData& data)
+{
+	const API_ColumnType& column = data.element.column;
+	const double turn = column.axisRotationAngle;
+	ColumnFrame frame { { column.origoPos.x, column.origoPos.y, StoryLevelOf (project, data.element.header.floorInd) + column.bottomOffset },
+						{ std::cos (turn), std::sin (turn), 0.0 },
+						{ -std::sin (turn), std::cos (turn), 0.0 },
+						{ 0.0, 0.0, 1.0 } };
+	if (!ColumnLeans (column))
+		return frame;
+	// Turned about the level line square to the slant direction, by the slant angle from the plumb line.
+	const double c = std::max (std::abs (std::cos (column.slantAngle)), MinSlantCosine);
+	const double s = std::copysign (std::sqrt (1.0 - c * c), std::sin (column.slantAngle));
+	const API_Coord3D h { -std::sin (column.slantDirectionAngle), std::cos (column.slantDirectionAngle), 0.0 };
+	const auto tilt = [&] (const API_Coord3D& v) {
+		const API_Coord3D cross { h.y * v.z - h.z * v.y, h.z * v.x - h.x * v.z, h.x * v.y - h.y * v.x };
+		const double along = (h.x * v.x + h.y * v.y + h.z * v.z) * (1.0 - c);
+		return API_Coord3D { v.x * c + cross.x * s + h.x * along, v.y * c + cross.y * s + h.y * along, v.z * c + cross.z * s + h.z * along };
+	};
+	frame.xAxis = tilt (frame.xAxis);
+	frame.yAxis = tilt (frame.yAxis);
+	frame.axis = tilt (frame.axis);
+	return frame;
+}
+
+std::optional<ShapeContour> ColumnSectionOf (const ElementData& data, size_t segment)
+{
+	const API_ColumnType& column = data.element.column;
+	if (!data.memo.columnSegments.has_value () || data.memo.columnSegments->size () <= segment)
+		return std::nullopt;
+	const API_AssemblySegmentData& section = (*data.memo.columnSegments)[segment].assemblySegmentData;
+	const double width = section.nominalWidth;
+	const double depth = section.nominalHeight;
+	// The origin sits at the anchor point of the section; x to the left edge, y to the bottom edge.
+	const double left = -width / 2.0 * AnchorColumn (column.coreAnchor);
+	const double bottom = -depth + depth / 2.0 * AnchorRow (column.coreAnchor);
+	ShapeContour contour;
+	if (section.circleBased) {
+		const double r = width / 2.0;
+		const double cx = left + r;
+		const double cy = bottom + depth / 2.0;
+		contour.corners = { { cx + r, cy }, { cx, cy + r }, { cx - r, cy }, { cx, cy - r } };
+		contour.arcAngles.assign (4, std::numbers::pi / 2.0);
+	} else {
+		contour.corners = { { left, bottom }, { left + width, bottom }, { left + width, bottom + depth }, { left, bottom + depth } };
+		contour.arcAngles.assign (4, 0.0);
+	}
+	return contour;
+}
+
+BeamSlope BeamSlopeOf (const API_BeamType& beam)
+{
+	if (!beam.isSlanted || !std::isfinite (beam.slantAngle))
+		return { 0.0, 1.0 };
+	const double c = std::max (std::abs (std::cos (beam.slantAngle)), MinSlantCosine);
+	return { std::copysign (std::sqrt (1.0 - c * c), std::sin (beam.slantAngle)) / c, c };
+}
+
+void RegisterExternalBounds (ExternalBoundsFunction bounds)
+{
+	RegisteredExternalBounds () = bounds;
+}
+
+std::optional<API_Box3D> ExternalBoundsOf (const ProjectState& project, const API_Guid& guid)
+{
+	const ExternalBoundsFunction bounds = RegisteredExternalBounds ();
+	return bounds != nullptr ? bounds (project, guid) : std::nullopt;
+}
+
+std::optional<ElementShape> PlanShapeAt (const ProjectState& project, const ElementData& element, double elevation)
+{
+	std::optional<ElementShape> whole = PlanShapeOf (project, element);
+	if (element.element.header.type.typeID != API_ColumnID || !whole.has_value () || elevation < whole->bottom || elevation > whole->top)
+		return whole;
+	const size_t count = element.memo.columnSegments->size ();
+	const double piece = (whole->top - whole->bottom) / static_cast<double> (count);
+	const size_t segment = piece > 0.0 ? std::min (count - 1, static_cast<size_t> ((elevation - whole->bottom) / piece)) : 0;
+	std::optional<ElementShape> shape = ColumnShape (project, element, StoryLevelOf (project, element.element.header.floorInd), segment);
+	if (!shape.has_value () || !ColumnLeans (element.element.column))
+		return shape;
+	// A slanted column's section is cut level at the elevation.
+	ShapeContour cut;
+	const ColumnFrame frame = ColumnFrameOf (project, element);
+	for (const API_Coord& corner : ShapeChordCorners (*ColumnSectionOf (element, segment)))
+		cut.corners.push_back (frame.At (corner, elevation));
+	cut.arcAngles.assign (cut.corners.size (), 0.0);
+	shape->contours = { std::move (cut) };
+	return shape;
 }
 
 std::optional<ElementShape> PlanShapeOf (const ProjectState& project, const ElementData& element)
@@ -575,11 +749,15 @@ std::optional<ElementShape> SegmentShapeOf (const ProjectState& project, const E
 	const double storyLevel = StoryLevelOf (project, owner.element.header.floorInd);
 	switch (owner.element.header.type.typeID) {
 		case API_ColumnID: {
-			std::optional<ElementShape> shape = ColumnShape (project, owner, storyLevel, segment);
+			const API_ColumnType& column = owner.element.column;
+			if (!owner.memo.columnSegments.has_value () || owner.memo.columnSegments->size () <= segment)
+				return std::nullopt;
+			const double piece = column.height / static_cast<double> (owner.memo.columnSegments->size ());
+			const double bottom = storyLevel + column.bottomOffset + piece * static_cast<double> (segment);
+			std::optional<ElementShape> shape = ColumnShape (project, owner, storyLevel, segment, std::pair { bottom, bottom + piece });
 			if (shape.has_value ()) {
-				const double piece = (shape->top - shape->bottom) / static_cast<double> (owner.memo.columnSegments->size ());
-				shape->bottom += piece * static_cast<double> (segment);
-				shape->top = shape->bottom + piece;
+				shape->bottom = bottom;
+				shape->top = bottom + piece;
 			}
 			return shape;
 		}

@@ -37,6 +37,38 @@ std::optional<ElementShape> PlanShapeOf (const ProjectState& project, const Elem
 // Empty for other types and for a segment the memo does not hold.
 std::optional<ElementShape> SegmentShapeOf (const ProjectState& project, const ElementData& owner, size_t segment);
 
+// The frame a column's sections lie in, from its origin at its base: the x and y of its section
+// (turned by its axis rotation) and its axis, all unit. A slanted column's axis leans from the plumb
+// line by its slant angle toward its slant direction, its sections square to the axis; its ends and
+// the joints of its segments are cut level, so its height stays its vertical extent.
+struct ColumnFrame {
+	API_Coord3D origin;
+	API_Coord3D xAxis;
+	API_Coord3D yAxis;
+	API_Coord3D axis;
+
+	// Where the line along the axis through the point (x, y) of the section meets the level plane at z.
+	API_Coord At (const API_Coord& section, double z) const;
+};
+// Whether a column leans: slanted, at an angle that leans it at all.
+bool ColumnLeans (const API_ColumnType& column);
+ColumnFrame ColumnFrameOf (const ProjectState& project, const ElementData& column);
+// The section of one segment of a column in its frame's x and y: a rectangle, or a circle of four
+// arcs. Empty for a segment the memo does not hold.
+std::optional<ShapeContour> ColumnSectionOf (const ElementData& column, size_t segment);
+// The rise of a beam's axis per metre along its reference line on the plan, and the cosine of its
+// slope (1 for a beam that is not slanted).
+struct BeamSlope {
+	double rise;
+	double cosine;
+};
+BeamSlope BeamSlopeOf (const API_BeamType& beam);
+
+// What an element shows where the level plane at an elevation goes through it: a column the
+// section of the segment there (the segments share its height evenly), as that plane cuts it; other
+// elements, and a column the plane misses, their plan shape.
+std::optional<ElementShape> PlanShapeAt (const ProjectState& project, const ElementData& element, double elevation);
+
 // Contours of memo polygon parts (coordinates and contour ends from index 1, arcs), read only as far
 // as the coordinates go: a contour end past them is cut to them, one that does not advance ends
 // the reading. Contours of fewer than 3 corners are left out.
@@ -97,6 +129,14 @@ using BodyPlanCutFunction = std::vector<PlanCutPolygon> (*) (const ProjectState&
 void RegisterBodyPlanCut (BodyPlanCutFunction cut);
 std::vector<PlanCutPolygon> BodyPlanCutOf (const ProjectState& project, const ElementData& element, double elevation);
 
+// Where the floor plan of a story cuts an element: at the view's cut plane, or, for an element
+// that asks to be cut at the upper display limit (an MEP route), at the top of the plan's range,
+// the level of the story above (none on the top story, which is then cut at the cut plane).
+struct PlanCutPlanes {
+	double                cutPlane;
+	std::optional<double> upperDisplayLimit;
+};
+
 // The plan cut of an element held apart from element records (an MEP element), by guid, with the
 // MEP system whose fill and pens draw it (0: none). No value for a guid of no such element; no
 // polygons where the plane misses its bodies or the element is shown by its symbol.
@@ -104,8 +144,13 @@ struct ExternalPlanCut {
 	std::vector<PlanCutPolygon> polygons;
 	API_AttributeIndex          mepSystem;
 };
-using ExternalPlanCutFunction = std::optional<ExternalPlanCut> (*) (const ProjectState& project, const API_Guid& guid, double elevation);
+using ExternalPlanCutFunction = std::optional<ExternalPlanCut> (*) (const ProjectState& project, const API_Guid& guid, const PlanCutPlanes& planes);
 void RegisterExternalPlanCut (ExternalPlanCutFunction cut);
-std::optional<ExternalPlanCut> ExternalPlanCutOf (const ProjectState& project, const API_Guid& guid, double elevation);
+std::optional<ExternalPlanCut> ExternalPlanCutOf (const ProjectState& project, const API_Guid& guid, const PlanCutPlanes& planes);
+// The 3D box of such an element, by guid, as the 3D model bounds it; none for a guid of no such
+// element or one without bodies.
+using ExternalBoundsFunction = std::optional<API_Box3D> (*) (const ProjectState& project, const API_Guid& guid);
+void RegisterExternalBounds (ExternalBoundsFunction bounds);
+std::optional<API_Box3D> ExternalBoundsOf (const ProjectState& project, const API_Guid& guid);
 
 }

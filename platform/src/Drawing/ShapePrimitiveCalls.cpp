@@ -1,10 +1,12 @@
 // ACAPI_DrawingPrimitive_ShapePrimsExt: an element's floor-plan drawing as primitives.
 // A construction element that its story's cut plane goes through draws its cut fill, then its
 // contour; one the plane misses draws its outline only. Walls and columns are filled by their plan
-// shape (a wall in the pieces between the openings the plane passes through), the other
+// shape (a wall in the pieces between the openings the plane passes through, a column in the
+// section of the segment the plane passes through, cut where it leans), the other
 // construction types by the cut of their 3D bodies at the plane, one fill per body. The other
 // types draw as their families do (drafting, annotation, placed elements); an MEP element is
-// filled and outlined where the plane cuts its bodies. One the window's renovation filter hides
+// filled and outlined where the plane cuts its bodies (or, when its route asks for it, where the
+// top of the plan's range does). One the window's renovation filter hides
 // draws nothing.
 #include "Drawing/PrimitiveList.hpp"
 
@@ -105,7 +107,7 @@ std::vector<DrawnPrimitive> DrawElement (const ProjectState& project, const Elem
 	PrimitiveList list ({ API_PrimPointID, header.layer, 1, header.drwIndex, RenovationStatusOf (project, element) }, DrawingScaleOf (project, APINULLGuid));
 	if (TakesBodyCutFill (header.type.typeID))
 		DrawBodyCutFills (project, element, cutPlane, list);
-	if (const std::optional<ElementShape> shape = PlanShapeOf (project, element))
+	if (const std::optional<ElementShape> shape = PlanShapeAt (project, element, cutPlane))
 		DrawCutElementShape (project, element, *shape, cutPlane, list);
 	else if (!DrawPlacedElement (project, element, list) && !DrawDraftingElement (project, element, list))
 		DrawAnnotationElement (project, element, list);
@@ -156,8 +158,10 @@ GSErrCode ACAPI_DrawingPrimitive_ShapePrimsExt (const API_Elem_Head& elemHead, S
 			if ((!allStories && external.floorInd != session.activeStory) || !ShownByDesignOptions (session.project, elemHead.guid, CurrentDatabase (session)))
 				return NoError;
 			const API_StoryType* story = FindStory (session.project, external.floorInd);
-			const double cutPlane = (story != nullptr ? story->level : 0.0) + session.project.floorPlanCutPlaneHeight;
-			if (const std::optional<ExternalPlanCut> cut = ExternalPlanCutOf (session.project, elemHead.guid, cutPlane))
+			const API_StoryType* above = FindStory (session.project, static_cast<short> (external.floorInd + 1));
+			const PlanCutPlanes planes { (story != nullptr ? story->level : 0.0) + session.project.floorPlanCutPlaneHeight,
+										 above != nullptr ? std::optional<double> (above->level) : std::nullopt };
+			if (const std::optional<ExternalPlanCut> cut = ExternalPlanCutOf (session.project, elemHead.guid, planes))
 				drawn = DrawExternalElement (session.project, external, *cut);
 		} else {
 			const API_Elem_Head& header = element->element.header;

@@ -9,6 +9,7 @@
 #include "Elements/ElementStore.hpp"
 #include "Elements/NewDrawings.hpp"
 #include "Navigator/NavigatorTree.hpp"
+#include "Drawing/ElementShapes.hpp"
 
 #include "GSRoot/CH.hpp"
 
@@ -80,8 +81,10 @@ std::optional<API_Box> DatabaseBoxOf (const ProjectState& project, const API_Gui
 		if (element == nullptr || element->database != database)
 			continue;
 		if (element->element.header.type.typeID == API_SectElemID) {
+			// An MEP element is held apart from the elements: the 3D model bounds it.
 			const ElementData* parent = FindElement (project, element->element.sectElem.parentGuid);
-			const std::optional<API_Box3D> bounds = parent != nullptr ? ElementBoundsOf (project, *parent) : std::nullopt;
+			const std::optional<API_Box3D> bounds =
+				parent != nullptr ? ElementBoundsOf (project, *parent) : ExternalBoundsOf (project, element->element.sectElem.parentGuid);
 			if (!bounds.has_value () || !line.has_value ())
 				continue;
 			for (const API_Coord& corner : CornersOf ({ bounds->xMin, bounds->yMin, bounds->xMax, bounds->yMax })) {

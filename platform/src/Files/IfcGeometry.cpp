@@ -148,12 +148,16 @@ std::vector<std::vector<UInt32>> ContoursOf (const BodyFace& face)
 	return contours;
 }
 
-// A prism along the local x (0) or z (2) axis: one end face each way, every other face along the
-// axis, every corner at one of the two ends. Gives the end below and the length.
+// A prism whose ends lie square to the local x (0) or z (2) axis: one end face each way, the far
+// one the near one moved along the extrusion (the axis itself, or slanting from it, as a slanted
+// column leans), every other face along the extrusion, every corner at one of the two ends. Gives
+// the end below, the extrusion's unit direction in the profile's frame (x, y in its plane, z along
+// the axis) and its length along that direction.
 struct IfcPrism {
 	int    axis = 2;
 	size_t base = 0;
 	double from = 0.0, length = 0.0;
+	Vec3   direction { 0.0, 0.0, 1.0 };
 };
 
 std::optional<IfcPrism> PrismOf (const ModelBody& body, const std::vector<Vec3>& local, const IfcAxes& frame, int axis)
@@ -167,8 +171,6 @@ std::optional<IfcPrism> PrismOf (const ModelBody& body, const std::vector<Vec3>&
 			base = i;
 		else if (n > 1.0 - 1e-6 && !cap.has_value ())
 			cap = i;
-		else if (std::fabs (n) > 1e-6)
-			return std::nullopt;
 	}
 	if (!base.has_value () || !cap.has_value ())
 		return std::nullopt;
@@ -181,17 +183,35 @@ std::optional<IfcPrism> PrismOf (const ModelBody& body, const std::vector<Vec3>&
 		if (std::fabs (at - from) > IfcFlat && std::fabs (at - to) > IfcFlat)
 			return std::nullopt;
 	}
-	// The two ends have the same corners.
+	// In the profile's frame: its u and w in the end's plane, the axis last.
+	const auto profile = [axis] (const Vec3& p) { return axis == 2 ? p : Vec3 { p.y, p.z, p.x }; };
+	Vec3 shift { 0.0, 0.0, 0.0 };
+	for (int end = 0; end < 2; ++end) {
+		const std::vector<UInt32>& corners = body.faces[end == 0 ? *base : *cap].vertices;
+		const double sign = (end == 0 ? -1.0 : 1.0) / static_cast<double> (corners.size ());
+		for (UInt32 v : corners)
+			shift = { shift.x + sign * profile (local[v]).x, shift.y + sign * profile (local[v]).y, shift.z + sign * profile (local[v]).z };
+	}
+	if (std::fabs (shift.x) <= IfcFlat && std::fabs (shift.y) <= IfcFlat)
+		shift = { 0.0, 0.0, to - from };
+	const double length = std::sqrt (shift.x * shift.x + shift.y * shift.y + shift.z * shift.z);
+	const Vec3 direction { shift.x / length, shift.y / length, shift.z / length };
+	for (size_t i = 0; i < body.faces.size (); ++i) {
+		const Vec3 n = profile (IfcLocalDirection (frame, body.faces[i].normal));
+		if (i != *base && i != *cap && std::fabs (n.x * direction.x + n.y * direction.y + n.z * direction.z) > 1e-6)
+			return std::nullopt;
+	}
+	// The far end is the near one moved along the extrusion.
 	std::multiset<std::pair<long long, long long>> ends[2];
 	for (int end = 0; end < 2; ++end)
 		for (UInt32 v : body.faces[end == 0 ? *base : *cap].vertices) {
-			const Vec3& p = local[v];
-			const double u = axis == 2 ? p.x : p.y, w = axis == 2 ? p.y : p.z;
+			const Vec3 p = profile (local[v]);
+			const double u = end == 0 ? p.x + shift.x : p.x, w = end == 0 ? p.y + shift.y : p.y;
 			ends[end].insert ({ std::llround (u * 1e6), std::llround (w * 1e6) });
 		}
 	if (ends[0] != ends[1])
 		return std::nullopt;
-	return IfcPrism { axis, *base, from, to - from };
+	return IfcPrism { axis, *base, from, length, direction };
 }
 
 std::string Real2 (const IfcWriter& w, double u, double v)
@@ -234,7 +254,10 @@ int ExtrudedSolid (IfcWriter& w, const ModelBody& body, const std::vector<Vec3>&
 	const std::string axes = prism.axis == 2 ? std::string ("$,$") : IfcWriter::Ref (w.Add ("IFCDIRECTION", "(1.,0.,0.)")) + "," +
 																	 IfcWriter::Ref (w.Add ("IFCDIRECTION", "(0.,1.,0.)"));
 	const int position = w.Add ("IFCAXIS2PLACEMENT3D", IfcWriter::Ref (origin) + "," + axes);
-	const int up = w.Add ("IFCDIRECTION", "(0.,0.,1.)");
+	const bool square = std::fabs (prism.direction.x) <= IfcFlat && std::fabs (prism.direction.y) <= IfcFlat;
+	const int up = w.Add ("IFCDIRECTION", square ? std::string ("(0.,0.,1.)") : "(" + IfcReal (prism.direction.x) + "," +
+																		  IfcReal (prism.direction.y) + "," +
+																		  IfcReal (prism.direction.z) + ")");
 	return w.Add ("IFCEXTRUDEDAREASOLID", IfcWriter::Ref (profile) + "," + IfcWriter::Ref (position) + "," + IfcWriter::Ref (up) + "," + w.Length (prism.length));
 }
 

@@ -81,6 +81,26 @@ std::vector<ModelBody> SkylightBodies (const ProjectState& project, const Elemen
 // the given outline of the roof.
 std::vector<std::vector<API_Coord>> SkylightHolesOf (const ProjectState& project, const ElementData& roof, const std::vector<API_Coord>& outline);
 
+// The closed body through rings of one size, each planar and convex, one after the other along a
+// path: a face at each end (BeginEnd, EndEnd) and the faces between neighbouring rings
+// (quadrilaterals where they are planar, else two triangles), those from ring edge i (point i to
+// the next) of type edgeTypes[i], else Side. Empty for fewer than two rings.
+ModelBody LoftBody (const std::vector<std::vector<Vec3>>& rings, API_AttributeIndex material, Int32& nextPolygonId,
+					const std::vector<API_SurfaceTypeID>& edgeTypes = {});
+
+// A column's segment that leans, between two elevations: its section square to its axis, cut level
+// at both.
+ModelBody LeaningColumnBody (const ProjectState& project, const ElementData& column, size_t segment, double bottom, double top,
+							 Int32& nextPolygonId);
+// A beam's segment swept along its axis, for a round section or a sloping beam: its section square
+// to the axis (a round one divided into chords as a round column's), rising at the beam's slope
+// along its reference line (along the arc of a curved beam). The holes of a straight, rectangular
+// one go through it square to its axis where cutByHoles. Empty where the section or the reference
+// line has no size.
+ModelBody SweptBeamBody (const ProjectState& project, const ElementData& beam, size_t segment, bool cutByHoles, Int32& nextPolygonId);
+// Whether a beam's bodies are swept: a round section or a slope.
+bool BeamIsSwept (const ElementData& beam, size_t segment);
+
 // MEP elements, by guid: whether the 3D model holds bodies for one (routes, components, flexible
 // segments: a route holds those of its parts), and its bodies; with ownPiece, a part of a route
 // (a segment, node, rigid segment, elbow or transition) answers its own piece of the route.
@@ -88,9 +108,10 @@ bool MEPHoldsBodies (const ProjectState& project, const API_Guid& guid);
 std::vector<ModelBody> MEPBodies (const ProjectState& project, const API_Guid& guid, bool ownPiece, Int32& nextPolygonId);
 // How an MEP element is shown: none for a guid of no MEP element; symbolic for a route (or a part
 // of one) the floor plan shows by its symbol; the MEP system of its route (0: none), whose fill,
-// pens and surface it takes.
+// pens and surface it takes, and where its route asks the plan to cut it.
 struct MEPDisplay {
 	bool               symbolic = false;
+	bool               atUpperDisplayLimit = false;	// cut at the top of the plan's range, not at its cut plane
 	API_AttributeIndex mepSystem;
 };
 std::optional<MEPDisplay> MEPDisplayOf (const ProjectState& project, const API_Guid& guid);

@@ -365,7 +365,7 @@ void AppendPlanCut (const std::vector<ModelBody>& bodies, double elevation, std:
 
 // An MEP element shows the cut of the bodies its box is made of: a route all of its parts, a part
 // its own piece of the route.
-std::optional<ExternalPlanCut> MEPPlanCutOf (const ProjectState& project, const API_Guid& guid, double elevation)
+std::optional<ExternalPlanCut> MEPPlanCutOf (const ProjectState& project, const API_Guid& guid, const PlanCutPlanes& planes)
 {
 	const std::optional<MEPDisplay> display = MEPDisplayOf (project, guid);
 	if (!display.has_value ())
@@ -373,6 +373,7 @@ std::optional<ExternalPlanCut> MEPPlanCutOf (const ProjectState& project, const 
 	ExternalPlanCut cut { {}, display->mepSystem };
 	if (display->symbolic)
 		return cut;
+	const double elevation = display->atUpperDisplayLimit && planes.upperDisplayLimit.has_value () ? *planes.upperDisplayLimit : planes.cutPlane;
 	Int32 nextPolygonId = 1;
 	AppendPlanCut (MEPBodies (project, guid, true, nextPolygonId), elevation, cut.polygons);
 	return cut;

@@ -500,8 +500,9 @@ ModelBody PiercedBeamBody (const ElementShape& shape, const std::vector<std::vec
 }
 
 // Columns and beams: one body per segment, each of its own section over its share of the column's
-// height or the beam's length, in its own building material. The holes of a straight beam go
-// through the segment they lie in.
+// height or the beam's length, in its own building material; a leaning column's and a swept beam's
+// (BodyColumnsBeams.cpp) square to their axis. The holes of a straight beam go through the segment
+// they lie in.
 std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const ElementData& data, bool cutByOpenings, Int32& nextPolygonId)
 {
 	std::vector<ModelBody> bodies;
@@ -520,14 +521,19 @@ std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const Eleme
 			continue;
 		const API_AssemblySegmentData& section =
 			beam ? (*data.memo.beamSegments)[s].assemblySegmentData : (*data.memo.columnSegments)[s].assemblySegmentData;
+		const bool swept = beam && BeamIsSwept (data, s);
 		std::vector<std::vector<API_Coord>> holes;
-		if (cutByOpenings && straightBeam && beamLength > GeneratorTolerance) {
+		if (cutByOpenings && straightBeam && !swept && beamLength > GeneratorTolerance) {
 			const double from = beamLength * static_cast<double> (s) / static_cast<double> (count);
 			const double to = beamLength * static_cast<double> (s + 1) / static_cast<double> (count);
 			holes = BeamHolesIn (data, from, to, shape->bottom, shape->top);
 		}
 		ModelBody body;
-		if (!holes.empty ()) {
+		if (swept) {
+			body = SweptBeamBody (project, data, s, cutByOpenings, nextPolygonId);
+		} else if (!beam && ColumnLeans (data.element.column)) {
+			body = LeaningColumnBody (project, data, s, shape->bottom, shape->top, nextPolygonId);
+		} else if (!holes.empty ()) {
 			body = PiercedBeamBody (*shape, holes, section.buildingMaterial, nextPolygonId);
 		} else {
 			PrismSpec spec;

@@ -160,10 +160,10 @@ bool Planar (const ModelBody& body, const std::vector<UInt32>& quad)
 	return Length (n) > 0.5 && std::abs (Dot (n, Sub (body.vertices[quad[2]], body.vertices[quad[0]]))) < 1e-9;
 }
 
-// The closed body through rings of one size, each planar and convex, one after the other along
-// a path: a face at each end and the faces between neighbouring rings (quadrilaterals where they
-// are planar, else two triangles). Empty for fewer than two rings.
-ModelBody LoftBody (const std::vector<std::vector<Vec3>>& rings, API_AttributeIndex material, Int32& nextPolygonId)
+}
+
+ModelBody LoftBody (const std::vector<std::vector<Vec3>>& rings, API_AttributeIndex material, Int32& nextPolygonId,
+					const std::vector<API_SurfaceTypeID>& edgeTypes)
 {
 	ModelBody body {};
 	body.buildingMaterial = material;
@@ -172,7 +172,7 @@ ModelBody LoftBody (const std::vector<std::vector<Vec3>>& rings, API_AttributeIn
 	const size_t n = rings.front ().size ();
 	std::vector<Vec3> centres;
 	for (const std::vector<Vec3>& ring : rings) {
-		centres.push_back (Centroid (ring));
+		centres.push_back (mepbody::Centroid (ring));
 		body.vertices.insert (body.vertices.end (), ring.begin (), ring.end ());
 	}
 	const auto at = [n] (size_t ring, size_t i) { return static_cast<UInt32> (ring * n + i % n); };
@@ -181,22 +181,25 @@ ModelBody LoftBody (const std::vector<std::vector<Vec3>>& rings, API_AttributeIn
 		first.push_back (at (0, i));
 		last.push_back (at (rings.size () - 1, i));
 	}
-	AddFace (body, std::move (first), centres[1], APISurfaceType_BeginEnd, nextPolygonId);
-	AddFace (body, std::move (last), centres[rings.size () - 2], APISurfaceType_EndEnd, nextPolygonId);
+	mepbody::AddFace (body, std::move (first), centres[1], APISurfaceType_BeginEnd, nextPolygonId);
+	mepbody::AddFace (body, std::move (last), centres[rings.size () - 2], APISurfaceType_EndEnd, nextPolygonId);
 	for (size_t r = 0; r + 1 < rings.size (); ++r) {
-		const Vec3 inside = Scale (Add (centres[r], centres[r + 1]), 0.5);
+		const Vec3 inside = mepbody::Scale (mepbody::Add (centres[r], centres[r + 1]), 0.5);
 		for (size_t i = 0; i < n; ++i) {
+			const API_SurfaceTypeID type = i < edgeTypes.size () ? edgeTypes[i] : APISurfaceType_Side;
 			std::vector<UInt32> quad { at (r, i), at (r, i + 1), at (r + 1, i + 1), at (r + 1, i) };
-			if (Planar (body, quad)) {
-				AddFace (body, std::move (quad), inside, APISurfaceType_Side, nextPolygonId);
+			if (mepbody::Planar (body, quad)) {
+				mepbody::AddFace (body, std::move (quad), inside, type, nextPolygonId);
 			} else {
-				AddFace (body, { quad[0], quad[1], quad[2] }, inside, APISurfaceType_Side, nextPolygonId);
-				AddFace (body, { quad[0], quad[2], quad[3] }, inside, APISurfaceType_Side, nextPolygonId);
+				mepbody::AddFace (body, { quad[0], quad[1], quad[2] }, inside, type, nextPolygonId);
+				mepbody::AddFace (body, { quad[0], quad[2], quad[3] }, inside, type, nextPolygonId);
 			}
 		}
 	}
 	return body;
 }
+
+namespace mepbody {
 
 ModelBody StraightBody (const Section& section, const Vec3& from, const Vec3& to, Int32& nextPolygonId)
 {
@@ -525,6 +528,7 @@ std::optional<MEPDisplay> MEPDisplayOf (const ProjectState& project, const API_G
 	MEPDisplay display;
 	if (const MEPObjectData* route = mepbody::RouteOf (project, *object); route != nullptr) {
 		display.symbolic = route->floorPlanDisplayOption == static_cast<Int32> (ACAPI::MEP::FloorPlanDisplayOption::Symbolic);
+		display.atUpperDisplayLimit = route->cutPlanePosition == static_cast<Int32> (ACAPI::MEP::CutPlanePosition::AtUpperDisplayLimit);
 		display.mepSystem = API_AttributeIndex (route->mepSystem);
 	}
 	return display;

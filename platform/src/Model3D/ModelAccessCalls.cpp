@@ -313,6 +313,14 @@ GSErrCode MEPBoundsOf (const ProjectState& project, const API_Guid& guid, API_Bo
 	return NoError;
 }
 
+std::optional<API_Box3D> ExternalBounds (const ProjectState& project, const API_Guid& guid)
+{
+	API_Box3D box {};
+	return MEPBoundsOf (project, guid, box) == NoError ? std::optional<API_Box3D> (box) : std::nullopt;
+}
+
+const bool externalBoundsRegistered = (RegisterExternalBounds (&ExternalBounds), true);
+
 // Edges shared by the faces that meet there, numbered in the order the faces first walk them.
 void MakeBodyTables (AccessBody& body)
 {

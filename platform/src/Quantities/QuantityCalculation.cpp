@@ -471,6 +471,8 @@ struct QtySection {
 	double perimeter;
 	double width;
 	double height;
+	double topFace;		// how broad its top (and bottom) face is, and its sides: a round one's
+	double sideFace;	// faces are the quarters of its circumference
 };
 
 QtySection QtySectionOf (const API_AssemblySegmentData& segment)
@@ -478,8 +480,8 @@ QtySection QtySectionOf (const API_AssemblySegmentData& segment)
 	const double w = std::max (segment.nominalWidth, 0.0);
 	const double h = std::max (segment.nominalHeight, 0.0);
 	if (segment.circleBased)
-		return { std::numbers::pi * w * w / 4.0, std::numbers::pi * w, w, w };
-	return { w * h, 2.0 * (w + h), w, h };
+		return { std::numbers::pi * w * w / 4.0, std::numbers::pi * w, w, w, std::numbers::pi * w / 4.0, std::numbers::pi * w / 4.0 };
+	return { w * h, 2.0 * (w + h), w, h, w, h };
 }
 
 // The segment elements of a column or beam, in the order of its memo's segment records.
@@ -505,9 +507,16 @@ const ElementData* QtyOwnerOfSegment (const ProjectState& project, const Element
 	return found != siblings.end () ? owner : nullptr;
 }
 
+// The cosine of a column's lean from the plumb line, as its bodies lean.
+double QtyColumnLeanCosine (const API_ColumnType& column)
+{
+	return ColumnLeans (column) ? std::max (std::abs (std::cos (column.slantAngle)), 1e-3) : 1.0;
+}
+
+// The length of a column along its axis: a leaning one is longer than it is high.
 double QtyColumnHeight (const API_ColumnType& column)
 {
-	return std::max (column.height, 0.0) / (column.isSlanted ? std::max (std::abs (std::sin (column.slantAngle)), 1e-3) : 1.0);
+	return std::max (column.height, 0.0) / QtyColumnLeanCosine (column);
 }
 
 void QtyColumn (const ProjectState& project, const ElementData& element, API_ColumnQuantity& q, std::vector<API_CompositeQuantity>& composites)
@@ -533,8 +542,9 @@ void QtyColumn (const ProjectState& project, const ElementData& element, API_Col
 	q.area = first.area;
 	q.perimeter = first.perimeter;
 	q.minHeight = q.maxHeight = column.height;
-	q.crossSectionAreaCutBegin = first.area;
-	q.crossSectionAreaCutEnd = last.area;
+	// The ends are cut level: a leaning section is cut longer than it is.
+	q.crossSectionAreaCutBegin = first.area / QtyColumnLeanCosine (column);
+	q.crossSectionAreaCutEnd = last.area / QtyColumnLeanCosine (column);
 }
 
 double QtyBeamLength (const API_BeamType& beam)
@@ -542,7 +552,7 @@ double QtyBeamLength (const API_BeamType& beam)
 	const double chord = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
 	const double angle = beam.beamShape == API_HorizontallyCurvedBeam ? std::abs (beam.curveAngle) : 0.0;
 	const double length = angle > QtyTolerance ? chord / (2.0 * std::sin (angle / 2.0)) * angle : chord;
-	return beam.isSlanted ? length / std::max (std::abs (std::cos (beam.slantAngle)), 1e-3) : length;
+	return length / BeamSlopeOf (beam).cosine;
 }
 
 struct QtyHoles {
@@ -587,8 +597,8 @@ void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQ
 		q.holesSurface += 2.0 * holes.area;
 		q.holesNumber += holes.count;
 		q.area += section.width * piece;
-		q.topSurface += section.width * piece;
-		sideSurface += section.height * piece - holes.area;
+		q.topSurface += section.topFace * piece;
+		sideSurface += section.sideFace * piece - holes.area;
 		composites.push_back ({ records[s].assemblySegmentData.buildingMaterial, section.area * piece - holes.area * section.width,
 								section.width * piece, APISkin_Core, s < segments.size () ? segments[s] : APINULLGuid });
 	}
@@ -612,7 +622,8 @@ void QtyColumnSegment (const ProjectState& project, const ElementData& element, 
 	const double length = owner != nullptr && count > 0 ? QtyColumnHeight (owner->element.column) / double (count) : 0.0;
 	q.volume = q.grossVolume = q.coreVolume = q.coreGrossVolume = section.area * length;
 	q.coreSurface = section.perimeter * length;
-	q.length = q.height = q.minHeight = q.maxHeight = length;
+	q.length = length;
+	q.height = q.minHeight = q.maxHeight = length * (owner != nullptr ? QtyColumnLeanCosine (owner->element.column) : 1.0);
 	q.area = section.area;
 	composites.push_back ({ element.element.columnSegment.assemblySegmentData.buildingMaterial, q.volume, section.area, APISkin_Core, APINULLGuid });
 }
@@ -629,11 +640,11 @@ void QtyBeamSegment (const ProjectState& project, const ElementData& element, AP
 	q.holesVolume = holes.area * section.width;
 	q.volume = std::max (0.0, section.area * piece - q.holesVolume);
 	q.length = q.leftLength = q.rightLength = piece;
-	q.topSurface = q.bottomSurface = section.width * piece;
-	q.leftSurface = q.rightSurface = std::max (0.0, section.height * piece - holes.area);
+	q.topSurface = q.bottomSurface = section.topFace * piece;
+	q.leftSurface = q.rightSurface = std::max (0.0, section.sideFace * piece - holes.area);
 	q.endSurface = index == 0 || index + 1 == count ? section.area * ((index == 0) + (index + 1 == count)) : 0.0;
 	q.holesSurface = 2.0 * holes.area;
-	composites.push_back ({ element.element.beamSegment.assemblySegmentData.buildingMaterial, q.volume, q.topSurface, APISkin_Core, APINULLGuid });
+	composites.push_back ({ element.element.beamSegment.assemblySegmentData.buildingMaterial, q.volume, section.width * piece, APISkin_Core, APINULLGuid });
 }
 
 // ---- zones, shells and morphs ---------------------------------------------------------------

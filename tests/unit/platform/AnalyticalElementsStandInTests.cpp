@@ -165,6 +165,48 @@ TEST_F (AnalyticalElementsStandInTest, TheGeometryFollowsTheMemberPartAsTheColum
 	EXPECT_DOUBLE_EQ (geometry.points[0].x, 3.5);
 }
 
+TEST_F (AnalyticalElementsStandInTest, ASlantedColumnsMemberLeansAndASlantedBeamsRisesAsTheirBodiesDo)
+{
+	// The column leans 0.3 rad toward +x over its 3 m; the beam rises 0.2 rad over its 4 m.
+	const auto slant = [] (const API_Guid& guid, double angle) {
+		API_Element changed {}, mask {};
+		changed.header.guid = guid;
+		ASSERT_EQ (ACAPI_Element_Get (&changed, 0), NoError);
+		if (changed.header.type.typeID == API_ColumnID) {
+			changed.column.isSlanted = true;
+			changed.column.slantAngle = angle;
+			ACAPI_ELEMENT_MASK_SET (mask, API_ColumnType, isSlanted);
+			ACAPI_ELEMENT_MASK_SET (mask, API_ColumnType, slantAngle);
+		} else {
+			changed.beam.isSlanted = true;
+			changed.beam.slantAngle = angle;
+			ACAPI_ELEMENT_MASK_SET (mask, API_BeamType, isSlanted);
+			ACAPI_ELEMENT_MASK_SET (mask, API_BeamType, slantAngle);
+		}
+		ASSERT_EQ (ACAPI_CallUndoableCommand ("Slant", [&] { return ACAPI_Element_Change (&changed, &mask, nullptr, 0, true); }), NoError);
+	};
+	slant (column, 0.3);
+	slant (beam, 0.2);
+	API_AnalyticalSupportGeometry geometry;
+	ASSERT_EQ (ACAPI_Analytical_GetAnalyticalSupportGeometry (token, model, Support (API_AnalyticalMemberPart_EndVertex), geometry), NoError);
+	ASSERT_EQ (geometry.points.GetSize (), 1u);
+	EXPECT_NEAR (geometry.points[0].x, 2.0 + 3.0 * std::tan (0.3), 1e-12);
+	EXPECT_NEAR (geometry.points[0].z, 3.0, 1e-12);
+
+	API_AnalyticalSupportType support {};
+	support.type = API_AnalyticalSupport_Point;
+	support.z = { API_AnalyticalRigidity_Custom, 4.0 };
+	support.partRef = Part (beam, API_AnalyticalMemberPart_EndVertex);
+	API_Guid atBeamEnd {};
+	ASSERT_EQ (Create (API_AnalyticalSupportID, [&] (API_Element& element) { return ACAPI_Analytical_SetElementFromSupport (token, support, element); },
+					   atBeamEnd),
+			   NoError);
+	ASSERT_EQ (ACAPI_Analytical_GetAnalyticalSupportGeometry (token, model, atBeamEnd, geometry), NoError);
+	ASSERT_EQ (geometry.points.GetSize (), 1u);
+	EXPECT_NEAR (geometry.points[0].x, 4.0, 1e-12);
+	EXPECT_NEAR (geometry.points[0].z, 3.0 + 4.0 * std::tan (0.2), 1e-12);
+}
+
 TEST_F (AnalyticalElementsStandInTest, TheHostRefusesPartsNotInTheModelUnfilledElementsAndForeignTokens)
 {
 	API_AnalyticalSupportType support {};

@@ -3,6 +3,7 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Drawing/ElementShapes.hpp"
+#include "Drawings/DrawingContents.hpp"
 #include "MEP/MEPRouteGeometry.hpp"
 #include "MEP/MEPStore.hpp"
 #include "Model3D/ModelBodies.hpp"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace {
@@ -271,9 +273,10 @@ TEST_F (MEPBodyTest, ThePlanFillsWhatThePlaneCutsOfARouteUnlessItIsShownBySymbol
 {
 	const API_Guid low = DuctWithElbow (1.0);	// 0.85 to 1.15 m: the 1.1 m plane goes through
 	const API_Guid high = DuctWithElbow (2.0);
-	const auto cut = [] (const API_Guid& guid) {
+	// The story's cut plane at 1.1 m; the top of the plan's range, where given, at 2 m.
+	const auto cut = [] (const API_Guid& guid, std::optional<double> upperDisplayLimit = std::nullopt) {
 		acstub::model::Lock lock (TheSession ().mutex);
-		return acstub::model::ExternalPlanCutOf (TheSession ().project, guid, 1.1);
+		return acstub::model::ExternalPlanCutOf (TheSession ().project, guid, { 1.1, upperDisplayLimit });
 	};
 	// Two runs and the elbow, its quarter ring between 0.2 and 0.6 m in chords.
 	const std::optional<acstub::model::ExternalPlanCut> through = cut (low);
@@ -289,9 +292,39 @@ TEST_F (MEPBodyTest, ThePlanFillsWhatThePlaneCutsOfARouteUnlessItIsShownBySymbol
 
 	ASSERT_TRUE (cut (high).has_value ());
 	EXPECT_TRUE (cut (high)->polygons.empty ());
+	// A route cut at the upper display limit is cut there, unless the plan's range has no top.
+	EXPECT_TRUE (cut (high, 2.0)->polygons.empty ());
+	EditRoute (high, [] (acstub::model::MEPObjectData& route) { route.cutPlanePosition = 0; }, false);
+	EXPECT_EQ (cut (high, 2.0)->polygons.size (), 3u);
+	EXPECT_TRUE (cut (high)->polygons.empty ());
+	EXPECT_EQ (cut (low, 2.0)->polygons.size (), 3u);
 	EditRoute (low, [] (acstub::model::MEPObjectData& route) { route.floorPlanDisplayOption = 2; }, false);
 	EXPECT_TRUE (cut (low)->polygons.empty ());
 	EXPECT_FALSE (cut (API_Guid { 1, 2, 3, 4 }).has_value ());
+}
+
+TEST_F (MEPBodyTest, ASectionsViewHoldsTheBoxOfTheRoutesItShows)
+{
+	// The section runs from (2, -1) to (2, 1) across the duct's first run; its view shows the duct
+	// as a section element: along the line from its start, and in elevation.
+	const API_Guid route = DuctWithElbow (1.0);
+	API_Guid database {};
+	acstub::AddSection ("Across", "S-1", { 2.0, -1.0 }, { 2.0, 1.0 }, {}, &database);
+	API_Element shown = acstub::MakeElement (API_SectElemID);
+	shown.sectElem.parentGuid = route;
+	shown.sectElem.parentType = API_ExternalElemID;
+	acstub::AddElement (shown, {}, database);
+	API_NavigatorItem view {};
+	view.itemType = API_SectionNavItem;
+	view.db.databaseUnId.elemSetId = database;
+	const API_Box3D duct = BoxOf (route);
+	acstub::model::Lock lock (TheSession ().mutex);
+	const std::optional<API_Box> box = acstub::model::SourceBoxOf (TheSession ().project, view);
+	ASSERT_TRUE (box.has_value ());
+	EXPECT_NEAR (box->xMin, duct.yMin + 1.0, 1e-12);
+	EXPECT_NEAR (box->xMax, duct.yMax + 1.0, 1e-12);
+	EXPECT_NEAR (box->yMin, duct.zMin, 1e-12);
+	EXPECT_NEAR (box->yMax, duct.zMax, 1e-12);
 }
 
 TEST_F (MEPBodyTest, ARouteIsMeasuredOnItsOutsideNotWhereItsPiecesMeet)

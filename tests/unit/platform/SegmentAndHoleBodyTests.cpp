@@ -230,3 +230,127 @@ TEST_F (SegmentAndHoleBodyTest, AnOpeningElementCutsTheSlabItIsPlacedInAndTheQua
 }
 
 }
+
+namespace {
+
+// A column or beam record changed in place, its memo's segments with it.
+template <typename Change>
+void ShEdit (const API_Guid& guid, Change change)
+{
+	acstub::ElementMemoData memo;
+	API_Element record = ShStored (guid, &memo);
+	change (record, memo);
+	ASSERT_TRUE (acstub::SetStoredElement (record, memo));
+}
+
+}
+
+TEST_F (SegmentAndHoleBodyTest, ASlantedColumnLeansItsSectionsAndIsCutLevelAtItsEnds)
+{
+	// 3 m high from its base at 0, leaning 0.3 rad from the plumb line toward +y; its section
+	// square to its axis, so each level cut is the section stretched by 1 / cos 0.3 along y.
+	const double lean = 0.3, c = std::cos (lean), t = std::tan (lean);
+	struct Case {
+		const char* name;
+		bool        round;
+		double      area;		// of the section
+		double      tolerance;	// a round one is drawn in 120 chords
+	};
+	for (const Case& k : { Case { "square 0.4", false, 0.16, 1e-12 }, Case { "round 0.4", true, std::numbers::pi * 0.04, 5e-4 } }) {
+		acstub::ResetStandIn ();
+		const API_Guid column = acstub::AddColumn ({ 0.0, 0.0 }, 0.4, 0.4, 3.0);
+		ShEdit (column, [&] (API_Element& e, acstub::ElementMemoData& memo) {
+			e.column.isSlanted = true;
+			e.column.slantAngle = lean;
+			e.column.slantDirectionAngle = std::numbers::pi / 2.0;
+			memo.columnSegments->front ().assemblySegmentData.circleBased = k.round;
+		});
+		const std::vector<ModelBody> bodies = BodiesOf (column);
+		ASSERT_EQ (bodies.size (), 1u) << k.name;
+		const double volume = k.area * 3.0 / c;
+		EXPECT_NEAR (ShVolumeOf (bodies), volume, k.tolerance * volume) << k.name;
+		const API_ElementQuantity q = ShQuantities (column);
+		EXPECT_NEAR (q.column.coreVolume, volume, 1e-12) << k.name;
+		EXPECT_NEAR (q.column.crossSectionAreaCutBegin, k.area / c, 1e-12) << k.name;
+		EXPECT_NEAR (q.column.maxHeight, 3.0, 1e-12) << k.name;
+		// Level at both ends, leaning 3 tan 0.3 over its height; across the lean it keeps its width.
+		const API_Box3D box = ShBox (column);
+		EXPECT_NEAR (box.zMin, 0.0, 1e-12) << k.name;
+		EXPECT_NEAR (box.zMax, 3.0, 1e-12) << k.name;
+		EXPECT_NEAR (box.xMin, -0.2, 1e-9) << k.name;
+		EXPECT_NEAR (box.xMax, 0.2, 1e-9) << k.name;
+		EXPECT_NEAR (box.yMin, -0.2 / c, 1e-9) << k.name;
+		EXPECT_NEAR (box.yMax, 3.0 * t + 0.2 / c, 1e-9) << k.name;
+		for (const BodyFace& face : bodies.front ().faces) {
+			if (face.surfaceType == APISurfaceType_Top || face.surfaceType == APISurfaceType_Bottom) {
+				EXPECT_NEAR (std::abs (face.normal.z), 1.0, 1e-12) << k.name;
+			}
+		}
+	}
+}
+
+TEST_F (SegmentAndHoleBodyTest, ASlantedBeamRisesAlongItsAxisWithItsSectionSquareToIt)
+{
+	// 4 m along x at level 3, 0.2 wide and 0.4 high about its reference line, sloping up 0.2 rad:
+	// its axis is 4 / cos 0.2 long and its ends are square to it. A 0.3 x 0.2 hole 1 m along the
+	// axis, centred on it (0.2 down from the top), goes through its 0.2 m width.
+	const double slope = 0.2, c = std::cos (slope), s = std::sin (slope);
+	const API_Guid beam = acstub::AddBeam ({ 0.0, 0.0 }, { 4.0, 0.0 }, 0.2, 0.4, 3.0);
+	ShEdit (beam, [&] (API_Element& e, acstub::ElementMemoData& memo) {
+		e.beam.isSlanted = true;
+		e.beam.slantAngle = slope;
+		e.beam.anchorPoint = APIAnc_MM;
+		memo.beamHoles = std::vector<API_Beam_Hole> { { 1, API_RectangularHole, true, 1.0, -0.2, 0.3, 0.2 } };
+	});
+	const double length = 4.0 / c, hole = 0.3 * 0.2 * 0.2;
+	EXPECT_NEAR (ShVolumeOf (BodiesOf (beam)), 0.08 * length - hole, 1e-12);
+	EXPECT_NEAR (ShVolumeOf (BodiesOf (beam, false)), 0.08 * length, 1e-12);
+	const API_ElementQuantity q = ShQuantities (beam);
+	EXPECT_NEAR (q.beam.volume, 0.08 * length - hole, 1e-12);
+	EXPECT_NEAR (q.beam.topSurface, 0.2 * length, 1e-12);
+	EXPECT_NEAR (q.beam.leftSurface, 0.4 * length - 0.3 * 0.2, 1e-12);
+	const API_Box3D box = ShBox (beam);
+	EXPECT_NEAR (box.xMin, -0.2 * s, 1e-12);
+	EXPECT_NEAR (box.xMax, 4.0 + 0.2 * s, 1e-12);
+	EXPECT_NEAR (box.zMin, 3.0 - 0.2 * c, 1e-12);
+	EXPECT_NEAR (box.zMax, 3.0 + 4.0 * std::tan (slope) + 0.2 * c, 1e-12);
+	EXPECT_NEAR (box.yMax - box.yMin, 0.2, 1e-12);
+}
+
+TEST_F (SegmentAndHoleBodyTest, ARoundBeamIsRoundStraightOrCurvedAndItsQuantitiesFollowItsCircle)
+{
+	// 0.3 m across, its centre on the reference line at level 3: 4 m straight, or an arc of
+	// pi / 2 over a 4 m chord (radius 4 / sqrt 2, length pi sqrt 2).
+	const double area = std::numbers::pi * 0.15 * 0.15;
+	struct Case {
+		const char* name;
+		double      arcAngle;
+		double      length;
+	};
+	for (const Case& k : { Case { "straight", 0.0, 4.0 }, Case { "curved", std::numbers::pi / 2.0, std::numbers::pi * std::sqrt (2.0) } }) {
+		acstub::ResetStandIn ();
+		const API_Guid beam = acstub::AddBeam ({ 0.0, 0.0 }, { 4.0, 0.0 }, 0.3, 0.5, 3.0);
+		ShEdit (beam, [&] (API_Element& e, acstub::ElementMemoData& memo) {
+			e.beam.anchorPoint = APIAnc_MM;
+			e.beam.curveAngle = k.arcAngle;
+			e.beam.beamShape = k.arcAngle != 0.0 ? API_HorizontallyCurvedBeam : API_StraightBeam;
+			memo.beamSegments->front ().assemblySegmentData.circleBased = true;
+		});
+		const std::vector<ModelBody> bodies = BodiesOf (beam);
+		ASSERT_EQ (bodies.size (), 1u) << k.name;
+		// The circle of 120 chords, swept over chords of 3 degrees at most about its centre.
+		EXPECT_NEAR (ShVolumeOf (bodies), area * k.length, 1e-3 * area * k.length) << k.name;
+		const API_ElementQuantity q = ShQuantities (beam);
+		EXPECT_NEAR (q.beam.volume, area * k.length, 1e-12) << k.name;
+		EXPECT_NEAR (q.beam.topSurface + q.beam.bottomSurface + q.beam.leftSurface + q.beam.rightSurface, std::numbers::pi * 0.3 * k.length, 1e-12)
+			<< k.name;
+		const API_Box3D box = ShBox (beam);
+		EXPECT_NEAR (box.zMin, 2.85, 1e-9) << k.name;
+		EXPECT_NEAR (box.zMax, 3.15, 1e-9) << k.name;
+		// Round across, not a box: no face of the body is level.
+		size_t level = 0;
+		for (const BodyFace& face : bodies.front ().faces)
+			level += std::abs (face.normal.z) > 1.0 - 1e-9;
+		EXPECT_EQ (level, 0u) << k.name;
+	}
+}

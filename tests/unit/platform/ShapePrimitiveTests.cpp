@@ -264,6 +264,51 @@ TEST_F (ShapePrimitiveTest, ColumnDrawsItsCrossSection)
 	ExpectBox (BoundsOf (poly.coords), { 8, 4, 8.4, 4.4 }, "round column from its left bottom anchor");
 }
 
+TEST_F (ShapePrimitiveTest, ASegmentedColumnDrawsTheSectionOfTheSegmentTheCutPlaneGoesThrough)
+{
+	// 3 m high in three 1 m segments of 0.4, 0.3 and 0.2 m square, around its centre at (0, 0).
+	const API_Guid column = acstub::AddColumn ({ 0, 0 }, 0.4, 0.4, 3.0);
+	API_Element record {};
+	acstub::ElementMemoData memo;
+	ASSERT_TRUE (acstub::GetStoredElement (column, record, &memo));
+	API_ColumnSegmentType segment = memo.columnSegments->front ();
+	for (double size : { 0.3, 0.2 }) {
+		segment.assemblySegmentData.nominalWidth = segment.assemblySegmentData.nominalHeight = size;
+		memo.columnSegments->push_back (segment);
+	}
+	record.column.nSegments = 3;
+	ASSERT_TRUE (acstub::SetStoredElement (record, memo));
+	const struct {
+		double cutPlane;
+		double half;
+	} cases[] = { { 0.5, 0.2 }, { 1.1, 0.15 }, { 2.5, 0.1 } };
+	for (const auto& c : cases) {
+		acstub::SetFloorPlanCutPlaneHeight (c.cutPlane);
+		ASSERT_EQ (Draw (column), NoError);
+		ASSERT_EQ (Kinds (recordedPrimitives), CutFillThenFourEdges) << c.cutPlane;
+		ExpectBox (BoundsOf (PolyOf (recordedPrimitives).coords), { -c.half, -c.half, c.half, c.half }, "the segment at the cut plane");
+	}
+	acstub::SetFloorPlanCutPlaneHeight (acstub::DefaultFloorPlanCutPlaneHeight);
+}
+
+TEST_F (ShapePrimitiveTest, ASlantedColumnDrawsItsSectionWhereTheCutPlaneCutsIt)
+{
+	// 0.4 m square, leaning 0.3 rad toward +y: cut level at 1.1 m, its section is stretched by
+	// 1 / cos 0.3 along y about the axis, which has moved 1.1 tan 0.3 there.
+	const API_Guid column = acstub::AddColumn ({ 0, 0 }, 0.4, 0.4, 3.0);
+	API_Element record {};
+	acstub::ElementMemoData memo;
+	ASSERT_TRUE (acstub::GetStoredElement (column, record, &memo));
+	record.column.isSlanted = true;
+	record.column.slantAngle = 0.3;
+	record.column.slantDirectionAngle = 1.5707963267948966;
+	ASSERT_TRUE (acstub::SetStoredElement (record, memo));
+	ASSERT_EQ (Draw (column), NoError);
+	ASSERT_EQ (Kinds (recordedPrimitives), CutFillThenFourEdges);
+	const double axis = 1.1 * std::tan (0.3), half = 0.2 / std::cos (0.3);
+	ExpectBox (BoundsOf (PolyOf (recordedPrimitives).coords), { -0.2, axis - half, 0.2, axis + half }, "the leaning section cut level");
+}
+
 TEST_F (ShapePrimitiveTest, SlabDrawsItsHolesAsFurtherContours)
 {
 	const API_Guid slab = acstub::AddSlab ({ { { 0, 0 }, { 6, 0 }, { 6, 4 }, { 0, 4 } }, { { 1, 1 }, { 2, 1 }, { 2, 2 }, { 1, 2 } } }, 1.0, 1.5);

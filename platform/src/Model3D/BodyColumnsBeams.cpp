@@ -1,0 +1,192 @@
+// The bodies of columns that lean and of beams that are swept along their axis (round sections,
+// sloping beams): each segment's section square to the axis, a leaning column cut level at its
+// ends and joints, a beam square at its ends.
+#include "Model3D/BodyBuilders.hpp"
+
+#include "Core/ProjectState.hpp"
+#include "Elements/ElementStore.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace acstub::model {
+
+// Named apart: the folder is built as one unit.
+namespace slantbody {
+
+constexpr double SlantBodyTolerance = 1e-9;
+
+Vec3 FromCoord (const API_Coord3D& p) { return { p.x, p.y, p.z }; }
+
+// A prism built in a frame of its own and placed: its x along ex, y along ey and z along ez (unit,
+// square to each other, ez = ex x ey), from origin.
+ModelBody PlacedInFrame (const PrismSpec& spec, const Vec3& origin, const Vec3& ex, const Vec3& ey, const Vec3& ez, API_AttributeIndex material,
+						 Int32& nextPolygonId)
+{
+	ModelBody body = MakePrismBody (spec, material, nextPolygonId);
+	const auto turn = [&] (const Vec3& p) {
+		return Vec3 { p.x * ex.x + p.y * ey.x + p.z * ez.x, p.x * ex.y + p.y * ey.y + p.z * ez.y, p.x * ex.z + p.y * ey.z + p.z * ez.z };
+	};
+	for (Vec3& v : body.vertices) {
+		const Vec3 turned = turn (v);
+		v = { origin.x + turned.x, origin.y + turned.y, origin.z + turned.z };
+	}
+	for (BodyFace& face : body.faces)
+		face.normal = turn (face.normal);
+	return body;
+}
+
+double StoryLevelAt (const ProjectState& project, short floorInd)
+{
+	const API_StoryType* story = FindStory (project, floorInd);
+	return story != nullptr ? story->level : 0.0;
+}
+
+// A point of a beam's reference line and the direction it runs there on the plan, at a share of its
+// length (along the arc of a curved beam).
+struct BeamStation {
+	API_Coord point;
+	API_Coord tangent;
+};
+
+BeamStation BeamStationAt (const API_BeamType& beam, double arcAngle, double share)
+{
+	if (std::abs (arcAngle) < SlantBodyTolerance) {
+		const double length = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
+		return { { beam.begC.x + (beam.endC.x - beam.begC.x) * share, beam.begC.y + (beam.endC.y - beam.begC.y) * share },
+				 { (beam.endC.x - beam.begC.x) / length, (beam.endC.y - beam.begC.y) / length } };
+	}
+	const ArcGeometry arc = ArcThrough (beam.begC, beam.endC, arcAngle);
+	const double angle = std::atan2 (beam.begC.y - arc.center.y, beam.begC.x - arc.center.x) + arcAngle * share;
+	const double sign = arcAngle > 0.0 ? 1.0 : -1.0;
+	return { { arc.center.x + arc.radius * std::cos (angle), arc.center.y + arc.radius * std::sin (angle) },
+			 { -sign * std::sin (angle), sign * std::cos (angle) } };
+}
+
+// The holes of a beam that lie wholly in one stretch of it, in that stretch's elevation square to
+// its axis: along from the stretch's start, up from the axis; circles divided into chords. A hole's
+// centre lies along the beam from its start and down from the stretch's top.
+std::vector<std::vector<API_Coord>> HolesAcross (const ElementData& beam, double from, double to, double low, double high)
+{
+	std::vector<std::vector<API_Coord>> holes;
+	for (const API_Beam_Hole& hole : beam.memo.beamHoles.value_or (std::vector<API_Beam_Hole> {})) {
+		const bool circle = hole.holeType == API_CircularHole;
+		const double hw = hole.width / 2.0, hh = circle ? hw : hole.height / 2.0;
+		const double u = hole.centerx - from, v = high + hole.centerz;
+		constexpr double Margin = 1e-6;
+		if (!(hw > 0.0) || !(hh > 0.0) || !std::isfinite (u) || !std::isfinite (v) || u - hw < Margin || hole.centerx + hw > to - Margin ||
+			v - hh < low + Margin || v + hh > high - Margin)
+			continue;
+		holes.push_back (circle ? ChordCorners ({ { u + hw, v }, { u, v + hh }, { u - hw, v }, { u, v - hh } }, std::vector<double> (4, std::numbers::pi / 2.0))
+								: std::vector<API_Coord> { { u - hw, v - hh }, { u + hw, v - hh }, { u + hw, v + hh }, { u - hw, v + hh } });
+	}
+	return holes;
+}
+
+}
+
+using namespace slantbody;
+
+ModelBody LeaningColumnBody (const ProjectState& project, const ElementData& column, size_t segment, double bottom, double top, Int32& nextPolygonId)
+{
+	const std::optional<ShapeContour> section = ColumnSectionOf (column, segment);
+	if (!section.has_value () || !(top > bottom))
+		return {};
+	const ColumnFrame frame = ColumnFrameOf (project, column);
+	// The level plane at an elevation, in the frame: z along the axis over the section's x and y.
+	const auto levelAt = [&] (double elevation) {
+		return HeightPlane { (elevation - frame.origin.z) / frame.axis.z, -frame.xAxis.z / frame.axis.z, -frame.yAxis.z / frame.axis.z };
+	};
+	PrismSpec spec;
+	spec.contours.push_back (ChordContour (*section, {}, APISurfaceType_Side).corners);
+	spec.bottom = levelAt (bottom);
+	spec.top = levelAt (top);
+	return PlacedInFrame (spec, FromCoord (frame.origin), FromCoord (frame.xAxis), FromCoord (frame.yAxis), FromCoord (frame.axis),
+						  (*column.memo.columnSegments)[segment].assemblySegmentData.buildingMaterial, nextPolygonId);
+}
+
+bool BeamIsSwept (const ElementData& beam, size_t segment)
+{
+	if (!beam.memo.beamSegments.has_value () || beam.memo.beamSegments->size () <= segment)
+		return false;
+	return (*beam.memo.beamSegments)[segment].assemblySegmentData.circleBased || BeamSlopeOf (beam.element.beam).rise != 0.0;
+}
+
+ModelBody SweptBeamBody (const ProjectState& project, const ElementData& data, size_t segment, bool cutByHoles, Int32& nextPolygonId)
+{
+	const API_BeamType& beam = data.element.beam;
+	if (!data.memo.beamSegments.has_value () || data.memo.beamSegments->size () <= segment)
+		return {};
+	const API_AssemblySegmentData& section = (*data.memo.beamSegments)[segment].assemblySegmentData;
+	const double width = section.nominalWidth;
+	const double height = section.circleBased ? width : section.nominalHeight;
+	const double chord = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
+	if (!(width > 0.0) || !(height > 0.0) || !(chord > SlantBodyTolerance))
+		return {};
+	// The section about the reference line: across to its left on the plan and up square to the
+	// axis, placed by the anchor as the beam's plan shape is.
+	const int anchor = static_cast<int> (beam.anchorPoint);
+	const double sign = beam.isFlipped ? -1.0 : 1.0;
+	const double nearSide = sign * (-width + width / 2.0 * (anchor % 3)) + beam.offset;
+	const double farSide = sign * (-width + width / 2.0 * (anchor % 3) + width) + beam.offset;
+	const double low = -height + height / 2.0 * (anchor / 3);
+	std::vector<API_Coord> ring;
+	std::vector<API_SurfaceTypeID> edgeTypes;
+	if (section.circleBased) {
+		const API_Coord c { (nearSide + farSide) / 2.0, low + height / 2.0 };
+		const double r = width / 2.0;
+		ring = ChordContour ({ { { c.x + r, c.y }, { c.x, c.y + r }, { c.x - r, c.y }, { c.x, c.y - r } }, std::vector<double> (4, std::numbers::pi / 2.0) },
+							 {}, APISurfaceType_Side)
+				   .corners;
+	} else {
+		ring = { { nearSide, low }, { farSide, low }, { farSide, low + height }, { nearSide, low + height } };
+		edgeTypes = { APISurfaceType_Bottom, APISurfaceType_OppositeSide, APISurfaceType_Top, APISurfaceType_ReferenceSide };
+	}
+	const double arcAngle = beam.beamShape == API_HorizontallyCurvedBeam ? beam.curveAngle : 0.0;
+	const bool curved = std::abs (arcAngle) >= SlantBodyTolerance;
+	const double planLength = curved ? chord / (2.0 * std::sin (std::abs (arcAngle) / 2.0)) * std::abs (arcAngle) : chord;
+	const double count = static_cast<double> (data.memo.beamSegments->size ());
+	const double from = static_cast<double> (segment) / count, to = static_cast<double> (segment + 1) / count;
+	// Chord points where the plan shape of a curved beam has them.
+	const int steps = curved ? ChordStepsOf (arcAngle * (to - from)) : 1;
+	const BeamSlope slope = BeamSlopeOf (beam);
+	const double sine = slope.rise * slope.cosine;
+	const double level = StoryLevelAt (project, data.element.header.floorInd) + beam.level;
+	if (!curved && !section.circleBased) {
+		// Built in its elevation square to the axis and swept across its width, so that its holes go
+		// through it: from its start along the axis, up square to it and to the right across it.
+		const BeamStation start = BeamStationAt (beam, 0.0, from);
+		const Vec3 along { start.tangent.x * slope.cosine, start.tangent.y * slope.cosine, sine };
+		const Vec3 up { -start.tangent.x * sine, -start.tangent.y * sine, slope.cosine };
+		const Vec3 right { start.tangent.y, -start.tangent.x, 0.0 };
+		const double length = planLength * (to - from) / slope.cosine, from3D = planLength * from / slope.cosine;
+		PrismSpec spec;
+		spec.contours.push_back ({ { 0.0, low }, { length, low }, { length, low + height }, { 0.0, low + height } });
+		spec.sideTypes.push_back ({ APISurfaceType_Bottom, APISurfaceType_EndEnd, APISurfaceType_Top, APISurfaceType_BeginEnd });
+		if (cutByHoles)
+			for (std::vector<API_Coord>& hole : HolesAcross (data, from3D, from3D + length, low, low + height))
+				spec.contours.push_back (std::move (hole));
+		// Across to the right is against the plan's left: the near side is the reference side.
+		const bool nearOnLeft = nearSide > farSide;
+		spec.bottom = HeightPlane { -std::max (nearSide, farSide), 0.0, 0.0 };
+		spec.top = HeightPlane { -std::min (nearSide, farSide), 0.0, 0.0 };
+		spec.bottomType = nearOnLeft ? APISurfaceType_ReferenceSide : APISurfaceType_OppositeSide;
+		spec.topType = nearOnLeft ? APISurfaceType_OppositeSide : APISurfaceType_ReferenceSide;
+		const Vec3 origin { start.point.x, start.point.y, level + slope.rise * planLength * from };
+		return PlacedInFrame (spec, origin, along, up, right, section.buildingMaterial, nextPolygonId);
+	}
+	std::vector<std::vector<Vec3>> rings;
+	for (int k = 0; k <= steps; ++k) {
+		const double share = from + (to - from) * k / steps;
+		const BeamStation station = BeamStationAt (beam, arcAngle, share);
+		const Vec3 base { station.point.x, station.point.y, level + slope.rise * planLength * share };
+		const Vec3 left { -station.tangent.y, station.tangent.x, 0.0 };
+		const Vec3 up { -station.tangent.x * sine, -station.tangent.y * sine, slope.cosine };
+		std::vector<Vec3>& placed = rings.emplace_back ();
+		for (const API_Coord& p : ring)
+			placed.push_back ({ base.x + p.x * left.x + p.y * up.x, base.y + p.x * left.y + p.y * up.y, base.z + p.y * up.z });
+	}
+	return LoftBody (rings, section.buildingMaterial, nextPolygonId, edgeTypes);
+}
+
+}

@@ -1,0 +1,124 @@
+"""A structural engineer's script places a slanted column, a sloping beam and a round beam beside the
+sample house and checks that their 3D boxes, their quantities and the plan's cut agree with the
+geometry; it reads the plan of the sample's segmented post and of a duct the plan cuts at the top of
+its range. Expected figures are worked out by hand from the elements' geometry."""
+
+import math
+import unittest
+
+from orvak_host import HostTestCase
+
+
+def p(x, y):
+    return {"x": x, "y": y}
+
+
+def box_of(coordinates):
+    xs = [c["x"] for c in coordinates]
+    ys = [c["y"] for c in coordinates]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+class SlantedMembersTest(HostTestCase):
+
+    def created(self, command, key, item):
+        entry = self.host.execute_ok(command, {key: [item]})["elements"][0]
+        self.assertIn("elementId", entry, entry)
+        return entry["elementId"]
+
+    def box(self, element_id):
+        return self.host.execute_ok("Get3DBoundingBoxes", {"elements": [{"elementId": element_id}]})["boundingBoxes3D"][0]["boundingBox3D"]
+
+    def quantities(self, element_id):
+        return self.host.execute_ok("GetQuantitiesOfElements", {"elements": [{"elementId": element_id}]})[
+            "quantitiesOfElements"][0]["quantities"]
+
+    def plan_polygons(self, element_id):
+        answer = self.host.execute_ok("GetDetailsOfElements", {"elements": [{"elementId": element_id}], "fields": ["floorPlanPolygons"]})
+        return answer["detailsOfElements"][0].get("floorPlanPolygons")
+
+    def assert_box(self, actual, expected):
+        for key, value in expected.items():
+            self.assertAlmostEqual(actual[key], value, places=9, msg=key)
+
+    def test_a_slanted_column_leans_in_3d_in_its_quantities_and_on_the_plan(self):
+        # 0.4 m square, 3 m high from 0, leaning 0.3 rad from the plumb line toward +y: its
+        # sections are square to its axis and its ends level, so each level cut is 0.4 by
+        # 0.4 / cos 0.3, moved along y by tan 0.3 per metre of height.
+        c, t = math.cos(0.3), math.tan(0.3)
+        column = self.created("CreateColumns", "columnsData", {
+            "coordinates": {"x": 200.0, "y": 200.0, "z": 0.0}, "height": 3.0, "width": 0.4, "depth": 0.4,
+            "slantAngle": 0.3, "slantDirectionAngle": math.pi / 2})
+        self.assert_box(self.box(column), {"xMin": 199.8, "xMax": 200.2, "yMin": 200.0 - 0.2 / c,
+                                           "yMax": 200.0 + 3.0 * t + 0.2 / c, "zMin": 0.0, "zMax": 3.0})
+        quantities = self.quantities(column)
+        self.assertAlmostEqual(quantities["coreVolume"], 0.16 * 3.0 / c, places=9)
+        self.assertAlmostEqual(quantities["coreSurface"], 1.6 * 3.0 / c, places=9)
+        self.assertAlmostEqual(quantities["crossSectionAreaCutBegin"], 0.16 / c, places=9)
+        polygons = self.plan_polygons(column)
+        self.assertEqual(len(polygons), 1, polygons)
+        x0, y0, x1, y1 = box_of(polygons[0]["coordinates"])
+        for actual, expected in zip((x0, y0, x1, y1), (199.8, 200.0 + 1.1 * t - 0.2 / c, 200.2, 200.0 + 1.1 * t + 0.2 / c)):
+            self.assertAlmostEqual(actual, expected, places=9)
+
+    def test_a_sloping_beam_and_a_round_beam_are_built_as_they_are_measured(self):
+        # 4 m along x at 3.5 m, 0.2 wide and 0.4 high about its reference line, rising 0.2 rad:
+        # 4 / cos 0.2 along its axis, its ends square to it.
+        c, s = math.cos(0.2), math.sin(0.2)
+        sloping = self.created("CreateBeams", "beamsData", {
+            "begCoordinate": p(200.0, 210.0), "endCoordinate": p(204.0, 210.0), "zCoordinate": 3.5,
+            "width": 0.2, "height": 0.4, "anchorPoint": "Center", "slantAngle": 0.2})
+        self.assert_box(self.box(sloping), {"xMin": 200.0 - 0.2 * s, "xMax": 204.0 + 0.2 * s, "yMin": 209.9, "yMax": 210.1,
+                                            "zMin": 3.5 - 0.2 * c, "zMax": 3.5 + 4.0 * math.tan(0.2) + 0.2 * c})
+        self.assertAlmostEqual(self.quantities(sloping)["volume"], 0.08 * 4.0 / c, places=9)
+
+        # 0.3 m round, 4 m level: a cylinder, not a 0.3 x 0.5 box.
+        round_beam = self.created("CreateBeams", "beamsData", {
+            "begCoordinate": p(200.0, 220.0), "endCoordinate": p(204.0, 220.0), "zCoordinate": 3.5,
+            "width": 0.3, "height": 0.5, "anchorPoint": "Center", "circleBased": True})
+        self.assert_box(self.box(round_beam), {"yMin": 219.85, "yMax": 220.15, "zMin": 3.35, "zMax": 3.65})
+        quantities = self.quantities(round_beam)
+        self.assertAlmostEqual(quantities["volume"], math.pi * 0.15 ** 2 * 4.0, places=9)
+        mantle = sum(quantities[key] for key in ("topSurface", "bottomSurface", "leftSurface", "rightSurface"))
+        self.assertAlmostEqual(mantle, math.pi * 0.3 * 4.0, places=9)
+
+    def test_the_plan_of_a_segmented_post_shows_the_segment_its_cut_plane_goes_through(self):
+        # The sample's pergola post at (13, 4): three 1 m segments of 0.4, 0.3 and 0.2 m square; the
+        # ground floor's plane at 1.1 m goes through the 0.3 m one.
+        columns = self.host.execute_ok("GetElementsByType", {"elementType": "Column"})["elements"]
+        details = self.host.execute_ok("GetDetailsOfElements", {"elements": columns})["detailsOfElements"]
+        post = [entry for entry, detail in zip(columns, details) if detail["details"]["origin"] == p(13.0, 4.0)]
+        self.assertEqual(len(post), 1, details)
+        polygons = self.plan_polygons(post[0]["elementId"])
+        self.assertEqual(len(polygons), 1, polygons)
+        for actual, expected in zip(box_of(polygons[0]["coordinates"]), (12.85, 3.85, 13.15, 4.15)):
+            self.assertAlmostEqual(actual, expected, places=9)
+
+    def test_a_duct_cut_at_the_upper_display_limit_is_cut_at_the_story_above(self):
+        # 0.4 x 0.3 m at 2.9 m on the ground floor: 2.75 to 3.05 m, above the 1.1 m cut plane and
+        # through the first floor's level at 3 m, the top of the ground floor plan's range.
+        route = self.host.execute_ok("CreateMEPRoutingElements", {"routingElementsData": [{
+            "domain": "Ventilation", "nodeCoordinates": [{"x": 200.0, "y": 230.0, "z": 2.9}, {"x": 204.0, "y": 230.0, "z": 2.9}],
+            "crossSectionShape": "Rectangular", "crossSectionWidth": 0.4, "crossSectionHeight": 0.3}]})["elements"][0]["elementId"]
+
+        def fills():
+            primitives = self.host.execute_ok("GetDrawingPrimitivesOfElements", {"elements": [{"elementId": route}]})[
+                "drawingPrimitivesOfElements"][0]["primitives"]
+            return [box_of(primitive["polygons"][0]["coordinates"]) for primitive in primitives if primitive["type"] == "Poly"]
+
+        def cut_at(position):
+            answer = self.host.execute_ok("ModifyMEPRoutingElements", {"routingElementsData": [{"elementId": route, "cutPlanePosition": position}]})
+            self.assertEqual(answer["executionResults"], [{"success": True}])
+
+        self.assertEqual(fills(), [])
+        cut_at("AtUpperDisplayLimit")
+        cut = fills()
+        self.assertEqual(len(cut), 1, cut)
+        for actual, expected in zip(cut[0], (200.0, 229.8, 204.0, 230.2)):
+            self.assertAlmostEqual(actual, expected, places=9)
+        cut_at("ByViewSettings")
+        self.assertEqual(fills(), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
