@@ -326,7 +326,8 @@ GSErrCode ACAPI_IFC_GetIFCExportTranslatorsList (GS::Array<API_IFCTranslatorIden
 
 // The relations the file of the entire project writes: the spatial tree from the site up, then
 // every element in what holds it (its storey, the building for a story that is gone, its curtain
-// wall for a frame or panel, its route for a route's part), and the windows and doors in the walls their openings void.
+// wall for a frame or panel, its route for a route's part), and the windows and doors in the
+// walls their openings void.
 GSErrCode ACAPI_IFC_GetIFCRelationshipData (const API_IFCTranslatorIdentifier& translator, API_IFCRelationshipData& relationshipData)
 {
 	const std::optional<Int32> position = IfcTranslatorPosition (translator.innerReference);
