@@ -1,10 +1,11 @@
 // Writes IFC files as another program would, with IFC++'s own model and STEP writer, for the tests
 // and benchmarks that open and merge them:
-//   ifc_foreign_files OUT.ifc SCHEMA UNIT [WALLS | upper=LEVEL | shapes]
+//   ifc_foreign_files OUT.ifc SCHEMA UNIT [WALLS | upper=LEVEL | shapes | services]
 // SCHEMA is IFC4 or IFC2X3, UNIT m, mm or ft. Without WALLS the file holds a small house whose
 // sizes the tests know (see tests/e2e/test_ifc_foreign.py), its upper storey 3 m up unless LEVEL
 // says otherwise; with WALLS it holds that many walls in rows, for the benchmark; "shapes" holds
-// columns and a beam of parametric sections, slabs with arcs, cut walls and mapped bodies. IFC++ models IFC4 only, so an IFC2X3 file is written with the entities
+// columns and a beam of parametric sections, slabs with arcs, cut walls and mapped bodies;
+// "services" a duct and a pipe segment. IFC++ models IFC4 only, so an IFC2X3 file is written with the entities
 // both schemas share and its attribute lists cut back to IFC2X3's.
 #include <ifcpp/model/BuildingModel.h>
 #include <ifcpp/writer/WriterSTEP.h>
@@ -35,6 +36,9 @@
 #include <ifcpp/IFC4/include/IfcDimensionalExponents.h>
 #include <ifcpp/IFC4/include/IfcDirection.h>
 #include <ifcpp/IFC4/include/IfcDoor.h>
+#include <ifcpp/IFC4/include/IfcDuctSegment.h>
+#include <ifcpp/IFC4/include/IfcFlowSegment.h>
+#include <ifcpp/IFC4/include/IfcPipeSegment.h>
 #include <ifcpp/IFC4/include/IfcExtrudedAreaSolid.h>
 #include <ifcpp/IFC4/include/IfcFace.h>
 #include <ifcpp/IFC4/include/IfcFaceOuterBound.h>
@@ -617,6 +621,27 @@ public:
 		return Product<T> (name, placement, shape);
 	}
 
+	// A round duct 4 m long (0.1 m in radius) along x and a pipe 3 m long (0.025 m) along y, both
+	// 2.5 m up, as a services program writes them: flow segments of their domain, swept circles.
+	// IFC2X3 has no segments by domain, only the flow segment (sizes in tests/e2e/test_ifc_mep.py).
+	void Services ()
+	{
+		const auto storeys = Structure ({ 0.0 });
+		auto ground = PlacementOf (storeys[0]);
+		auto ductShape = Shape (Extrusion (Circle (0.1), 4.0, Axes ({ 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 })), L"SweptSolid");
+		auto pipeShape = Shape (Extrusion (Circle (0.025), 3.0, Axes ({ 0, 0, 0 }, { 0, 1, 0 }, { 1, 0, 0 })), L"SweptSolid");
+		auto ductPlace = Placement (ground, { 0, 0, 2.5 }), pipePlace = Placement (ground, { 6, 0, 2.5 });
+		shared_ptr<IfcProduct> duct, pipe;
+		if (ifc2x3) {
+			duct = Product<IfcFlowSegment> (L"Duct", ductPlace, ductShape);
+			pipe = Product<IfcFlowSegment> (L"Pipe", pipePlace, pipeShape);
+		} else {
+			duct = Product<IfcDuctSegment> (L"Duct", ductPlace, ductShape);
+			pipe = Product<IfcPipeSegment> (L"Pipe", pipePlace, pipeShape);
+		}
+		Contain (storeys[0], { duct, pipe });
+	}
+
 	// Bodies of other shapes than the house's, each by itself (sizes in tests/e2e/test_ifc_foreign.py).
 	void Shapes ()
 	{
@@ -770,7 +795,7 @@ private:
 int main (int argc, char** argv)
 {
 	if (argc < 4) {
-		std::cerr << "usage: ifc_foreign_files OUT.ifc IFC4|IFC2X3 m|mm|ft [WALLS | upper=LEVEL | shapes]\n";
+		std::cerr << "usage: ifc_foreign_files OUT.ifc IFC4|IFC2X3 m|mm|ft [WALLS | upper=LEVEL | shapes | services]\n";
 		return 2;
 	}
 	const std::string schema = argv[2], unitName = argv[3];
@@ -779,6 +804,8 @@ int main (int argc, char** argv)
 	const std::string option = argc > 4 ? argv[4] : "";
 	if (option == "shapes")
 		writer.Shapes ();
+	else if (option == "services")
+		writer.Services ();
 	else if (!option.empty () && option.rfind ("upper=", 0) != 0)
 		writer.Walls (std::stoi (option));
 	else

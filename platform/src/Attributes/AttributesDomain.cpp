@@ -1,6 +1,7 @@
 // The attributes domain: attributes, pens and fonts built in code, the fresh project's share of
 // them, and the "attributes", "attributeFolders", "pens" and "fonts" keys of the project file.
 // Uses Library for the stored form of zone stamp parameters.
+#include "Attributes/AttributeFileValues.hpp"
 #include "Attributes/AttributeStore.hpp"
 #include "Attributes/ProfileImageFile.hpp"
 #include "Core/DomainHooks.hpp"
@@ -741,6 +742,16 @@ void CheckAttributes (const ProjectState& project, std::vector<std::string>& bro
 const DomainRegistration AttributesDomain ({ "attributes", 300, AddDefaultAttributes, nullptr, SaveAttributes, LoadAttributes, HoldsAttributeGuid,
 											 nullptr, CheckAttributes });
 
+}
+
+Json AttributeFileValue (const AttributeData& attribute)
+{
+	return AttributeToJson (attribute);
+}
+
+AttributeData AttributeFromFileValue (const Json& json, const std::string& where)
+{
+	return AttributeFromJson (json, where);
 }
 
 }

@@ -5,6 +5,8 @@
 #include "Files/IfcFilesInternal.hpp"
 #include "Files/ProjectFile.hpp"
 #include "Files/ZipArchive.hpp"
+#include "MEP/MEPExchange.hpp"
+#include "Elements/Hierarchy.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
 #include "ObjectAPI/IfcPropertySets.hpp"
 #include "GSRoot/Utf.hpp"
@@ -324,7 +326,8 @@ GSErrCode ACAPI_IFC_GetIFCExportTranslatorsList (GS::Array<API_IFCTranslatorIden
 
 // The relations the file of the entire project writes: the spatial tree from the site up, then
 // every element in what holds it (its storey, the building for a story that is gone, its curtain
-// wall for a frame or panel), and the windows and doors in the walls their openings void.
+// wall for a frame or panel, its route for a route's part), and the windows and doors in the
+// walls their openings void.
 GSErrCode ACAPI_IFC_GetIFCRelationshipData (const API_IFCTranslatorIdentifier& translator, API_IFCRelationshipData& relationshipData)
 {
 	const std::optional<Int32> position = IfcTranslatorPosition (translator.innerReference);
@@ -365,6 +368,17 @@ GSErrCode ACAPI_IFC_GetIFCRelationshipData (const API_IFCTranslatorIdentifier& t
 		if (kind->shape == IfcKind::Opening)
 			if (const API_Guid host = WallOpeningRecord (element->element).owner; FindElement (project, host) != nullptr)
 				data.fillingTable.Put (globalId (head.guid), globalId (host));
+	}
+	// MEP products: a route's parts in their route, the rest in their storeys.
+	for (const API_Guid& guid : IfcChosenMEP (project, session.activeStory, 1)) {
+		const MEPObjectData* object = FindMEPObject (project, guid);
+		const MEPObjectData* top = MEPTopOf (project, guid);
+		if (object == nullptr || object->kind == MEPKind::RoutingSegment || object->kind == MEPKind::RoutingNode)
+			continue;
+		const ExternalElementData* external = FindExternalElement (project, guid);
+		const auto storey = external != nullptr ? storeys.find (external->header.floorInd) : storeys.end ();
+		const API_Guid holder = top != nullptr && top->guid != guid ? top->guid : storey != storeys.end () ? storey->second : IfcBuildingGuid ();
+		data.containmentTable.Put (globalId (guid), globalId (holder));
 	}
 	relationshipData = std::move (data);
 	return NoError;

@@ -4,6 +4,7 @@
 #include "Core/ProjectState.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -136,7 +137,9 @@ private:
 // go out as voids), built once for the whole file.
 class IfcBodies {
 public:
-	IfcBodies (const model::ProjectState& project, const std::vector<model::ElementPtr>& elements);
+	// MEP elements by guid beside the elements: each route part with its own piece of the route,
+	// a route with the pieces of its segments that have no rigid segments.
+	IfcBodies (const model::ProjectState& project, const std::vector<model::ElementPtr>& elements, const std::vector<API_Guid>& mep = {});
 	~IfcBodies ();
 
 	// What a body written was: an extrusion of the placement's plan (swept), and the least y of
@@ -163,5 +166,26 @@ private:
 	struct Model;
 	std::unique_ptr<Model> model;
 };
+
+// ---- MEP elements (IfcMEPWriting.cpp) -------------------------------------------------------
+
+// The MEP objects that a save exports (1 to 5, as IfcChosenElements), in creation order: a route
+// goes with all its parts when it or one of its parts is chosen.
+std::vector<API_Guid> IfcChosenMEP (const model::ProjectState& project, short activeStory, Int32 elementsToExport);
+
+// Where the MEP products go in the file being written.
+struct IfcMEPTargets {
+	int                                         bodyContext = 0;
+	int                                         buildingPlacement = 0;
+	const std::map<short, std::pair<int, int>>* storeys = nullptr;		// story index: storey, its placement
+	std::map<short, std::vector<int>>*          contained = nullptr;	// story index: products it contains
+	std::function<void (const API_Guid&, int)>  classify;				// the element's classifications onto its product
+};
+
+// Routes (with their segments and nodes in their record), rigid segments, elbows, transitions
+// and components, each as its IFC entity with its body and the stand-in's record; the parts of a
+// route aggregated into it, the rest contained in their storeys, and each MEP system a group of
+// its products.
+void IfcWriteMEP (IfcWriter& w, const model::ProjectState& project, const std::vector<API_Guid>& chosen, const IfcBodies& bodies, const IfcMEPTargets& targets);
 
 }

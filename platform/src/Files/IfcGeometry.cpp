@@ -1,7 +1,9 @@
 // The places and bodies of elements in IFC files: where an element stands on its story, its plan
 // outline, and its 3D body as the stand-in's 3D model builds it, in its product's coordinates.
 #include "Files/IfcFilesInternal.hpp"
+#include "Model3D/BodyBuilders.hpp"
 #include "Model3D/ModelBodies.hpp"
+#include "MEP/MEPStore.hpp"
 #include "ACAPI/Opening.hpp"
 #include "Files/ProjectFile.hpp"
 #include "Files/ZipArchive.hpp"
@@ -99,10 +101,48 @@ std::vector<API_Coord> IfcOutline (const ElementMemoData& memo)
 
 struct IfcBodies::Model {
 	std::shared_ptr<const Model3DData> data;
+	std::unordered_map<API_Guid, std::vector<ModelBody>> mep;
 	std::unordered_map<API_Guid, API_ElemTypeID> types;
+
+	const std::vector<ModelBody>* BodiesOf (const API_Guid& guid) const
+	{
+		if (const auto at = data->indexOf.find (guid); at != data->indexOf.end ())
+			return &data->elements[at->second].bodies;
+		const auto found = mep.find (guid);
+		return found != mep.end () ? &found->second : nullptr;
+	}
 };
 
-IfcBodies::IfcBodies (const ProjectState& project, const std::vector<ElementPtr>& elements) : model (std::make_unique<Model> ())
+namespace {
+
+// An MEP product's own bodies: a route part its piece of the route's layout, a route the pieces
+// of its segments that no rigid segment holds, anything else its whole body as the 3D model has it.
+std::vector<ModelBody> IfcMEPBodies (const ProjectState& project, const API_Guid& guid)
+{
+	std::vector<ModelBody> bodies;
+	const MEPObjectData* object = FindMEPObject (project, guid);
+	if (object == nullptr)
+		return bodies;
+	Int32 nextPolygonId = 1;
+	switch (object->kind) {
+		case MEPKind::RoutingElement:
+			for (const API_Guid& segment : object->segments)
+				if (const MEPObjectData* found = FindMEPObject (project, segment); found != nullptr && found->rigidSegments.empty ())
+					for (ModelBody& body : MEPBodies (project, segment, true, nextPolygonId))
+						bodies.push_back (std::move (body));
+			return bodies;
+		case MEPKind::RigidSegment:
+		case MEPKind::Elbow:
+		case MEPKind::Transition: return MEPBodies (project, guid, true, nextPolygonId);
+		case MEPKind::RoutingSegment:
+		case MEPKind::RoutingNode: return bodies;
+		default: return MEPBodies (project, guid, false, nextPolygonId);
+	}
+}
+
+}
+
+IfcBodies::IfcBodies (const ProjectState& project, const std::vector<ElementPtr>& elements, const std::vector<API_Guid>& mep) : model (std::make_unique<Model> ())
 {
 	GS::Array<API_Guid> guids;
 	for (const ElementPtr& element : elements) {
@@ -110,6 +150,13 @@ IfcBodies::IfcBodies (const ProjectState& project, const std::vector<ElementPtr>
 		model->types[element->element.header.guid] = element->element.header.type.typeID;
 	}
 	model->data = GenerateModel (project, guids, false);
+	for (const API_Guid& guid : mep) {
+		std::vector<ModelBody> bodies = IfcMEPBodies (project, guid);
+		if (bodies.empty ())
+			continue;
+		model->mep.emplace (guid, std::move (bodies));
+		model->types[guid] = API_ExternalElemID;
+	}
 }
 
 IfcBodies::~IfcBodies () = default;
@@ -336,10 +383,10 @@ bool IfcPrismKind (API_ElemTypeID type)
 std::vector<API_AttributeIndex> IfcBodies::MaterialsOf (const API_Guid& element) const
 {
 	std::vector<API_AttributeIndex> materials;
-	const auto at = model->data->indexOf.find (element);
-	if (at == model->data->indexOf.end ())
+	const std::vector<ModelBody>* bodies = model->BodiesOf (element);
+	if (bodies == nullptr)
 		return materials;
-	for (const ModelBody& body : model->data->elements[at->second].bodies)
+	for (const ModelBody& body : *bodies)
 		if (std::find (materials.begin (), materials.end (), body.buildingMaterial) == materials.end ())
 			materials.push_back (body.buildingMaterial);
 	return materials;
@@ -348,10 +395,10 @@ std::vector<API_AttributeIndex> IfcBodies::MaterialsOf (const API_Guid& element)
 int IfcBodies::Write (IfcWriter& w, int context, const API_Guid& element, int placement, Written* written) const
 {
 	const bool ifc4 = !w.ifc2x3;
-	const auto at = model->data->indexOf.find (element);
-	if (at == model->data->indexOf.end ())
+	const std::vector<ModelBody>* found = model->BodiesOf (element);
+	if (found == nullptr)
 		return 0;
-	const std::vector<ModelBody>& bodies = model->data->elements[at->second].bodies;
+	const std::vector<ModelBody>& bodies = *found;
 	const IfcAxes frame = w.FrameOf (placement);
 	std::vector<std::vector<Vec3>> local;
 	for (const ModelBody& body : bodies) {

@@ -4,6 +4,8 @@
 #include "Files/IfcForeign.hpp"
 #include "Files/ProjectFile.hpp"
 #include "Files/ZipArchive.hpp"
+#include "MEP/MEPExchange.hpp"
+#include "Attributes/AttributeFileValues.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
 #include "ObjectAPI/IfcPropertySets.hpp"
 #include "Properties/PropertyDefinitions.hpp"
@@ -275,6 +277,7 @@ struct IfcReadStory {
 
 struct IfcReadModel {
 	std::vector<IfcReadElement> elements;	// in the file's order: hosts before what they host
+	std::vector<Json>           mep;		// the MEP records, each object's own
 	std::vector<IfcReadStory>   stories;
 	double                      metresPerUnit = 1.0;
 };
@@ -488,6 +491,12 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 		}
 		if (!record.is_array () || record.empty () || !record[0].is_object ())
 			return std::nullopt;
+		// An MEP element's record (a route's with its segments and nodes) is read as a whole later.
+		if (record[0].contains ("mep")) {
+			for (const Json& item : record)
+				model.mep.push_back (item);
+			continue;
+		}
 		for (int productId : IfcRefs (entity.args[4])) {
 			const auto product = entities->find (productId);
 			if (product == entities->end () || product->second.args.size () < 8)
@@ -898,6 +907,34 @@ void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> element
 			beside.Apply (guids[i], model.elements[readOf[i]]);
 }
 
+// An MEP system attribute as the file carries it; throws when it is none.
+AttributeData IfcMEPSystemOf (const Json& json)
+{
+	AttributeData attribute = AttributeFromFileValue (json, "mepSystemAttribute");
+	if (attribute.attribute.header.typeID != API_MEPSystemID || attribute.name.IsEmpty ())
+		throw std::runtime_error ("mepSystemAttribute: not an MEP system");
+	return attribute;
+}
+
+// The index of the project's MEP system that the file's serves as: the same attribute, else the one
+// of its name, else a copy of it made now (with its guid while that is free).
+Int32 IfcMEPSystemIn (ProjectState& project, AttributeData system)
+{
+	const API_Attr_Head& head = system.attribute.header;
+	if (const AttributeData* same = FindAttributeByGuid (project, API_MEPSystemID, head.guid))
+		return same->attribute.header.index.ToInt32_Deprecated ();
+	if (const AttributeData* named = FindAttributeByName (project, API_MEPSystemID, system.name))
+		return named->attribute.header.index.ToInt32_Deprecated ();
+	AttributeList& list = project.attributes[API_MEPSystemID];
+	system.attribute.header.index = list.empty () ? 1 : list.back ().attribute.header.index.ToInt32_Deprecated () + 1;
+	if (IsGuidInUse (project, head.guid))
+		system.attribute.header.guid = NewGuid ();
+	system.folder = APINULLGuid;
+	system.undeletable = false;
+	list.push_back (std::move (system));
+	return list.back ().attribute.header.index.ToInt32_Deprecated ();
+}
+
 // An .ifczip's .ifc is unpacked up to this size; a larger one is not read.
 constexpr size_t IfcMaxUnzippedSize = size_t (1) << 30;
 
@@ -946,19 +983,34 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 	std::vector<ElementData> elements;
 	std::vector<std::string> globalIds;
 	std::vector<int> readOf;
+	MEPImport mep;
 	try {
 		elements = IfcElementsOf (*model, !merge, globalIds, readOf);
+		std::set<API_Guid> taken;
+		for (const ElementData& element : elements)
+			taken.insert (element.element.header.guid);
+		mep = ReadMEPRecords (model->mep, !merge, taken);
+		for (const MEPImport::Object& entry : mep.objects)
+			if (entry.mepSystem.has_value ())
+				IfcMEPSystemOf (*entry.mepSystem);
 	} catch (const std::exception&) {
 		return APIERR_GENERAL;
 	}
+	const auto addMEP = [&] {
+		Session& session = TheSession ();
+		Lock lock (session.mutex);
+		AddMEPImport (session.project, std::move (mep), [&] (const Json& attribute) { return IfcMEPSystemIn (session.project, IfcMEPSystemOf (attribute)); });
+	};
 	if (merge) {
 		IfcAddElements (*model, std::move (elements), globalIds, readOf, false);
+		addMEP ();
 		return NoError;
 	}
 	if (IfcProjectOpen ())
 		FireProjectEvent (APINotify_Close);
 	ResetProject ();
 	IfcAddElements (*model, std::move (elements), globalIds, readOf, true);
+	addMEP ();
 	FireProjectEvent (APINotify_Open);
 	return NoError;
 }

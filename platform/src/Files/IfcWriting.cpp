@@ -781,8 +781,8 @@ int IfcOwnerHistory (IfcWriter& w)
 	return w.Add ("IFCOWNERHISTORY", R::Ref (user) + "," + R::Ref (application) + ",$,.NOCHANGE.,$,$,$," + std::to_string (static_cast<long long> (std::time (nullptr))));
 }
 
-std::string IfcFileText (const ProjectState& project, const std::vector<ElementPtr>& elements, const std::string& fileName, const IfcTranslatorData& translator,
-						 const std::string& label)
+std::string IfcFileText (const ProjectState& project, const std::vector<ElementPtr>& elements, const std::vector<API_Guid>& mep, const std::string& fileName,
+						 const IfcTranslatorData& translator, const std::string& label)
 {
 	IfcWriter w;
 	w.ifc2x3 = translator.schema == IfcTranslatorData::Schema::Ifc2x3;
@@ -810,7 +810,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 	const int context = w.Add ("IFCGEOMETRICREPRESENTATIONCONTEXT", "$,'Model',3,1.E-05," + R::Ref (world) + ",$");
 	const int planContext = w.Add ("IFCGEOMETRICREPRESENTATIONSUBCONTEXT", "'FootPrint','Model',*,*,*,*," + R::Ref (context) + ",$,.PLAN_VIEW.,$");
 	const int bodyContext = w.Add ("IFCGEOMETRICREPRESENTATIONSUBCONTEXT", "'Body','Model',*,*,*,*," + R::Ref (context) + ",$,.MODEL_VIEW.,$");
-	const IfcBodies bodies (project, elements);
+	const IfcBodies bodies (project, elements, mep);
 	IfcMaterials materials (w, project);
 	IfcClassifications classifications (w, project);
 	// A product's shapes: its body, then what it shows on the plan.
@@ -969,6 +969,8 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 			taken.insert (set.name.ToUTF8 ());
 		WritePropertyValueSets (w, project, data, product, taken);
 	}
+	IfcWriteMEP (w, project, mep, bodies, { bodyContext, buildingPlacement, &storeys, &contained,
+											[&] (const API_Guid& guid, int product) { classifications.Associate (guid, product); } });
 	materials.Relate ();
 	classifications.Relate ();
 	for (const auto& [owner, members] : parts)
@@ -1009,7 +1011,8 @@ GSErrCode IfcWrite (const std::string& path, bool zipped, Int32 elementsToExport
 			const std::string stem = std::filesystem::path (path).stem ().string ();
 			name = (stem.empty () ? std::string ("project") : stem) + ".ifc";
 		}
-		text = IfcFileText (session.project, chosen, name, translator, label);
+		const std::vector<API_Guid> mep = IfcChosenMEP (session.project, session.activeStory, elementsToExport);
+		text = IfcFileText (session.project, chosen, mep, name, translator, label);
 	}
 	if (zipped) {
 		ZipArchiveWriter archive;

@@ -2,6 +2,7 @@
 // ports, preference tables) and its invariants. Uses Core and Elements (the external elements of
 // the Hierarchy domain, which carry the MEP elements' headers).
 #include "MEP/MEPRouteGeometry.hpp"
+#include "MEP/MEPExchange.hpp"
 #include "MEP/MEPStore.hpp"
 #include "MEP/MEPPreferenceStore.hpp"
 
@@ -512,6 +513,26 @@ const bool MEPDeletionHooked = [] {
 	return true;
 }();
 
+}
+
+Json MEPObjectFileValue (const MEPObjectData& object)
+{
+	return ObjectJson (object);
+}
+
+MEPObjectData MEPObjectFromFileValue (const Json& json, const std::string& where)
+{
+	return ReadObject (json, where);
+}
+
+Json MEPPortFileValue (const MEPPortData& port)
+{
+	return PortJson (port);
+}
+
+MEPPortData MEPPortFromFileValue (const Json& json, const std::string& where)
+{
+	return ReadPort (json, where);
 }
 
 const std::vector<MEPKindInfo>& MEPKinds ()

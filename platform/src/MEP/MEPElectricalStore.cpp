@@ -2,6 +2,7 @@
 // the project file (the "mepElectrical" key, after the MEP objects it refers to), its invariants,
 // and what a deletion of panels and devices takes along.
 #include "MEP/MEPElectricalModel.hpp"
+#include "MEP/MEPExchange.hpp"
 
 #include "Core/DomainHooks.hpp"
 #include "Core/FileValues.hpp"
@@ -286,6 +287,66 @@ bool ReadElectricalBool (const Json& object, const char* name, const std::string
 	return value.get<bool> ();
 }
 
+}
+
+Json ElectricalElementFileValue (const API_Guid& guid, const MEPElectricalElementData& d)
+{
+	return { { "guid", GuidText (guid) },
+			 { "panelName", d.panelName.ToUTF8 () },
+			 { "circuitNamePrefix", d.circuitNamePrefix.ToUTF8 () },
+			 { "circuitIdStyle", d.circuitIdStyle },
+			 { "apparentPower", d.apparentPower },
+			 { "apparentPowerEnabled", d.apparentPowerEnabled },
+			 { "loadClassification", d.loadClassification.ToUTF8 () },
+			 { "parentCircuit", OptionalGuid (d.parentCircuit) } };
+}
+
+MEPElectricalElementData ElectricalElementFromFileValue (const Json& item, const std::string& where, API_Guid& guid)
+{
+	MEPElectricalElementData d;
+	guid = ReadGuid (Member (item, "guid", where), where + ".guid");
+	d.panelName = ReadElectricalText (item, "panelName", where);
+	d.circuitNamePrefix = ReadElectricalText (item, "circuitNamePrefix", where);
+	d.circuitIdStyle = ReadIntegerValue<Int16> (Member (item, "circuitIdStyle", where), where + ".circuitIdStyle");
+	d.apparentPower = ReadIntegerValue<UInt32> (Member (item, "apparentPower", where), where + ".apparentPower");
+	d.apparentPowerEnabled = ReadElectricalBool (item, "apparentPowerEnabled", where);
+	d.loadClassification = ReadElectricalText (item, "loadClassification", where);
+	d.parentCircuit = ReadOptionalGuid (item, "parentCircuit", where);
+	return d;
+}
+
+Json ElectricalCircuitFileValue (const MEPCircuitData& circuit)
+{
+	return { { "guid", GuidText (circuit.guid) },
+			 { "panel", GuidText (circuit.panel) },
+			 { "description", circuit.description.ToUTF8 () },
+			 { "wiringType", circuit.wiringType.ToUTF8 () },
+			 { "voltage", circuit.voltage },
+			 { "phaseA", circuit.phaseA },
+			 { "phaseB", circuit.phaseB },
+			 { "phaseC", circuit.phaseC },
+			 { "devices", ElectricalGuids (circuit.devices) },
+			 { "panels", ElectricalGuids (circuit.panels) } };
+}
+
+MEPCircuitData ElectricalCircuitFromFileValue (const Json& item, const std::string& where)
+{
+	MEPCircuitData c;
+	c.guid = ReadGuid (Member (item, "guid", where), where + ".guid");
+	c.panel = ReadGuid (Member (item, "panel", where), where + ".panel");
+	c.description = ReadElectricalText (item, "description", where);
+	c.wiringType = ReadElectricalText (item, "wiringType", where);
+	c.voltage = ReadNumber (Member (item, "voltage", where), where + ".voltage");
+	c.phaseA = ReadElectricalBool (item, "phaseA", where);
+	c.phaseB = ReadElectricalBool (item, "phaseB", where);
+	c.phaseC = ReadElectricalBool (item, "phaseC", where);
+	c.devices = ReadElectricalGuids (item, "devices", where);
+	c.panels = ReadElectricalGuids (item, "panels", where);
+	return c;
+}
+
+namespace {
+
 bool HasElectricalContent (const MEPElectricalData& e)
 {
 	const MEPElectricalSettingsData fresh;
@@ -306,28 +367,9 @@ void SaveElectrical (const ProjectState& project, short, Json& file)
 		auto found = e.elements.find (guid);
 		if (found == e.elements.end ())
 			continue;
-		const MEPElectricalElementData& d = found->second;
-		elements.push_back ({ { "guid", GuidText (guid) },
-							  { "panelName", d.panelName.ToUTF8 () },
-							  { "circuitNamePrefix", d.circuitNamePrefix.ToUTF8 () },
-							  { "circuitIdStyle", d.circuitIdStyle },
-							  { "apparentPower", d.apparentPower },
-							  { "apparentPowerEnabled", d.apparentPowerEnabled },
-							  { "loadClassification", d.loadClassification.ToUTF8 () },
-							  { "parentCircuit", OptionalGuid (d.parentCircuit) } });
-		for (const API_Guid& c : d.circuits) {
-			const MEPCircuitData& circuit = e.circuits.at (c);
-			circuits.push_back ({ { "guid", GuidText (c) },
-								  { "panel", GuidText (circuit.panel) },
-								  { "description", circuit.description.ToUTF8 () },
-								  { "wiringType", circuit.wiringType.ToUTF8 () },
-								  { "voltage", circuit.voltage },
-								  { "phaseA", circuit.phaseA },
-								  { "phaseB", circuit.phaseB },
-								  { "phaseC", circuit.phaseC },
-								  { "devices", ElectricalGuids (circuit.devices) },
-								  { "panels", ElectricalGuids (circuit.panels) } });
-		}
+		elements.push_back (ElectricalElementFileValue (guid, found->second));
+		for (const API_Guid& c : found->second.circuits)
+			circuits.push_back (ElectricalCircuitFileValue (e.circuits.at (c)));
 	}
 	file["mepElectrical"] = { { "voltage", e.settings.voltage },
 							  { "wiringTypes", ElectricalNamedValues (e.settings.wiringTypes, "crossSectionalArea") },
@@ -358,31 +400,14 @@ void LoadElectrical (const Json& file, ProjectState& project, short&)
 	});
 	ForEachListed (json, "elements", [&] (const Json& item, const std::string& at) {
 		const std::string where = "mepElectrical." + at;
-		MEPElectricalElementData d;
-		const API_Guid guid = ReadGuid (Member (item, "guid", where), where + ".guid");
-		d.panelName = ReadElectricalText (item, "panelName", where);
-		d.circuitNamePrefix = ReadElectricalText (item, "circuitNamePrefix", where);
-		d.circuitIdStyle = ReadIntegerValue<Int16> (Member (item, "circuitIdStyle", where), where + ".circuitIdStyle");
-		d.apparentPower = ReadIntegerValue<UInt32> (Member (item, "apparentPower", where), where + ".apparentPower");
-		d.apparentPowerEnabled = ReadElectricalBool (item, "apparentPowerEnabled", where);
-		d.loadClassification = ReadElectricalText (item, "loadClassification", where);
-		d.parentCircuit = ReadOptionalGuid (item, "parentCircuit", where);
+		API_Guid guid;
+		MEPElectricalElementData d = ElectricalElementFromFileValue (item, where, guid);
 		if (!e.elements.emplace (guid, std::move (d)).second)
 			throw std::runtime_error (where + ".guid: given twice");
 	});
 	ForEachListed (json, "circuits", [&] (const Json& item, const std::string& at) {
 		const std::string where = "mepElectrical." + at;
-		MEPCircuitData c;
-		c.guid = ReadGuid (Member (item, "guid", where), where + ".guid");
-		c.panel = ReadGuid (Member (item, "panel", where), where + ".panel");
-		c.description = ReadElectricalText (item, "description", where);
-		c.wiringType = ReadElectricalText (item, "wiringType", where);
-		c.voltage = ReadNumber (Member (item, "voltage", where), where + ".voltage");
-		c.phaseA = ReadElectricalBool (item, "phaseA", where);
-		c.phaseB = ReadElectricalBool (item, "phaseB", where);
-		c.phaseC = ReadElectricalBool (item, "phaseC", where);
-		c.devices = ReadElectricalGuids (item, "devices", where);
-		c.panels = ReadElectricalGuids (item, "panels", where);
+		MEPCircuitData c = ElectricalCircuitFromFileValue (item, where);
 		auto owner = e.elements.find (c.panel);
 		if (owner == e.elements.end ())
 			throw std::runtime_error (where + ".panel: not an electrical element of the file");

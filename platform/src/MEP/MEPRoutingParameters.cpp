@@ -9,6 +9,7 @@
 #include "Core/DomainHooks.hpp"
 #include "Elements/Hierarchy.hpp"
 #include "MEP/MEPRouteGeometry.hpp"
+#include "MEP/MEPExchange.hpp"
 #include "MEP/MEPStore.hpp"
 #include "ObjectAPI/ObjectAPIState.hpp"
 
@@ -425,6 +426,16 @@ void CheckRoutingParameters (const ProjectState& project, std::vector<std::strin
 const DomainRegistration MEPRoutingParametersDomain ({ "mepRoutingParameters", 892, nullptr, nullptr, SaveRoutingParameters, LoadRoutingParameters,
 													   nullptr, nullptr, CheckRoutingParameters });
 
+}
+
+Json MEPRoutingParametersFileValue (const MEPObjectData& object)
+{
+	return RoutingParameterFile::ParametersJson (object);
+}
+
+MEPRoutingParameterData MEPRoutingParametersFromFileValue (const Json& json, bool route, const std::string& where)
+{
+	return RoutingParameterFile::ReadParameters (json, route, where);
 }
 
 }

@@ -1,0 +1,265 @@
+"""MEP elements in IFC files, as a building services engineer exchanges them: a duct that turns at an
+elbow into a diffuser, and a pipe, saved as IFC4 and IFC2X3, read by another IFC library (each
+segment and fitting with its piece of the route's body), then opened and merged again with their
+routes, ports and connections."""
+
+import math
+import re
+import unittest
+
+from orvak_host import GENERAL_FAILURE, SavedSampleTestCase
+from test_bodies_by_type import body_volume
+from test_ifc_files import check_ifc, global_id
+from test_ifc_foreign import write_foreign
+
+SUCCESS = {"success": True}
+GUID = re.compile(r"^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$")
+
+# The duct runs along x, turns at (3, -2) and ends along +y at the diffuser, which faces back down it.
+DUCT = [{"x": 0.0, "y": -2.0, "z": 3.0}, {"x": 3.0, "y": -2.0, "z": 3.0}, {"x": 3.0, "y": 2.0, "z": 3.0}]
+PIPE = [{"x": 0.0, "y": 4.0, "z": 0.5}, {"x": 5.0, "y": 4.0, "z": 0.5}]
+
+ENTITIES = {
+    "IFC4": {("RoutingElement", "Ventilation"): "IfcDistributionFlowElement", ("RigidSegment", "Ventilation"): "IfcDuctSegment",
+             ("Elbow", "Ventilation"): "IfcDuctFitting", ("Terminal", "Ventilation"): "IfcAirTerminal",
+             ("RoutingElement", "Piping"): "IfcDistributionFlowElement", ("RigidSegment", "Piping"): "IfcPipeSegment"},
+    "IFC2X3": {("RoutingElement", "Ventilation"): "IfcDistributionFlowElement", ("RigidSegment", "Ventilation"): "IfcFlowSegment",
+               ("Elbow", "Ventilation"): "IfcFlowFitting", ("Terminal", "Ventilation"): "IfcFlowTerminal",
+               ("RoutingElement", "Piping"): "IfcDistributionFlowElement", ("RigidSegment", "Piping"): "IfcFlowSegment"},
+}
+
+
+def relabelled(answer):
+    """The answer with each guid named by the place it first appears at: two answers about copies of
+    the same elements read alike."""
+    names = {}
+
+    def walk(value):
+        if isinstance(value, dict):
+            return {k: walk(v) for k, v in value.items()}
+        if isinstance(value, list):
+            return [walk(v) for v in value]
+        if isinstance(value, str) and GUID.match(value):
+            return names.setdefault(value.upper(), "guid-%d" % len(names))
+        return value
+
+    return walk(answer)
+
+
+def guids_in(answer):
+    found = set()
+
+    def walk(value):
+        if isinstance(value, dict):
+            for v in value.values():
+                walk(v)
+        elif isinstance(value, list):
+            for v in value:
+                walk(v)
+        elif isinstance(value, str) and GUID.match(value):
+            found.add(value.upper())
+
+    walk(answer)
+    return found
+
+
+class IfcMEPTest(SavedSampleTestCase):
+
+    folder_prefix = "ifc-mep-"
+
+    def setUp(self):
+        super().setUp()
+        create = self.host.execute_ok
+        self.duct = create("CreateMEPRoutingElements", {"routingElementsData": [{
+            "domain": "Ventilation", "nodeCoordinates": DUCT, "crossSectionShape": "Circular",
+            "crossSectionWidth": 0.16, "crossSectionHeight": 0.16}]})["elements"][0]["elementId"]
+        self.terminal = create("CreateMEPElements", {"elementsData": [{
+            "type": "Terminal", "domain": "Ventilation", "position": DUCT[-1], "orientationDirection": {"x": 0.0, "y": -1.0, "z": 0.0},
+            "orientationRotation": {"x": 0.0, "y": 0.0, "z": 1.0}}]})["elements"][0]["elementId"]
+        self.assertEqual(create("ConnectMEPElements", {"connectionsData": [{"routingElementId": self.duct, "connectToId": self.terminal}]}),
+                         {"connectionResults": [{}]})
+        self.pipe = create("CreateMEPRoutingElements", {"routingElementsData": [{
+            "domain": "Piping", "nodeCoordinates": PIPE}]})["elements"][0]["elementId"]
+
+    def ifc(self, parameters):
+        return self.host.execute_ok("IFCFileOperation", parameters)
+
+    def save(self, name, translator="General Translator"):
+        target = self.path(name)
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": translator, "elementsToExport": "EntireProject"}),
+                         SUCCESS)
+        return target
+
+    def mep_state(self):
+        """What the MEP commands answer of the project: its elements, its routes, every element's
+        ports and details."""
+        elements = self.host.execute_ok("GetMEPElements")["elements"]
+        items = [{"elementId": e["elementId"]} for e in elements]
+        routes = [{"elementId": e["elementId"]} for e in elements if e["type"] == "RoutingElement"]
+        return {
+            "elements": elements,
+            "routes": self.host.execute_ok("GetMEPRoutingElements", {"elements": routes})["routingElements"],
+            "ports": self.host.execute_ok("GetMEPPorts", {"elements": items})["elementPorts"],
+            "details": self.host.execute_ok("GetMEPElementDetails", {"elements": items})["elementDetails"],
+        }
+
+    def route_parts(self, route):
+        details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": route}]})["routingElements"][0]
+        rigid = [r["elementId"]["guid"].upper() for s in details["segments"] for r in s["rigidSegments"]]
+        fittings = [e["elementId"]["guid"].upper() for n in details["nodes"] for e in n["elbows"] + n["transitions"]]
+        return rigid, fittings
+
+    def volume(self, element):
+        geometry = self.host.execute_ok("Get3DGeometryOfElements", {"elements": [{"elementId": element}]})["geometries3D"][0]
+        return sum(body_volume(body) for body in geometry["bodies"])
+
+    def test_each_segment_and_fitting_goes_out_with_its_piece_of_the_route(self):
+        kinds = {e["elementId"]["guid"].upper(): (e["type"], e["domain"]) for e in self.host.execute_ok("GetMEPElements")["elements"]}
+        duct_rigid, duct_fittings = self.route_parts(self.duct)
+        pipe_rigid, _ = self.route_parts(self.pipe)
+        self.assertEqual((len(duct_rigid), len(duct_fittings), len(pipe_rigid)), (2, 1, 1))
+        for translator, schema in (("General Translator", "IFC4"), ("Structural Analysis Translator", "IFC2X3")):
+            with self.subTest(schema=schema):
+                read = check_ifc(self.save("Services-%s.ifc" % schema, translator))
+                self.assertEqual(read["schema"], schema)
+                products = {p["id"]: p for p in read["products"]}
+                for (guid, kind) in kinds.items():
+                    if kind in ENTITIES[schema]:
+                        self.assertEqual(products[global_id(guid)]["entity"], ENTITIES[schema][kind], kind)
+                # Every MEP product with a body is closed; a route's parts hold its whole volume.
+                for route, parts in ((self.duct, duct_rigid + duct_fittings), (self.pipe, pipe_rigid)):
+                    bodies = [products[global_id(part)]["body"] for part in parts]
+                    self.assertTrue(all(body["closed"] for body in bodies), bodies)
+                    expected = self.volume(route)
+                    self.assertAlmostEqual(sum(body["volume"] for body in bodies), expected, delta=0.02 * expected)
+                    self.assertNotIn("body", products[global_id(route["guid"])], "the route's body would count twice")
+                    aggregated = [children for parent, children in read["aggregates"] if parent == global_id(route["guid"])]
+                    self.assertEqual([sorted(c) for c in aggregated], [sorted(global_id(p) for p in parts)])
+                terminal = products[global_id(self.terminal["guid"])]
+                self.assertTrue(terminal["body"]["closed"])
+                self.assertAlmostEqual(terminal["body"]["volume"], self.volume(self.terminal), delta=0.02 * self.volume(self.terminal))
+                # Routes and components stand in their storey; a route's parts only in their route.
+                contained = {child for _, children in read["contained"] for child in children}
+                self.assertTrue({global_id(e["guid"]) for e in (self.duct, self.pipe, self.terminal)} <= contained)
+                self.assertFalse({global_id(p) for p in duct_rigid + duct_fittings + pipe_rigid} & contained)
+
+    def test_every_mep_product_of_the_sample_has_a_closed_body(self):
+        elements = self.host.execute_ok("GetMEPElements")["elements"]
+        read = check_ifc(self.save("Sample.ifc"))
+        products = {p["id"]: p for p in read["products"]}
+        for element in elements:
+            if element["type"] in ("RoutingElement", "RoutingSegment", "RoutingNode"):
+                continue
+            with self.subTest(type=element["type"]):
+                product = products[global_id(element["elementId"]["guid"])]
+                self.assertIn("body", product)
+                self.assertTrue(product["body"]["closed"], product["body"])
+
+    def test_each_mep_system_groups_the_products_that_serve_it(self):
+        systems = {a["attributeId"]["guid"] for a in self.host.execute_ok("GetAttributesByType", {"attributeType": "MEPSystem"})["attributes"]}
+        system = sorted(systems)[0]
+        self.host.execute_ok("ModifyMEPRoutingElements", {"routingElementsData": [{"elementId": self.duct, "mepSystemId": {"guid": system}}]})
+        for translator, entity in (("General Translator", "IFCDISTRIBUTIONSYSTEM"), ("Structural Analysis Translator", "IFCSYSTEM")):
+            with self.subTest(entity=entity):
+                with open(self.save("Systems-%s.ifc" % entity, translator), encoding="ascii") as f:
+                    text = f.read()
+                self.assertRegex(text, r"=%s\('" % entity)
+                rigid, fittings = self.route_parts(self.duct)
+                ids = {gid: number for number, gid in re.findall(r"^#(\d+)=IFC\w+\('([0-9A-Za-z_$]{22})'", text, re.M)}
+                groups = re.findall(r"=IFCRELASSIGNSTOGROUP\('[^']*',[^,]*,\$,\$,\(([^)]*)\),\$,#(\d+)\);", text)
+                served = [set(members.split(",")) for members, group in groups]
+                self.assertIn({"#" + ids[global_id(g)] for g in [self.duct["guid"]] + rigid + fittings}, served)
+
+    def test_open_gives_the_routes_back_and_merge_adds_copies_connected_among_themselves(self):
+        before = self.mep_state()
+        target = self.save("RoundTrip.ifc")
+        self.assertEqual(self.ifc({"method": "open", "ifcFilePath": target}), SUCCESS)
+        self.assertEqual(self.mep_state(), before)
+
+        self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), SUCCESS)
+        merged = self.mep_state()
+        originals = {e["elementId"]["guid"] for e in before["elements"]}
+        self.assertEqual([e["elementId"]["guid"] for e in merged["elements"][:len(originals)]], [e["elementId"]["guid"] for e in before["elements"]])
+        copies = {key: values[len(before[key]):] for key, values in merged.items()}
+        # The copies read as the originals do, with guids of their own throughout, their
+        # connections among themselves.
+        self.assertEqual(relabelled(copies), relabelled(before))
+        shared = {a["attributeId"]["guid"].upper() for r in before["routes"] for a in [r["mepSystemId"]]}
+        shared |= {r.get("branchPreferenceTableId", "").upper() for r in before["routes"]}
+        shared |= {s["preferenceTableId"].upper() for r in before["routes"] for s in r["segments"]}
+        shared |= {p["mepSystemId"]["attributeId"]["guid"].upper() for e in before["ports"] for p in e["ports"]}
+        shared |= {d.get("preferenceTableId", "").upper() for d in before["details"]}
+        self.assertFalse((guids_in(copies) - shared) & guids_in(before))
+        copied_terminal = copies["elements"][[e["elementId"]["guid"] for e in before["elements"]].index(self.terminal["guid"])]
+        terminal_port = copies["ports"][copies["elements"].index(copied_terminal)]["ports"][0]
+        copied_duct = copies["elements"][[e["elementId"]["guid"] for e in before["elements"]].index(self.duct["guid"])]
+        self.assertEqual(terminal_port["connectedElementId"], copied_duct["elementId"])
+
+    def test_a_file_whose_route_misses_a_part_changes_nothing(self):
+        target = self.save("Whole.ifc")
+        rigid, _ = self.route_parts(self.duct)
+        with open(target, encoding="ascii") as f:
+            text = f.read()
+        # The first rigid segment's record goes: its route still lists it.
+        product = re.search(r"^#(\d+)=IFCDUCTSEGMENT\('%s'" % re.escape(global_id(rigid[0])), text, re.M).group(1)
+        broken = re.sub(r"^#\d+=IFCRELDEFINESBYPROPERTIES\([^\n]*,\(#%s\),#\d+\);\n" % product, "", text, flags=re.M)
+        self.assertNotEqual(broken, text)
+        damaged = self.path("Damaged.ifc")
+        with open(damaged, "w", encoding="ascii") as f:
+            f.write(broken)
+        state = self.host.call("Host.GetProjectState")["state"]
+        for method in ("open", "merge"):
+            with self.subTest(method=method):
+                self.assertEqual(self.ifc({"method": method, "ifcFilePath": damaged}),
+                                 {"success": False, "error": {"code": GENERAL_FAILURE, "message": "Failed to execute the IFC operation"}})
+                self.assertEqual(self.host.call("Host.GetProjectState")["state"], state)
+
+    def test_a_terminal_whose_duct_stays_home_comes_back_unconnected(self):
+        # A duct on the sample's hidden layer, connected to a diffuser: saving the visible elements
+        # takes the diffuser without its duct, and the connection with neither.
+        hidden = self.host.execute_ok("CreateMEPRoutingElements", {"routingElementsData": [{
+            "domain": "Ventilation", "nodeCoordinates": [{"x": 10.0, "y": 0.0, "z": 3.0}, {"x": 14.0, "y": 0.0, "z": 3.0}],
+            "crossSectionShape": "Circular", "crossSectionWidth": 0.16, "crossSectionHeight": 0.16, "layerIndex": 8}]})["elements"][0]["elementId"]
+        diffuser = self.host.execute_ok("CreateMEPElements", {"elementsData": [{
+            "type": "Terminal", "domain": "Ventilation", "position": {"x": 14.0, "y": 0.0, "z": 3.0},
+            "orientationDirection": {"x": -1.0, "y": 0.0, "z": 0.0}, "orientationRotation": {"x": 0.0, "y": 0.0, "z": 1.0}}]})["elements"][0]["elementId"]
+        self.assertEqual(self.host.execute_ok("ConnectMEPElements", {"connectionsData": [{"routingElementId": hidden, "connectToId": diffuser}]}),
+                         {"connectionResults": [{}]})
+        target = self.path("Visible.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "VisibleElementsOnAllStories"}), SUCCESS)
+        products = {p["id"] for p in check_ifc(target)["products"]}
+        rigid, _ = self.route_parts(hidden)
+        self.assertIn(global_id(diffuser["guid"]), products)
+        self.assertFalse({global_id(g) for g in [hidden["guid"]] + rigid} & products)
+        originals = self.host.execute_ok("GetMEPElements", {"elementTypes": ["Terminal"]})["elements"]
+        self.assertEqual(originals[-1]["elementId"], diffuser)
+        self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), SUCCESS)
+        copies = self.host.execute_ok("GetMEPElements", {"elementTypes": ["Terminal"]})["elements"][len(originals):]
+
+        def connected(elements):
+            ports = self.host.execute_ok("GetMEPPorts", {"elements": [{"elementId": e["elementId"]} for e in elements]})["elementPorts"]
+            return ["connectedElementId" in entry["ports"][0] for entry in ports]
+
+        # The other terminals come back connected to their copied ducts; the diffuser's copy free.
+        self.assertEqual(connected(copies), connected(originals)[:-1] + [False])
+        self.assertTrue(connected(originals)[-1])
+
+    def test_segments_of_another_program_open_as_morphs_of_their_bodies(self):
+        # A foreign segment has no routing nodes, ports or preference table to be a route of: it
+        # stays what the reader makes of any other body, a Morph of its size.
+        for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
+            with self.subTest(schema=schema):
+                path = write_foreign(self.path("Services-%s-%s.ifc" % (schema, unit)), schema, unit, "services")
+                self.assertEqual(self.ifc({"method": "open", "ifcFilePath": path}), SUCCESS)
+                self.assertEqual(self.host.execute_ok("GetMEPElements")["elements"], [])
+                morphs = self.host.execute_ok("GetElementsByType", {"elementType": "Morph"})["elements"]
+                volumes = sorted(self.volume(m["elementId"]) for m in morphs)
+                expected = sorted([math.pi * 0.1 ** 2 * 4.0, math.pi * 0.025 ** 2 * 3.0])
+                self.assertEqual(len(volumes), 2)
+                for got, want in zip(volumes, expected):
+                    self.assertAlmostEqual(got, want, delta=0.02 * want)
+
+
+if __name__ == "__main__":
+    unittest.main()
