@@ -141,8 +141,9 @@ std::optional<ElementShape> ColumnShape (const ProjectState& project, const Elem
 	ElementShape shape = ShapeWithoutContours (storyLevel + column.bottomOffset, storyLevel + column.bottomOffset + column.height, 1, 1);
 	SetCutFill (project, section.modelElemStructureType, section.buildingMaterial, column.cutFillPen, column.cutFillBackgroundPen, shape);
 
-	const double width = section.nominalWidth;
-	const double depth = section.nominalHeight;
+	std::optional<ProfiledSection> profiled = ProfiledSectionOf (project, section);
+	const double width = profiled.has_value () ? profiled->width : section.nominalWidth;
+	const double depth = profiled.has_value () ? profiled->height : section.nominalHeight;
 	// The origin sits at the anchor point of the section; x to the left edge, y to the bottom edge.
 	const double left = -width / 2.0 * AnchorColumn (column.coreAnchor);
 	const double bottom = -depth + depth / 2.0 * AnchorRow (column.coreAnchor);
@@ -151,6 +152,18 @@ std::optional<ElementShape> ColumnShape (const ProjectState& project, const Elem
 	const auto place = [&] (double x, double y) {
 		return API_Coord { column.origoPos.x + x * cosA - y * sinA, column.origoPos.y + x * sinA + y * cosA };
 	};
+	if (profiled.has_value ()) {
+		// The profile's bounds stand where the nominal rectangle would.
+		for (SectionSkin& skin : profiled->skins) {
+			for (ShapeContour& contour : skin.contours) {
+				for (API_Coord& corner : contour.corners)
+					corner = place (left + corner.x, bottom + corner.y);
+				shape.contours.push_back (contour);
+			}
+			shape.skins.push_back (std::move (skin));
+		}
+		return shape;
+	}
 	ShapeContour contour;
 	if (section.circleBased) {
 		const double r = width / 2.0;
@@ -175,8 +188,9 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 	if (!data.memo.beamSegments.has_value () || data.memo.beamSegments->size () <= segment)
 		return std::nullopt;
 	const API_AssemblySegmentData& section = (*data.memo.beamSegments)[segment].assemblySegmentData;
-	const double width = section.nominalWidth;
-	const double height = section.nominalHeight;
+	std::optional<ProfiledSection> profiled = ProfiledSectionOf (project, section);
+	const double width = profiled.has_value () ? profiled->width : section.nominalWidth;
+	const double height = profiled.has_value () ? profiled->height : section.nominalHeight;
 	// The reference level is at the anchor's row of the profile: its top, middle or bottom.
 	const double bottom = storyLevel + beam.level - height + height / 2.0 * AnchorRow (beam.anchorPoint);
 	ElementShape shape = ShapeWithoutContours (bottom, bottom + height, 1, 1);
@@ -198,6 +212,20 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 		end = at (to);
 	}
 	shape.contours.push_back (BodyAlongReferenceLine (beg, end, arcAngle * (to - from), SidesFlippedAndShifted (sides, beam.isFlipped, beam.offset)));
+	if (profiled.has_value ()) {
+		// Seen along the beam the profile's x runs to the right: its left edge lies on the near side's
+		// far end. Mirroring turns the arcs of its contours.
+		const double sign = beam.isFlipped ? -1.0 : 1.0;
+		for (SectionSkin& skin : profiled->skins)
+			for (ShapeContour& contour : skin.contours) {
+				for (API_Coord& corner : contour.corners)
+					corner = { sign * (nearSide + width - corner.x) + beam.offset, bottom + corner.y };
+				for (double& angle : contour.arcAngles)
+					angle *= -sign;
+			}
+		shape.skins = std::move (profiled->skins);
+		shape.sweep = { beg, end, arcAngle * (to - from) };
+	}
 	return shape;
 }
 
