@@ -330,6 +330,30 @@ class IfcForeignTest(SavedSampleTestCase):
                     self.assertEqual(self.ifc(method, path), FAILED)
                     self.assertEqual(self.host.call("Host.GetProjectState"), state)
 
+    def test_a_sloped_flange_turns_about_the_middle_of_its_free_part(self):
+        with open(write_foreign(self.path("Shapes.ifc"), "IFC4", "m", "shapes"), encoding="ascii") as f:
+            text = f.read()
+        # C-U's flanges (12 mm thick, 70 mm free beyond the 10 mm web) sloped 5 %, in the file's angle unit.
+        section = next(line for line in text.splitlines() if "IFCUSHAPEPROFILEDEF(" in line)
+        args = section[section.index("(") + 1:-2].split(",")
+        args[9] = repr(math.degrees(math.atan(0.05)) if "'DEGREE'" in text else math.atan(0.05))
+        path = self.path("Sloped.ifc")
+        with open(path, "w", encoding="ascii") as f:
+            f.write(text.replace(section, section[:section.index("(") + 1] + ",".join(args) + ");"))
+        self.host.call("Host.ClearReport")
+        self.assertEqual(self.ifc("open", path), SUCCESS)
+        project = self.project()
+        column = self.named(project)["C-U"]
+        self.assertAlmostEqual(self.volume(column) / SECTIONS["C-U"], 1.0, places=9)
+        index = column["memo"]["columnSegments"][0]["assemblySegmentData"]["profileAttr"]
+        [profile] = [a for a in project["attributes"] if a["type"] == "Profile" and a["index"] == index]
+        [skin] = self.host.execute_ok("GetProfiles", {"attributeIds": [{"attributeId": {"guid": profile["guid"]}}]})["profiles"][0]["skins"]
+        corners = {(round(p["x"], 7), round(p["y"], 7)) for p in skin["outlineCoords"][1:]}
+        # From the section's low corner: a flange tip 1.75 mm thinner, its root at the web as much thicker.
+        self.assertIn((0.08, round(0.012 - 0.035 * 0.05, 7)), corners)
+        self.assertIn((0.01, round(0.012 + 0.035 * 0.05, 7)), corners)
+        self.assertEqual([line for line in self.host.call("Host.GetReportLines")["lines"] if line.startswith("IFC: ")], [])
+
     def test_a_merge_that_makes_profiles_needs_the_right_to_change_them(self):
         shapes = write_foreign(self.path("Shapes.ifc"), "IFC4", "m", "shapes")
         self.addCleanup(self.host.call, "Host.SetTeamworkProject", {"teamwork": False})

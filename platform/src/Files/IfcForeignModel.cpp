@@ -188,7 +188,6 @@ public:
 	const step::File& file () const { return f; }
 	double Scale () const { return lengthScale; }
 	size_t Uncut () const { return uncut; }
-	size_t Sloped () const { return sloped; }
 
 	const Instance* Find (const Value& value) const
 	{
@@ -347,7 +346,6 @@ private:
 	double                                lengthScale = 1.0;
 	double                                angleScale = 1.0;	// radians
 	size_t                                uncut = 0;	// cuts the reader cannot make
-	size_t                                sloped = 0;	// profiles read with parallel flanges
 	std::unordered_map<std::int64_t, Frame> placements;
 	std::unordered_set<std::int64_t>      placing;
 
@@ -578,14 +576,8 @@ private:
 			const std::optional<double> given = NumberArg (*def, index);
 			return given.has_value () && *given > 0.0 ? *given * lengthScale : 0.0;
 		};
-		// Sloped flanges and legs are read parallel, and the report says so.
-		const auto slope = [&] (std::initializer_list<size_t> indices) {
-			for (const size_t index : indices)
-				if (const std::optional<double> given = NumberArg (*def, index); given.has_value () && *given != 0.0) {
-					++sloped;
-					return;
-				}
-		};
+		// Slopes of flanges, webs and legs, in the file's plane angle unit.
+		const auto slope = [&] (size_t index) { return NumberArg (*def, index).value_or (0.0) * angleScale; };
 		std::vector<std::vector<Vec>> contours;
 		try {
 			if (type == "IFCRECTANGLEPROFILEDEF") {
@@ -613,21 +605,17 @@ private:
 				contours = { EllipseContour (size (3, "SemiAxis1"), size (4, "SemiAxis2")) };
 			} else if (type == "IFCISHAPEPROFILEDEF") {
 				contours = { IShapeContour (size (3, "OverallWidth"), size (4, "OverallDepth"), size (5, "WebThickness"), size (6, "FlangeThickness"),
-											radius (7), radius (8)) };
-				slope ({ 9 });
+											radius (7), radius (8), slope (9)) };
 			} else if (type == "IFCLSHAPEPROFILEDEF") {
 				const double depth = size (3, "Depth");
 				const std::optional<double> width = NumberArg (*def, 4);
-				contours = { LShapeContour (depth, width.has_value () ? *width * lengthScale : depth, size (5, "Thickness"), radius (6), radius (7)) };
-				slope ({ 8 });
+				contours = { LShapeContour (depth, width.has_value () ? *width * lengthScale : depth, size (5, "Thickness"), radius (6), radius (7), slope (8)) };
 			} else if (type == "IFCTSHAPEPROFILEDEF") {
 				contours = { TShapeContour (size (3, "Depth"), size (4, "FlangeWidth"), size (5, "WebThickness"), size (6, "FlangeThickness"), radius (7),
-											radius (8), radius (9)) };
-				slope ({ 10, 11 });
+											radius (8), radius (9), slope (10), slope (11)) };
 			} else if (type == "IFCUSHAPEPROFILEDEF") {
 				contours = { UShapeContour (size (3, "Depth"), size (4, "FlangeWidth"), size (5, "WebThickness"), size (6, "FlangeThickness"), radius (7),
-											radius (8)) };
-				slope ({ 9 });
+											radius (8), slope (9)) };
 			} else if (type == "IFCCSHAPEPROFILEDEF") {
 				contours = { CShapeContour (size (3, "Depth"), size (4, "Width"), size (5, "WallThickness"), size (6, "Girth"), radius (7)) };
 			} else if (type == "IFCZSHAPEPROFILEDEF") {
@@ -943,7 +931,6 @@ struct Plan {
 	std::vector<PlannedSection> sections;	// each shape once
 	size_t                    skipped = 0;	// instances of entities the reader does not know
 	size_t                    uncut = 0;	// cuts the reader cannot make, whose bodies are taken whole
-	size_t                    sloped = 0;	// profiles with sloped flanges or legs, read parallel
 };
 
 bool IsRectangle (const std::vector<Vec>& c)
@@ -1156,7 +1143,6 @@ public:
 		for (const std::int64_t id : products)
 			PlanProduct (id, file.instances.at (id));
 		plan.uncut = model.Uncut ();
-		plan.sloped = model.Sloped ();
 		return std::move (plan);
 	}
 
@@ -1876,8 +1862,6 @@ void Apply (const Plan& plan, bool merge)
 		WriteReportLine (GS::UniString (("IFC: " + std::to_string (plan.skipped) + " entities of types the reader does not take were skipped.").c_str ()), false);
 	if (plan.uncut > 0)
 		WriteReportLine (GS::UniString (("IFC: " + std::to_string (plan.uncut) + " boolean cuts the reader does not make were left out; their bodies are taken whole.").c_str ()), false);
-	if (plan.sloped > 0)
-		WriteReportLine (GS::UniString (("IFC: " + std::to_string (plan.sloped) + " profiles with sloped flanges or legs were read with parallel ones.").c_str ()), false);
 	if (!merge)
 		FireProjectEvent (APINotify_Open);
 }
