@@ -12,6 +12,8 @@ import zipfile
 
 from orvak_host import BAD_PARAMETERS, GENERAL_FAILURE, SavedSampleTestCase
 
+NO_ACCESS_RIGHT = -2130312909  # 0x81060133
+
 SUCCESS = {"success": True}
 BAD_NAME = -2130313113  # 0x81060067
 IFC_BASE64 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_$"
@@ -557,6 +559,44 @@ class IfcRoundTripTest(SavedSampleTestCase):
         self.assertTrue(any(abs(d[0]) < 1e-9 and abs(d[1] - math.sin(0.3)) < 1e-9 and abs(d[2] - math.cos(0.3)) < 1e-9
                             for d in leaning if len(d) == 3), directions)
 
+    def test_profiled_columns_and_beams_go_out_as_extrusions_of_their_profile(self):
+        project = read_project(self.sample)
+        [profile] = [a for a in project["attributes"] if a["type"] == "Profile" and a["name"] == "Steel I-Beam 200"]
+        # Flanges 0.1 x 0.015, a web 0.007 thick; its web stretches by 0.1 to the nominal depth of 0.3.
+        area = 2 * 0.1 * 0.015 + 0.007 * (0.17 + 0.1)
+        column = self.host.execute_ok("CreateColumns", {"columnsData": [{"coordinates": {"x": 30, "y": 0, "z": 0}, "height": 3.0, "width": 0.1,
+                                                                         "depth": 0.3, "profileId": {"guid": profile["guid"]}}]})["elements"][0]["elementId"]["guid"]
+        beam = self.host.execute_ok("CreateBeams", {"beamsData": [{"begCoordinate": {"x": 30, "y": 5}, "endCoordinate": {"x": 34, "y": 5}, "zCoordinate": 3.0,
+                                                                   "width": 0.1, "height": 0.3, "profileId": {"guid": profile["guid"]}}]})["elements"][0]["elementId"]["guid"]
+        quantities = self.host.execute_ok("GetQuantitiesOfElements", {"elements": [{"elementId": {"guid": g}} for g in (column, beam)]})["quantitiesOfElements"]
+        self.assertAlmostEqual(quantities[0]["quantities"]["coreVolume"], area * 3.0, places=9)
+        self.assertAlmostEqual(quantities[1]["quantities"]["volume"], area * 4.0, places=9)
+        # A skin each for the two flanges and the web.
+        self.assertEqual(len(quantities[0]["composites"]), 3)
+        box = self.host.execute_ok("Get3DBoundingBoxes", {"elements": [{"elementId": {"guid": column}}]})["boundingBoxes3D"][0]["boundingBox3D"]
+        self.assertAlmostEqual(box["xMax"] - box["xMin"], 0.1, places=9)
+        self.assertAlmostEqual(box["yMax"] - box["yMin"], 0.3, places=9)
+        for schema in ("IFC4", "IFC2X3"):
+            with self.subTest(schema=schema):
+                self.host.call("Host.SetIFCExportTranslators", {"translatorNames": [{"name": schema, "schema": schema}]})
+                target = self.save_with("Profiled-%s.ifc" % schema, schema)
+                with open(target, encoding="utf-8") as f:
+                    text = f.read()
+                products = {p["id"]: p for p in check_ifc(target)["products"]}
+                for guid, volume in ((column, area * 3.0), (beam, area * 4.0)):
+                    body = products[global_id(guid)]["body"]
+                    self.assertTrue(body["closed"], body)
+                    self.assertAlmostEqual(body["volume"], volume, delta=0.02 * volume)
+                # Each goes out as one extrusion per skin: a flange, the web, a flange.
+                lines = dict(re.findall(r"^(#\d+)=(.*);$", text, re.M))
+                for guid in (column, beam):
+                    product = next(line for line in lines.values() if "'%s'" % global_id(guid) in line)
+                    [shape] = [lines[r] for r in re.findall(r"#\d+", product) if lines[r].startswith("IFCPRODUCTDEFINITIONSHAPE(")]
+                    [body] = [lines[r] for r in re.findall(r"#\d+", shape) if "'Body'" in lines[r]]
+                    self.assertIn("'SweptSolid'", body)
+                    solids = [lines[r] for r in re.findall(r"#\d+", body.split("'SweptSolid'")[1])]
+                    self.assertEqual([solid.split("(")[0] for solid in solids], ["IFCEXTRUDEDAREASOLID"] * 3)
+
     def test_elements_carry_their_building_material_or_their_composite_as_layers(self):
         project = read_project(self.sample)
         elements = model_elements(project)
@@ -821,6 +861,42 @@ class IfcRoundTripTest(SavedSampleTestCase):
                 for copy in copies:
                     self.assertEqual(custom_values(copy), before)
                 self.assertEqual([s["name"] for s in merged["classificationSystems"]].count(system["name"]), 1)
+
+    def test_a_merge_that_makes_classifications_or_properties_needs_the_right_to_make_them(self):
+        project = read_project(self.sample)
+        [system] = project["classificationSystems"]
+        item = system["items"][0]
+        group = project["propertyGroups"][0]
+        definitions = {d["name"]: d for d in project["propertyDefinitions"]}
+        wall = "4845DF18-C471-48C3-BC8C-F668B236A5FC"
+        self.host.execute_ok("SetClassificationsOfElements", {"elementClassifications": [
+            {"elementId": {"guid": wall}, "classificationId": {"classificationSystemId": {"guid": system["guid"]}, "classificationItemId": {"guid": item["guid"]}}}]})
+        self.host.execute_ok("SetPropertyValuesOfElements", {"elementPropertyValues": [
+            {"elementId": {"guid": wall}, "propertyId": {"guid": definitions["Fire Rating"]["guid"]}, "propertyValue": {"value": "EI 90"}}]})
+        target = self.save_with("Classified.ifc", "General Translator")
+        # Renamed, the project no longer has the file's system, or its property group: a merge makes them.
+        renames = {
+            "Classifications": ("UpdateClassificationSystems", {"classificationSystems": [{"classificationSystemId": {"guid": system["guid"]}, "name": "Renamed"}]}),
+            "Properties": ("UpdatePropertyGroups", {"propertyGroups": [{"propertyGroupId": {"guid": group["guid"]}, "name": "Renamed"}]}),
+        }
+        self.addCleanup(self.host.call, "Host.SetTeamworkProject", {"teamwork": False})
+        for right, (command, parameters) in renames.items():
+            with self.subTest(right=right):
+                self.host.call("Host.OpenProject", {"path": self.sample})
+                self.host.call("Host.SetTeamworkProject", {"teamwork": True, "reservedLockableObjectSets": ["Classifications", "Properties"]})
+                self.assertEqual(self.host.execute_ok(command, parameters), {"executionResults": [SUCCESS]})
+                others = [name for name in renames if name != right]
+                self.host.call("Host.SetTeamworkProject", {"teamwork": True, "reservedLockableObjectSets": others})
+                before = self.host.call("Host.GetProjectState")["state"]
+                self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), failed(NO_ACCESS_RIGHT, "Failed to execute the IFC operation"))
+                self.assertEqual(self.host.call("Host.GetProjectState")["state"], before)
+                self.host.call("Host.SetTeamworkProject", {"teamwork": True, "reservedLockableObjectSets": list(renames)})
+                self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), SUCCESS)
+                merged = self.saved_state("Merged.pln")
+                if right == "Classifications":
+                    self.assertIn(system["name"], [s["name"] for s in merged["classificationSystems"]])
+                else:
+                    self.assertIn(group["name"], [g["name"] for g in merged["propertyGroups"]])
 
     def test_a_saved_selection_is_a_file_that_ifc_software_reads(self):
         walls = [item["elementId"]["guid"].upper() for item in self.host.execute_ok("GetElementsByType", {"elementType": "Wall"})["elements"]]

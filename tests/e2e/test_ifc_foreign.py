@@ -30,6 +30,8 @@ import unittest
 
 from orvak_host import GENERAL_FAILURE, SavedSampleTestCase
 
+NO_ACCESS_RIGHT = -2130312909  # 0x81060133
+
 SUCCESS = {"success": True}
 FAILED = {"success": False, "error": {"code": GENERAL_FAILURE, "message": "Failed to execute the IFC operation"}}
 HOUSE = {"Wall": 2, "Door": 1, "Slab": 1, "Column": 2, "Beam": 1, "Zone": 1, "Morph": 1}
@@ -46,6 +48,8 @@ SECTIONS = {
     "C-CH": math.pi * (0.1 ** 2 - 0.09 ** 2),
 }
 ARC_SLAB = (4 * 2 + math.pi / 2) * 0.2
+PROFILE_NAMES = {"C-I": "I-Shape", "C-L": "L-Shape", "C-T": "T-Shape", "C-U": "U-Shape", "C-C": "C-Shape", "C-Z": "Z-Shape",
+                 "C-RH": "Rectangle Hollow", "C-CH": "Circle Hollow"}
 
 
 def field(element, name):
@@ -171,14 +175,28 @@ class IfcForeignTest(SavedSampleTestCase):
                 path = write_foreign(self.path("Shapes-%s-%s.ifc" % (schema, unit)), schema, unit, "shapes")
                 self.host.call("Host.ClearReport")
                 self.assertEqual(self.ifc("open", path), SUCCESS)
-                e = self.named(self.project())
-                # Sections a column cannot hold stay their bodies: morphs of the section's area, 1 m high.
+                project = self.project()
+                e = self.named(project)
+                profiles = {a["index"]: a for a in project["attributes"] if a["type"] == "Profile"}
+                # Sections no rectangle or circle holds: columns and beams of a profile attribute of that
+                # shape, named by its kind; the I of the beam has no fillets, so its name takes a number.
                 for name, area in SECTIONS.items():
-                    self.assertEqual(e[name]["type"], "Morph", name)
-                    self.assertAlmostEqual(self.volume(e[name]) / area, 1.0, delta=0.005, msg=name)
-                self.assertEqual(e["B-I"]["type"], "Morph")
-                self.assertAlmostEqual(self.volume(e["B-I"]), (0.2 * 0.3 - 0.19 * 0.27) * 4, places=9)
-                self.assertNear(self.box_of(e["B-I"]), [10, 3.85, 2.7, 14, 4.15, 2.9])
+                    column = e[name]
+                    self.assertEqual(column["type"], "Column", name)
+                    section = column["memo"]["columnSegments"][0]["assemblySegmentData"]
+                    self.assertEqual(profiles[section["profileAttr"]]["name"], PROFILE_NAMES[name], name)
+                    self.assertAlmostEqual(self.volume(column) / area, 1.0, delta=0.005, msg=name)
+                beam = e["B-I"]
+                self.assertEqual(beam["type"], "Beam")
+                self.assertEqual(profiles[beam["memo"]["beamSegments"][0]["assemblySegmentData"]["profileAttr"]]["name"], "I-Shape 2")
+                self.assertAlmostEqual(self.volume(beam), (0.2 * 0.3 - 0.19 * 0.27) * 4, places=9)
+                self.assertNear(self.box_of(beam), [10, 3.85, 2.7, 14, 4.15, 2.9])
+                # The I column's flanges run along x, 0.2 wide, its depth of 0.3 along y, centred on its place.
+                self.assertNear(self.box_of(e["C-I"]), [9.9, -0.15, 0, 10.1, 0.15, 1])
+                # A merge of the same file finds the profiles it made by their names and shapes.
+                self.assertEqual(self.ifc("merge", path), SUCCESS)
+                merged = self.project()
+                self.assertEqual(len([a for a in merged["attributes"] if a["type"] == "Profile"]), len(profiles))
                 # Arcs are followed: the slab reaches the half circle's far point, its area the circle's.
                 slabs = {"S-Arc": (5, 11), "S-Arc3": (-1, 15)} | ({"S-Arc2": (5, 19)} if schema == "IFC4" else {})
                 for name, (x, y) in slabs.items():
@@ -311,6 +329,43 @@ class IfcForeignTest(SavedSampleTestCase):
                     state = self.host.call("Host.GetProjectState")
                     self.assertEqual(self.ifc(method, path), FAILED)
                     self.assertEqual(self.host.call("Host.GetProjectState"), state)
+
+    def test_a_sloped_flange_turns_about_the_middle_of_its_free_part(self):
+        with open(write_foreign(self.path("Shapes.ifc"), "IFC4", "m", "shapes"), encoding="ascii") as f:
+            text = f.read()
+        # C-U's flanges (12 mm thick, 70 mm free beyond the 10 mm web) sloped 5 %, in the file's angle unit.
+        section = next(line for line in text.splitlines() if "IFCUSHAPEPROFILEDEF(" in line)
+        args = section[section.index("(") + 1:-2].split(",")
+        args[9] = repr(math.degrees(math.atan(0.05)) if "'DEGREE'" in text else math.atan(0.05))
+        path = self.path("Sloped.ifc")
+        with open(path, "w", encoding="ascii") as f:
+            f.write(text.replace(section, section[:section.index("(") + 1] + ",".join(args) + ");"))
+        self.host.call("Host.ClearReport")
+        self.assertEqual(self.ifc("open", path), SUCCESS)
+        project = self.project()
+        column = self.named(project)["C-U"]
+        self.assertAlmostEqual(self.volume(column) / SECTIONS["C-U"], 1.0, places=9)
+        index = column["memo"]["columnSegments"][0]["assemblySegmentData"]["profileAttr"]
+        [profile] = [a for a in project["attributes"] if a["type"] == "Profile" and a["index"] == index]
+        [skin] = self.host.execute_ok("GetProfiles", {"attributeIds": [{"attributeId": {"guid": profile["guid"]}}]})["profiles"][0]["skins"]
+        corners = {(round(p["x"], 7), round(p["y"], 7)) for p in skin["outlineCoords"][1:]}
+        # From the section's low corner: a flange tip 1.75 mm thinner, its root at the web as much thicker.
+        self.assertIn((0.08, round(0.012 - 0.035 * 0.05, 7)), corners)
+        self.assertIn((0.01, round(0.012 + 0.035 * 0.05, 7)), corners)
+        self.assertEqual([line for line in self.host.call("Host.GetReportLines")["lines"] if line.startswith("IFC: ")], [])
+
+    def test_a_merge_that_makes_profiles_needs_the_right_to_change_them(self):
+        shapes = write_foreign(self.path("Shapes.ifc"), "IFC4", "m", "shapes")
+        self.addCleanup(self.host.call, "Host.SetTeamworkProject", {"teamwork": False})
+        self.host.call("Host.SetTeamworkProject", {"teamwork": True})
+        state = self.host.call("Host.GetProjectState")
+        self.assertEqual(self.ifc("merge", shapes), {"success": False, "error": {"code": NO_ACCESS_RIGHT, "message": "Failed to execute the IFC operation"}})
+        self.assertEqual(self.host.call("Host.GetProjectState"), state)
+        # A file of rectangles and circles only makes no profile: it merges without the right.
+        self.assertEqual(self.ifc("merge", write_foreign(self.path("House.ifc"), "IFC4", "m")), SUCCESS)
+        self.host.call("Host.SetTeamworkProject", {"teamwork": True, "reservedLockableObjectSets": ["Profiles"]})
+        self.assertEqual(self.ifc("merge", shapes), SUCCESS)
+        self.assertEqual(self.named(self.project())["C-I"]["type"], "Column")
 
     def test_entities_the_reader_does_not_know_are_skipped_and_counted(self):
         good = write_foreign(self.path("Known.ifc"), "IFC4", "m")

@@ -67,6 +67,12 @@ void ReserveForMaker (const API_Guid& made);
 void SetLockableObjectSetReserved (const GS::UniString& name, bool reserved);
 bool IsLockableObjectSetReserved (const GS::UniString& name);
 void ReleaseLockableObjectSets ();
+// The right a change of what a lockable object set guards needs: none in a solo project, the set
+// held by the signed-in member in a Teamwork project (APIERR_NOACCESSRIGHT otherwise). Every change
+// of classification systems and items, and of the property catalogue, asks here, whoever makes it.
+GSErrCode CheckLockableObjectSetRight (const GS::UniString& name);
+GSErrCode CheckClassificationsRight ();
+GSErrCode CheckPropertiesRight ();
 
 // Reservations of non-element objects (add-on objects of the add-on, navigator items), one table
 // keyed by guid: a member other than the signed-in one holds an object, or lets it go (memberId is

@@ -10,13 +10,6 @@
 
 namespace acstub::model {
 
-namespace {
-
-// The Teamwork right to change systems and items is this lockable object set.
-constexpr const char* ClassificationsSet = "Classifications";
-
-}
-
 const char* ClassifiableAttributeTypeName (API_AttrTypeID type)
 {
 	switch (type) {
@@ -43,9 +36,7 @@ GSErrCode CheckClassificationChange (const Session& session)
 		return APIERR_NOPLAN;
 	if (!InUndoScope (session))
 		return APIERR_NEEDSUNDOSCOPE;
-	if (acstub::IsTeamworkProject () && !acstub::IsLockableObjectSetReserved (ClassificationsSet))
-		return APIERR_NOACCESSRIGHT;
-	return NoError;
+	return acstub::CheckClassificationsRight ();
 }
 
 void RemoveClassificationItems (Session& session, const std::vector<API_Guid>& items)

@@ -195,6 +195,21 @@ std::optional<ElementShape> ColumnShape (const ProjectState& project, const Elem
 	ElementShape shape = ShapeWithoutContours (storyLevel + column.bottomOffset, storyLevel + column.bottomOffset + column.height, 1, 1);
 	SetCutFill (project, segmentData.modelElemStructureType, segmentData.buildingMaterial, column.cutFillPen, column.cutFillBackgroundPen, shape);
 	const ColumnFrame frame = ColumnFrameOf (project, data);
+	if (std::optional<ProfiledSection> profiled = ProfiledSectionOf (project, segmentData); profiled.has_value ()) {
+		// The profile's bounds stand where the nominal rectangle would: the origin at the section's
+		// anchor point, x to the left edge, y to the bottom edge.
+		const double left = -profiled->width / 2.0 * AnchorColumn (column.coreAnchor);
+		const double bottom = -profiled->height + profiled->height / 2.0 * AnchorRow (column.coreAnchor);
+		for (SectionSkin& skin : profiled->skins) {
+			for (ShapeContour& contour : skin.contours) {
+				for (API_Coord& corner : contour.corners)
+					corner = frame.At ({ left + corner.x, bottom + corner.y }, shape.bottom);
+				shape.contours.push_back (contour);
+			}
+			shape.skins.push_back (std::move (skin));
+		}
+		return shape;
+	}
 	ShapeContour contour;
 	if (ColumnLeans (column)) {
 		std::vector<API_Coord> ends;
@@ -228,9 +243,10 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 	if (!data.memo.beamSegments.has_value () || data.memo.beamSegments->size () <= segment)
 		return std::nullopt;
 	const API_AssemblySegmentData& section = (*data.memo.beamSegments)[segment].assemblySegmentData;
-	const double width = section.nominalWidth;
+	std::optional<ProfiledSection> profiled = ProfiledSectionOf (project, section);
+	const double width = profiled.has_value () ? profiled->width : section.nominalWidth;
 	// A round section is as high as it is wide.
-	const double height = section.circleBased ? width : section.nominalHeight;
+	const double height = profiled.has_value () ? profiled->height : section.circleBased ? width : section.nominalHeight;
 	// The reference level is at the anchor's row of the profile: its top, middle or bottom.
 	const double bottom = storyLevel + beam.level - height + height / 2.0 * AnchorRow (beam.anchorPoint);
 	ElementShape shape = ShapeWithoutContours (bottom, bottom + height, 1, 1);
@@ -262,6 +278,20 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 		end = at (to);
 	}
 	shape.contours.push_back (BodyAlongReferenceLine (beg, end, arcAngle * (to - from), SidesFlippedAndShifted (sides, beam.isFlipped, beam.offset)));
+	if (profiled.has_value ()) {
+		// Seen along the beam the profile's x runs to the right: its left edge lies on the near side's
+		// far end. Mirroring turns the arcs of its contours.
+		const double sign = beam.isFlipped ? -1.0 : 1.0;
+		for (SectionSkin& skin : profiled->skins)
+			for (ShapeContour& contour : skin.contours) {
+				for (API_Coord& corner : contour.corners)
+					corner = { sign * (nearSide + width - corner.x) + beam.offset, bottom + corner.y };
+				for (double& angle : contour.arcAngles)
+					angle *= -sign;
+			}
+		shape.skins = std::move (profiled->skins);
+		shape.sweep = { beg, end, arcAngle * (to - from) };
+	}
 	return shape;
 }
 

@@ -18,8 +18,39 @@ struct ShapeContour {
 	std::vector<double>    arcAngles;
 };
 
+// One skin of a profiled cross-section: its outline and holes, and its building material.
+struct SectionSkin {
+	std::vector<ShapeContour> contours;
+	API_AttributeIndex        buildingMaterial;
+	bool                      core = true;
+};
+
+// The cross-section a profile attribute gives a column or beam segment, stretched to the
+// segment's nominal sizes where the profile has stretch zones: every skin moved so that the
+// section's bounds run from 0 to width along x and from 0 to height along y.
+struct ProfiledSection {
+	double                   width = 0.0;
+	double                   height = 0.0;
+	std::vector<SectionSkin> skins;
+};
+// Empty for a segment of another structure, and for a profile that cannot be found or whose image
+// holds no skin polygon: the segment then keeps its nominal rectangle.
+std::optional<ProfiledSection> ProfiledSectionOf (const ProjectState& project, const API_AssemblySegmentData& segment);
+
+// The stretch of a beam's reference line a body is swept along (an arc when arcAngle is not 0).
+struct SweepLine {
+	API_Coord beg {};
+	API_Coord end {};
+	double    arcAngle = 0.0;
+};
+
 struct ElementShape {
 	std::vector<ShapeContour> contours;		// the outline first, then the holes
+	// A profiled column's or beam's skins: a column's placed in plan as the contours are (which
+	// then hold every skin's contours), a beam's across its line (x the distance to the left of
+	// sweep's reference line, y the absolute elevation), swept along sweep.
+	std::vector<SectionSkin>  skins;
+	SweepLine                 sweep;
 	double                    bottom;		// absolute elevations
 	double                    top;
 	short                     contourPen;

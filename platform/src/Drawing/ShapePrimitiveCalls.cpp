@@ -86,7 +86,7 @@ void DrawBodyCutFills (const ProjectState& project, const ElementData& element, 
 // is filled and outlined on its own.
 void DrawCutElementShape (const ProjectState& project, const ElementData& element, const ElementShape& shape, double cutPlane, PrimitiveList& list)
 {
-	const bool cut = !TakesBodyCutFill (element.element.header.type.typeID) && shape.bottom <= cutPlane && cutPlane <= shape.top;
+	const bool cut = !TakesBodyCutFill (element.element.header.type.typeID) && shape.skins.empty () && shape.bottom <= cutPlane && cutPlane <= shape.top;
 	const std::vector<ShapeContour> pieces =
 		cut && element.element.header.type.typeID == API_WallID ? WallPlanAt (project, element, shape, cutPlane) : std::vector<ShapeContour> {};
 	for (const ShapeContour& piece : pieces) {
@@ -105,9 +105,11 @@ std::vector<DrawnPrimitive> DrawElement (const ProjectState& project, const Elem
 {
 	const API_Elem_Head& header = element.element.header;
 	PrimitiveList list ({ API_PrimPointID, header.layer, 1, header.drwIndex, RenovationStatusOf (project, element) }, DrawingScaleOf (project, APINULLGuid));
-	if (TakesBodyCutFill (header.type.typeID))
+	const std::optional<ElementShape> shape = PlanShapeAt (project, element, cutPlane);
+	// A profiled section is filled skin by skin, as its bodies are cut.
+	if (TakesBodyCutFill (header.type.typeID) || (shape.has_value () && !shape->skins.empty ()))
 		DrawBodyCutFills (project, element, cutPlane, list);
-	if (const std::optional<ElementShape> shape = PlanShapeAt (project, element, cutPlane))
+	if (shape.has_value ())
 		DrawCutElementShape (project, element, *shape, cutPlane, list);
 	else if (!DrawPlacedElement (project, element, list) && !DrawDraftingElement (project, element, list))
 		DrawAnnotationElement (project, element, list);

@@ -169,39 +169,73 @@ std::vector<Vec> EllipseContour (double radiusX, double radiusY)
 	return points;
 }
 
-std::vector<Vec> IShapeContour (double width, double depth, double web, double flange, double fillet, double edge)
+namespace {
+
+// How much thicker a face sloped about the middle of a free part of that length is at its root
+// (and thinner at its edge).
+double SlopeGain (double freeLength, double slope)
+{
+	Require (std::isfinite (slope) && std::abs (slope) < std::numbers::pi / 2.0);
+	return freeLength / 2.0 * std::tan (slope);
+}
+
+}
+
+std::vector<Vec> IShapeContour (double width, double depth, double web, double flange, double fillet, double edge, double flangeSlope)
 {
 	Require (Positive ({ width, depth, web, flange }) && web < width && 2.0 * flange < depth);
 	const double w = width / 2.0, d = depth / 2.0, a = web / 2.0;
-	return RoundedCorners ({ { -w, -d }, { w, -d }, { w, -d + flange }, { a, -d + flange }, { a, d - flange }, { w, d - flange }, { w, d },
-							 { -w, d }, { -w, d - flange }, { -a, d - flange }, { -a, -d + flange }, { -w, -d + flange } },
+	const double gain = SlopeGain (w - a, flangeSlope), root = flange + gain, tip = flange - gain;
+	Require (tip > 0.0 && 2.0 * root < depth);
+	return RoundedCorners ({ { -w, -d }, { w, -d }, { w, -d + tip }, { a, -d + root }, { a, d - root }, { w, d - tip }, { w, d },
+							 { -w, d }, { -w, d - tip }, { -a, d - root }, { -a, -d + root }, { -w, -d + tip } },
 						   { 0, 0, edge, fillet, fillet, edge, 0, 0, edge, fillet, fillet, edge });
 }
 
 // The leg of the depth on the left, the leg of the width at the bottom.
-std::vector<Vec> LShapeContour (double depth, double width, double thickness, double fillet, double edge)
+std::vector<Vec> LShapeContour (double depth, double width, double thickness, double fillet, double edge, double legSlope)
 {
 	Require (Positive ({ depth, width, thickness }) && thickness < depth && thickness < width);
-	const double w = width / 2.0, d = depth / 2.0;
-	return RoundedCorners ({ { -w, -d }, { w, -d }, { w, -d + thickness }, { -w + thickness, -d + thickness }, { -w + thickness, d }, { -w, d } },
-						   { 0, 0, edge, fillet, edge, 0 });
+	const double w = width / 2.0, d = depth / 2.0, t = thickness;
+	const double k = std::tan (legSlope);
+	Require (std::isfinite (k) && std::abs (k) < 1.0);
+	// The upright leg's inner face x = -w + t + (yMid - y) k, the lying one's y = -d + t + (xMid - x) k,
+	// each about the middle of its free part; they meet in the inner corner.
+	const double yMid = t / 2.0, xMid = t / 2.0;
+	const double x0 = -w + t + yMid * k, y0 = -d + t + xMid * k;	// both lines as x = x0 - y k, y = y0 - x k
+	const double cx = (x0 - y0 * k) / (1.0 - k * k), cy = (y0 - x0 * k) / (1.0 - k * k);
+	const double upTip = x0 - d * k, outTip = y0 - w * k;
+	Require (upTip > -w && upTip < w && outTip > -d && outTip < d && cx > -w && cy > -d && cx < w && cy < d);
+	return RoundedCorners ({ { -w, -d }, { w, -d }, { w, outTip }, { cx, cy }, { upTip, d }, { -w, d } }, { 0, 0, edge, fillet, edge, 0 });
 }
 
 // The flange on top.
-std::vector<Vec> TShapeContour (double depth, double flangeWidth, double web, double flange, double fillet, double flangeEdge, double webEdge)
+std::vector<Vec> TShapeContour (double depth, double flangeWidth, double web, double flange, double fillet, double flangeEdge, double webEdge,
+								double webSlope, double flangeSlope)
 {
 	Require (Positive ({ depth, flangeWidth, web, flange }) && web < flangeWidth && flange < depth);
 	const double b = flangeWidth / 2.0, d = depth / 2.0, a = web / 2.0;
-	return RoundedCorners ({ { -a, -d }, { a, -d }, { a, d - flange }, { b, d - flange }, { b, d }, { -b, d }, { -b, d - flange }, { -a, d - flange } },
+	const double kf = std::tan (flangeSlope), kw = std::tan (webSlope);
+	Require (std::isfinite (kf) && std::isfinite (kw) && std::abs (kf * kw) < 1.0);
+	// The flange's underside y = d - flange - (xMid - x) kf, the web's face x = a + (y - yMid) kw, each
+	// about the middle of its free part; they meet at the root.
+	const double xMid = (a + b) / 2.0, yMid = -flange / 2.0;
+	const double rootX = (a + (d - flange - yMid - xMid * kf) * kw) / (1.0 - kf * kw);
+	const double rootY = d - flange - (xMid - rootX) * kf;
+	const double toe = a - (d + yMid) * kw, tipY = d - flange + (b - xMid) * kf;
+	Require (toe > 0.0 && rootX < b && tipY < d && rootY > -d);
+	return RoundedCorners ({ { -toe, -d }, { toe, -d }, { rootX, rootY }, { b, tipY }, { b, d }, { -b, d }, { -b, tipY }, { -rootX, rootY } },
 						   { webEdge, webEdge, fillet, flangeEdge, 0, 0, flangeEdge, fillet });
 }
 
 // The web on the left, the flanges reaching to the right.
-std::vector<Vec> UShapeContour (double depth, double flangeWidth, double web, double flange, double fillet, double edge)
+std::vector<Vec> UShapeContour (double depth, double flangeWidth, double web, double flange, double fillet, double edge, double flangeSlope)
 {
 	Require (Positive ({ depth, flangeWidth, web, flange }) && web < flangeWidth && 2.0 * flange < depth);
 	const double b = flangeWidth / 2.0, d = depth / 2.0;
-	return RoundedCorners ({ { -b, -d }, { b, -d }, { b, -d + flange }, { -b + web, -d + flange }, { -b + web, d - flange }, { b, d - flange },
+	const double gain = SlopeGain (flangeWidth - web, flangeSlope), root = flange + gain, tip = flange - gain;
+	Require (tip > 0.0 && 2.0 * root < depth);
+	return RoundedCorners ({ { -b, -d }, { b, -d }, { b, -d + tip }, { -b + web, -d + root }, { -b + web, d - root }, { b, d - tip },
 							 { b, d }, { -b, d } },
 						   { 0, 0, edge, fillet, fillet, edge, 0, 0 });
 }

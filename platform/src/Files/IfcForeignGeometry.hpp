@@ -69,10 +69,13 @@ struct ProfileFault {};		// sizes that make no profile
 
 std::vector<Vec> RectangleContour (double xDim, double yDim, double radius);
 std::vector<Vec> EllipseContour (double radiusX, double radiusY);
-std::vector<Vec> IShapeContour (double width, double depth, double web, double flange, double fillet, double edge);
-std::vector<Vec> LShapeContour (double depth, double width, double thickness, double fillet, double edge);
-std::vector<Vec> TShapeContour (double depth, double flangeWidth, double web, double flange, double fillet, double flangeEdge, double webEdge);
-std::vector<Vec> UShapeContour (double depth, double flangeWidth, double web, double flange, double fillet, double edge);
+// Slopes (radians) tilt the inner faces of flanges, webs and legs about the middle of their free
+// part, where their thickness is the one given: thicker toward the root, thinner toward the edge.
+std::vector<Vec> IShapeContour (double width, double depth, double web, double flange, double fillet, double edge, double flangeSlope = 0.0);
+std::vector<Vec> LShapeContour (double depth, double width, double thickness, double fillet, double edge, double legSlope = 0.0);
+std::vector<Vec> TShapeContour (double depth, double flangeWidth, double web, double flange, double fillet, double flangeEdge, double webEdge,
+								double webSlope = 0.0, double flangeSlope = 0.0);
+std::vector<Vec> UShapeContour (double depth, double flangeWidth, double web, double flange, double fillet, double edge, double flangeSlope = 0.0);
 std::vector<Vec> CShapeContour (double depth, double width, double wall, double girth, double innerFillet);
 std::vector<Vec> ZShapeContour (double depth, double flangeWidth, double web, double flange, double fillet, double edge);
 

@@ -9,8 +9,10 @@
 
 #include "ACAPI/APIProjectEvents.hpp"
 #include "ACAPI/APIReport.hpp"
+#include "Attributes/AttributeStore.hpp"
 #include "Core/ProjectState.hpp"
 #include "StandIn/Host.hpp"
+#include "VectorImage/ProfileVectorImage.hpp"
 #include "StandIn/Project.hpp"
 
 #include <algorithm>
@@ -52,6 +54,7 @@ struct Profile {
 	double xDim = 0.0, yDim = 0.0, radius = 0.0;
 	Frame  position;	// the rectangle's or circle's centre and axes
 	std::vector<std::vector<Vec>> contours;	// z = 0; the outer one first
+	std::string name;	// the file's ProfileName, else the kind of shape it is
 };
 
 // An extrusion of a profile, in the product's frame made absolute.
@@ -166,6 +169,18 @@ void CutByPlane (Solids& solids, Vec origin, Vec away)
 
 // ---- reading the file -----------------------------------------------------------------------
 
+// What a profile without a name of its own is called when it becomes a profile attribute.
+std::string ShapeName (const std::string& type)
+{
+	static const std::map<std::string, std::string> names = {
+		{ "IFCISHAPEPROFILEDEF", "I-Shape" }, { "IFCLSHAPEPROFILEDEF", "L-Shape" }, { "IFCTSHAPEPROFILEDEF", "T-Shape" },
+		{ "IFCUSHAPEPROFILEDEF", "U-Shape" }, { "IFCCSHAPEPROFILEDEF", "C-Shape" }, { "IFCZSHAPEPROFILEDEF", "Z-Shape" },
+		{ "IFCRECTANGLEHOLLOWPROFILEDEF", "Rectangle Hollow" }, { "IFCCIRCLEHOLLOWPROFILEDEF", "Circle Hollow" },
+		{ "IFCROUNDEDRECTANGLEPROFILEDEF", "Rounded Rectangle" }, { "IFCELLIPSEPROFILEDEF", "Ellipse" } };
+	const auto found = names.find (type);
+	return found != names.end () ? found->second : "IFC Profile";
+}
+
 class FileModel {
 public:
 	explicit FileModel (const step::File& file) : f (file) { ReadUnits (); }
@@ -173,7 +188,6 @@ public:
 	const step::File& file () const { return f; }
 	double Scale () const { return lengthScale; }
 	size_t Uncut () const { return uncut; }
-	size_t Sloped () const { return sloped; }
 
 	const Instance* Find (const Value& value) const
 	{
@@ -332,7 +346,6 @@ private:
 	double                                lengthScale = 1.0;
 	double                                angleScale = 1.0;	// radians
 	size_t                                uncut = 0;	// cuts the reader cannot make
-	size_t                                sloped = 0;	// profiles read with parallel flanges
 	std::unordered_map<std::int64_t, Frame> placements;
 	std::unordered_set<std::int64_t>      placing;
 
@@ -546,6 +559,9 @@ private:
 			throw BadFile ("an extrusion has no profile");
 		Profile profile;
 		const std::string& type = def->type;
+		profile.name = TextArg (*def, 1).value_or (std::string ());
+		if (profile.name.empty ())
+			profile.name = ShapeName (type);
 		if (type == "IFCARBITRARYCLOSEDPROFILEDEF" || type == "IFCARBITRARYPROFILEDEFWITHVOIDS") {
 			profile.contours.push_back (Curve (Arg (*def, 2)));
 			if (type == "IFCARBITRARYPROFILEDEFWITHVOIDS")
@@ -560,14 +576,8 @@ private:
 			const std::optional<double> given = NumberArg (*def, index);
 			return given.has_value () && *given > 0.0 ? *given * lengthScale : 0.0;
 		};
-		// Sloped flanges and legs are read parallel, and the report says so.
-		const auto slope = [&] (std::initializer_list<size_t> indices) {
-			for (const size_t index : indices)
-				if (const std::optional<double> given = NumberArg (*def, index); given.has_value () && *given != 0.0) {
-					++sloped;
-					return;
-				}
-		};
+		// Slopes of flanges, webs and legs, in the file's plane angle unit.
+		const auto slope = [&] (size_t index) { return NumberArg (*def, index).value_or (0.0) * angleScale; };
 		std::vector<std::vector<Vec>> contours;
 		try {
 			if (type == "IFCRECTANGLEPROFILEDEF") {
@@ -595,21 +605,17 @@ private:
 				contours = { EllipseContour (size (3, "SemiAxis1"), size (4, "SemiAxis2")) };
 			} else if (type == "IFCISHAPEPROFILEDEF") {
 				contours = { IShapeContour (size (3, "OverallWidth"), size (4, "OverallDepth"), size (5, "WebThickness"), size (6, "FlangeThickness"),
-											radius (7), radius (8)) };
-				slope ({ 9 });
+											radius (7), radius (8), slope (9)) };
 			} else if (type == "IFCLSHAPEPROFILEDEF") {
 				const double depth = size (3, "Depth");
 				const std::optional<double> width = NumberArg (*def, 4);
-				contours = { LShapeContour (depth, width.has_value () ? *width * lengthScale : depth, size (5, "Thickness"), radius (6), radius (7)) };
-				slope ({ 8 });
+				contours = { LShapeContour (depth, width.has_value () ? *width * lengthScale : depth, size (5, "Thickness"), radius (6), radius (7), slope (8)) };
 			} else if (type == "IFCTSHAPEPROFILEDEF") {
 				contours = { TShapeContour (size (3, "Depth"), size (4, "FlangeWidth"), size (5, "WebThickness"), size (6, "FlangeThickness"), radius (7),
-											radius (8), radius (9)) };
-				slope ({ 10, 11 });
+											radius (8), radius (9), slope (10), slope (11)) };
 			} else if (type == "IFCUSHAPEPROFILEDEF") {
 				contours = { UShapeContour (size (3, "Depth"), size (4, "FlangeWidth"), size (5, "WebThickness"), size (6, "FlangeThickness"), radius (7),
-											radius (8)) };
-				slope ({ 9 });
+											radius (8), slope (9)) };
 			} else if (type == "IFCCSHAPEPROFILEDEF") {
 				contours = { CShapeContour (size (3, "Depth"), size (4, "Width"), size (5, "WallThickness"), size (6, "Girth"), radius (7)) };
 			} else if (type == "IFCZSHAPEPROFILEDEF") {
@@ -908,14 +914,23 @@ struct Planned {
 	Vec         origin;
 	size_t      host = 0;		// a door's or window's wall, into the plan's elements
 	double      objLoc = 0.0, sill = 0.0;
+	std::optional<size_t> section;	// a column's or beam's profile, into the plan's sections
+};
+
+// A section a column or beam takes as a profile attribute: its contours in the element's section
+// axes (a column's along its own x and y, a beam's to the right of its axis and up), the outline
+// counter-clockwise first, then the holes clockwise.
+struct PlannedSection {
+	std::string                         name;
+	std::vector<std::vector<API_Coord>> contours;
 };
 
 struct Plan {
 	std::vector<PlannedStory> stories;
 	std::vector<Planned>      elements;	// walls before what they host
+	std::vector<PlannedSection> sections;	// each shape once
 	size_t                    skipped = 0;	// instances of entities the reader does not know
 	size_t                    uncut = 0;	// cuts the reader cannot make, whose bodies are taken whole
-	size_t                    sloped = 0;	// profiles with sloped flanges or legs, read parallel
 };
 
 bool IsRectangle (const std::vector<Vec>& c)
@@ -1088,6 +1103,20 @@ IFCAPI::Value PropertyValue (const Value& value, double scale)
 	return IFCAPI::Value (type, std::nullopt);
 }
 
+bool SameContours (const std::vector<std::vector<API_Coord>>& a, const std::vector<std::vector<API_Coord>>& b)
+{
+	if (a.size () != b.size ())
+		return false;
+	for (size_t c = 0; c < a.size (); ++c) {
+		if (a[c].size () != b[c].size ())
+			return false;
+		for (size_t i = 0; i < a[c].size (); ++i)
+			if (std::fabs (a[c][i].x - b[c][i].x) > Tolerance || std::fabs (a[c][i].y - b[c][i].y) > Tolerance)
+				return false;
+	}
+	return true;
+}
+
 class Planner {
 public:
 	Planner (const step::File& file, bool merge, const std::vector<API_StoryType>& projectStories) :
@@ -1114,7 +1143,6 @@ public:
 		for (const std::int64_t id : products)
 			PlanProduct (id, file.instances.at (id));
 		plan.uncut = model.Uncut ();
-		plan.sloped = model.Sloped ();
 		return std::move (plan);
 	}
 
@@ -1380,7 +1408,7 @@ private:
 			// Four corners at right angles (a rectangle of a polyline, or one a mapped item scaled).
 			const std::vector<Vec> c = BaseContour (*x, 0);
 			if (x->profile.contours.size () != 1 || !IsRectangle (c))
-				return false;
+				return PlanProfiledColumn (e, *x);
 			const Vec centre = (c[0] + c[1] + c[2] + c[3]) * 0.25;
 			e.beg = Plane (centre);
 			e.width = Length (c[1] - c[0]);
@@ -1404,13 +1432,103 @@ private:
 		return true;
 	}
 
+	// The section's contours in the axes ex and ey from origin, and their bounds there.
+	struct SectionInAxes {
+		std::vector<std::vector<API_Coord>> contours;
+		double low[2] { HUGE_VAL, HUGE_VAL }, high[2] { -HUGE_VAL, -HUGE_VAL };
+	};
+
+	static SectionInAxes InAxes (const Extrusion& x, Vec origin, Vec ex, Vec ey)
+	{
+		SectionInAxes section;
+		for (size_t i = 0; i < x.profile.contours.size (); ++i) {
+			std::vector<API_Coord> contour;
+			for (const Vec& p : x.profile.contours[i]) {
+				const Vec d = x.frame.At (p) - origin;
+				const API_Coord at { Dot (d, ex), Dot (d, ey) };
+				section.low[0] = std::min (section.low[0], at.x), section.high[0] = std::max (section.high[0], at.x);
+				section.low[1] = std::min (section.low[1], at.y), section.high[1] = std::max (section.high[1], at.y);
+				contour.push_back (at);
+			}
+			section.contours.push_back (Turned (std::move (contour), i == 0));
+		}
+		return section;
+	}
+
+	// The plan's section of that shape; one of the same name and corners is taken again.
+	size_t SectionOf (const std::string& name, std::vector<std::vector<API_Coord>> contours)
+	{
+		// Kept from the bounds' low corner, so that shapes are compared wherever they stood.
+		double lowX = HUGE_VAL, lowY = HUGE_VAL;
+		for (const std::vector<API_Coord>& contour : contours)
+			for (const API_Coord& p : contour)
+				lowX = std::min (lowX, p.x), lowY = std::min (lowY, p.y);
+		for (std::vector<API_Coord>& contour : contours)
+			for (API_Coord& p : contour)
+				p = { p.x - lowX, p.y - lowY };
+		for (size_t i = 0; i < plan.sections.size (); ++i)
+			if (plan.sections[i].name == name && SameContours (plan.sections[i].contours, contours))
+				return i;
+		plan.sections.push_back ({ name, std::move (contours) });
+		return plan.sections.size () - 1;
+	}
+
+	// A column of a section no rectangle or circle holds: its bounds centred on the column's origin,
+	// its x along the profile's own x.
+	bool PlanProfiledColumn (Planned& e, const Extrusion& x)
+	{
+		const std::optional<Vec> axis = Unit (Vec { x.frame.Dir (x.profile.position.x).x, x.frame.Dir (x.profile.position.x).y, 0.0 });
+		if (!axis.has_value () || x.profile.contours.empty ())
+			return false;
+		const Vec ex = *axis, ey { -ex.y, ex.x, 0.0 };
+		const Vec base = x.frame.At ({}) + (x.vector.z < 0.0 ? x.vector : Vec {});
+		const SectionInAxes section = InAxes (x, Vec { base.x, base.y, 0.0 }, ex, ey);
+		const Vec centre = Vec { base.x, base.y, 0.0 } + ex * ((section.low[0] + section.high[0]) / 2.0) + ey * ((section.low[1] + section.high[1]) / 2.0);
+		e.beg = Plane (centre);
+		e.width = section.high[0] - section.low[0];
+		e.depth = section.high[1] - section.low[1];
+		e.angle = std::atan2 (ex.y, ex.x);
+		e.height = std::fabs (x.vector.z);
+		e.bottom = base.z;
+		if (!(e.width > Tolerance) || !(e.depth > Tolerance))
+			return false;
+		e.section = SectionOf (x.profile.name, section.contours);
+		e.kind = Planned::Column;
+		return true;
+	}
+
+	// A level beam of a section no rectangle or circle holds, extruded square to its section: its
+	// axis through the middle of the section's bounds.
+	bool PlanProfiledBeam (Planned& e, const Extrusion& x)
+	{
+		const std::optional<Vec> along = Unit (x.vector);
+		if (!along.has_value () || std::fabs (Dot (x.frame.PlaneNormal (), *along)) < Vertical || x.profile.contours.empty ())
+			return false;
+		const Vec right { along->y, -along->x, 0.0 }, up { 0.0, 0.0, 1.0 };
+		const Vec start = x.frame.At ({});
+		const SectionInAxes section = InAxes (x, Vec { start.x, start.y, 0.0 }, right, up);
+		const Vec axis = Vec { start.x, start.y, 0.0 } + right * ((section.low[0] + section.high[0]) / 2.0);
+		e.beg = Plane (axis);
+		e.end = Plane (axis + x.vector);
+		e.width = section.high[0] - section.low[0];
+		e.height = section.high[1] - section.low[1];
+		e.bottom = (section.low[1] + section.high[1]) / 2.0;
+		if (!(e.width > Tolerance) || !(e.height > Tolerance))
+			return false;
+		e.section = SectionOf (x.profile.name, section.contours);
+		e.kind = Planned::Beam;
+		return true;
+	}
+
 	bool PlanBeam (Planned& e, const Solids& solids)
 	{
 		if (solids.extrusions.size () != 1 || !solids.faces.empty () || solids.unread)
 			return false;
 		const Extrusion& x = solids.extrusions.front ();
-		if (x.profile.kind == Profile::Polygon || std::fabs (x.vector.z) > Tolerance * std::max (1.0, Length (x.vector)))
+		if (std::fabs (x.vector.z) > Tolerance * std::max (1.0, Length (x.vector)))
 			return false;
+		if (x.profile.kind == Profile::Polygon)
+			return PlanProfiledBeam (e, x);
 		const Vec xAxis = x.frame.Dir (x.profile.position.x);
 		const bool upright = std::fabs (xAxis.z) > Vertical, level = std::fabs (xAxis.z) < 1.0 - Vertical;
 		if (x.profile.kind == Profile::Rectangle && !upright && !level)
@@ -1525,7 +1643,111 @@ private:
 
 // ---- applying the plan ------------------------------------------------------------------------
 
-API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>& placed)
+// The contours of a profile's one skin, kept from their bounds' low corner; none for a profile of
+// another make.
+std::optional<std::vector<std::vector<API_Coord>>> OneSkinContours (const AttributeData& profile)
+{
+	if (profile.profileImage == nullptr || profile.profileImage->GetConstHatchObjects ().GetSize () != 1)
+		return std::nullopt;
+	const HatchObject& hatch = profile.profileImage->GetConstHatchObjects ().begin ()->second;
+	if (!hatch.GetArcs ().IsEmpty ())
+		return std::nullopt;
+	const Geometry::Box2DData bounds = profile.profileImage->GetBuildingBounds ();
+	std::vector<std::vector<API_Coord>> contours;
+	const GS::Array<UInt32>& ends = hatch.GetContourEnds ();
+	for (UIndex k = 1; k < ends.GetSize (); ++k) {
+		contours.emplace_back ();
+		for (UInt32 v = ends[k - 1] + 1; v < ends[k]; ++v)
+			contours.back ().push_back ({ hatch.GetCoords ()[v].x - bounds.xMin, hatch.GetCoords ()[v].y - bounds.yMin });
+	}
+	return contours;
+}
+
+// The profile attribute a section becomes: the project's profile of its name, or of its name and a
+// number, that has its shape; else none, and the first of those names that is free.
+struct ProfileChoice {
+	API_AttributeIndex index;
+	GS::UniString      name;
+};
+
+ProfileChoice ChooseProfile (const ProjectState& project, const PlannedSection& section)
+{
+	for (int n = 1;; ++n) {
+		const GS::UniString name ((n == 1 ? section.name : section.name + " " + std::to_string (n)).c_str ());
+		const AttributeData* named = FindAttributeByName (project, API_ProfileID, name);
+		if (named == nullptr)
+			return { API_AttributeIndex (0), name };
+		const std::optional<std::vector<std::vector<API_Coord>>> contours = OneSkinContours (*named);
+		if (contours.has_value () && SameContours (*contours, section.contours))
+			return { named->attribute.header.index, name };
+	}
+}
+
+// Whether any section would make a new profile attribute in the open project.
+bool MakesProfiles (const Plan& plan)
+{
+	Session& session = TheSession ();
+	Lock lock (session.mutex);
+	return std::any_of (plan.sections.begin (), plan.sections.end (),
+						[&] (const PlannedSection& section) { return ChooseProfile (session.project, section).index.ToInt32_Deprecated () == 0; });
+}
+
+// A profile of the section as one skin, usable for columns and beams, in the columns' default
+// building material.
+API_AttributeIndex MakeProfile (const PlannedSection& section, const GS::UniString& name)
+{
+	HatchObject hatch;
+	GS::Array<Geometry::Point2<double>> coords { {} };
+	GS::Array<UInt32> ends { 0 };
+	for (const std::vector<API_Coord>& contour : section.contours) {
+		for (const API_Coord& p : contour)
+			coords.Push ({ p.x, p.y });
+		coords.Push ({ contour.front ().x, contour.front ().y });
+		ends.Push (coords.GetSize () - 1);
+	}
+	hatch.SetPolygonGeometry (coords, {}, ends);
+	hatch.SetBuildMatIdx (API_AttributeIndex (1));
+	hatch.SetHatchFlags (HatchFlag_FromBuildingMaterial);
+	ProfileSkinData skin;
+	skin.flags = ProfileSkin_Core | ProfileSkin_VisibleCutEndLines;
+	skin.edges.SetSize (coords.GetSize ());
+	hatch.SetProfileSkinData (skin);
+	auto image = std::make_shared<ProfileVectorImage> ();
+	image->AddHatch (hatch, {});
+	API_Attribute record {};
+	record.profile.beamType = record.profile.coluType = true;
+	const API_AttributeIndex index = AddAttribute (API_ProfileID, name, &record);
+	ChangeAttributeDefinition (API_ProfileID, index, [&] (AttributeDefinitionData& data) { data.profileImage = image; });
+	return index;
+}
+
+std::vector<API_AttributeIndex> ProfilesFor (const Plan& plan)
+{
+	std::vector<API_AttributeIndex> profiles;
+	for (const PlannedSection& section : plan.sections) {
+		ProfileChoice choice;
+		{
+			Session& session = TheSession ();
+			Lock lock (session.mutex);
+			choice = ChooseProfile (session.project, section);
+		}
+		profiles.push_back (choice.index.ToInt32_Deprecated () != 0 ? choice.index : MakeProfile (section, choice.name));
+	}
+	return profiles;
+}
+
+// The segments of a profiled column or beam take its profile, their nominal sizes its bounds.
+template <typename Segments>
+void UseProfile (Segments& segments, API_AttributeIndex profile)
+{
+	for (auto& segment : segments) {
+		segment.assemblySegmentData.modelElemStructureType = API_ProfileStructure;
+		segment.assemblySegmentData.profileAttr = profile;
+		segment.assemblySegmentData.circleBased = false;
+	}
+}
+
+API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>& placed, const std::vector<API_AttributeIndex>& profiles)
 {
 	const PlannedStory& story = plan.stories[e.story];
 	const short floor = story.index;
@@ -1551,11 +1773,15 @@ API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>&
 			element.column.axisRotationAngle = e.angle;
 			if (e.circle && memo.columnSegments.has_value () && !memo.columnSegments->empty ())
 				memo.columnSegments->front ().assemblySegmentData.circleBased = true;
+			if (e.section.has_value () && memo.columnSegments.has_value ())
+				UseProfile (*memo.columnSegments, profiles[*e.section]);
 			break;
 		case Planned::Beam:
 			stored (AddBeam (e.beg, e.end, e.width, e.height, offset, floor));
 			if (e.circle && memo.beamSegments.has_value () && !memo.beamSegments->empty ())
 				memo.beamSegments->front ().assemblySegmentData.circleBased = true;
+			if (e.section.has_value () && memo.beamSegments.has_value ())
+				UseProfile (*memo.beamSegments, profiles[*e.section]);
 			break;
 		case Planned::Door:
 		case Planned::Window:
@@ -1615,9 +1841,10 @@ void Apply (const Plan& plan, bool merge)
 			RemoveStory (index);
 		SetActiveStory (0);
 	}
+	const std::vector<API_AttributeIndex> profiles = ProfilesFor (plan);
 	std::vector<API_Guid> placed;
 	for (const Planned& e : plan.elements)
-		placed.push_back (Place (e, plan, placed));
+		placed.push_back (Place (e, plan, placed, profiles));
 	{
 		Session& session = TheSession ();
 		Lock lock (session.mutex);
@@ -1635,8 +1862,6 @@ void Apply (const Plan& plan, bool merge)
 		WriteReportLine (GS::UniString (("IFC: " + std::to_string (plan.skipped) + " entities of types the reader does not take were skipped.").c_str ()), false);
 	if (plan.uncut > 0)
 		WriteReportLine (GS::UniString (("IFC: " + std::to_string (plan.uncut) + " boolean cuts the reader does not make were left out; their bodies are taken whole.").c_str ()), false);
-	if (plan.sloped > 0)
-		WriteReportLine (GS::UniString (("IFC: " + std::to_string (plan.sloped) + " profiles with sloped flanges or legs were read with parallel ones.").c_str ()), false);
 	if (!merge)
 		FireProjectEvent (APINotify_Open);
 }
@@ -1677,6 +1902,12 @@ GSErrCode IfcOpenOrMergeForeign (std::string_view text, bool merge)
 	} catch (const std::exception& fault) {
 		return Refuse (fault.what ());
 	}
+	// A merge that needs a new profile needs the right to make one; open makes a project of its own.
+	if (merge && MakesProfiles (plan))
+		if (const GSErrCode err = CheckAttributeTypeEditable (API_ProfileID); err != NoError) {
+			WriteReportLine (GS::UniString ("IFC: the file was not merged: making its profiles needs the Teamwork right to change profiles."), false);
+			return err;
+		}
 	Apply (plan, merge);
 	return NoError;
 }

@@ -29,6 +29,7 @@
 #include "StandIn/Ifc.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/Selection.hpp"
+#include "StandIn/Teamwork.hpp"
 
 #include <algorithm>
 #include <array>
@@ -873,6 +874,72 @@ private:
 	}
 };
 
+// What bringing back the elements' classifications and values would make in the project, as
+// IfcBesideRecord makes it: classification systems or items, property groups or definitions.
+struct IfcCreations {
+	bool classifications = false;
+	bool properties = false;
+};
+
+IfcCreations IfcCreationsOf (const ProjectState& project, const IfcReadModel& model, const std::vector<int>& readOf)
+{
+	IfcCreations creations;
+	std::map<std::string, API_PropertyGroup> groups;
+	for (const API_PropertyGroup& group : AllPropertyGroups (project))
+		groups.emplace (group.name.ToUTF8 (), group);
+	std::set<std::pair<API_Guid, std::string>> definitions;
+	for (const PropertyDefinitionData& data : project.propertyDefinitions)
+		definitions.insert ({ data.definition.groupGuid, data.definition.name.ToUTF8 () });
+	for (const int read : readOf) {
+		if (read < 0)
+			continue;
+		const IfcReadElement& element = model.elements[static_cast<size_t> (read)];
+		for (const IfcReadReference& reference : element.classifications) {
+			if (reference.system.empty () || reference.item.empty ())
+				continue;
+			const GS::UniString systemName (reference.system.c_str ()), itemId (reference.item.c_str ());
+			const auto system = std::find_if (project.classifications.systems.begin (), project.classifications.systems.end (),
+											  [&] (const ClassificationSystemData& known) { return known.name == systemName; });
+			creations.classifications = creations.classifications || system == project.classifications.systems.end () ||
+										std::none_of (project.classifications.items.begin (), project.classifications.items.end (), [&] (const ClassificationItemData& item) {
+											return item.system == system->guid && item.id == itemId;
+										});
+		}
+		for (const IfcReadSet& set : element.sets) {
+			const auto group = groups.find (set.name);
+			if (group == groups.end ()) {
+				creations.properties = creations.properties || !set.properties.empty ();
+				continue;
+			}
+			if (group->second.groupType != API_PropertyCustomGroupType)
+				continue;
+			for (const IfcReadProperty& property : set.properties)
+				if (definitions.count ({ group->second.guid, property.name }) == 0 && IfcDefinitionFor (group->second.guid, property, model.metresPerUnit).has_value ())
+					creations.properties = true;
+		}
+	}
+	return creations;
+}
+
+// A merge makes what the file's classifications and values need only with the rights the
+// commands need for it: without them it changes nothing.
+GSErrCode IfcCheckCreationRights (const IfcReadModel& model, const std::vector<int>& readOf)
+{
+	IfcCreations creations;
+	{
+		Session& session = TheSession ();
+		Lock lock (session.mutex);
+		creations = IfcCreationsOf (session.project, model, readOf);
+	}
+	if (creations.classifications)
+		if (const GSErrCode err = CheckClassificationsRight ())
+			return err;
+	if (creations.properties)
+		if (const GSErrCode err = CheckPropertiesRight ())
+			return err;
+	return NoError;
+}
+
 // Adds the elements to the open project; the stories they stand on come first. An element whose
 // entity's GlobalId is not its own keeps that GlobalId as its external one.
 void IfcAddElements (const IfcReadModel& model, std::vector<ElementData> elements, const std::vector<std::string>& globalIds, const std::vector<int>& readOf, bool fresh)
@@ -1002,6 +1069,8 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 		AddMEPImport (session.project, std::move (mep), [&] (const Json& attribute) { return IfcMEPSystemIn (session.project, IfcMEPSystemOf (attribute)); });
 	};
 	if (merge) {
+		if (const GSErrCode err = IfcCheckCreationRights (*model, readOf))
+			return err;
 		IfcAddElements (*model, std::move (elements), globalIds, readOf, false);
 		addMEP ();
 		return NoError;

@@ -23,9 +23,6 @@ namespace {
 
 using namespace xmlimport;
 
-// The Teamwork right to change the classifications is this lockable object set.
-constexpr const char* ClassificationsSet = "Classifications";
-
 struct ItemSpec {
 	std::optional<API_Guid> guid;
 	GS::UniString           id;
@@ -443,8 +440,8 @@ GSErrCode ACAPI_Classification_Import (const GS::UniString& xml, API_Classificat
 		return APIERR_NOPLAN;
 	if (!InUndoScope (session))
 		return APIERR_NEEDSUNDOSCOPE;
-	if (acstub::IsTeamworkProject () && !acstub::IsLockableObjectSetReserved (classimport::ClassificationsSet))
-		return APIERR_NOACCESSRIGHT;
+	if (GSErrCode err = acstub::CheckClassificationsRight ())
+		return err;
 	const bool knownPolicies = systemPolicy >= API_MergeClassificationSystems && systemPolicy <= API_SkipClassificationSystem &&
 							   (itemPolicy == API_ReplaceClassificationItem || itemPolicy == API_SkipClassificationItem);
 	if (!knownPolicies)

@@ -23,9 +23,6 @@ namespace {
 
 using namespace xmlimport;
 
-// The Teamwork right to change the property catalogue is this lockable object set.
-constexpr const char* PropertiesSet = "Properties";
-
 struct DefinitionSpec {
 	std::optional<API_Guid> guid;
 	API_PropertyDefinition  definition;	// custom, its guid and group left to the import
@@ -400,8 +397,8 @@ GSErrCode ACAPI_Property_Import (const GS::UniString& xml, API_PropertyDefinitio
 		return APIERR_NOPLAN;
 	if (!InUndoScope (session))
 		return APIERR_NEEDSUNDOSCOPE;
-	if (acstub::IsTeamworkProject () && !acstub::IsLockableObjectSetReserved (propimport::PropertiesSet))
-		return APIERR_NOACCESSRIGHT;
+	if (GSErrCode err = acstub::CheckPropertiesRight ())
+		return err;
 	if (policy < API_KeepBothPropertyDefinitions || policy > API_SkipPropertyDefinition)
 		return APIERR_BADPARS;
 	std::vector<propimport::GroupSpec> groups;

@@ -44,6 +44,10 @@ ChordedContour ChordContour (const ShapeContour& contour, const std::vector<API_
 // the result keep their plan footprint.
 std::unordered_map<API_Guid, ShapeContour> MitredWallFootprints (const ProjectState& project, const std::vector<const ElementData*>& walls);
 
+// The bodies of one segment of a profiled column or beam (a shape with skins), one per skin: a
+// column's skins up its height, a beam's along its sweep line.
+std::vector<ModelBody> ProfiledSegmentBodies (const ElementShape& shape, bool beam, Int32& nextPolygonId);
+
 // The ZZYZX length of a library part instance's placement, else of its library part's defaults; 0
 // without one.
 double PlacedHeight (const ProjectState& project, const ElementData& data, Int32 libInd);

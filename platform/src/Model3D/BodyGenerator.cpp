@@ -519,6 +519,13 @@ std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const Eleme
 		const std::optional<ElementShape> shape = SegmentShapeOf (project, data, s);
 		if (!shape.has_value () || shape->contours.empty () || !(shape->top > shape->bottom))
 			continue;
+		if (!shape->skins.empty ()) {
+			for (ModelBody& body : ProfiledSegmentBodies (*shape, beam, nextPolygonId)) {
+				body.segment = static_cast<UInt32> (s + 1);
+				bodies.push_back (std::move (body));
+			}
+			continue;
+		}
 		const API_AssemblySegmentData& section =
 			beam ? (*data.memo.beamSegments)[s].assemblySegmentData : (*data.memo.columnSegments)[s].assemblySegmentData;
 		const bool swept = beam && BeamIsSwept (data, s);

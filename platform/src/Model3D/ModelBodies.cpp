@@ -113,6 +113,56 @@ ModelBody MakePrismBody (const PrismSpec& spec, API_AttributeIndex buildingMater
 	return body;
 }
 
+ModelBody MakeSweptBody (const std::vector<std::vector<API_Coord>>& contours, const std::vector<SweepStation>& stations, API_SurfaceTypeID beginType,
+						 API_SurfaceTypeID endType, API_AttributeIndex buildingMaterial, Int32& nextPolygonId)
+{
+	ModelBody body {};
+	body.buildingMaterial = buildingMaterial;
+	std::vector<std::vector<API_Coord>> oriented;
+	for (std::vector<API_Coord> corners : contours) {
+		if (corners.size () < 3)
+			continue;
+		if ((PlanSignedArea (corners) > 0.0) != oriented.empty ())
+			std::reverse (corners.begin (), corners.end ());
+		oriented.push_back (std::move (corners));
+	}
+	if (oriented.empty () || stations.size () < 2)
+		return body;
+	// Corner k of contour c at station s sits at base[c] + k * stations + s.
+	const UInt32 count = static_cast<UInt32> (stations.size ());
+	std::vector<UInt32> base;
+	for (const std::vector<API_Coord>& corners : oriented) {
+		base.push_back (static_cast<UInt32> (body.vertices.size ()));
+		for (const API_Coord& p : corners)
+			for (const SweepStation& s : stations)
+				body.vertices.push_back ({ s.origin.x + p.x * s.u.x + p.y * s.v.x, s.origin.y + p.x * s.u.y + p.y * s.v.y,
+										   s.origin.z + p.x * s.u.z + p.y * s.v.z });
+	}
+	std::vector<std::vector<UInt32>> last, first;
+	for (size_t c = 0; c < oriented.size (); ++c) {
+		const UInt32 n = static_cast<UInt32> (oriented[c].size ());
+		std::vector<UInt32> end, begin;
+		for (UInt32 k = 0; k < n; ++k) {
+			end.push_back (base[c] + k * count + count - 1);
+			begin.push_back (base[c] + (n - 1 - k) * count);
+		}
+		last.push_back (std::move (end));
+		first.push_back (std::move (begin));
+	}
+	AddFace (body, std::move (last), endType, nextPolygonId);
+	AddFace (body, std::move (first), beginType, nextPolygonId);
+	for (size_t c = 0; c < oriented.size (); ++c) {
+		const UInt32 n = static_cast<UInt32> (oriented[c].size ());
+		for (UInt32 k = 0; k < n; ++k)
+			for (UInt32 s = 0; s + 1 < count; ++s) {
+				const UInt32 a = base[c] + k * count + s;
+				const UInt32 b = base[c] + ((k + 1) % n) * count + s;
+				AddFace (body, { { a, b, b + 1, a + 1 } }, c == 0 ? APISurfaceType_Side : APISurfaceType_HoleSide, nextPolygonId);
+			}
+	}
+	return body;
+}
+
 int ChordStepsOf (double arcAngle)
 {
 	// A full turn at most: a longer angle is no arc, and no angle makes an endless division.

@@ -82,6 +82,19 @@ Vec3 FaceUnitNormal (const ModelBody& body, const std::vector<UInt32>& outline);
 // Polygon ids continue from nextPolygonId, which is advanced past the ones used.
 ModelBody MakePrismBody (const PrismSpec& spec, API_AttributeIndex buildingMaterial, Int32& nextPolygonId);
 
+// A section swept through stations: contours as for a prism, in the plane of each station's axes
+// (a point (x, y) of it at origin + x * u + y * v, u x v pointing on along the path), joined from
+// station to station by planar side faces where the stations are placed so (a straight sweep, or one
+// round an arc with each station square to it). The first station's face is of beginType, the
+// last one's of endType.
+struct SweepStation {
+	Vec3 origin;
+	Vec3 u;
+	Vec3 v;
+};
+ModelBody MakeSweptBody (const std::vector<std::vector<API_Coord>>& contours, const std::vector<SweepStation>& stations, API_SurfaceTypeID beginType,
+						 API_SurfaceTypeID endType, API_AttributeIndex buildingMaterial, Int32& nextPolygonId);
+
 // The corners of a contour whose edges may be arcs (arcAngles[i] for the edge from corner i to the
 // next), each arc divided into chords of at most a 120th of a circle (3 degrees): a chord of
 // angle a keeps 1 - a^2/6 of its sector, so bodies stay within 0.05 % of the exact volumes and

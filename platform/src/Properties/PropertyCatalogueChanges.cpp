@@ -18,18 +18,13 @@ namespace acstub::model {
 
 namespace {
 
-// The Teamwork right to change the catalogue is this lockable object set.
-constexpr const char* PropertiesSet = "Properties";
-
 GSErrCode CheckCatalogueChange (const Session& session)
 {
 	if (!session.projectOpen)
 		return APIERR_NOPLAN;
 	if (!InUndoScope (session))
 		return APIERR_NEEDSUNDOSCOPE;
-	if (acstub::IsTeamworkProject () && !acstub::IsLockableObjectSetReserved (PropertiesSet))
-		return APIERR_NOACCESSRIGHT;
-	return NoError;
+	return acstub::CheckPropertiesRight ();
 }
 
 GSErrCode CheckGroupName (const ProjectState& project, const GS::UniString& name, const API_Guid& self)

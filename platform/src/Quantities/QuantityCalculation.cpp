@@ -466,22 +466,88 @@ void QtyRoof (const ProjectState& project, const ElementData& element, API_RoofQ
 
 // ---- columns, beams and their segments ----------------------------------------------------
 
+// One skin of a section: a profile's skin, or the whole nominal section as the core.
+struct QtySectionSkin {
+	API_AttributeIndex buildingMaterial;
+	double             area;
+	double             width;	// its extent across the section
+	UInt32             flags;
+};
+
 struct QtySection {
 	double area;
-	double perimeter;
+	double perimeter;	// round the section's outside
 	double width;
 	double height;
 	double topFace;		// how broad its top (and bottom) face is, and its sides: a round one's
 	double sideFace;	// faces are the quarters of its circumference
+	std::vector<QtySectionSkin> skins;
+	bool   profiled = false;
 };
 
-QtySection QtySectionOf (const API_AssemblySegmentData& segment)
+// The length of the stretch where two chords lie on one line and overlap: a boundary two skins share.
+double QtySharedLength (const API_Coord& a, const API_Coord& b, const API_Coord& c, const API_Coord& d)
 {
+	const double length = std::hypot (b.x - a.x, b.y - a.y);
+	if (!(length > QtyTolerance))
+		return 0.0;
+	const API_Coord dir { (b.x - a.x) / length, (b.y - a.y) / length };
+	const auto off = [&] (const API_Coord& p) { return std::abs ((p.x - a.x) * dir.y - (p.y - a.y) * dir.x); };
+	if (off (c) > 1e-7 || off (d) > 1e-7)
+		return 0.0;
+	const auto along = [&] (const API_Coord& p) { return (p.x - a.x) * dir.x + (p.y - a.y) * dir.y; };
+	return std::max (0.0, std::min (length, std::max (along (c), along (d))) - std::max (0.0, std::min (along (c), along (d))));
+}
+
+// The outside of a profiled section: every skin's boundary, less what two skins share.
+double QtyOutsidePerimeter (const std::vector<SectionSkin>& skins)
+{
+	double perimeter = 0.0;
+	std::vector<std::vector<std::vector<API_Coord>>> chorded;
+	for (const SectionSkin& skin : skins) {
+		chorded.emplace_back ();
+		for (const ShapeContour& contour : skin.contours) {
+			double area = 0.0, length = 0.0;
+			QtyExactContour (contour, area, length);
+			perimeter += length;
+			chorded.back ().push_back (ChordCorners (contour.corners, contour.arcAngles));
+		}
+	}
+	for (size_t i = 0; i < chorded.size (); ++i)
+		for (size_t j = i + 1; j < chorded.size (); ++j)
+			for (const std::vector<API_Coord>& p : chorded[i])
+				for (const std::vector<API_Coord>& q : chorded[j])
+					for (size_t a = 0; a < p.size (); ++a)
+						for (size_t c = 0; c < q.size (); ++c)
+							perimeter -= 2.0 * QtySharedLength (p[a], p[(a + 1) % p.size ()], q[c], q[(c + 1) % q.size ()]);
+	return std::max (0.0, perimeter);
+}
+
+QtySection QtySectionOf (const ProjectState& project, const API_AssemblySegmentData& segment)
+{
+	if (const std::optional<ProfiledSection> profiled = ProfiledSectionOf (project, segment)) {
+		QtySection section { 0.0, QtyOutsidePerimeter (profiled->skins), profiled->width, profiled->height, profiled->width, profiled->height, {}, true };
+		for (const SectionSkin& skin : profiled->skins) {
+			const QtyPlan plan = QtyPlanOf (skin.contours);
+			double low = HUGE_VAL, high = -HUGE_VAL;
+			for (const ShapeContour& contour : skin.contours)
+				for (const API_Coord& corner : ChordCorners (contour.corners, contour.arcAngles)) {
+					low = std::min (low, corner.x);
+					high = std::max (high, corner.x);
+				}
+			const double area = std::max (0.0, plan.outlineArea - plan.holesArea);
+			section.area += area;
+			section.skins.push_back ({ skin.buildingMaterial, area, std::max (0.0, high - low), skin.core ? APISkin_Core : APISkin_Finish });
+		}
+		return section;
+	}
 	const double w = std::max (segment.nominalWidth, 0.0);
 	const double h = std::max (segment.nominalHeight, 0.0);
-	if (segment.circleBased)
-		return { std::numbers::pi * w * w / 4.0, std::numbers::pi * w, w, w, std::numbers::pi * w / 4.0, std::numbers::pi * w / 4.0 };
-	return { w * h, 2.0 * (w + h), w, h, w, h };
+	QtySection section = segment.circleBased
+							 ? QtySection { std::numbers::pi * w * w / 4.0, std::numbers::pi * w, w, w, std::numbers::pi * w / 4.0, std::numbers::pi * w / 4.0, {} }
+							 : QtySection { w * h, 2.0 * (w + h), w, h, w, h, {} };
+	section.skins.push_back ({ segment.buildingMaterial, section.area, w, APISkin_Core });
+	return section;
 }
 
 // The segment elements of a column or beam, in the order of its memo's segment records.
@@ -529,16 +595,16 @@ void QtyColumn (const ProjectState& project, const ElementData& element, API_Col
 	const double height = QtyColumnHeight (column);
 	const double piece = height / static_cast<double> (records.size ());
 	for (size_t s = 0; s < records.size (); ++s) {
-		const QtySection section = QtySectionOf (records[s].assemblySegmentData);
+		const QtySection section = QtySectionOf (project, records[s].assemblySegmentData);
 		q.coreVolume += section.area * piece;
 		q.coreSurface += section.perimeter * piece;
-		composites.push_back ({ records[s].assemblySegmentData.buildingMaterial, section.area * piece, section.area, APISkin_Core,
-								s < segments.size () ? segments[s] : APINULLGuid });
+		for (const QtySectionSkin& skin : section.skins)
+			composites.push_back ({ skin.buildingMaterial, skin.area * piece, skin.area, skin.flags, s < segments.size () ? segments[s] : APINULLGuid });
 	}
 	q.coreGrossVolume = q.coreVolume;
 	q.coreGrossSurface = q.coreSurface;
-	const QtySection first = QtySectionOf (records.front ().assemblySegmentData);
-	const QtySection last = QtySectionOf (records.back ().assemblySegmentData);
+	const QtySection first = QtySectionOf (project, records.front ().assemblySegmentData);
+	const QtySection last = QtySectionOf (project, records.back ().assemblySegmentData);
 	q.area = first.area;
 	q.perimeter = first.perimeter;
 	q.minHeight = q.maxHeight = column.height;
@@ -579,6 +645,12 @@ QtyHoles QtyHolesBetween (const ElementData& beam, double from, double to)
 	return holes;
 }
 
+// The holes a segment's body is pierced by: a profiled section's bodies are swept whole, so none.
+QtyHoles QtyHolesThrough (const ElementData& beam, const QtySection& section, double from, double to)
+{
+	return section.profiled ? QtyHoles {} : QtyHolesBetween (beam, from, to);
+}
+
 void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQuantity& q, std::vector<API_CompositeQuantity>& composites)
 {
 	if (!element.memo.beamSegments.has_value () || element.memo.beamSegments->empty ())
@@ -589,8 +661,8 @@ void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQ
 	const double piece = length / static_cast<double> (records.size ());
 	double gross = 0.0, sideSurface = 0.0;
 	for (size_t s = 0; s < records.size (); ++s) {
-		const QtySection section = QtySectionOf (records[s].assemblySegmentData);
-		const QtyHoles holes = QtyHolesBetween (element, piece * double (s), s + 1 == records.size () ? HUGE_VAL : piece * double (s + 1));
+		const QtySection section = QtySectionOf (project, records[s].assemblySegmentData);
+		const QtyHoles holes = QtyHolesThrough (element, section, piece * double (s), s + 1 == records.size () ? HUGE_VAL : piece * double (s + 1));
 		gross += section.area * piece;
 		q.holesVolume += holes.area * section.width;
 		q.holesEdgeSurface += holes.perimeter * section.width;
@@ -599,15 +671,20 @@ void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQ
 		q.area += section.width * piece;
 		q.topSurface += section.topFace * piece;
 		sideSurface += section.sideFace * piece - holes.area;
-		composites.push_back ({ records[s].assemblySegmentData.buildingMaterial, section.area * piece - holes.area * section.width,
-								section.width * piece, APISkin_Core, s < segments.size () ? segments[s] : APINULLGuid });
+		const API_Guid segment = s < segments.size () ? segments[s] : APINULLGuid;
+		if (!section.profiled)
+			composites.push_back ({ section.skins.front ().buildingMaterial, section.area * piece - holes.area * section.width, section.width * piece,
+									APISkin_Core, segment });
+		else
+			for (const QtySectionSkin& skin : section.skins)
+				composites.push_back ({ skin.buildingMaterial, skin.area * piece, skin.width * piece, skin.flags, segment });
 	}
 	q.volume = q.volumeConditional = std::max (0.0, gross - q.holesVolume);
 	q.bottomSurface = q.topSurface;
 	q.leftSurface = q.rightSurface = std::max (0.0, sideSurface);
 	q.leftLength = q.rightLength = length;
-	const QtySection first = QtySectionOf (records.front ().assemblySegmentData);
-	const QtySection last = QtySectionOf (records.back ().assemblySegmentData);
+	const QtySection first = QtySectionOf (project, records.front ().assemblySegmentData);
+	const QtySection last = QtySectionOf (project, records.back ().assemblySegmentData);
 	q.endSurface = first.area + last.area;
 	q.crossSectionAreaCutBegin = first.area;
 	q.crossSectionAreaCutEnd = last.area;
@@ -618,14 +695,15 @@ void QtyColumnSegment (const ProjectState& project, const ElementData& element, 
 {
 	size_t index = 0, count = 0;
 	const ElementData* owner = QtyOwnerOfSegment (project, element, index, count);
-	const QtySection section = QtySectionOf (element.element.columnSegment.assemblySegmentData);
+	const QtySection section = QtySectionOf (project, element.element.columnSegment.assemblySegmentData);
 	const double length = owner != nullptr && count > 0 ? QtyColumnHeight (owner->element.column) / double (count) : 0.0;
 	q.volume = q.grossVolume = q.coreVolume = q.coreGrossVolume = section.area * length;
 	q.coreSurface = section.perimeter * length;
 	q.length = length;
 	q.height = q.minHeight = q.maxHeight = length * (owner != nullptr ? QtyColumnLeanCosine (owner->element.column) : 1.0);
 	q.area = section.area;
-	composites.push_back ({ element.element.columnSegment.assemblySegmentData.buildingMaterial, q.volume, section.area, APISkin_Core, APINULLGuid });
+	for (const QtySectionSkin& skin : section.skins)
+		composites.push_back ({ skin.buildingMaterial, skin.area * length, skin.area, skin.flags, APINULLGuid });
 }
 
 void QtyBeamSegment (const ProjectState& project, const ElementData& element, API_BeamSegmentQuantity& q,
@@ -633,10 +711,11 @@ void QtyBeamSegment (const ProjectState& project, const ElementData& element, AP
 {
 	size_t index = 0, count = 0;
 	const ElementData* owner = QtyOwnerOfSegment (project, element, index, count);
-	const QtySection section = QtySectionOf (element.element.beamSegment.assemblySegmentData);
+	const QtySection section = QtySectionOf (project, element.element.beamSegment.assemblySegmentData);
 	const double piece = owner != nullptr && count > 0 ? QtyBeamLength (owner->element.beam) / double (count) : 0.0;
-	const QtyHoles holes = owner != nullptr ? QtyHolesBetween (*owner, piece * double (index), index + 1 == count ? HUGE_VAL : piece * double (index + 1))
-											: QtyHoles {};
+	const QtyHoles holes = owner != nullptr
+							   ? QtyHolesThrough (*owner, section, piece * double (index), index + 1 == count ? HUGE_VAL : piece * double (index + 1))
+							   : QtyHoles {};
 	q.holesVolume = holes.area * section.width;
 	q.volume = std::max (0.0, section.area * piece - q.holesVolume);
 	q.length = q.leftLength = q.rightLength = piece;
@@ -644,7 +723,11 @@ void QtyBeamSegment (const ProjectState& project, const ElementData& element, AP
 	q.leftSurface = q.rightSurface = std::max (0.0, section.sideFace * piece - holes.area);
 	q.endSurface = index == 0 || index + 1 == count ? section.area * ((index == 0) + (index + 1 == count)) : 0.0;
 	q.holesSurface = 2.0 * holes.area;
-	composites.push_back ({ element.element.beamSegment.assemblySegmentData.buildingMaterial, q.volume, section.width * piece, APISkin_Core, APINULLGuid });
+	if (!section.profiled)
+		composites.push_back ({ section.skins.front ().buildingMaterial, q.volume, section.width * piece, APISkin_Core, APINULLGuid });
+	else
+		for (const QtySectionSkin& skin : section.skins)
+			composites.push_back ({ skin.buildingMaterial, skin.area * piece, skin.width * piece, skin.flags, APINULLGuid });
 }
 
 // ---- zones, shells and morphs ---------------------------------------------------------------

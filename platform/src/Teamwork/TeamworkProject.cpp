@@ -91,6 +91,21 @@ API_Guid SetGuid (size_t index)
 
 namespace acstub {
 
+GSErrCode CheckLockableObjectSetRight (const GS::UniString& name)
+{
+	return IsTeamworkProject () && !IsLockableObjectSetReserved (name) ? APIERR_NOACCESSRIGHT : NoError;
+}
+
+GSErrCode CheckClassificationsRight ()
+{
+	return CheckLockableObjectSetRight ("Classifications");
+}
+
+GSErrCode CheckPropertiesRight ()
+{
+	return CheckLockableObjectSetRight ("Properties");
+}
+
 void SetTeamworkProject (bool teamwork, bool projectInfoRight)
 {
 	{

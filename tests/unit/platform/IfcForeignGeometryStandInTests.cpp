@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -97,6 +98,45 @@ TEST (IfcForeignGeometry, APlaneCutLeavesAClosedBodyOfTheVolumeLeft)
 		EXPECT_EQ (holes, c.capHoles);
 	}
 	EXPECT_TRUE (ClipByPlane (Prism ({ ell }, 1.0), { 0, 0, -1 }, { 0, 0, 1 }).empty ());
+}
+
+bool HasCorner (const std::vector<Vec>& contour, double x, double y)
+{
+	return std::any_of (contour.begin (), contour.end (), [&] (const Vec& p) { return std::abs (p.x - x) < 1e-12 && std::abs (p.y - y) < 1e-12; });
+}
+
+TEST (IfcForeignGeometry, SlopedFacesTurnAboutTheMiddleOfTheirFreePartWhereTheGivenThicknessHolds)
+{
+	struct Case {
+		const char*      name;
+		std::vector<Vec> contour;
+		Vec              corners[2];	// where the sloped faces end, by hand
+		double           area;			// 0: not checked
+	};
+	// I: flanges 15 mm at the middle of their 95 mm free part, 8 %: 3.8 mm thinner at the tips, as
+	// much thicker at the web; the area stays the parallel one. U: 5 % over 70 mm. L: 2 % about the
+	// middle of each free leg (5 mm from the inner corner), so 1.4 mm thinner at the upright's top and
+	// 0.9 mm at the other's end. T: the web 1.8 mm narrower at its toe, the flange 0.7 mm thinner at
+	// its tips.
+	const Case cases[] = {
+		{ "I", IShapeContour (0.2, 0.3, 0.01, 0.015, 0.0, 0.0, std::atan (0.08)), { { 0.1, -0.15 + 0.0112, 0 }, { 0.005, -0.15 + 0.0188, 0 } },
+		  0.2 * 0.3 - 0.19 * 0.27 },
+		{ "U", UShapeContour (0.2, 0.08, 0.01, 0.012, 0.0, 0.0, std::atan (0.05)), { { 0.04, -0.1 + 0.01025, 0 }, { -0.03, -0.1 + 0.01375, 0 } },
+		  2 * 0.08 * 0.012 + 0.176 * 0.01 },
+		{ "L", LShapeContour (0.15, 0.1, 0.01, 0.0, 0.0, std::atan (0.02)), { { -0.05 + 0.0086, 0.075, 0 }, { 0.05, -0.075 + 0.0091, 0 } }, 0.0 },
+		{ "T", TShapeContour (0.2, 0.15, 0.01, 0.02, 0.0, 0.0, 0.0, std::atan (0.02), std::atan (0.02)), { { 0.0032, -0.1, 0 }, { 0.075, 0.0807, 0 } },
+		  0.0 },
+	};
+	for (const Case& c : cases) {
+		for (const Vec& corner : c.corners)
+			EXPECT_TRUE (HasCorner (c.contour, corner.x, corner.y)) << c.name << " " << corner.x << " " << corner.y;
+		if (c.area > 0.0) {
+			EXPECT_NEAR (TwiceArea (c.contour) / 2, c.area, 1e-12) << c.name;
+		}
+		EXPECT_GT (TwiceArea (c.contour), 0.0) << c.name;
+	}
+	// A slope that thins a flange to nothing makes no profile.
+	EXPECT_THROW (IShapeContour (0.2, 0.3, 0.01, 0.015, 0.0, 0.0, std::atan (0.4)), ProfileFault);
 }
 
 TEST (IfcForeignGeometry, ArcsAreDividedWithinAMillimetreAndFiveDegrees)
