@@ -89,6 +89,10 @@ std::vector<std::vector<API_Coord>> SkylightRectanglesOf (const ProjectState& pr
 // A skylight's hole rectangle in plan, from its host's box; none for one of no size or in no roof
 // or shell.
 std::optional<std::vector<API_Coord>> SkylightHoleRectangle (const ProjectState& project, const ElementData& skylight);
+// The plan hole a skylight cuts into its host: its rectangle within the roof's outline (less the
+// roof's holes) or the plan box of the shell, the outline first, then its holes; none where it
+// misses its host.
+std::vector<std::vector<API_Coord>> SkylightHoleContours (const ProjectState& project, const ElementData& skylight);
 // A shell's bodies with the holes of its skylights cut plumb through them.
 std::vector<ModelBody> CutShellBodies (const ProjectState& project, const ElementData& shell, Int32& nextPolygonId);
 

@@ -78,6 +78,36 @@ std::optional<std::vector<API_Coord>> SkylightHoleRectangle (const ProjectState&
 	return skylightbody::SkylightRectangle (project, skylight, *host);
 }
 
+std::vector<std::vector<API_Coord>> SkylightHoleContours (const ProjectState& project, const ElementData& skylight)
+{
+	const ElementData* host = FindElement (project, skylight.element.skylight.owner);
+	const std::optional<std::vector<API_Coord>> rectangle = SkylightHoleRectangle (project, skylight);
+	if (host == nullptr || !rectangle.has_value ())
+		return {};
+	std::vector<PlanLoop> region;
+	if (host->element.header.type.typeID == API_ShellID) {
+		const std::optional<API_Box3D> box = skylightbody::ShellPlanBox (project, *host);
+		if (!box.has_value ())
+			return {};
+		region.push_back (PlanLoopOf ({ { box->xMin, box->yMin }, { box->xMax, box->yMin }, { box->xMax, box->yMax }, { box->xMin, box->yMax } }, {}, 0, true));
+	} else {
+		const std::vector<ShapeContour> contours = ContoursOfMemo (host->memo);
+		for (size_t c = 0; c < contours.size (); ++c)
+			region.push_back (PlanLoopOf (ChordCorners (contours[c].corners, contours[c].arcAngles), {}, 0, c == 0));
+	}
+	// Where the rectangle falls into pieces, the largest is the hole.
+	std::vector<std::vector<API_Coord>> contours;
+	double largest = 0.0;
+	for (const std::vector<PlanLoop>& polygon : PlanPolygonsOf (PlanRegionInside (region, *rectangle, 0)))
+		if (const double area = PlanRegionArea (polygon); area > largest) {
+			largest = area;
+			contours.clear ();
+			for (const PlanLoop& loop : polygon)
+				contours.push_back (loop.corners);
+		}
+	return contours;
+}
+
 std::vector<std::vector<API_Coord>> SkylightRectanglesOf (const ProjectState& project, const ElementData& host)
 {
 	std::vector<std::vector<API_Coord>> rectangles;

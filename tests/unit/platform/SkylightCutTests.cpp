@@ -1,8 +1,12 @@
-// Skylights cut their roofs where their holes lie: a hole reaching or crossing the outline takes
-// out what lies within it, a hole in a multi-plane roof takes out what lies in each plane it
-// meets, and the roof's bodies stay closed and its quantities follow them. Figures by hand.
+// Skylights cut their roofs and shells where their holes lie: a hole reaching or crossing a roof's
+// outline takes out what lies within it, a hole in a multi-plane roof takes out what lies in each
+// plane it meets, one in a shell goes plumb through its thickness; the bodies stay closed, the
+// skylight is what its host lost, and the quantities follow. Figures by hand.
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIElements.hpp"
+#include "ACAPI/APIGeometryQueries.hpp"
+#include "Core/DomainHooks.hpp"
+#include "Core/ProjectState.hpp"
 #include "Model3D/ModelBodies.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
@@ -83,6 +87,14 @@ protected:
 		const std::shared_ptr<const acstub::model::Model3DData> model =
 			acstub::model::GenerateModel (acstub::model::TheSession ().project, GS::Array<API_Guid> { guid });
 		return model->elements.empty () ? std::vector<ModelBody> {} : model->elements.front ().bodies;
+	}
+
+	// The plan area of the hole the skylight answers it cuts; 0 for none.
+	static double HoleArea (const API_Guid& skylight)
+	{
+		Geometry::CustomPolygon2D hole;
+		EXPECT_EQ (ACAPI_Element_GetSkylightHolePolygon (skylight, hole), NoError);
+		return hole.GetContourCount () > 0 ? hole.GetArea () : 0.0;
 	}
 
 	static API_RoofQuantity Quantities (const API_Guid& roof)
@@ -199,6 +211,7 @@ TEST_F (SkylightCutTest, ASingleRoofLosesWhatLiesInTheHoleWhereverTheHoleMeetsIt
 		const Measured cut = Measure (Bodies (skylight));
 		EXPECT_EQ (cut.problem, "");
 		EXPECT_NEAR (cut.volume, c.taken * Plumb, 1e-9);
+		EXPECT_NEAR (HoleArea (skylight), c.taken, 1e-9);
 		// Each piece a closed lump of its own: the plan of the roof's top holds that many outlines.
 		size_t outlines = 0;
 		for (const BodyFace& face : bodies.front ().faces)
@@ -253,6 +266,84 @@ TEST_F (SkylightCutTest, AHipRoofLosesTheHoleFromEachPlaneItMeets)
 		const Measured skylightMeasured = Measure (cut);
 		EXPECT_EQ (skylightMeasured.problem, "");
 		EXPECT_NEAR (skylightMeasured.volume, c.taken * Plumb, 1e-9);
+		EXPECT_NEAR (HoleArea (skylight), c.taken, 1e-9);
+	}
+}
+
+// A shell whose frame stands its profiles up (frame y up) and sweeps them south (frame z to -y),
+// its frame's origin at (16, 0, 0).
+acstub::ShellShape Standing (std::vector<API_Coord> profile, std::vector<double> arcs)
+{
+	acstub::ShellShape shape;
+	shape.basePlane = { { 1.0, 0.0, 0.0, 16.0, 0.0, 0.0, -1.0, 0.0, 0.0, 1.0, 0.0, 0.0 } };
+	shape.profiles = { { std::move (profile), std::move (arcs) } };
+	shape.extrusion = { 0.0, 0.0, 3.0 };
+	return shape;
+}
+
+TEST_F (SkylightCutTest, ASkylightGoesPlumbThroughItsShellWhichLosesWhatItHolds)
+{
+	// The plate: 4 m along x from x = 16, 3 m south from y = 0, 0.2 thick. The vault: a half
+	// circle of radius 2 about x = 16, 0.2 thick outward, swept 3 m south; its box starts at x =
+	// 13.8. Both boxes start at y = -3.
+	const double r = 2.0, R = 2.2;
+	// The area under a circle of radius c over |x| <= a.
+	const auto under = [] (double c, double a) { return a * std::sqrt (c * c - a * a) + c * c * std::asin (a / c); };
+	struct Case {
+		const char*       name;
+		acstub::ShellShape shape;
+		double            x, y, width, depth;
+		double            taken;		// the volume the hole takes, by hand
+		double            opened;		// and the plan area
+		double            tolerance;	// the vault is laid in chords
+	};
+	const Case cases[] = {
+		{ "the plate, inside", Standing ({ { 0, 0 }, { 4, 0 } }, {}), 1.0, 1.0, 1.0, 1.0, 0.2, 1.0, 1e-9 },
+		{ "the plate, across its edge", Standing ({ { 0, 0 }, { 4, 0 } }, {}), 3.5, 1.0, 1.0, 1.0, 0.1, 0.5, 1e-9 },
+		{ "the vault, on its crown", Standing ({ { -2, 0 }, { 2, 0 } }, { -std::numbers::pi }), 1.7, 1.0, 1.0, 1.0,
+		  under (R, 0.5) - under (r, 0.5), 1.0, 2e-3 },
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.name);
+		acstub::ResetStandIn ();
+		const API_Guid shell = acstub::AddShell (0, 0.2, c.shape);
+		const Measured whole = Measure (Bodies (shell));
+		ASSERT_EQ (whole.problem, "");
+		const API_Guid skylight = Skylight (shell, c.x, c.y, c.width, c.depth);
+		const Measured cut = Measure (Bodies (shell));
+		const Measured hole = Measure (Bodies (skylight));
+		EXPECT_EQ (cut.problem, "");
+		EXPECT_EQ (hole.problem, "");
+		EXPECT_NEAR (hole.volume, c.taken, c.tolerance * c.taken);
+		// What the skylight holds is what the shell lost, to the last digit, whatever the chords.
+		EXPECT_NEAR (cut.volume + hole.volume, whole.volume, 1e-9);
+		EXPECT_GT (cut.areas.count (APISurfaceType_HoleSide) ? cut.areas.at (APISurfaceType_HoleSide) : 0.0, 0.0);
+		API_ElementQuantity quantity {};
+		GS::Array<API_CompositeQuantity> composites;
+		API_Quantities quantities { &quantity, &composites };
+		const API_QuantityPar params { 0.0 };
+		ASSERT_EQ (ACAPI_Element_GetQuantities (shell, &params, &quantities, nullptr), NoError);
+		EXPECT_NEAR (quantity.shell.volume, cut.volume, 1e-9);
+		EXPECT_NEAR (quantity.shell.referenceSurface, cut.areas.at (APISurfaceType_Top), 1e-9);
+		// The skylight's box is its hole's, placed from the shell's box, on the shell's surface.
+		const auto boxOf = [] (const API_Guid& guid) {
+			API_Elem_Head head {};
+			head.guid = guid;
+			API_Box3D box {};
+			EXPECT_EQ (ACAPI_Element_CalcBounds (&head, &box), NoError);
+			return box;
+		};
+		const API_Box3D host = boxOf (shell), box = boxOf (skylight);
+		EXPECT_NEAR (host.xMin, c.shape.profiles.front ().arcAngles.empty () ? 16.0 : 13.8, 1e-4);
+		EXPECT_NEAR (host.yMin, -3.0, 1e-9);
+		EXPECT_NEAR (box.xMin, std::max (host.xMin + c.x, host.xMin), 1e-9);
+		EXPECT_NEAR (box.xMax, std::min (host.xMin + c.x + c.width, host.xMax), 1e-9);
+		EXPECT_NEAR (box.yMin, -3.0 + c.y, 1e-9);
+		EXPECT_GT (box.zMax, box.zMin);
+		EXPECT_NEAR (HoleArea (skylight), c.opened, 1e-9);
+		// Seen from above the shell covers its box less the hole.
+		EXPECT_NEAR (quantity.shell.floorPlanArea, (host.xMax - host.xMin) * 3.0 - c.opened, 1e-9);
+		EXPECT_EQ (acstub::model::CheckDomains (acstub::model::TheSession ().project), std::vector<std::string> {});
 	}
 }
 
