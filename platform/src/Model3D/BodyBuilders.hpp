@@ -77,8 +77,12 @@ std::vector<ModelBody> StairRailingBodies (const ProjectState& project, const El
 // The bodies of a skylight: the part of its roof's plate over its hole, one per roof plane it
 // reaches into, or of its shell's skins within it; none for one of no size or in no roof or shell.
 std::vector<ModelBody> SkylightBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
-// A roof's bodies as its skylights leave it, or whole (its gross bodies); none for another type.
-std::vector<ModelBody> RoofBodiesOf (const ProjectState& project, const ElementData& roof, bool cutBySkylights, Int32& nextPolygonId);
+// A roof's bodies as its skylights and Opening elements leave it, or whole (its gross bodies);
+// none for another type.
+std::vector<ModelBody> RoofBodiesOf (const ProjectState& project, const ElementData& roof, bool cut, Int32& nextPolygonId);
+// The plan holes (counter-clockwise) of the element's Opening elements extruded plumb through it:
+// those of a convex shape (a circle in chords), which are cut through roofs.
+std::vector<std::vector<API_Coord>> PlumbOpeningHolesOf (const ProjectState& project, const ElementData& data);
 // A closed body less the plumb prism over a convex counter-clockwise plan polygon, or with inside
 // the part of it within the prism: its faces cut where the prism's sides meet them, the prism's
 // sides (of holeType) closing the cut. Polygon ids continue from nextPolygonId.

@@ -303,7 +303,8 @@ void HipRoofBuilder::CutBy (const std::vector<std::vector<API_Coord>>& holes)
 			const API_Coord& a = outline[e];
 			const API_Coord& b = outline[(e + 1) % outline.size ()];
 			const double length = std::hypot (b.x - a.x, b.y - a.y);
-			if (length > GeneratorTolerance && std::abs (PlanCross (a, b, p)) / length < 1e-7)
+			const double along = length > GeneratorTolerance ? ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / length : -1.0;
+			if (along >= 0.0 && along <= length && std::abs (PlanCross (a, b, p)) / length < 1e-7)
 				return true;
 		}
 		return false;
@@ -602,8 +603,10 @@ namespace {
 // line's left when posSign is set; its thickness is measured square to the slope. A multi-plane
 // roof whose planes can be resolved rises from each pivot edge at its levels' slopes, its
 // thickness measured square to the first level's; others are given as a level plate over their
-// polygon at their level. The holes of its skylights are cut out of every plane they meet.
-std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementData& data, bool cutBySkylights, Int32& nextPolygonId)
+// polygon at their level. The holes of its skylights, and of the Opening elements extruded plumb
+// through it, are cut out of every plane they meet.
+std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementData& data, bool cutBySkylights, bool cutByOpenings,
+									Int32& nextPolygonId)
 {
 	std::vector<ModelBody> bodies;
 	const API_RoofType& roof = data.element.roof;
@@ -611,8 +614,10 @@ std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementDat
 	if (contours.empty () || !(roof.thickness > 0.0))
 		return bodies;
 	const double pivotLevel = GeneratorStoryLevel (project, data.element.header.floorInd) + roof.level;
-	const std::vector<std::vector<API_Coord>> skylights =
-		cutBySkylights ? SkylightRectanglesOf (project, data) : std::vector<std::vector<API_Coord>> {};
+	std::vector<std::vector<API_Coord>> skylights = cutBySkylights ? SkylightRectanglesOf (project, data) : std::vector<std::vector<API_Coord>> {};
+	if (cutByOpenings)
+		for (std::vector<API_Coord>& hole : PlumbOpeningHolesOf (project, data))
+			skylights.push_back (std::move (hole));
 	HipRoofBuilder builder (roof, pivotLevel);
 	if (PrepareHipRoof (data, contours, builder)) {
 		builder.CutBy (skylights);
@@ -771,9 +776,23 @@ std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const Eleme
 
 }
 
-std::vector<ModelBody> RoofBodiesOf (const ProjectState& project, const ElementData& roof, bool cutBySkylights, Int32& nextPolygonId)
+std::vector<ModelBody> RoofBodiesOf (const ProjectState& project, const ElementData& roof, bool cut, Int32& nextPolygonId)
 {
-	return roof.element.header.type.typeID == API_RoofID ? RoofBodies (project, roof, cutBySkylights, nextPolygonId) : std::vector<ModelBody> {};
+	return roof.element.header.type.typeID == API_RoofID ? RoofBodies (project, roof, cut, cut, nextPolygonId) : std::vector<ModelBody> {};
+}
+
+std::vector<std::vector<API_Coord>> PlumbOpeningHolesOf (const ProjectState& project, const ElementData& data)
+{
+	std::vector<std::vector<API_Coord>> holes;
+	for (const ElementData* opening : PartsOf (project, data.element.header.guid, { API_OpeningID }))
+		if (const std::optional<ShapeContour> hole = OpeningElementPlanHole (*opening)) {
+			std::vector<API_Coord> corners = ChordCorners (hole->corners, hole->arcAngles);
+			if (PlanSignedArea (corners) < 0.0)
+				std::reverse (corners.begin (), corners.end ());
+			if (PlanConvexCounterClockwise (corners))
+				holes.push_back (std::move (corners));
+		}
+	return holes;
 }
 
 double PlacedHeight (const ProjectState& project, const ElementData& data, Int32 libInd)
@@ -883,7 +902,7 @@ std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData&
 			return WallBodies (project, data, found != walls.mitred.end () ? &found->second : nullptr, cuts, nextPolygonId);
 		}
 		case API_SlabID:		return SlabBodies (project, data, walls.cutByOpenings, nextPolygonId);
-		case API_RoofID:		return RoofBodies (project, data, true, nextPolygonId);
+		case API_RoofID:		return RoofBodies (project, data, true, walls.cutByOpenings, nextPolygonId);
 		case API_ZoneID:		return ZoneBodies (project, data, nextPolygonId);
 		case API_ColumnID:
 		case API_BeamID:		return SegmentedBodies (project, data, walls.cutByOpenings, nextPolygonId);

@@ -1,10 +1,13 @@
 // Skylights cut their roofs and shells where their holes lie: a hole reaching or crossing a roof's
 // outline takes out what lies within it, a hole in a multi-plane roof takes out what lies in each
 // plane it meets, one in a shell goes plumb through its thickness; the bodies stay closed, the
-// skylight is what its host lost, and the quantities follow. Figures by hand.
+// skylight is what its host lost, and the quantities follow. Opening elements extruded plumb
+// through a roof cut it the same way. Figures by hand.
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIElements.hpp"
 #include "ACAPI/APIGeometryQueries.hpp"
+#include "ACAPI/APIUndo.hpp"
+#include "ACAPI/Opening.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Core/ProjectState.hpp"
 #include "Model3D/ModelBodies.hpp"
@@ -345,6 +348,41 @@ TEST_F (SkylightCutTest, ASkylightGoesPlumbThroughItsShellWhichLosesWhatItHolds)
 		EXPECT_NEAR (quantity.shell.floorPlanArea, (host.xMax - host.xMin) * 3.0 - c.opened, 1e-9);
 		EXPECT_EQ (acstub::model::CheckDomains (acstub::model::TheSession ().project), std::vector<std::string> {});
 	}
+}
+
+// A 1 m square Opening placed from above at (x, y) in its parent, extruded plumb down through it.
+bool PlaceSquareOpening (const API_Guid& parent, double x, double y)
+{
+	const API_Token token = ACAPI_GetToken ();
+	ACAPI::Element::OpeningDefault settings = ACAPI::Element::OpeningDefault::Create (token).Unwrap ();
+	Geometry::CustomPolygon2D square;
+	square.AddContour (Geometry::CustomContour2D ({ { -0.5, -0.5 }, { 0.5, -0.5 }, { 0.5, 0.5 }, { -0.5, 0.5 } }));
+	ACAPI::Result<ACAPI::UniqueID> placed = ACAPI::Error { APIERR_GENERAL, "not run" };
+	const GSErrCode err = ACAPI_CallUndoableCommand ("Place Opening", [&] {
+		placed = settings.PlacePolygonal (ACAPI::UniqueID (parent, token), { x, y, 9.0 }, square);
+		return NoError;
+	});
+	return err == NoError && placed.IsOk ();
+}
+
+TEST_F (SkylightCutTest, AnOpeningExtrudedPlumbThroughARoofCutsItsSquareOutWhereverItLies)
+{
+	// Half across the roof's eave (y = 0): the roof loses 0.5 m2 of its plan; its gross bodies, as
+	// the IFC writer voids them, keep it.
+	const API_Guid roof = PlaneRoof (TenBySix);
+	ASSERT_TRUE (PlaceSquareOpening (roof, 5.0, 0.0));
+	const Measured cut = Measure (Bodies (roof));
+	EXPECT_EQ (cut.problem, "");
+	EXPECT_NEAR (cut.volume, 59.5 * Plumb, 1e-9);
+	const API_RoofQuantity q = Quantities (roof);
+	EXPECT_NEAR (q.volume, 59.5 * Plumb, 1e-9);
+	EXPECT_NEAR (q.grossVolume, 60.0 * Plumb, 1e-9);
+	EXPECT_NEAR (q.openingsSurface, 0.5 / std::cos (Angle), 1e-9);
+	acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+	const std::shared_ptr<const acstub::model::Model3DData> gross =
+		acstub::model::GenerateModel (acstub::model::TheSession ().project, GS::Array<API_Guid> { roof }, false);
+	ASSERT_EQ (gross->elements.size (), 1u);
+	EXPECT_NEAR (Measure (gross->elements.front ().bodies).volume, 60.0 * Plumb, 1e-9);
 }
 
 }
