@@ -79,11 +79,30 @@ std::vector<PartBody> StairRailingPartBodies (const ProjectState& project, const
 std::vector<ModelBody> StairRailingBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
 
 // The bodies of a skylight: the part of its roof's plate over its hole, one per roof plane it
-// reaches into; none for one of no size or not in a roof.
+// reaches into, or of its shell's skins within it; none for one of no size or in no roof or shell.
 std::vector<ModelBody> SkylightBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
-// The plan holes (counter-clockwise) the roof's skylights cut into it: those lying wholly inside
-// the given outline of the roof.
-std::vector<std::vector<API_Coord>> SkylightHolesOf (const ProjectState& project, const ElementData& roof, const std::vector<API_Coord>& outline);
+// A roof's bodies as its skylights and Opening elements leave it, or whole (its gross bodies);
+// none for another type.
+std::vector<ModelBody> RoofBodiesOf (const ProjectState& project, const ElementData& roof, bool cut, Int32& nextPolygonId);
+// The plan holes (counter-clockwise) of the element's Opening elements extruded plumb through it:
+// those of a convex shape (a circle in chords), which are cut through roofs.
+std::vector<std::vector<API_Coord>> PlumbOpeningHolesOf (const ProjectState& project, const ElementData& data);
+// A closed body less the plumb prism over a convex counter-clockwise plan polygon, or with inside
+// the part of it within the prism: its faces cut where the prism's sides meet them, the prism's
+// sides (of holeType) closing the cut. Polygon ids continue from nextPolygonId.
+ModelBody CutByPlumbPrism (const ModelBody& body, const std::vector<API_Coord>& convex, bool inside, API_SurfaceTypeID holeType, Int32& nextPolygonId);
+// The plan rectangles (counter-clockwise) of the skylights of a roof or shell, wherever they lie:
+// their host is cut where they meet it.
+std::vector<std::vector<API_Coord>> SkylightRectanglesOf (const ProjectState& project, const ElementData& host);
+// A skylight's hole rectangle in plan, from its host's box; none for one of no size or in no roof
+// or shell.
+std::optional<std::vector<API_Coord>> SkylightHoleRectangle (const ProjectState& project, const ElementData& skylight);
+// The plan hole a skylight cuts into its host: its rectangle within the roof's outline (less the
+// roof's holes) or the plan box of the shell, the outline first, then its holes; none where it
+// misses its host.
+std::vector<std::vector<API_Coord>> SkylightHoleContours (const ProjectState& project, const ElementData& skylight);
+// A shell's bodies with the holes of its skylights cut plumb through them.
+std::vector<ModelBody> CutShellBodies (const ProjectState& project, const ElementData& shell, Int32& nextPolygonId);
 
 // The closed body through rings of one size, each planar and convex, one after the other along a
 // path: a face at each end (BeginEnd, EndEnd) and the faces between neighbouring rings

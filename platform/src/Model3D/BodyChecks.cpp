@@ -8,6 +8,7 @@
 #include "Elements/ElementTypes.hpp"
 #include "Core/PlanGeometry.hpp"
 #include "MEP/MEPStore.hpp"
+#include "Model3D/PlanRegionCuts.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,38 @@ bool PlanShapeHasVolume (const ProjectState& project, const ElementData& data)
 	return std::abs (PlanSignedArea (ChordCorners (outline.corners, outline.arcAngles))) > 1e-9;
 }
 
+bool DescribesNoSolid (const ProjectState& project, const ElementData& data);
+
+// A skylight of no size, in no roof or shell that has a body, or whose hole misses its host (in
+// plan: a roof's planes, the box of a shell's bodies) cuts nothing and so has no body.
+bool SkylightDescribesNoSolid (const ProjectState& project, const ElementData& skylight)
+{
+	const ElementData* host = FindElement (project, skylight.element.skylight.owner);
+	const std::optional<std::vector<API_Coord>> hole = SkylightHoleRectangle (project, skylight);
+	if (host == nullptr || !hole.has_value () || DescribesNoSolid (project, *host))
+		return true;
+	if (host->element.header.type.typeID == API_ShellID) {
+		Int32 ids = 1;
+		double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+		for (const ModelBody& body : ShellBodies (project, *host, ids))
+			for (const Vec3& v : body.vertices) {
+				minX = std::min (minX, v.x), maxX = std::max (maxX, v.x);
+				minY = std::min (minY, v.y), maxY = std::max (maxY, v.y);
+			}
+		return !((*hole)[0].x < maxX && (*hole)[2].x > minX && (*hole)[0].y < maxY && (*hole)[2].y > minY);
+	}
+	if (!(host->element.roof.thickness > 0.0))
+		return true;
+	for (const RoofPlanePiece& piece : RoofPlanePiecesOf (project, *host)) {
+		std::vector<API_Coord> outline;
+		for (const Vec3& corner : piece.corners)
+			outline.push_back ({ corner.x, corner.y });
+		if (PlanRegionArea (PlanRegionInside ({ PlanLoopOf (std::move (outline), {}, 0, true) }, *hole, 0)) > 1e-12)
+			return false;
+	}
+	return true;
+}
+
 // Elements whose own data describe no solid, so that no body is missing: a library part instance
 // of no size or height (a 2D symbol), a zone of no room height, a shell without a profile, an
 // element whose plan shape encloses no volume (a wall of no height, a slab without a polygon, a
@@ -81,12 +114,7 @@ bool DescribesNoSolid (const ProjectState& project, const ElementData& data)
 		case API_LampID:   return placedNothing (data.element.lamp);
 		case API_ZoneID:   return !(data.element.zone.roomHeight > 0.0) || !PlanShapeHasVolume (project, data);
 		case API_ShellID:  return !(data.element.shell.thickness > 0.0) || !data.memo.shellProfileCoords.has_value ();
-		case API_SkylightID: {
-			const API_SkylightType& skylight = data.element.skylight;
-			const ElementData* roof = FindElement (project, skylight.owner);
-			return !(skylight.openingBase.width > 0.0) || !(skylight.openingBase.height > 0.0) || roof == nullptr ||
-				   roof->element.header.type.typeID != API_RoofID || !(roof->element.roof.thickness > 0.0) || DescribesNoSolid (project, *roof);
-		}
+		case API_SkylightID: return SkylightDescribesNoSolid (project, data);
 		case API_WindowID: return cutsNothing (data.element.window);
 		case API_DoorID:   return cutsNothing (data.element.door);
 		case API_WallID: case API_ColumnID: case API_BeamID: case API_SlabID: case API_RoofID:

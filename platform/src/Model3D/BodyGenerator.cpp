@@ -7,6 +7,7 @@
 #include "Model3D/BodyBuilders.hpp"
 
 #include "Core/PlanGeometry.hpp"
+#include "Model3D/PlanRegionCuts.hpp"
 #include "Model3D/RoofPlaneRegions.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementStore.hpp"
@@ -63,6 +64,61 @@ void AddLayeredPlate (const std::vector<ShapeContour>& contours, const HeightPla
 		ModelBody body = MakePrismBody (spec, skin.buildingMaterial, nextPolygonId);
 		if (!body.faces.empty ())
 			layers.push_back (std::move (body));
+	}
+	MarkFacesBetweenSkins (layers, APISurfaceType_Top, APISurfaceType_Bottom);
+	std::move (layers.begin (), layers.end (), std::back_inserter (bodies));
+}
+
+// The body's vertices and faces added to another's, as one more piece of it.
+void AppendBody (ModelBody& into, ModelBody&& piece)
+{
+	const UInt32 offset = static_cast<UInt32> (into.vertices.size ());
+	into.vertices.insert (into.vertices.end (), piece.vertices.begin (), piece.vertices.end ());
+	for (BodyFace& face : piece.faces) {
+		for (UInt32& v : face.vertices)
+			v += offset;
+		into.faces.push_back (std::move (face));
+	}
+}
+
+// A plate's contours as a region less the given convex holes, in pieces: each edge tagged with
+// the surface type of where it comes from (the outline's sides, the hole sides of its own holes
+// and of those cut).
+std::vector<std::vector<PlanLoop>> PlateCutBy (const std::vector<ShapeContour>& contours, const std::vector<std::vector<API_Coord>>& holes)
+{
+	std::vector<PlanLoop> region;
+	for (size_t c = 0; c < contours.size (); ++c) {
+		const API_SurfaceTypeID type = c == 0 ? APISurfaceType_Side : APISurfaceType_HoleSide;
+		const ChordedContour chorded = ChordContour (contours[c], {}, type);
+		region.push_back (PlanLoopOf (chorded.corners, std::vector<int> (chorded.types.begin (), chorded.types.end ()), type, c == 0));
+	}
+	for (const std::vector<API_Coord>& hole : holes)
+		region = PlanRegionOutside (region, hole, APISurfaceType_HoleSide);
+	return PlanPolygonsOf (region);
+}
+
+// AddLayeredPlate over a plan in pieces: one body per skin, holding every piece.
+void AddLayeredPieces (const std::vector<std::vector<PlanLoop>>& polygons, const HeightPlane& bottom, const HeightPlane& top,
+					   const std::vector<SkinSpan>& skins, Int32& nextPolygonId, std::vector<ModelBody>& bodies)
+{
+	std::vector<ModelBody> layers;
+	for (const SkinSpan& skin : skins) {
+		ModelBody layer {};
+		layer.buildingMaterial = skin.buildingMaterial;
+		for (const std::vector<PlanLoop>& polygon : polygons) {
+			PrismSpec spec;
+			for (const PlanLoop& loop : polygon) {
+				spec.contours.push_back (loop.corners);
+				spec.sideTypes.emplace_back ();
+				for (const int tag : loop.tags)
+					spec.sideTypes.back ().push_back (static_cast<API_SurfaceTypeID> (tag));
+			}
+			spec.bottom = PlaneBetween (top, bottom, skin.to);
+			spec.top = PlaneBetween (top, bottom, skin.from);
+			AppendBody (layer, MakePrismBody (spec, skin.buildingMaterial, nextPolygonId));
+		}
+		if (!layer.faces.empty ())
+			layers.push_back (std::move (layer));
 	}
 	MarkFacesBetweenSkins (layers, APISurfaceType_Top, APISurfaceType_Bottom);
 	std::move (layers.begin (), layers.end (), std::back_inserter (bodies));
@@ -149,8 +205,12 @@ public:
 	ModelBody Body (double bottomOffset, double topOffset, API_AttributeIndex material, Int32& nextPolygonId);
 	double VerticalThickness () const { return roof.thickness / std::cos (roof.levelData[0].levelAngle); }
 	std::vector<RoofPlanePiece> Pieces () const;
+	// Cuts the plan holes out of the bands (the planes' pieces stay whole).
+	void CutBy (const std::vector<std::vector<API_Coord>>& holes);
 
 private:
+	void AddFaceLoops (ModelBody& body, const std::vector<std::vector<UInt32>>& loops, double outwardZ, API_SurfaceTypeID type, Int32& nextPolygonId);
+	void AddRims (ModelBody& body, double bottomOffset, double topOffset, Int32& nextPolygonId);
 	double Height (const RoofBand& band, const API_Coord& p) const;
 	UInt32 Vertex (ModelBody& body, const API_Coord& p, double z);
 	void AddFace (ModelBody& body, std::vector<UInt32> outline, double outwardZ, const API_Coord& outwardPlan, API_SurfaceTypeID type,
@@ -162,6 +222,14 @@ private:
 	std::vector<double>    starts;	// the distance from the pivot line where each level begins
 	std::vector<API_Coord> outline;
 	std::vector<RoofBand>  bands;
+	// The bands less the holes cut, each a polygon of tagged loops (eaves and hole sides tagged with
+	// their surface type, the lines between bands with NoRim); empty while nothing is cut.
+	struct CutBand {
+		std::vector<PlanLoop> loops;
+		size_t                band;
+	};
+	static constexpr int   NoRim = -1;
+	std::vector<CutBand>   cutBands;
 };
 
 bool HipRoofBuilder::Prepare (std::vector<API_Coord> pivot, const std::vector<API_Coord>& footprint)
@@ -225,6 +293,44 @@ std::vector<RoofPlanePiece> HipRoofBuilder::Pieces () const
 	return pieces;
 }
 
+void HipRoofBuilder::CutBy (const std::vector<std::vector<API_Coord>>& holes)
+{
+	cutBands.clear ();
+	if (holes.empty ())
+		return;
+	const auto onOutline = [&] (const API_Coord& p) {
+		for (size_t e = 0; e < outline.size (); ++e) {
+			const API_Coord& a = outline[e];
+			const API_Coord& b = outline[(e + 1) % outline.size ()];
+			const double length = std::hypot (b.x - a.x, b.y - a.y);
+			const double along = length > GeneratorTolerance ? ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / length : -1.0;
+			if (along >= 0.0 && along <= length && std::abs (PlanCross (a, b, p)) / length < 1e-7)
+				return true;
+		}
+		return false;
+	};
+	bool cut = false;
+	std::vector<CutBand> pieces;
+	for (size_t b = 0; b < bands.size (); ++b) {
+		const std::vector<API_Coord>& corners = bands[b].corners;
+		std::vector<int> tags;
+		for (size_t i = 0; i < corners.size (); ++i) {
+			const API_Coord& p = corners[i];
+			const API_Coord& q = corners[(i + 1) % corners.size ()];
+			tags.push_back (onOutline ({ (p.x + q.x) / 2.0, (p.y + q.y) / 2.0 }) ? APISurfaceType_Side : NoRim);
+		}
+		std::vector<PlanLoop> region { PlanLoopOf (corners, tags, NoRim, true) };
+		const double before = PlanRegionArea (region);
+		for (const std::vector<API_Coord>& hole : holes)
+			region = PlanRegionOutside (region, hole, APISurfaceType_HoleSide);
+		cut = cut || std::abs (PlanRegionArea (region) - before) > 1e-12;
+		for (std::vector<PlanLoop>& polygon : PlanPolygonsOf (region))
+			pieces.push_back ({ std::move (polygon), b });
+	}
+	if (cut)
+		cutBands = std::move (pieces);
+}
+
 // Bands meet at shared corners, computed once per band: corners this close are one vertex.
 UInt32 HipRoofBuilder::Vertex (ModelBody& body, const API_Coord& p, double z)
 {
@@ -264,10 +370,125 @@ void HipRoofBuilder::AddFace (ModelBody& body, std::vector<UInt32> contour, doub
 	body.faces.push_back (std::move (face));
 }
 
+// A face of several contours, the outline first: turned so that it faces the side asked, its
+// holes the other way round.
+void HipRoofBuilder::AddFaceLoops (ModelBody& body, const std::vector<std::vector<UInt32>>& loops, double outwardZ, API_SurfaceTypeID type,
+								   Int32& nextPolygonId)
+{
+	BodyFace face {};
+	for (size_t l = 0; l < loops.size (); ++l) {
+		std::vector<UInt32> loop = loops[l];
+		loop.erase (std::unique (loop.begin (), loop.end ()), loop.end ());
+		while (loop.size () > 1 && loop.front () == loop.back ())
+			loop.pop_back ();
+		if (loop.size () < 3) {
+			if (l == 0)
+				return;
+			continue;
+		}
+		const Vec3 n = FaceUnitNormal (body, loop);
+		if ((n.z * outwardZ < 0.0) == (l == 0))
+			std::reverse (loop.begin (), loop.end ());
+		if (l == 0)
+			face.normal = FaceUnitNormal (body, loop);
+		else
+			face.holeStarts.push_back (static_cast<UInt32> (face.vertices.size ()));
+		face.vertices.insert (face.vertices.end (), loop.begin (), loop.end ());
+	}
+	face.polygonId = nextPolygonId++;
+	face.surfaceType = type;
+	body.faces.push_back (std::move (face));
+}
+
+// The vertical faces of a cut roof: along every eave and hole side of the cut bands, one face per
+// straight run of them (a run may pass from one band into the next).
+void HipRoofBuilder::AddRims (ModelBody& body, double bottomOffset, double topOffset, Int32& nextPolygonId)
+{
+	struct Rim {
+		API_Coord a, b;
+		size_t    band;
+		int       type;
+	};
+	std::vector<Rim> rims;
+	for (const CutBand& piece : cutBands)
+		for (const PlanLoop& loop : piece.loops)
+			for (size_t i = 0; i < loop.corners.size (); ++i)
+				if (loop.tags[i] != NoRim)
+					rims.push_back ({ loop.corners[i], loop.corners[(i + 1) % loop.corners.size ()], piece.band, loop.tags[i] });
+	const auto same = [] (const API_Coord& p, const API_Coord& q) { return std::abs (p.x - q.x) < 1e-7 && std::abs (p.y - q.y) < 1e-7; };
+	const auto inLine = [] (const Rim& r, const Rim& s) {
+		const double lr = std::hypot (r.b.x - r.a.x, r.b.y - r.a.y), ls = std::hypot (s.b.x - s.a.x, s.b.y - s.a.y);
+		return r.type == s.type && std::abs ((r.b.x - r.a.x) * (s.b.y - s.a.y) - (r.b.y - r.a.y) * (s.b.x - s.a.x)) <= 1e-9 * lr * ls &&
+			   (r.b.x - r.a.x) * (s.b.x - s.a.x) + (r.b.y - r.a.y) * (s.b.y - s.a.y) > 0.0;
+	};
+	std::vector<size_t> next (rims.size (), rims.size ()), previous (rims.size (), rims.size ());
+	for (size_t r = 0; r < rims.size (); ++r)
+		for (size_t s = 0; s < rims.size () && next[r] == rims.size (); ++s)
+			if (s != r && previous[s] == rims.size () && same (rims[r].b, rims[s].a)) {
+				next[r] = s;
+				previous[s] = r;
+			}
+	std::vector<bool> used (rims.size (), false);
+	const auto emit = [&] (const std::vector<size_t>& run) {
+		std::vector<UInt32> lower, upper;
+		const auto add = [&] (const API_Coord& p, size_t band) {
+			const double z = Height (bands[band], p);
+			lower.push_back (Vertex (body, p, z + bottomOffset));
+			upper.push_back (Vertex (body, p, z + topOffset));
+		};
+		for (const size_t r : run)
+			add (rims[r].a, rims[r].band);
+		add (rims[run.back ()].b, rims[run.back ()].band);
+		std::vector<UInt32> contour (lower.begin (), lower.end ());
+		contour.insert (contour.end (), upper.rbegin (), upper.rend ());
+		const Rim& first = rims[run.front ()];
+		const double length = std::hypot (first.b.x - first.a.x, first.b.y - first.a.y);
+		AddFace (body, std::move (contour), 0.0, { (first.b.y - first.a.y) / length, -(first.b.x - first.a.x) / length },
+				 static_cast<API_SurfaceTypeID> (first.type), nextPolygonId);
+	};
+	for (size_t start = 0; start < rims.size (); ++start) {
+		if (used[start])
+			continue;
+		// Walk the loop back to where a run begins, so that no run is split at the loop's start.
+		size_t head = start;
+		for (size_t steps = 0; steps < rims.size (); ++steps) {
+			const size_t before = previous[head];
+			if (before == rims.size () || before == start || used[before] || !inLine (rims[before], rims[head]))
+				break;
+			head = before;
+		}
+		std::vector<size_t> run { head };
+		used[head] = true;
+		for (size_t r = next[head]; r < rims.size () && !used[r]; r = next[r]) {
+			if (!inLine (rims[run.back ()], rims[r])) {
+				emit (run);
+				run.clear ();
+			}
+			run.push_back (r);
+			used[r] = true;
+		}
+		emit (run);
+	}
+}
+
 ModelBody HipRoofBuilder::Body (double bottomOffset, double topOffset, API_AttributeIndex material, Int32& nextPolygonId)
 {
 	ModelBody body {};
 	body.buildingMaterial = material;
+	if (!cutBands.empty ()) {
+		for (const bool top : { true, false })
+			for (const CutBand& piece : cutBands) {
+				std::vector<std::vector<UInt32>> loops;
+				for (const PlanLoop& loop : piece.loops) {
+					loops.emplace_back ();
+					for (const API_Coord& p : loop.corners)
+						loops.back ().push_back (Vertex (body, p, Height (bands[piece.band], p) + (top ? topOffset : bottomOffset)));
+				}
+				AddFaceLoops (body, loops, top ? 1.0 : -1.0, top ? APISurfaceType_Top : APISurfaceType_Bottom, nextPolygonId);
+			}
+		AddRims (body, bottomOffset, topOffset, nextPolygonId);
+		return body;
+	}
 	std::vector<std::vector<UInt32>> tops, bottoms;
 	for (const RoofBand& band : bands) {
 		std::vector<UInt32> top, bottom;
@@ -382,8 +603,10 @@ namespace {
 // line's left when posSign is set; its thickness is measured square to the slope. A multi-plane
 // roof whose planes can be resolved rises from each pivot edge at its levels' slopes, its
 // thickness measured square to the first level's; others are given as a level plate over their
-// polygon at their level.
-std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId)
+// polygon at their level. The holes of its skylights, and of the Opening elements extruded plumb
+// through it, are cut out of every plane they meet.
+std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementData& data, bool cutBySkylights, bool cutByOpenings,
+									Int32& nextPolygonId)
 {
 	std::vector<ModelBody> bodies;
 	const API_RoofType& roof = data.element.roof;
@@ -391,8 +614,13 @@ std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementDat
 	if (contours.empty () || !(roof.thickness > 0.0))
 		return bodies;
 	const double pivotLevel = GeneratorStoryLevel (project, data.element.header.floorInd) + roof.level;
+	std::vector<std::vector<API_Coord>> skylights = cutBySkylights ? SkylightRectanglesOf (project, data) : std::vector<std::vector<API_Coord>> {};
+	if (cutByOpenings)
+		for (std::vector<API_Coord>& hole : PlumbOpeningHolesOf (project, data))
+			skylights.push_back (std::move (hole));
 	HipRoofBuilder builder (roof, pivotLevel);
 	if (PrepareHipRoof (data, contours, builder)) {
+		builder.CutBy (skylights);
 		const double thickness = builder.VerticalThickness ();
 		for (const SkinSpan& skin : SkinSpansOf (project, roof.modelElemStructureType, roof.composite, roof.buildingMaterial)) {
 			ModelBody body = builder.Body (thickness * (1.0 - skin.to), thickness * (1.0 - skin.from), skin.buildingMaterial, nextPolygonId);
@@ -410,11 +638,11 @@ std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementDat
 	}
 	HeightPlane top = bottom;
 	top.z0 += verticalThickness;
-	std::vector<ShapeContour> cut = contours;
-	for (std::vector<API_Coord>& hole : SkylightHolesOf (project, data, ChordCorners (contours.front ().corners, contours.front ().arcAngles)))
-		cut.push_back ({ std::move (hole), {} });
-	AddLayeredPlate (cut, bottom, top, SkinSpansOf (project, roof.modelElemStructureType, roof.composite, roof.buildingMaterial),
-					 nextPolygonId, bodies);
+	const std::vector<SkinSpan> skins = SkinSpansOf (project, roof.modelElemStructureType, roof.composite, roof.buildingMaterial);
+	if (skylights.empty ())
+		AddLayeredPlate (contours, bottom, top, skins, nextPolygonId, bodies);
+	else
+		AddLayeredPieces (PlateCutBy (contours, skylights), bottom, top, skins, nextPolygonId, bodies);
 	return bodies;
 }
 
@@ -561,6 +789,25 @@ std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const Eleme
 
 }
 
+std::vector<ModelBody> RoofBodiesOf (const ProjectState& project, const ElementData& roof, bool cut, Int32& nextPolygonId)
+{
+	return roof.element.header.type.typeID == API_RoofID ? RoofBodies (project, roof, cut, cut, nextPolygonId) : std::vector<ModelBody> {};
+}
+
+std::vector<std::vector<API_Coord>> PlumbOpeningHolesOf (const ProjectState& project, const ElementData& data)
+{
+	std::vector<std::vector<API_Coord>> holes;
+	for (const ElementData* opening : PartsOf (project, data.element.header.guid, { API_OpeningID }))
+		if (const std::optional<ShapeContour> hole = OpeningElementPlanHole (*opening)) {
+			std::vector<API_Coord> corners = ChordCorners (hole->corners, hole->arcAngles);
+			if (PlanSignedArea (corners) < 0.0)
+				std::reverse (corners.begin (), corners.end ());
+			if (PlanConvexCounterClockwise (corners))
+				holes.push_back (std::move (corners));
+		}
+	return holes;
+}
+
 double PlacedHeight (const ProjectState& project, const ElementData& data, Int32 libInd)
 {
 	const auto heightIn = [] (const std::vector<StoredAddPar>& params) {
@@ -668,7 +915,7 @@ std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData&
 			return WallBodies (project, data, found != walls.mitred.end () ? &found->second : nullptr, cuts, nextPolygonId);
 		}
 		case API_SlabID:		return SlabBodies (project, data, walls.cutByOpenings, nextPolygonId);
-		case API_RoofID:		return RoofBodies (project, data, nextPolygonId);
+		case API_RoofID:		return RoofBodies (project, data, true, walls.cutByOpenings, nextPolygonId);
 		case API_ZoneID:		return ZoneBodies (project, data, nextPolygonId);
 		case API_ColumnID:
 		case API_BeamID:		return SegmentedBodies (project, data, walls.cutByOpenings, nextPolygonId);
@@ -678,7 +925,7 @@ std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData&
 		case API_DoorID:		return OpeningBodies (project, data, nextPolygonId);
 		case API_MorphID:
 		case API_MeshID:		return FreeFormBodies (project, data, nextPolygonId);
-		case API_ShellID:		return ShellBodies (project, data, nextPolygonId);
+		case API_ShellID:		return CutShellBodies (project, data, nextPolygonId);
 		case API_SkylightID:	return SkylightBodies (project, data, nextPolygonId);
 		case API_CurtainWallFrameID:
 		case API_CurtainWallPanelID:	return CurtainWallPartBodies (project, data, nextPolygonId);

@@ -8,16 +8,12 @@
 #include "Elements/ElementAccess.hpp"
 #include "Elements/MemoParts.hpp"
 #include "GSRoot/MemoryHandles.hpp"
+#include "Model3D/BodyBuilders.hpp"
 #include "Model3D/ModelBodies.hpp"
 #include "Model3D/PolygonTriangulation.hpp"
 #include "StandIn/Calls.hpp"
 
 #include <optional>
-
-namespace acstub::model {
-// ElementBounds.cpp
-std::optional<API_Box3D> ElementBoundsOf (const ProjectState& project, const ElementData& data);
-}
 
 using namespace acstub;
 using namespace acstub::model;
@@ -104,21 +100,16 @@ GSErrCode ACAPI_Element_GetSkylightHolePolygon (const API_Guid& guid, Geometry::
 		return APIERR_BADID;
 	if (element->element.header.type.typeID != API_SkylightID)
 		return APIERR_BADELEMENTTYPE;
-	const API_SkylightType& skylight = element->element.skylight;
-	const ElementData* host = FindElement (session.project, skylight.owner);
-	if (host == nullptr)
+	if (FindElement (session.project, element->element.skylight.owner) == nullptr)
 		return APIERR_BADID;
-	const std::optional<API_Box3D> box = ElementBoundsOf (session.project, *host);
-	if (!box.has_value ())
-		return APIERR_GENERAL;
+	// The hole as it is cut: none for a skylight of no size or whose hole misses its host.
 	polygon = Geometry::CustomPolygon2D {};
-	const double width = skylight.openingBase.width;
-	const double height = skylight.openingBase.height;
-	if (!(width > 0.0) || !(height > 0.0))
-		return NoError;
-	const double x = box->xMin + skylight.objLoc;
-	const double y = box->yMin + skylight.lower;
-	polygon.AddContour (Geometry::CustomContour2D ({ { x, y }, { x + width, y }, { x + width, y + height }, { x, y + height } }));
+	for (const std::vector<API_Coord>& contour : SkylightHoleContours (session.project, *element)) {
+		std::vector<Geometry::Point2D> points;
+		for (const API_Coord& p : contour)
+			points.push_back ({ p.x, p.y });
+		polygon.AddContour (Geometry::CustomContour2D (points));
+	}
 	return NoError;
 }
 

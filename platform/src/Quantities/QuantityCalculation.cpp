@@ -447,8 +447,14 @@ void QtyRoof (const ProjectState& project, const ElementData& element, API_RoofQ
 {
 	const API_RoofType& roof = element.element.roof;
 	const std::vector<ShapeContour> contours = ContoursOfMemo (element.memo);
-	const QtyPlate plate = QtyPlateOf (QtyBodiesOf (project, element), contours,
-									   QtySkinsOf (project, roof.modelElemStructureType, roof.composite, roof.buildingMaterial), composites);
+	// Its gross bodies are whole where its skylights cut it: what they take is its openings' surface.
+	Int32 nextPolygonId = 1;
+	const std::vector<ModelBody> grossBodies = RoofBodiesOf (project, element, false, nextPolygonId);
+	const std::vector<ModelBody> bodies = QtyBodiesOf (project, element);
+	const QtyPlate plate = QtyPlateOf (bodies, contours, QtySkinsOf (project, roof.modelElemStructureType, roof.composite, roof.buildingMaterial),
+									   composites, &grossBodies);
+	if (!bodies.empty () && !grossBodies.empty ())
+		q.openingsSurface = std::max (0.0, QtySurfaceOf (grossBodies.front (), { APISurfaceType_Top }) - QtySurfaceOf (bodies.front (), { APISurfaceType_Top }));
 	q.volume = q.volumeConditional = plate.volume;
 	q.grossVolume = plate.grossVolume;
 	q.topSurface = q.topSurfaceConditional = plate.top;
