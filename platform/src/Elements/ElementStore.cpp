@@ -299,7 +299,7 @@ void UpdateAutomaticIds (ProjectState& project, const ElementData* previous, con
 		const auto counter = project.automaticIds.find (element->element.header.type.typeID);
 		if (counter == project.automaticIds.end ())
 			continue;
-		const long number = AutomaticIdNumber (*element, counter->second.prefix);
+		const long number = AutomaticIdNumber (*element, counter->second.Prefix ());
 		if (element == previous)
 			counter->second.Remove (number);
 		else
