@@ -1,6 +1,7 @@
 // The element store: putting and erasing elements with what follows from them (derived record
 // counts, the openings a wall knows of), and which elements the current database reaches.
 #include "Elements/ElementStore.hpp"
+#include "Elements/ElementsFile.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "StandIn/Teamwork.hpp"
 #include "Elements/Groups.hpp"
@@ -430,6 +431,11 @@ ElementPtr Compact (ElementData&& element)
 	return makers[std::max (steps, FewestSteps) - FewestSteps] (std::move (element));
 }
 
+}
+
+ElementPtr CompactElement (ElementData&& element)
+{
+	return Compact (std::move (element));
 }
 
 void ReplaceElement (ProjectState& project, ElementData&& element)
