@@ -7,6 +7,8 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
+
 namespace acstub {
 
 using namespace model;
@@ -24,6 +26,55 @@ void ReturnMemoryOfClosedProject (size_t elementCount)
 #else
 	(void) elementCount;
 #endif
+}
+
+size_t AutomaticIdCounter::CountOf (long number) const
+{
+	const Bucket* bucket = buckets[BucketOf (number)].get ();
+	if (bucket == nullptr)
+		return 0;
+	const auto found = std::lower_bound (bucket->begin (), bucket->end (), std::make_pair (number, size_t (0)));
+	return found != bucket->end () && found->first == number ? found->second : 0;
+}
+
+AutomaticIdCounter::Bucket& AutomaticIdCounter::OwnBucket (size_t index)
+{
+	std::shared_ptr<Bucket>& bucket = buckets[index];
+	if (bucket == nullptr)
+		bucket = std::make_shared<Bucket> ();
+	else if (bucket.use_count () > 1)
+		bucket = std::make_shared<Bucket> (*bucket);
+	return *bucket;
+}
+
+void AutomaticIdCounter::Add (long number)
+{
+	if (number <= 0)
+		return;
+	Bucket& bucket = OwnBucket (BucketOf (number));
+	const auto found = std::lower_bound (bucket.begin (), bucket.end (), std::make_pair (number, size_t (0)));
+	if (found != bucket.end () && found->first == number)
+		++found->second;
+	else
+		bucket.insert (found, { number, 1 });
+	highest = std::max (highest, number);
+}
+
+void AutomaticIdCounter::Remove (long number)
+{
+	if (CountOf (number) == 0)
+		return;
+	Bucket& bucket = OwnBucket (BucketOf (number));
+	const auto found = std::lower_bound (bucket.begin (), bucket.end (), std::make_pair (number, size_t (0)));
+	if (--found->second != 0)
+		return;
+	bucket.erase (found);
+	if (number != highest)
+		return;
+	highest = 0;
+	for (const auto& other : buckets)
+		if (other != nullptr && !other->empty ())
+			highest = std::max (highest, other->back ().first);
 }
 
 ProjectState::ProjectState () = default;

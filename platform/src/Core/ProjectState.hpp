@@ -37,6 +37,8 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace ACAPI::Element {
 struct OpeningState;
@@ -427,22 +429,29 @@ using AnalyticalLoadDataPtr = std::shared_ptr<const AnalyticalLoadData>;
 // The numbers after a tool's automatic Element ID prefix ("W-") that the project's elements of its
 // type carry, with how many carry each: kept up to date by the element store once looked up, so
 // the next ID never needs a look through the project, also after the highest one is renamed.
-struct AutomaticIdCounter {
-	std::string           prefix;
-	std::map<long, size_t> numbers;	// 0 (an ID of another form) is not counted
+// The numbers are spread over buckets that the copies of the project (the undo history) share, as
+// the element buckets are: a step copies the few buckets it changes, not every number in use.
+class AutomaticIdCounter {
+public:
+	explicit AutomaticIdCounter (std::string prefix) : prefix (std::move (prefix)) {}
 
-	long Highest () const { return numbers.empty () ? 0 : numbers.rbegin ()->first; }
-	void Add (long number)
-	{
-		if (number > 0)
-			++numbers[number];
-	}
-	void Remove (long number)
-	{
-		const auto found = numbers.find (number);
-		if (found != numbers.end () && --found->second == 0)
-			numbers.erase (found);
-	}
+	const std::string& Prefix () const { return prefix; }
+	long Highest () const { return highest; }
+	// How many elements carry the number; 0 is never counted.
+	size_t CountOf (long number) const;
+	void Add (long number);
+	void Remove (long number);
+
+private:
+	// Ascending by number, with how many carry each.
+	using Bucket = std::vector<std::pair<long, size_t>>;
+	static constexpr size_t BucketCount = 256;
+	static size_t BucketOf (long number) { return size_t ((UInt64 (number) * 0x9E3779B97F4A7C15ull) >> 56); }
+	Bucket& OwnBucket (size_t index);
+
+	std::string                                      prefix;
+	std::array<std::shared_ptr<Bucket>, BucketCount> buckets;
+	long                                             highest = 0;
 };
 
 // Whether new zones get a label, and the Label Favorite they get.

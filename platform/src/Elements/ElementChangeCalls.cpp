@@ -169,15 +169,15 @@ GS::UniString NextAutomaticId (ProjectState& project, const ElemTypeInfo& info)
 {
 	auto counter = project.automaticIds.find (info.id);
 	if (counter == project.automaticIds.end ()) {
-		AutomaticIdCounter found { std::string (1, info.name[0]) + "-", {} };
+		AutomaticIdCounter found (std::string (1, info.name[0]) + "-");
 		for (const auto& [guid, element] : project.elements)
 			if (element->element.header.type.typeID == info.id)
-				found.Add (AutomaticIdNumber (*element, found.prefix));
+				found.Add (AutomaticIdNumber (*element, found.Prefix ()));
 		counter = project.automaticIds.emplace (info.id, std::move (found)).first;
 	}
 	char number[24];
 	std::snprintf (number, sizeof (number), "%03ld", counter->second.Highest () + 1);
-	return GS::UniString ((counter->second.prefix + number).c_str ());
+	return GS::UniString ((counter->second.Prefix () + number).c_str ());
 }
 
 // A new element starts with its tool default's category values: they are its own from then on.

@@ -1,6 +1,7 @@
 // The element store: putting and erasing elements with what follows from them (derived record
 // counts, the openings a wall knows of), and which elements the current database reaches.
 #include "Elements/ElementStore.hpp"
+#include "Elements/ElementsFile.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "StandIn/Teamwork.hpp"
 #include "Elements/Groups.hpp"
@@ -299,7 +300,7 @@ void UpdateAutomaticIds (ProjectState& project, const ElementData* previous, con
 		const auto counter = project.automaticIds.find (element->element.header.type.typeID);
 		if (counter == project.automaticIds.end ())
 			continue;
-		const long number = AutomaticIdNumber (*element, counter->second.prefix);
+		const long number = AutomaticIdNumber (*element, counter->second.Prefix ());
 		if (element == previous)
 			counter->second.Remove (number);
 		else
@@ -430,6 +431,11 @@ ElementPtr Compact (ElementData&& element)
 	return makers[std::max (steps, FewestSteps) - FewestSteps] (std::move (element));
 }
 
+}
+
+ElementPtr CompactElement (ElementData&& element)
+{
+	return Compact (std::move (element));
 }
 
 void ReplaceElement (ProjectState& project, ElementData&& element)

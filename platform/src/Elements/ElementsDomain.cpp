@@ -273,11 +273,23 @@ void PutElementFileItem (ElementFileItem&& item, const std::string& where, Proje
 		put (std::move (*item.marker), where + ".marker");
 }
 
+void ReadElementList::Keep (ElementFileItem&& item)
+{
+	Item kept { CompactElement (std::move (item.element)), nullptr, item.markerProblem };
+	if (item.marker.has_value ())
+		kept.marker = CompactElement (std::move (*item.marker));
+	items.push_back (std::move (kept));
+}
+
 void PutElementList (ReadElementList&& list, ProjectState& project)
 {
 	for (size_t i = 0; i < list.items.size (); ++i) {
-		PutElementFileItem (std::move (list.items[i]), "elements[" + std::to_string (i) + "]", project);
-		list.items[i] = {};
+		ReadElementList::Item& kept = list.items[i];
+		ElementFileItem item { ElementData (*kept.element), std::nullopt, kept.markerProblem };
+		if (kept.marker != nullptr)
+			item.marker = ElementData (*kept.marker);
+		kept = {};
+		PutElementFileItem (std::move (item), "elements[" + std::to_string (i) + "]", project);
 	}
 	list.items.clear ();
 	if (list.problem)

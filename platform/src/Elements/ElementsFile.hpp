@@ -80,11 +80,21 @@ ElementFileItem ReadElementFileItem (const FileTokens& item, size_t index);
 void PutElementFileItem (ElementFileItem&& item, const std::string& where, ProjectState& project);
 
 // The list as read ahead by a streaming reader: the items up to the first that does not read, and
-// what is wrong with that one.
+// what is wrong with that one. The items wait in the store's compact form (a whole record each,
+// with its marker's, would hold the model twice over while it is read).
 struct ReadElementList {
-	std::vector<ElementFileItem> items;
-	std::exception_ptr           problem;
+	struct Item {
+		ElementPtr         element;
+		ElementPtr         marker;	// null: none
+		std::exception_ptr markerProblem;
+	};
+	std::vector<Item>  items;
+	std::exception_ptr problem;
+
+	void Keep (ElementFileItem&& item);
 };
 void PutElementList (ReadElementList&& list, ProjectState& project);
+// The element as the store keeps it: in a block as long as its own type's record.
+ElementPtr CompactElement (ElementData&& element);
 
 }

@@ -334,7 +334,7 @@ private:
 		CollectFileGuids (item, fileGuids);
 		if (!elements.problem) {
 			try {
-				elements.items.push_back (ReadElementFileItem (item, itemCount));
+				elements.Keep (ReadElementFileItem (item, itemCount));
 			} catch (...) {
 				elements.problem = std::current_exception ();
 			}
@@ -353,16 +353,37 @@ private:
 	size_t                 itemCount = 0;
 };
 
+// A digest of a file's text, so that the last text need not be kept to know it again.
+std::string TextDigest (const std::string& text)
+{
+	unsigned char digest[EVP_MAX_MD_SIZE];
+	unsigned int length = 0;
+	if (EVP_Digest (text.data (), text.size (), digest, &length, EVP_sha256 (), nullptr) != 1)
+		return {};
+	return std::string (reinterpret_cast<const char*> (digest), length) + std::to_string (text.size ());
+}
+
 // What a project file's text reads into.
 struct ReadFile {
 	ProjectState          project;
 	short                 activeStory = 0;
 	std::vector<API_Guid> fileGuids;
 	std::optional<Json>   archive;	// the top-level "archive" object of an archive file
+	std::string           digest;	// of the text, when asked for and the file is small enough to keep
+};
+
+// A project of more elements is not kept after it is read: its copy would take the time of a
+// reading at every opening and its memory for the whole session.
+constexpr size_t KeptElementLimit = 20000;
+
+// What a read may do with the text beside reading it.
+struct TextUse {
+	bool         digestIfKept = false;
+	std::string* releasable = nullptr;	// the text itself, let go once its values are read
 };
 
 // Reads a project file's text; answers what is wrong with it, or nothing.
-std::string ReadProject (const std::string& text, ReadFile& read)
+std::string ReadProject (const std::string& text, ReadFile& read, TextUse use = {})
 {
 	try {
 		ReadElementList elements;
@@ -375,6 +396,12 @@ std::string ReadProject (const std::string& text, ReadFile& read)
 			reader.emplace (elements, read.fileGuids);
 			Json::sax_parse (text, &*reader);
 		}
+		// The items read ahead are at most the project's elements, so a project that may be kept is known here.
+		if (use.digestIfKept && elements.items.size () <= KeptElementLimit)
+			read.digest = TextDigest (text);
+		// Everything is read from the text now: it need not stay beside the new project.
+		if (use.releasable != nullptr)
+			std::string ().swap (*use.releasable);
 		const Json& file = reader->File ();
 		ProjectFromJson (file, read.project, read.activeStory, reader->StreamedElements () ? &elements : nullptr);
 		CollectFileGuids (file, read.fileGuids);
@@ -403,44 +430,35 @@ std::string InstallProject (ProjectState project, short activeStory, const std::
 	return {};
 }
 
-// A digest of a file's text, so that the last text need not be kept to know it again.
-std::string TextDigest (const std::string& text)
-{
-	unsigned char digest[EVP_MAX_MD_SIZE];
-	unsigned int length = 0;
-	if (EVP_Digest (text.data (), text.size (), digest, &length, EVP_sha256 (), nullptr) != 1)
-		return {};
-	return std::string (reinterpret_cast<const char*> (digest), length) + std::to_string (text.size ());
-}
-
 // The project read from the last text it was given: the same text again, read by the same version
 // and language (which decide parts of what is read), installs a copy of it without reading.
 class ReadCache {
 public:
-	static constexpr size_t KeptElementLimit = 20000;
-
-	// Installs the project unless accept refuses the file's archive object (null for a plan).
-	std::string Open (const std::string& text, const std::function<bool (const Json* archive)>& accept = nullptr)
+	// Installs the project unless accept refuses the file's archive object (null for a plan). A
+	// releasable text (the text itself) is let go as soon as it is read.
+	std::string Open (const std::string& text, const std::function<bool (const Json* archive)>& accept = nullptr,
+					  std::string* releasable = nullptr)
 	{
 		// Library folders are read as paths under the data folder: another data folder reads anew.
 		const std::string reader = std::to_string (GetMainVersion ()) + " " + GetLanguageVersion () + " " + GetDataFolder ();
-		const std::string digest = TextDigest (text);
-		// An empty digest, of nothing read yet or of a failed digest, is never taken as the same.
-		if (digest.empty () || digest != lastDigest || reader != lastReader) {
+		// Only a text of the kept one's size can be the same: no digest of a text of another size.
+		// An empty digest, of nothing kept or of a failed digest, is never taken as the same.
+		const bool same = !lastDigest.empty () && reader == lastReader && text.size () == lastSize && TextDigest (text) == lastDigest;
+		if (!same) {
 			// What was kept of the last text goes first: it would be a project more while this one is read.
 			last = {};
 			lastDigest.clear ();
+			const size_t size = text.size ();
 			ReadFile read;
-			if (std::string problem = ReadProject (text, read); !problem.empty ())
+			if (std::string problem = ReadProject (text, read, { true, releasable }); !problem.empty ())
 				return problem;
-			// A large model is not kept: its copy would take the time of a reading at every opening
-			// and its memory for the whole session. The same text is read again instead.
-			if (read.project.elements.size () > KeptElementLimit) {
+			if (read.project.elements.size () > KeptElementLimit || read.digest.empty ()) {
 				if (accept != nullptr && !accept (read.archive.has_value () ? &*read.archive : nullptr))
 					return RefusedFile;
 				return InstallProject (std::move (read.project), read.activeStory, read.fileGuids);
 			}
-			lastDigest = digest;
+			lastDigest = read.digest;
+			lastSize = size;
 			lastReader = reader;
 			last = std::move (read);
 			if (accept != nullptr && !accept (last.archive.has_value () ? &*last.archive : nullptr))
@@ -457,6 +475,7 @@ public:
 
 private:
 	std::string lastDigest;
+	size_t      lastSize = 0;
 	std::string lastReader;
 	ReadFile    last;
 };
@@ -589,7 +608,7 @@ std::string model::OpenProjectFileIf (const std::string& path, const std::functi
 		return problem;
 	// Scripts and test suites reopen one saved file again and again to start from the same state.
 	static ReadCache lastFile;
-	std::string problem = lastFile.Open (text, accept);
+	std::string problem = lastFile.Open (text, accept, &text);
 	if (!problem.empty ())
 		return path + ": " + problem;
 	SetProjectFilePath (std::filesystem::absolute (path, error).string ());

@@ -185,6 +185,44 @@ TEST_F (ElementCreationCheckTest, TheNextAutomaticIdFollowsRenamedAndDeletedElem
 	EXPECT_EQ (created ().second, GS::UniString ("W-042"));
 }
 
+// The undo history shares the counted numbers with the project: a step that changes them must
+// leave the history's versions as they were, so undo and redo give back the next ID of their time.
+TEST_F (ElementCreationCheckTest, UndoAndRedoGiveBackTheNextAutomaticIdOfTheirProject)
+{
+	const auto create = [] () {
+		API_Element wall = Default (API_WallID);
+		EXPECT_EQ (Create (wall), NoError);
+		return wall.header.guid;
+	};
+	const auto idOf = [] (const API_Guid& guid) {
+		API_Element element {};
+		acstub::ElementMemoData memo;
+		acstub::GetStoredElement (guid, element, &memo);
+		return memo.elemInfoString.value_or ("(none)");
+	};
+	const auto inStep = [] (const std::function<GSErrCode ()>& change) { return ACAPI_CallUndoableCommand ("Change", change); };
+	std::string title;
+	create ();
+	const API_Guid highest = create ();
+	ASSERT_EQ (idOf (highest), GS::UniString ("W-002"));
+
+	// Deleting the highest one, then undoing: W-002 is back, so the next is W-003.
+	ASSERT_EQ (inStep ([&] { return ACAPI_Element_Delete ({ highest }); }), NoError);
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_EQ (idOf (create ()), GS::UniString ("W-003"));
+
+	// Renaming one far up, undoing and redoing it.
+	const GS::UniString far ("W-500");
+	API_Guid renamed = highest;
+	ASSERT_EQ (inStep ([&] { return ACAPI_Element_ChangeElementInfoString (&renamed, &far); }), NoError);
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	ASSERT_EQ (acstub::RedoLastStep (title), NoError);
+	EXPECT_EQ (idOf (create ()), GS::UniString ("W-501")) << "the redo brings W-500 back";
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+	EXPECT_EQ (idOf (create ()), GS::UniString ("W-004")) << "with both undone the highest is W-003";
+}
+
 // Archicad tells every new-element catcher, the creator's included, of the step's net changes.
 TEST_F (ElementCreationCheckTest, ACatcherHearsTheNetNewElementsOfAStepUnlessTheEchoIsOff)
 {
