@@ -8,6 +8,16 @@
 
 namespace acstub::model {
 
+struct ProjectState;
+
 void RecordHeldGuids (const std::vector<API_Guid>& guids);
+void RecordHeldGuid (const API_Guid& guid);
+bool IsHeldGuid (const API_Guid& guid);
+
+// A domain that records every guid of its store as held when it enters the store (whatever way it
+// came: handed out, read, given) has its guids known to NewGuid already, in the project and in
+// every earlier state of it, so NewGuid need not ask it. Named by the domain's guid check.
+using HoldsGuidCheck = bool (*) (const ProjectState& project, const API_Guid& guid);
+bool RecordsGuidsAsHeld (HoldsGuidCheck domainCheck);
 
 }

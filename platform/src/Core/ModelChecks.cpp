@@ -3,6 +3,7 @@
 #include "Core/ModelChecks.hpp"
 
 #include "Core/DomainHooks.hpp"
+#include "Core/GuidLedger.hpp"
 #include "StandIn/HostLines.hpp"
 
 #include <cstdio>
@@ -55,6 +56,8 @@ void CheckGuids (const ProjectState& project, std::vector<std::string>& broken)
 		if (element->element.header.guid != key)
 			broken.push_back ("the element stored under " + GuidText (key) + " carries the guid " + GuidText (element->element.header.guid));
 		hold (element->element.header.guid, "an element");
+		if (!IsHeldGuid (key))
+			broken.push_back ("the new-guid check does not know the element " + GuidText (key));
 	}
 	for (const GroupData& group : project.groups.list)
 		hold (group.guid, "a group");

@@ -2,6 +2,7 @@
 // undo scope and the element events that wait for its end.
 #include "Core/DomainHooks.hpp"
 #include "Core/GuidLedger.hpp"
+#include "Core/GuidSet.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -174,11 +175,40 @@ bool IsGuidInUse (const ProjectState& project, const API_Guid& guid)
 
 namespace {
 
+std::vector<HoldsGuidCheck>& ChecksRecordingAsHeld ()
+{
+	static std::vector<HoldsGuidCheck> checks;
+	return checks;
+}
+
+// The guid checks NewGuid asks: those of the domains whose guids are not all held already. Made on
+// the first new guid, after every domain has registered.
+const std::vector<HoldsGuidCheck>& ChecksBeyondHeld ()
+{
+	static const std::vector<HoldsGuidCheck> checks = [] {
+		std::vector<HoldsGuidCheck> asked;
+		const std::vector<HoldsGuidCheck>& recording = ChecksRecordingAsHeld ();
+		for (const DomainHooks& domain : Domains ())
+			if (domain.holdsGuid != nullptr && std::find (recording.begin (), recording.end (), domain.holdsGuid) == recording.end ())
+				asked.push_back (domain.holdsGuid);
+		return asked;
+	} ();
+	return checks;
+}
+
+bool IsGuidInUseBeyondHeld (const ProjectState& project, const API_Guid& guid)
+{
+	for (const HoldsGuidCheck check : ChecksBeyondHeld ())
+		if (check (project, guid))
+			return true;
+	return false;
+}
+
 // Kept beside the session, under its lock: a project opened later may hotlink the one closed now,
 // so what was held stays held until the whole stand-in starts afresh.
-std::unordered_set<API_Guid>& HeldGuids ()
+GuidSet& HeldGuids ()
 {
-	static std::unordered_set<API_Guid> held;
+	static GuidSet held;
 	return held;
 }
 
@@ -186,18 +216,38 @@ std::unordered_set<API_Guid>& HeldGuids ()
 bool HeldByAnEarlierState (const Session& session, const API_Guid& guid)
 {
 	const auto holds = [&] (const std::vector<UndoableStep>& steps) {
-		return std::any_of (steps.begin (), steps.end (), [&] (const UndoableStep& step) { return IsGuidInUse (step.before, guid); });
+		return std::any_of (steps.begin (), steps.end (), [&] (const UndoableStep& step) { return IsGuidInUseBeyondHeld (step.before, guid); });
 	};
 	return holds (session.undoHistory) || holds (session.redoHistory) ||
-		   (session.editMode.has_value () && IsGuidInUse (session.editMode->before, guid));
+		   (session.editMode.has_value () && IsGuidInUseBeyondHeld (session.editMode->before, guid));
 }
 
+}
+
+bool RecordsGuidsAsHeld (HoldsGuidCheck domainCheck)
+{
+	ChecksRecordingAsHeld ().push_back (domainCheck);
+	return true;
+}
+
+void RecordHeldGuid (const API_Guid& guid)
+{
+	Lock lock (TheSession ().mutex);
+	HeldGuids ().insert (guid);
+}
+
+bool IsHeldGuid (const API_Guid& guid)
+{
+	Lock lock (TheSession ().mutex);
+	return HeldGuids ().contains (guid);
 }
 
 void RecordHeldGuids (const std::vector<API_Guid>& guids)
 {
 	Lock lock (TheSession ().mutex);
-	HeldGuids ().insert (guids.begin (), guids.end ());
+	GuidSet& held = HeldGuids ();
+	for (const API_Guid& guid : guids)
+		held.insert (guid);
 }
 
 // A random guid repeats only by chance, a seeded one also where a file made from the same seed
@@ -208,8 +258,8 @@ API_Guid NewGuid ()
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
 	API_Guid guid = GSGuid2APIGuid (GS::Guid::Generate ());
-	std::unordered_set<API_Guid>& held = HeldGuids ();
-	while (IsNullGuid (guid) || held.count (guid) != 0 || IsGuidInUse (session.project, guid) || HeldByAnEarlierState (session, guid))
+	GuidSet& held = HeldGuids ();
+	while (IsNullGuid (guid) || held.contains (guid) || IsGuidInUseBeyondHeld (session.project, guid) || HeldByAnEarlierState (session, guid))
 		guid = GSGuid2APIGuid (GS::Guid::Generate ());
 	held.insert (guid);
 	return guid;

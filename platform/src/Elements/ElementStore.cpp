@@ -12,6 +12,7 @@
 #include "Elements/OpeningMarkers.hpp"
 #include "Elements/HotlinkInstances.hpp"
 #include "Elements/SharedParameters.hpp"
+#include "Core/GuidLedger.hpp"
 
 #include <algorithm>
 #include <array>
@@ -441,7 +442,11 @@ ElementPtr CompactElement (ElementData&& element)
 void ReplaceElement (ProjectState& project, ElementData&& element)
 {
 	const API_Guid guid = element.element.header.guid;
-	FollowTies (project, FindElement (project, guid), element);
+	const ElementData* before = FindElement (project, guid);
+	// However the element's guid came (handed out, read, derived or given), NewGuid knows it from here on.
+	if (before == nullptr)
+		RecordHeldGuid (guid);
+	FollowTies (project, before, element);
 	project.elementOrder.SetStamp (guid, element.creationIndex, element.element.header.modiStamp);
 	project.elements[guid] = Compact (std::move (element));
 }

@@ -2,6 +2,7 @@
 // the "elements" key of the project file (guid, type, floorInd, record, memo ...).
 #include "Elements/HotlinkInstances.hpp"
 #include "Core/DomainHooks.hpp"
+#include "Core/GuidLedger.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/ElementsFile.hpp"
@@ -224,6 +225,8 @@ void FollowCompositesOfRestored (ProjectState& restored, ProjectState&)
 
 const DomainRegistration ElementsDomain ({ "elements", 400, nullptr, ForgetElementObservers, SaveElements, LoadElements, HoldsElementGuid, nullptr,
 										   CheckWallHosting, FollowCompositesOfRestored });
+// ReplaceElement records every guid that enters the store.
+[[maybe_unused]] const bool ElementGuidsHeld = RecordsGuidsAsHeld (HoldsElementGuid);
 
 }
 

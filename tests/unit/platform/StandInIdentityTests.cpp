@@ -231,6 +231,24 @@ TEST_F (StandInIdentityTest, ANewGuidIsNoneThatWasHeldOrThatAFileBrought)
 	EXPECT_EQ (acstub::GetAllElementGuids (), std::vector<API_Guid> { drawn });
 }
 
+// An element may come with its guid (a script's, an import's), one the generator draws later in
+// its stream: once it was in the project, no new object takes it, also after the element is gone.
+TEST_F (StandInIdentityTest, ANewGuidIsNoneThatAnElementBroughtAlong)
+{
+	constexpr UInt64 Seed = 616161;
+	GS::Guid::SeedGenerator (Seed);
+	const API_Guid streamGuid = GSGuid2APIGuid (GS::Guid::Generate ());
+	acstub::ResetStandIn ();
+	API_Element element = acstub::MakeElement (API_LineID);
+	element.header.guid = streamGuid;
+	ASSERT_EQ (acstub::AddElement (element), streamGuid);
+	ASSERT_TRUE (acstub::RemoveElement (streamGuid));
+	GS::Guid::SeedGenerator (Seed);
+	API_Guid drawn = APINULLGuid;
+	ASSERT_EQ (acstub::UserDrawLine ({ 0.0, 0.0 }, { 1.0, 0.0 }, 0, &drawn), "");
+	EXPECT_NE (drawn, streamGuid);
+}
+
 std::vector<std::string>& HeardEvents ()
 {
 	static std::vector<std::string> heard;
