@@ -4,6 +4,7 @@
 // curved shape's.
 #include "Files/IfcForeignGeometry.hpp"
 
+#include "Core/PlanGeometry.hpp"
 #include "Model3D/PolygonTriangulation.hpp"
 
 #include <algorithm>
@@ -128,13 +129,7 @@ std::vector<Vec> RoundedCorners (const std::vector<Vec>& corners, const std::vec
 
 double TwiceArea (const std::vector<Vec>& contour)
 {
-	double twice = 0.0;
-	for (size_t i = 0; i < contour.size (); ++i) {
-		const Vec& a = contour[i];
-		const Vec& b = contour[(i + 1) % contour.size ()];
-		twice += a.x * b.y - b.x * a.y;
-	}
-	return twice;
+	return 2.0 * PlanSignedArea (contour);
 }
 
 // ---- parametric profiles ------------------------------------------------------------------

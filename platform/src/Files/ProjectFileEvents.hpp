@@ -7,6 +7,8 @@
 // acplatform.
 #pragma once
 
+#include "GSRoot/HexDigits.hpp"
+
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -19,17 +21,6 @@ namespace acstub::model {
 namespace fileevents {
 
 inline bool IsSpace (char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-inline int HexValue (char c)
-{
-	if (c >= '0' && c <= '9')
-		return c - '0';
-	if (c >= 'a' && c <= 'f')
-		return c - 'a' + 10;
-	if (c >= 'A' && c <= 'F')
-		return c - 'A' + 10;
-	return -1;
-}
 
 // The length of the well-formed UTF-8 sequence at p (RFC 3629, as the library checks it), or 0.
 inline size_t Utf8Length (const unsigned char* p, const unsigned char* end)
@@ -284,7 +275,7 @@ private:
 			return false;
 		code = 0;
 		for (int i = 0; i < 4; ++i) {
-			const int digit = HexValue (p[i]);
+			const int digit = GS::HexDigitValue (p[i]);
 			if (digit < 0)
 				return false;
 			code = code * 16 + static_cast<std::uint32_t> (digit);

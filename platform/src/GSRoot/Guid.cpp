@@ -1,5 +1,6 @@
 // GS::Guid: text form, comparison and the process-wide generator.
 #include "GSRoot/Guid.hpp"
+#include "GSRoot/HexDigits.hpp"
 #include "GSRoot/UniString.hpp"
 
 #include <cerrno>
@@ -19,17 +20,6 @@ constexpr size_t TextLength = 36;
 
 bool IsDashPosition (size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
 
-int HexValue (char c)
-{
-	if (c >= '0' && c <= '9')
-		return c - '0';
-	if (c >= 'a' && c <= 'f')
-		return c - 'a' + 10;
-	if (c >= 'A' && c <= 'F')
-		return c - 'A' + 10;
-	return -1;
-}
-
 bool Parse (std::string_view text, Guid::Bytes& bytes)
 {
 	if (text.size () != TextLength)
@@ -41,8 +31,8 @@ bool Parse (std::string_view text, Guid::Bytes& bytes)
 				return false;
 			continue;
 		}
-		const int high = HexValue (text[i]);
-		const int low = HexValue (text[++i]);
+		const int high = HexDigitValue (text[i]);
+		const int low = HexDigitValue (text[++i]);
 		if (high < 0 || low < 0)
 			return false;
 		bytes[byteIndex++] = static_cast<UInt8> (high * 16 + low);
