@@ -635,6 +635,37 @@ double QtyCurvedHoleVolume (const API_Beam_Hole& hole, double inner, double oute
 	return sum * h / 3.0;
 }
 
+// The radii of a curved beam segment's sides about its arc's centre; false for a straight beam.
+bool QtyCurvedBeamSides (const ProjectState& project, const ElementData& beam, size_t segment, double& inner, double& outer)
+{
+	const API_BeamType& record = beam.element.beam;
+	if (record.beamShape != API_HorizontallyCurvedBeam || !(std::abs (record.curveAngle) > QtyTolerance))
+		return false;
+	const ArcGeometry arc = ArcThrough (record.begC, record.endC, record.curveAngle);
+	const std::optional<ElementShape> shape = SegmentShapeOf (project, beam, segment);
+	if (!(arc.radius > QtyTolerance) || !std::isfinite (arc.radius) || !shape.has_value () || shape->contours.empty ())
+		return false;
+	inner = HUGE_VAL;
+	outer = 0.0;
+	for (const API_Coord& corner : shape->contours.front ().corners) {
+		const double r = std::hypot (corner.x - arc.center.x, corner.y - arc.center.y);
+		inner = std::min (inner, r);
+		outer = std::max (outer, r);
+	}
+	return outer > inner;
+}
+
+// How much longer than the reference arc the path of a curved beam segment's section centre is
+// (Pappus: its volume is its section along that path); 1 for a straight beam.
+double QtyCentreArcFactor (const ProjectState& project, const ElementData& beam, size_t segment)
+{
+	double inner = 0.0, outer = 0.0;
+	if (!QtyCurvedBeamSides (project, beam, segment, inner, outer))
+		return 1.0;
+	const API_BeamType& record = beam.element.beam;
+	return (inner + outer) / 2.0 / ArcThrough (record.begC, record.endC, record.curveAngle).radius;
+}
+
 // The holes of a beam in the stretch of one segment (from, to along its reference line), each by
 // the share of its profile lying there and counted where its centre lies, with the volume they
 // take out of the segment's section.
@@ -643,20 +674,8 @@ QtyHoles QtyHolesBetween (const ProjectState& project, const ElementData& beam, 
 	QtyHoles holes;
 	if (!beam.memo.beamHoles.has_value ())
 		return holes;
-	const API_BeamType& record = beam.element.beam;
-	const bool curved = record.beamShape == API_HorizontallyCurvedBeam && std::abs (record.curveAngle) > QtyTolerance;
 	double inner = 0.0, outer = 0.0;
-	if (curved) {
-		const ArcGeometry arc = ArcThrough (record.begC, record.endC, record.curveAngle);
-		const std::optional<ElementShape> shape = SegmentShapeOf (project, beam, segment);
-		inner = HUGE_VAL;
-		if (shape.has_value () && !shape->contours.empty ())
-			for (const API_Coord& corner : shape->contours.front ().corners) {
-				const double r = std::hypot (corner.x - arc.center.x, corner.y - arc.center.y);
-				inner = std::min (inner, r);
-				outer = std::max (outer, r);
-			}
-	}
+	const bool curved = QtyCurvedBeamSides (project, beam, segment, inner, outer);
 	for (const API_Beam_Hole& hole : *beam.memo.beamHoles) {
 		const double share = QtyHoleShareBetween (hole, from, to);
 		const double w = std::max (hole.width, 0.0);
@@ -684,7 +703,8 @@ void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQ
 		const QtySection section = QtySectionOf (records[s].assemblySegmentData);
 		const QtyHoles holes = QtyHolesBetween (project, element, s, s == 0 ? -HUGE_VAL : piece * double (s),
 												s + 1 == records.size () ? HUGE_VAL : piece * double (s + 1), section.width);
-		gross += section.area * piece;
+		const double volume = section.area * piece * QtyCentreArcFactor (project, element, s);
+		gross += volume;
 		q.holesVolume += holes.volume;
 		q.holesEdgeSurface += holes.perimeter * section.width;
 		q.holesSurface += 2.0 * holes.area;
@@ -692,7 +712,7 @@ void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQ
 		q.area += section.width * piece;
 		q.topSurface += section.width * piece;
 		sideSurface += section.height * piece - holes.area;
-		composites.push_back ({ records[s].assemblySegmentData.buildingMaterial, section.area * piece - holes.volume,
+		composites.push_back ({ records[s].assemblySegmentData.buildingMaterial, volume - holes.volume,
 								section.width * piece, APISkin_Core, s < segments.size () ? segments[s] : APINULLGuid });
 	}
 	q.volume = q.volumeConditional = std::max (0.0, gross - q.holesVolume - QtyOpeningElementsTake (project, element));
@@ -731,7 +751,7 @@ void QtyBeamSegment (const ProjectState& project, const ElementData& element, AP
 															   index + 1 == count ? HUGE_VAL : piece * double (index + 1), section.width)
 											: QtyHoles {};
 	q.holesVolume = holes.volume;
-	q.volume = std::max (0.0, section.area * piece - q.holesVolume);
+	q.volume = std::max (0.0, section.area * piece * (owner != nullptr ? QtyCentreArcFactor (project, *owner, index) : 1.0) - q.holesVolume);
 	q.length = q.leftLength = q.rightLength = piece;
 	q.topSurface = q.bottomSurface = section.width * piece;
 	q.leftSurface = q.rightSurface = std::max (0.0, section.height * piece - holes.area);
