@@ -3,9 +3,12 @@ it at their place along the arc, a round Opening goes through a straight wall, a
 cuts the elements it is given beyond its parent; bodies and quantities agree."""
 
 import math
+import os
+import tempfile
 import unittest
 
 from orvak_host import HostTestCase
+from test_ifc_files import check_ifc, global_id
 
 
 def point(x, y):
@@ -126,6 +129,39 @@ class OpeningCutsTest(HostTestCase):
 			{"elementId": opening, "removeCutElements": items(wall)}]})
 		self.assertEqual(answer, {"executionResults": [{"success": True}]})
 		self.assertAlmostEqual(self.volume(wall), whole, places=9)
+
+	def test_the_ifc_file_voids_what_the_bodies_are_cut_by(self):
+		"""A reader that subtracts the file's voids from the whole bodies ends with the net volumes."""
+		beam = self.created("CreateBeams", "beamsData", [
+			{"begCoordinate": point(800, 0), "endCoordinate": point(810, 0), "zCoordinate": 3.0, "arcAngle": math.pi / 2,
+			 "width": 0.3, "height": 0.5, "isWidthAndHeightLinked": False}])[0]
+		self.host.execute_ok("ModifyBeams", {"beamsWithDetails": [{"elementId": beam, "holes": [
+			{"type": "Circular", "centerX": 3.0, "centerZ": -0.25, "width": 0.3, "height": 0.3},
+			{"type": "Rectangular", "centerX": 7.0, "centerZ": -0.25, "width": 0.6, "height": 0.2}]}]})
+		slab = self.created("CreateSlabs", "slabsData", [
+			{"level": 3.0, "floorIndex": 0, "thickness": 0.2,
+			 "polygonCoordinates": [point(820, 0), point(824, 0), point(824, 4), point(820, 4)]}])[0]
+		wall, round_wall = self.created("CreateWalls", "wallsData", [
+			{"begCoordinate": point(820, 2), "endCoordinate": point(824, 2), "floorIndex": 0, "zCoordinate": 0.0,
+			 "height": 2.8, "thickness": 0.2, "structureType": "Basic"},
+			{"begCoordinate": point(830, 0), "endCoordinate": point(835, 0), "floorIndex": 0, "zCoordinate": 0.0,
+			 "height": 3.0, "thickness": 0.3, "structureType": "Basic"}])
+		placed = self.host.execute_ok("PlaceOpenings", {"openingsData": [
+			{"parentElementId": slab, "point": p3(822, 2, 3.0),
+			 "extrusionParameters": {"width": 0.9, "height": 0.9, "linkedStatus": "NotLinked", "limitType": "Infinite"}},
+			{"parentElementId": round_wall, "point": p3(832.5, 0, 1.5), "extrusionParameters": {"shapeType": "Circular", "width": 0.6}}]})
+		self.host.execute_ok("SetOpeningDetails", {"openingsWithDetails": [
+			{"elementId": placed["elements"][0]["elementId"], "addCutElements": items(wall)}]})
+		target = os.path.join(tempfile.mkdtemp(), "Cuts.ifc")
+		answer = self.host.execute_ok("IFCFileOperation", {"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+														   "elementsToExport": "EntireProject"})
+		self.assertEqual(answer, {"success": True})
+		products = {product["id"]: product for product in check_ifc(target)["products"]}
+		for guid in (beam, slab, wall, round_wall):
+			with self.subTest(guid=guid):
+				body = products[global_id(guid["guid"].upper())]["body"]
+				self.assertTrue(body["closed"], body)
+				self.assertAlmostEqual(body["volume"], self.volume(guid), delta=2e-3 * self.volume(guid))
 
 
 if __name__ == "__main__":
