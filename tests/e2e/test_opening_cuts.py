@@ -130,6 +130,23 @@ class OpeningCutsTest(HostTestCase):
 		self.assertEqual(answer, {"executionResults": [{"success": True}]})
 		self.assertAlmostEqual(self.volume(wall), whole, places=9)
 
+	def test_the_plan_shows_the_gap_an_opening_leaves_at_the_cut_plane(self):
+		# The round Opening's centre at the plan's cut plane, 1.1 m up: its 0.6 m across the wall.
+		wall = self.created("CreateWalls", "wallsData", [
+			{"begCoordinate": point(900, 0), "endCoordinate": point(905, 0), "floorIndex": 0, "zCoordinate": 0.0,
+			 "height": 3.0, "thickness": 0.3, "structureType": "Basic"}])[0]
+		self.host.execute_ok("PlaceOpenings", {"openingsData": [
+			{"parentElementId": wall, "point": p3(902.5, 0, 1.1), "extrusionParameters": {"shapeType": "Circular", "width": 0.6}}]})
+		answer = self.host.execute_ok("GetDetailsOfElements", {"elements": items(wall), "fields": ["floorPlanPolygons"]})
+		polygons = answer["detailsOfElements"][0]["floorPlanPolygons"]
+		self.assertEqual(len(polygons), 2, polygons)
+
+		def area(coordinates):
+			return abs(sum(a["x"] * b["y"] - b["x"] * a["y"] for a, b in zip(coordinates, coordinates[1:]))) / 2
+
+		self.assertEqual(sorted(round(min(c["x"] for c in polygon["coordinates"]), 6) for polygon in polygons), [900.0, 902.8])
+		self.assertAlmostEqual(sum(area(polygon["coordinates"]) for polygon in polygons), (5 - 0.6) * 0.3, places=6)
+
 	def test_the_ifc_file_voids_what_the_bodies_are_cut_by(self):
 		"""A reader that subtracts the file's voids from the whole bodies ends with the net volumes."""
 		beam = self.created("CreateBeams", "beamsData", [

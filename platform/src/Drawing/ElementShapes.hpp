@@ -97,6 +97,14 @@ using BodyPlanCutFunction = std::vector<PlanCutPolygon> (*) (const ProjectState&
 void RegisterBodyPlanCut (BodyPlanCutFunction cut);
 std::vector<PlanCutPolygon> BodyPlanCutOf (const ProjectState& project, const ElementData& element, double elevation);
 
+// A wall's plan cut at an elevation where Opening elements cut it: the pieces its bodies (less
+// its windows, doors and Opening elements) leave at that elevation, its skins joined, each piece
+// an outline and its holes. No value for a wall no Opening element cuts; the 3D model registers
+// it as it does the cut above.
+using WallPlanCutFunction = std::optional<std::vector<std::vector<ShapeContour>>> (*) (const ProjectState& project, const ElementData& wall, double elevation);
+void RegisterWallPlanCut (WallPlanCutFunction cut);
+std::optional<std::vector<std::vector<ShapeContour>>> WallPlanCutByOpeningElements (const ProjectState& project, const ElementData& wall, double elevation);
+
 // The plan cut of an element held apart from element records (an MEP element), by guid, with the
 // MEP system whose fill and pens draw it (0: none). No value for a guid of no such element; no
 // polygons where the plane misses its bodies or the element is shown by its symbol.

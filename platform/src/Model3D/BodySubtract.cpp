@@ -240,7 +240,7 @@ std::vector<std::vector<SbLoop>> SbChain (const std::vector<SbEdge>& edges)
 	return regions;
 }
 
-enum class SbOperation { Difference, Intersection };
+enum class SbOperation { Difference, Intersection, Union };
 
 // a less b, or a and b, as outlines each with its holes; unchanged is set when a comes out whole.
 std::vector<std::vector<SbLoop>> SbCombine (const std::vector<SbLoop>& a, const std::vector<SbLoop>& b, SbOperation operation, bool& unchanged)
@@ -254,7 +254,9 @@ std::vector<std::vector<SbLoop>> SbCombine (const std::vector<SbLoop>& a, const 
 		const double dx = edge.to.x - edge.from.x, dy = edge.to.y - edge.from.y;
 		const bool sameWay = along.x * dx + along.y * dy > 0.0;
 		// On b's edge: the regions lie on one side of it when the edges run alike.
-		const bool keep = operation == SbOperation::Difference ? (side < 0 || (side == 0 && !sameWay)) : (side > 0 || (side == 0 && sameWay));
+		const bool keep = operation == SbOperation::Difference ? (side < 0 || (side == 0 && !sameWay))
+						: operation == SbOperation::Union	   ? (side < 0 || (side == 0 && sameWay))
+															   : (side > 0 || (side == 0 && sameWay));
 		if (keep)
 			kept.push_back (edge);
 		else
@@ -262,7 +264,8 @@ std::vector<std::vector<SbLoop>> SbCombine (const std::vector<SbLoop>& a, const 
 	}
 	for (const SbEdge& edge : SbSplitEdges (b, a)) {
 		const SbPoint middle { (edge.from.x + edge.to.x) / 2.0, (edge.from.y + edge.to.y) / 2.0 };
-		if (SbSide (a, middle) <= 0)
+		const int side = SbSide (a, middle);
+		if (operation == SbOperation::Union ? side >= 0 : side <= 0)
 			continue;
 		unchanged = false;
 		kept.push_back (operation == SbOperation::Difference ? SbEdge { edge.to, edge.from } : edge);
@@ -654,6 +657,75 @@ std::optional<ModelBody> SubtractSolid (const ModelBody& body, const CuttingSoli
 		}
 	result.vertices = std::move (vertices);
 	return result;
+}
+
+
+namespace {
+
+// Whether a solid reaches above and below an elevation.
+bool SbSolidCrosses (const CuttingSolid& solid, double elevation)
+{
+	double low = HUGE_VAL, high = -HUGE_VAL;
+	for (const std::vector<Vec3>& face : solid.faces)
+		for (const Vec3& p : face) {
+			low = std::min (low, p.z);
+			high = std::max (high, p.z);
+		}
+	return low < elevation && elevation < high;
+}
+
+std::optional<std::vector<std::vector<ShapeContour>>> SbWallPlanCut (const ProjectState& project, const ElementData& wall, double elevation)
+{
+	const std::vector<const ElementData*> openings = OpeningElementsCutting (project, wall);
+	if (openings.empty ())
+		return std::nullopt;
+	GS::Array<API_Guid> one;
+	one.Push (wall.element.header.guid);
+	const std::shared_ptr<const Model3DData> gross = GenerateModel (project, one, false);
+	const std::vector<ModelBody> bodies = gross->elements.empty () ? std::vector<ModelBody> {} : gross->elements.front ().bodies;
+	const bool crossed = std::any_of (openings.begin (), openings.end (), [&] (const ElementData* opening) {
+		const std::vector<CuttingSolid> solids = OpeningElementSolids (*opening, bodies);
+		return std::any_of (solids.begin (), solids.end (), [&] (const CuttingSolid& solid) { return SbSolidCrosses (solid, elevation); });
+	});
+	if (!crossed)
+		return std::nullopt;
+	// The skins' cuts joined into the pieces of the wall.
+	std::vector<SbLoop> joined;
+	for (const PlanCutPolygon& polygon : PlanCutOf (project, wall, elevation)) {
+		std::vector<SbLoop> loops;
+		for (const std::vector<API_Coord>& contour : polygon.contours) {
+			SbLoop& loop = loops.emplace_back ();
+			for (const API_Coord& p : contour)
+				loop.push_back ({ p.x, p.y });
+		}
+		bool unchanged = true;
+		std::vector<SbLoop> next;
+		for (const std::vector<SbLoop>& region : joined.empty () ? std::vector<std::vector<SbLoop>> { SbOriented (loops) }
+																 : SbCombine (joined, SbOriented (loops), SbOperation::Union, unchanged))
+			next.insert (next.end (), region.begin (), region.end ());
+		joined = std::move (next);
+	}
+	std::vector<std::vector<ShapeContour>> pieces;
+	for (const std::vector<SbLoop>& region : SbChain ([&] {
+			 std::vector<SbEdge> edges;
+			 for (const SbLoop& loop : joined)
+				 for (size_t i = 0; i < loop.size (); ++i)
+					 edges.push_back ({ loop[i], loop[(i + 1) % loop.size ()] });
+			 return edges;
+		 } ())) {
+		std::vector<ShapeContour>& piece = pieces.emplace_back ();
+		for (const SbLoop& loop : region) {
+			ShapeContour& contour = piece.emplace_back ();
+			for (const SbPoint& p : loop)
+				contour.corners.push_back ({ p.x, p.y });
+			contour.arcAngles.assign (contour.corners.size (), 0.0);
+		}
+	}
+	return pieces;
+}
+
+const bool wallPlanCutRegistered = (RegisterWallPlanCut (&SbWallPlanCut), true);
+
 }
 
 }
