@@ -504,6 +504,21 @@ ModelBody PiercedBeamBody (const ElementShape& shape, const std::vector<std::vec
 	return PlacedPrismBody (spec, { start.x, start.y, 0.0 }, along, { 0.0, 0.0, 1.0 }, right, material, nextPolygonId);
 }
 
+// Polygon ids 1 to n over an element's bodies again, in the order they had, after cuts removed
+// faces or divided them.
+void CompactPolygonIds (std::vector<ModelBody>& bodies, Int32& nextPolygonId)
+{
+	std::vector<Int32*> ids;
+	for (ModelBody& body : bodies)
+		for (BodyFace& face : body.faces)
+			ids.push_back (&face.polygonId);
+	std::stable_sort (ids.begin (), ids.end (), [] (const Int32* a, const Int32* b) { return *a < *b; });
+	Int32 next = 1;
+	for (Int32* id : ids)
+		*id = next++;
+	nextPolygonId = next;
+}
+
 // Whether a hole of a straight beam lies wholly in one segment's stretch and height, which
 // BeamHolesIn cuts in the segment's elevation.
 bool HoleInOneSegment (const ProjectState& project, const ElementData& beam, const API_Beam_Hole& hole, size_t count, double beamLength)
@@ -640,6 +655,8 @@ std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const Eleme
 		if (!body.faces.empty ())
 			bodies.push_back (std::move (body));
 	}
+	if (!holeSolids.empty ())
+		CompactPolygonIds (bodies, nextPolygonId);
 	return bodies;
 }
 
@@ -790,15 +807,21 @@ std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData&
 	std::vector<ModelBody> bodies = OwnBodiesOf (project, data, walls, cutExactly, nextPolygonId);
 	if (!walls.cutByOpenings || bodies.empty ())
 		return bodies;
+	bool cut = false;
 	for (const ElementData* opening : OpeningElementsCutting (project, data)) {
 		if (cutExactly.count (opening->element.header.guid) > 0)
 			continue;
 		for (const CuttingSolid& solid : OpeningElementSolids (*opening, bodies))
 			for (ModelBody& body : bodies)
-				if (std::optional<ModelBody> cut = body.closed ? SubtractSolid (body, solid, APISurfaceType_HoleSide, nextPolygonId) : std::nullopt)
-					body = std::move (*cut);
+				if (std::optional<ModelBody> less = body.closed ? SubtractSolid (body, solid, APISurfaceType_HoleSide, nextPolygonId) : std::nullopt) {
+					body = std::move (*less);
+					cut = true;
+				}
 	}
+	if (!cut)
+		return bodies;
 	bodies.erase (std::remove_if (bodies.begin (), bodies.end (), [] (const ModelBody& body) { return body.faces.empty (); }), bodies.end ());
+	CompactPolygonIds (bodies, nextPolygonId);
 	return bodies;
 }
 

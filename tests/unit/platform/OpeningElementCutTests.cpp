@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -116,6 +117,18 @@ std::vector<double> SkinVolumes (const std::vector<ModelBody>& bodies)
 	return volumes;
 }
 
+// The element's polygon ids run from 1 without a gap, however its faces were cut.
+void ExpectIdsFromOne (const std::vector<ModelBody>& bodies)
+{
+	std::vector<Int32> ids;
+	for (const ModelBody& body : bodies)
+		for (const BodyFace& face : body.faces)
+			ids.push_back (face.polygonId);
+	std::sort (ids.begin (), ids.end ());
+	for (size_t i = 0; i < ids.size (); ++i)
+		ASSERT_EQ (ids[i], Int32 (i + 1));
+}
+
 double Total (const std::vector<double>& values)
 {
 	double sum = 0.0;
@@ -180,6 +193,7 @@ TEST_F (OpeningElementCutTest, RoundAndSlantedOpeningsGoThroughEverySkinOfAStrai
 		turn (state.geometry.extrusion);
 	});
 	const double circle = std::numbers::pi * 0.3 * 0.3, slant = 0.6 * 0.5 / std::cos (std::numbers::pi / 6.0);
+	ExpectIdsFromOne (BodiesOf (wall));
 	const std::vector<double> skins = SkinVolumes (BodiesOf (wall));
 	ASSERT_EQ (skins.size (), 2u);
 	// The circle is cut in 120 chords: within 0.05 % of its own area.
@@ -192,6 +206,20 @@ TEST_F (OpeningElementCutTest, RoundAndSlantedOpeningsGoThroughEverySkinOfAStrai
 	EXPECT_NEAR (measured.composites[0].volumes, skins[0], 1e-9);
 	EXPECT_NEAR (measured.composites[1].volumes, skins[1], 1e-9);
 	(void) round;
+}
+
+TEST_F (OpeningElementCutTest, AFiniteOpeningShorterThanTheWallIsThickLeavesANiche)
+{
+	// 0.4 x 0.4 and 0.1 deep into a 5 x 0.3 x 3 m wall: 0.016 m3 out of 4.5, not a hole's 0.048.
+	const API_Guid wall = acstub::AddWall ({ 0.0, 0.0 }, { 5.0, 0.0 }, 0.3, 3.0);
+	Place (wall, { 2.5, 0.0, 1.5 }, [] (ModifiableOpeningExtrusionParameters& p) {
+		p.SetLimitType (LimitType::Finite);
+		EXPECT_TRUE (p.SetFiniteBodyLength (0.1).IsOk ());
+		EXPECT_TRUE (p.SetWidth (0.4).IsOk ());
+		EXPECT_TRUE (p.SetHeight (0.4).IsOk ());
+	});
+	EXPECT_NEAR (Total (SkinVolumes (BodiesOf (wall))), 4.5 - 0.016, 1e-9);
+	EXPECT_NEAR (Quantities (wall).element.wall.volume, 4.5 - 0.016, 1e-9);
 }
 
 TEST_F (OpeningElementCutTest, AnOpeningInACurvedWallIsAStraightPrismThroughItsSkins)
