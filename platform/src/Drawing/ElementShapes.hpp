@@ -97,10 +97,10 @@ using BodyPlanCutFunction = std::vector<PlanCutPolygon> (*) (const ProjectState&
 void RegisterBodyPlanCut (BodyPlanCutFunction cut);
 std::vector<PlanCutPolygon> BodyPlanCutOf (const ProjectState& project, const ElementData& element, double elevation);
 
-// A wall's plan cut at an elevation where Opening elements cut it: the pieces its bodies (less
-// its windows, doors and Opening elements) leave at that elevation, its skins joined, each piece
-// an outline and its holes. No value for a wall no Opening element cuts; the 3D model registers
-// it as it does the cut above.
+// A wall's plan cut at an elevation where Opening elements pass through it there: its pieces
+// (WallPlanAt's, or its footprint) less where the Opening elements' solids cross that elevation,
+// each piece an outline and its holes, arcs as chords. No value where no Opening element cuts
+// the wall at that elevation; the 3D model registers it as it does the cut above.
 using WallPlanCutFunction = std::optional<std::vector<std::vector<ShapeContour>>> (*) (const ProjectState& project, const ElementData& wall, double elevation);
 void RegisterWallPlanCut (WallPlanCutFunction cut);
 std::optional<std::vector<std::vector<ShapeContour>>> WallPlanCutByOpeningElements (const ProjectState& project, const ElementData& wall, double elevation);

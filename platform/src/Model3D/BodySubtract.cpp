@@ -240,7 +240,7 @@ std::vector<std::vector<SbLoop>> SbChain (const std::vector<SbEdge>& edges)
 	return regions;
 }
 
-enum class SbOperation { Difference, Intersection, Union };
+enum class SbOperation { Difference, Intersection };
 
 // a less b, or a and b, as outlines each with its holes; unchanged is set when a comes out whole.
 std::vector<std::vector<SbLoop>> SbCombine (const std::vector<SbLoop>& a, const std::vector<SbLoop>& b, SbOperation operation, bool& unchanged)
@@ -254,9 +254,7 @@ std::vector<std::vector<SbLoop>> SbCombine (const std::vector<SbLoop>& a, const 
 		const double dx = edge.to.x - edge.from.x, dy = edge.to.y - edge.from.y;
 		const bool sameWay = along.x * dx + along.y * dy > 0.0;
 		// On b's edge: the regions lie on one side of it when the edges run alike.
-		const bool keep = operation == SbOperation::Difference ? (side < 0 || (side == 0 && !sameWay))
-						: operation == SbOperation::Union	   ? (side < 0 || (side == 0 && sameWay))
-															   : (side > 0 || (side == 0 && sameWay));
+		const bool keep = operation == SbOperation::Difference ? (side < 0 || (side == 0 && !sameWay)) : (side > 0 || (side == 0 && sameWay));
 		if (keep)
 			kept.push_back (edge);
 		else
@@ -264,8 +262,7 @@ std::vector<std::vector<SbLoop>> SbCombine (const std::vector<SbLoop>& a, const 
 	}
 	for (const SbEdge& edge : SbSplitEdges (b, a)) {
 		const SbPoint middle { (edge.from.x + edge.to.x) / 2.0, (edge.from.y + edge.to.y) / 2.0 };
-		const int side = SbSide (a, middle);
-		if (operation == SbOperation::Union ? side >= 0 : side <= 0)
+		if (SbSide (a, middle) <= 0)
 			continue;
 		unchanged = false;
 		kept.push_back (operation == SbOperation::Difference ? SbEdge { edge.to, edge.from } : edge);
@@ -674,46 +671,62 @@ bool SbSolidCrosses (const CuttingSolid& solid, double elevation)
 	return low < elevation && elevation < high;
 }
 
+// A wall's plan at an elevation (its footprint less the stretches of its windows and doors, as the
+// plan draws it, joins not resolved) less where the Opening elements that cut it pass through that
+// elevation.
 std::optional<std::vector<std::vector<ShapeContour>>> SbWallPlanCut (const ProjectState& project, const ElementData& wall, double elevation)
 {
 	const std::vector<const ElementData*> openings = OpeningElementsCutting (project, wall);
-	if (openings.empty ())
+	const std::optional<ElementShape> shape = openings.empty () ? std::nullopt : PlanShapeOf (project, wall);
+	if (!shape.has_value () || shape->contours.empty ())
 		return std::nullopt;
 	GS::Array<API_Guid> one;
 	one.Push (wall.element.header.guid);
 	const std::shared_ptr<const Model3DData> gross = GenerateModel (project, one, false);
 	const std::vector<ModelBody> bodies = gross->elements.empty () ? std::vector<ModelBody> {} : gross->elements.front ().bodies;
-	const bool crossed = std::any_of (openings.begin (), openings.end (), [&] (const ElementData* opening) {
-		const std::vector<CuttingSolid> solids = OpeningElementSolids (*opening, bodies);
-		return std::any_of (solids.begin (), solids.end (), [&] (const CuttingSolid& solid) { return SbSolidCrosses (solid, elevation); });
-	});
-	if (!crossed)
-		return std::nullopt;
-	// The skins' cuts joined into the pieces of the wall.
-	std::vector<SbLoop> joined;
-	for (const PlanCutPolygon& polygon : PlanCutOf (project, wall, elevation)) {
+	std::vector<ShapeContour> planned = WallPlanAt (project, wall, *shape, elevation);
+	std::vector<std::vector<SbLoop>> pieces;
+	const auto loopOf = [] (const ShapeContour& contour) {
+		SbLoop loop;
+		for (const API_Coord& p : ChordCorners (contour.corners, contour.arcAngles))
+			loop.push_back ({ p.x, p.y });
+		return loop;
+	};
+	if (planned.empty ()) {
 		std::vector<SbLoop> loops;
-		for (const std::vector<API_Coord>& contour : polygon.contours) {
-			SbLoop& loop = loops.emplace_back ();
-			for (const API_Coord& p : contour)
-				loop.push_back ({ p.x, p.y });
-		}
-		bool unchanged = true;
-		std::vector<SbLoop> next;
-		for (const std::vector<SbLoop>& region : joined.empty () ? std::vector<std::vector<SbLoop>> { SbOriented (loops) }
-																 : SbCombine (joined, SbOriented (loops), SbOperation::Union, unchanged))
-			next.insert (next.end (), region.begin (), region.end ());
-		joined = std::move (next);
+		for (const ShapeContour& contour : shape->contours)
+			loops.push_back (loopOf (contour));
+		pieces.push_back (SbOriented (loops));
+	} else {
+		for (const ShapeContour& contour : planned)
+			pieces.push_back (SbOriented ({ loopOf (contour) }));
 	}
-	std::vector<std::vector<ShapeContour>> pieces;
-	for (const std::vector<SbLoop>& region : SbChain ([&] {
-			 std::vector<SbEdge> edges;
-			 for (const SbLoop& loop : joined)
-				 for (size_t i = 0; i < loop.size (); ++i)
-					 edges.push_back ({ loop[i], loop[(i + 1) % loop.size ()] });
-			 return edges;
-		 } ())) {
-		std::vector<ShapeContour>& piece = pieces.emplace_back ();
+	const SbFrame plan { { 0.0, 0.0, elevation }, { 1.0, 0.0, 0.0 }, { 0.0, 1.0, 0.0 }, { 0.0, 0.0, 1.0 } };
+	bool cut = false;
+	for (const ElementData* opening : openings)
+		for (const CuttingSolid& solid : OpeningElementSolids (*opening, bodies)) {
+			if (!SbSolidCrosses (solid, elevation))
+				continue;
+			std::vector<std::vector<SbLoop>> next;
+			for (const std::vector<SbLoop>& piece : pieces) {
+				double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+				for (const SbPoint& p : piece.front ()) {
+					minX = std::min (minX, p.x), maxX = std::max (maxX, p.x);
+					minY = std::min (minY, p.y), maxY = std::max (maxY, p.y);
+				}
+				const SbLoop taken = SbSolidInPlane (solid, plan, { { minX - 1.0, minY - 1.0 }, { maxX + 1.0, minY - 1.0 }, { maxX + 1.0, maxY + 1.0 }, { minX - 1.0, maxY + 1.0 } });
+				bool unchanged = true;
+				const std::vector<std::vector<SbLoop>> left = taken.empty () ? std::vector<std::vector<SbLoop>> { piece } : SbCombine (piece, { taken }, SbOperation::Difference, unchanged);
+				cut = cut || !unchanged;
+				next.insert (next.end (), left.begin (), left.end ());
+			}
+			pieces = std::move (next);
+		}
+	if (!cut)
+		return std::nullopt;
+	std::vector<std::vector<ShapeContour>> result;
+	for (const std::vector<SbLoop>& region : pieces) {
+		std::vector<ShapeContour>& piece = result.emplace_back ();
 		for (const SbLoop& loop : region) {
 			ShapeContour& contour = piece.emplace_back ();
 			for (const SbPoint& p : loop)
@@ -721,7 +734,7 @@ std::optional<std::vector<std::vector<ShapeContour>>> SbWallPlanCut (const Proje
 			contour.arcAngles.assign (contour.corners.size (), 0.0);
 		}
 	}
-	return pieces;
+	return result;
 }
 
 const bool wallPlanCutRegistered = (RegisterWallPlanCut (&SbWallPlanCut), true);
