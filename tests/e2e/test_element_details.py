@@ -32,7 +32,9 @@ class ElementDetailsTest(HostTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.sample = {element["guid"]: element for element in read_sample()["elements"]}
+        project = read_sample()
+        cls.sample = {element["guid"]: element for element in project["elements"]}
+        cls.sample_openings = project.get("openings", [])
 
     def first_of(self, element_type, database=None):
         return next(guid for guid, element in self.sample.items()
@@ -54,10 +56,16 @@ class ElementDetailsTest(HostTestCase):
                 beg, end = record.get("begC", [0.0, 0.0]), record.get("endC", [0.0, 0.0])
                 length = math.hypot(end[0] - beg[0], end[1] - beg[1])
                 # The plan is cut at 1.1 m, through every window (0.9 to 2.3 m) and door of the
-                # ground floor: each leaves a gap of its width.
-                openings = [element["record"] for element in self.sample.values()
+                # ground floor and the Opening elements upright in a wall there: each leaves a gap
+                # of its width.
+                openings = [element["record"]["openingBase"]["width"] for element in self.sample.values()
                             if element["type"] in ("Window", "Door") and element["record"].get("owner", "").upper() == guid.upper()]
-                gaps = sum(opening["openingBase"]["width"] for opening in openings)
+                for opening in self.sample_openings:
+                    xs = [corner[0] for corner in opening["polygon"][0]]
+                    zs = [opening["anchor"][2] + corner[1] * opening["yAxis"][2] for corner in opening["polygon"][0]]
+                    if opening["parent"].upper() == guid.upper() and opening["yAxis"] == [0.0, 0.0, 1.0] and min(zs) < 1.1 < max(zs):
+                        openings.append(max(xs) - min(xs))
+                gaps = sum(openings)
                 self.assertEqual(len(entry["floorPlanPolygons"]), len(openings) + 1)
                 area = sum(polygon_area(polygon["coordinates"][:-1]) for polygon in entry["floorPlanPolygons"])
                 self.assertAlmostEqual(area, (length - gaps) * record["thickness"], places=6)

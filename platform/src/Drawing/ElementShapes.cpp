@@ -633,6 +633,27 @@ std::vector<PlanCutPolygon> BodyPlanCutOf (const ProjectState& project, const El
 
 namespace {
 
+WallPlanCutFunction& RegisteredWallPlanCut ()
+{
+	static WallPlanCutFunction cut = nullptr;
+	return cut;
+}
+
+}
+
+void RegisterWallPlanCut (WallPlanCutFunction cut)
+{
+	RegisteredWallPlanCut () = cut;
+}
+
+std::optional<std::vector<std::vector<ShapeContour>>> WallPlanCutByOpeningElements (const ProjectState& project, const ElementData& wall, double elevation)
+{
+	const WallPlanCutFunction cut = RegisteredWallPlanCut ();
+	return cut != nullptr ? cut (project, wall, elevation) : std::nullopt;
+}
+
+namespace {
+
 ExternalPlanCutFunction& RegisteredExternalPlanCut ()
 {
 	static ExternalPlanCutFunction cut = nullptr;

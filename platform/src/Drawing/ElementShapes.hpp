@@ -168,6 +168,14 @@ struct PlanCutPlanes {
 	std::optional<double> upperDisplayLimit;
 };
 
+// A wall's plan cut at an elevation where Opening elements pass through it there: its pieces
+// (WallPlanAt's, or its footprint) less where the Opening elements' solids cross that elevation,
+// each piece an outline and its holes, arcs as chords. No value where no Opening element cuts
+// the wall at that elevation; the 3D model registers it as it does the cut above.
+using WallPlanCutFunction = std::optional<std::vector<std::vector<ShapeContour>>> (*) (const ProjectState& project, const ElementData& wall, double elevation);
+void RegisterWallPlanCut (WallPlanCutFunction cut);
+std::optional<std::vector<std::vector<ShapeContour>>> WallPlanCutByOpeningElements (const ProjectState& project, const ElementData& wall, double elevation);
+
 // The plan cut of an element held apart from element records (an MEP element), by guid, with the
 // MEP system whose fill and pens draw it (0: none). No value for a guid of no such element; no
 // polygons where the plane misses its bodies or the element is shown by its symbol.

@@ -87,6 +87,16 @@ void DrawBodyCutFills (const ProjectState& project, const ElementData& element, 
 void DrawCutElementShape (const ProjectState& project, const ElementData& element, const ElementShape& shape, double cutPlane, PrimitiveList& list)
 {
 	const bool cut = !TakesBodyCutFill (element.element.header.type.typeID) && shape.skins.empty () && shape.bottom <= cutPlane && cutPlane <= shape.top;
+	// Opening elements of any shape and direction leave what the wall's bodies leave there.
+	if (const std::optional<std::vector<std::vector<ShapeContour>>> cutPieces =
+			cut && element.element.header.type.typeID == API_WallID ? WallPlanCutByOpeningElements (project, element, cutPlane) : std::nullopt) {
+		for (const std::vector<ShapeContour>& piece : *cutPieces) {
+			list.FillBorder (piece, { APIHatch_CutFill, shape.fill, shape.fillPen, shape.fillBackgroundPen, shape.contourLineType });
+			for (const ShapeContour& contour : piece)
+				list.Edges (contour, shape.contourPen, shape.contourLineType);
+		}
+		return;
+	}
 	const std::vector<ShapeContour> pieces =
 		cut && element.element.header.type.typeID == API_WallID ? WallPlanAt (project, element, shape, cutPlane) : std::vector<ShapeContour> {};
 	for (const ShapeContour& piece : pieces) {

@@ -3,6 +3,7 @@
 #include "Elements/ElementStore.hpp"
 #include "Elements/ElementsFile.hpp"
 #include "Elements/ElementAccess.hpp"
+#include "ACAPI/Opening.hpp"
 #include "StandIn/Teamwork.hpp"
 #include "Elements/Groups.hpp"
 #include "Elements/ElementLinks.hpp"
@@ -344,6 +345,11 @@ std::vector<API_Guid> DependentTiesOf (const ElementData& data)
 	if (data.element.header.type.typeID == API_DimensionID && data.memo.dimElems.has_value ())
 		for (const API_DimElem& point : *data.memo.dimElems)
 			add (point.base.guid);
+	// An Opening changes the bodies of what it cuts beyond its parent: those find it here.
+	if (data.element.header.type.typeID == API_OpeningID && data.opening != nullptr)
+		for (const API_Guid& cut : data.opening->cutElements)
+			if (cut != InhabitedElementOf (data))
+				add (cut);
 	return ties;
 }
 

@@ -33,7 +33,8 @@ API_Guid InhabitedElementOf (const ElementData& element);
 // parent, a label's parent, its host; null for an element of its own.
 API_Guid DeletionOwnerOf (const ElementData& element);
 // The keys of the element's dependents entries: what it goes with when that is not where it lives,
-// and, for a dimension, the elements its witness points are on.
+// for a dimension, the elements its witness points are on, and for an Opening the elements it cuts
+// beyond where it lives.
 std::vector<API_Guid> DependentTiesOf (const ElementData& element);
 
 }

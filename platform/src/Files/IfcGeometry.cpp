@@ -454,24 +454,25 @@ int HoleProfile (IfcWriter& w, bool circle, double width, double height, double 
 				  : w.Add ("IFCRECTANGLEPROFILEDEF", ".AREA.,$," + IfcWriter::Ref (profilePlace) + "," + w.Length (width) + "," + w.Length (height));
 }
 
-// A hole's solid: the profile through origin, its x along ref, extruded both ways along axis far
-// enough to cut through what it voids.
-int HoleSolid (IfcWriter& w, int profile, const Vec3& origin, const Vec3& axis, const Vec3& ref)
+// A hole's solid: the profile through origin, its x along ref, extruded along axis from one
+// distance to another (both ways far enough to cut through what it voids, unless given).
+int HoleSolid (IfcWriter& w, int profile, const Vec3& origin, const Vec3& axis, const Vec3& ref, double from = -10.0, double to = 10.0)
 {
-	constexpr double Reach = 10.0;
-	const int start = w.Point (origin.x - axis.x * Reach, origin.y - axis.y * Reach, origin.z - axis.z * Reach);
+	const int start = w.Point (origin.x + axis.x * from, origin.y + axis.y * from, origin.z + axis.z * from);
 	const int axisDirection = w.Add ("IFCDIRECTION", "(" + IfcReal (axis.x) + "," + IfcReal (axis.y) + "," + IfcReal (axis.z) + ")");
 	const int refDirection = w.Add ("IFCDIRECTION", "(" + IfcReal (ref.x) + "," + IfcReal (ref.y) + "," + IfcReal (ref.z) + ")");
 	const int position = w.Add ("IFCAXIS2PLACEMENT3D", IfcWriter::Ref (start) + "," + IfcWriter::Ref (axisDirection) + "," + IfcWriter::Ref (refDirection));
 	const int along = w.Add ("IFCDIRECTION", "(0.,0.,1.)");
-	return w.Add ("IFCEXTRUDEDAREASOLID", IfcWriter::Ref (profile) + "," + IfcWriter::Ref (position) + "," + IfcWriter::Ref (along) + "," + w.Length (2.0 * Reach));
+	return w.Add ("IFCEXTRUDEDAREASOLID", IfcWriter::Ref (profile) + "," + IfcWriter::Ref (position) + "," + IfcWriter::Ref (along) + "," + w.Length (to - from));
 }
 
 // An Opening's profile in the solid's coordinates. Its polygon lies in the plane of its x and y
 // axes; the solid's profile y runs along extrusion x xAxis, that is against the opening's y.
 int OpeningProfile (IfcWriter& w, const ACAPI::Element::OpeningGeometryValues& geometry, const ACAPI::Element::OpeningExtrusionValues& extrusion)
 {
-	if (geometry.polygon.has_value () && geometry.polygon->GetContourCount () > 0 && geometry.polygon->GetContour (0).GetVertexCount () >= 3) {
+	// A circle is a circle, whatever polygon its placement drew it with.
+	const bool round = extrusion.shapeType == ACAPI::Element::ShapeType::Circular && extrusion.width > 0.0;
+	if (!round && geometry.polygon.has_value () && geometry.polygon->GetContourCount () > 0 && geometry.polygon->GetContour (0).GetVertexCount () >= 3) {
 		std::vector<int> curves;
 		for (UIndex c = 0; c < geometry.polygon->GetContourCount (); ++c) {
 			std::vector<std::pair<double, double>> corners;
@@ -519,16 +520,35 @@ std::vector<int> IfcBodies::WriteHoles (IfcWriter& w, int context, const Element
 		const API_BeamType& beam = element.element.beam;
 		const double length = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
 		const size_t segments = element.memo.beamSegments.has_value () ? element.memo.beamSegments->size () : 0;
+		// A curved beam's holes go square through it at their place along its arc, from inside its
+		// inner side to past its outer one.
+		const bool curved = beam.beamShape == API_HorizontallyCurvedBeam && std::abs (beam.curveAngle) > 1e-9;
+		const ArcGeometry arc = curved ? ArcThrough (beam.begC, beam.endC, beam.curveAngle) : ArcGeometry { {}, 0.0 };
+		const double arcLength = curved ? arc.radius * std::abs (beam.curveAngle) : length;
+		const IfcAxes frame = w.FrameOf (placement);
 		for (const API_Beam_Hole& hole : *element.memo.beamHoles) {
 			const bool circle = hole.holeType == API_CircularHole;
 			if (!(hole.width > 0.0) || (!circle && !(hole.height > 0.0)) || segments == 0)
 				continue;
-			const double share = length > 0.0 ? hole.centerx / length : 0.0;
+			const double share = arcLength > 0.0 ? hole.centerx / arcLength : 0.0;
 			const size_t segment = std::min (segments - 1, static_cast<size_t> (std::max (0.0, share * static_cast<double> (segments))));
-			const double height = (*element.memo.beamSegments)[segment].assemblySegmentData.nominalHeight;
+			const API_AssemblySegmentData& section = (*element.memo.beamSegments)[segment].assemblySegmentData;
+			const double height = section.nominalHeight;
 			const double top = height / 2.0 * static_cast<double> (static_cast<int> (beam.anchorPoint) / 3);
-			shapes.push_back (HoleShape (w, context, HoleSolid (w, HoleProfile (w, circle, hole.width, hole.height), { hole.centerx, 0.0, top + hole.centerz },
-																{ 0.0, 1.0, 0.0 }, { 1.0, 0.0, 0.0 })));
+			const int profile = HoleProfile (w, circle, hole.width, hole.height);
+			if (!curved) {
+				shapes.push_back (HoleShape (w, context, HoleSolid (w, profile, { hole.centerx, 0.0, top + hole.centerz }, { 0.0, 1.0, 0.0 }, { 1.0, 0.0, 0.0 })));
+				continue;
+			}
+			if (!(arc.radius > 0.0) || !std::isfinite (arc.radius))
+				continue;
+			const double sign = beam.curveAngle > 0.0 ? 1.0 : -1.0;
+			const double angle = std::atan2 (beam.begC.y - arc.center.y, beam.begC.x - arc.center.x) + sign * hole.centerx / arc.radius;
+			const Vec3 radial { std::cos (angle), std::sin (angle), 0.0 };
+			const Vec3 at = IfcLocal (frame, { arc.center.x + arc.radius * radial.x, arc.center.y + arc.radius * radial.y, frame.z });
+			const double reach = std::min (arc.radius / 2.0, 1.0 + std::abs (section.nominalWidth) + std::abs (beam.offset));
+			shapes.push_back (HoleShape (w, context, HoleSolid (w, profile, { at.x, at.y, top + hole.centerz }, IfcLocalDirection (frame, radial),
+																IfcLocalDirection (frame, { -sign * radial.y, sign * radial.x, 0.0 }), -reach, reach)));
 		}
 	} else if (type == API_OpeningID && element.opening != nullptr) {
 		// The profile about the anchor in the plane of the opening's axes, along its extrusion.
@@ -538,7 +558,17 @@ std::vector<int> IfcBodies::WriteHoles (IfcWriter& w, int context, const Element
 			return shapes;
 		const IfcAxes frame = w.FrameOf (placement);
 		const Vec3 origin = IfcLocal (frame, { geometry.anchor.x, geometry.anchor.y, geometry.anchor.z });
-		shapes.push_back (HoleShape (w, context, HoleSolid (w, profile, origin, IfcLocalDirection (frame, Unit (geometry.extrusion)), IfcLocalDirection (frame, Unit (geometry.xAxis)))));
+		// As far along its extrusion as its limits reach.
+		const ACAPI::Element::OpeningExtrusionValues& extrusion = element.opening->extrusion;
+		double from = -10.0, to = 10.0;
+		if (extrusion.limitType == ACAPI::Element::LimitType::HalfInfinite)
+			from = extrusion.extrusionStartOffset, to = std::max (10.0, from + 10.0);
+		else if (extrusion.limitType == ACAPI::Element::LimitType::Finite)
+			from = extrusion.extrusionStartOffset, to = from + extrusion.finiteBodyLength;
+		if (!(to > from))
+			return shapes;
+		shapes.push_back (HoleShape (w, context, HoleSolid (w, profile, origin, IfcLocalDirection (frame, Unit (geometry.extrusion)), IfcLocalDirection (frame, Unit (geometry.xAxis)),
+															from, to)));
 	}
 	return shapes;
 }

@@ -932,6 +932,18 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 													 : data.opening->cutElements.empty () ? std::nullopt : std::optional<API_Guid> (data.opening->cutElements.front ());
 				if (const auto cut = parent.has_value () ? written.find (*parent) : written.end (); cut != written.end ())
 					w.Add ("IFCRELVOIDSELEMENT", w.Root (IfcGlobalIdOf (IfcDerivedGuid (head.guid, 0x66))) + "$,$," + R::Ref (cut->second.first) + "," + R::Ref (product));
+				// An opening voids one element: each other element it cuts gets an opening of the same shape.
+				size_t extra = 0;
+				for (const API_Guid& cutGuid : data.opening->cutElements) {
+					const auto cut = written.find (cutGuid);
+					if ((parent.has_value () && cutGuid == *parent) || cut == written.end ())
+						continue;
+					const std::string key = std::to_string (extra++);
+					const int holePlacement = w.Placement (placement, {});
+					const int void_ = w.Add ("IFCOPENINGELEMENT", w.Root (IfcGlobalIdOf (IfcNamedGuid (head.guid, key, 'C'))) + "$,$,'Opening'," + R::Ref (holePlacement) + "," +
+																	  shapeOf (IfcBodies::WriteHoles (w, bodyContext, data, holePlacement)) + ",$" + (w.ifc2x3 ? "" : ",.OPENING."));
+					w.Add ("IFCRELVOIDSELEMENT", w.Root (IfcGlobalIdOf (IfcNamedGuid (head.guid, key, 'R'))) + "$,$," + R::Ref (cut->second.first) + "," + R::Ref (void_));
+				}
 			} else if (kind.type == API_BeamID) {
 				// A beam's holes: openings that void it, placed with it.
 				const std::vector<int> holes = IfcBodies::WriteHoles (w, bodyContext, data, placement);

@@ -85,8 +85,10 @@ std::vector<ModelBody> SkylightBodies (const ProjectState& project, const Elemen
 // none for another type.
 std::vector<ModelBody> RoofBodiesOf (const ProjectState& project, const ElementData& roof, bool cut, Int32& nextPolygonId);
 // The plan holes (counter-clockwise) of the element's Opening elements extruded plumb through it:
-// those of a convex shape (a circle in chords), which are cut through roofs.
-std::vector<std::vector<API_Coord>> PlumbOpeningHolesOf (const ProjectState& project, const ElementData& data);
+// those of a convex shape (a circle in chords), which are cut through roofs. The guids of those
+// Opening elements go into openings when given.
+std::vector<std::vector<API_Coord>> PlumbOpeningHolesOf (const ProjectState& project, const ElementData& data,
+														 std::vector<API_Guid>* openings = nullptr);
 // A closed body less the plumb prism over a convex counter-clockwise plan polygon, or with inside
 // the part of it within the prism: its faces cut where the prism's sides meet them, the prism's
 // sides (of holeType) closing the cut. Polygon ids continue from nextPolygonId.
@@ -179,6 +181,30 @@ private:
 	double              chordAngle = 0.0;	// the angle each chord spans
 	std::vector<double> chordBreaks;
 };
+
+// A convex solid that cuts bodies: inside every plane (normals[i] . p <= offsets[i]), bounded by
+// faces[i] in plane i, each wound counter-clockwise seen from outside.
+struct CuttingSolid {
+	std::vector<Vec3>              normals;
+	std::vector<double>            offsets;
+	std::vector<std::vector<Vec3>> faces;
+};
+// The prism of a convex profile (x along xAxis, y along yAxis from origin) between two distances
+// along direction (the axes and direction unit); empty for a profile of fewer than 3 corners.
+CuttingSolid CuttingPrismOf (const std::vector<API_Coord>& profile, const Vec3& origin, const Vec3& xAxis, const Vec3& yAxis, const Vec3& direction,
+							 double from, double to);
+// A closed body less the solid: its faces keep what lies outside it, and the solid's faces inside
+// the body close the cut, of the given surface type; none when the solid takes nothing of it.
+// Polygon ids of new faces continue from nextPolygonId. An empty body comes back when nothing is left.
+std::optional<ModelBody> SubtractSolid (const ModelBody& body, const CuttingSolid& solid, API_SurfaceTypeID cutType, Int32& nextPolygonId);
+
+// The Opening elements that cut an element: those placed in it, then the others listing it among
+// the elements they cut.
+std::vector<const ElementData*> OpeningElementsCutting (const ProjectState& project, const ElementData& element);
+// The convex solids an Opening element cuts: its profile (a circle as finely as arcs, its polygon,
+// or its rectangle) along its extrusion over its limits, an infinite one reaching past the bodies
+// given; a profile that is not convex in triangles.
+std::vector<CuttingSolid> OpeningElementSolids (const ElementData& opening, const std::vector<ModelBody>& bodies);
 
 // The bodies of a wall, one per skin, cut by the given boxes; footprint, when given, replaces its
 // plan footprint.

@@ -9,6 +9,8 @@
 #include "Core/PlanGeometry.hpp"
 #include "Model3D/PlanRegionCuts.hpp"
 #include "Model3D/RoofPlaneRegions.hpp"
+#include "Model3D/PolygonTriangulation.hpp"
+#include "ACAPI/Opening.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementStore.hpp"
 #include "Elements/WallHosting.hpp"
@@ -141,7 +143,8 @@ bool HoleFitsPlate (const std::vector<API_Coord>& hole, const std::vector<std::v
 
 // The slab's contours with the holes its Opening elements cut plumb through it, those that lie
 // wholly inside it.
-std::vector<ShapeContour> SlabContoursCut (const ProjectState& project, const ElementData& data, std::vector<ShapeContour> contours)
+std::vector<ShapeContour> SlabContoursCut (const ProjectState& project, const ElementData& data, std::vector<ShapeContour> contours,
+										   std::unordered_set<API_Guid>& cutExactly)
 {
 	std::vector<std::vector<API_Coord>> corners;
 	for (const ShapeContour& contour : contours)
@@ -155,18 +158,20 @@ std::vector<ShapeContour> SlabContoursCut (const ProjectState& project, const El
 			continue;
 		corners.push_back (std::move (chorded));
 		contours.push_back (*hole);
+		cutExactly.insert (opening->element.header.guid);
 	}
 	return contours;
 }
 
-std::vector<ModelBody> SlabBodies (const ProjectState& project, const ElementData& data, bool cutByOpenings, Int32& nextPolygonId)
+std::vector<ModelBody> SlabBodies (const ProjectState& project, const ElementData& data, bool cutByOpenings, std::unordered_set<API_Guid>& cutExactly,
+								   Int32& nextPolygonId)
 {
 	std::vector<ModelBody> bodies;
 	const std::optional<ElementShape> shape = PlanShapeOf (project, data);
 	if (!shape.has_value () || shape->contours.empty () || !(shape->top > shape->bottom))
 		return bodies;
 	const API_SlabType& slab = data.element.slab;
-	AddLayeredPlate (cutByOpenings ? SlabContoursCut (project, data, shape->contours) : shape->contours, FlatAt (shape->bottom), FlatAt (shape->top),
+	AddLayeredPlate (cutByOpenings ? SlabContoursCut (project, data, shape->contours, cutExactly) : shape->contours, FlatAt (shape->bottom), FlatAt (shape->top),
 					 SkinSpansOf (project, slab.modelElemStructureType, slab.composite, slab.buildingMaterial), nextPolygonId, bodies);
 	return bodies;
 }
@@ -727,10 +732,113 @@ ModelBody PiercedBeamBody (const ElementShape& shape, const std::vector<std::vec
 	return PlacedPrismBody (spec, { start.x, start.y, 0.0 }, along, { 0.0, 0.0, 1.0 }, right, material, nextPolygonId);
 }
 
+// Polygon ids 1 to n over an element's bodies again, in the order they had, after cuts removed
+// faces or divided them.
+void CompactPolygonIds (std::vector<ModelBody>& bodies, Int32& nextPolygonId)
+{
+	std::vector<Int32*> ids;
+	for (ModelBody& body : bodies)
+		for (BodyFace& face : body.faces)
+			ids.push_back (&face.polygonId);
+	std::stable_sort (ids.begin (), ids.end (), [] (const Int32* a, const Int32* b) { return *a < *b; });
+	Int32 next = 1;
+	for (Int32* id : ids)
+		*id = next++;
+	nextPolygonId = next;
+}
+
+// Whether a hole of a straight beam lies wholly in one segment's stretch and height, which
+// BeamHolesIn cuts in the segment's elevation.
+bool HoleInOneSegment (const ProjectState& project, const ElementData& beam, const API_Beam_Hole& hole, size_t count, double beamLength)
+{
+	for (size_t s = 0; s < count; ++s) {
+		const std::optional<ElementShape> shape = SegmentShapeOf (project, beam, s);
+		if (!shape.has_value ())
+			continue;
+		ElementData one = beam;
+		one.memo.beamHoles = std::vector<API_Beam_Hole> { hole };
+		const double from = beamLength * static_cast<double> (s) / static_cast<double> (count);
+		const double to = beamLength * static_cast<double> (s + 1) / static_cast<double> (count);
+		if (!BeamHolesIn (one, from, to, shape->bottom, shape->top).empty ())
+			return true;
+	}
+	return false;
+}
+
+// The prisms of the holes a beam's segments are cut by one by one: all holes of a curved beam,
+// each going square through it at its place along the arc, and the holes of a straight beam that
+// lie across a segment's end. A hole's centre is down from the top of the segment it lies in.
+std::vector<CuttingSolid> BeamHoleSolids (const ProjectState& project, const ElementData& data, size_t count)
+{
+	std::vector<CuttingSolid> solids;
+	const API_BeamType& beam = data.element.beam;
+	if (!data.memo.beamHoles.has_value () || count == 0)
+		return solids;
+	const double chord = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
+	const bool curved = beam.beamShape == API_HorizontallyCurvedBeam && std::abs (beam.curveAngle) > GeneratorTolerance;
+	if (!(chord > GeneratorTolerance))
+		return solids;
+	const ArcGeometry arc = curved ? ArcThrough (beam.begC, beam.endC, beam.curveAngle) : ArcGeometry { {}, 0.0 };
+	if (curved && !(arc.radius > GeneratorTolerance && std::isfinite (arc.radius)))
+		return solids;
+	const double length = curved ? arc.radius * std::abs (beam.curveAngle) : chord;
+	const double startAngle = std::atan2 (beam.begC.y - arc.center.y, beam.begC.x - arc.center.x);
+	const double sign = beam.curveAngle > 0.0 ? 1.0 : -1.0;
+	for (const API_Beam_Hole& hole : *data.memo.beamHoles) {
+		const bool circle = hole.holeType == API_CircularHole;
+		const double hw = hole.width / 2.0, hh = circle ? hw : hole.height / 2.0;
+		if (!(hw > 0.0) || !(hh > 0.0) || !std::isfinite (hole.centerx) || !std::isfinite (hole.centerz) || hole.centerx < 0.0 || hole.centerx > length)
+			continue;
+		if (!curved && HoleInOneSegment (project, data, hole, count, length))
+			continue;
+		const size_t segment = std::min (count - 1, static_cast<size_t> (hole.centerx / length * static_cast<double> (count)));
+		const std::optional<ElementShape> shape = SegmentShapeOf (project, data, segment);
+		if (!shape.has_value () || shape->contours.empty ())
+			continue;
+		const double z = shape->top + hole.centerz;
+		Vec3 origin {}, along {}, across {};
+		double from = 0.0, to = 0.0;
+		if (curved) {
+			const double angle = startAngle + sign * hole.centerx / arc.radius;
+			const Vec3 radial { std::cos (angle), std::sin (angle), 0.0 };
+			origin = { arc.center.x + arc.radius * radial.x, arc.center.y + arc.radius * radial.y, z };
+			along = { -sign * radial.y, sign * radial.x, 0.0 };
+			across = radial;
+			// From inside the inner side at the hole's edges to past the outer side.
+			double inner = 1e300, outer = 0.0;
+			for (const API_Coord& corner : shape->contours.front ().corners) {
+				const double r = std::hypot (corner.x - arc.center.x, corner.y - arc.center.y);
+				inner = std::min (inner, r);
+				outer = std::max (outer, r);
+			}
+			if (!(inner > hw))
+				continue;
+			const double margin = 0.01 + (outer - inner);
+			from = std::max (std::sqrt (inner * inner - hw * hw) - margin, inner / 2.0) - arc.radius;
+			to = outer + margin - arc.radius;
+		} else {
+			along = { (beam.endC.x - beam.begC.x) / chord, (beam.endC.y - beam.begC.y) / chord, 0.0 };
+			origin = { beam.begC.x + along.x * hole.centerx, beam.begC.y + along.y * hole.centerx, z };
+			across = { along.y, -along.x, 0.0 };
+			double reach = 1.0;
+			for (const API_Coord& corner : shape->contours.front ().corners)
+				reach = std::max (reach, 2.0 * std::hypot (corner.x - origin.x, corner.y - origin.y));
+			from = -reach;
+			to = reach;
+		}
+		const std::vector<API_Coord> box { { hw, 0.0 }, { 0.0, hh }, { -hw, 0.0 }, { 0.0, -hh } };
+		const std::vector<API_Coord> profile = circle ? ChordCorners (box, std::vector<double> (4, std::numbers::pi / 2.0))
+													  : std::vector<API_Coord> { { -hw, -hh }, { hw, -hh }, { hw, hh }, { -hw, hh } };
+		solids.push_back (CuttingPrismOf (profile, origin, along, { 0.0, 0.0, 1.0 }, across, from, to));
+	}
+	return solids;
+}
+
 // Columns and beams: one body per segment, each of its own section over its share of the column's
 // height or the beam's length, in its own building material; a leaning column's and a swept beam's
 // (BodyColumnsBeams.cpp) square to their axis. The holes of a straight beam go through the segment
-// they lie in.
+// they lie in; those of a curved beam, and those across a segment's end, are cut out of every
+// segment they reach.
 std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const ElementData& data, bool cutByOpenings, Int32& nextPolygonId)
 {
 	std::vector<ModelBody> bodies;
@@ -743,6 +851,7 @@ std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const Eleme
 	// A beam's contour runs along its near side, its end, its far side and back over its start.
 	const std::vector<API_SurfaceTypeID> beamEdges { APISurfaceType_ReferenceSide, APISurfaceType_EndEnd, APISurfaceType_OppositeSide,
 													 APISurfaceType_BeginEnd };
+	const std::vector<CuttingSolid> holeSolids = beam && cutByOpenings ? BeamHoleSolids (project, data, count) : std::vector<CuttingSolid> {};
 	for (size_t s = 0; s < count; ++s) {
 		const std::optional<ElementShape> shape = SegmentShapeOf (project, data, s);
 		if (!shape.has_value () || shape->contours.empty () || !(shape->top > shape->bottom))
@@ -780,10 +889,17 @@ std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const Eleme
 			spec.sideTypes.push_back (outline.types);
 			body = MakePrismBody (spec, section.buildingMaterial, nextPolygonId);
 		}
+		// A swept segment (slanted or round) is pierced by its holes as it is built.
+		if (!swept)
+			for (const CuttingSolid& solid : holeSolids)
+				if (std::optional<ModelBody> cut = SubtractSolid (body, solid, APISurfaceType_HoleSide, nextPolygonId))
+					body = std::move (*cut);
 		body.segment = static_cast<UInt32> (s + 1);
 		if (!body.faces.empty ())
 			bodies.push_back (std::move (body));
 	}
+	if (!holeSolids.empty ())
+		CompactPolygonIds (bodies, nextPolygonId);
 	return bodies;
 }
 
@@ -794,7 +910,7 @@ std::vector<ModelBody> RoofBodiesOf (const ProjectState& project, const ElementD
 	return roof.element.header.type.typeID == API_RoofID ? RoofBodies (project, roof, cut, cut, nextPolygonId) : std::vector<ModelBody> {};
 }
 
-std::vector<std::vector<API_Coord>> PlumbOpeningHolesOf (const ProjectState& project, const ElementData& data)
+std::vector<std::vector<API_Coord>> PlumbOpeningHolesOf (const ProjectState& project, const ElementData& data, std::vector<API_Guid>* openings)
 {
 	std::vector<std::vector<API_Coord>> holes;
 	for (const ElementData* opening : PartsOf (project, data.element.header.guid, { API_OpeningID }))
@@ -802,8 +918,11 @@ std::vector<std::vector<API_Coord>> PlumbOpeningHolesOf (const ProjectState& pro
 			std::vector<API_Coord> corners = ChordCorners (hole->corners, hole->arcAngles);
 			if (PlanSignedArea (corners) < 0.0)
 				std::reverse (corners.begin (), corners.end ());
-			if (PlanConvexCounterClockwise (corners))
+			if (PlanConvexCounterClockwise (corners)) {
 				holes.push_back (std::move (corners));
+				if (openings != nullptr)
+					openings->push_back (opening->element.header.guid);
+			}
 		}
 	return holes;
 }
@@ -900,7 +1019,10 @@ struct WallContext {
 	bool                                                          cutByOpenings = true;	// Opening elements and beam holes too
 };
 
-std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData& data, const WallContext& walls, Int32& nextPolygonId)
+// The bodies of the element itself; the Opening elements whose cut they already make (a box
+// through a straight wall, a plumb hole through a slab) are noted in cutExactly.
+std::vector<ModelBody> OwnBodiesOf (const ProjectState& project, const ElementData& data, const WallContext& walls, std::unordered_set<API_Guid>& cutExactly,
+									Int32& nextPolygonId)
 {
 	switch (data.element.header.type.typeID) {
 		case API_WallID: {
@@ -910,12 +1032,21 @@ std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData&
 			std::vector<WallCut> cuts = hosted != walls.openings.end () ? WallCutsOf (project, data, hosted->second) : std::vector<WallCut> {};
 			if (walls.cutByOpenings)
 				for (const ElementData* opening : PartsOf (project, guid, { API_OpeningID }))
-					if (const std::optional<WallCut> cut = OpeningElementWallCut (project, data, *opening))
+					if (const std::optional<WallCut> cut = OpeningElementWallCut (project, data, *opening)) {
 						cuts.push_back (*cut);
+						cutExactly.insert (opening->element.header.guid);
+					}
 			return WallBodies (project, data, found != walls.mitred.end () ? &found->second : nullptr, cuts, nextPolygonId);
 		}
-		case API_SlabID:		return SlabBodies (project, data, walls.cutByOpenings, nextPolygonId);
-		case API_RoofID:		return RoofBodies (project, data, true, walls.cutByOpenings, nextPolygonId);
+		case API_SlabID:		return SlabBodies (project, data, walls.cutByOpenings, cutExactly, nextPolygonId);
+		case API_RoofID: {
+			// The plumb convex Opening elements are cut plane by plane with the skylights' holes.
+			std::vector<API_Guid> plumb;
+			if (walls.cutByOpenings)
+				PlumbOpeningHolesOf (project, data, &plumb);
+			cutExactly.insert (plumb.begin (), plumb.end ());
+			return RoofBodies (project, data, true, walls.cutByOpenings, nextPolygonId);
+		}
 		case API_ZoneID:		return ZoneBodies (project, data, nextPolygonId);
 		case API_ColumnID:
 		case API_BeamID:		return SegmentedBodies (project, data, walls.cutByOpenings, nextPolygonId);
@@ -942,6 +1073,107 @@ std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData&
 	}
 }
 
+std::vector<ModelBody> BodiesOf (const ProjectState& project, const ElementData& data, const WallContext& walls, Int32& nextPolygonId)
+{
+	std::unordered_set<API_Guid> cutExactly;
+	std::vector<ModelBody> bodies = OwnBodiesOf (project, data, walls, cutExactly, nextPolygonId);
+	if (!walls.cutByOpenings || bodies.empty ())
+		return bodies;
+	bool cut = false;
+	for (const ElementData* opening : OpeningElementsCutting (project, data)) {
+		if (cutExactly.count (opening->element.header.guid) > 0)
+			continue;
+		for (const CuttingSolid& solid : OpeningElementSolids (*opening, bodies))
+			for (ModelBody& body : bodies)
+				if (std::optional<ModelBody> less = body.closed ? SubtractSolid (body, solid, APISurfaceType_HoleSide, nextPolygonId) : std::nullopt) {
+					body = std::move (*less);
+					cut = true;
+				}
+	}
+	if (!cut)
+		return bodies;
+	bodies.erase (std::remove_if (bodies.begin (), bodies.end (), [] (const ModelBody& body) { return body.faces.empty (); }), bodies.end ());
+	CompactPolygonIds (bodies, nextPolygonId);
+	return bodies;
+}
+
+}
+
+std::vector<const ElementData*> OpeningElementsCutting (const ProjectState& project, const ElementData& element)
+{
+	const API_Guid& guid = element.element.header.guid;
+	std::vector<const ElementData*> openings = PartsOf (project, guid, { API_OpeningID });
+	if (const auto listed = project.dependents.find (guid); listed != project.dependents.end ())
+		for (const API_Guid& other : listed->second)
+			if (const ElementData* opening = FindElement (project, other);
+				opening != nullptr && opening->opening != nullptr && std::find (openings.begin (), openings.end (), opening) == openings.end () &&
+				std::find (opening->opening->cutElements.begin (), opening->opening->cutElements.end (), guid) != opening->opening->cutElements.end ())
+				openings.push_back (opening);
+	return openings;
+}
+
+std::vector<CuttingSolid> OpeningElementSolids (const ElementData& opening, const std::vector<ModelBody>& bodies)
+{
+	std::vector<CuttingSolid> solids;
+	if (opening.opening == nullptr)
+		return solids;
+	const ACAPI::Element::OpeningGeometryValues& geometry = opening.opening->geometry;
+	const ACAPI::Element::OpeningExtrusionValues& extrusion = opening.opening->extrusion;
+	const auto unit = [] (const API_Coord3D& v) {
+		const double length = std::sqrt (v.x * v.x + v.y * v.y + v.z * v.z);
+		return length > GeneratorTolerance ? Vec3 { v.x / length, v.y / length, v.z / length } : Vec3 { 0.0, 0.0, 0.0 };
+	};
+	const Vec3 x = unit (geometry.xAxis), y = unit (geometry.yAxis), e = unit (geometry.extrusion);
+	if (e.x == 0.0 && e.y == 0.0 && e.z == 0.0)
+		return solids;
+	// A circle is cut as finely as the bodies' arcs, about the centre its anchor gives.
+	std::vector<API_Coord> profile;
+	const bool circle = extrusion.shapeType == ACAPI::Element::ShapeType::Circular;
+	const double width = extrusion.width, height = circle ? extrusion.width : extrusion.height;
+	const int column = static_cast<int> (extrusion.anchor) % 3, row = static_cast<int> (extrusion.anchor) / 3;
+	const API_Coord centre { column == 0 ? width / 2.0 : column == 1 ? 0.0 : -width / 2.0, row == 0 ? -height / 2.0 : row == 1 ? 0.0 : height / 2.0 };
+	if (circle && width > 0.0) {
+		const double r = width / 2.0;
+		profile = ChordCorners ({ { centre.x + r, centre.y }, { centre.x, centre.y + r }, { centre.x - r, centre.y }, { centre.x, centre.y - r } },
+								std::vector<double> (4, std::numbers::pi / 2.0));
+	} else if (geometry.polygon.has_value () && geometry.polygon->GetContourCount () > 0 && geometry.polygon->GetContour (0).GetVertices ().size () >= 3) {
+		for (const Geometry::Point2D& point : geometry.polygon->GetContour (0).GetVertices ())
+			profile.push_back ({ point.x, point.y });
+	} else if (width > 0.0 && height > 0.0 && extrusion.shapeType == ACAPI::Element::ShapeType::Rectangular) {
+		profile = { { centre.x - width / 2.0, centre.y - height / 2.0 }, { centre.x + width / 2.0, centre.y - height / 2.0 },
+					{ centre.x + width / 2.0, centre.y + height / 2.0 }, { centre.x - width / 2.0, centre.y + height / 2.0 } };
+	}
+	if (profile.size () < 3 || !(std::abs (PlanSignedArea (profile)) > GeneratorTolerance))
+		return solids;
+	// Infinite both ways, or from its start offset on: far enough to pass every body it cuts.
+	const Vec3 anchor { geometry.anchor.x, geometry.anchor.y, geometry.anchor.z };
+	double reach = 1.0;
+	for (const ModelBody& body : bodies)
+		for (const Vec3& v : body.vertices)
+			reach = std::max (reach, 1.0 + std::sqrt ((v.x - anchor.x) * (v.x - anchor.x) + (v.y - anchor.y) * (v.y - anchor.y) + (v.z - anchor.z) * (v.z - anchor.z)));
+	double from = -reach, to = reach;
+	if (extrusion.limitType == ACAPI::Element::LimitType::HalfInfinite) {
+		from = extrusion.extrusionStartOffset;
+		to = std::max (reach, from + reach);
+	} else if (extrusion.limitType == ACAPI::Element::LimitType::Finite) {
+		from = extrusion.extrusionStartOffset;
+		to = from + extrusion.finiteBodyLength;
+	}
+	if (!(to > from))
+		return solids;
+	// A profile that is not convex is cut triangle by triangle.
+	std::vector<std::vector<API_Coord>> pieces;
+	if (PlanConvexCounterClockwise (profile) || PlanConvexCounterClockwise (std::vector<API_Coord> (profile.rbegin (), profile.rend ())))
+		pieces.push_back (profile);
+	else
+		for (const PlanTriangle& triangle : TriangulateContours ({ profile }))
+			pieces.push_back ({ triangle[0], triangle[1], triangle[2] });
+	for (const std::vector<API_Coord>& piece : pieces) {
+		CuttingSolid solid = CuttingPrismOf (piece, anchor, x, y, e, from, to);
+		if (!solid.faces.empty ())
+			solids.push_back (std::move (solid));
+	}
+	return solids;
 }
 
 std::vector<SkinSpan> SkinSpansOf (const ProjectState& project, API_ModelElemStructureType structure, API_AttributeIndex composite,

@@ -226,7 +226,10 @@ std::vector<QtyOpening> QtyOpeningsOf (const ProjectState& project, const Elemen
 {
 	std::vector<QtyOpening> openings;
 	const API_WallType& record = wall.element.wall;
-	for (const ElementData* data : PartsOf (project, wall.element.header.guid, { API_WindowID, API_DoorID, API_OpeningID })) {
+	std::vector<const ElementData*> parts = PartsOf (project, wall.element.header.guid, { API_WindowID, API_DoorID });
+	for (const ElementData* opening : OpeningElementsCutting (project, wall))
+		parts.push_back (opening);
+	for (const ElementData* data : parts) {
 		const API_Guid& guid = data->element.header.guid;
 		const API_ElemTypeID type = data->element.header.type.typeID;
 		if (type == API_WindowID || type == API_DoorID) {
@@ -240,14 +243,45 @@ std::vector<QtyOpening> QtyOpeningsOf (const ProjectState& project, const Elemen
 				openings.push_back ({ guid, type, (cut->to - cut->from) * (cut->top - cut->bottom), record.begC, true });
 				continue;
 			}
+			// The others are cut out of the bodies as prisms along their extrusion.
 			const ACAPI::Element::OpeningExtrusionParameters extrusion (data->opening->extrusion);
 			const double width = extrusion.GetWidth ().value_or (0.0);
 			const double height = extrusion.GetHeight ().value_or (width);
 			const bool circle = extrusion.GetShapeType () == ACAPI::Element::ShapeType::Circular;
-			openings.push_back ({ guid, type, circle ? std::numbers::pi * width * width / 4.0 : width * height, record.begC, false });
+			openings.push_back ({ guid, type, circle ? std::numbers::pi * width * width / 4.0 : width * height, record.begC,
+								  !OpeningElementSolids (*data, {}).empty () });
 		}
 	}
 	return openings;
+}
+
+// An element's gross bodies less the prisms of the Opening elements that cut it (but those a
+// straight wall holding them is cut by as a box), body by body.
+std::vector<ModelBody> QtyPrismCutBodies (const ProjectState& project, const ElementData& wall, std::vector<ModelBody> bodies)
+{
+	Int32 nextPolygonId = 1 << 20;
+	for (const ElementData* opening : OpeningElementsCutting (project, wall)) {
+		if (HostElementOf (*opening) == wall.element.header.guid && OpeningElementWallCut (project, wall, *opening).has_value ())
+			continue;
+		for (const CuttingSolid& solid : OpeningElementSolids (*opening, bodies))
+			for (ModelBody& body : bodies)
+				if (std::optional<ModelBody> cut = SubtractSolid (body, solid, APISurfaceType_HoleSide, nextPolygonId))
+					body = std::move (*cut);
+	}
+	return bodies;
+}
+
+// What the Opening elements that cut a column or beam take out of its bodies.
+double QtyOpeningElementsTake (const ProjectState& project, const ElementData& element)
+{
+	if (OpeningElementsCutting (project, element).empty ())
+		return 0.0;
+	const std::vector<ModelBody> gross = QtyBodiesOf (project, element, false);
+	double taken = 0.0;
+	const std::vector<ModelBody> cut = QtyPrismCutBodies (project, element, gross);
+	for (size_t b = 0; b < gross.size () && b < cut.size (); ++b)
+		taken += QtyBodyVolume (gross[b]) - QtyBodyVolume (cut[b]);
+	return std::max (0.0, taken);
 }
 
 // A curved wall's bodies follow its arcs in ChordStepsOf equal chords between rays from the
@@ -311,18 +345,22 @@ void QtyWall (const ProjectState& project, const ElementData& element, const API
 	double cutReferenceSide = QtySurfaceOf (bodies.front (), { APISurfaceType_ReferenceSide });
 	double cutOppositeSide = QtySurfaceOf (bodies.back (), { APISurfaceType_OppositeSide });
 	if (const std::optional<QtyCurvedWall> curved = QtyCurvedWallOf (project, element, height)) {
+		// The Opening elements' prisms take what they take out of the skins' bodies.
+		const std::vector<ModelBody> prismCut = QtyPrismCutBodies (project, element, grossBodies);
 		q.grossVolume = 0.0;
 		cutVolume = 0.0;
 		for (size_t s = 0; s < grossBodies.size (); ++s) {
 			const double gross = QtyBodyVolume (grossBodies[s]) * curved->volumeFactor;
 			q.grossVolume += gross;
-			skinVolumes[s] = gross * (1.0 - curved->cutShare);
+			skinVolumes[s] = std::max (0.0, gross * (1.0 - curved->cutShare) - (QtyBodyVolume (grossBodies[s]) - QtyBodyVolume (prismCut[s])));
 			cutVolume += skinVolumes[s];
 		}
+		const double referenceTaken = QtySurfaceOf (grossBodies.front (), { APISurfaceType_ReferenceSide }) - QtySurfaceOf (prismCut.front (), { APISurfaceType_ReferenceSide });
+		const double oppositeTaken = QtySurfaceOf (grossBodies.back (), { APISurfaceType_OppositeSide }) - QtySurfaceOf (prismCut.back (), { APISurfaceType_OppositeSide });
 		q.grossReferenceSideSurface *= curved->sideFactor;
 		q.grossOppositeSideSurface *= curved->sideFactor;
-		cutReferenceSide = q.grossReferenceSideSurface * (1.0 - curved->cutShare);
-		cutOppositeSide = q.grossOppositeSideSurface * (1.0 - curved->cutShare);
+		cutReferenceSide = std::max (0.0, q.grossReferenceSideSurface * (1.0 - curved->cutShare) - referenceTaken);
+		cutOppositeSide = std::max (0.0, q.grossOppositeSideSurface * (1.0 - curved->cutShare) - oppositeTaken);
 	}
 	const double thickness = height > QtyTolerance ? q.grossVolume / std::max (q.grossReferenceSideSurface, QtyTolerance) : 0.0;
 
@@ -609,6 +647,7 @@ void QtyColumn (const ProjectState& project, const ElementData& element, API_Col
 	}
 	q.coreGrossVolume = q.coreVolume;
 	q.coreGrossSurface = q.coreSurface;
+	q.coreVolume = std::max (0.0, q.coreVolume - QtyOpeningElementsTake (project, element));
 	const QtySection first = QtySectionOf (project, records.front ().assemblySegmentData);
 	const QtySection last = QtySectionOf (project, records.back ().assemblySegmentData);
 	q.area = first.area;
@@ -631,30 +670,112 @@ struct QtyHoles {
 	Int32  count = 0;
 	double area = 0.0;		// one side
 	double perimeter = 0.0;
+	double volume = 0.0;
 };
 
-// The holes whose centre lies between the two distances along the beam.
-QtyHoles QtyHolesBetween (const ElementData& beam, double from, double to)
+// The share of a hole's profile (centred on u) lying between two distances along the beam.
+double QtyHoleShareBetween (const API_Beam_Hole& hole, double from, double to)
+{
+	const double r = std::max (hole.width, 0.0) / 2.0;
+	if (!(r > 0.0))
+		return 0.0;
+	const auto left = [&] (double at) {
+		const double d = std::clamp (at - hole.centerx, -r, r);
+		// The part of the profile before at, over the whole.
+		if (hole.holeType != API_CircularHole)
+			return (d + r) / (2.0 * r);
+		return (r * r * std::acos (-d / r) + d * std::sqrt (std::max (0.0, r * r - d * d))) / (std::numbers::pi * r * r);
+	};
+	return std::max (0.0, left (to) - left (from));
+}
+
+// What a hole going square through a curved beam takes out of it between the radii of its
+// sides: a straight prism, whose depth at each point of its profile is the chord the point's
+// line cuts out of the ring. Simpson's rule over the circle's angle; a rectangle exactly.
+double QtyCurvedHoleVolume (const API_Beam_Hole& hole, double inner, double outer)
+{
+	const double w = std::max (hole.width, 0.0);
+	if (!(w / 2.0 < inner) || !(outer > inner))
+		return 0.0;
+	const auto through = [&] (double t) {
+		return std::sqrt (std::max (0.0, outer * outer - t * t)) - std::sqrt (std::max (0.0, inner * inner - t * t));
+	};
+	if (hole.holeType != API_CircularHole) {
+		const double a = w / 2.0;
+		const auto chordArea = [&] (double radius) { return a * std::sqrt (radius * radius - a * a) + radius * radius * std::asin (a / radius); };
+		return std::max (hole.height, 0.0) * (chordArea (outer) - chordArea (inner));
+	}
+	const double r = w / 2.0;
+	constexpr int Steps = 512;
+	const double h = std::numbers::pi / Steps;
+	double sum = 0.0;
+	for (int k = 0; k <= Steps; ++k) {
+		const double theta = -std::numbers::pi / 2.0 + k * h;
+		const double value = 2.0 * r * r * std::cos (theta) * std::cos (theta) * through (r * std::sin (theta));
+		sum += value * (k == 0 || k == Steps ? 1.0 : k % 2 == 1 ? 4.0 : 2.0);
+	}
+	return sum * h / 3.0;
+}
+
+// The radii of a curved beam segment's sides about its arc's centre; false for a straight beam.
+bool QtyCurvedBeamSides (const ProjectState& project, const ElementData& beam, size_t segment, double& inner, double& outer)
+{
+	const API_BeamType& record = beam.element.beam;
+	if (record.beamShape != API_HorizontallyCurvedBeam || !(std::abs (record.curveAngle) > QtyTolerance))
+		return false;
+	const ArcGeometry arc = ArcThrough (record.begC, record.endC, record.curveAngle);
+	const std::optional<ElementShape> shape = SegmentShapeOf (project, beam, segment);
+	if (!(arc.radius > QtyTolerance) || !std::isfinite (arc.radius) || !shape.has_value () || shape->contours.empty ())
+		return false;
+	inner = HUGE_VAL;
+	outer = 0.0;
+	for (const API_Coord& corner : shape->contours.front ().corners) {
+		const double r = std::hypot (corner.x - arc.center.x, corner.y - arc.center.y);
+		inner = std::min (inner, r);
+		outer = std::max (outer, r);
+	}
+	return outer > inner;
+}
+
+// How much longer than the reference arc the path of a curved beam segment's section centre is
+// (Pappus: its volume is its section along that path); 1 for a straight beam.
+double QtyCentreArcFactor (const ProjectState& project, const ElementData& beam, size_t segment)
+{
+	double inner = 0.0, outer = 0.0;
+	if (!QtyCurvedBeamSides (project, beam, segment, inner, outer))
+		return 1.0;
+	const API_BeamType& record = beam.element.beam;
+	return (inner + outer) / 2.0 / ArcThrough (record.begC, record.endC, record.curveAngle).radius;
+}
+
+// The holes of a beam in the stretch of one segment (from, to along its reference line), each by
+// the share of its profile lying there and counted where its centre lies, with the volume they
+// take out of the segment's section.
+QtyHoles QtyHolesBetween (const ProjectState& project, const ElementData& beam, size_t segment, double from, double to, double width)
 {
 	QtyHoles holes;
 	if (!beam.memo.beamHoles.has_value ())
 		return holes;
+	double inner = 0.0, outer = 0.0;
+	const bool curved = QtyCurvedBeamSides (project, beam, segment, inner, outer);
 	for (const API_Beam_Hole& hole : *beam.memo.beamHoles) {
-		if (hole.centerx < from || hole.centerx >= to)
-			continue;
+		const double share = QtyHoleShareBetween (hole, from, to);
 		const double w = std::max (hole.width, 0.0);
 		const double h = hole.holeType == API_CircularHole ? w : std::max (hole.height, 0.0);
-		++holes.count;
-		holes.area += hole.holeType == API_CircularHole ? std::numbers::pi * w * w / 4.0 : w * h;
-		holes.perimeter += hole.holeType == API_CircularHole ? std::numbers::pi * w : 2.0 * (w + h);
+		const double area = hole.holeType == API_CircularHole ? std::numbers::pi * w * w / 4.0 : w * h;
+		if (hole.centerx >= from && hole.centerx < to)
+			++holes.count;
+		holes.area += area * share;
+		holes.perimeter += share * (hole.holeType == API_CircularHole ? std::numbers::pi * w : 2.0 * (w + h));
+		holes.volume += share * (curved ? QtyCurvedHoleVolume (hole, inner, outer) : area * width);
 	}
 	return holes;
 }
 
 // The holes a segment's body is pierced by: a profiled section's bodies are swept whole, so none.
-QtyHoles QtyHolesThrough (const ElementData& beam, const QtySection& section, double from, double to)
+QtyHoles QtyHolesThrough (const ProjectState& project, const ElementData& beam, const QtySection& section, size_t segment, double from, double to)
 {
-	return section.profiled ? QtyHoles {} : QtyHolesBetween (beam, from, to);
+	return section.profiled ? QtyHoles {} : QtyHolesBetween (project, beam, segment, from, to, section.width);
 }
 
 void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQuantity& q, std::vector<API_CompositeQuantity>& composites)
@@ -668,9 +789,11 @@ void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQ
 	double gross = 0.0, sideSurface = 0.0;
 	for (size_t s = 0; s < records.size (); ++s) {
 		const QtySection section = QtySectionOf (project, records[s].assemblySegmentData);
-		const QtyHoles holes = QtyHolesThrough (element, section, piece * double (s), s + 1 == records.size () ? HUGE_VAL : piece * double (s + 1));
-		gross += section.area * piece;
-		q.holesVolume += holes.area * section.width;
+		const QtyHoles holes = QtyHolesThrough (project, element, section, s, s == 0 ? -HUGE_VAL : piece * double (s),
+												s + 1 == records.size () ? HUGE_VAL : piece * double (s + 1));
+		const double volume = section.area * piece * QtyCentreArcFactor (project, element, s);
+		gross += volume;
+		q.holesVolume += holes.volume;
 		q.holesEdgeSurface += holes.perimeter * section.width;
 		q.holesSurface += 2.0 * holes.area;
 		q.holesNumber += holes.count;
@@ -679,13 +802,12 @@ void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQ
 		sideSurface += section.sideFace * piece - holes.area;
 		const API_Guid segment = s < segments.size () ? segments[s] : APINULLGuid;
 		if (!section.profiled)
-			composites.push_back ({ section.skins.front ().buildingMaterial, section.area * piece - holes.area * section.width, section.width * piece,
-									APISkin_Core, segment });
+			composites.push_back ({ section.skins.front ().buildingMaterial, volume - holes.volume, section.width * piece, APISkin_Core, segment });
 		else
 			for (const QtySectionSkin& skin : section.skins)
 				composites.push_back ({ skin.buildingMaterial, skin.area * piece, skin.width * piece, skin.flags, segment });
 	}
-	q.volume = q.volumeConditional = std::max (0.0, gross - q.holesVolume);
+	q.volume = q.volumeConditional = std::max (0.0, gross - q.holesVolume - QtyOpeningElementsTake (project, element));
 	q.bottomSurface = q.topSurface;
 	q.leftSurface = q.rightSurface = std::max (0.0, sideSurface);
 	q.leftLength = q.rightLength = length;
@@ -719,11 +841,11 @@ void QtyBeamSegment (const ProjectState& project, const ElementData& element, AP
 	const ElementData* owner = QtyOwnerOfSegment (project, element, index, count);
 	const QtySection section = QtySectionOf (project, element.element.beamSegment.assemblySegmentData);
 	const double piece = owner != nullptr && count > 0 ? QtyBeamLength (owner->element.beam) / double (count) : 0.0;
-	const QtyHoles holes = owner != nullptr
-							   ? QtyHolesThrough (*owner, section, piece * double (index), index + 1 == count ? HUGE_VAL : piece * double (index + 1))
-							   : QtyHoles {};
-	q.holesVolume = holes.area * section.width;
-	q.volume = std::max (0.0, section.area * piece - q.holesVolume);
+	const QtyHoles holes = owner != nullptr ? QtyHolesThrough (project, *owner, section, index, index == 0 ? -HUGE_VAL : piece * double (index),
+															   index + 1 == count ? HUGE_VAL : piece * double (index + 1))
+											: QtyHoles {};
+	q.holesVolume = holes.volume;
+	q.volume = std::max (0.0, section.area * piece * (owner != nullptr ? QtyCentreArcFactor (project, *owner, index) : 1.0) - q.holesVolume);
 	q.length = q.leftLength = q.rightLength = piece;
 	q.topSurface = q.bottomSurface = section.topFace * piece;
 	q.leftSurface = q.rightSurface = std::max (0.0, section.sideFace * piece - holes.area);

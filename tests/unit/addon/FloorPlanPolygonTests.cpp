@@ -292,7 +292,8 @@ TEST_F (FloorPlanPolygonTest, CutFillTypesByArchicadTypeId)
 		EXPECT_EQ (CanHaveFloorPlanCutFill (static_cast<API_ElemTypeID> (id)), std::find (cutTypes.begin (), cutTypes.end (), id) != cutTypes.end ()) << id;
 }
 
-// The plan is cut at 1.1 m, through every window (0.9 to 2.3 m) and door of the ground floor: each
+// The plan is cut at 1.1 m, through every window (0.9 to 2.3 m) and door of the ground floor and
+// the Opening element in the south wall (0.9 wide at x 2.55 to 3.45, 0.55 to 1.45 m high): each
 // leaves a gap of its width, and the wall is drawn in the pieces between them.
 TEST_F (FloorPlanPolygonTest, SampleGroundFloorStraightWallsAreaIsLengthLessTheirOpeningsTimesThickness)
 {
@@ -319,6 +320,10 @@ TEST_F (FloorPlanPolygonTest, SampleGroundFloorStraightWallsAreaIsLengthLessThei
 				gaps += (type == API_DoorID ? opening.door : opening.window).openingBase.width;
 			}
 		}
+		if (guid == APIGuidFromString ("4845DF18-C471-48C3-BC8C-F668B236A5FC")) {
+			++openings;
+			gaps += 0.9;
+		}
 		ASSERT_EQ (polygons.GetSize (), openings + 1);
 		double area = 0.0;
 		for (const GS::ObjectState& polygon : polygons) {
@@ -336,8 +341,8 @@ TEST_F (FloorPlanPolygonTest, SampleGroundFloorStraightWallsAreaIsLengthLessThei
 TEST_F (FloorPlanPolygonTest, AWindowAboveTheCutPlaneLeavesTheWallWhole)
 {
 	ASSERT_EQ (acstub::OpenSampleProject (), "");
-	// The south wall (10 x 0.3) hosts two 1.2 m windows and a 1.0 m door; one window now sits on a
-	// 1.2 m sill, above the 1.1 m cut plane.
+	// The south wall (10 x 0.3) hosts two 1.2 m windows, a 1.0 m door and a 0.9 m Opening element
+	// through the cut plane; one window now sits on a 1.2 m sill, above the 1.1 m cut plane.
 	const API_Guid south = APIGuidFromString ("4845DF18-C471-48C3-BC8C-F668B236A5FC");
 	API_Element window {};
 	window.header.guid = APIGuidFromString ("5A95BA96-3FA8-4BB0-A9A7-CEE0BB8683B8");
@@ -350,12 +355,12 @@ TEST_F (FloorPlanPolygonTest, AWindowAboveTheCutPlaneLeavesTheWallWhole)
 	AddFloorPlanPolygonsIfAvailable (south, API_WallID, entry);
 	GS::Array<GS::ObjectState> polygons;
 	ASSERT_TRUE (entry.Get ("floorPlanPolygons", polygons));
-	ASSERT_EQ (polygons.GetSize (), 3u);
+	ASSERT_EQ (polygons.GetSize (), 4u);
 	double area = 0.0;
 	for (const GS::ObjectState& polygon : polygons) {
 		GS::Array<GS::ObjectState> coordinates;
 		ASSERT_TRUE (polygon.Get ("coordinates", coordinates));
 		area += ShoelaceArea (coordinates);
 	}
-	EXPECT_NEAR (area, (10.0 - 1.2 - 1.0) * 0.3, 1e-9);
+	EXPECT_NEAR (area, (10.0 - 1.2 - 1.0 - 0.9) * 0.3, 1e-9);
 }

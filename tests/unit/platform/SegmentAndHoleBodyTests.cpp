@@ -214,6 +214,117 @@ TEST_F (SegmentAndHoleBodyTest, BeamHolesGoThroughTheSegmentTheyLieInAndTheBodyM
 	EXPECT_NEAR (box.zMax, 3.25, 1e-12);
 }
 
+// The volume a hole of the given profile takes out of a curved beam whose sides lie on the
+// radii inner and outer: the straight prism's depth at each point of the profile is the chord
+// its line cuts out of the ring, integrated here on a fine grid of its own.
+double ShRingChordVolume (bool circle, double width, double height, double inner, double outer)
+{
+	constexpr int Steps = 200000;
+	double volume = 0.0;
+	for (int k = 0; k < Steps; ++k) {
+		const double t = -width / 2.0 + (k + 0.5) * width / Steps;
+		const double depth = std::sqrt (outer * outer - t * t) - std::sqrt (inner * inner - t * t);
+		const double tall = circle ? 2.0 * std::sqrt (width * width / 4.0 - t * t) : height;
+		volume += tall * depth * width / Steps;
+	}
+	return volume;
+}
+
+TEST_F (SegmentAndHoleBodyTest, HolesGoSquareThroughACurvedBeamAtTheirPlaceAlongTheArc)
+{
+	// A quarter circle of radius 5 about the origin from (5, 0) to (0, 5), 0.3 wide (sides on
+	// radii 4.85 and 5.15) and 0.5 high (z 2.75 to 3.25): 7.854 m along its arc. A 0.4 x 0.2 hole
+	// 2 m along it and a 0.2 m round one 5 m along, both centred 3.0 high.
+	const API_Guid beam = acstub::AddBeam ({ 5.0, 0.0 }, { 0.0, 5.0 }, 0.3, 0.5, 3.0);
+	acstub::ElementMemoData memo;
+	API_Element record = ShStored (beam, &memo);
+	record.beam.beamShape = API_HorizontallyCurvedBeam;
+	record.beam.curveAngle = std::numbers::pi / 2.0;
+	memo.beamHoles = std::vector<API_Beam_Hole> { { 1, API_RectangularHole, true, 2.0, -0.25, 0.4, 0.2 },
+												  { 2, API_CircularHole, true, 5.0, -0.25, 0.2, 0.2 } };
+	ASSERT_TRUE (acstub::SetStoredElement (record, memo));
+
+	// By Pappus the ring's sector holds its section times its centre arc.
+	const double gross = 0.3 * 0.5 * 5.0 * std::numbers::pi / 2.0;
+	// A naive width x height x thickness would give 0.024 and 0.0094248: the ring's chords are longer.
+	const double rectangle = 0.02400641039146008, round = 0.009425249727760165;
+	EXPECT_NEAR (ShRingChordVolume (false, 0.4, 0.2, 4.85, 5.15), rectangle, 1e-9);
+	EXPECT_NEAR (ShRingChordVolume (true, 0.2, 0.2, 4.85, 5.15), round, 1e-9);
+	const API_ElementQuantity quantity = ShQuantities (beam);
+	EXPECT_NEAR (quantity.beam.volume, gross - rectangle - round, 1e-9);
+	EXPECT_NEAR (quantity.beam.holesVolume, rectangle + round, 1e-9);
+	EXPECT_EQ (quantity.beam.holesNumber, 2);
+
+	// The bodies lay the arc in 3 degree chords (0.046 % of the volume) and the circle in 120;
+	// what the holes take out of them is within 0.5 % of the holes' volume.
+	const std::vector<ModelBody> bodies = BodiesOf (beam);
+	ASSERT_EQ (bodies.size (), 1u);
+	const double body = ShVolumeOf (bodies), grossBody = ShVolumeOf (BodiesOf (beam, false));
+	EXPECT_NEAR (body, quantity.beam.volume, 1e-3 * quantity.beam.volume);
+	EXPECT_NEAR (grossBody - body, rectangle + round, 5e-3 * (rectangle + round));
+	size_t holeSides = 0;
+	for (const BodyFace& face : bodies.front ().faces)
+		holeSides += face.surfaceType == APISurfaceType_HoleSide;
+	EXPECT_EQ (holeSides, 4u + 120u);
+	// The rectangle's sides run square to the arc at its middle: along the radius through (5 cos 0.4, 5 sin 0.4).
+	const double at = 2.0 / 5.0;
+	size_t radial = 0;
+	for (const BodyFace& face : bodies.front ().faces)
+		radial += face.surfaceType == APISurfaceType_HoleSide && std::abs (face.normal.x * -std::sin (at) + face.normal.y * std::cos (at)) > 1.0 - 1e-12;
+	EXPECT_EQ (radial, 2u);
+}
+
+TEST_F (SegmentAndHoleBodyTest, AHoleAcrossASegmentsEndIsCutOutOfBothSegmentsEachByItsShare)
+{
+	// 4 m along x at level 3 in two segments: 0.2 x 0.4 for the first 2 m, 0.3 x 0.5 for the last.
+	// Across their common end at x = 2: a 0.4 x 0.1 hole centred on it 2.9 high and a 0.16 m round
+	// one centred 0.05 past it 3.08 high (down from the second segment's top, 3.25).
+	const API_Guid beam = acstub::AddBeam ({ 0.0, 20.0 }, { 4.0, 20.0 }, 0.2, 0.4, 3.0);
+	acstub::ElementMemoData memo;
+	API_Element record = ShStored (beam, &memo);
+	API_BeamSegmentType second = memo.beamSegments->front ();
+	second.assemblySegmentData.nominalWidth = 0.3;
+	second.assemblySegmentData.nominalHeight = 0.5;
+	memo.beamSegments->push_back (second);
+	record.beam.nSegments = 2;
+	memo.beamHoles = std::vector<API_Beam_Hole> { { 1, API_RectangularHole, true, 2.0, -0.35, 0.4, 0.1 },
+												  { 2, API_CircularHole, true, 2.05, -0.17, 0.16, 0.16 } };
+	ASSERT_TRUE (acstub::SetStoredElement (record, memo));
+	acstub::AddMissingSegmentElements ();
+
+	// The circle's part before x = 2, a segment 0.05 off its centre: r^2 acos(0.05 / r) - 0.05 sqrt(r^2 - 0.05^2).
+	const double roundFirst = 0.0064 * std::acos (0.625) - 0.05 * std::sqrt (0.0039), roundSecond = std::numbers::pi * 0.0064 - roundFirst;
+	const double first = 0.2 * 0.4 * 2.0 - (0.2 * 0.1 + roundFirst) * 0.2;
+	const double secondVolume = 0.3 * 0.5 * 2.0 - (0.2 * 0.1 + roundSecond) * 0.3;
+	EXPECT_NEAR (ShQuantities (beam).beam.volume, first + secondVolume, 1e-12);
+	const std::vector<API_Guid> segments = ShOfType (API_BeamSegmentID);
+	ASSERT_EQ (segments.size (), 2u);
+	EXPECT_NEAR (ShQuantities (segments[0]).beamSegment.volume, first, 1e-12);
+	EXPECT_NEAR (ShQuantities (segments[1]).beamSegment.volume, secondVolume, 1e-12);
+
+	const std::vector<ModelBody> bodies = BodiesOf (beam);
+	ASSERT_EQ (bodies.size (), 2u);
+	std::string problem;
+	EXPECT_NEAR (ShVolume (bodies[0], problem), first, 5e-4 * roundFirst);
+	EXPECT_EQ (problem, "");
+	EXPECT_NEAR (ShVolume (bodies[1], problem), secondVolume, 5e-4 * roundSecond);
+	EXPECT_EQ (problem, "");
+	// The segments' common end face keeps what lies above and below the holes.
+	for (const ModelBody& body : bodies) {
+		double endArea = 0.0;
+		for (const BodyFace& face : body.faces)
+			if (std::abs (face.normal.x) > 1.0 - 1e-12 && std::abs (body.vertices[face.vertices[0]].x - 2.0) < 1e-9)
+				for (const std::vector<UInt32>& contour : ShContours (face)) {
+					const Vec3 n = ShNewell (body, contour);
+					endArea += n.x * face.normal.x / 2.0;
+				}
+		const double width = body.segment == 1 ? 0.2 : 0.3, height = body.segment == 1 ? 0.4 : 0.5;
+		// At x = 2 the rectangle spans z 2.85 to 2.95 and the circle its chord there, 2 sqrt(0.0039)
+		// (its 120 chords lie within their sagitta, 0.08 (1 - cos 1.5 deg), inside the circle).
+		EXPECT_NEAR (endArea, width * (height - 0.1 - 2.0 * std::sqrt (0.0039)), 2.0 * 0.08 * (1.0 - std::cos (std::numbers::pi / 120.0)) * width) << body.segment;
+	}
+}
+
 TEST_F (SegmentAndHoleBodyTest, AnOpeningElementCutsTheSlabItIsPlacedInAndTheQuantitiesFollow)
 {
 	ASSERT_EQ (acstub::OpenSampleProject (), "");

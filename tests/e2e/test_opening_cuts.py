@@ -1,0 +1,185 @@
+"""Holes and Opening elements over HTTP, measured by hand: a curved beam's holes go square through
+it at their place along the arc, a round Opening goes through a straight wall, and an Opening
+cuts the elements it is given beyond its parent; bodies and quantities agree."""
+
+import math
+import os
+import tempfile
+import unittest
+
+from orvak_host import HostTestCase
+from test_ifc_files import check_ifc, global_id
+
+
+def point(x, y):
+	return {"x": x, "y": y}
+
+
+def p3(x, y, z):
+	return {"x": x, "y": y, "z": z}
+
+
+def items(*guids):
+	return [{"elementId": guid} for guid in guids]
+
+
+def body_volume(body):
+	"""The volume a closed body encloses, by the divergence theorem over its faces."""
+	vertices = [(v["x"], v["y"], v["z"]) for v in body["vertices"]]
+
+	def newell(ids):
+		n = [0.0, 0.0, 0.0]
+		for a, b in zip(ids, ids[1:] + ids[:1]):
+			(x1, y1, z1), (x2, y2, z2) = vertices[a], vertices[b]
+			n[0] += (y1 - y2) * (z1 + z2)
+			n[1] += (z1 - z2) * (x1 + x2)
+			n[2] += (x1 - x2) * (y1 + y2)
+		return [c / 2 for c in n]
+
+	total = 0.0
+	for polygon in body["polygons"]:
+		outer = newell(polygon["vertexIds"])
+		area = math.sqrt(sum(c * c for c in outer))
+		if area < 1e-12:
+			continue
+		unit = [c / area for c in outer]
+		for hole in polygon.get("holes", []):
+			area -= abs(sum(u * c for u, c in zip(unit, newell(hole["vertexIds"]))))
+		total += sum(u * c for u, c in zip(unit, vertices[polygon["vertexIds"][0]])) * area
+	return abs(total) / 3
+
+
+def ring_chord_area(radius, half):
+	"""The integral over |t| <= half of sqrt(radius^2 - t^2): how deep a straight prism of that
+	half width reaches into a disc, summed across it."""
+	return half * math.sqrt(radius * radius - half * half) + radius * radius * math.asin(half / radius)
+
+
+class OpeningCutsTest(HostTestCase):
+
+	def created(self, command, array, data):
+		answer = self.host.execute_ok(command, {array: data})["elements"]
+		self.assertTrue(all("elementId" in item for item in answer), f"{command}: {answer}")
+		return [item["elementId"] for item in answer]
+
+	def volume(self, guid):
+		answer = self.host.execute_ok("GetQuantitiesOfElements", {"elements": items(guid)})["quantitiesOfElements"]
+		return answer[0]["quantities"]["volume"]
+
+	def bodies(self, guid):
+		return self.host.execute_ok("Get3DGeometryOfElements", {"elements": items(guid)})["geometries3D"][0]["bodies"]
+
+	def test_a_curved_beams_holes_go_square_through_it_at_their_place_along_the_arc(self):
+		# Chord (500, 0)-(510, 0), a quarter turn: radius 7.0711 about (505, 5); 0.3 x 0.5 m.
+		beam = self.created("CreateBeams", "beamsData", [
+			{"begCoordinate": point(500, 0), "endCoordinate": point(510, 0), "zCoordinate": 3.0, "arcAngle": math.pi / 2,
+			 "width": 0.3, "height": 0.5, "isWidthAndHeightLinked": False}])[0]
+		gross_body = sum(body_volume(body) for body in self.bodies(beam))
+		radii = [math.hypot(v["x"] - 505, v["y"] - 5) for body in self.bodies(beam) for v in body["vertices"]]
+		inner, outer = min(radii), max(radii)
+		self.assertAlmostEqual(outer - inner, 0.3, places=9)
+		answer = self.host.execute_ok("ModifyBeams", {"beamsWithDetails": [{"elementId": beam, "holes": [
+			{"type": "Rectangular", "centerX": 3.0, "centerZ": -0.25, "width": 0.6, "height": 0.2}]}]})
+		self.assertEqual(answer, {"executionResults": [{"success": True}]})
+
+		# The ring's sector, less the straight prism: its depth at t off its axis is the chord
+		# sqrt(outer^2 - t^2) - sqrt(inner^2 - t^2) (0.018014 for 0.6 x 0.2 x 0.3 = 0.018).
+		gross = math.pi / 4 * (outer * outer - inner * inner) * 0.5
+		hole = 0.2 * (ring_chord_area(outer, 0.3) - ring_chord_area(inner, 0.3))
+		self.assertAlmostEqual(self.volume(beam), gross - hole, places=9)
+		body = sum(body_volume(body) for body in self.bodies(beam))
+		# The bodies lay the arc in 3 degree chords; what the hole takes is within 0.5 % of it.
+		self.assertAlmostEqual(gross_body - body, hole, delta=5e-3 * hole)
+
+	def test_a_round_opening_goes_through_a_straight_wall(self):
+		wall = self.created("CreateWalls", "wallsData", [
+			{"begCoordinate": point(600, 0), "endCoordinate": point(605, 0), "floorIndex": 0, "zCoordinate": 0.0,
+			 "height": 3.0, "thickness": 0.3, "structureType": "Basic"}])[0]
+		answer = self.host.execute_ok("PlaceOpenings", {"openingsData": [
+			{"parentElementId": wall, "point": p3(602.5, 0, 1.5), "extrusionParameters": {"shapeType": "Circular", "width": 0.6}}]})
+		self.assertIn("elementId", answer["elements"][0], answer)
+		hole = math.pi * 0.3 * 0.3 * 0.3
+		# The circle is cut in 120 chords: within 0.05 % of the hole.
+		self.assertAlmostEqual(self.volume(wall), 4.5 - hole, delta=5e-4 * hole)
+		self.assertAlmostEqual(sum(body_volume(body) for body in self.bodies(wall)), 4.5 - hole, delta=5e-4 * hole)
+
+	def test_an_opening_cuts_what_it_is_given_to_cut_beyond_its_parent(self):
+		slab = self.created("CreateSlabs", "slabsData", [
+			{"level": 3.0, "floorIndex": 0, "thickness": 0.2,
+			 "polygonCoordinates": [point(700, 0), point(704, 0), point(704, 4), point(700, 4)]}])[0]
+		wall = self.created("CreateWalls", "wallsData", [
+			{"begCoordinate": point(700, 2), "endCoordinate": point(704, 2), "floorIndex": 0, "zCoordinate": 0.0,
+			 "height": 2.8, "thickness": 0.2, "structureType": "Basic"}])[0]
+		placed = self.host.execute_ok("PlaceOpenings", {"openingsData": [
+			{"parentElementId": slab, "point": p3(702, 2, 3.0),
+			 "extrusionParameters": {"width": 0.9, "height": 0.9, "linkedStatus": "NotLinked", "limitType": "Infinite"}}]})
+		opening = placed["elements"][0]["elementId"]
+		whole = 4 * 0.2 * 2.8
+		self.assertAlmostEqual(self.volume(wall), whole, places=9)
+
+		answer = self.host.execute_ok("SetOpeningDetails", {"openingsWithDetails": [
+			{"elementId": opening, "addCutElements": items(wall)}]})
+		self.assertEqual(answer, {"executionResults": [{"success": True}]})
+		# 0.9 along the wall, through its 0.2, over its 2.8.
+		cut = whole - 0.9 * 0.2 * 2.8
+		self.assertAlmostEqual(self.volume(wall), cut, places=9)
+		self.assertAlmostEqual(sum(body_volume(body) for body in self.bodies(wall)), cut, places=9)
+
+		answer = self.host.execute_ok("SetOpeningDetails", {"openingsWithDetails": [
+			{"elementId": opening, "removeCutElements": items(wall)}]})
+		self.assertEqual(answer, {"executionResults": [{"success": True}]})
+		self.assertAlmostEqual(self.volume(wall), whole, places=9)
+
+	def test_the_plan_shows_the_gap_an_opening_leaves_at_the_cut_plane(self):
+		# The round Opening's centre at the plan's cut plane, 1.1 m up: its 0.6 m across the wall.
+		wall = self.created("CreateWalls", "wallsData", [
+			{"begCoordinate": point(900, 0), "endCoordinate": point(905, 0), "floorIndex": 0, "zCoordinate": 0.0,
+			 "height": 3.0, "thickness": 0.3, "structureType": "Basic"}])[0]
+		self.host.execute_ok("PlaceOpenings", {"openingsData": [
+			{"parentElementId": wall, "point": p3(902.5, 0, 1.1), "extrusionParameters": {"shapeType": "Circular", "width": 0.6}}]})
+		answer = self.host.execute_ok("GetDetailsOfElements", {"elements": items(wall), "fields": ["floorPlanPolygons"]})
+		polygons = answer["detailsOfElements"][0]["floorPlanPolygons"]
+		self.assertEqual(len(polygons), 2, polygons)
+
+		def area(coordinates):
+			return abs(sum(a["x"] * b["y"] - b["x"] * a["y"] for a, b in zip(coordinates, coordinates[1:]))) / 2
+
+		self.assertEqual(sorted(round(min(c["x"] for c in polygon["coordinates"]), 6) for polygon in polygons), [900.0, 902.8])
+		self.assertAlmostEqual(sum(area(polygon["coordinates"]) for polygon in polygons), (5 - 0.6) * 0.3, places=6)
+
+	def test_the_ifc_file_voids_what_the_bodies_are_cut_by(self):
+		"""A reader that subtracts the file's voids from the whole bodies ends with the net volumes."""
+		beam = self.created("CreateBeams", "beamsData", [
+			{"begCoordinate": point(800, 0), "endCoordinate": point(810, 0), "zCoordinate": 3.0, "arcAngle": math.pi / 2,
+			 "width": 0.3, "height": 0.5, "isWidthAndHeightLinked": False}])[0]
+		self.host.execute_ok("ModifyBeams", {"beamsWithDetails": [{"elementId": beam, "holes": [
+			{"type": "Circular", "centerX": 3.0, "centerZ": -0.25, "width": 0.3, "height": 0.3},
+			{"type": "Rectangular", "centerX": 7.0, "centerZ": -0.25, "width": 0.6, "height": 0.2}]}]})
+		slab = self.created("CreateSlabs", "slabsData", [
+			{"level": 3.0, "floorIndex": 0, "thickness": 0.2,
+			 "polygonCoordinates": [point(820, 0), point(824, 0), point(824, 4), point(820, 4)]}])[0]
+		wall, round_wall = self.created("CreateWalls", "wallsData", [
+			{"begCoordinate": point(820, 2), "endCoordinate": point(824, 2), "floorIndex": 0, "zCoordinate": 0.0,
+			 "height": 2.8, "thickness": 0.2, "structureType": "Basic"},
+			{"begCoordinate": point(830, 0), "endCoordinate": point(835, 0), "floorIndex": 0, "zCoordinate": 0.0,
+			 "height": 3.0, "thickness": 0.3, "structureType": "Basic"}])
+		placed = self.host.execute_ok("PlaceOpenings", {"openingsData": [
+			{"parentElementId": slab, "point": p3(822, 2, 3.0),
+			 "extrusionParameters": {"width": 0.9, "height": 0.9, "linkedStatus": "NotLinked", "limitType": "Infinite"}},
+			{"parentElementId": round_wall, "point": p3(832.5, 0, 1.5), "extrusionParameters": {"shapeType": "Circular", "width": 0.6}}]})
+		self.host.execute_ok("SetOpeningDetails", {"openingsWithDetails": [
+			{"elementId": placed["elements"][0]["elementId"], "addCutElements": items(wall)}]})
+		target = os.path.join(tempfile.mkdtemp(), "Cuts.ifc")
+		answer = self.host.execute_ok("IFCFileOperation", {"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+														   "elementsToExport": "EntireProject"})
+		self.assertEqual(answer, {"success": True})
+		products = {product["id"]: product for product in check_ifc(target)["products"]}
+		for guid in (beam, slab, wall, round_wall):
+			with self.subTest(guid=guid):
+				body = products[global_id(guid["guid"].upper())]["body"]
+				self.assertTrue(body["closed"], body)
+				self.assertAlmostEqual(body["volume"], self.volume(guid), delta=2e-3 * self.volume(guid))
+
+
+if __name__ == "__main__":
+	unittest.main()

@@ -1,0 +1,299 @@
+// Opening elements cut the bodies of what they cut: a round or slanted one through a straight
+// wall (skin by skin), one through a curved wall as a straight prism, and the elements beyond
+// their parent that they list; the quantities follow, measured by hand.
+#include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APIUndo.hpp"
+#include "ACAPI/Opening.hpp"
+#include "Elements/ElementAccess.hpp"
+#include "Elements/ElementStore.hpp"
+#include "Model3D/ModelBodies.hpp"
+#include "StandIn/Host.hpp"
+#include "StandIn/Project.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <string>
+
+namespace {
+
+using namespace ACAPI::Element;
+using acstub::model::BodyFace;
+using acstub::model::ModelBody;
+using acstub::model::Model3DData;
+using acstub::model::Vec3;
+
+class OpeningElementCutTest : public ::testing::Test {
+protected:
+	void SetUp () override { acstub::ResetStandIn (); }
+	void TearDown () override { acstub::ResetStandIn (); }
+
+	// An Opening of the tool's settings as shaped, placed in the parent near the point.
+	static API_Guid Place (const API_Guid& parent, const API_Coord3D& near, const std::function<void (ModifiableOpeningExtrusionParameters&)>& shape)
+	{
+		OpeningDefault settings = OpeningDefault::Create (ACAPI_GetToken ()).Unwrap ();
+		{
+			OpeningDefault::Modifier modifier (settings);
+			shape (modifier.GetExtrusionParameters ());
+			modifier.FinalizeModification ();
+		}
+		ACAPI::Result<ACAPI::UniqueID> placed = ACAPI::Error { APIERR_GENERAL, "not run" };
+		EXPECT_EQ (ACAPI_CallUndoableCommand ("Place Opening", [&] {
+			placed = settings.Place (ACAPI::UniqueID (parent, ACAPI_GetToken ()), near);
+			return NoError;
+		}), NoError);
+		EXPECT_TRUE (placed.IsOk ());
+		return placed.IsOk () ? placed.Unwrap ().GetAPIGuid () : APINULLGuid;
+	}
+
+	// Changes the stored opening's state as a file it is read from would hold it.
+	static void Edit (const API_Guid& opening, const std::function<void (OpeningState&)>& edit)
+	{
+		acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+		acstub::model::ProjectState& project = acstub::model::TheSession ().project;
+		acstub::model::ElementData data = *acstub::model::FindElement (project, opening);
+		OpeningState state = *data.opening;
+		edit (state);
+		data.opening = std::make_shared<const OpeningState> (std::move (state));
+		acstub::model::PutElement (project, std::move (data));
+	}
+
+	static std::vector<ModelBody> BodiesOf (const API_Guid& guid, bool cut = true)
+	{
+		acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+		GS::Array<API_Guid> elements;
+		elements.Push (guid);
+		const std::shared_ptr<const Model3DData> model = acstub::model::GenerateModel (acstub::model::TheSession ().project, elements, cut);
+		const auto found = model->indexOf.find (guid);
+		return found != model->indexOf.end () ? model->elements[found->second].bodies : std::vector<ModelBody> {};
+	}
+};
+
+// The volume a body encloses, with its problem named: a face against its normal, or an edge not
+// walked once each way.
+double CutVolume (const ModelBody& body, std::string& problem)
+{
+	std::map<std::pair<UInt32, UInt32>, int> edges;
+	double volume = 0.0;
+	for (const BodyFace& face : body.faces) {
+		std::vector<UInt32> starts { 0 };
+		starts.insert (starts.end (), face.holeStarts.begin (), face.holeStarts.end ());
+		Vec3 area { 0, 0, 0 };
+		for (size_t c = 0; c < starts.size (); ++c) {
+			const size_t end = c + 1 < starts.size () ? starts[c + 1] : face.vertices.size ();
+			Vec3 n { 0, 0, 0 };
+			for (size_t i = starts[c]; i < end; ++i) {
+				const UInt32 a = face.vertices[i], b = face.vertices[i + 1 < end ? i + 1 : starts[c]];
+				++edges[{ a, b }];
+				const Vec3& p = body.vertices[a];
+				const Vec3& q = body.vertices[b];
+				n = { n.x + (p.y - q.y) * (p.z + q.z), n.y + (p.z - q.z) * (p.x + q.x), n.z + (p.x - q.x) * (p.y + q.y) };
+			}
+			if (c == 0 && n.x * face.normal.x + n.y * face.normal.y + n.z * face.normal.z <= 0.0)
+				problem = "a face's normal goes against its winding";
+			area = { area.x + n.x, area.y + n.y, area.z + n.z };
+		}
+		const Vec3& p = body.vertices[face.vertices[0]];
+		volume += (area.x * p.x + area.y * p.y + area.z * p.z) / 6.0;
+	}
+	for (const auto& [edge, count] : edges)
+		if (count != 1 || edges.count ({ edge.second, edge.first }) != 1)
+			problem = "not closed";
+	return volume;
+}
+
+std::vector<double> SkinVolumes (const std::vector<ModelBody>& bodies)
+{
+	std::vector<double> volumes;
+	for (const ModelBody& body : bodies) {
+		std::string problem;
+		volumes.push_back (CutVolume (body, problem));
+		EXPECT_EQ (problem, "");
+	}
+	return volumes;
+}
+
+// The element's polygon ids run from 1 without a gap, however its faces were cut.
+void ExpectIdsFromOne (const std::vector<ModelBody>& bodies)
+{
+	std::vector<Int32> ids;
+	for (const ModelBody& body : bodies)
+		for (const BodyFace& face : body.faces)
+			ids.push_back (face.polygonId);
+	std::sort (ids.begin (), ids.end ());
+	for (size_t i = 0; i < ids.size (); ++i)
+		ASSERT_EQ (ids[i], Int32 (i + 1));
+}
+
+double Total (const std::vector<double>& values)
+{
+	double sum = 0.0;
+	for (const double value : values)
+		sum += value;
+	return sum;
+}
+
+struct Measured {
+	API_ElementQuantity       element {};
+	GS::Array<API_CompositeQuantity> composites;
+};
+
+Measured Quantities (const API_Guid& guid)
+{
+	Measured measured;
+	API_Quantities quantities { &measured.element, &measured.composites };
+	const API_QuantityPar params { 0.0 };
+	EXPECT_EQ (ACAPI_Element_GetQuantities (guid, &params, &quantities, nullptr), NoError);
+	return measured;
+}
+
+// A two-skin composite: 0.1 from the reference side, then 0.2.
+API_AttributeIndex TwoSkins ()
+{
+	API_Attribute record {};
+	const API_AttributeIndex composite = acstub::AddAttribute (API_CompWallID, "Two skins 300", &record);
+	EXPECT_TRUE (acstub::SetCompositeSkins (composite, { { 0.1, 1, false }, { 0.2, 1, true } }));
+	return composite;
+}
+
+API_Guid CompositeWall (API_Coord beg, API_Coord end, double arcAngle = 0.0)
+{
+	const API_Guid wall = acstub::AddWall (beg, end, 0.3, 3.0, 0, arcAngle);
+	API_Element record {};
+	acstub::ElementMemoData memo;
+	EXPECT_TRUE (acstub::GetStoredElement (wall, record, &memo));
+	record.wall.modelElemStructureType = API_CompositeStructure;
+	record.wall.composite = TwoSkins ();
+	EXPECT_TRUE (acstub::SetStoredElement (record, memo));
+	return wall;
+}
+
+TEST_F (OpeningElementCutTest, RoundAndSlantedOpeningsGoThroughEverySkinOfAStraightWall)
+{
+	// 5 x 0.3 x 3 m in skins of 0.1 and 0.2: 1.5 and 3.0 m3.
+	const API_Guid wall = CompositeWall ({ 0.0, 0.0 }, { 5.0, 0.0 });
+	const API_Guid round = Place (wall, { 1.5, 0.0, 1.5 }, [] (ModifiableOpeningExtrusionParameters& p) {
+		p.SetShapeType (ShapeType::Circular);
+		EXPECT_TRUE (p.SetWidth (0.6).IsOk ());
+	});
+	const API_Guid slanted = Place (wall, { 3.5, 0.0, 1.5 }, [] (ModifiableOpeningExtrusionParameters& p) {
+		EXPECT_TRUE (p.SetLinkedStatus (LinkedStatus::NotLinked).IsOk ());
+		EXPECT_TRUE (p.SetWidth (0.6).IsOk ());
+		EXPECT_TRUE (p.SetHeight (0.5).IsOk ());
+	});
+	// Turned 30 degrees about the plumb line through its anchor: it crosses each skin 1/cos 30 as long.
+	Edit (slanted, [] (OpeningState& state) {
+		const double c = std::cos (std::numbers::pi / 6.0), s = std::sin (std::numbers::pi / 6.0);
+		const auto turn = [&] (API_Coord3D& v) { v = { c * v.x - s * v.y, s * v.x + c * v.y, v.z }; };
+		turn (state.geometry.xAxis);
+		turn (state.geometry.extrusion);
+	});
+	const double circle = std::numbers::pi * 0.3 * 0.3, slant = 0.6 * 0.5 / std::cos (std::numbers::pi / 6.0);
+	ExpectIdsFromOne (BodiesOf (wall));
+	const std::vector<double> skins = SkinVolumes (BodiesOf (wall));
+	ASSERT_EQ (skins.size (), 2u);
+	// The circle is cut in 120 chords: within 0.05 % of its own area.
+	EXPECT_NEAR (skins[0], 1.5 - (circle + slant) * 0.1, 5e-4 * circle * 0.1);
+	EXPECT_NEAR (skins[1], 3.0 - (circle + slant) * 0.2, 5e-4 * circle * 0.2);
+	const Measured measured = Quantities (wall);
+	EXPECT_NEAR (measured.element.wall.volume, Total (skins), 1e-9);
+	EXPECT_NEAR (measured.element.wall.grossVolume, 4.5, 1e-9);
+	ASSERT_EQ (measured.composites.GetSize (), 2u);
+	EXPECT_NEAR (measured.composites[0].volumes, skins[0], 1e-9);
+	EXPECT_NEAR (measured.composites[1].volumes, skins[1], 1e-9);
+	(void) round;
+}
+
+TEST_F (OpeningElementCutTest, AFiniteOpeningShorterThanTheWallIsThickLeavesANiche)
+{
+	// 0.4 x 0.4 and 0.1 deep into a 5 x 0.3 x 3 m wall: 0.016 m3 out of 4.5, not a hole's 0.048.
+	const API_Guid wall = acstub::AddWall ({ 0.0, 0.0 }, { 5.0, 0.0 }, 0.3, 3.0);
+	Place (wall, { 2.5, 0.0, 1.5 }, [] (ModifiableOpeningExtrusionParameters& p) {
+		p.SetLimitType (LimitType::Finite);
+		EXPECT_TRUE (p.SetFiniteBodyLength (0.1).IsOk ());
+		EXPECT_TRUE (p.SetWidth (0.4).IsOk ());
+		EXPECT_TRUE (p.SetHeight (0.4).IsOk ());
+	});
+	EXPECT_NEAR (Total (SkinVolumes (BodiesOf (wall))), 4.5 - 0.016, 1e-9);
+	EXPECT_NEAR (Quantities (wall).element.wall.volume, 4.5 - 0.016, 1e-9);
+}
+
+TEST_F (OpeningElementCutTest, AnOpeningInACurvedWallIsAStraightPrismThroughItsSkins)
+{
+	// A half circle of radius 5 about the origin, 3 high, bulging toward +y; a 1 x 1 m Opening
+	// over its crown, going in along the radius there.
+	const API_Guid wall = CompositeWall ({ 5.0, 0.0 }, { -5.0, 0.0 }, std::numbers::pi);
+	Place (wall, { 0.0, 5.0, 1.5 }, [] (ModifiableOpeningExtrusionParameters& p) {
+		EXPECT_TRUE (p.SetLinkedStatus (LinkedStatus::NotLinked).IsOk ());
+		EXPECT_TRUE (p.SetWidth (1.0).IsOk ());
+		EXPECT_TRUE (p.SetHeight (1.0).IsOk ());
+	});
+	// The skins' radii, from the gross bodies' corners at the wall's start (y = 0).
+	std::vector<std::pair<double, double>> radii;
+	for (const ModelBody& body : BodiesOf (wall, false)) {
+		double inner = 1e9, outer = 0.0;
+		for (const Vec3& v : body.vertices) {
+			inner = std::min (inner, std::hypot (v.x, v.y));
+			outer = std::max (outer, std::hypot (v.x, v.y));
+		}
+		radii.emplace_back (inner, outer);
+	}
+	ASSERT_EQ (radii.size (), 2u);
+	EXPECT_NEAR (radii[0].second - radii[0].first + radii[1].second - radii[1].first, 0.3, 1e-9);
+	// A straight prism 1 wide through a ring between radii a < b: its depth at t off its axis is
+	// sqrt(b^2 - t^2) - sqrt(a^2 - t^2); over |t| <= 0.5 that integrates to F(b) - F(a) with
+	// F(r) = 0.5 sqrt(r^2 - 0.25) + r^2 asin(0.5 / r).
+	const auto chordArea = [] (double r) { return 0.5 * std::sqrt (r * r - 0.25) + r * r * std::asin (0.5 / r); };
+	const auto sector = [] (double a, double b) { return std::numbers::pi / 2.0 * (b * b - a * a) * 3.0; };
+	std::vector<double> expected;
+	for (const auto& [a, b] : radii)
+		expected.push_back (sector (a, b) - (chordArea (b) - chordArea (a)));
+	const std::vector<double> skins = SkinVolumes (BodiesOf (wall));
+	ASSERT_EQ (skins.size (), 2u);
+	// The bodies lay the arcs in 3 degree chords: within 0.05 % of each skin.
+	for (size_t s = 0; s < 2; ++s)
+		EXPECT_NEAR (skins[s], expected[s], 5e-4 * expected[s]) << s;
+	const Measured measured = Quantities (wall);
+	// The quantities keep the arc exact; the hole within 0.5 % of its 0.9 m3 or so.
+	EXPECT_NEAR (measured.element.wall.volume, expected[0] + expected[1], 5e-3 * 0.3);
+	ASSERT_EQ (measured.composites.GetSize (), 2u);
+	for (size_t s = 0; s < 2; ++s)
+		EXPECT_NEAR (measured.composites[s].volumes, expected[s], 5e-3 * 0.3 * (s == 0 ? 0.1 : 0.2) / 0.3) << s;
+}
+
+TEST_F (OpeningElementCutTest, AnOpeningCutsTheElementsItListsBeyondItsParent)
+{
+	// A 4 x 4 slab 0.2 thick at level 3 (z 2.8 to 3.0) with a 0.9 x 0.9 Opening going down
+	// through it at (2, 2); under it a wall along y = 2 and a beam along x = 2, both reaching into
+	// the opening's prism.
+	const API_Guid slab = acstub::AddSlab ({ { { 0, 0 }, { 4, 0 }, { 4, 4 }, { 0, 4 } } }, 0.2, 3.0);
+	const API_Guid wall = acstub::AddWall ({ 0.0, 2.0 }, { 4.0, 2.0 }, 0.2, 2.8);
+	const API_Guid beam = acstub::AddBeam ({ 2.0, 0.0 }, { 2.0, 4.0 }, 0.3, 0.4, 2.6);
+	const API_Guid opening = Place (slab, { 2.0, 2.0, 3.0 }, [] (ModifiableOpeningExtrusionParameters& p) {
+		EXPECT_TRUE (p.SetWidth (0.9).IsOk ());
+		EXPECT_TRUE (p.SetHeight (0.9).IsOk ());
+	});
+	const double wallVolume = 4.0 * 0.2 * 2.8, beamVolume = 4.0 * 0.3 * 0.4;
+	EXPECT_NEAR (Total (SkinVolumes (BodiesOf (wall))), wallVolume, 1e-9);
+	Edit (opening, [&] (OpeningState& state) { state.cutElements = { slab, wall, beam }; });
+
+	// The wall loses 0.9 x 0.2 over its height, the beam 0.9 x 0.3 over its 0.4 (z 2.4 to 2.8).
+	const double wallNet = wallVolume - 0.9 * 0.2 * 2.8, beamNet = beamVolume - 0.9 * 0.3 * 0.4;
+	EXPECT_NEAR (Total (SkinVolumes (BodiesOf (wall))), wallNet, 1e-9);
+	EXPECT_NEAR (Total (SkinVolumes (BodiesOf (beam))), beamNet, 1e-9);
+	EXPECT_NEAR (Total (SkinVolumes (BodiesOf (slab))), (16.0 - 0.81) * 0.2, 1e-9);
+	EXPECT_NEAR (Quantities (wall).element.wall.volume, wallNet, 1e-9);
+	EXPECT_NEAR (Quantities (beam).element.beam.volume, beamNet, 1e-9);
+
+	// Taken off the list, the wall is whole again; the slab, its parent, stays cut.
+	Edit (opening, [&] (OpeningState& state) { state.cutElements = { slab, beam }; });
+	EXPECT_NEAR (Total (SkinVolumes (BodiesOf (wall))), wallVolume, 1e-9);
+	EXPECT_NEAR (Quantities (wall).element.wall.volume, wallVolume, 1e-9);
+	EXPECT_NEAR (Total (SkinVolumes (BodiesOf (slab))), (16.0 - 0.81) * 0.2, 1e-9);
+}
+
+}
