@@ -998,9 +998,9 @@ ObjectState::Value& ObjectState::Append (std::string&& name, Value&& value)
 	}
 	Field* field = new (fields + count) Field { std::move (name), std::move (value) };
 	++count;
-	Impl::TreeArena* arena = (blockRoom & ArenaBit) != 0 ? ArenaOfContainer (this, blockRoom, sizeof (ObjectState), sizeof (Field)) : nullptr;
-	if (arena != nullptr && HoldsBuffer (field->name))
-		arena->texts.push_back (&field->name);
+	const bool inArena = (blockRoom & ArenaBit) != 0;
+	if (inArena && HoldsBuffer (field->name))
+		ArenaOfContainer (this, blockRoom, sizeof (ObjectState), sizeof (Field))->texts.push_back (&field->name);
 	if (index != nullptr) {
 		index->positions.emplace (field->name, count - 1);
 	} else if (count >= IndexThreshold) {
@@ -1008,8 +1008,8 @@ ObjectState::Value& ObjectState::Append (std::string&& name, Value&& value)
 		index->positions.reserve (size_t (count) * 2);
 		for (USize i = 0; i < count; ++i)
 			index->positions.emplace (fields[i].name, i);
-		if (arena != nullptr)
-			arena->destructibles.push_back ({ index, [] (void* made) noexcept { delete static_cast<NameIndex*> (made); } });
+		if (inArena)
+			ArenaOfContainer (this, blockRoom, sizeof (ObjectState), sizeof (Field))->destructibles.push_back ({ index, [] (void* made) noexcept { delete static_cast<NameIndex*> (made); } });
 	}
 	return field->value;
 }
@@ -1019,9 +1019,24 @@ void ReserveFields (ObjectState& state, USize count)
 	state.Reserve (count);
 }
 
+// A reader fills an object made at its size, field after field: the common case skips what Set
+// does for a tree that is complete or large.
 ObjectState::Value& AddReadField (ObjectState& state, std::string&& name, ObjectState::Value&& value)
 {
-	return state.Set (std::move (name), std::move (value));
+	Impl::TreeArena* arena = currentArena;
+	const bool inArena = (state.blockRoom & ArenaBit) != 0;
+	const bool building = !inArena || (arena != nullptr && arena->root == nullptr);
+	if (!building || state.index != nullptr || state.count >= state.capacity || state.count + 1 >= IndexThreshold)
+		return state.Set (std::move (name), std::move (value));
+	if (const UIndex present = state.Find (name); present != ObjectState::NotFound) {
+		state.fields[present].value = std::move (value);
+		return state.fields[present].value;
+	}
+	ObjectState::Field* field = new (state.fields + state.count) ObjectState::Field { std::move (name), std::move (value) };
+	++state.count;
+	if (inArena && HoldsBuffer (field->name))
+		arena->texts.push_back (&field->name);
+	return field->value;
 }
 
 bool ObjectState::AddNull (const String& name)
