@@ -51,7 +51,7 @@ constexpr uint32_t ArenaBit = uint32_t (1) << 31;
 constexpr double TwoPow63 = 9223372036854775808.0;
 constexpr double TwoPow64 = 18446744073709551616.0;
 
-thread_local ObjectStateLookupProbe* currentLookupProbe = nullptr;
+__attribute__ ((tls_model ("initial-exec"))) thread_local ObjectStateLookupProbe* currentLookupProbe = nullptr;
 
 // ---- blocks -----------------------------------------------------------------------------
 
