@@ -906,8 +906,11 @@ void ObjectState::TakeFieldsOf (ObjectState& other) noexcept
 		other.Release ();
 		return;
 	}
+	// Fields from elsewhere, or names moved within a tree being made, are let go value by value.
 	if ((blockRoom & ArenaBit) != 0 && (other.blockRoom & ArenaBit) == 0)
 		NoteArenaChange (ArenaOfContainer (this, blockRoom, sizeof (ObjectState), sizeof (Field)), true);
+	if ((other.blockRoom & ArenaBit) != 0 && other.count > 0)
+		NoteArenaChange (ArenaOfContainer (&other, other.blockRoom, sizeof (ObjectState), sizeof (Field)), true);
 	const USize inlineRoom = blockRoom & ~ArenaBit;
 	const USize otherInlineRoom = other.blockRoom & ~ArenaBit;
 	if (other.HoldsInlineFields () || (inlineRoom >= other.count && other.count > 0)) {
