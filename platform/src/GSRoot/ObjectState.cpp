@@ -238,9 +238,13 @@ void NewArenaChunk (Impl::TreeArena& arena)
 
 void* NewOwnArenaBlock (Impl::TreeArena& arena, size_t bytes)
 {
-	arena.ownBlocks.reserve (arena.ownBlocks.size () + 1);
 	void* block = NewPrefixedBlock (bytes, &arena);
-	arena.ownBlocks.push_back (PrefixOf (block));
+	try {
+		arena.ownBlocks.push_back (PrefixOf (block));
+	} catch (...) {
+		::operator delete (static_cast<void*> (PrefixOf (block)));
+		throw;
+	}
 	return block;
 }
 
