@@ -4,11 +4,13 @@
 // beyond 64 bits, which the library reads) and reads every accepted text to the same values, so a
 // text it refuses is handed to the library untouched, and only the library words a fault.
 #include "GSRoot/JsonEvents.hpp"
+#include "TreeArena.hpp"
 
 #include <simdjson.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -75,60 +77,95 @@ private:
 	const std::string noText;
 };
 
-// Builds the tree from simdjson's document directly. The recursion is bounded as the walker's is.
+// Builds the tree from simdjson's document by walking its tape, the document's own layout (a word per
+// value, a second for a number, containers with their member count and their end): no call per
+// value into the library. The recursion is bounded by the parser's nesting limit.
 class TreeBuilder {
 public:
-	explicit TreeBuilder (TreeWatcher& watcher) : watcher (watcher) {}
-
-	ObjectState::Value Build (simdjson::dom::element element, size_t open)
+	TreeBuilder (const simdjson::dom::document& document, TreeWatcher& watcher) :
+		tape (document.tape.get ()), strings (document.string_buf.get ()), watcher (watcher)
 	{
-		using Type = simdjson::dom::element_type;
-		switch (element.type ()) {
-			case Type::ARRAY: {
+	}
+
+	// The value whose first word is at the index; moves the index past it.
+	ObjectState::Value Build (size_t& at, size_t open)
+	{
+		const uint64_t word = tape[at];
+		const uint64_t payload = word & simdjson::internal::JSON_VALUE_MASK;
+		switch (char (word >> 56)) {
+			case '[': {
 				watcher.ContainerOpened (open);
-				const simdjson::dom::array array = element.get_array ().value_unsafe ();
-				ObjectState::Value made = ObjectState::Value::ListWithRoom (Room (array.size ()));
+				const size_t end = size_t (uint32_t (payload)) - 1;		// the closing word
+				ObjectState::Value made = ObjectState::Value::ListWithRoom (Room (payload));
 				ObjectState::List& list = *made.GetList ();
-				for (const simdjson::dom::element item : array)
-					list.push_back (Build (item, open + 1));
+				for (++at; at < end;)
+					list.push_back (Build (at, open + 1));
+				at = end + 1;
 				return made;
 			}
-			case Type::OBJECT: {
+			case '{': {
 				watcher.ContainerOpened (open);
-				const simdjson::dom::object object = element.get_object ().value_unsafe ();
-				ObjectState::Value made = ObjectState::Value::ObjectWithRoom (Room (object.size ()));
+				const size_t end = size_t (uint32_t (payload)) - 1;
+				ObjectState::Value made = ObjectState::Value::ObjectWithRoom (Room (payload));
 				ObjectState& fields = *made.GetObject ();
-				for (const simdjson::dom::key_value_pair field : object)
-					AddReadField (fields, std::string (field.key), Build (field.value, open + 1));
+				for (++at; at < end;) {
+					std::string key (Text (tape[at]));
+					++at;
+					AddReadField (fields, std::move (key), Build (at, open + 1));
+				}
+				at = end + 1;
 				return made;
 			}
-			case Type::INT64:
-				return ObjectState::Value (Int64 (element.get_int64 ().value_unsafe ()));
-			case Type::UINT64: {
-				const uint64_t value = element.get_uint64 ().value_unsafe ();
+			case 'l':
+				at += 2;
+				return ObjectState::Value (Int64 (tape[at - 1]));
+			case 'u': {
+				at += 2;
+				const uint64_t value = tape[at - 1];
 				if (value > uint64_t (std::numeric_limits<Int64>::max ()))
 					watcher.IntegerBeyondInt64 ();
 				return ObjectState::Value (UInt64 (value));
 			}
-			case Type::DOUBLE:
-				return ObjectState::Value (element.get_double ().value_unsafe ());
-			case Type::STRING:
-				return ObjectState::Value (element.get_string ().value_unsafe ());
-			case Type::BOOL:
-				return ObjectState::Value (element.get_bool ().value_unsafe ());
-			case Type::NULL_VALUE:
+			case 'd': {
+				at += 2;
+				double value = 0.0;
+				std::memcpy (&value, &tape[at - 1], sizeof (value));
+				return ObjectState::Value (value);
+			}
+			case '"':
+				++at;
+				return ObjectState::Value (Text (word));
+			case 't':
+				++at;
+				return ObjectState::Value (true);
+			case 'f':
+				++at;
+				return ObjectState::Value (false);
+			default:
+				++at;
 				return ObjectState::Value ();
 		}
-		return ObjectState::Value ();
 	}
 
 private:
-	static USize Room (size_t size)
+	// A container's member count, saturated at the tape's limit: room for that many to begin with.
+	static USize Room (uint64_t payload)
 	{
-		return USize (std::min<size_t> (size, std::numeric_limits<USize>::max () - 1));
+		return USize ((payload >> 32) & simdjson::internal::JSON_COUNT_MASK);
 	}
 
-	TreeWatcher& watcher;
+	// A text's bytes follow its length in the document's string buffer.
+	std::string_view Text (uint64_t word) const
+	{
+		const uint8_t* at = strings + (word & simdjson::internal::JSON_VALUE_MASK);
+		uint32_t length = 0;
+		std::memcpy (&length, at, sizeof (length));
+		return std::string_view (reinterpret_cast<const char*> (at + sizeof (length)), length);
+	}
+
+	const uint64_t* tape;
+	const uint8_t*  strings;
+	TreeWatcher&    watcher;
 };
 
 // One parser whose buffers outlive a text; a reader that finds it taken (on another thread, or a
@@ -170,7 +207,17 @@ bool ReadValueTree (std::string_view text, ObjectState::Value& root, TreeWatcher
 		simdjson::dom::element document;
 		if (parser.parse (text.data (), text.size ()).get (document) != simdjson::SUCCESS)
 			return false;
-		root = TreeBuilder (watcher).Build (document, 0);
+		size_t at = 1;		// the root value follows the tape's first word
+		const char rootKind = char (parser.doc.tape[at] >> 56);
+		if (rootKind != '{' && rootKind != '[') {
+			root = TreeBuilder (parser.doc, watcher).Build (at, 0);
+			return true;
+		}
+		// A tree is made in an arena of its own, which its root takes along once it is complete.
+		Impl::TreeArenaScope arena;
+		ObjectState::Value read = TreeBuilder (parser.doc, watcher).Build (at, 0);
+		arena.HandTo (read);
+		root = std::move (read);
 		return true;
 	});
 }

@@ -1,5 +1,6 @@
 // GS::ObjectState: ordered fields of typed values.
 #include "GSRoot/ObjectState.hpp"
+#include "TreeArena.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -8,8 +9,31 @@
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 namespace GS {
+
+namespace Impl {
+
+// What a tree made in one arena needs besides its memory when it goes at once: the texts and names
+// long enough to hold a buffer of their own, and the name indexes of its large objects.
+struct TreeArena {
+	struct Destructible {
+		void* object;
+		void  (*destroy) (void*) noexcept;
+	};
+
+	char*                     carved = nullptr;		// where the current chunk's unused part starts
+	char*                     end = nullptr;
+	void*                     chunks = nullptr;		// the chunks, linked through their headers
+	std::vector<void*>        ownBlocks;			// blocks of their own, by their prefix
+	std::vector<std::string*> texts;
+	std::vector<Destructible> destructibles;
+	const void*               root = nullptr;		// the root's block, once the tree is complete
+	bool                      unchanged = true;		// false once a value of the tree was let go or changed
+};
+
+}
 
 namespace {
 
@@ -21,11 +45,13 @@ constexpr USize SmallCapacity = 4;
 constexpr USize CompactMoveLimit = 8;
 // A position must never read as "not found".
 constexpr USize MaxFieldCount = MaxUIndex - 1;
+// Marks, in a container's inline room, a container whose block was carved from a tree arena.
+constexpr uint32_t ArenaBit = uint32_t (1) << 31;
 
 constexpr double TwoPow63 = 9223372036854775808.0;
 constexpr double TwoPow64 = 18446744073709551616.0;
 
-thread_local ObjectStateLookupProbe* currentLookupProbe = nullptr;
+__attribute__ ((tls_model ("initial-exec"))) thread_local ObjectStateLookupProbe* currentLookupProbe = nullptr;
 
 // ---- blocks -----------------------------------------------------------------------------
 
@@ -57,9 +83,44 @@ struct FreeNode {
 struct alignas (64) Chunk {
 	static constexpr size_t Bias = size_t (1) << 40;
 	std::atomic<size_t> blocks { Bias };
+	Impl::TreeArena*    arena = nullptr;	// the tree arena the chunk belongs to; none for the threads' pools
+	Chunk*              next = nullptr;		// the arena's chunks
 };
 
 constexpr size_t ChunkHeader = sizeof (Chunk);
+
+Chunk* ChunkOf (const void* block)
+{
+	return reinterpret_cast<Chunk*> (reinterpret_cast<uintptr_t> (block) & ~(uintptr_t (ChunkBytes) - 1));
+}
+
+// Blocks beyond the pooled sizes (and every block under the sanitizers) are allocations of their own
+// with this in front, saying which arena, if any, they belong to. A pooled block tells by its chunk.
+struct BlockPrefix {
+	Impl::TreeArena* arena;
+	void*            unused;
+};
+
+constexpr size_t PrefixBytes = sizeof (BlockPrefix);
+static_assert (PrefixBytes == 16);
+
+bool HasPrefix (size_t bytes)
+{
+	return !Pooling || bytes > PooledLimit;
+}
+
+BlockPrefix* PrefixOf (const void* block)
+{
+	return reinterpret_cast<BlockPrefix*> (const_cast<char*> (static_cast<const char*> (block)) - PrefixBytes);
+}
+
+void* NewPrefixedBlock (size_t bytes, Impl::TreeArena* arena)
+{
+	BlockPrefix* prefix = static_cast<BlockPrefix*> (::operator new (bytes + PrefixBytes));
+	prefix->arena = arena;
+	prefix->unused = nullptr;
+	return prefix + 1;
+}
 
 // Plain data, so that reaching it costs no guard; the first chunk taken registers the clean-up at
 // the thread's end. The library is loaded with the program, so its few bytes take the quick model.
@@ -71,8 +132,13 @@ struct BlockCache {
 	Chunk*    chunk;		// the one being carved
 	char*     carved;		// where its unused part starts
 	size_t    carvedBlocks;
+	Chunk*    arenaChunks;	// chunks of tree arenas that went, for the next tree
+	size_t    arenaChunkCount;
 	State     state;		// Closed: the thread is ending, blocks freed from now on are dropped
 };
+
+// The request tree of a large body takes a few hundred chunks.
+constexpr size_t KeptArenaChunks = 256;
 
 __attribute__ ((tls_model ("initial-exec"))) thread_local BlockCache blockCache {};
 
@@ -84,7 +150,7 @@ void FreeChunk (Chunk* chunk) noexcept
 
 void DropBlock (void* block) noexcept
 {
-	Chunk* chunk = reinterpret_cast<Chunk*> (reinterpret_cast<uintptr_t> (block) & ~(uintptr_t (ChunkBytes) - 1));
+	Chunk* chunk = ChunkOf (block);
 	if (chunk->blocks.fetch_sub (1, std::memory_order_acq_rel) == 1)
 		FreeChunk (chunk);
 }
@@ -115,6 +181,11 @@ struct BlockCacheCloser {
 		}
 		blockCache.cachedBytes = 0;
 		RetireChunk (blockCache);
+		while (Chunk* chunk = blockCache.arenaChunks) {
+			blockCache.arenaChunks = chunk->next;
+			FreeChunk (chunk);
+		}
+		blockCache.arenaChunkCount = 0;
 	}
 };
 
@@ -144,12 +215,180 @@ void* CarveBlock (BlockCache& cache, size_t bytes)
 	return block;
 }
 
+// ---- tree arenas -------------------------------------------------------------------------
+
+__attribute__ ((tls_model ("initial-exec"))) thread_local Impl::TreeArena* currentArena = nullptr;
+
+void NewArenaChunk (Impl::TreeArena& arena)
+{
+	BlockCache& cache = blockCache;
+	Chunk* chunk = cache.arenaChunks;
+	if (chunk != nullptr) {
+		cache.arenaChunks = chunk->next;
+		--cache.arenaChunkCount;
+	} else {
+		chunk = new (::operator new (ChunkBytes, std::align_val_t (ChunkBytes))) Chunk ();
+	}
+	chunk->arena = &arena;
+	chunk->next = static_cast<Chunk*> (arena.chunks);	// the cache's link is overwritten here
+	arena.chunks = chunk;
+	arena.carved = reinterpret_cast<char*> (chunk) + ChunkHeader;
+	arena.end = reinterpret_cast<char*> (chunk) + ChunkBytes;
+}
+
+void* NewOwnArenaBlock (Impl::TreeArena& arena, size_t bytes)
+{
+	void* block = NewPrefixedBlock (bytes, &arena);
+	try {
+		arena.ownBlocks.push_back (PrefixOf (block));
+	} catch (...) {
+		::operator delete (static_cast<void*> (PrefixOf (block)));
+		throw;
+	}
+	return block;
+}
+
+// Blocks are carved one after another, 8-byte aligned; a block that needs a prefix gets it in
+// front. Under the sanitizers every block is an allocation of its own, so that the sanitizer still
+// sees each one, and all of them go with the arena.
+void* CarveArenaBlock (Impl::TreeArena& arena, size_t bytes)
+{
+	if (!Pooling)
+		return NewOwnArenaBlock (arena, bytes);
+	const bool prefixed = bytes > PooledLimit;
+	const size_t needed = ((bytes + 7) & ~size_t (7)) + (prefixed ? PrefixBytes : 0);
+	if (needed > ChunkBytes - ChunkHeader)
+		return NewOwnArenaBlock (arena, bytes);
+	if (size_t (arena.end - arena.carved) < needed)
+		NewArenaChunk (arena);
+	char* at = arena.carved;
+	arena.carved += needed;
+	if (!prefixed)
+		return at;
+	BlockPrefix* prefix = reinterpret_cast<BlockPrefix*> (at);
+	prefix->arena = &arena;
+	prefix->unused = nullptr;
+	return prefix + 1;
+}
+
+void FreeArena (Impl::TreeArena* arena) noexcept
+{
+	BlockCache& cache = blockCache;
+	if (cache.state == BlockCache::Unused)
+		OpenBlockCache ();
+	Chunk* chunk = static_cast<Chunk*> (arena->chunks);
+	while (chunk != nullptr) {
+		Chunk* next = chunk->next;
+		if (cache.state == BlockCache::Open && cache.arenaChunkCount < KeptArenaChunks) {
+			chunk->arena = nullptr;
+			chunk->next = cache.arenaChunks;
+			cache.arenaChunks = chunk;
+			++cache.arenaChunkCount;
+		} else {
+			FreeChunk (chunk);
+		}
+		chunk = next;
+	}
+	for (void* block : arena->ownBlocks)
+		::operator delete (block);
+	delete arena;
+}
+
+// The arena a block of the given size was carved from, or none.
+Impl::TreeArena* ArenaOfBlock (const void* block, size_t bytes)
+{
+	return HasPrefix (bytes) ? PrefixOf (block)->arena : ChunkOf (block)->arena;
+}
+
+// Letting go of one value of a tree made in an arena, or changing the tree once it is complete,
+// means the tree can no longer go at once: what it holds is released value by value.
+void NoteArenaChange (Impl::TreeArena* arena, bool always) noexcept
+{
+	if (arena != nullptr && (always || arena->root != nullptr))
+		arena->unchanged = false;
+}
+
+// Whether a value's block belongs to a complete tree's arena without being its root: what is moved
+// out of such a tree must be copied, as the arena goes with the tree.
+bool IsInsideCompleteTree (const void* block, size_t bytes)
+{
+	const Impl::TreeArena* arena = ArenaOfBlock (block, bytes);
+	return arena != nullptr && arena->root != nullptr && arena->root != block;
+}
+
+// The heap-held texts and names of a tree carved from an arena, destroyed with it at once.
+bool HoldsBuffer (const std::string& text)
+{
+	static const size_t inlineCapacity = std::string ().capacity ();
+	return text.capacity () > inlineCapacity;
+}
+
+// Lets go of an object or list whose block was carved from an arena. The root of a complete tree
+// takes the arena with it: at once while the tree is as it was made, value by value otherwise.
+template <typename Destroy>
+void ReleaseArenaBlock (const void* block, size_t bytes, Destroy&& destroy) noexcept
+{
+	Impl::TreeArena* arena = ArenaOfBlock (block, bytes);
+	if (arena->root != block) {
+		arena->unchanged = false;
+		destroy ();
+		return;
+	}
+	if (arena->unchanged) {
+		for (std::string* text : arena->texts)
+			text->~basic_string ();
+		for (const Impl::TreeArena::Destructible& item : arena->destructibles)
+			item.destroy (item.object);
+	} else {
+		destroy ();
+	}
+	FreeArena (arena);
+}
+
+// The arena of a list or object held by a value whose block was carved from one, or none; the
+// inline room tells the block's size.
+Impl::TreeArena* ArenaOfContainer (const void* container, uint32_t blockRoom, size_t headerBytes, size_t memberBytes)
+{
+	if ((blockRoom & ArenaBit) == 0)
+		return nullptr;
+	return ArenaOfBlock (container, headerBytes + size_t (blockRoom & ~ArenaBit) * memberBytes);
+}
+
+// Members taken from a container of a tree arena are copied unless both are of the same tree being
+// made: the arena goes with its tree.
+bool MustCopyOutOf (const void* from, uint32_t fromRoom, const void* to, uint32_t toRoom, size_t headerBytes, size_t memberBytes)
+{
+	const Impl::TreeArena* arena = ArenaOfContainer (from, fromRoom, headerBytes, memberBytes);
+	return arena != nullptr && (arena->root != nullptr || ArenaOfContainer (to, toRoom, headerBytes, memberBytes) != arena);
+}
+
 }
 
 namespace Impl {
 
+TreeArenaScope::TreeArenaScope () : arena (new TreeArena ()), previous (currentArena)
+{
+	currentArena = arena;
+}
+
+TreeArenaScope::~TreeArenaScope ()
+{
+	currentArena = previous;
+	if (arena->root == nullptr)
+		FreeArena (arena);
+}
+
+void TreeArenaScope::HandTo (const ObjectState::Value& root)
+{
+	const void* block = root.GetObject () != nullptr ? static_cast<const void*> (root.GetObject ()) : static_cast<const void*> (root.GetList ());
+	if (block != nullptr)
+		arena->root = block;
+}
+
 void* AllocateBlock (size_t bytes)
 {
+	if (TreeArena* arena = currentArena)
+		return CarveArenaBlock (*arena, bytes);
 	if (Pooling && bytes <= PooledLimit) {
 		const size_t sizeClass = (bytes + Granule - 1) / Granule;
 		BlockCache& cache = blockCache;
@@ -160,12 +399,26 @@ void* AllocateBlock (size_t bytes)
 		}
 		return CarveBlock (cache, sizeClass * Granule);
 	}
-	return ::operator new (bytes);
+	return NewPrefixedBlock (bytes, nullptr);
 }
 
+// A block of an arena goes with the arena.
 void FreeBlock (void* block, size_t bytes) noexcept
 {
-	if (Pooling && bytes <= PooledLimit) {
+	if (HasPrefix (bytes)) {
+		BlockPrefix* prefix = PrefixOf (block);
+		if (prefix->arena != nullptr) {
+			NoteArenaChange (prefix->arena, true);
+			return;
+		}
+		::operator delete (static_cast<void*> (prefix));
+		return;
+	}
+	if (Chunk* chunk = ChunkOf (block); chunk->arena != nullptr) {
+		NoteArenaChange (chunk->arena, true);
+		return;
+	}
+	{
 		const size_t sizeClass = (bytes + Granule - 1) / Granule;
 		BlockCache& cache = blockCache;
 		if (cache.state == BlockCache::Unused)
@@ -178,9 +431,7 @@ void FreeBlock (void* block, size_t bytes) noexcept
 			return;
 		}
 		DropBlock (block);
-		return;
 	}
-	::operator delete (block);
 }
 
 }
@@ -211,6 +462,23 @@ ObjectState::Value& ObjectState::Value::operator= (const Value& other)
 // The other value may live inside this one: take it before letting go of what this one holds.
 ObjectState::Value& ObjectState::Value::operator= (Value&& other) noexcept
 {
+	// What is moved out of a complete tree's arena, other than its root, is copied.
+	bool insideTree = false;
+	if (this != &other) {
+		if (other.type == Type::String) {
+			insideTree = IsInsideCompleteTree (other.data.text, sizeof (std::string));
+		} else if (other.type == Type::Object && (other.data.object->blockRoom & ArenaBit) != 0) {
+			insideTree = IsInsideCompleteTree (other.data.object, sizeof (ObjectState) + size_t (other.data.object->blockRoom & ~ArenaBit) * sizeof (Field));
+		} else if (other.type == Type::List && (other.data.list->blockRoom & ArenaBit) != 0) {
+			insideTree = IsInsideCompleteTree (other.data.list, sizeof (List) + size_t (other.data.list->blockRoom & ~ArenaBit) * sizeof (Value));
+		}
+	}
+	if (insideTree) {
+		Value copy (other);
+		other = Value ();
+		*this = std::move (copy);
+		return *this;
+	}
 	if (this != &other) {
 		const Data taken = other.data;
 		const Type takenType = other.type;
@@ -231,9 +499,14 @@ void ObjectState::Value::Release () noexcept
 			Impl::FreeBlock (data.text, sizeof (std::string));
 			break;
 		case Type::Object: {
-			const size_t bytes = sizeof (ObjectState) + size_t (data.object->blockRoom) * sizeof (Field);
-			data.object->~ObjectState ();
-			Impl::FreeBlock (data.object, bytes);
+			ObjectState* object = data.object;
+			const size_t bytes = sizeof (ObjectState) + size_t (object->blockRoom & ~ArenaBit) * sizeof (Field);
+			if ((object->blockRoom & ArenaBit) != 0) {
+				ReleaseArenaBlock (object, bytes, [object] { object->~ObjectState (); });
+				break;
+			}
+			object->~ObjectState ();
+			Impl::FreeBlock (object, bytes);
 			break;
 		}
 		case Type::List:
@@ -247,18 +520,26 @@ void ObjectState::Value::Release () noexcept
 
 void ObjectState::Value::SetText (std::string&& text)
 {
+	Impl::TreeArena* arena = currentArena;
 	void* block = Impl::AllocateBlock (sizeof (std::string));
 	data.text = new (block) std::string (std::move (text));
 	type = Type::String;
+	if (arena != nullptr && HoldsBuffer (*data.text))
+		arena->texts.push_back (data.text);
 }
 
 ObjectState::Value ObjectState::Value::ObjectWithRoom (USize fieldCount)
 {
+	if (fieldCount >= ArenaBit)
+		throw std::length_error ("GS::ObjectState has too many fields");
+	const bool inArena = currentArena != nullptr;
 	void* block = Impl::AllocateBlock (sizeof (ObjectState) + size_t (fieldCount) * sizeof (Field));
 	ObjectState* object = static_cast<ObjectState*> (block);
 	Value value;
 	value.data.object = new (block) ObjectState (fieldCount > 0 ? reinterpret_cast<Field*> (object + 1) : nullptr, fieldCount);
 	value.type = Type::Object;
+	if (inArena)
+		value.data.object->blockRoom |= ArenaBit;
 	return value;
 }
 
@@ -362,15 +643,23 @@ bool operator== (const ObjectState::Value& a, const ObjectState::Value& b)
 
 ObjectState::List* ObjectState::List::NewNode (size_t room)
 {
-	if (room > std::numeric_limits<uint32_t>::max ())
+	if (room >= ArenaBit)
 		throw std::length_error ("GS::ObjectState list too long");
+	const bool inArena = currentArena != nullptr;
 	void* block = Impl::AllocateBlock (sizeof (ObjectState::List) + room * sizeof (ObjectState::Value));
-	return ::new (block) List (reinterpret_cast<Value*> (static_cast<List*> (block) + 1), room);
+	List* list = ::new (block) List (reinterpret_cast<Value*> (static_cast<List*> (block) + 1), room);
+	if (inArena)
+		list->blockRoom |= ArenaBit;
+	return list;
 }
 
 void ObjectState::List::FreeNode (List* list) noexcept
 {
-	const size_t bytes = sizeof (ObjectState::List) + size_t (list->blockRoom) * sizeof (ObjectState::Value);
+	const size_t bytes = sizeof (ObjectState::List) + size_t (list->blockRoom & ~ArenaBit) * sizeof (ObjectState::Value);
+	if ((list->blockRoom & ArenaBit) != 0) {
+		ReleaseArenaBlock (list, bytes, [list] { list->~List (); });
+		return;
+	}
 	list->~List ();
 	Impl::FreeBlock (list, bytes);
 }
@@ -437,7 +726,18 @@ ObjectState::Value* ObjectState::List::InlineItems () const
 void ObjectState::List::TakeItemsOf (List& other) noexcept
 {
 	// This list is empty here.
-	if (other.HoldsInlineItems () || (blockRoom >= other.count && other.count > 0)) {
+	if (MustCopyOutOf (&other, other.blockRoom, this, blockRoom, sizeof (List), sizeof (Value))) {
+		reserve (other.count);
+		for (const Value& value : other)
+			emplace_back (value);
+		other.clear ();
+		return;
+	}
+	if ((blockRoom & ArenaBit) != 0 && (other.blockRoom & ArenaBit) == 0)
+		NoteArenaChange (ArenaOfContainer (this, blockRoom, sizeof (List), sizeof (Value)), true);
+	const uint32_t inlineRoom = blockRoom & ~ArenaBit;
+	const uint32_t otherInlineRoom = other.blockRoom & ~ArenaBit;
+	if (other.HoldsInlineItems () || (inlineRoom >= other.count && other.count > 0)) {
 		if (room < other.count)
 			Grow (other.count);	// cannot fail for a list held by a value: it has the room
 		RelocateValues (items, other.items, other.count);
@@ -450,13 +750,15 @@ void ObjectState::List::TakeItemsOf (List& other) noexcept
 	items = other.items;
 	count = other.count;
 	room = other.room;
-	other.items = other.blockRoom > 0 ? other.InlineItems () : nullptr;
+	other.items = otherInlineRoom > 0 ? other.InlineItems () : nullptr;
 	other.count = 0;
-	other.room = other.blockRoom;
+	other.room = otherInlineRoom;
 }
 
 void ObjectState::List::Grow (size_t size)
 {
+	if ((blockRoom & ArenaBit) != 0)
+		NoteArenaChange (ArenaOfContainer (this, blockRoom, sizeof (List), sizeof (Value)), false);
 	size_t newRoom = std::max<size_t> ({ size, size_t (room) * 2, size_t (SmallCapacity) });
 	newRoom = std::min<size_t> (newRoom, std::numeric_limits<uint32_t>::max ());
 	if (newRoom < size)
@@ -486,8 +788,9 @@ void ObjectState::List::Release () noexcept
 	clear ();
 	if (items != nullptr && !HoldsInlineItems ())
 		Impl::FreeBlock (items, size_t (room) * sizeof (Value));
-	items = blockRoom > 0 ? InlineItems () : nullptr;
-	room = blockRoom;
+	const uint32_t inlineRoom = blockRoom & ~ArenaBit;
+	items = inlineRoom > 0 ? InlineItems () : nullptr;
+	room = inlineRoom;
 }
 
 ObjectState::Value& ObjectState::List::at (size_t index)
@@ -568,13 +871,17 @@ ObjectState::Field* ObjectState::InlineFields () const
 
 void ObjectState::Release () noexcept
 {
+	// An object of a tree arena let go on its own: the arena's tree can no longer go at once.
+	if ((blockRoom & ArenaBit) != 0)
+		NoteArenaChange (ArenaOfContainer (this, blockRoom, sizeof (ObjectState), sizeof (Field)), true);
 	for (USize i = 0; i < count; ++i)
 		fields[i].~Field ();
 	count = 0;
 	if (fields != nullptr && !HoldsInlineFields ())
 		Impl::FreeBlock (fields, size_t (capacity) * sizeof (Field));
-	fields = blockRoom > 0 ? InlineFields () : nullptr;
-	capacity = blockRoom;
+	const USize inlineRoom = blockRoom & ~ArenaBit;
+	fields = inlineRoom > 0 ? InlineFields () : nullptr;
+	capacity = inlineRoom;
 	delete index;
 	index = nullptr;
 }
@@ -589,13 +896,28 @@ void ObjectState::CopyFieldsOf (const ObjectState& other)
 	}
 	if (other.index != nullptr)
 		index = new NameIndex (*other.index);
+	// Names and indexes copied into an arena's object are let go value by value.
+	if ((blockRoom & ArenaBit) != 0)
+		NoteArenaChange (ArenaOfContainer (this, blockRoom, sizeof (ObjectState), sizeof (Field)), true);
 }
 
 // This object is empty here. Fields in a block of their own change hands with it; fields that sit
 // in a value's block are moved one by one, into this object's own block where they fit.
 void ObjectState::TakeFieldsOf (ObjectState& other) noexcept
 {
-	if (other.HoldsInlineFields () || (blockRoom >= other.count && other.count > 0)) {
+	if (MustCopyOutOf (&other, other.blockRoom, this, blockRoom, sizeof (ObjectState), sizeof (Field))) {
+		CopyFieldsOf (other);
+		other.Release ();
+		return;
+	}
+	// Fields from elsewhere, or names moved within a tree being made, are let go value by value.
+	if ((blockRoom & ArenaBit) != 0 && (other.blockRoom & ArenaBit) == 0)
+		NoteArenaChange (ArenaOfContainer (this, blockRoom, sizeof (ObjectState), sizeof (Field)), true);
+	if ((other.blockRoom & ArenaBit) != 0 && other.count > 0)
+		NoteArenaChange (ArenaOfContainer (&other, other.blockRoom, sizeof (ObjectState), sizeof (Field)), true);
+	const USize inlineRoom = blockRoom & ~ArenaBit;
+	const USize otherInlineRoom = other.blockRoom & ~ArenaBit;
+	if (other.HoldsInlineFields () || (inlineRoom >= other.count && other.count > 0)) {
 		// Moving a field moves its name and the value's bits; the room is there or is made.
 		Reserve (other.count);
 		for (USize i = 0; i < other.count; ++i) {
@@ -608,9 +930,9 @@ void ObjectState::TakeFieldsOf (ObjectState& other) noexcept
 		fields = other.fields;
 		count = other.count;
 		capacity = other.capacity;
-		other.fields = other.blockRoom > 0 ? other.InlineFields () : nullptr;
+		other.fields = otherInlineRoom > 0 ? other.InlineFields () : nullptr;
 		other.count = 0;
-		other.capacity = other.blockRoom;
+		other.capacity = otherInlineRoom;
 	}
 	index = other.index;
 	other.index = nullptr;
@@ -620,6 +942,9 @@ void ObjectState::Reserve (USize size)
 {
 	if (size <= capacity)
 		return;
+	// The names move: the arena's record of them no longer holds.
+	if ((blockRoom & ArenaBit) != 0)
+		NoteArenaChange (ArenaOfContainer (this, blockRoom, sizeof (ObjectState), sizeof (Field)), count > 0);
 	Field* grown = static_cast<Field*> (Impl::AllocateBlock (size_t (size) * sizeof (Field)));
 	for (USize i = 0; i < count; ++i) {
 		new (grown + i) Field { std::move (fields[i].name), std::move (fields[i].value) };
@@ -649,6 +974,8 @@ UIndex ObjectState::Find (const std::string& name) const
 
 ObjectState::Value& ObjectState::Set (const String& name, Value&& value)
 {
+	if ((blockRoom & ArenaBit) != 0)
+		NoteArenaChange (ArenaOfContainer (this, blockRoom, sizeof (ObjectState), sizeof (Field)), false);
 	const UIndex present = Find (name.ToStd ());
 	if (present != NotFound) {
 		fields[present].value = std::move (value);
@@ -659,6 +986,8 @@ ObjectState::Value& ObjectState::Set (const String& name, Value&& value)
 
 ObjectState::Value& ObjectState::Set (std::string&& name, Value&& value)
 {
+	if ((blockRoom & ArenaBit) != 0)
+		NoteArenaChange (ArenaOfContainer (this, blockRoom, sizeof (ObjectState), sizeof (Field)), false);
 	const UIndex present = Find (name);
 	if (present != NotFound) {
 		fields[present].value = std::move (value);
@@ -676,6 +1005,9 @@ ObjectState::Value& ObjectState::Append (std::string&& name, Value&& value)
 	}
 	Field* field = new (fields + count) Field { std::move (name), std::move (value) };
 	++count;
+	const bool inArena = (blockRoom & ArenaBit) != 0;
+	if (inArena && HoldsBuffer (field->name))
+		ArenaOfContainer (this, blockRoom, sizeof (ObjectState), sizeof (Field))->texts.push_back (&field->name);
 	if (index != nullptr) {
 		index->positions.emplace (field->name, count - 1);
 	} else if (count >= IndexThreshold) {
@@ -683,6 +1015,8 @@ ObjectState::Value& ObjectState::Append (std::string&& name, Value&& value)
 		index->positions.reserve (size_t (count) * 2);
 		for (USize i = 0; i < count; ++i)
 			index->positions.emplace (fields[i].name, i);
+		if (inArena)
+			ArenaOfContainer (this, blockRoom, sizeof (ObjectState), sizeof (Field))->destructibles.push_back ({ index, [] (void* made) noexcept { delete static_cast<NameIndex*> (made); } });
 	}
 	return field->value;
 }
@@ -692,9 +1026,24 @@ void ReserveFields (ObjectState& state, USize count)
 	state.Reserve (count);
 }
 
+// A reader fills an object made at its size, field after field: the common case skips what Set
+// does for a tree that is complete or large.
 ObjectState::Value& AddReadField (ObjectState& state, std::string&& name, ObjectState::Value&& value)
 {
-	return state.Set (std::move (name), std::move (value));
+	Impl::TreeArena* arena = currentArena;
+	const bool inArena = (state.blockRoom & ArenaBit) != 0;
+	const bool building = !inArena || (arena != nullptr && arena->root == nullptr);
+	if (!building || state.index != nullptr || state.count >= state.capacity || state.count + 1 >= IndexThreshold)
+		return state.Set (std::move (name), std::move (value));
+	if (const UIndex present = state.Find (name); present != ObjectState::NotFound) {
+		state.fields[present].value = std::move (value);
+		return state.fields[present].value;
+	}
+	ObjectState::Field* field = new (state.fields + state.count) ObjectState::Field { std::move (name), std::move (value) };
+	++state.count;
+	if (inArena && HoldsBuffer (field->name))
+		arena->texts.push_back (&field->name);
+	return field->value;
 }
 
 bool ObjectState::AddNull (const String& name)
@@ -820,6 +1169,8 @@ bool ObjectState::Remove (const String& name)
 	const UIndex position = Find (name.ToStd ());
 	if (position == NotFound)
 		return false;
+	if ((blockRoom & ArenaBit) != 0)
+		NoteArenaChange (ArenaOfContainer (this, blockRoom, sizeof (ObjectState), sizeof (Field)), true);
 	for (USize i = position; i + 1 < count; ++i)
 		fields[i] = std::move (fields[i + 1]);
 	fields[--count].~Field ();

@@ -124,6 +124,75 @@ private:
 // Room enough for any real WriteJsonReal writes.
 constexpr size_t WrittenRealRoom = 32;
 
+// Writes the decimal digits of a value below 10^17 (at least one), answering the end.
+char* WriteDigits (char* out, uint64_t value)
+{
+	return std::to_chars (out, out + 20, value).ptr;
+}
+
+// The shortest form of a real of at most six decimals below 10^7, as std::to_chars writes it, or
+// nullptr for any other real. Such a real is the double nearest to n / 10^6 for an integer n, and
+// below 10^7 two decimals of at most seven decimals lie further apart than the real's rounding
+// interval is wide, so n without its trailing zeros is the one shortest form of the real. std::to_chars
+// then writes it in fixed or exponent notation, whichever is shorter, fixed on a tie.
+char* WriteShortDecimalReal (char* out, double value)
+{
+	constexpr double Scale = 1e6;
+	const double magnitude = std::fabs (value);
+	if (!(magnitude < 1e7) || magnitude == 0.0)
+		return nullptr;
+	const double scaled = std::nearbyint (magnitude * Scale);
+	if (scaled / Scale != magnitude)
+		return nullptr;
+	uint64_t digits = static_cast<uint64_t> (scaled);
+	int exponent = -6;		// the value is digits * 10^exponent
+	while (digits % 10 == 0) {
+		digits /= 10;
+		++exponent;
+	}
+	char text[20];
+	const int length = int (WriteDigits (text, digits) - text);
+	const int scientificExponent = length - 1 + exponent;
+	const int absoluteExponent = scientificExponent < 0 ? -scientificExponent : scientificExponent;
+	const int fixedLength = exponent >= 0 ? length + exponent : (length > -exponent ? length + 1 : 2 - exponent);
+	const int scientificLength = length + (length > 1 ? 1 : 0) + 2 + (absoluteExponent >= 100 ? 3 : 2);
+	if (std::signbit (value))
+		*out++ = '-';
+	if (fixedLength <= scientificLength) {
+		if (exponent >= 0) {
+			std::memcpy (out, text, size_t (length));
+			out += length;
+			std::memset (out, '0', size_t (exponent));
+			return out + exponent;
+		}
+		const int fraction = -exponent;
+		if (length > fraction) {
+			std::memcpy (out, text, size_t (length - fraction));
+			out += length - fraction;
+			*out++ = '.';
+			std::memcpy (out, text + (length - fraction), size_t (fraction));
+			return out + fraction;
+		}
+		*out++ = '0';
+		*out++ = '.';
+		std::memset (out, '0', size_t (fraction - length));
+		out += fraction - length;
+		std::memcpy (out, text, size_t (length));
+		return out + length;
+	}
+	*out++ = text[0];
+	if (length > 1) {
+		*out++ = '.';
+		std::memcpy (out, text + 1, size_t (length - 1));
+		out += length - 1;
+	}
+	*out++ = 'e';
+	*out++ = scientificExponent < 0 ? '-' : '+';
+	if (absoluteExponent < 10)
+		*out++ = '0';
+	return std::to_chars (out, out + 4, absoluteExponent).ptr;
+}
+
 // The shortest form that reads back as the same double; a whole number keeps ".0" so that it
 // reads back as a real. JSON has no NaN or infinity. Answers the end of what it wrote.
 char* WriteJsonReal (char* out, double value)
@@ -145,7 +214,10 @@ char* WriteJsonReal (char* out, double value)
 		}
 	}
 	char* const start = out;
-	out = std::to_chars (out, out + WrittenRealRoom, value).ptr;
+	if (char* written = WriteShortDecimalReal (out, value))
+		out = written;
+	else
+		out = std::to_chars (out, out + WrittenRealRoom, value).ptr;
 	const std::string_view digits (start, static_cast<size_t> (out - start));
 	if (digits.find_first_of (".e") == std::string_view::npos) {
 		std::memcpy (out, ".0", 2);

@@ -8,12 +8,15 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <bit>
+#include <cmath>
 #include <charconv>
 #include <condition_variable>
 #include <cstring>
 #include <future>
 #include <limits>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -515,6 +518,50 @@ TEST_F (GSRootTest, JsonRealsAreTheirShortestRoundTripText)
 		EXPECT_EQ (GS::ObjectStateToJSON (os), "{\"r\":" + reference (value) + "}") << value;
 	}
 	EXPECT_EQ (GS::ObjectStateToJSON (GS::ObjectState ()), "{}");
+
+	// So do reals of few decimals (coordinates in metres, mostly), in fixed and in exponent
+	// notation, and their neighbours a few steps away, which need the general conversion: every
+	// decimal scale and length, the edges of the quicker way (10^7, 10^-6) and powers of two.
+	std::mt19937_64 random (97);
+	std::vector<double> reals = { 1e7, 1e7 - 1e-9, 9999999.999999, 1e-6, 1e-7, 1.5e-6, 0.001, 0.00015, 1e5, 1e6, 123456.0,
+								  0.1, 0.3, 2.675, 1.0 / 3.0, 4503599627370496.0, 0.5e-6, 8388608.000001 };
+	for (int power = -30; power <= 30; ++power)
+		reals.push_back (std::ldexp (1.0, power));
+	for (int scale = 0; scale <= 8; ++scale) {
+		for (int i = 0; i < 20000; ++i) {
+			const uint64_t digits = random () % (scale < 7 ? uint64_t (10000000) : uint64_t (1000000000000));
+			reals.push_back (double (digits) / std::pow (10.0, scale));
+		}
+	}
+	for (int i = 0; i < 20000; ++i)
+		reals.push_back (std::bit_cast<double> (random ()) );
+	const size_t decimals = reals.size ();
+	for (size_t i = 0; i < decimals; ++i) {
+		double below = reals[i], above = reals[i];
+		for (int step = 0; step < 2; ++step) {
+			below = std::nextafter (below, -INFINITY);
+			above = std::nextafter (above, INFINITY);
+			reals.push_back (below);
+			reals.push_back (above);
+		}
+	}
+	GS::ObjectState all;
+	const auto add = all.AddList<double> ("r");
+	std::string expected = "{\"r\":[";
+	size_t written = 0;
+	for (const double value : reals) {
+		if (!std::isfinite (value))
+			continue;
+		for (const double signed_ : { value, -value }) {
+			add (signed_);
+			expected += (written++ > 0 ? "," : "") + reference (signed_);
+		}
+	}
+	expected += "]}";
+	const std::string text = GS::ObjectStateToJSON (all);
+	ASSERT_EQ (text.size (), expected.size ());
+	for (size_t at = 0; at < text.size (); ++at)
+		ASSERT_EQ (text[at], expected[at]) << "at " << at << ": " << text.substr (at > 40 ? at - 40 : 0, 80);
 }
 
 // Texts take a quicker way when they hold nothing to escape: a character to escape or a non-ASCII

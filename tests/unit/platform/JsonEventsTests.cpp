@@ -170,6 +170,63 @@ TEST (JsonEventsTest, ATreeReadWithoutEventsIsTheTreeOfTheEvents)
 	EXPECT_EQ (GS::ObjectStateToJSON (*root.GetObject ()), R"({"a":[3],"b":2})");
 }
 
+// A tree read from text lives in one arena that its root takes along. What is copied or moved out of
+// it must outlive it, and a tree changed after its reading must let go of all it holds (the sanitizer
+// build sees a leak, a double free or a use after free here).
+TEST (JsonEventsTest, WhatIsTakenOutOfAReadTreeOutlivesIt)
+{
+	const std::string longText = "a text longer than the small buffer of a string";
+	const std::string text = R"({"kept": {"name": ")" + longText + R"(", "items": [1, {"deep": [2, 3]}]}, "list": [[4, ")" + longText +
+							 R"("], 6], "a key longer than the small buffer": ")" + longText + R"(", "last": {"v": 7}})";
+	const std::string keptText = R"({"name":")" + longText + R"(","items":[1,{"deep":[2,3]}]})";
+	CountingWatcher watcher;
+	GS::ObjectState copied, moved, assigned;
+	GS::ObjectState::List movedList;
+	GS::ObjectState::Value movedValue, movedText;
+	{
+		GS::ObjectState::Value root;
+		ASSERT_TRUE (GS::JsonText::ReadValueTree (text, root, watcher));
+		GS::ObjectState& tree = *root.GetObject ();
+		copied = *tree.GetObject ("kept");
+		moved = std::move (*const_cast<GS::ObjectState*> (tree.GetObject ("kept")));
+		GS::ObjectState::List& list = *const_cast<GS::ObjectState::Value*> (tree.GetValue ("list"))->GetList ();
+		movedValue = std::move (list[0]);
+		movedList = std::move (list);
+		movedText = std::move (*const_cast<GS::ObjectState::Value*> (tree.GetValue ("a key longer than the small buffer")));
+		assigned.Add ("last", std::move (*const_cast<GS::ObjectState*> (tree.GetObject ("last"))));
+	}
+	EXPECT_EQ (GS::ObjectStateToJSON (copied), keptText);
+	EXPECT_EQ (GS::ObjectStateToJSON (moved), keptText);
+	ASSERT_NE (movedValue.GetList (), nullptr);
+	EXPECT_EQ (*(*movedValue.GetList ())[1].GetString (), longText);
+	ASSERT_EQ (movedList.size (), 2u);
+	EXPECT_TRUE (movedList[0].IsNull ());
+	EXPECT_EQ (*movedList[1].GetInteger (), 6);
+	EXPECT_EQ (*movedText.GetString (), longText);
+	EXPECT_EQ (GS::ObjectStateToJSON (assigned), R"({"last":{"v":7}})");
+
+	// Changed after its reading, a tree holds parts of its own and of elsewhere; all of it goes.
+	GS::ObjectState::Value root;
+	std::string wide = R"({"first": [")" + longText + R"("])";
+	for (int i = 0; i < 20; ++i)				// a name index
+		wide += ",\"k" + std::to_string (i) + "\": \"" + longText + "\"";
+	wide += R"(, "k3": {"replaced": ")" + longText + R"("}})";	// a repeated key: its first value goes while reading
+	ASSERT_TRUE (GS::JsonText::ReadValueTree (wide, root, watcher));
+	GS::ObjectState& tree = *root.GetObject ();
+	EXPECT_EQ (tree.GetFieldCount (), 21u);
+	EXPECT_EQ (*tree.GetObject ("k3")->GetValue ("replaced")->GetString (), longText);
+	tree.Add ("added", GS::ObjectState (copied));
+	tree.Add ("k5", longText + longText);
+	const_cast<GS::ObjectState::Value*> (tree.GetValue ("first"))->GetList ()->push_back (GS::ObjectState::Value (longText));
+	EXPECT_EQ (GS::ObjectStateToJSON (*tree.GetObject ("added")), keptText);
+
+	// A reading that fails lets go of what it made; one that succeeds into the same root lets go
+	// of the tree read before.
+	EXPECT_FALSE (GS::JsonText::ReadValueTree (R"({"a": [")" + longText + R"(", {"b": 1}, ]})", root, watcher));
+	ASSERT_TRUE (GS::JsonText::ReadValueTree (R"({"a": [")" + longText + R"("]})", root, watcher));
+	EXPECT_EQ (*(*root.GetObject ()->GetValue ("a")->GetList ())[0].GetString (), longText);
+}
+
 // A watcher that stops the reading leaves the target as it was.
 TEST (JsonEventsTest, ATreeReadStoppedByItsWatcherLeavesTheTargetAlone)
 {
