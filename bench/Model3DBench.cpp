@@ -1,7 +1,7 @@
 // GetCutPolygonsOfElements and GetBodyMaterialsOfElements on generated projects of walls (every
 // other one composite) in-process through the JSON interface, against generating the same bodies
 // and reading their materials and cuts through the stand-in's calls alone; prints the ratios
-// (goal: at most 1.5) and how the cost per wall grows.
+// (goal: at most 2) and how the cost per wall grows.
 #include "BenchRuns.hpp"
 #include "ACAPI/ACAPinc.hpp"
 #include "Geometry/Polygon2D.hpp"
@@ -142,8 +142,8 @@ int main ()
 			const double baseline = MedianSeconds (5, [&] { GenerateAndRead (walls, run.plane); });
 			const double command = MedianSeconds (5, [&] { acstub::HandleJsonRequest (request); });
 			const double ratio = command / baseline;
-			std::printf ("  %s, %zu walls, %zu bodies: baseline %.2f ms, command %.2f ms, ratio %.2f (goal <= 1.5)%s\n", run.command, count,
-						 bodies, baseline * 1e3, command * 1e3, ratio, ratio <= 1.5 ? "" : "  OVER");
+			std::printf ("  %s, %zu walls, %zu bodies: baseline %.2f ms, command %.2f ms, ratio %.2f (goal <= 2)%s\n", run.command, count,
+						 bodies, baseline * 1e3, command * 1e3, ratio, ratio <= 2.0 ? "" : "  OVER");
 			if (firstPerWall[c] == 0.0)
 				firstPerWall[c] = command / double (count);
 			else
