@@ -18,23 +18,6 @@ constexpr double SlantBodyTolerance = 1e-9;
 
 Vec3 FromCoord (const API_Coord3D& p) { return { p.x, p.y, p.z }; }
 
-// A prism built in a frame of its own and placed: its x along ex, y along ey and z along ez (unit,
-// square to each other, ez = ex x ey), from origin.
-ModelBody PlacedInFrame (const PrismSpec& spec, const Vec3& origin, const Vec3& ex, const Vec3& ey, const Vec3& ez, API_AttributeIndex material,
-						 Int32& nextPolygonId)
-{
-	ModelBody body = MakePrismBody (spec, material, nextPolygonId);
-	const auto turn = [&] (const Vec3& p) {
-		return Vec3 { p.x * ex.x + p.y * ey.x + p.z * ez.x, p.x * ex.y + p.y * ey.y + p.z * ez.y, p.x * ex.z + p.y * ey.z + p.z * ez.z };
-	};
-	for (Vec3& v : body.vertices) {
-		const Vec3 turned = turn (v);
-		v = { origin.x + turned.x, origin.y + turned.y, origin.z + turned.z };
-	}
-	for (BodyFace& face : body.faces)
-		face.normal = turn (face.normal);
-	return body;
-}
 
 double StoryLevelAt (const ProjectState& project, short floorInd)
 {
@@ -101,7 +84,7 @@ ModelBody LeaningColumnBody (const ProjectState& project, const ElementData& col
 	spec.contours.push_back (ChordContour (*section, {}, APISurfaceType_Side).corners);
 	spec.bottom = levelAt (bottom);
 	spec.top = levelAt (top);
-	return PlacedInFrame (spec, FromCoord (frame.origin), FromCoord (frame.xAxis), FromCoord (frame.yAxis), FromCoord (frame.axis),
+	return PlacedPrismBody (spec, FromCoord (frame.origin), FromCoord (frame.xAxis), FromCoord (frame.yAxis), FromCoord (frame.axis),
 						  (*column.memo.columnSegments)[segment].assemblySegmentData.buildingMaterial, nextPolygonId);
 }
 
@@ -173,7 +156,7 @@ ModelBody SweptBeamBody (const ProjectState& project, const ElementData& data, s
 		spec.bottomType = nearOnLeft ? APISurfaceType_ReferenceSide : APISurfaceType_OppositeSide;
 		spec.topType = nearOnLeft ? APISurfaceType_OppositeSide : APISurfaceType_ReferenceSide;
 		const Vec3 origin { start.point.x, start.point.y, level + slope.rise * planLength * from };
-		return PlacedInFrame (spec, origin, along, up, right, section.buildingMaterial, nextPolygonId);
+		return PlacedPrismBody (spec, origin, along, up, right, section.buildingMaterial, nextPolygonId);
 	}
 	std::vector<std::vector<Vec3>> rings;
 	for (int k = 0; k <= steps; ++k) {

@@ -665,23 +665,6 @@ std::vector<ModelBody> ZoneBodies (const ProjectState& project, const ElementDat
 	return bodies;
 }
 
-// A prism built in a frame of its own and placed: its x along ex, y along ey and z along
-// ex x ey, from origin (the axes unit and square to each other).
-ModelBody PlacedPrismBody (const PrismSpec& spec, const Vec3& origin, const Vec3& ex, const Vec3& ey, const Vec3& ez, API_AttributeIndex material,
-						   Int32& nextPolygonId)
-{
-	ModelBody body = MakePrismBody (spec, material, nextPolygonId);
-	const auto turn = [&] (const Vec3& p) {
-		return Vec3 { p.x * ex.x + p.y * ey.x + p.z * ez.x, p.x * ex.y + p.y * ey.y + p.z * ez.y, p.x * ex.z + p.y * ey.z + p.z * ez.z };
-	};
-	for (Vec3& v : body.vertices) {
-		const Vec3 turned = turn (v);
-		v = { origin.x + turned.x, origin.y + turned.y, origin.z + turned.z };
-	}
-	for (BodyFace& face : body.faces)
-		face.normal = turn (face.normal);
-	return body;
-}
 
 // The holes of a straight beam that lie wholly in one stretch of it, in the beam's elevation:
 // along from the stretch's start, up in absolute elevation; circles divided into chords. A hole's

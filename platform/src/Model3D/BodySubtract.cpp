@@ -342,19 +342,6 @@ struct SbFace {
 	const BodyFace*                from;	// the face it is cut from; null for a face of the solid
 };
 
-std::vector<std::vector<Vec3>> SbFaceLoops (const ModelBody& body, const BodyFace& face)
-{
-	std::vector<std::vector<Vec3>> loops (1);
-	size_t nextHole = 0;
-	for (size_t i = 0; i < face.vertices.size (); ++i) {
-		if (nextHole < face.holeStarts.size () && face.holeStarts[nextHole] == i) {
-			loops.emplace_back ();
-			++nextHole;
-		}
-		loops.back ().push_back (body.vertices[face.vertices[i]]);
-	}
-	return loops;
-}
 
 // The part of the plane of a body face that the solid takes, seen from just inside the face: a
 // plane of the solid lying in the face's plane takes all of it when the solid lies on the body's
@@ -516,7 +503,7 @@ std::optional<ModelBody> SubtractSolid (const ModelBody& body, const CuttingSoli
 	std::vector<SbFace> faces;
 	bool changed = false;
 	for (const BodyFace& face : body.faces) {
-		const std::vector<std::vector<Vec3>> loops3 = SbFaceLoops (body, face);
+		const std::vector<std::vector<Vec3>> loops3 = FaceLoopPoints (body, face);
 		if (loops3.front ().size () < 3)
 			continue;
 		const SbFrame frame = SbFrame::Of (loops3.front ().front (), face.normal);

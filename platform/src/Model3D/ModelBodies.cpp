@@ -113,6 +113,37 @@ ModelBody MakePrismBody (const PrismSpec& spec, API_AttributeIndex buildingMater
 	return body;
 }
 
+ModelBody PlacedPrismBody (const PrismSpec& spec, const Vec3& origin, const Vec3& ex, const Vec3& ey, const Vec3& ez, API_AttributeIndex material,
+						   Int32& nextPolygonId)
+{
+	ModelBody body = MakePrismBody (spec, material, nextPolygonId);
+	const auto turn = [&] (const Vec3& p) {
+		return Vec3 { p.x * ex.x + p.y * ey.x + p.z * ez.x, p.x * ex.y + p.y * ey.y + p.z * ez.y, p.x * ex.z + p.y * ey.z + p.z * ez.z };
+	};
+	for (Vec3& v : body.vertices) {
+		const Vec3 turned = turn (v);
+		v = { origin.x + turned.x, origin.y + turned.y, origin.z + turned.z };
+	}
+	for (BodyFace& face : body.faces)
+		face.normal = turn (face.normal);
+	return body;
+}
+
+std::vector<std::vector<Vec3>> FaceLoopPoints (const ModelBody& body, const BodyFace& face)
+{
+	std::vector<std::vector<Vec3>> loops (1);
+	size_t nextHole = 0;
+	for (size_t i = 0; i < face.vertices.size (); ++i) {
+		if (nextHole < face.holeStarts.size () && face.holeStarts[nextHole] == i) {
+			loops.emplace_back ();
+			++nextHole;
+		}
+		if (face.vertices[i] < body.vertices.size ())
+			loops.back ().push_back (body.vertices[face.vertices[i]]);
+	}
+	return loops;
+}
+
 ModelBody MakeSweptBody (const std::vector<std::vector<API_Coord>>& contours, const std::vector<SweepStation>& stations, API_SurfaceTypeID beginType,
 						 API_SurfaceTypeID endType, API_AttributeIndex buildingMaterial, Int32& nextPolygonId)
 {

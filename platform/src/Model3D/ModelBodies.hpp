@@ -81,6 +81,13 @@ Vec3 FaceUnitNormal (const ModelBody& body, const std::vector<UInt32>& outline);
 
 // Polygon ids continue from nextPolygonId, which is advanced past the ones used.
 ModelBody MakePrismBody (const PrismSpec& spec, API_AttributeIndex buildingMaterial, Int32& nextPolygonId);
+// A prism built in a frame of its own and placed: its x along ex, y along ey and z along ez (unit,
+// square to each other, ez = ex x ey), from origin.
+ModelBody PlacedPrismBody (const PrismSpec& spec, const Vec3& origin, const Vec3& ex, const Vec3& ey, const Vec3& ez, API_AttributeIndex material,
+						   Int32& nextPolygonId);
+
+// A face's loops as points: its outline, then its holes.
+std::vector<std::vector<Vec3>> FaceLoopPoints (const ModelBody& body, const BodyFace& face);
 
 // A section swept through stations: contours as for a prism, in the plane of each station's axes
 // (a point (x, y) of it at origin + x * u + y * v, u x v pointing on along the path), joined from

@@ -50,25 +50,11 @@ double QtyLoopArea (const std::vector<Point>& loop, const Vec3& normal)
 	return std::abs (QtyDot (sum, normal)) / 2.0;
 }
 
-std::vector<std::vector<Vec3>> QtyFaceLoops (const ModelBody& body, const BodyFace& face)
-{
-	std::vector<std::vector<Vec3>> loops (1);
-	size_t nextHole = 0;
-	for (size_t i = 0; i < face.vertices.size (); ++i) {
-		if (nextHole < face.holeStarts.size () && face.holeStarts[nextHole] == i) {
-			loops.emplace_back ();
-			++nextHole;
-		}
-		if (face.vertices[i] < body.vertices.size ())
-			loops.back ().push_back (body.vertices[face.vertices[i]]);
-	}
-	return loops;
-}
 
 // The outline's area less its holes.
 double QtyFaceArea (const ModelBody& body, const BodyFace& face)
 {
-	const std::vector<std::vector<Vec3>> loops = QtyFaceLoops (body, face);
+	const std::vector<std::vector<Vec3>> loops = FaceLoopPoints (body, face);
 	double area = QtyLoopArea (loops.front (), face.normal);
 	for (size_t h = 1; h < loops.size (); ++h)
 		area -= QtyLoopArea (loops[h], face.normal);
@@ -922,7 +908,7 @@ void QtyShell (const ProjectState& project, const ElementData& element, API_Shel
 	std::vector<PlanFace> plan;
 	for (const ModelBody& body : bodies)
 		for (const BodyFace& face : body.faces)
-			plan.push_back (QtyPlanFace (QtyFaceLoops (body, face)));
+			plan.push_back (QtyPlanFace (FaceLoopPoints (body, face)));
 	const PlanCover cover = PlanCoverOf (plan);
 	q.floorPlanArea = cover.area;
 	q.perimeter = cover.perimeter;
@@ -1043,7 +1029,7 @@ std::optional<QtyFaceRef> QtyFaceUnder (const std::vector<ModelBody>& bodies, co
 			const int drop = std::abs (n.x) >= std::abs (n.y) && std::abs (n.x) >= std::abs (n.z) ? 0 : std::abs (n.y) >= std::abs (n.z) ? 1 : 2;
 			const auto flat = [drop] (const Vec3& p) { return drop == 0 ? API_Coord { p.y, p.z } : drop == 1 ? API_Coord { p.x, p.z } : API_Coord { p.x, p.y }; };
 			std::vector<API_Coord> outline;
-			const std::vector<std::vector<Vec3>> loops = QtyFaceLoops (bodies[b], face);
+			const std::vector<std::vector<Vec3>> loops = FaceLoopPoints (bodies[b], face);
 			for (const Vec3& p : loops.front ())
 				outline.push_back (flat (p));
 			if (PlanPointInside (outline, flat (point)))
