@@ -20,7 +20,14 @@ The file of shapes ("shapes") holds on its one storey, in metres:
 - walls 5 x 0.3 x 3.5 along x: W-Clip at (0, 20) less the half space above 2 m, W-Slope at (0, 24)
   less the half space above a plane falling from 3 m at its start to 2 m at its end;
 - proxy P-Map, the 1 m cube mapped 2 x 3 x 0.5 at (20, 0, 0); column C-Map, a 0.4 m square 3 m high
-  mapped to 0.4 x 0.2 at (24, 0)."""
+  mapped to 0.4 x 0.2 at (24, 0).
+The file of booleans ("booleans") holds on its one storey, in metres (BOOLEANS):
+- walls 5 x 0.3 x 3 along x: W-Hole at the origin less a 1 m box from 2 to 3 along it and 1 to 2 up,
+  reaching out of both faces; W-Holes at (0, 4) less the union of two such boxes, from 1 and from 3;
+- slabs 5 x 4, 0.2 thick, their tops at 0, less a half space bounded by 3.5 <= x <= 6, 3 <= y <= 5 of
+  the slab's frame: S-Corner from (0, 10) beyond x = 4, its corner of 1 x 1 m; S-Step from (0, 16)
+  above 0.1 m of its thickness, the upper half of its corner of 1.5 x 1 m;
+- proxy P-Union at (10, 0, 0), the union of a box 2 x 1 x 1 and one 2 x 1 x 2 from x = 1."""
 
 import json
 import math
@@ -29,6 +36,7 @@ import subprocess
 import unittest
 
 from orvak_host import GENERAL_FAILURE, SavedSampleTestCase
+from test_ifc_files import check_ifc
 
 NO_ACCESS_RIGHT = -2130312909  # 0x81060133
 
@@ -48,6 +56,14 @@ SECTIONS = {
     "C-CH": math.pi * (0.1 ** 2 - 0.09 ** 2),
 }
 ARC_SLAB = (4 * 2 + math.pi / 2) * 0.2
+# Net volumes by hand, and the element each body makes.
+BOOLEANS = {
+    "W-Hole": ("Morph", 5 * 0.3 * 3 - 1 * 0.3 * 1),
+    "W-Holes": ("Morph", 5 * 0.3 * 3 - 2 * 0.3 * 1),
+    "S-Corner": ("Slab", (5 * 4 - 1 * 1) * 0.2),
+    "S-Step": ("Morph", 5 * 4 * 0.2 - 1.5 * 1 * 0.1),
+    "P-Union": ("Morph", 2 * 1 * 1 + 2 * 1 * 2 - 1 * 1 * 1),
+}
 PROFILE_NAMES = {"C-I": "I-Shape", "C-L": "L-Shape", "C-T": "T-Shape", "C-U": "U-Shape", "C-C": "C-Shape", "C-Z": "Z-Shape",
                  "C-RH": "Rectangle Hollow", "C-CH": "Circle Hollow"}
 
@@ -244,8 +260,8 @@ class IfcForeignTest(SavedSampleTestCase):
         # W-Slope's half space bounded, in the wall's own frame, round the whole wall or its first 2 m only.
         half = [line for line in text.splitlines() if "IFCHALFSPACESOLID(" in line][1]
         number, plane = half.split("=")[0], half.split("(")[1].split(",")[0]
-        for reach, volume, report in ((6, 0.3 * (5 * 3 - 5 * 1 / 2), []),
-                                      (2, 0.3 * 5 * 3.5, ["IFC: 1 boolean cuts the reader does not make were left out; their bodies are taken whole."])):
+        # Round its first 2 m only, it takes what lies above the plane there: 0.3 * (0.5 * 2 + 0.2 * 2 ** 2 / 2).
+        for reach, volume in ((6, 0.3 * (5 * 3 - 5 * 1 / 2)), (2, 0.3 * 5 * 3.5 - 0.3 * (0.5 * 2 + 0.1 * 2 ** 2))):
             with self.subTest(reach=reach):
                 corners = [(-1, -1), (reach, -1), (reach, 1), (-1, 1), (-1, -1)]
                 extra = "#900001= IFCAXIS2PLACEMENT3D(#900002,$,$);\n#900002= IFCCARTESIANPOINT((0.,0.,0.));\n"
@@ -258,8 +274,45 @@ class IfcForeignTest(SavedSampleTestCase):
                     f.write(bounded)
                 self.host.call("Host.ClearReport")
                 self.assertEqual(self.ifc("open", path), SUCCESS)
-                self.assertAlmostEqual(self.volume(self.named(self.project())["W-Slope"]), volume, places=9)
-                self.assertEqual([line for line in self.host.call("Host.GetReportLines")["lines"] if line.startswith("IFC: ")], report)
+                sloped = self.named(self.project())["W-Slope"]
+                self.assertEqual(sloped["type"], "Morph")
+                self.assertAlmostEqual(self.volume(sloped), volume, places=9)
+                self.assertNear(self.box_of(sloped), [0, 23.85, 0, 5, 24.15, 3.5 if reach == 2 else 3])
+                self.assertEqual([line for line in self.host.call("Host.GetReportLines")["lines"] if line.startswith("IFC: ")], [])
+
+    def test_bodies_cut_by_and_joined_with_solids_open_and_merge_as_their_net_bodies(self):
+        for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
+            path = write_foreign(self.path("Booleans-%s-%s.ifc" % (schema, unit)), schema, unit, "booleans")
+            # IFC++'s own geometry converter meshes the same booleans to the volumes by hand (all but
+            # S-Corner: it finds no end for a boundary's prism that runs along the half space's plane).
+            meshed = {p["name"]: p["body"] for p in check_ifc(path)["products"] if "body" in p}
+            for name, (_, volume) in BOOLEANS.items():
+                if name == "S-Corner":
+                    continue
+                self.assertTrue(meshed[name]["closed"], name)
+                self.assertAlmostEqual(meshed[name]["volume"] / volume, 1.0, delta=1e-6, msg=name)
+            for method in ("open", "merge"):
+                with self.subTest(schema=schema, unit=unit, method=method):
+                    self.host.call("Host.OpenProject", {"path": self.sample})
+                    self.host.call("Host.ClearReport")
+                    self.assertEqual(self.ifc(method, path), SUCCESS)
+                    e = self.named(self.project())
+                    for name, (kind, volume) in BOOLEANS.items():
+                        self.assertEqual(e[name]["type"], kind, name)
+                        self.assertAlmostEqual(self.volume(e[name]), volume, places=9, msg=name)
+                    self.assertNear(self.box_of(e["W-Hole"]), [0, -0.15, 0, 5, 0.15, 3])
+                    self.assertNear(self.box_of(e["P-Union"]), [10, 0, 0, 13, 1, 2])
+                    # The slab keeps its plan, less the corner the bounded half space takes.
+                    slab = e["S-Corner"]
+                    self.assertAlmostEqual(field(slab, "thickness"), 0.2)
+                    self.assertAlmostEqual(field(slab, "level"), 0.0)
+                    self.assertEqual(sorted((round(x, 6), round(y, 6)) for x, y in slab["memo"]["coords"][1:-1]),
+                                     [(0, 10), (0, 14), (4, 13), (4, 14), (5, 10), (5, 13)])
+                    self.assertEqual([line for line in self.host.call("Host.GetReportLines")["lines"] if line.startswith("IFC: ")], [])
+                    # An undoable step over what came in runs the model's own checks on the bodies.
+                    moved = self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [
+                        {"elementId": {"guid": e[name]["guid"]}, "moveVector": {"x": 1.0, "y": 0.0, "z": 0.0}} for name in BOOLEANS]})
+                    self.assertEqual(moved["executionResults"], [SUCCESS] * len(BOOLEANS))
 
     def test_global_ids_and_property_sets_come_with_the_elements(self):
         path = write_foreign(self.path("Ids.ifc"), "IFC2X3", "mm")
@@ -320,6 +373,13 @@ class IfcForeignTest(SavedSampleTestCase):
         args = section[section.index("(") + 1:-2].split(",")
         args[5] = "1."  # a web wider than the flanges
         cases["a section of no shape"] = shape_text.replace(section, section[:section.index("(") + 1] + ",".join(args) + ");")
+        booleans = write_foreign(self.path("Booleans.ifc"), "IFC4", "m", "booleans")
+        with open(booleans, encoding="ascii") as f:
+            boolean_text = f.read()
+        result = next(line for line in boolean_text.splitlines() if "IFCBOOLEANRESULT(.DIFFERENCE." in line)
+        point = next(line for line in boolean_text.splitlines() if "IFCCARTESIANPOINT(" in line).split("=")[0]
+        cases["a boolean operand that is no solid"] = boolean_text.replace(result, result[:result.rindex(",")] + "," + point + ");")
+        cases["a boolean of no operator"] = boolean_text.replace(result, result.replace(".DIFFERENCE.", ".XOR."))
         for case, content in cases.items():
             path = self.path("Bad.ifc")
             with open(path, "w", encoding="ascii") as f:

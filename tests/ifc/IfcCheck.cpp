@@ -178,7 +178,9 @@ bool SplitLine (const std::string& line, StepLine& out)
 	const size_t open = line.find ('(', at);
 	if (open == std::string::npos)
 		return false;
+	// STEP lets blanks stand between the = and the entity's name (as IFC++'s writer puts one).
 	out.name = line.substr (at + 1, open - at - 1);
+	out.name.erase (0, out.name.find_first_not_of (' '));
 	int depth = 0;
 	bool inText = false;
 	std::string current;

@@ -1,12 +1,13 @@
 // Writes IFC files as another program would, with IFC++'s own model and STEP writer, for the tests
 // and benchmarks that open and merge them:
-//   ifc_foreign_files OUT.ifc SCHEMA UNIT [WALLS | upper=LEVEL | shapes | services]
+//   ifc_foreign_files OUT.ifc SCHEMA UNIT [WALLS | upper=LEVEL | shapes | services | booleans]
 // SCHEMA is IFC4 or IFC2X3, UNIT m, mm or ft. Without WALLS the file holds a small house whose
 // sizes the tests know (see tests/e2e/test_ifc_foreign.py), its upper storey 3 m up unless LEVEL
 // says otherwise; with WALLS it holds that many walls in rows, for the benchmark; "shapes" holds
 // columns and a beam of parametric sections, slabs with arcs, cut walls and mapped bodies;
-// "services" a duct and a pipe segment. IFC++ models IFC4 only, so an IFC2X3 file is written with the entities
-// both schemas share and its attribute lists cut back to IFC2X3's.
+// "services" a duct and a pipe segment; "booleans" bodies cut by and joined with other solids.
+// IFC++ models IFC4 only, so an IFC2X3 file is written with the entities both schemas share and
+// its attribute lists cut back to IFC2X3's.
 #include <ifcpp/model/BuildingModel.h>
 #include <ifcpp/writer/WriterSTEP.h>
 #include <ifcpp/IFC4/include/IfcArbitraryClosedProfileDef.h>
@@ -16,6 +17,7 @@
 #include <ifcpp/IFC4/include/IfcBoolean.h>
 #include <ifcpp/IFC4/include/IfcBooleanClippingResult.h>
 #include <ifcpp/IFC4/include/IfcBooleanOperator.h>
+#include <ifcpp/IFC4/include/IfcBooleanResult.h>
 #include <ifcpp/IFC4/include/IfcBuilding.h>
 #include <ifcpp/IFC4/include/IfcBuildingElementProxy.h>
 #include <ifcpp/IFC4/include/IfcBuildingStorey.h>
@@ -62,6 +64,7 @@
 #include <ifcpp/IFC4/include/IfcPlane.h>
 #include <ifcpp/IFC4/include/IfcPlaneAngleMeasure.h>
 #include <ifcpp/IFC4/include/IfcPolyLoop.h>
+#include <ifcpp/IFC4/include/IfcPolygonalBoundedHalfSpace.h>
 #include <ifcpp/IFC4/include/IfcPolyline.h>
 #include <ifcpp/IFC4/include/IfcPositiveInteger.h>
 #include <ifcpp/IFC4/include/IfcPositiveLengthMeasure.h>
@@ -233,6 +236,7 @@ public:
 				list->m_CoordList.push_back ({ L (x), L (y) });
 			auto curve = Add<IfcIndexedPolyCurve> ();
 			curve->m_Points = list;
+			curve->m_SelfIntersect = std::make_shared<IfcBoolean> (false);
 			profile->m_OuterCurve = curve;
 		}
 		return profile;
@@ -685,6 +689,58 @@ public:
 		Contain (storeys[0], products);
 	}
 
+	shared_ptr<IfcBooleanResult> Boolean (IfcBooleanOperator::IfcBooleanOperatorEnum operation, shared_ptr<IfcBooleanOperand> first, shared_ptr<IfcBooleanOperand> second)
+	{
+		auto result = Add<IfcBooleanResult> ();
+		result->m_Operator = std::make_shared<IfcBooleanOperator> (operation);
+		result->m_FirstOperand = first;
+		result->m_SecondOperand = second;
+		return result;
+	}
+
+	// A box of the given size from its low corner, as an extrusion.
+	shared_ptr<IfcExtrudedAreaSolid> Block (std::vector<double> low, std::vector<double> size)
+	{
+		return Extrusion (Rectangle (low[0] + size[0] / 2.0, low[1] + size[1] / 2.0, size[0], size[1]), size[2], Axes ({ 0, 0, low[2] }));
+	}
+
+	// Bodies that booleans of solids make (sizes in tests/e2e/test_ifc_foreign.py).
+	void Booleans ()
+	{
+		const auto storeys = Structure ({ 0.0 });
+		auto ground = PlacementOf (storeys[0]);
+		std::vector<shared_ptr<IfcProduct>> products;
+		const auto wall = [&] { return Extrusion (Rectangle (2.5, 0.0, 5.0, 0.3), 3.0); };
+		// A wall 5 x 0.3 x 3 less a 1 m box through its middle, out on both sides; and less two such
+		// boxes joined, 1 m apart.
+		products.push_back (WallOf<IfcWall> (L"W-Hole", Placement (ground, { 0, 0, 0 }),
+											 Shape (Boolean (IfcBooleanOperator::ENUM_DIFFERENCE, wall (), Block ({ 2, -0.5, 1 }, { 1, 1, 1 })), L"CSG")));
+		auto windows = Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 1, -0.5, 1 }, { 1, 1, 1 }), Block ({ 3, -0.5, 1 }, { 1, 1, 1 }));
+		products.push_back (WallOf<IfcWall> (L"W-Holes", Placement (ground, { 0, 4, 0 }), Shape (Boolean (IfcBooleanOperator::ENUM_DIFFERENCE, wall (), windows), L"CSG")));
+		// Slabs 5 x 4 x 0.2, their tops at 0, less a half space bounded by 3.5 <= x <= 6, 3 <= y <= 5
+		// of the slab's frame: beyond x = 4, its corner of 1 x 1 m; above 0.1 m, its upper half there.
+		const auto corner = [&] (std::vector<double> at, std::vector<double> normal) {
+			auto plane = Add<IfcPlane> ();
+			plane->m_Position = Axes (at, normal, normal[2] == 0.0 ? std::vector<double> { 0, 1, 0 } : std::vector<double> {});
+			auto half = Add<IfcPolygonalBoundedHalfSpace> ();
+			half->m_BaseSurface = plane;
+			half->m_AgreementFlag = std::make_shared<IfcBoolean> (false);
+			half->m_Position = Axes ({ 0, 0, 0 });
+			half->m_PolygonalBoundary = Line ({ { 3.5, 3 }, { 6, 3 }, { 6, 5 }, { 3.5, 5 }, { 3.5, 3 } });
+			auto clip = Add<IfcBooleanClippingResult> ();
+			clip->m_Operator = std::make_shared<IfcBooleanOperator> (IfcBooleanOperator::ENUM_DIFFERENCE);
+			clip->m_FirstOperand = Extrusion (Rectangle (2.5, 2.0, 5.0, 4.0), 0.2);
+			clip->m_SecondOperand = half;
+			return Shape (clip, L"Clipping");
+		};
+		products.push_back (Product<IfcSlab> (L"S-Corner", Placement (ground, { 0, 10, -0.2 }), corner ({ 4, 0, 0 }, { 1, 0, 0 })));
+		products.push_back (Product<IfcSlab> (L"S-Step", Placement (ground, { 0, 16, -0.2 }), corner ({ 0, 0, 0.1 }, { 0, 0, 1 })));
+		// Two boxes joined: 2 x 1 x 1 and, overlapping its second metre, 2 x 1 x 2.
+		products.push_back (Product<IfcBuildingElementProxy> (L"P-Union", Placement (ground, { 10, 0, 0 }),
+															  Shape (Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 0, 0, 0 }, { 2, 1, 1 }), Block ({ 1, 0, 0 }, { 2, 1, 2 })), L"CSG")));
+		Contain (storeys[0], products);
+	}
+
 	// Walls 4 m long in rows of 100, 5 m apart.
 	void Walls (int count)
 	{
@@ -795,7 +851,7 @@ private:
 int main (int argc, char** argv)
 {
 	if (argc < 4) {
-		std::cerr << "usage: ifc_foreign_files OUT.ifc IFC4|IFC2X3 m|mm|ft [WALLS | upper=LEVEL | shapes | services]\n";
+		std::cerr << "usage: ifc_foreign_files OUT.ifc IFC4|IFC2X3 m|mm|ft [WALLS | upper=LEVEL | shapes | services | booleans]\n";
 		return 2;
 	}
 	const std::string schema = argv[2], unitName = argv[3];
@@ -806,6 +862,8 @@ int main (int argc, char** argv)
 		writer.Shapes ();
 	else if (option == "services")
 		writer.Services ();
+	else if (option == "booleans")
+		writer.Booleans ();
 	else if (!option.empty () && option.rfind ("upper=", 0) != 0)
 		writer.Walls (std::stoi (option));
 	else

@@ -5,12 +5,15 @@
 #include "Files/IfcForeignGeometry.hpp"
 
 #include "Core/PlanGeometry.hpp"
+#include "Model3D/PlanRegionBoolean.hpp"
 #include "Model3D/PolygonTriangulation.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace acstub::ifcread {
@@ -291,6 +294,11 @@ Key KeyOf (Vec p)
 // Where the plane cuts the edge, the same point whichever face the edge is walked from.
 Vec Cut (Vec a, double da, Vec b, double db)
 {
+	// A corner on the plane is where the cut goes, exactly, whichever edge reaches it.
+	if (std::fabs (da) <= OnPlane)
+		return a;
+	if (std::fabs (db) <= OnPlane)
+		return b;
 	if (std::tie (b.x, b.y, b.z) < std::tie (a.x, a.y, a.z)) {
 		std::swap (a, b);
 		std::swap (da, db);
@@ -365,7 +373,7 @@ void Deduplicate (Loop& loop)
 }
 
 // One convex piece cut: what stays, and the cut's edge in the direction the closing face walks it.
-void ClipPiece (const Loop& piece, Vec origin, Vec normal, std::vector<Face>& kept, std::vector<std::pair<Vec, Vec>>& cuts)
+void ClipPiece (const Loop& piece, Vec origin, Vec normal, std::vector<Face>* kept, std::vector<std::pair<Vec, Vec>>& cuts)
 {
 	Loop out;
 	std::optional<Vec> exit, entry;
@@ -382,8 +390,8 @@ void ClipPiece (const Loop& piece, Vec origin, Vec normal, std::vector<Face>& ke
 		}
 	}
 	Deduplicate (out);
-	if (out.size () >= 3 && Length (AreaVector (out)) > 1e-14)
-		kept.push_back ({ std::move (out), {} });
+	if (kept != nullptr && out.size () >= 3 && Length (AreaVector (out)) > 1e-14)
+		kept->push_back ({ std::move (out), {} });
 	if (exit.has_value () && entry.has_value () && KeyOf (*exit) != KeyOf (*entry))
 		cuts.emplace_back (*entry, *exit);
 }
@@ -502,11 +510,382 @@ std::vector<Face> ClipByPlane (const std::vector<Face>& faces, Vec origin, Vec o
 		if (allOut)
 			continue;
 		for (const Loop& piece : ConvexPieces (face))
-			ClipPiece (piece, origin, *normal, kept, cuts);
+			ClipPiece (piece, origin, *normal, &kept, cuts);
 	}
 	for (Face& cap : Caps (cuts, *normal))
 		kept.push_back (std::move (cap));
 	return kept;
+}
+
+// ---- bodies combined ----------------------------------------------------------------------
+
+namespace {
+
+constexpr double Weld = 1e-6;	// corners this close are one
+
+// A plane's own axes, u x v along its normal n: a loop counter-clockwise about n has a positive area.
+struct PlaneAxes {
+	Vec origin, u, v, n;
+
+	API_Coord To (Vec p) const
+	{
+		const Vec r = p - origin;
+		return { Dot (r, u), Dot (r, v) };
+	}
+	Vec From (const API_Coord& p) const { return origin + u * p.x + v * p.y; }
+};
+
+PlaneAxes AxesOf (Vec origin, Vec normal)
+{
+	const Vec u = *Unit (Cross (std::fabs (normal.x) < 0.9 ? Vec { 1, 0, 0 } : Vec { 0, 1, 0 }, normal));
+	return { origin, u, Cross (normal, u), normal };
+}
+
+struct Bounds {
+	Vec low { HUGE_VAL, HUGE_VAL, HUGE_VAL }, high { -HUGE_VAL, -HUGE_VAL, -HUGE_VAL };
+
+	void Add (Vec p)
+	{
+		low = { std::min (low.x, p.x), std::min (low.y, p.y), std::min (low.z, p.z) };
+		high = { std::max (high.x, p.x), std::max (high.y, p.y), std::max (high.z, p.z) };
+	}
+	bool Meets (const Bounds& other, double slack) const
+	{
+		return low.x <= other.high.x + slack && other.low.x <= high.x + slack && low.y <= other.high.y + slack && other.low.y <= high.y + slack &&
+			   low.z <= other.high.z + slack && other.low.z <= high.z + slack;
+	}
+	// Whether the plane passes through the box, or within slack of it.
+	bool Crosses (Vec origin, Vec normal, double slack) const
+	{
+		double lowest = HUGE_VAL, highest = -HUGE_VAL;
+		for (int corner = 0; corner < 8; ++corner) {
+			const Vec p { corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z };
+			const double d = Dot (p - origin, normal);
+			lowest = std::min (lowest, d);
+			highest = std::max (highest, d);
+		}
+		return lowest <= slack && highest >= -slack;
+	}
+};
+
+Bounds BoundsOf (const Loop& loop)
+{
+	Bounds bounds;
+	for (const Vec& p : loop)
+		bounds.Add (p);
+	return bounds;
+}
+
+// A body ready to be cut by the planes of the other body's faces: its faces in convex pieces.
+struct Pieces {
+	std::vector<Loop>   loops;
+	std::vector<Bounds> bounds;
+	Bounds              all;
+};
+
+Pieces PiecesOf (const std::vector<Face>& faces)
+{
+	Pieces pieces;
+	for (const Face& face : faces)
+		for (Loop& piece : ConvexPieces (face)) {
+			pieces.bounds.push_back (BoundsOf (piece));
+			for (const Vec& p : piece)
+				pieces.all.Add (p);
+			pieces.loops.push_back (std::move (piece));
+		}
+	return pieces;
+}
+
+using Region = std::vector<std::vector<API_Coord>>;	// an outline, then its holes
+
+// The body's section by the plane as it is just behind the plane (against its normal) or just in
+// front of it, in the plane's axes: a face of the body lying in the plane belongs to the side the
+// body lies on.
+std::vector<std::vector<API_Coord>> SectionSeen (const Pieces& body, const PlaneAxes& axes, bool behind)
+{
+	std::vector<std::vector<API_Coord>> loops;
+	constexpr double Slack = 1e-7;
+	if (!body.all.Crosses (axes.origin, axes.n, Slack))
+		return loops;
+	// A corner on the plane counts as lying on the side away from `towards`: as if the plane stood
+	// a little way towards it.
+	const Vec towards = behind ? axes.n * -1.0 : axes.n;
+	std::vector<std::pair<Vec, Vec>> cuts;
+	for (size_t i = 0; i < body.loops.size (); ++i)
+		if (body.bounds[i].Crosses (axes.origin, axes.n, Slack))
+			ClipPiece (body.loops[i], axes.origin, towards, nullptr, cuts);
+	for (const Face& cap : Caps (cuts, towards)) {
+		std::vector<const Loop*> capLoops { &cap.outer };
+		for (const Loop& hole : cap.holes)
+			capLoops.push_back (&hole);
+		for (const Loop* loop : capLoops) {
+			std::vector<API_Coord>& flat = loops.emplace_back ();
+			for (const Vec& p : *loop)
+				flat.push_back (axes.To (p));
+			if (behind)
+				std::reverse (flat.begin (), flat.end ());
+		}
+	}
+	return loops;
+}
+
+std::vector<Region> Combined (const std::vector<Region>& regions, const std::vector<std::vector<API_Coord>>& other, model::RegionOperation operation)
+{
+	if (other.empty ())
+		return operation == model::RegionOperation::Difference ? regions : std::vector<Region> {};
+	std::vector<Region> out;
+	for (const Region& region : regions)
+		for (Region& part : model::CombinePlanRegions (region, other, operation))
+			out.push_back (std::move (part));
+	return out;
+}
+
+// A piece of a face is kept by where the other body lies just behind it and just in front of it.
+// First body: a union keeps what has none of the other in front (a face both bodies share, once);
+// an intersection what has the other behind; a difference what has none of it behind (so that a
+// face where the second body touches from outside stays). Second body: a union keeps what lies
+// clear of the first, an intersection and a difference what lies within it, the difference
+// turned to face into the hole it makes.
+struct Step {
+	bool                   behind;
+	model::RegionOperation operation;
+};
+
+std::vector<Step> StepsOf (bool first, BodyOperation operation)
+{
+	using model::RegionOperation;
+	if (first)
+		switch (operation) {
+			case BodyOperation::Union: return { { false, RegionOperation::Difference } };
+			case BodyOperation::Intersection: return { { true, RegionOperation::Intersection } };
+			case BodyOperation::Difference: return { { true, RegionOperation::Difference } };
+		}
+	if (operation == BodyOperation::Union)
+		return { { true, RegionOperation::Difference }, { false, RegionOperation::Difference } };
+	return { { true, RegionOperation::Intersection }, { false, RegionOperation::Intersection } };
+}
+
+void KeepOfFace (const Face& face, const Pieces& other, bool first, BodyOperation operation, std::vector<Face>& out)
+{
+	const std::optional<Vec> normal = Unit (FaceArea (face));
+	if (!normal.has_value () || face.outer.size () < 3)
+		return;
+	const std::vector<Step> steps = StepsOf (first, operation);
+	const bool turn = !first && operation == BodyOperation::Difference;
+	const bool clear = !BoundsOf (face.outer).Meets (other.all, 1e-7);
+	const PlaneAxes axes = AxesOf (face.outer.front (), *normal);
+	std::vector<std::vector<std::vector<API_Coord>>> kept;
+	bool untouched = true;
+	{
+		Region own;
+		const auto flatten = [&] (const Loop& loop) {
+			std::vector<API_Coord>& flat = own.emplace_back ();
+			for (const Vec& p : loop)
+				flat.push_back (axes.To (p));
+		};
+		flatten (face.outer);
+		for (const Loop& hole : face.holes)
+			flatten (hole);
+		kept.push_back (std::move (own));
+	}
+	for (const Step& step : steps) {
+		const std::vector<std::vector<API_Coord>> section = clear ? std::vector<std::vector<API_Coord>> {} : SectionSeen (other, axes, step.behind);
+		if (section.empty () && step.operation == model::RegionOperation::Difference)
+			continue;
+		untouched = false;
+		kept = Combined (kept, section, step.operation);
+		if (kept.empty ())
+			return;
+	}
+	if (untouched) {
+		// The face as it was, not its corners turned through the plane's axes and back.
+		Face same = face;
+		if (turn) {
+			std::vector<Face> one { std::move (same) };
+			Reverse (one);
+			same = std::move (one.front ());
+		}
+		out.push_back (std::move (same));
+		return;
+	}
+	for (const Region& region : kept) {
+		Face piece;
+		for (size_t c = 0; c < region.size (); ++c) {
+			Loop loop;
+			for (const API_Coord& p : region[c])
+				loop.push_back (axes.From (p));
+			if (turn)
+				std::reverse (loop.begin (), loop.end ());
+			(c == 0 ? piece.outer : piece.holes.emplace_back ()) = std::move (loop);
+		}
+		out.push_back (std::move (piece));
+	}
+}
+
+// Corners within the weld distance made one, by cells of that size and their neighbours.
+class Welder {
+public:
+	size_t Index (Vec p)
+	{
+		const long long cx = std::llround (p.x / Weld), cy = std::llround (p.y / Weld), cz = std::llround (p.z / Weld);
+		for (long long dx = -1; dx <= 1; ++dx)
+			for (long long dy = -1; dy <= 1; ++dy)
+				for (long long dz = -1; dz <= 1; ++dz) {
+					const auto found = cells.find (Key (cx + dx, cy + dy, cz + dz));
+					if (found == cells.end ())
+						continue;
+					for (const size_t index : found->second) {
+						const Vec& q = corners[index];
+						if (std::fabs (q.x - p.x) <= Weld && std::fabs (q.y - p.y) <= Weld && std::fabs (q.z - p.z) <= Weld)
+							return index;
+					}
+				}
+		corners.push_back (p);
+		cells[Key (cx, cy, cz)].push_back (corners.size () - 1);
+		return corners.size () - 1;
+	}
+	const Vec& At (size_t index) const { return corners[index]; }
+
+private:
+	static std::uint64_t Key (long long x, long long y, long long z)
+	{
+		return static_cast<std::uint64_t> (x) * 73856093u ^ static_cast<std::uint64_t> (y) * 19349663u ^ static_cast<std::uint64_t> (z) * 83492791u;
+	}
+
+	std::vector<Vec>                                          corners;
+	std::unordered_map<std::uint64_t, std::vector<size_t>>    cells;
+};
+
+using IndexLoop = std::vector<size_t>;
+
+std::uint64_t EdgeKey (size_t a, size_t b)
+{
+	return (static_cast<std::uint64_t> (a) << 32) | static_cast<std::uint64_t> (b);
+}
+
+std::unordered_map<std::uint64_t, int> Walks (const std::vector<std::vector<IndexLoop>>& faces)
+{
+	std::unordered_map<std::uint64_t, int> walks;
+	for (const std::vector<IndexLoop>& face : faces)
+		for (const IndexLoop& loop : face)
+			for (size_t i = 0; i < loop.size (); ++i)
+				++walks[EdgeKey (loop[i], loop[(i + 1) % loop.size ()])];
+	return walks;
+}
+
+// The faces with their corners welded, faces that fold to no area left out, and each edge walked
+// one way only given the corners lying on it (where a face beside it was divided): none unless
+// every edge is then walked once each way.
+std::optional<std::vector<Face>> Sealed (const std::vector<Face>& faces)
+{
+	Welder welder;
+	std::vector<std::vector<IndexLoop>> indexed;
+	for (const Face& face : faces) {
+		std::vector<IndexLoop> loops;
+		std::vector<const Loop*> all { &face.outer };
+		for (const Loop& hole : face.holes)
+			all.push_back (&hole);
+		for (const Loop* loop : all) {
+			IndexLoop out;
+			for (const Vec& p : *loop)
+				if (const size_t index = welder.Index (p); out.empty () || out.back () != index)
+					out.push_back (index);
+			while (out.size () > 1 && out.front () == out.back ())
+				out.pop_back ();
+			Loop at;
+			for (const size_t index : out)
+				at.push_back (welder.At (index));
+			if (out.size () < 3 || !(Length (AreaVector (at)) > 1e-12)) {
+				if (loop == &face.outer)
+					break;
+				continue;
+			}
+			loops.push_back (std::move (out));
+		}
+		if (!loops.empty () && loops.front ().size () >= 3 && !face.outer.empty ())
+			indexed.push_back (std::move (loops));
+	}
+	std::unordered_map<std::uint64_t, int> walks = Walks (indexed);
+	std::vector<size_t> loose;
+	for (const auto& [key, count] : walks) {
+		const size_t a = static_cast<size_t> (key >> 32), b = static_cast<size_t> (key & 0xffffffffu);
+		if (walks.count (EdgeKey (b, a)) == 0) {
+			loose.push_back (a);
+			loose.push_back (b);
+		}
+	}
+	std::sort (loose.begin (), loose.end ());
+	loose.erase (std::unique (loose.begin (), loose.end ()), loose.end ());
+	if (!loose.empty ()) {
+		for (std::vector<IndexLoop>& face : indexed)
+			for (IndexLoop& loop : face) {
+				IndexLoop mended;
+				for (size_t i = 0; i < loop.size (); ++i) {
+					const size_t a = loop[i], b = loop[(i + 1) % loop.size ()];
+					mended.push_back (a);
+					if (walks.count (EdgeKey (b, a)) != 0)
+						continue;
+					const Vec from = welder.At (a), along = welder.At (b) - from;
+					const double length2 = Dot (along, along);
+					std::vector<std::pair<double, size_t>> between;
+					for (const size_t c : loose) {
+						if (c == a || c == b)
+							continue;
+						const Vec r = welder.At (c) - from;
+						const double t = Dot (r, along) / length2;
+						if (t > 0.0 && t < 1.0 && Length (r - along * t) <= Weld)
+							between.emplace_back (t, c);
+					}
+					std::sort (between.begin (), between.end ());
+					for (const auto& [t, c] : between)
+						mended.push_back (c);
+				}
+				loop = std::move (mended);
+			}
+		walks = Walks (indexed);
+	}
+	for (const auto& [key, count] : walks) {
+		const auto back = walks.find (EdgeKey (static_cast<size_t> (key & 0xffffffffu), static_cast<size_t> (key >> 32)));
+		if (count != 1 || back == walks.end () || back->second != 1)
+			return std::nullopt;
+	}
+	std::vector<Face> sealed;
+	for (const std::vector<IndexLoop>& face : indexed) {
+		Face& out = sealed.emplace_back ();
+		for (size_t c = 0; c < face.size (); ++c) {
+			Loop loop;
+			for (const size_t index : face[c])
+				loop.push_back (welder.At (index));
+			(c == 0 ? out.outer : out.holes.emplace_back ()) = std::move (loop);
+		}
+	}
+	return sealed;
+}
+
+}
+
+bool ClosedBody (const std::vector<Face>& faces)
+{
+	return !faces.empty () && Sealed (faces).has_value ();
+}
+
+std::optional<std::vector<Face>> CombineBodies (const std::vector<Face>& first, const std::vector<Face>& second, BodyOperation operation)
+{
+	const std::optional<std::vector<Face>> a = Sealed (first), b = Sealed (second);
+	if (!a.has_value () || !b.has_value () || a->empty () || b->empty () || !(SignedVolume (*a) > 0.0) || !(SignedVolume (*b) > 0.0))
+		return std::nullopt;
+	const Pieces piecesA = PiecesOf (*a), piecesB = PiecesOf (*b);
+	std::vector<Face> kept;
+	for (const Face& face : *a)
+		KeepOfFace (face, piecesB, true, operation, kept);
+	for (const Face& face : *b)
+		KeepOfFace (face, piecesA, false, operation, kept);
+	if (kept.empty ())
+		return kept;
+	std::optional<std::vector<Face>> result = Sealed (kept);
+	if (result.has_value () && !result->empty () && !(SignedVolume (*result) > 0.0))
+		return std::nullopt;
+	return result;
 }
 
 }

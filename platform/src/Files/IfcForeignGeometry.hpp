@@ -1,6 +1,6 @@
 // The plain geometry of the reader of other programs' IFC files: vectors, frames (affine, since a
 // mapped item may scale), faces, arcs divided into chords, the contours of parametric profiles,
-// and closed bodies cut by a plane. No file, no project. Internal to acplatform.
+// and closed bodies cut by a plane or combined with each other. No file, no project. Internal to acplatform.
 #pragma once
 
 #include <cmath>
@@ -87,5 +87,15 @@ void Reverse (std::vector<Face>& faces);
 // The part of a closed body on the side of the plane away from `outward`, closed by the faces the
 // plane cuts (their outside towards `outward`).
 std::vector<Face> ClipByPlane (const std::vector<Face>& faces, Vec origin, Vec outward);
+
+// Whether every edge of the faces is walked once each way, at the same corners: a closed body.
+bool ClosedBody (const std::vector<Face>& faces);
+
+enum class BodyOperation { Union, Intersection, Difference };
+
+// The union, intersection or difference (first less second) of two closed bodies of outward faces,
+// closed itself, its faces outward; empty when nothing is left. None when the bodies are not
+// closed, or their faces meet so that no closed body comes of them (along an edge only, say).
+std::optional<std::vector<Face>> CombineBodies (const std::vector<Face>& first, const std::vector<Face>& second, BodyOperation operation);
 
 }

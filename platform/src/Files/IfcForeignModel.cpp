@@ -75,6 +75,8 @@ struct Solids {
 		faces.insert (faces.end (), more.faces.begin (), more.faces.end ());
 		unread = unread || more.unread;
 	}
+	// A closed body a cut or boolean made: an upright extrusion where it is one, else its faces.
+	void AddBody (std::vector<Face>&& body, const Frame& hint, const std::string& name);
 };
 
 // Outlines counter-clockwise, holes clockwise, in the profile's plane.
@@ -149,6 +151,84 @@ bool TrimUpright (Extrusion& e, double low, double high)
 	return true;
 }
 
+// The contour without the corners that lie on a line between their neighbours.
+std::vector<Vec> WithoutStraightCorners (std::vector<Vec> contour)
+{
+	for (size_t i = 0; contour.size () > 3 && i < contour.size ();) {
+		const Vec a = contour[(i + contour.size () - 1) % contour.size ()], b = contour[i], c = contour[(i + 1) % contour.size ()];
+		if (Length (Cross (b - a, c - b)) <= Tolerance * std::max (Length (c - a), Tolerance))
+			contour.erase (contour.begin () + static_cast<std::ptrdiff_t> (i));
+		else
+			++i;
+	}
+	return contour;
+}
+
+// A closed body of upright sides between one level top and one level bottom, as the upright
+// extrusion it is: its profile in the axes of `hint` turned level (so that a wall keeps running
+// the way it ran), at the bottom's height. None for any other body.
+std::optional<Extrusion> UprightPrism (const std::vector<Face>& faces, const Frame& hint, const std::string& name)
+{
+	const Face* top = nullptr;
+	const Face* bottom = nullptr;
+	for (const Face& face : faces) {
+		Vec area;
+		for (size_t i = 0; i < face.outer.size (); ++i)
+			area = area + Cross (face.outer[i], face.outer[(i + 1) % face.outer.size ()]);
+		const std::optional<Vec> normal = Unit (area);
+		if (!normal.has_value ())
+			return std::nullopt;
+		if (std::fabs (normal->z) < 1e-9)
+			continue;
+		if (std::fabs (normal->z) < Vertical || (normal->z > 0.0 ? top : bottom) != nullptr)
+			return std::nullopt;
+		(normal->z > 0.0 ? top : bottom) = &face;
+	}
+	if (top == nullptr || bottom == nullptr)
+		return std::nullopt;
+	const auto level = [] (const Face& face) {
+		const double z = face.outer.front ().z;
+		const auto at = [z] (const Loop& loop) { return std::all_of (loop.begin (), loop.end (), [z] (const Vec& p) { return std::fabs (p.z - z) < Tolerance; }); };
+		return at (face.outer) && std::all_of (face.holes.begin (), face.holes.end (), at) ? std::optional<double> (z) : std::nullopt;
+	};
+	const std::optional<double> high = level (*top), low = level (*bottom);
+	if (!high.has_value () || !low.has_value () || !(*high - *low > Tolerance))
+		return std::nullopt;
+	Frame frame;
+	frame.x = Unit (Vec { hint.x.x, hint.x.y, 0.0 }).value_or (Vec { 1, 0, 0 });
+	frame.y = Cross (frame.z, frame.x);
+	frame.o = { hint.o.x, hint.o.y, *low };
+	const Frame inverse = frame.Inverse ();
+	Profile profile;
+	profile.name = name.empty () ? "IFC Profile" : name;
+	const auto add = [&] (const Loop& loop) {
+		std::vector<Vec> contour;
+		for (const Vec& p : loop)
+			contour.push_back ({ inverse.At (p).x, inverse.At (p).y, 0.0 });
+		profile.contours.push_back (WithoutStraightCorners (std::move (contour)));
+	};
+	add (bottom->outer);
+	for (const Loop& hole : bottom->holes)
+		add (hole);
+	TurnContours (profile);
+	// Upright sides between one top and one bottom leave every level section the bottom's.
+	double twiceArea = 0.0;
+	for (const std::vector<Vec>& contour : profile.contours)
+		twiceArea += TwiceArea (contour);
+	const double volume = SignedVolume (faces), height = *high - *low;
+	if (!(std::fabs (twiceArea / 2.0 * height - volume) <= 1e-7 * std::max (1.0, volume)))
+		return std::nullopt;
+	return Extrusion { frame, std::move (profile), { 0.0, 0.0, height } };
+}
+
+void Solids::AddBody (std::vector<Face>&& body, const Frame& hint, const std::string& name)
+{
+	if (std::optional<Extrusion> prism = UprightPrism (body, hint, name))
+		extrusions.push_back (std::move (*prism));
+	else
+		faces.insert (faces.end (), body.begin (), body.end ());
+}
+
 // What of the bodies lies on the side of the plane away from `away`. A level cut of one upright
 // extrusion leaves an extrusion of the height that remains, so a wall cut at its top stays a wall.
 void CutByPlane (Solids& solids, Vec origin, Vec away)
@@ -163,11 +243,54 @@ void CutByPlane (Solids& solids, Vec origin, Vec away)
 		return;
 	}
 	const std::vector<Face> faces = AllFaces (solids);
+	const Frame hint = solids.extrusions.size () == 1 ? solids.extrusions.front ().frame : Frame {};
+	const std::string name = solids.extrusions.size () == 1 ? solids.extrusions.front ().profile.name : std::string ();
 	solids.extrusions.clear ();
-	solids.faces = ClipByPlane (faces, origin, *normal);
+	solids.faces.clear ();
+	solids.AddBody (ClipByPlane (faces, origin, *normal), hint, name);
 }
 
 // ---- reading the file -----------------------------------------------------------------------
+
+// The entities the reader takes or knows to pass over.
+bool KnownEntity (const std::string& type)
+{
+	static const std::unordered_set<std::string> known = {
+		"IFCPROJECT", "IFCSITE", "IFCBUILDING", "IFCBUILDINGSTOREY", "IFCOWNERHISTORY", "IFCPERSON", "IFCORGANIZATION",
+		"IFCPERSONANDORGANIZATION", "IFCAPPLICATION", "IFCUNITASSIGNMENT", "IFCSIUNIT", "IFCCONVERSIONBASEDUNIT",
+		"IFCMEASUREWITHUNIT", "IFCDIMENSIONALEXPONENTS", "IFCDERIVEDUNIT", "IFCDERIVEDUNITELEMENT", "IFCGEOMETRICREPRESENTATIONCONTEXT",
+		"IFCGEOMETRICREPRESENTATIONSUBCONTEXT", "IFCLOCALPLACEMENT", "IFCAXIS2PLACEMENT3D", "IFCAXIS2PLACEMENT2D", "IFCCARTESIANPOINT",
+		"IFCDIRECTION", "IFCPRODUCTDEFINITIONSHAPE", "IFCSHAPEREPRESENTATION", "IFCEXTRUDEDAREASOLID", "IFCRECTANGLEPROFILEDEF",
+		"IFCCIRCLEPROFILEDEF", "IFCARBITRARYCLOSEDPROFILEDEF", "IFCARBITRARYPROFILEDEFWITHVOIDS", "IFCPOLYLINE", "IFCINDEXEDPOLYCURVE",
+		"IFCCARTESIANPOINTLIST2D", "IFCCARTESIANPOINTLIST3D", "IFCFACETEDBREP", "IFCCLOSEDSHELL", "IFCOPENSHELL", "IFCFACE",
+		"IFCFACEOUTERBOUND", "IFCFACEBOUND", "IFCPOLYLOOP", "IFCTRIANGULATEDFACESET", "IFCPOLYGONALFACESET", "IFCINDEXEDPOLYGONALFACE",
+		"IFCINDEXEDPOLYGONALFACEWITHVOIDS", "IFCSHELLBASEDSURFACEMODEL", "IFCMAPPEDITEM", "IFCREPRESENTATIONMAP",
+		"IFCCARTESIANTRANSFORMATIONOPERATOR3D", "IFCBOOLEANCLIPPINGRESULT", "IFCRELAGGREGATES", "IFCRELCONTAINEDINSPATIALSTRUCTURE",
+		"IFCRELVOIDSELEMENT", "IFCRELFILLSELEMENT", "IFCRELDEFINESBYPROPERTIES", "IFCPROPERTYSET", "IFCPROPERTYSINGLEVALUE",
+		"IFCPROPERTYENUMERATEDVALUE", "IFCOPENINGELEMENT", "IFCOPENINGSTANDARDCASE", "IFCCARTESIANTRANSFORMATIONOPERATOR3DNONUNIFORM",
+		"IFCBOOLEANRESULT", "IFCHALFSPACESOLID", "IFCPOLYGONALBOUNDEDHALFSPACE", "IFCBOXEDHALFSPACE", "IFCBOUNDINGBOX", "IFCPLANE",
+		"IFCCOMPOSITECURVE", "IFCCOMPOSITECURVESEGMENT", "IFCREPARAMETRISEDCOMPOSITECURVESEGMENT", "IFCTRIMMEDCURVE", "IFCCIRCLE", "IFCELLIPSE", "IFCLINE", "IFCVECTOR",
+		"IFCROUNDEDRECTANGLEPROFILEDEF", "IFCRECTANGLEHOLLOWPROFILEDEF", "IFCCIRCLEHOLLOWPROFILEDEF", "IFCELLIPSEPROFILEDEF",
+		"IFCISHAPEPROFILEDEF", "IFCLSHAPEPROFILEDEF", "IFCTSHAPEPROFILEDEF", "IFCUSHAPEPROFILEDEF", "IFCCSHAPEPROFILEDEF", "IFCZSHAPEPROFILEDEF",
+	};
+	return known.count (type) != 0;
+}
+
+// What a boolean may combine: solids, half spaces and booleans (the reader takes some of them).
+bool BooleanOperand (const std::string& type)
+{
+	static const std::unordered_set<std::string> operands = {
+		"IFCEXTRUDEDAREASOLID", "IFCEXTRUDEDAREASOLIDTAPERED", "IFCREVOLVEDAREASOLID", "IFCREVOLVEDAREASOLIDTAPERED",
+		"IFCSURFACECURVESWEPTAREASOLID", "IFCFIXEDREFERENCESWEPTAREASOLID", "IFCDIRECTRIXCURVESWEPTAREASOLID",
+		"IFCDIRECTRIXDERIVEDREFERENCESWEPTAREASOLID", "IFCSECTIONEDSOLID", "IFCSECTIONEDSOLIDHORIZONTAL", "IFCSWEPTDISKSOLID",
+		"IFCSWEPTDISKSOLIDPOLYGONAL", "IFCFACETEDBREP", "IFCFACETEDBREPWITHVOIDS", "IFCADVANCEDBREP", "IFCADVANCEDBREPWITHVOIDS",
+		"IFCCSGSOLID", "IFCHALFSPACESOLID", "IFCPOLYGONALBOUNDEDHALFSPACE", "IFCBOXEDHALFSPACE", "IFCBOOLEANRESULT",
+		"IFCBOOLEANCLIPPINGRESULT", "IFCBLOCK", "IFCRECTANGULARPYRAMID", "IFCRIGHTCIRCULARCONE", "IFCRIGHTCIRCULARCYLINDER",
+		"IFCSPHERE", "IFCTRIANGULATEDFACESET", "IFCPOLYGONALFACESET", "IFCTRIANGULATEDIRREGULARNETWORK",
+	};
+	return operands.count (type) != 0;
+}
+
 
 // What a profile without a name of its own is called when it becomes a profile attribute.
 std::string ShapeName (const std::string& type)
@@ -833,7 +956,7 @@ private:
 		if (type == "IFCPOLYGONALBOUNDEDHALFSPACE") {
 			half.bounded = true;
 			half.boundary = frame.Then (Axes (Arg (solid, 2)));
-			half.polygon = Trace (Arg (solid, 3), 0);
+			half.polygon = Curve (Arg (solid, 3));
 		}
 		return half;
 	}
@@ -865,27 +988,102 @@ private:
 		return true;
 	}
 
+	// A bounded half space as a closed solid: the prism of its boundary, reaching past the body along
+	// the prism's axis, less what lies outside the half space. None for a boundary the reader cannot
+	// take (of a frame that scales).
+	std::optional<std::vector<Face>> BoundedSolid (const HalfSpace& half, const std::vector<Face>& body) const
+	{
+		if (!half.boundary.Rigid () || half.polygon.size () < 3)
+			return std::nullopt;
+		const Frame inverse = half.boundary.Inverse ();
+		double low = HUGE_VAL, high = -HUGE_VAL;
+		for (const Face& face : body)
+			for (const Vec& p : face.outer) {
+				low = std::min (low, inverse.At (p).z);
+				high = std::max (high, inverse.At (p).z);
+			}
+		if (!(high >= low))
+			return std::nullopt;
+		Extrusion prism { half.boundary, {}, half.boundary.z * (high - low + 2.0) };
+		prism.frame.o = half.boundary.At ({ 0.0, 0.0, low - 1.0 });
+		std::vector<Vec> contour;
+		for (const Vec& p : half.polygon)
+			contour.push_back ({ p.x, p.y, 0.0 });
+		prism.profile.contours.push_back (std::move (contour));
+		TurnContours (prism.profile);
+		return ClipByPlane (FacesOf (prism), half.origin, half.material * -1.0);
+	}
+
+	// An operand: missing, or an entity that is no solid, is a fault of the file; a solid the reader
+	// does not take leaves its body unread.
+	const Instance& OperandOf (const Instance& item, size_t index) const
+	{
+		const Instance* operand = Find (Arg (item, index));
+		if (operand == nullptr)
+			throw BadFile (item.type + " has no " + (index == 1 ? "first" : "second") + " operand");
+		if (!BooleanOperand (operand->type) && KnownEntity (operand->type))
+			throw BadFile (item.type + "'s " + (index == 1 ? "first" : "second") + " operand is a " + operand->type + ", which is no solid");
+		return *operand;
+	}
+
 	void AddBoolean (const Instance& item, const Frame& frame, Solids& solids, int depth)
 	{
-		const std::string operation = Arg (item, 0).kind == Value::Enum ? Arg (item, 0).text : "";
+		const Value& operatorValue = Arg (item, 0);
+		const std::string operation = operatorValue.kind == Value::Enum ? operatorValue.text : "";
+		if (operation != "UNION" && operation != "INTERSECTION" && operation != "DIFFERENCE")
+			throw BadFile (item.type + " has no operator of UNION, INTERSECTION or DIFFERENCE");
+		OperandOf (item, 1);
+		const Instance& second = OperandOf (item, 2);
 		Solids first;
 		AddItem (Arg (item, 1), frame, first, depth + 1);
-		if (operation == "UNION") {
-			AddItem (Arg (item, 2), frame, first, depth + 1);
-			solids.Add (std::move (first));
+		if (!first.unread && first.extrusions.empty () && first.faces.empty ())
 			return;
-		}
-		const Instance* second = Find (Arg (item, 2));
-		const std::optional<HalfSpace> half = second != nullptr ? HalfSpaceOf (*second, frame) : std::nullopt;
-		if (!half.has_value () || (operation != "DIFFERENCE" && operation != "INTERSECTION") || (half->bounded && !WithinBoundary (*half, first))) {
-			// A cut the reader cannot make: the body is taken whole, and the report says so.
+		// A cut the reader cannot make: the first operand is taken whole, and the report says so.
+		const auto whole = [&] {
 			++uncut;
 			solids.Add (std::move (first));
+		};
+		const Frame hint = first.extrusions.size () == 1 ? first.extrusions.front ().frame : Frame {};
+		const std::string name = first.extrusions.size () == 1 ? first.extrusions.front ().profile.name : std::string ();
+		const BodyOperation combine = operation == "UNION" ? BodyOperation::Union : operation == "INTERSECTION" ? BodyOperation::Intersection : BodyOperation::Difference;
+		const std::optional<HalfSpace> half = HalfSpaceOf (second, frame);
+		if (half.has_value ()) {
+			if (operation == "UNION" || first.unread)
+				return whole ();
+			// A difference takes the half space's material away, an intersection keeps only that.
+			if (!half->bounded || WithinBoundary (*half, first)) {
+				CutByPlane (first, half->origin, operation == "DIFFERENCE" ? half->material : half->material * -1.0);
+				solids.Add (std::move (first));
+				return;
+			}
+			const std::vector<Face> body = AllFaces (first);
+			const std::optional<std::vector<Face>> bounded = BoundedSolid (*half, body);
+			if (!bounded.has_value ())
+				return whole ();
+			std::optional<std::vector<Face>> result = bounded->empty () ? std::optional<std::vector<Face>> (operation == "DIFFERENCE" ? body : std::vector<Face> {})
+																		 : CombineBodies (body, *bounded, combine);
+			if (!result.has_value ())
+				return whole ();
+			solids.AddBody (std::move (*result), hint, name);
 			return;
 		}
-		// A difference takes the half space's material away, an intersection keeps only that.
-		CutByPlane (first, half->origin, operation == "DIFFERENCE" ? half->material : half->material * -1.0);
-		solids.Add (std::move (first));
+		Solids other;
+		AddItem (Arg (item, 2), frame, other, depth + 1);
+		if (first.unread || other.unread)
+			return whole ();
+		const std::vector<Face> a = AllFaces (first), b = AllFaces (other);
+		if (a.empty () || b.empty ()) {
+			// Nothing to combine with: a union or difference keeps the first, an intersection nothing.
+			if (combine == BodyOperation::Union)
+				solids.Add (std::move (other));
+			if (combine != BodyOperation::Intersection)
+				solids.Add (std::move (first));
+			return;
+		}
+		std::optional<std::vector<Face>> result = CombineBodies (a, b, combine);
+		if (!result.has_value ())
+			return whole ();
+		solids.AddBody (std::move (*result), hint, name);
 	}
 };
 
@@ -1164,28 +1362,7 @@ private:
 		return type.starts_with ("IFCDOOR") || type.starts_with ("IFCWINDOW");
 	}
 
-	static bool Known (const std::string& type)
-	{
-		static const std::unordered_set<std::string> known = {
-			"IFCPROJECT", "IFCSITE", "IFCBUILDING", "IFCBUILDINGSTOREY", "IFCOWNERHISTORY", "IFCPERSON", "IFCORGANIZATION",
-			"IFCPERSONANDORGANIZATION", "IFCAPPLICATION", "IFCUNITASSIGNMENT", "IFCSIUNIT", "IFCCONVERSIONBASEDUNIT",
-			"IFCMEASUREWITHUNIT", "IFCDIMENSIONALEXPONENTS", "IFCDERIVEDUNIT", "IFCDERIVEDUNITELEMENT", "IFCGEOMETRICREPRESENTATIONCONTEXT",
-			"IFCGEOMETRICREPRESENTATIONSUBCONTEXT", "IFCLOCALPLACEMENT", "IFCAXIS2PLACEMENT3D", "IFCAXIS2PLACEMENT2D", "IFCCARTESIANPOINT",
-			"IFCDIRECTION", "IFCPRODUCTDEFINITIONSHAPE", "IFCSHAPEREPRESENTATION", "IFCEXTRUDEDAREASOLID", "IFCRECTANGLEPROFILEDEF",
-			"IFCCIRCLEPROFILEDEF", "IFCARBITRARYCLOSEDPROFILEDEF", "IFCARBITRARYPROFILEDEFWITHVOIDS", "IFCPOLYLINE", "IFCINDEXEDPOLYCURVE",
-			"IFCCARTESIANPOINTLIST2D", "IFCCARTESIANPOINTLIST3D", "IFCFACETEDBREP", "IFCCLOSEDSHELL", "IFCOPENSHELL", "IFCFACE",
-			"IFCFACEOUTERBOUND", "IFCFACEBOUND", "IFCPOLYLOOP", "IFCTRIANGULATEDFACESET", "IFCPOLYGONALFACESET", "IFCINDEXEDPOLYGONALFACE",
-			"IFCINDEXEDPOLYGONALFACEWITHVOIDS", "IFCSHELLBASEDSURFACEMODEL", "IFCMAPPEDITEM", "IFCREPRESENTATIONMAP",
-			"IFCCARTESIANTRANSFORMATIONOPERATOR3D", "IFCBOOLEANCLIPPINGRESULT", "IFCRELAGGREGATES", "IFCRELCONTAINEDINSPATIALSTRUCTURE",
-			"IFCRELVOIDSELEMENT", "IFCRELFILLSELEMENT", "IFCRELDEFINESBYPROPERTIES", "IFCPROPERTYSET", "IFCPROPERTYSINGLEVALUE",
-			"IFCPROPERTYENUMERATEDVALUE", "IFCOPENINGELEMENT", "IFCOPENINGSTANDARDCASE", "IFCCARTESIANTRANSFORMATIONOPERATOR3DNONUNIFORM",
-			"IFCBOOLEANRESULT", "IFCHALFSPACESOLID", "IFCPOLYGONALBOUNDEDHALFSPACE", "IFCBOXEDHALFSPACE", "IFCBOUNDINGBOX", "IFCPLANE",
-			"IFCCOMPOSITECURVE", "IFCCOMPOSITECURVESEGMENT", "IFCREPARAMETRISEDCOMPOSITECURVESEGMENT", "IFCTRIMMEDCURVE", "IFCCIRCLE", "IFCELLIPSE", "IFCLINE", "IFCVECTOR",
-			"IFCROUNDEDRECTANGLEPROFILEDEF", "IFCRECTANGLEHOLLOWPROFILEDEF", "IFCCIRCLEHOLLOWPROFILEDEF", "IFCELLIPSEPROFILEDEF",
-			"IFCISHAPEPROFILEDEF", "IFCLSHAPEPROFILEDEF", "IFCTSHAPEPROFILEDEF", "IFCUSHAPEPROFILEDEF", "IFCCSHAPEPROFILEDEF", "IFCZSHAPEPROFILEDEF",
-		};
-		return known.count (type) != 0;
-	}
+	static bool Known (const std::string& type) { return KnownEntity (type); }
 
 	static bool Spatial (const std::string& type)
 	{

@@ -4,6 +4,7 @@
 // kept by the side they run on; the cut's vertices are welded by position, so that the faces
 // around each new edge share it and the body stays closed.
 #include "Model3D/BodyBuilders.hpp"
+#include "Model3D/PlanRegionBoolean.hpp"
 
 #include "Geometry/Polygon2D.hpp"
 
@@ -442,6 +443,35 @@ void SbMendJunctions (ModelBody& body)
 	}
 }
 
+}
+
+std::vector<std::vector<std::vector<API_Coord>>> CombinePlanRegions (const std::vector<std::vector<API_Coord>>& region,
+																	 const std::vector<std::vector<API_Coord>>& other, RegionOperation operation)
+{
+	const auto loops = [] (const std::vector<std::vector<API_Coord>>& contours) {
+		std::vector<SbLoop> out;
+		for (const std::vector<API_Coord>& contour : contours) {
+			SbLoop& loop = out.emplace_back ();
+			for (const API_Coord& p : contour)
+				loop.push_back ({ p.x, p.y });
+		}
+		return out;
+	};
+	std::vector<std::vector<std::vector<API_Coord>>> result;
+	if (region.empty ())
+		return result;
+	bool unchanged = true;
+	const std::vector<std::vector<SbLoop>> combined = SbCombine (SbOriented (loops (region)), loops (other),
+																   operation == RegionOperation::Difference ? SbOperation::Difference : SbOperation::Intersection, unchanged);
+	for (const std::vector<SbLoop>& part : combined) {
+		std::vector<std::vector<API_Coord>>& out = result.emplace_back ();
+		for (const SbLoop& loop : SbOriented (part)) {
+			std::vector<API_Coord>& contour = out.emplace_back ();
+			for (const SbPoint& p : loop)
+				contour.push_back ({ p.x, p.y });
+		}
+	}
+	return result;
 }
 
 CuttingSolid CuttingPrismOf (const std::vector<API_Coord>& profile, const Vec3& origin, const Vec3& xAxis, const Vec3& yAxis, const Vec3& direction,

@@ -168,4 +168,76 @@ TEST (IfcForeignGeometry, ArcsAreDividedWithinAMillimetreAndFiveDegrees)
 	}
 }
 
+
+std::vector<Face> Box (Vec low, Vec high)
+{
+	std::vector<Face> faces = Prism ({ { { low.x, low.y }, { high.x, low.y }, { high.x, high.y }, { low.x, high.y } } }, high.z - low.z);
+	for (Face& face : faces)
+		for (Vec& p : face.outer)
+			p.z += low.z;
+	return faces;
+}
+
+// How many faces of the body lie in the plane x = at.
+size_t FacesAtX (const std::vector<Face>& faces, double at)
+{
+	return static_cast<size_t> (std::count_if (faces.begin (), faces.end (), [&] (const Face& face) {
+		return std::all_of (face.outer.begin (), face.outer.end (), [&] (const Vec& p) { return std::fabs (p.x - at) < 1e-9; });
+	}));
+}
+
+TEST (IfcForeignGeometry, BodiesCombineIntoAClosedBodyOfTheVolumeByHand)
+{
+	const Loop ell { { 0, 0 }, { 2, 0 }, { 2, 1 }, { 1, 1 }, { 1, 2 }, { 0, 2 } };
+	const std::vector<Face> wall = Box ({ 0, -0.15, 0 }, { 5, 0.15, 3 }), cube = Box ({ 0, 0, 0 }, { 2, 2, 2 });
+	struct Case {
+		const char*       name;
+		std::vector<Face> first, second;
+		BodyOperation     operation;
+		double            volume;
+		size_t            facesAtX1;	// faces left in the plane x = 1
+	};
+	const Case cases[] = {
+		// A 1 m box through the middle of a 5 x 0.3 x 3 wall, out on both sides: a hole of 0.3 m3.
+		{ "a hole through a wall", wall, Box ({ 2, -1, 1 }, { 3, 1, 2 }), BodyOperation::Difference, 4.5 - 0.3, 0 },
+		{ "a box that overlaps a corner, taken away", cube, Box ({ 1, 1, 1 }, { 3, 3, 3 }), BodyOperation::Difference, 8 - 1, 1 },
+		{ "two boxes overlapping at a corner, joined", cube, Box ({ 1, 1, 1 }, { 3, 3, 3 }), BodyOperation::Union, 8 + 8 - 1, 1 },
+		{ "two boxes overlapping at a corner, what they share", cube, Box ({ 1, 1, 1 }, { 3, 3, 3 }), BodyOperation::Intersection, 1, 1 },
+		// Side by side: the face they share goes.
+		{ "two boxes joined at a face", Box ({ 0, 0, 0 }, { 1, 1, 1 }), Box ({ 1, 0, 0 }, { 2, 1, 1 }), BodyOperation::Union, 2, 0 },
+		{ "a box touching from outside takes nothing", Box ({ 0, 0, 0 }, { 1, 1, 1 }), Box ({ 1, 0, 0 }, { 2, 1, 1 }), BodyOperation::Difference, 1, 1 },
+		// A notch flush with the top face: faces in one plane facing the same way.
+		{ "a notch from the top", cube, Box ({ 0.5, -1, 1 }, { 1.5, 3, 2 }), BodyOperation::Difference, 8 - 2, 0 },
+		{ "a notch from the top, both sides flush", cube, Box ({ 0.5, 0, 1 }, { 1.5, 2, 2 }), BodyOperation::Difference, 8 - 2, 0 },
+		// Faces that are not convex on either side: the L's inner corner cut by a box round it.
+		{ "a box less an L", cube, Prism ({ ell }, 1.0), BodyOperation::Difference, 8 - 3, 1 },
+		{ "an L less a box across its inner corner", Prism ({ ell }, 1.0), Box ({ 0.5, 0.5, -1 }, { 1.5, 1.5, 2 }), BodyOperation::Difference, 3 - 0.75, 1 },
+		{ "a box round the body takes all of it", cube, Box ({ -1, -1, -1 }, { 3, 3, 3 }), BodyOperation::Difference, 0, 0 },
+		{ "bodies apart share nothing", cube, Box ({ 5, 5, 5 }, { 6, 6, 6 }), BodyOperation::Intersection, 0, 0 },
+		{ "bodies apart join as two", cube, Box ({ 5, 5, 5 }, { 6, 6, 6 }), BodyOperation::Union, 9, 0 },
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.name);
+		const std::optional<std::vector<Face>> result = CombineBodies (c.first, c.second, c.operation);
+		ASSERT_TRUE (result.has_value ());
+		EXPECT_NEAR (SignedVolume (*result), c.volume, 1e-9);
+		if (c.volume > 0.0)
+			EXPECT_TRUE (Closed (*result));
+		else
+			EXPECT_TRUE (result->empty ());
+		EXPECT_EQ (FacesAtX (*result, 1.0), c.facesAtX1);
+		// No sliver: every face keeps an area of its own.
+		for (const Face& face : *result) {
+			Vec twice;
+			for (size_t i = 0; i < face.outer.size (); ++i)
+				twice = twice + Cross (face.outer[i], face.outer[(i + 1) % face.outer.size ()]);
+			EXPECT_GT (Length (twice) / 2.0, 0.01);
+		}
+	}
+	// A body that is not closed combines with nothing.
+	std::vector<Face> open = cube;
+	open.pop_back ();
+	EXPECT_FALSE (CombineBodies (open, Box ({ 1, 1, 1 }, { 3, 3, 3 }), BodyOperation::Difference).has_value ());
+	EXPECT_FALSE (ClosedBody (open));
+}
 }
