@@ -24,6 +24,7 @@ The file of shapes ("shapes") holds on its one storey, in metres:
 The file of booleans ("booleans") holds on its one storey, in metres (BOOLEANS):
 - walls 5 x 0.3 x 3 along x: W-Hole at the origin less a 1 m box from 2 to 3 along it and 1 to 2 up,
   reaching out of both faces; W-Holes at (0, 4) less the union of two such boxes, from 1 and from 3;
+  W-End from (8, 0) along y less a box round its last metre;
 - slabs 5 x 4, 0.2 thick, their tops at 0, less a half space bounded by 3.5 <= x <= 6, 3 <= y <= 5 of
   the slab's frame: S-Corner from (0, 10) beyond x = 4, its corner of 1 x 1 m; S-Step from (0, 16)
   above 0.1 m of its thickness, the upper half of its corner of 1.5 x 1 m;
@@ -60,6 +61,7 @@ ARC_SLAB = (4 * 2 + math.pi / 2) * 0.2
 BOOLEANS = {
     "W-Hole": ("Morph", 5 * 0.3 * 3 - 1 * 0.3 * 1),
     "W-Holes": ("Morph", 5 * 0.3 * 3 - 2 * 0.3 * 1),
+    "W-End": ("Wall", 4 * 0.3 * 3),
     "S-Corner": ("Slab", (5 * 4 - 1 * 1) * 0.2),
     "S-Step": ("Morph", 5 * 4 * 0.2 - 1.5 * 1 * 0.1),
     "P-Union": ("Morph", 2 * 1 * 1 + 2 * 1 * 2 - 1 * 1 * 1),
@@ -302,6 +304,10 @@ class IfcForeignTest(SavedSampleTestCase):
                         self.assertAlmostEqual(self.volume(e[name]), volume, places=9, msg=name)
                     self.assertNear(self.box_of(e["W-Hole"]), [0, -0.15, 0, 5, 0.15, 3])
                     self.assertNear(self.box_of(e["P-Union"]), [10, 0, 0, 13, 1, 2])
+                    # Cut at its end, the wall keeps running its way, the wall to the left of its line.
+                    end = e["W-End"]
+                    self.assertNear(field(end, "begC") + field(end, "endC"), [8.15, 0, 8.15, 4])
+                    self.assertNear([field(end, "thickness"), field(end, "height")], [0.3, 3])
                     # The slab keeps its plan, less the corner the bounded half space takes.
                     slab = e["S-Corner"]
                     self.assertAlmostEqual(field(slab, "thickness"), 0.2)

@@ -717,6 +717,9 @@ public:
 											 Shape (Boolean (IfcBooleanOperator::ENUM_DIFFERENCE, wall (), Block ({ 2, -0.5, 1 }, { 1, 1, 1 })), L"CSG")));
 		auto windows = Boolean (IfcBooleanOperator::ENUM_UNION, Block ({ 1, -0.5, 1 }, { 1, 1, 1 }), Block ({ 3, -0.5, 1 }, { 1, 1, 1 }));
 		products.push_back (WallOf<IfcWall> (L"W-Holes", Placement (ground, { 0, 4, 0 }), Shape (Boolean (IfcBooleanOperator::ENUM_DIFFERENCE, wall (), windows), L"CSG")));
+		// The wall along y less a box round its last metre: a wall 4 m long.
+		products.push_back (WallOf<IfcWall> (L"W-End", Placement (ground, { 8, 0, 0 }, { 0, 0, 1 }, { 0, 1, 0 }),
+											 Shape (Boolean (IfcBooleanOperator::ENUM_DIFFERENCE, wall (), Block ({ 4, -1, -1 }, { 2, 2, 5 })), L"CSG")));
 		// Slabs 5 x 4 x 0.2, their tops at 0, less a half space bounded by 3.5 <= x <= 6, 3 <= y <= 5
 		// of the slab's frame: beyond x = 4, its corner of 1 x 1 m; above 0.1 m, its upper half there.
 		const auto corner = [&] (std::vector<double> at, std::vector<double> normal) {

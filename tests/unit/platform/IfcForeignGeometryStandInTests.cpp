@@ -240,4 +240,49 @@ TEST (IfcForeignGeometry, BodiesCombineIntoAClosedBodyOfTheVolumeByHand)
 	EXPECT_FALSE (CombineBodies (open, Box ({ 1, 1, 1 }, { 3, 3, 3 }), BodyOperation::Difference).has_value ());
 	EXPECT_FALSE (ClosedBody (open));
 }
+
+// A box of the half sizes round a centre, turned about z and then tilted about x.
+std::vector<Face> TurnedBox (Vec centre, Vec half, double turn, double tilt)
+{
+	std::vector<Face> faces = Box ({ -half.x, -half.y, -half.z }, half);
+	for (Face& face : faces)
+		for (Vec& p : face.outer) {
+			const Vec q { p.x * std::cos (turn) - p.y * std::sin (turn), p.x * std::sin (turn) + p.y * std::cos (turn), p.z };
+			p = centre + Vec { q.x, q.y * std::cos (tilt) - q.z * std::sin (tilt), q.y * std::sin (tilt) + q.z * std::cos (tilt) };
+		}
+	return faces;
+}
+
+TEST (IfcForeignGeometry, UnionIntersectionAndDifferenceOfTurnedBodiesAddUp)
+{
+	const Loop ell { { 0, 0 }, { 2, 0 }, { 2, 1 }, { 1, 1 }, { 1, 2 }, { 0, 2 } };
+	struct Case {
+		const char*       name;
+		std::vector<Face> first, second;
+		bool              overlap;
+	};
+	const Case cases[] = {
+		{ "a box turned about z through a corner", Box ({ 0, 0, 0 }, { 2, 1, 1.5 }), TurnedBox ({ 2, 1, 0.5 }, { 0.5, 0.75, 0.5 }, 0.3, 0.0), true },
+		{ "a box turned and tilted through a face", Box ({ 0, 0, 0 }, { 2, 1, 1.5 }), TurnedBox ({ 1, 0.5, 1.5 }, { 0.5, 0.5, 0.5 }, 0.7, 0.9), true },
+		// Faces in one plane facing each other: the union joins them, nothing is shared.
+		{ "a box standing on the top face, turned", Box ({ 0, 0, 0 }, { 2, 1, 1.5 }), TurnedBox ({ 1, 0.5, 2.0 }, { 0.3, 0.3, 0.5 }, 0.5, 0.0), false },
+		{ "an L and a tilted box through its inner corner", Prism ({ ell }, 1.0), TurnedBox ({ 1, 1, 0.5 }, { 0.4, 0.4, 0.8 }, 0.2, 0.4), true },
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.name);
+		const std::optional<std::vector<Face>> joined = CombineBodies (c.first, c.second, BodyOperation::Union);
+		const std::optional<std::vector<Face>> shared = CombineBodies (c.first, c.second, BodyOperation::Intersection);
+		const std::optional<std::vector<Face>> less = CombineBodies (c.first, c.second, BodyOperation::Difference);
+		ASSERT_TRUE (joined.has_value () && shared.has_value () && less.has_value ());
+		const double first = SignedVolume (c.first), second = SignedVolume (c.second);
+		EXPECT_EQ (!shared->empty (), c.overlap);
+		EXPECT_NEAR (SignedVolume (*joined) + SignedVolume (*shared), first + second, 1e-9);
+		EXPECT_NEAR (SignedVolume (*less), first - SignedVolume (*shared), 1e-9);
+		for (const std::vector<Face>* body : { &*joined, &*shared, &*less })
+			EXPECT_TRUE (body->empty () || Closed (*body));
+		EXPECT_FALSE (joined->empty () || less->empty ());
+	}
+	// Bodies that meet along an edge only make no closed body.
+	EXPECT_FALSE (CombineBodies (Box ({ 0, 0, 0 }, { 1, 1, 1 }), Box ({ 1, 1, 0 }, { 2, 2, 1 }), BodyOperation::Union).has_value ());
+}
 }
