@@ -773,10 +773,165 @@ std::unordered_map<std::uint64_t, int> Walks (const std::vector<std::vector<Inde
 	return walks;
 }
 
+Vec NormalOf (const IndexLoop& loop, const Welder& welder)
+{
+	Vec area;
+	for (size_t i = 0; i < loop.size (); ++i)
+		area = area + Cross (welder.At (loop[i]), welder.At (loop[(i + 1) % loop.size ()]));
+	return Unit (area).value_or (Vec {});
+}
+
+size_t Root (std::vector<size_t>& parent, size_t at)
+{
+	while (parent[at] != at)
+		at = parent[at] = parent[parent[at]];
+	return at;
+}
+
+// Faces of a closed body that meet at an edge in one plane made one face: the edges they share go,
+// the others are chained into its outline and holes, turning furthest left where a corner has
+// several ways on (faces that touch at a corner only stay apart).
+void JoinFacesInOnePlane (std::vector<std::vector<IndexLoop>>& faces, const Welder& welder)
+{
+	std::vector<Vec> normals;
+	for (const std::vector<IndexLoop>& face : faces)
+		normals.push_back (NormalOf (face.front (), welder));
+	std::unordered_map<std::uint64_t, size_t> faceOfEdge;
+	for (size_t f = 0; f < faces.size (); ++f)
+		for (const IndexLoop& loop : faces[f])
+			for (size_t i = 0; i < loop.size (); ++i)
+				faceOfEdge[EdgeKey (loop[i], loop[(i + 1) % loop.size ()])] = f;
+	std::vector<size_t> parent (faces.size ());
+	for (size_t f = 0; f < faces.size (); ++f)
+		parent[f] = f;
+	bool joined = false;
+	for (const auto& [key, f] : faceOfEdge) {
+		const auto other = faceOfEdge.find (EdgeKey (static_cast<size_t> (key & 0xffffffffu), static_cast<size_t> (key >> 32)));
+		if (other == faceOfEdge.end () || other->second == f || Dot (normals[f], normals[other->second]) < 1.0 - 1e-9)
+			continue;
+		const Vec origin = welder.At (faces[f].front ().front ());
+		const bool inPlane = std::all_of (faces[other->second].front ().begin (), faces[other->second].front ().end (),
+										  [&] (size_t c) { return std::fabs (Dot (welder.At (c) - origin, normals[f])) <= Weld; });
+		if (inPlane && Root (parent, f) != Root (parent, other->second)) {
+			parent[Root (parent, f)] = Root (parent, other->second);
+			joined = true;
+		}
+	}
+	if (!joined)
+		return;
+	std::unordered_map<size_t, std::vector<size_t>> groups;
+	for (size_t f = 0; f < faces.size (); ++f)
+		groups[Root (parent, f)].push_back (f);
+	std::vector<std::vector<IndexLoop>> out;
+	for (size_t f = 0; f < faces.size (); ++f) {
+		const std::vector<size_t>& group = groups[Root (parent, f)];
+		if (group.size () == 1) {
+			out.push_back (std::move (faces[f]));
+			continue;
+		}
+		if (group.front () != f)
+			continue;
+		// The group's edges that no other face of it walks back.
+		std::unordered_map<std::uint64_t, int> walks;
+		for (const size_t member : group)
+			for (const IndexLoop& loop : faces[member])
+				for (size_t i = 0; i < loop.size (); ++i)
+					++walks[EdgeKey (loop[i], loop[(i + 1) % loop.size ()])];
+		std::vector<std::pair<size_t, size_t>> edges;
+		std::unordered_map<size_t, std::vector<size_t>> outgoing;
+		for (const auto& [key, count] : walks) {
+			const size_t a = static_cast<size_t> (key >> 32), b = static_cast<size_t> (key & 0xffffffffu);
+			if (walks.count (EdgeKey (b, a)) != 0)
+				continue;
+			outgoing[a].push_back (edges.size ());
+			edges.emplace_back (a, b);
+		}
+		const PlaneAxes axes = AxesOf (welder.At (faces[f].front ().front ()), normals[f]);
+		std::vector<bool> used (edges.size (), false);
+		std::vector<IndexLoop> outlines, holes;
+		bool chained = true;
+		for (size_t first = 0; first < edges.size () && chained; ++first) {
+			if (used[first])
+				continue;
+			IndexLoop loop;
+			size_t at = first;
+			while (true) {
+				used[at] = true;
+				loop.push_back (edges[at].first);
+				const size_t from = edges[at].first, to = edges[at].second;
+				if (to == edges[first].first)
+					break;
+				const API_Coord p = axes.To (welder.At (from)), q = axes.To (welder.At (to));
+				size_t pick = edges.size ();
+				double best = -10.0;
+				for (const size_t candidate : outgoing[to]) {
+					if (used[candidate])
+						continue;
+					const API_Coord r = axes.To (welder.At (edges[candidate].second));
+					const double inX = q.x - p.x, inY = q.y - p.y, outX = r.x - q.x, outY = r.y - q.y;
+					const double turn = std::atan2 (inX * outY - inY * outX, inX * outX + inY * outY);
+					if (turn > best) {
+						best = turn;
+						pick = candidate;
+					}
+				}
+				if (pick == edges.size ()) {
+					chained = false;
+					break;
+				}
+				at = pick;
+			}
+			Loop points;
+			for (const size_t c : loop)
+				points.push_back (welder.At (c));
+			(Dot (AreaVector (points), normals[f]) > 0.0 ? outlines : holes).push_back (std::move (loop));
+		}
+		if (!chained) {
+			for (const size_t member : group)
+				out.push_back (std::move (faces[member]));
+			continue;
+		}
+		std::vector<std::vector<IndexLoop>> made;
+		for (IndexLoop& outline : outlines)
+			made.push_back ({ std::move (outline) });
+		const auto inside = [&] (const IndexLoop& loop, Vec point) {
+			const API_Coord p = axes.To (point);
+			bool in = false;
+			for (size_t i = 0, j = loop.size () - 1; i < loop.size (); j = i++) {
+				const API_Coord a = axes.To (welder.At (loop[i])), b = axes.To (welder.At (loop[j]));
+				if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+					in = !in;
+			}
+			return in;
+		};
+		for (IndexLoop& hole : holes) {
+			// Judged at the middle of a hole's edge, which lies on no outline.
+			const Vec probe = (welder.At (hole[0]) + welder.At (hole[1])) * 0.5;
+			std::vector<IndexLoop>* owner = nullptr;
+			double ownerArea = 0.0;
+			for (std::vector<IndexLoop>& face : made) {
+				Loop points;
+				for (const size_t c : face.front ())
+					points.push_back (welder.At (c));
+				const double area = Length (AreaVector (points));
+				if (inside (face.front (), probe) && (owner == nullptr || area < ownerArea)) {
+					owner = &face;
+					ownerArea = area;
+				}
+			}
+			if (owner != nullptr)
+				owner->push_back (std::move (hole));
+		}
+		for (std::vector<IndexLoop>& face : made)
+			out.push_back (std::move (face));
+	}
+	faces = std::move (out);
+}
+
 // The faces with their corners welded, faces that fold to no area left out, and each edge walked
 // one way only given the corners lying on it (where a face beside it was divided): none unless
-// every edge is then walked once each way.
-std::optional<std::vector<Face>> Sealed (const std::vector<Face>& faces)
+// every edge is then walked once each way. With join, faces that meet in one plane become one.
+std::optional<std::vector<Face>> Sealed (const std::vector<Face>& faces, bool join = false)
 {
 	Welder welder;
 	std::vector<std::vector<IndexLoop>> indexed;
@@ -849,6 +1004,8 @@ std::optional<std::vector<Face>> Sealed (const std::vector<Face>& faces)
 		if (count != 1 || back == walks.end () || back->second != 1)
 			return std::nullopt;
 	}
+	if (join)
+		JoinFacesInOnePlane (indexed, welder);
 	std::vector<Face> sealed;
 	for (const std::vector<IndexLoop>& face : indexed) {
 		Face& out = sealed.emplace_back ();
@@ -882,7 +1039,7 @@ std::optional<std::vector<Face>> CombineBodies (const std::vector<Face>& first, 
 		KeepOfFace (face, piecesA, false, operation, kept);
 	if (kept.empty ())
 		return kept;
-	std::optional<std::vector<Face>> result = Sealed (kept);
+	std::optional<std::vector<Face>> result = Sealed (kept, true);
 	if (result.has_value () && !result->empty () && !(SignedVolume (*result) > 0.0))
 		return std::nullopt;
 	return result;

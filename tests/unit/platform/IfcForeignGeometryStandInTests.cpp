@@ -234,6 +234,11 @@ TEST (IfcForeignGeometry, BodiesCombineIntoAClosedBodyOfTheVolumeByHand)
 			EXPECT_GT (Length (twice) / 2.0, 0.01);
 		}
 	}
+	// Faces that come to lie in one plane side by side are one face: two boxes joined end to end
+	// are a box of six faces.
+	const std::optional<std::vector<Face>> joined = CombineBodies (Box ({ 0, 0, 0 }, { 1, 1, 1 }), Box ({ 1, 0, 0 }, { 2, 1, 1 }), BodyOperation::Union);
+	ASSERT_TRUE (joined.has_value ());
+	EXPECT_EQ (joined->size (), 6u);
 	// A body that is not closed combines with nothing.
 	std::vector<Face> open = cube;
 	open.pop_back ();
