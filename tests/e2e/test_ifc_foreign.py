@@ -319,6 +319,20 @@ class IfcForeignTest(SavedSampleTestCase):
                     moved = self.host.execute_ok("MoveElements", {"elementsWithMoveVectors": [
                         {"elementId": {"guid": e[name]["guid"]}, "moveVector": {"x": 1.0, "y": 0.0, "z": 0.0}} for name in BOOLEANS]})
                     self.assertEqual(moved["executionResults"], [SUCCESS] * len(BOOLEANS))
+        # An operand of a kind the reader does not read: the wall is taken whole, and the report says so.
+        with open(path, encoding="ascii") as f:
+            text = f.read()
+        hole = next(line for line in text.splitlines() if "IFCBOOLEANRESULT(.DIFFERENCE." in line)
+        box = hole[hole.rindex(",") + 1:hole.rindex(")")]
+        box_line = next(line for line in text.splitlines() if line.startswith(box + "="))
+        unread = self.path("Unread.ifc")
+        with open(unread, "w", encoding="ascii") as f:
+            f.write(text.replace(box_line, box_line.replace("IFCEXTRUDEDAREASOLID(", "IFCSOMESOLIDOFTOMORROW(")))
+        self.host.call("Host.ClearReport")
+        self.assertEqual(self.ifc("open", unread), SUCCESS)
+        self.assertAlmostEqual(self.volume(self.named(self.project())["W-Hole"]), 5 * 0.3 * 3, places=9)
+        self.assertIn("IFC: 1 boolean cuts the reader does not make were left out; their bodies are taken whole.",
+                      self.host.call("Host.GetReportLines")["lines"])
 
     def test_global_ids_and_property_sets_come_with_the_elements(self):
         path = write_foreign(self.path("Ids.ifc"), "IFC2X3", "mm")

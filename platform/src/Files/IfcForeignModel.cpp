@@ -291,7 +291,6 @@ bool BooleanOperand (const std::string& type)
 	return operands.count (type) != 0;
 }
 
-
 // What a profile without a name of its own is called when it becomes a profile attribute.
 std::string ShapeName (const std::string& type)
 {
