@@ -223,7 +223,7 @@ std::optional<ModelBody> SubtractSolid (const ModelBody& body, const CuttingSoli
 std::vector<const ElementData*> OpeningElementsCutting (const ProjectState& project, const ElementData& element);
 // The convex solids an Opening element cuts: its profile (a circle as finely as arcs, its polygon,
 // or its rectangle) along its extrusion over its limits, an infinite one reaching past the bodies
-// given; a profile that is not convex in triangles.
+// given; a profile that is not convex in convex pieces.
 std::vector<CuttingSolid> OpeningElementSolids (const ElementData& opening, const std::vector<ModelBody>& bodies);
 
 // The bodies of a wall, one per skin, cut by the given boxes; footprint, when given, replaces its
