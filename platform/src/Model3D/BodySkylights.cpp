@@ -136,8 +136,7 @@ std::vector<ModelBody> CutShellBodies (const ProjectState& project, const Elemen
 	const Int32 first = nextPolygonId;
 	std::vector<ModelBody> bodies = ShellBodies (project, shell, nextPolygonId);
 	std::vector<std::vector<API_Coord>> holes = SkylightRectanglesOf (project, shell);
-	if (cutExactly != nullptr)
-	{
+	if (cutExactly != nullptr) {
 		// A plumb cut of pieces would leave a seam between them: the others go along their extrusion.
 		std::vector<PlumbOpeningHole> convex = PlumbOpeningHolesOf (project, shell);
 		std::erase_if (convex, [] (const PlumbOpeningHole& hole) { return hole.pieces.size () != 1; });

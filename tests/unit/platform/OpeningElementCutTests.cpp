@@ -330,15 +330,17 @@ TEST_F (OpeningElementCutTest, AnOpeningOnAShellSitsOnItsTopAndCutsWhatItsPrismH
 		API_Coord3D        asked;
 		API_Coord3D        anchor;		// by hand: on the top over the point, or the top's nearest point
 		double             slant;		// of the extrusion from plumb, about the opening's y axis
+		bool               ell;			// an L of 3 m2 (2 x 2 less a 1 x 1 corner) in place of the square
 		double             taken;		// by hand
 		double             tolerance;	// the vault is laid in 3 degree chords
 	};
 	const Case cases[] = {
-		{ "plate, plumb", StandingShell ({ { 0, 0 }, { 4, 0 } }, {}), { 17.0, -1.0, 9.0 }, { 17.0, -1.0, 0.2 }, 0.0, 0.2, 1e-9 },
-		{ "plate, point beside it", StandingShell ({ { 0, 0 }, { 4, 0 } }, {}), { 25.0, -1.5, 0.0 }, { 20.0, -1.5, 0.2 }, 0.0, 0.1, 1e-9 },
-		{ "plate, slanted 30 degrees", StandingShell ({ { 0, 0 }, { 4, 0 } }, {}), { 18.0, -1.5, 9.0 }, { 18.0, -1.5, 0.2 }, std::numbers::pi / 6.0,
+		{ "plate, plumb", StandingShell ({ { 0, 0 }, { 4, 0 } }, {}), { 17.0, -1.0, 9.0 }, { 17.0, -1.0, 0.2 }, 0.0, false, 0.2, 1e-9 },
+		{ "plate, point beside it", StandingShell ({ { 0, 0 }, { 4, 0 } }, {}), { 25.0, -1.5, 0.0 }, { 20.0, -1.5, 0.2 }, 0.0, false, 0.1, 1e-9 },
+		{ "plate, an L", StandingShell ({ { 0, 0 }, { 4, 0 } }, {}), { 17.0, -2.5, 9.0 }, { 17.0, -2.5, 0.2 }, 0.0, true, 0.6, 1e-9 },
+		{ "plate, slanted 30 degrees", StandingShell ({ { 0, 0 }, { 4, 0 } }, {}), { 18.0, -1.5, 9.0 }, { 18.0, -1.5, 0.2 }, std::numbers::pi / 6.0, false,
 		  0.2 / std::cos (std::numbers::pi / 6.0), 1e-9 },
-		{ "vault, on its crown", StandingShell ({ { -2, 0 }, { 2, 0 } }, { -std::numbers::pi }), { 16.0, -1.5, 0.0 }, { 16.0, -1.5, 2.2 }, 0.0,
+		{ "vault, on its crown", StandingShell ({ { -2, 0 }, { 2, 0 } }, { -std::numbers::pi }), { 16.0, -1.5, 0.0 }, { 16.0, -1.5, 2.2 }, 0.0, false,
 		  under (R, 0.5) - under (r, 0.5), 2e-3 },
 	};
 	for (const Case& c : cases) {
@@ -358,10 +360,16 @@ TEST_F (OpeningElementCutTest, AnOpeningOnAShellSitsOnItsTopAndCutsWhatItsPrismH
 				state.geometry.xAxis = { std::cos (c.slant), 0.0, std::sin (c.slant) };
 				state.geometry.extrusion = { std::sin (c.slant), 0.0, -std::cos (c.slant) };
 			});
+		if (c.ell)
+			Edit (opening, [] (OpeningState& state) {
+				Geometry::CustomPolygon2D ell;
+				ell.AddContour (Geometry::CustomContour2D ({ { 0, 0 }, { 2, 0 }, { 2, 1 }, { 1, 1 }, { 1, 2 }, { 0, 2 } }));
+				state.geometry.polygon = ell;
+			});
 		ExpectIdsFromOne (BodiesOf (shell));
 		const double cut = Total (SkinVolumes (BodiesOf (shell)));
 		EXPECT_NEAR (uncut - cut, c.taken, c.tolerance * c.taken);
-		if (c.slant == 0.0) {
+		if (c.slant == 0.0 && !c.ell) {
 			// What the plumb prism holds of the whole shell is what the shell lost, to the last digit.
 			std::vector<API_Coord> square { { anchor.x - 0.5, anchor.y - 0.5 }, { anchor.x + 0.5, anchor.y - 0.5 }, { anchor.x + 0.5, anchor.y + 0.5 },
 											{ anchor.x - 0.5, anchor.y + 0.5 } };
