@@ -122,7 +122,8 @@ std::optional<std::vector<API_Coord>> SkylightHoleRectangle (const ProjectState&
 // misses its host.
 std::vector<std::vector<API_Coord>> SkylightHoleContours (const ProjectState& project, const ElementData& skylight);
 // A shell's bodies with the holes of its skylights cut plumb through them, and where cutExactly is
-// given those of its Opening elements extruded plumb through all of it (noted there).
+// given those of its Opening elements of a convex shape extruded plumb through all of it (noted
+// there).
 std::vector<ModelBody> CutShellBodies (const ProjectState& project, const ElementData& shell, std::unordered_set<API_Guid>* cutExactly,
 									   Int32& nextPolygonId);
 

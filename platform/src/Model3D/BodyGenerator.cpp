@@ -889,8 +889,9 @@ std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const Eleme
 
 std::vector<ModelBody> RoofBodiesOf (const ProjectState& project, const ElementData& roof, bool cut, Int32& nextPolygonId)
 {
-	return roof.element.header.type.typeID == API_RoofID ? RoofBodies (project, roof, cut, cut ? RoofOpeningHolesOf (project, roof, nullptr) : std::vector<std::vector<API_Coord>> {}, nextPolygonId)
-														 : std::vector<ModelBody> {};
+	if (roof.element.header.type.typeID != API_RoofID)
+		return {};
+	return RoofBodies (project, roof, cut, cut ? RoofOpeningHolesOf (project, roof, nullptr) : std::vector<std::vector<API_Coord>> {}, nextPolygonId);
 }
 
 std::vector<std::vector<API_Coord>> ConvexPiecesOf (const std::vector<API_Coord>& polygon)
@@ -1097,7 +1098,7 @@ std::vector<ModelBody> OwnBodiesOf (const ProjectState& project, const ElementDa
 		}
 		case API_SlabID:		return SlabBodies (project, data, walls.cutByOpenings, cutExactly, nextPolygonId);
 		case API_RoofID:
-			// The plumb convex Opening elements through it are cut plane by plane with the skylights' holes.
+			// The Opening elements plumb through it are cut plane by plane, in convex pieces, with the skylights' holes.
 			return RoofBodies (project, data, true,
 							   walls.cutByOpenings ? RoofOpeningHolesOf (project, data, &cutExactly) : std::vector<std::vector<API_Coord>> {}, nextPolygonId);
 		case API_ZoneID:		return ZoneBodies (project, data, nextPolygonId);
