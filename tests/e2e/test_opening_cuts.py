@@ -1,6 +1,7 @@
 """Holes and Opening elements over HTTP, measured by hand: a curved beam's holes go square through
-it at their place along the arc, a round Opening goes through a straight wall, and an Opening
-cuts the elements it is given beyond its parent; bodies and quantities agree."""
+it at their place along the arc, a round Opening goes through a straight wall, an Opening cuts
+the elements it is given beyond its parent, and Openings placed from above go plumb through the
+sample's vault and, in an L, through its roof; bodies, quantities and the IFC file agree."""
 
 import math
 import os
@@ -179,6 +180,58 @@ class OpeningCutsTest(HostTestCase):
 				body = products[global_id(guid["guid"].upper())]["body"]
 				self.assertTrue(body["closed"], body)
 				self.assertAlmostEqual(body["volume"], self.volume(guid), delta=2e-3 * self.volume(guid))
+
+
+	def test_openings_from_above_go_plumb_through_the_sample_vault_and_roof(self):
+		shell = self.host.execute_ok("GetElementsByType", {"elementType": "Shell"})["elements"][0]["elementId"]
+		roof = self.host.execute_ok("GetElementsByType", {"elementType": "Roof"})["elements"][0]["elementId"]
+
+		def quantities(guid):
+			return self.host.execute_ok("GetQuantitiesOfElements", {"elements": items(guid)})["quantitiesOfElements"][0]["quantities"]
+
+		box = self.host.execute_ok("Get3DBoundingBoxes", {"elements": items(shell)})["boundingBoxes3D"][0]["boundingBox3D"]
+		whole_shell, whole_roof = quantities(shell), quantities(roof)
+		placed = self.host.execute_ok("PlaceOpenings", {"openingsData": [
+			# Over the vault's crown (radius 2 about x = 16, 0.2 thick outward, y -3 to -6).
+			{"parentElementId": shell, "point": p3(16, -4.5, 10.0), "extrusionParameters": {"width": 1.0}},
+			{"parentElementId": roof, "point": p3(5, 4, 10.0)}]})["elements"]
+		self.assertTrue(all("elementId" in item for item in placed), placed)
+		details = self.host.execute_ok("GetOpeningDetails", {"elements": [{"elementId": item["elementId"]} for item in placed]})["openings"]
+		# On the crown's top, extruded plumb down.
+		self.assertAlmostEqual(details[0]["geometry"]["anchorPoint"]["z"], 2.2, delta=1e-3)
+		self.assertAlmostEqual(details[0]["geometry"]["extrusionDirection"]["z"], -1.0, places=9)
+		# The roof's Opening becomes an L of 3 m2 about its anchor.
+		ell = [point(0, 0), point(2, 0), point(2, 1), point(1, 1), point(1, 2), point(0, 2)]
+		answer = self.host.execute_ok("SetOpeningDetails", {"openingsWithDetails": [{"elementId": placed[1]["elementId"], "polygon": ell}]})
+		self.assertEqual(answer, {"executionResults": [{"success": True}]})
+
+		# The vault loses the ring's piece under a 1 m square (a prism's depth at t off the crown's
+		# line is sqrt(2.2^2 - t^2) - sqrt(2^2 - t^2)) over 1 m; seen from above, the square.
+		cut_shell = quantities(shell)
+		taken = ring_chord_area(2.2, 0.5) - ring_chord_area(2.0, 0.5)
+		self.assertAlmostEqual(whole_shell["volume"] - cut_shell["volume"], taken, delta=2e-3 * taken)
+		self.assertAlmostEqual(cut_shell["grossVolume"], whole_shell["volume"], places=9)
+		self.assertAlmostEqual(cut_shell["floorPlanArea"], (box["xMax"] - box["xMin"]) * (box["yMax"] - box["yMin"]) - 1.0, places=6)
+		self.assertAlmostEqual(sum(body_volume(body) for body in self.bodies(shell)), cut_shell["volume"], places=9)
+		# The roof (0.25 thick at 0.35 rad) loses the L's 3 m2 from its plate and its top, beside
+		# what its skylight takes.
+		cut_roof = quantities(roof)
+		self.assertAlmostEqual(whole_roof["volume"] - cut_roof["volume"], 3.0 * 0.25 / math.cos(0.35), places=9)
+		self.assertAlmostEqual(whole_roof["topSurface"] - cut_roof["topSurface"], 3.0 / math.cos(0.35), places=9)
+		self.assertAlmostEqual(cut_roof["openingsSurface"] - whole_roof["openingsSurface"], 3.0 / math.cos(0.35), places=9)
+		self.assertAlmostEqual(sum(body_volume(body) for body in self.bodies(roof)), cut_roof["volume"], places=9)
+
+		# The IFC file voids both with the Openings: a reader ends with the net volumes.
+		target = os.path.join(tempfile.mkdtemp(), "Hosts.ifc")
+		answer = self.host.execute_ok("IFCFileOperation", {"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+														   "elementsToExport": "EntireProject"})
+		self.assertEqual(answer, {"success": True})
+		products = {product["id"]: product for product in check_ifc(target)["products"]}
+		for guid, net in ((shell, cut_shell["volume"]), (roof, cut_roof["volume"])):
+			with self.subTest(guid=guid):
+				body = products[global_id(guid["guid"].upper())]["body"]
+				self.assertTrue(body["closed"], body)
+				self.assertAlmostEqual(body["volume"], net, delta=2e-3 * net)
 
 
 if __name__ == "__main__":

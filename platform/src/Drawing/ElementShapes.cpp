@@ -511,6 +511,25 @@ std::optional<ShapeContour> OpeningElementPlanHole (const ElementData& opening)
 	return hole;
 }
 
+bool OpeningSpansElevations (const ElementData& opening, double low, double high)
+{
+	if (opening.opening == nullptr)
+		return false;
+	const ACAPI::Element::OpeningExtrusionValues& extrusion = opening.opening->extrusion;
+	if (extrusion.limitType == ACAPI::Element::LimitType::Infinite)
+		return true;
+	const double from = extrusion.extrusionStartOffset;
+	const double to = extrusion.limitType == ACAPI::Element::LimitType::Finite ? from + extrusion.finiteBodyLength : HUGE_VAL;
+	if (!(to > from))
+		return false;
+	const double rise = OpeningUnit (opening.opening->geometry.extrusion).z, anchor = opening.opening->geometry.anchor.z;
+	if (!(std::abs (rise) > ShapeTolerance))
+		return false;
+	const auto at = [&] (double along) { return anchor + rise * along; };
+	const double lowest = std::min (at (from), at (to)), highest = std::max (at (from), at (to));
+	return lowest <= low + ShapeTolerance && highest >= high - ShapeTolerance;
+}
+
 namespace {
 
 // The part of a curved wall's footprint between two distances along its reference arc: the

@@ -128,6 +128,10 @@ std::optional<WallCut> OpeningElementWallCut (const ProjectState& project, const
 // The plan hole an Opening element placed in a slab cuts through it: its shape about its anchor,
 // when it is extruded plumb; none otherwise.
 std::optional<ShapeContour> OpeningElementPlanHole (const ElementData& opening);
+// Whether an Opening element's extrusion reaches over all the elevations from low to high (an
+// infinite one always): a plumb one that does goes through its element, one that does not leaves
+// a recess in it.
+bool OpeningSpansElevations (const ElementData& opening, double low, double high);
 // The windows and doors of each wall of the project, in project order.
 std::unordered_map<API_Guid, std::vector<const ElementData*>> WallOpeningsOf (const ProjectState& project);
 

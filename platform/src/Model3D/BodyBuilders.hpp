@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace acstub::model {
@@ -64,6 +65,12 @@ std::vector<ModelBody> CurtainWallPartBodies (const ProjectState& project, const
 
 // The bodies of a shell, one per skin, from its profiles and sweep; none where its shape makes none.
 std::vector<ModelBody> ShellBodies (const ProjectState& project, const ElementData& data, Int32& nextPolygonId);
+// The point of the bodies' upper side over a plan point, or, where they do not reach over it, the
+// point of that side nearest it in plan (the highest of those as near); none for no bodies.
+std::optional<API_Coord3D> TopOfBodiesNear (const std::vector<ModelBody>& bodies, const API_Coord& point);
+// Where an Opening placed from above on a roof or shell is anchored: the top of its whole bodies
+// over the point (or nearest it); none for another type or one without a body.
+std::optional<API_Coord3D> TopOfRoofOrShellNear (const ProjectState& project, const ElementData& host, const API_Coord& point);
 
 // The bodies of a stair's risers, treads and structure, or of a railing's posts, panels, toprails
 // and handrails, each with the memo part list and the place in it of the part it belongs to.
@@ -84,11 +91,22 @@ std::vector<ModelBody> SkylightBodies (const ProjectState& project, const Elemen
 // A roof's bodies as its skylights and Opening elements leave it, or whole (its gross bodies);
 // none for another type.
 std::vector<ModelBody> RoofBodiesOf (const ProjectState& project, const ElementData& roof, bool cut, Int32& nextPolygonId);
-// The plan holes (counter-clockwise) of the element's Opening elements extruded plumb through it:
-// those of a convex shape (a circle in chords), which are cut through roofs. The guids of those
-// Opening elements go into openings when given.
-std::vector<std::vector<API_Coord>> PlumbOpeningHolesOf (const ProjectState& project, const ElementData& data,
-														 std::vector<API_Guid>* openings = nullptr);
+// A plan polygon in convex counter-clockwise pieces: itself when it is convex, else its triangles
+// merged wherever two that share an edge make a convex piece (fewer pieces, fewer seams to cut).
+std::vector<std::vector<API_Coord>> ConvexPiecesOf (const std::vector<API_Coord>& polygon);
+// The plan holes of the element's Opening elements extruded plumb (a circle in chords), each in
+// convex counter-clockwise pieces, which cut roofs plane by plane (and shells, a convex one).
+struct PlumbOpeningHole {
+	const ElementData*                  opening;
+	std::vector<std::vector<API_Coord>> pieces;
+};
+std::vector<PlumbOpeningHole> PlumbOpeningHolesOf (const ProjectState& project, const ElementData& data);
+// The holes of those that reach over all the elevations the whole bodies span, their Opening
+// elements noted in cutExactly when given; the others leave a recess, cut along their extrusion.
+std::vector<std::vector<API_Coord>> HolesThrough (const std::vector<PlumbOpeningHole>& holes, const std::vector<ModelBody>& whole,
+												  std::unordered_set<API_Guid>* cutExactly);
+// The plumb holes through a roof, from its bodies as its skylights leave it.
+std::vector<std::vector<API_Coord>> RoofOpeningHolesOf (const ProjectState& project, const ElementData& roof, std::unordered_set<API_Guid>* cutExactly);
 // A closed body less the plumb prism over a convex counter-clockwise plan polygon, or with inside
 // the part of it within the prism: its faces cut where the prism's sides meet them, the prism's
 // sides (of holeType) closing the cut. Polygon ids continue from nextPolygonId.
@@ -103,8 +121,11 @@ std::optional<std::vector<API_Coord>> SkylightHoleRectangle (const ProjectState&
 // roof's holes) or the plan box of the shell, the outline first, then its holes; none where it
 // misses its host.
 std::vector<std::vector<API_Coord>> SkylightHoleContours (const ProjectState& project, const ElementData& skylight);
-// A shell's bodies with the holes of its skylights cut plumb through them.
-std::vector<ModelBody> CutShellBodies (const ProjectState& project, const ElementData& shell, Int32& nextPolygonId);
+// A shell's bodies with the holes of its skylights cut plumb through them, and where cutExactly is
+// given those of its Opening elements of a convex shape extruded plumb through all of it (noted
+// there).
+std::vector<ModelBody> CutShellBodies (const ProjectState& project, const ElementData& shell, std::unordered_set<API_Guid>* cutExactly,
+									   Int32& nextPolygonId);
 
 // The closed body through rings of one size, each planar and convex, one after the other along a
 // path: a face at each end (BeginEnd, EndEnd) and the faces between neighbouring rings
@@ -203,7 +224,7 @@ std::optional<ModelBody> SubtractSolid (const ModelBody& body, const CuttingSoli
 std::vector<const ElementData*> OpeningElementsCutting (const ProjectState& project, const ElementData& element);
 // The convex solids an Opening element cuts: its profile (a circle as finely as arcs, its polygon,
 // or its rectangle) along its extrusion over its limits, an infinite one reaching past the bodies
-// given; a profile that is not convex in triangles.
+// given; a profile that is not convex in convex pieces.
 std::vector<CuttingSolid> OpeningElementSolids (const ElementData& opening, const std::vector<ModelBody>& bodies);
 
 // The bodies of a wall, one per skin, cut by the given boxes; footprint, when given, replaces its

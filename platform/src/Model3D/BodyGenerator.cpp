@@ -142,16 +142,17 @@ bool HoleFitsPlate (const std::vector<API_Coord>& hole, const std::vector<std::v
 }
 
 // The slab's contours with the holes its Opening elements cut plumb through it, those that lie
-// wholly inside it.
-std::vector<ShapeContour> SlabContoursCut (const ProjectState& project, const ElementData& data, std::vector<ShapeContour> contours,
+// wholly inside it and reach from its bottom to its top (a shorter one leaves a recess, cut later).
+std::vector<ShapeContour> SlabContoursCut (const ProjectState& project, const ElementData& data, const ElementShape& shape,
 										   std::unordered_set<API_Guid>& cutExactly)
 {
+	std::vector<ShapeContour> contours = shape.contours;
 	std::vector<std::vector<API_Coord>> corners;
 	for (const ShapeContour& contour : contours)
 		corners.push_back (ChordCorners (contour.corners, contour.arcAngles));
 	for (const ElementData* opening : PartsOf (project, data.element.header.guid, { API_OpeningID })) {
 		const std::optional<ShapeContour> hole = OpeningElementPlanHole (*opening);
-		if (!hole.has_value ())
+		if (!hole.has_value () || !OpeningSpansElevations (*opening, shape.bottom, shape.top))
 			continue;
 		std::vector<API_Coord> chorded = ChordCorners (hole->corners, hole->arcAngles);
 		if (!HoleFitsPlate (chorded, corners))
@@ -171,7 +172,7 @@ std::vector<ModelBody> SlabBodies (const ProjectState& project, const ElementDat
 	if (!shape.has_value () || shape->contours.empty () || !(shape->top > shape->bottom))
 		return bodies;
 	const API_SlabType& slab = data.element.slab;
-	AddLayeredPlate (cutByOpenings ? SlabContoursCut (project, data, shape->contours, cutExactly) : shape->contours, FlatAt (shape->bottom), FlatAt (shape->top),
+	AddLayeredPlate (cutByOpenings ? SlabContoursCut (project, data, *shape, cutExactly) : shape->contours, FlatAt (shape->bottom), FlatAt (shape->top),
 					 SkinSpansOf (project, slab.modelElemStructureType, slab.composite, slab.buildingMaterial), nextPolygonId, bodies);
 	return bodies;
 }
@@ -608,10 +609,10 @@ namespace {
 // line's left when posSign is set; its thickness is measured square to the slope. A multi-plane
 // roof whose planes can be resolved rises from each pivot edge at its levels' slopes, its
 // thickness measured square to the first level's; others are given as a level plate over their
-// polygon at their level. The holes of its skylights, and of the Opening elements extruded plumb
-// through it, are cut out of every plane they meet.
-std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementData& data, bool cutBySkylights, bool cutByOpenings,
-									Int32& nextPolygonId)
+// polygon at their level. The holes of its skylights, and those given (of the Opening elements
+// extruded plumb through it), are cut out of every plane they meet.
+std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementData& data, bool cutBySkylights,
+								   const std::vector<std::vector<API_Coord>>& openingHoles, Int32& nextPolygonId)
 {
 	std::vector<ModelBody> bodies;
 	const API_RoofType& roof = data.element.roof;
@@ -620,9 +621,7 @@ std::vector<ModelBody> RoofBodies (const ProjectState& project, const ElementDat
 		return bodies;
 	const double pivotLevel = GeneratorStoryLevel (project, data.element.header.floorInd) + roof.level;
 	std::vector<std::vector<API_Coord>> skylights = cutBySkylights ? SkylightRectanglesOf (project, data) : std::vector<std::vector<API_Coord>> {};
-	if (cutByOpenings)
-		for (std::vector<API_Coord>& hole : PlumbOpeningHolesOf (project, data))
-			skylights.push_back (std::move (hole));
+	skylights.insert (skylights.end (), openingHoles.begin (), openingHoles.end ());
 	HipRoofBuilder builder (roof, pivotLevel);
 	if (PrepareHipRoof (data, contours, builder)) {
 		builder.CutBy (skylights);
@@ -890,24 +889,100 @@ std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const Eleme
 
 std::vector<ModelBody> RoofBodiesOf (const ProjectState& project, const ElementData& roof, bool cut, Int32& nextPolygonId)
 {
-	return roof.element.header.type.typeID == API_RoofID ? RoofBodies (project, roof, cut, cut, nextPolygonId) : std::vector<ModelBody> {};
+	if (roof.element.header.type.typeID != API_RoofID)
+		return {};
+	return RoofBodies (project, roof, cut, cut ? RoofOpeningHolesOf (project, roof, nullptr) : std::vector<std::vector<API_Coord>> {}, nextPolygonId);
 }
 
-std::vector<std::vector<API_Coord>> PlumbOpeningHolesOf (const ProjectState& project, const ElementData& data, std::vector<API_Guid>* openings)
+std::vector<std::vector<API_Coord>> ConvexPiecesOf (const std::vector<API_Coord>& polygon)
 {
-	std::vector<std::vector<API_Coord>> holes;
-	for (const ElementData* opening : PartsOf (project, data.element.header.guid, { API_OpeningID }))
-		if (const std::optional<ShapeContour> hole = OpeningElementPlanHole (*opening)) {
-			std::vector<API_Coord> corners = ChordCorners (hole->corners, hole->arcAngles);
-			if (PlanSignedArea (corners) < 0.0)
-				std::reverse (corners.begin (), corners.end ());
-			if (PlanConvexCounterClockwise (corners)) {
-				holes.push_back (std::move (corners));
-				if (openings != nullptr)
-					openings->push_back (opening->element.header.guid);
+	std::vector<API_Coord> loop = polygon;
+	if (PlanSignedArea (loop) < 0.0)
+		std::reverse (loop.begin (), loop.end ());
+	if (PlanConvexCounterClockwise (loop))
+		return { loop };
+	std::vector<std::vector<API_Coord>> pieces;
+	for (const PlanTriangle& triangle : TriangulateContours ({ loop }))
+		pieces.push_back ({ triangle[0], triangle[1], triangle[2] });
+	const auto same = [] (const API_Coord& a, const API_Coord& b) { return a.x == b.x && a.y == b.y; };
+	// Two pieces that share an edge (the triangles keep the polygon's own corners) and make a convex
+	// piece together become that piece, its corners on straight runs left out.
+	const auto merge = [&] (const std::vector<API_Coord>& p, const std::vector<API_Coord>& q) -> std::optional<std::vector<API_Coord>> {
+		for (size_t k = 0; k < p.size (); ++k)
+			for (size_t m = 0; m < q.size (); ++m) {
+				if (!same (p[k], q[(m + 1) % q.size ()]) || !same (p[(k + 1) % p.size ()], q[m]))
+					continue;
+				std::vector<API_Coord> joined;
+				for (size_t i = 0; i < p.size (); ++i)
+					joined.push_back (p[(k + 1 + i) % p.size ()]);
+				for (size_t i = 2; i < q.size (); ++i)
+					joined.push_back (q[(m + i) % q.size ()]);
+				std::vector<API_Coord> corners;
+				for (size_t i = 0; i < joined.size (); ++i) {
+					const API_Coord& before = joined[(i + joined.size () - 1) % joined.size ()];
+					const API_Coord& after = joined[(i + 1) % joined.size ()];
+					if (std::abs (PlanCross (before, after, joined[i])) > 1e-12)
+						corners.push_back (joined[i]);
+				}
+				if (PlanConvexCounterClockwise (corners))
+					return corners;
+				return std::nullopt;
 			}
-		}
+		return std::nullopt;
+	};
+	for (bool merged = true; merged;) {
+		merged = false;
+		for (size_t i = 0; i < pieces.size () && !merged; ++i)
+			for (size_t j = i + 1; j < pieces.size () && !merged; ++j)
+				if (std::optional<std::vector<API_Coord>> joined = merge (pieces[i], pieces[j])) {
+					pieces[i] = std::move (*joined);
+					pieces.erase (pieces.begin () + static_cast<std::ptrdiff_t> (j));
+					merged = true;
+				}
+	}
+	return pieces;
+}
+
+std::vector<PlumbOpeningHole> PlumbOpeningHolesOf (const ProjectState& project, const ElementData& data)
+{
+	std::vector<PlumbOpeningHole> holes;
+	for (const ElementData* opening : PartsOf (project, data.element.header.guid, { API_OpeningID }))
+		if (const std::optional<ShapeContour> hole = OpeningElementPlanHole (*opening))
+			holes.push_back ({ opening, ConvexPiecesOf (ChordCorners (hole->corners, hole->arcAngles)) });
 	return holes;
+}
+
+std::vector<std::vector<API_Coord>> HolesThrough (const std::vector<PlumbOpeningHole>& holes, const std::vector<ModelBody>& whole,
+												  std::unordered_set<API_Guid>* cutExactly)
+{
+	double low = HUGE_VAL, high = -HUGE_VAL;
+	for (const ModelBody& body : whole)
+		for (const Vec3& v : body.vertices) {
+			low = std::min (low, v.z);
+			high = std::max (high, v.z);
+		}
+	std::vector<std::vector<API_Coord>> through;
+	for (const PlumbOpeningHole& hole : holes)
+		if ((low <= high || hole.opening->opening->extrusion.limitType == ACAPI::Element::LimitType::Infinite) &&
+			OpeningSpansElevations (*hole.opening, low, high)) {
+			through.insert (through.end (), hole.pieces.begin (), hole.pieces.end ());
+			if (cutExactly != nullptr)
+				cutExactly->insert (hole.opening->element.header.guid);
+		}
+	return through;
+}
+
+std::vector<std::vector<API_Coord>> RoofOpeningHolesOf (const ProjectState& project, const ElementData& roof, std::unordered_set<API_Guid>* cutExactly)
+{
+	const std::vector<PlumbOpeningHole> holes = PlumbOpeningHolesOf (project, roof);
+	// Only an Opening of limited reach needs the roof's elevations to tell.
+	std::vector<ModelBody> whole;
+	if (std::any_of (holes.begin (), holes.end (),
+					 [] (const PlumbOpeningHole& hole) { return hole.opening->opening->extrusion.limitType != ACAPI::Element::LimitType::Infinite; })) {
+		Int32 ids = 1;
+		whole = RoofBodies (project, roof, true, {}, ids);
+	}
+	return HolesThrough (holes, whole, cutExactly);
 }
 
 double PlacedHeight (const ProjectState& project, const ElementData& data, Int32 libInd)
@@ -1022,14 +1097,10 @@ std::vector<ModelBody> OwnBodiesOf (const ProjectState& project, const ElementDa
 			return WallBodies (project, data, found != walls.mitred.end () ? &found->second : nullptr, cuts, nextPolygonId);
 		}
 		case API_SlabID:		return SlabBodies (project, data, walls.cutByOpenings, cutExactly, nextPolygonId);
-		case API_RoofID: {
-			// The plumb convex Opening elements are cut plane by plane with the skylights' holes.
-			std::vector<API_Guid> plumb;
-			if (walls.cutByOpenings)
-				PlumbOpeningHolesOf (project, data, &plumb);
-			cutExactly.insert (plumb.begin (), plumb.end ());
-			return RoofBodies (project, data, true, walls.cutByOpenings, nextPolygonId);
-		}
+		case API_RoofID:
+			// The Opening elements plumb through it are cut plane by plane, in convex pieces, with the skylights' holes.
+			return RoofBodies (project, data, true,
+							   walls.cutByOpenings ? RoofOpeningHolesOf (project, data, &cutExactly) : std::vector<std::vector<API_Coord>> {}, nextPolygonId);
 		case API_ZoneID:		return ZoneBodies (project, data, nextPolygonId);
 		case API_ColumnID:
 		case API_BeamID:		return SegmentedBodies (project, data, walls.cutByOpenings, nextPolygonId);
@@ -1039,7 +1110,7 @@ std::vector<ModelBody> OwnBodiesOf (const ProjectState& project, const ElementDa
 		case API_DoorID:		return OpeningBodies (project, data, nextPolygonId);
 		case API_MorphID:
 		case API_MeshID:		return FreeFormBodies (project, data, nextPolygonId);
-		case API_ShellID:		return CutShellBodies (project, data, nextPolygonId);
+		case API_ShellID:		return CutShellBodies (project, data, walls.cutByOpenings ? &cutExactly : nullptr, nextPolygonId);
 		case API_SkylightID:	return SkylightBodies (project, data, nextPolygonId);
 		case API_CurtainWallFrameID:
 		case API_CurtainWallPanelID:	return CurtainWallPartBodies (project, data, nextPolygonId);
@@ -1144,14 +1215,8 @@ std::vector<CuttingSolid> OpeningElementSolids (const ElementData& opening, cons
 	}
 	if (!(to > from))
 		return solids;
-	// A profile that is not convex is cut triangle by triangle.
-	std::vector<std::vector<API_Coord>> pieces;
-	if (PlanConvexCounterClockwise (profile) || PlanConvexCounterClockwise (std::vector<API_Coord> (profile.rbegin (), profile.rend ())))
-		pieces.push_back (profile);
-	else
-		for (const PlanTriangle& triangle : TriangulateContours ({ profile }))
-			pieces.push_back ({ triangle[0], triangle[1], triangle[2] });
-	for (const std::vector<API_Coord>& piece : pieces) {
+	// A profile that is not convex is cut piece by convex piece.
+	for (const std::vector<API_Coord>& piece : ConvexPiecesOf (profile)) {
 		CuttingSolid solid = CuttingPrismOf (piece, anchor, x, y, e, from, to);
 		if (!solid.faces.empty ())
 			solids.push_back (std::move (solid));

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace acstub::model {
 
@@ -292,6 +293,48 @@ std::vector<ModelBody> ShellBodies (const ProjectState& project, const ElementDa
 	}
 	MarkFacesBetweenSkins (bodies, APISurfaceType_Top, APISurfaceType_Bottom);
 	return bodies;
+}
+
+
+std::optional<API_Coord3D> TopOfBodiesNear (const std::vector<ModelBody>& bodies, const API_Coord& point)
+{
+	std::optional<API_Coord3D> best;
+	double bestDistance = HUGE_VAL;
+	const auto consider = [&] (const API_Coord3D& candidate, double distance) {
+		if (distance < bestDistance - ShellTolerance || (distance <= bestDistance + ShellTolerance && best.has_value () && candidate.z > best->z)) {
+			best = candidate;
+			bestDistance = std::min (distance, bestDistance);
+		}
+	};
+	for (const ModelBody& body : bodies)
+		for (const BodyFace& face : body.faces) {
+			if (!(face.normal.z > ShellTolerance))
+				continue;
+			bool inside = false;
+			double nearest = HUGE_VAL;
+			API_Coord3D onEdge {};
+			for (const std::vector<Vec3>& loop : FaceLoopPoints (body, face))
+				for (size_t i = 0, j = loop.size () - 1; i < loop.size (); j = i++) {
+					const Vec3& a = loop[j];
+					const Vec3& b = loop[i];
+					if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y))
+						inside = !inside;
+					const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+					const double t = length2 > 0.0 ? std::clamp (((point.x - a.x) * dx + (point.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+					const API_Coord3D q { a.x + t * dx, a.y + t * dy, a.z + t * (b.z - a.z) };
+					if (const double d = std::hypot (q.x - point.x, q.y - point.y); d < nearest) {
+						nearest = d;
+						onEdge = q;
+					}
+				}
+			if (inside) {
+				const Vec3& o = body.vertices[face.vertices.front ()];
+				consider ({ point.x, point.y, o.z - (face.normal.x * (point.x - o.x) + face.normal.y * (point.y - o.y)) / face.normal.z }, 0.0);
+			} else if (nearest < HUGE_VAL) {
+				consider (onEdge, nearest);
+			}
+		}
+	return best;
 }
 
 }

@@ -108,6 +108,16 @@ std::vector<std::vector<API_Coord>> SkylightHoleContours (const ProjectState& pr
 	return contours;
 }
 
+std::optional<API_Coord3D> TopOfRoofOrShellNear (const ProjectState& project, const ElementData& host, const API_Coord& point)
+{
+	Int32 ids = 1;
+	switch (host.element.header.type.typeID) {
+		case API_ShellID:	return TopOfBodiesNear (ShellBodies (project, host, ids), point);
+		case API_RoofID:	return TopOfBodiesNear (RoofBodiesOf (project, host, false, ids), point);
+		default:			return std::nullopt;
+	}
+}
+
 std::vector<std::vector<API_Coord>> SkylightRectanglesOf (const ProjectState& project, const ElementData& host)
 {
 	std::vector<std::vector<API_Coord>> rectangles;
@@ -120,11 +130,19 @@ std::vector<std::vector<API_Coord>> SkylightRectanglesOf (const ProjectState& pr
 	return rectangles;
 }
 
-std::vector<ModelBody> CutShellBodies (const ProjectState& project, const ElementData& shell, Int32& nextPolygonId)
+std::vector<ModelBody> CutShellBodies (const ProjectState& project, const ElementData& shell, std::unordered_set<API_Guid>* cutExactly,
+									   Int32& nextPolygonId)
 {
 	const Int32 first = nextPolygonId;
 	std::vector<ModelBody> bodies = ShellBodies (project, shell, nextPolygonId);
-	const std::vector<std::vector<API_Coord>> holes = SkylightRectanglesOf (project, shell);
+	std::vector<std::vector<API_Coord>> holes = SkylightRectanglesOf (project, shell);
+	if (cutExactly != nullptr) {
+		// A plumb cut of pieces would leave a seam between them: the others go along their extrusion.
+		std::vector<PlumbOpeningHole> convex = PlumbOpeningHolesOf (project, shell);
+		std::erase_if (convex, [] (const PlumbOpeningHole& hole) { return hole.pieces.size () != 1; });
+		for (std::vector<API_Coord>& hole : HolesThrough (convex, bodies, cutExactly))
+			holes.push_back (std::move (hole));
+	}
 	if (holes.empty ())
 		return bodies;
 	Int32 scratch = 1;

@@ -14,6 +14,8 @@
 namespace acstub::model {
 // ElementBounds.cpp
 std::optional<API_Box3D> ElementBoundsOf (const ProjectState& project, const ElementData& data);
+// BodySkylights.cpp
+std::optional<API_Coord3D> TopOfRoofOrShellNear (const ProjectState& project, const ElementData& host, const API_Coord& point);
 }
 
 namespace ACAPI::Element {
@@ -150,6 +152,19 @@ std::optional<OpeningGeometryValues> OpeningOnTop (const ProjectState& project, 
 	return geometry;
 }
 
+// A roof or shell slopes or curves under its box: the point goes onto the top of its bodies over it
+// (or the nearest point of their top in plan), and the opening is extruded plumb down through it,
+// as a skylight is, so that a finite one reaches into it from its surface.
+std::optional<OpeningGeometryValues> OpeningOnRoofOrShell (const ProjectState& project, const ElementData& host, const API_Coord3D& point)
+{
+	const std::optional<API_Coord3D> top = TopOfRoofOrShellNear (project, host, { point.x, point.y });
+	if (!top.has_value ())
+		return std::nullopt;
+	OpeningGeometryValues geometry;
+	geometry.anchor = *top;
+	return geometry;
+}
+
 Result<UniqueID> OpeningPlace (const OpeningState& settings, const API_Token& token, const UniqueID& parent, const API_Coord3D& point,
 							   const std::optional<Geometry::CustomPolygon2D>& polygon)
 {
@@ -167,8 +182,10 @@ Result<UniqueID> OpeningPlace (const OpeningState& settings, const API_Token& to
 		return MakeError (refused);
 	if (!std::isfinite (point.x) || !std::isfinite (point.y) || !std::isfinite (point.z))
 		return MakeError (APIERR_BADPARS, "The placement point is not valid.");
-	const std::optional<OpeningGeometryValues> frame = host->element.header.type.typeID == API_WallID ? OpeningOnWallFace (session.project, *host, point)
-																									 : OpeningOnTop (session.project, *host, point);
+	const API_ElemTypeID hostType = host->element.header.type.typeID;
+	const std::optional<OpeningGeometryValues> frame = hostType == API_WallID	 ? OpeningOnWallFace (session.project, *host, point)
+													   : hostType == API_ShellID || hostType == API_RoofID ? OpeningOnRoofOrShell (session.project, *host, point)
+																				 : OpeningOnTop (session.project, *host, point);
 	if (!frame.has_value ())
 		return MakeError (APIERR_GENERAL, "The parent element has no surface to place the opening on.");
 	OpeningState state = settings;

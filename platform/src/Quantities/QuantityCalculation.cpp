@@ -897,13 +897,22 @@ void QtyShell (const ProjectState& project, const ElementData& element, API_Shel
 		q.volume += volume;
 		composites.push_back (QtyComposite (skins[s], volume, 0.0));
 	}
-	q.volumeConditional = q.grossVolume = q.volume;
+	q.volumeConditional = q.volume;
 	if (!bodies.empty ()) {
-		q.referenceSurface = q.referenceSurfaceConditional = q.grossReferenceSurface = QtySurfaceOf (bodies.front (), { APISurfaceType_Top });
-		q.oppositeSurface = q.oppositeSurfaceConditional = q.grossOppositeSurface = QtySurfaceOf (bodies.back (), { APISurfaceType_Bottom });
+		q.referenceSurface = q.referenceSurfaceConditional = QtySurfaceOf (bodies.front (), { APISurfaceType_Top });
+		q.oppositeSurface = q.oppositeSurfaceConditional = QtySurfaceOf (bodies.back (), { APISurfaceType_Bottom });
 		for (const ModelBody& body : bodies)
 			q.edgeSurface += QtySurfaceOf (body, { APISurfaceType_Side });
-		q.grossEdgeSurface = q.edgeSurface;
+	}
+	// Gross values are those of the shell without what its Opening elements take.
+	const std::vector<ModelBody> gross = QtyBodiesOf (project, element, false);
+	for (const ModelBody& body : gross)
+		q.grossVolume += QtyBodyVolume (body);
+	if (!gross.empty ()) {
+		q.grossReferenceSurface = QtySurfaceOf (gross.front (), { APISurfaceType_Top });
+		q.grossOppositeSurface = QtySurfaceOf (gross.back (), { APISurfaceType_Bottom });
+		for (const ModelBody& body : gross)
+			q.grossEdgeSurface += QtySurfaceOf (body, { APISurfaceType_Side });
 	}
 	std::vector<PlanFace> plan;
 	for (const ModelBody& body : bodies)

@@ -1,11 +1,13 @@
 // Opening elements cut the bodies of what they cut: a round or slanted one through a straight
-// wall (skin by skin), one through a curved wall as a straight prism, and the elements beyond
-// their parent that they list; the quantities follow, measured by hand.
+// wall (skin by skin), one through a curved wall as a straight prism, the elements beyond their
+// parent that they list, shells and roofs from their top (plumb, slanted, not convex), and a
+// finite one shorter than its element leaves a recess; the quantities follow, measured by hand.
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIUndo.hpp"
 #include "ACAPI/Opening.hpp"
 #include "Elements/ElementAccess.hpp"
 #include "Elements/ElementStore.hpp"
+#include "Model3D/BodyBuilders.hpp"
 #include "Model3D/ModelBodies.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -294,6 +296,212 @@ TEST_F (OpeningElementCutTest, AnOpeningCutsTheElementsItListsBeyondItsParent)
 	EXPECT_NEAR (Total (SkinVolumes (BodiesOf (wall))), wallVolume, 1e-9);
 	EXPECT_NEAR (Quantities (wall).element.wall.volume, wallVolume, 1e-9);
 	EXPECT_NEAR (Total (SkinVolumes (BodiesOf (slab))), (16.0 - 0.81) * 0.2, 1e-9);
+}
+
+
+// The details of the opening as stored.
+OpeningState StateOf (const API_Guid& opening)
+{
+	acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+	return *acstub::model::FindElement (acstub::model::TheSession ().project, opening)->opening;
+}
+
+// A shell whose frame stands its profile up (frame y up) and sweeps it 3 m south (frame z to -y),
+// its frame's origin at (16, 0, 0); the profile thickened upward by 0.2.
+acstub::ShellShape StandingShell (std::vector<API_Coord> profile, std::vector<double> arcs)
+{
+	acstub::ShellShape shape;
+	shape.basePlane = { { 1.0, 0.0, 0.0, 16.0, 0.0, 0.0, -1.0, 0.0, 0.0, 1.0, 0.0, 0.0 } };
+	shape.profiles = { { std::move (profile), std::move (arcs) } };
+	shape.extrusion = { 0.0, 0.0, 3.0 };
+	return shape;
+}
+
+TEST_F (OpeningElementCutTest, AnOpeningOnAShellSitsOnItsTopAndCutsWhatItsPrismHolds)
+{
+	// The plate: x 16 to 20, y 0 to -3, z 0 to 0.2. The vault: a half circle of radius 2 about
+	// x = 16, 0.2 thick outward (to 2.2), swept 3 m south. A 1 x 1 Opening asked for from above.
+	const double r = 2.0, R = 2.2;
+	// The area under a circle of radius c over |x| <= a.
+	const auto under = [] (double c, double a) { return a * std::sqrt (c * c - a * a) + c * c * std::asin (a / c); };
+	struct Case {
+		const char*        name;
+		acstub::ShellShape shape;
+		API_Coord3D        asked;
+		API_Coord3D        anchor;		// by hand: on the top over the point, or the top's nearest point
+		double             slant;		// of the extrusion from plumb, about the opening's y axis
+		bool               ell;			// an L of 3 m2 (2 x 2 less a 1 x 1 corner) in place of the square
+		double             taken;		// by hand
+		double             tolerance;	// the vault is laid in 3 degree chords
+	};
+	const Case cases[] = {
+		{ "plate, plumb", StandingShell ({ { 0, 0 }, { 4, 0 } }, {}), { 17.0, -1.0, 9.0 }, { 17.0, -1.0, 0.2 }, 0.0, false, 0.2, 1e-9 },
+		{ "plate, point beside it", StandingShell ({ { 0, 0 }, { 4, 0 } }, {}), { 25.0, -1.5, 0.0 }, { 20.0, -1.5, 0.2 }, 0.0, false, 0.1, 1e-9 },
+		{ "plate, an L", StandingShell ({ { 0, 0 }, { 4, 0 } }, {}), { 17.0, -2.5, 9.0 }, { 17.0, -2.5, 0.2 }, 0.0, true, 0.6, 1e-9 },
+		{ "plate, slanted 30 degrees", StandingShell ({ { 0, 0 }, { 4, 0 } }, {}), { 18.0, -1.5, 9.0 }, { 18.0, -1.5, 0.2 }, std::numbers::pi / 6.0, false,
+		  0.2 / std::cos (std::numbers::pi / 6.0), 1e-9 },
+		{ "vault, on its crown", StandingShell ({ { -2, 0 }, { 2, 0 } }, { -std::numbers::pi }), { 16.0, -1.5, 0.0 }, { 16.0, -1.5, 2.2 }, 0.0, false,
+		  under (R, 0.5) - under (r, 0.5), 2e-3 },
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.name);
+		acstub::ResetStandIn ();
+		const API_Guid shell = acstub::AddShell (0, 0.2, c.shape);
+		const std::vector<ModelBody> whole = BodiesOf (shell, false);
+		const double uncut = Total (SkinVolumes (whole));
+		const API_Guid opening = Place (shell, c.asked, [] (ModifiableOpeningExtrusionParameters& p) { EXPECT_TRUE (p.SetWidth (1.0).IsOk ()); });
+		ASSERT_FALSE (opening == APINULLGuid);
+		const API_Coord3D anchor = StateOf (opening).geometry.anchor;
+		EXPECT_NEAR (anchor.x, c.anchor.x, 1e-9);
+		EXPECT_NEAR (anchor.y, c.anchor.y, 1e-9);
+		EXPECT_NEAR (anchor.z, c.anchor.z, c.tolerance);
+		if (c.slant != 0.0)
+			Edit (opening, [&] (OpeningState& state) {
+				state.geometry.xAxis = { std::cos (c.slant), 0.0, std::sin (c.slant) };
+				state.geometry.extrusion = { std::sin (c.slant), 0.0, -std::cos (c.slant) };
+			});
+		if (c.ell)
+			Edit (opening, [] (OpeningState& state) {
+				Geometry::CustomPolygon2D ell;
+				ell.AddContour (Geometry::CustomContour2D ({ { 0, 0 }, { 2, 0 }, { 2, 1 }, { 1, 1 }, { 1, 2 }, { 0, 2 } }));
+				state.geometry.polygon = ell;
+			});
+		ExpectIdsFromOne (BodiesOf (shell));
+		const double cut = Total (SkinVolumes (BodiesOf (shell)));
+		EXPECT_NEAR (uncut - cut, c.taken, c.tolerance * c.taken);
+		if (c.slant == 0.0 && !c.ell) {
+			// What the plumb prism holds of the whole shell is what the shell lost, to the last digit.
+			std::vector<API_Coord> square { { anchor.x - 0.5, anchor.y - 0.5 }, { anchor.x + 0.5, anchor.y - 0.5 }, { anchor.x + 0.5, anchor.y + 0.5 },
+											{ anchor.x - 0.5, anchor.y + 0.5 } };
+			Int32 ids = 1;
+			double held = 0.0;
+			for (const ModelBody& body : whole)
+				held += Total (SkinVolumes ({ acstub::model::CutByPlumbPrism (body, square, true, APISurfaceType_Side, ids) }));
+			EXPECT_NEAR (cut + held, uncut, 1e-9);
+		}
+		const Measured measured = Quantities (shell);
+		EXPECT_NEAR (measured.element.shell.volume, cut, 1e-9);
+		EXPECT_NEAR (measured.element.shell.grossVolume, uncut, 1e-9);
+	}
+}
+
+TEST_F (OpeningElementCutTest, OpeningsThatAreNotPlumbOrNotConvexCutEveryRoofPlaneTheyMeet)
+{
+	// A 10 x 6 plane roof and an 11 x 9 hip roof, every plane at 30 degrees, 0.2 thick square to it;
+	// the openings lie in a plane that rises toward +y (the hip roof's south plane).
+	const double angle = std::numbers::pi / 6.0, plumb = 0.2 / std::cos (angle);
+	const auto roofOf = [&] (bool hip) {
+		API_Element roof = acstub::MakeElement (API_RoofID);
+		roof.roof.thickness = 0.2;
+		if (!hip) {
+			roof.roof.roofClass = API_PlaneRoofID;
+			roof.roof.baseLineBeg = { 0, 0 };
+			roof.roof.baseLineEnd = { 1, 0 };
+			roof.roof.angle = angle;
+			roof.roof.posSign = true;
+			return acstub::AddElement (roof, acstub::PolygonMemo ({ { { 0, 0 }, { 10, 0 }, { 10, 6 }, { 0, 6 } } }));
+		}
+		roof.roof.roofClass = API_PolyRoofID;
+		roof.roof.levelNum = 1;
+		roof.roof.levelData[0] = { 0.0, angle };
+		acstub::ElementMemoData memo = acstub::PolygonMemo ({ { { 0, 0 }, { 11, 0 }, { 11, 9 }, { 0, 9 } } });
+		memo.pivotPolyCoords = memo.coords;
+		memo.pivotPolyEnds = memo.pends;
+		return acstub::AddElement (roof, memo);
+	};
+	// An L of 3 m2 in plan (2 x 2 less a 1 x 1 corner), a 1 x 1 square slanted 0.3 rad about the
+	// opening's y axis (its section across the plane's slope): a unit section crosses the plate
+	// (unit normal n) 0.2 / |d . n| long and meets its top over 1 / |d . n|.
+	const double across = std::cos (0.3) * std::cos (angle);
+	struct Case {
+		const char* name;
+		bool        hip;
+		bool        slanted;
+		double      volume, top;	// what the roof loses
+	};
+	const Case cases[] = {
+		{ "plane roof, L plumb", false, false, 3.0 * plumb, 3.0 / std::cos (angle) },
+		{ "hip roof, L plumb", true, false, 3.0 * plumb, 3.0 / std::cos (angle) },
+		{ "plane roof, square slanted", false, true, 0.2 / across, 1.0 / across },
+		{ "hip roof, square slanted", true, true, 0.2 / across, 1.0 / across },
+	};
+	Geometry::CustomPolygon2D ell;
+	ell.AddContour (Geometry::CustomContour2D ({ { 0, 0 }, { 2, 0 }, { 2, 1 }, { 1, 1 }, { 1, 2 }, { 0, 2 } }));
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.name);
+		acstub::ResetStandIn ();
+		const API_Guid roof = roofOf (c.hip);
+		const double plan = c.hip ? 99.0 : 60.0;
+		OpeningDefault settings = OpeningDefault::Create (ACAPI_GetToken ()).Unwrap ();
+		{
+			OpeningDefault::Modifier modifier (settings);
+			EXPECT_TRUE (modifier.GetExtrusionParameters ().SetWidth (1.0).IsOk ());
+			modifier.FinalizeModification ();
+		}
+		ACAPI::Result<ACAPI::UniqueID> placed = ACAPI::Error { APIERR_GENERAL, "not run" };
+		ASSERT_EQ (ACAPI_CallUndoableCommand ("Place Opening", [&] {
+			const ACAPI::UniqueID parent (roof, ACAPI_GetToken ());
+			placed = c.slanted ? settings.Place (parent, { 5.5, 2.0, 9.0 }) : settings.PlacePolygonal (parent, { 5.0, 1.0, 9.0 }, ell);
+			return NoError;
+		}), NoError);
+		ASSERT_TRUE (placed.IsOk ());
+		const API_Guid opening = placed.Unwrap ().GetAPIGuid ();
+		// On the roof's top over the point: it rises tan 30 per metre from the eave at y = 0.
+		const API_Coord3D anchor = StateOf (opening).geometry.anchor;
+		EXPECT_NEAR (anchor.z, anchor.y * std::tan (angle) + plumb, 1e-9);
+		if (c.slanted)
+			Edit (opening, [] (OpeningState& state) {
+				const double cs = std::cos (0.3), sn = std::sin (0.3);
+				state.geometry.xAxis = { cs, 0.0, sn };
+				state.geometry.extrusion = { sn, 0.0, -cs };
+			});
+		const std::vector<ModelBody> bodies = BodiesOf (roof);
+		ASSERT_EQ (bodies.size (), 1u);
+		ExpectIdsFromOne (bodies);
+		const double volume = Total (SkinVolumes (bodies));
+		EXPECT_NEAR (volume, plan * plumb - c.volume, 1e-9);
+		const API_RoofQuantity q = Quantities (roof).element.roof;
+		EXPECT_NEAR (q.volume, volume, 1e-9);
+		EXPECT_NEAR (q.grossVolume, plan * plumb, 1e-9);
+		EXPECT_NEAR (q.topSurface, plan / std::cos (angle) - c.top, 1e-9);
+		EXPECT_NEAR (q.openingsSurface, c.top, 1e-9);
+	}
+}
+
+TEST_F (OpeningElementCutTest, AFiniteOpeningShorterThanTheSlabIsThickLeavesARecess)
+{
+	// A 4 x 4 slab 0.3 thick at level 3 (z 2.7 to 3.0) and a 1 x 1 Opening going down from its top.
+	struct Case {
+		const char* name;
+		LimitType   limit;
+		double      length;
+		double      volume, top, bottom;
+	};
+	const Case cases[] = {
+		{ "finite, 0.1 deep", LimitType::Finite, 0.1, 4.8 - 0.1, 15.0, 16.0 },
+		{ "finite, past the bottom", LimitType::Finite, 0.5, 4.5, 15.0, 15.0 },
+		{ "half-infinite from the top", LimitType::HalfInfinite, 0.0, 4.5, 15.0, 15.0 },
+		{ "infinite", LimitType::Infinite, 0.0, 4.5, 15.0, 15.0 },
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE (c.name);
+		acstub::ResetStandIn ();
+		const API_Guid slab = acstub::AddSlab ({ { { 0, 0 }, { 4, 0 }, { 4, 4 }, { 0, 4 } } }, 0.3, 3.0);
+		Place (slab, { 2.0, 2.0, 9.0 }, [&] (ModifiableOpeningExtrusionParameters& p) {
+			EXPECT_TRUE (p.SetWidth (1.0).IsOk ());
+			p.SetLimitType (c.limit);
+			if (c.length > 0.0) {
+				EXPECT_TRUE (p.SetFiniteBodyLength (c.length).IsOk ());
+			}
+		});
+		ExpectIdsFromOne (BodiesOf (slab));
+		EXPECT_NEAR (Total (SkinVolumes (BodiesOf (slab))), c.volume, 1e-9);
+		const API_SlabQuantity q = Quantities (slab).element.slab;
+		EXPECT_NEAR (q.volume, c.volume, 1e-9);
+		EXPECT_NEAR (q.topSurface, c.top, 1e-9);
+		EXPECT_NEAR (q.bottomSurface, c.bottom, 1e-9);
+		EXPECT_NEAR (q.grossVolume, 4.8, 1e-9);
+	}
 }
 
 }
