@@ -1,6 +1,6 @@
 // The bodies of columns that lean and of beams that are swept along their axis (round sections,
-// sloping beams): each segment's section square to the axis, a leaning column cut level at its
-// ends and joints, a beam square at its ends.
+// sloping beams, beams curved in elevation): each segment's section square to the axis, a leaning
+// column cut level at its ends and joints, a beam square at its ends.
 #include "Model3D/BodyBuilders.hpp"
 
 #include "Core/ProjectState.hpp"
@@ -92,7 +92,8 @@ bool BeamIsSwept (const ElementData& beam, size_t segment)
 {
 	if (!beam.memo.beamSegments.has_value () || beam.memo.beamSegments->size () <= segment)
 		return false;
-	return (*beam.memo.beamSegments)[segment].assemblySegmentData.circleBased || BeamSlopeOf (beam.element.beam).rise != 0.0;
+	return (*beam.memo.beamSegments)[segment].assemblySegmentData.circleBased || BeamSlopeOf (beam.element.beam).rise != 0.0 ||
+		   BeamVerticalArcOf (beam.element.beam).has_value ();
 }
 
 ModelBody SweptBeamBody (const ProjectState& project, const ElementData& data, size_t segment, bool cutByHoles, Int32& nextPolygonId)
@@ -126,12 +127,13 @@ ModelBody SweptBeamBody (const ProjectState& project, const ElementData& data, s
 		edgeTypes = { APISurfaceType_Bottom, APISurfaceType_OppositeSide, APISurfaceType_Top, APISurfaceType_ReferenceSide };
 	}
 	const double arcAngle = beam.beamShape == API_HorizontallyCurvedBeam ? beam.curveAngle : 0.0;
-	const bool curved = std::abs (arcAngle) >= SlantBodyTolerance;
-	const double planLength = curved ? chord / (2.0 * std::sin (std::abs (arcAngle) / 2.0)) * std::abs (arcAngle) : chord;
+	const std::optional<BeamVerticalArc> bowed = BeamVerticalArcOf (beam);
+	const bool curved = std::abs (arcAngle) >= SlantBodyTolerance || bowed.has_value ();
+	const double planLength = std::abs (arcAngle) >= SlantBodyTolerance ? chord / (2.0 * std::sin (std::abs (arcAngle) / 2.0)) * std::abs (arcAngle) : chord;
 	const double count = static_cast<double> (data.memo.beamSegments->size ());
 	const double from = static_cast<double> (segment) / count, to = static_cast<double> (segment + 1) / count;
 	// Chord points where the plan shape of a curved beam has them.
-	const int steps = curved ? ChordStepsOf (arcAngle * (to - from)) : 1;
+	const int steps = bowed.has_value () ? bowed->StepsBetween (from, to) : curved ? ChordStepsOf (arcAngle * (to - from)) : 1;
 	const BeamSlope slope = BeamSlopeOf (beam);
 	const double sine = slope.rise * slope.cosine;
 	const double level = StoryLevelAt (project, data.element.header.floorInd) + beam.level;
@@ -160,14 +162,11 @@ ModelBody SweptBeamBody (const ProjectState& project, const ElementData& data, s
 	}
 	std::vector<std::vector<Vec3>> rings;
 	for (int k = 0; k <= steps; ++k) {
-		const double share = from + (to - from) * k / steps;
-		const BeamStation station = BeamStationAt (beam, arcAngle, share);
-		const Vec3 base { station.point.x, station.point.y, level + slope.rise * planLength * share };
-		const Vec3 left { -station.tangent.y, station.tangent.x, 0.0 };
-		const Vec3 up { -station.tangent.x * sine, -station.tangent.y * sine, slope.cosine };
+		const BeamAxisPoint axis = BeamAxisAt (beam, level, from + (to - from) * k / steps);
+		const Vec3 base = FromCoord (axis.point), left = FromCoord (axis.left), up = FromCoord (axis.up);
 		std::vector<Vec3>& placed = rings.emplace_back ();
 		for (const API_Coord& p : ring)
-			placed.push_back ({ base.x + p.x * left.x + p.y * up.x, base.y + p.x * left.y + p.y * up.y, base.z + p.y * up.z });
+			placed.push_back ({ base.x + p.x * left.x + p.y * up.x, base.y + p.x * left.y + p.y * up.y, base.z + p.x * left.z + p.y * up.z });
 	}
 	return LoftBody (rings, section.buildingMaterial, nextPolygonId, edgeTypes);
 }
