@@ -66,6 +66,37 @@ std::vector<std::vector<API_Coord>> HolesAcross (const ElementData& beam, double
 	return holes;
 }
 
+// The holes of a beam bowed in elevation, each square through it across its width at its distance
+// along the arc, its centre that far down from the top of the segment it lies in, square to the
+// axis there.
+std::vector<CuttingSolid> BowedBeamHoleSolids (const ElementData& data, double level, const BeamVerticalArc& arc)
+{
+	std::vector<CuttingSolid> solids;
+	const API_BeamType& beam = data.element.beam;
+	const std::vector<API_BeamSegmentType>& segments = *data.memo.beamSegments;
+	const double length = arc.Length ();
+	for (const API_Beam_Hole& hole : data.memo.beamHoles.value_or (std::vector<API_Beam_Hole> {})) {
+		const bool circle = hole.holeType == API_CircularHole;
+		const double hw = hole.width / 2.0, hh = circle ? hw : hole.height / 2.0;
+		if (!(hw > 0.0) || !(hh > 0.0) || !std::isfinite (hole.centerx) || !std::isfinite (hole.centerz) || hole.centerx < 0.0 || hole.centerx > length)
+			continue;
+		const size_t segment = std::min (segments.size () - 1, static_cast<size_t> (hole.centerx / length * static_cast<double> (segments.size ())));
+		const API_AssemblySegmentData& section = segments[segment].assemblySegmentData;
+		const double height = section.circleBased ? section.nominalWidth : section.nominalHeight;
+		const double top = height / 2.0 * (static_cast<int> (beam.anchorPoint) / 3);
+		const BeamAxisPoint axis = BeamAxisAt (beam, level, hole.centerx / length);
+		const Vec3 along = FromCoord (axis.along), up = FromCoord (axis.up), right { -axis.left.x, -axis.left.y, -axis.left.z };
+		const double v = top + hole.centerz;
+		const Vec3 centre { axis.point.x + up.x * v, axis.point.y + up.y * v, axis.point.z + up.z * v };
+		const std::vector<API_Coord> box { { hw, 0.0 }, { 0.0, hh }, { -hw, 0.0 }, { 0.0, -hh } };
+		const std::vector<API_Coord> profile = circle ? ChordCorners (box, std::vector<double> (4, std::numbers::pi / 2.0))
+													  : std::vector<API_Coord> { { -hw, -hh }, { hw, -hh }, { hw, hh }, { -hw, hh } };
+		const double reach = 1.0 + section.nominalWidth + std::abs (beam.offset);
+		solids.push_back (CuttingPrismOf (profile, centre, along, up, right, -reach, reach));
+	}
+	return solids;
+}
+
 }
 
 using namespace slantbody;
@@ -168,7 +199,12 @@ ModelBody SweptBeamBody (const ProjectState& project, const ElementData& data, s
 		for (const API_Coord& p : ring)
 			placed.push_back ({ base.x + p.x * left.x + p.y * up.x, base.y + p.x * left.y + p.y * up.y, base.z + p.x * left.z + p.y * up.z });
 	}
-	return LoftBody (rings, section.buildingMaterial, nextPolygonId, edgeTypes);
+	ModelBody body = LoftBody (rings, section.buildingMaterial, nextPolygonId, edgeTypes);
+	if (cutByHoles && bowed.has_value () && !section.circleBased)
+		for (const CuttingSolid& hole : BowedBeamHoleSolids (data, level, *bowed))
+			if (std::optional<ModelBody> cut = SubtractSolid (body, hole, APISurfaceType_HoleSide, nextPolygonId))
+				body = std::move (*cut);
+	return body;
 }
 
 }

@@ -526,4 +526,15 @@ TEST_F (SegmentAndHoleBodyTest, ABeamCurvedInElevationBowsItsAxisUpAlongAnArc)
 	ASSERT_EQ (ACAPI_Element_GetCollisions (beams, slabs, collisions, { 0.0, false, 0.0 }), NoError);
 	ASSERT_EQ (collisions.GetSize (), 1u);
 	EXPECT_EQ (collisions[0].second.collidedElemGuid, low);
+
+	// A 0.3 x 0.2 hole at its crown, centred on its axis (0.2 down from its top), goes square
+	// through its width.
+	ShEdit (beam, [&] (API_Element&, acstub::ElementMemoData& memo) {
+		memo.beamHoles = std::vector<API_Beam_Hole> { { 1, API_RectangularHole, true, length / 2.0, -0.2, 0.3, 0.2 } };
+	});
+	const double hole = 0.3 * 0.2 * 0.2;
+	EXPECT_NEAR (ShVolumeOf (BodiesOf (beam, false)) - ShVolumeOf (BodiesOf (beam)), hole, 1e-9);
+	const API_ElementQuantity holed = ShQuantities (beam);
+	EXPECT_NEAR (holed.beam.volume, 0.08 * length - hole, 1e-12);
+	EXPECT_NEAR (holed.beam.leftSurface, a * (13.2 * 13.2 - 12.8 * 12.8) - 0.06, 1e-12);
 }
