@@ -537,4 +537,19 @@ TEST_F (SegmentAndHoleBodyTest, ABeamCurvedInElevationBowsItsAxisUpAlongAnArc)
 	const API_ElementQuantity holed = ShQuantities (beam);
 	EXPECT_NEAR (holed.beam.volume, 0.08 * length - hole, 1e-12);
 	EXPECT_NEAR (holed.beam.leftSurface, a * (13.2 * 13.2 - 12.8 * 12.8) - 0.06, 1e-12);
+
+	// Bowing down by as much, it hangs 1.2 below its axis's ends at its crown; its top now runs on
+	// the inner radius.
+	ShEdit (beam, [&] (API_Element& e, acstub::ElementMemoData& memo) {
+		e.beam.verticalCurveHeight = -1.0;
+		memo.beamHoles.reset ();
+	});
+	EXPECT_NEAR (ShVolumeOf (BodiesOf (beam)), 0.08 * length, 1e-3 * 0.08 * length);
+	const API_ElementQuantity hanging = ShQuantities (beam);
+	EXPECT_NEAR (hanging.beam.topSurface, 0.2 * 12.8 * 2.0 * a, 1e-12);
+	EXPECT_NEAR (hanging.beam.bottomSurface, 0.2 * 13.2 * 2.0 * a, 1e-12);
+	const API_Box3D down = ShBox (beam);
+	EXPECT_NEAR (down.zMin, 1.8, 1e-12);
+	EXPECT_NEAR (down.zMax, 3.0 + 0.2 * cos, 1e-12);
+	EXPECT_NEAR (down.xMin, -0.2 * sin, 1e-12);
 }
