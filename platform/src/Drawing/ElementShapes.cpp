@@ -262,9 +262,9 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 		shape.top = storyLevel + beam.level + std::max (riseFrom, riseTo) + low + height * slope.cosine;
 	}
 	// Bowed in elevation, the section square to the axis rises and falls with it and leans at the
-	// ends, reaching past them on the plan.
+	// ends, reaching past them on the plan. A profile's skins are swept along the plan alone.
 	double overhangBeg = 0.0, overhangEnd = 0.0;
-	if (const std::optional<BeamVerticalArc> arc = BeamVerticalArcOf (beam)) {
+	if (const std::optional<BeamVerticalArc> arc = profiled.has_value () ? std::nullopt : BeamVerticalArcOf (beam)) {
 		const double low = bottom - storyLevel - beam.level;
 		const int steps = arc->StepsBetween (from, to);
 		shape.bottom = HUGE_VAL;

@@ -741,25 +741,32 @@ void QtyColumn (const ProjectState& project, const ElementData& element, API_Col
 	q.crossSectionAreaCutEnd = last.area / QtyColumnLeanCosine (column);
 }
 
-double QtyBeamLength (const API_BeamType& beam)
+// Along its axis; a profiled beam's skins are swept along the plan, whatever its bow.
+double QtyBeamLength (const ProjectState& project, const ElementData& beam)
 {
-	return BeamAxisLength (beam);
+	API_BeamType record = beam.element.beam;
+	if (record.beamShape == API_VerticallyCurvedBeam && beam.memo.beamSegments.has_value () && !beam.memo.beamSegments->empty () &&
+		ProfiledSectionOf (project, beam.memo.beamSegments->front ().assemblySegmentData).has_value ())
+		record.beamShape = API_StraightBeam;
+	return BeamAxisLength (record);
 }
 
 // A beam bowed in elevation: its top, its bottom and the centre of its section (Pappus: its volume
 // is its section along that path) run on arcs about the arc's centre, as much longer than the axis
-// as they lie farther from that centre; 1 each for a beam of another shape.
+// as they lie farther from that centre; 1 each for a beam of another shape, and for a profiled
+// section, whose skins are swept along the plan.
 struct QtyBow {
 	double centre = 1.0;
 	double top = 1.0;
 	double bottom = 1.0;
 };
 
-QtyBow QtyBowOf (const API_BeamType& beam, double height)
+QtyBow QtyBowOf (const API_BeamType& beam, const QtySection& section)
 {
 	const std::optional<BeamVerticalArc> arc = BeamVerticalArcOf (beam);
-	if (!arc.has_value ())
+	if (!arc.has_value () || section.profiled)
 		return {};
+	const double height = section.height;
 	const double low = -height + height / 2.0 * (static_cast<int> (beam.anchorPoint) / 3);
 	const auto at = [&] (double up) { return std::max (0.0, arc->radius + arc->bow * up) / arc->radius; };
 	return { at (low + height / 2.0), at (low + height), at (low) };
@@ -883,7 +890,7 @@ void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQ
 		return;
 	const std::vector<API_BeamSegmentType>& records = *element.memo.beamSegments;
 	const std::vector<API_Guid> segments = QtySegmentElementsOf (project, element, API_BeamSegmentID);
-	const double length = QtyBeamLength (element.element.beam);
+	const double length = QtyBeamLength (project, element);
 	const double piece = length / static_cast<double> (records.size ());
 	double gross = 0.0, sideSurface = 0.0, topSurface = 0.0, bottomSurface = 0.0;
 	const std::vector<QtyTaken> taken = QtyOpeningElementsTake (project, element);
@@ -891,7 +898,7 @@ void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQ
 		const QtySection section = QtySectionOf (project, records[s].assemblySegmentData);
 		const QtyHoles holes = QtyHolesThrough (project, element, section, s, s == 0 ? -HUGE_VAL : piece * double (s),
 												s + 1 == records.size () ? HUGE_VAL : piece * double (s + 1));
-		const QtyBow bow = QtyBowOf (element.element.beam, section.height);
+		const QtyBow bow = QtyBowOf (element.element.beam, section);
 		const double volume = section.area * piece * QtyCentreArcFactor (project, element, s) * bow.centre;
 		gross += volume;
 		q.holesVolume += holes.volume;
@@ -951,7 +958,7 @@ void QtyBeamSegment (const ProjectState& project, const ElementData& element, AP
 	size_t index = 0, count = 0;
 	const ElementData* owner = QtyOwnerOfSegment (project, element, index, count);
 	const QtySection section = QtySectionOf (project, element.element.beamSegment.assemblySegmentData);
-	const double piece = owner != nullptr && count > 0 ? QtyBeamLength (owner->element.beam) / double (count) : 0.0;
+	const double piece = owner != nullptr && count > 0 ? QtyBeamLength (project, *owner) / double (count) : 0.0;
 	const QtyHoles holes = owner != nullptr ? QtyHolesThrough (project, *owner, section, index, index == 0 ? -HUGE_VAL : piece * double (index),
 															   index + 1 == count ? HUGE_VAL : piece * double (index + 1))
 											: QtyHoles {};
@@ -959,7 +966,7 @@ void QtyBeamSegment (const ProjectState& project, const ElementData& element, AP
 	const UInt32 body = static_cast<UInt32> (index + 1);
 	const QtyTaken cut = QtyTakenFrom (taken, body);
 	q.holesVolume = holes.volume;
-	const QtyBow bow = owner != nullptr ? QtyBowOf (owner->element.beam, section.height) : QtyBow {};
+	const QtyBow bow = owner != nullptr ? QtyBowOf (owner->element.beam, section) : QtyBow {};
 	const double gross = section.area * piece * (owner != nullptr ? QtyCentreArcFactor (project, *owner, index) : 1.0) * bow.centre;
 	q.volume = std::max (0.0, gross - q.holesVolume - cut.volume);
 	q.length = q.leftLength = q.rightLength = piece;
