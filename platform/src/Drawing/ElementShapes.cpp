@@ -276,15 +276,15 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 				shape.top = std::max (shape.top, axis.point.z + axis.up.z * v);
 			}
 		}
-		// How far a point of the section at an end lies along the reference line past it.
+		// How far a point of the section at an end (or a joint) lies along the reference line past it.
 		const double run = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
 		const auto past = [&] (double share, double outward) {
 			const BeamAxisPoint axis = BeamAxisAt (beam, storyLevel + beam.level, share);
 			const double lean = outward * (axis.up.x * (beam.endC.x - beam.begC.x) + axis.up.y * (beam.endC.y - beam.begC.y)) / run;
 			return std::max ({ 0.0, lean * low, lean * (low + height) });
 		};
-		overhangBeg = from > 0.0 ? 0.0 : past (0.0, -1.0);
-		overhangEnd = to < 1.0 ? 0.0 : past (1.0, 1.0);
+		overhangBeg = past (from, -1.0);
+		overhangEnd = past (to, 1.0);
 	}
 	SetCutFill (project, section.modelElemStructureType, section.buildingMaterial, beam.cutFillPen, beam.cutFillBackgroundPen, shape);
 	// A left anchor puts the reference line on the profile's left edge, so the body lies to its right.
@@ -293,6 +293,11 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 	API_Coord beg = beam.begC, end = beam.endC;
 	if (from > 0.0 || to < 1.0) {
 		const auto at = [&] (double share) {
+			// Along an arc in elevation, a share of its length lies where the arc's point stands.
+			if (!profiled.has_value () && BeamVerticalArcOf (beam).has_value ()) {
+				const API_Coord3D point = BeamAxisAt (beam, storyLevel + beam.level, share).point;
+				return API_Coord { point.x, point.y };
+			}
 			if (std::abs (arcAngle) < ShapeTolerance)
 				return API_Coord { beam.begC.x + (beam.endC.x - beam.begC.x) * share, beam.begC.y + (beam.endC.y - beam.begC.y) * share };
 			const ArcGeometry arc = ArcThrough (beam.begC, beam.endC, arcAngle);

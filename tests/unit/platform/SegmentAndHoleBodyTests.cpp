@@ -552,4 +552,30 @@ TEST_F (SegmentAndHoleBodyTest, ABeamCurvedInElevationBowsItsAxisUpAlongAnArc)
 	EXPECT_NEAR (down.zMin, 1.8, 1e-12);
 	EXPECT_NEAR (down.zMax, 3.0 + 0.2 * cos, 1e-12);
 	EXPECT_NEAR (down.xMin, -0.2 * sin, 1e-12);
+
+	// In three segments each takes a third of the arc: the first ends where the arc has turned a/3
+	// short of its crown, its joint leaning by as much.
+	ShEdit (beam, [&] (API_Element& e, acstub::ElementMemoData& memo) {
+		e.beam.verticalCurveHeight = 1.0;
+		memo.beamSegments = std::vector<API_BeamSegmentType> (3, memo.beamSegments->front ());
+	});
+	acstub::AddMissingSegmentElements ();
+	const std::vector<API_Guid> thirds = ShOfType (API_BeamSegmentID);
+	ASSERT_EQ (thirds.size (), 3u);
+	for (const API_Guid& third : thirds)
+		EXPECT_NEAR (ShQuantities (third).beamSegment.volume, 0.08 * length / 3.0, 1e-12);
+	double reach = -1e9;
+	for (const ModelBody& body : BodiesOf (beam))
+		for (const Vec3& v : body.vertices)
+			reach = body.segment == 1 ? std::max (reach, v.x) : reach;
+	const double joint = 5.0 - 13.0 * std::sin (a / 3.0) + 0.2 * std::sin (a / 3.0);
+	EXPECT_NEAR (reach, joint, 1e-12);
+	acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+	const acstub::model::ProjectState& project = acstub::model::TheSession ().project;
+	const std::optional<acstub::model::ElementShape> first = acstub::model::SegmentShapeOf (project, *acstub::model::FindElement (project, beam), 0);
+	ASSERT_TRUE (first.has_value () && !first->contours.empty ());
+	double xMax = -1e9;
+	for (const API_Coord& corner : first->contours.front ().corners)
+		xMax = std::max (xMax, corner.x);
+	EXPECT_NEAR (xMax, joint, 1e-12);
 }
