@@ -1,5 +1,6 @@
-"""Arcs over HTTP: quantities of curved walls and arc-edged slabs equal the exact circle geometry,
-their bodies follow the arcs within 0.1 %, and arcs of a full turn or more are refused."""
+"""Arcs over HTTP: quantities of curved walls, arc-edged slabs and beams curved in elevation equal
+the exact circle geometry, their bodies follow the arcs within 0.1 %, and arcs of a full turn or
+more are refused."""
 
 import math
 import unittest
@@ -127,6 +128,34 @@ class ArcQuantitiesTest(HostTestCase):
 		self.assertAlmostEqual(q["perimeter"], 4 + 2 + 2 + math.pi * 2, places=6)
 		self.assertAlmostEqual(q["edgeSurface"], (4 + 2 + 2 + math.pi * 2) * 0.25, places=6)
 		self.assert_body_follows(slab, area * 0.25)
+
+	def test_a_beam_curved_in_elevation_runs_along_its_arc(self):
+		# 10 m along x at 3 m, 0.2 x 0.4 about its axis, bowing up 1 m: radius (25 + 1) / 2 = 13,
+		# sin a = 5 / 13 for half its turn, 26a long; its sections square to it lean by a at its ends.
+		beam, = self.created("CreateBeams", "beamsData", [
+			{"begCoordinate": point(300, 0), "endCoordinate": point(310, 0), "zCoordinate": 3.0, "width": 0.2, "height": 0.4,
+			 "anchorPoint": "Center", "verticalCurveHeight": 1.0}])
+		a = math.asin(5 / 13)
+		length = 26 * a																				# 10.26457
+		q = self.quantities(beam)
+		self.assertAlmostEqual(q["volume"], 0.08 * length, places=9)
+		self.assertAlmostEqual(q["leftLength"], length, places=9)
+		self.assertAlmostEqual(q["topSurface"], 0.2 * 13.2 * 2 * a, places=9)
+		self.assertAlmostEqual(q["bottomSurface"], 0.2 * 12.8 * 2 * a, places=9)
+		self.assertAlmostEqual(q["leftSurface"], 0.4 * length, places=9)
+		self.assert_body_follows(beam, 0.08 * length)
+		boxes = self.host.execute_ok("Get3DBoundingBoxes", {"elements": items(beam)})["boundingBoxes3D"]
+		box = boxes[0]["boundingBox3D"]
+		self.assertAlmostEqual(box["zMax"], 4.2, places=9)
+		self.assertAlmostEqual(box["zMin"], 3.0 - 0.2 * 12 / 13, places=9)
+		self.assertAlmostEqual(box["xMin"], 300 - 0.2 * 5 / 13, places=9)
+		self.assertAlmostEqual(box["xMax"], 310 + 0.2 * 5 / 13, places=9)
+		# Straightened, it is the 10 m box again.
+		changed = self.host.execute_ok("ModifyBeams", {"beamsWithDetails": [{"elementId": beam, "beamShape": "Straight"}]})
+		self.assertEqual(changed["executionResults"], [{"success": True}])
+		self.assertAlmostEqual(self.quantities(beam)["volume"], 0.8, places=9)
+		box = self.host.execute_ok("Get3DBoundingBoxes", {"elements": items(beam)})["boundingBoxes3D"][0]["boundingBox3D"]
+		self.assertAlmostEqual(box["zMax"], 3.2, places=9)
 
 	def test_arcs_of_a_full_turn_or_more_are_refused_and_nothing_is_written(self):
 		walls, beams, slabs = (self.element_count(t) for t in ("Wall", "Beam", "Slab"))

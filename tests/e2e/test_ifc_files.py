@@ -559,6 +559,25 @@ class IfcRoundTripTest(SavedSampleTestCase):
         self.assertTrue(any(abs(d[0]) < 1e-9 and abs(d[1] - math.sin(0.3)) < 1e-9 and abs(d[2] - math.cos(0.3)) < 1e-9
                             for d in leaning if len(d) == 3), directions)
 
+    def test_a_beam_curved_in_elevation_goes_out_as_its_faces_along_the_arc(self):
+        # 10 m along x, 0.2 x 0.4 about its axis, bowing up 1 m: radius 13, sin a = 5 / 13 for half
+        # its turn, 26a long (a straight extrusion would hold 0.8 m3). Its faces close round it; the
+        # void of a 0.3 x 0.2 hole at its crown, centred on its axis, takes 0.012 m3 out of it there.
+        beam = self.host.execute_ok("CreateBeams", {"beamsData": [{
+            "begCoordinate": {"x": 200.0, "y": 220.0}, "endCoordinate": {"x": 210.0, "y": 220.0}, "zCoordinate": 3.0,
+            "width": 0.2, "height": 0.4, "anchorPoint": "Center", "verticalCurveHeight": 1.0}]})["elements"][0]["elementId"]["guid"]
+        a = math.asin(5 / 13)
+        holes = [{"type": "Rectangular", "centerX": 13 * a, "centerZ": -0.2, "width": 0.3, "height": 0.2}]
+        self.assertEqual(self.host.execute_ok("ModifyBeams", {"beamsWithDetails": [{"elementId": {"guid": beam}, "holes": holes}]})["executionResults"],
+                         [SUCCESS])
+        target = self.path("Bowed.ifc")
+        self.assertEqual(self.ifc({"method": "save", "ifcFilePath": target, "translatorName": "General Translator",
+                                   "elementsToExport": "EntireProject"}), SUCCESS)
+        body = {p["id"]: p for p in check_ifc(target)["products"]}[global_id(beam.upper())]["body"]
+        self.assertTrue(body["closed"], body)
+        volume = 0.08 * 26 * a - 0.3 * 0.2 * 0.2
+        self.assertAlmostEqual(body["volume"], volume, delta=1e-3 * volume)
+
     def test_profiled_columns_and_beams_go_out_as_extrusions_of_their_profile(self):
         project = read_project(self.sample)
         [profile] = [a for a in project["attributes"] if a["type"] == "Profile" and a["name"] == "Steel I-Beam 200"]

@@ -1,7 +1,8 @@
 """Holes and Opening elements over HTTP, measured by hand: a curved beam's holes go square through
-it at their place along the arc, a round Opening goes through a straight wall, an Opening cuts
-the elements it is given beyond its parent, and Openings placed from above go plumb through the
-sample's vault and, in an L, through its roof; bodies, quantities and the IFC file agree."""
+it at their place along the arc, a round Opening goes through a straight wall, one down through a
+beam takes its hole off the beam's top and bottom, an Opening cuts the elements it is given beyond
+its parent, and Openings placed from above go plumb through the sample's vault and, in an L,
+through its roof; bodies, quantities and the IFC file agree."""
 
 import math
 import os
@@ -103,6 +104,23 @@ class OpeningCutsTest(HostTestCase):
 		# The circle is cut in 120 chords: within 0.05 % of the hole.
 		self.assertAlmostEqual(self.volume(wall), 4.5 - hole, delta=5e-4 * hole)
 		self.assertAlmostEqual(sum(body_volume(body) for body in self.bodies(wall)), 4.5 - hole, delta=5e-4 * hole)
+
+	def test_an_opening_down_through_a_beam_comes_off_its_top_and_bottom(self):
+		# 6 m along x, 0.3 x 0.5 about its axis; a 0.1 x 0.1 Opening from its top straight down.
+		beam = self.created("CreateBeams", "beamsData", [
+			{"begCoordinate": point(800, 0), "endCoordinate": point(806, 0), "zCoordinate": 3.0, "width": 0.3, "height": 0.5,
+			 "anchorPoint": "Center", "isWidthAndHeightLinked": False}])[0]
+		placed = self.host.execute_ok("PlaceOpenings", {"openingsData": [
+			{"parentElementId": beam, "point": p3(802, 0, 3.25),
+			 "extrusionParameters": {"width": 0.1, "height": 0.1, "linkedStatus": "NotLinked", "limitType": "Infinite", "anchor": "Center"}}]})
+		self.assertIn("elementId", placed["elements"][0], placed)
+		q = self.host.execute_ok("GetQuantitiesOfElements", {"elements": items(beam)})["quantitiesOfElements"][0]["quantities"]
+		self.assertAlmostEqual(q["volume"], 0.9 - 0.1 * 0.1 * 0.5, places=9)
+		self.assertAlmostEqual(q["topSurface"], 6 * 0.3 - 0.01, places=9)
+		self.assertAlmostEqual(q["bottomSurface"], 6 * 0.3 - 0.01, places=9)
+		self.assertAlmostEqual(q["leftSurface"], 6 * 0.5, places=9)
+		self.assertAlmostEqual(q["rightSurface"], 6 * 0.5, places=9)
+		self.assertAlmostEqual(sum(body_volume(body) for body in self.bodies(beam)), q["volume"], places=9)
 
 	def test_an_opening_cuts_what_it_is_given_to_cut_beyond_its_parent(self):
 		slab = self.created("CreateSlabs", "slabsData", [

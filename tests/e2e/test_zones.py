@@ -232,12 +232,12 @@ class WhatBoundsADrawnZoneTest(SavedSampleTestCase):
         answer = self.host.execute_ok("GetQuantitiesOfElements", {"elements": [{"elementId": zone}]})
         return answer["quantitiesOfElements"][0]["quantities"]
 
-    def assert_zone(self, zone, walls_perimeter, windows, doors, height=ROOM_HEIGHT):
+    def assert_zone(self, zone, walls_perimeter, windows, doors, height=ROOM_HEIGHT, opening_elements=0.0):
         q = self.quantities(zone)
         self.assertAlmostEqual(q["wallsPerimeter"], walls_perimeter, places=6)
         self.assertAlmostEqual(q["windowsSurface"], windows, places=6)
         self.assertAlmostEqual(q["doorsSurface"], doors, places=6)
-        self.assertAlmostEqual(q["wallsSurface"], walls_perimeter * height - windows - doors, places=6)
+        self.assertAlmostEqual(q["wallsSurface"], walls_perimeter * height - windows - doors - opening_elements, places=6)
 
     def bounding(self, zone):
         boundaries = self.host.execute_ok("GetZoneBoundaries", {"zoneElementId": zone})["zoneBoundaries"]
@@ -268,8 +268,9 @@ class WhatBoundsADrawnZoneTest(SavedSampleTestCase):
     def test_the_sample_rooms(self):
         walls = GROUND_WALLS
         # Living Room: south 5.625 m with the window at 1.5 (1.2 x 1.4) and the door at 4.5 (1.0 x 2.1),
-        # the inner wall 7.4 m with its door (0.9 x 2.1), the west wall 7.4 m with its window (1.8 x 1.4).
-        self.assert_zone(LIVING_ROOM, 5.625 + 7.4 + 7.4, 1.68 + 2.52, 2.1 + 1.89)
+        # the inner wall 7.4 m with its door (0.9 x 2.1), the west wall 7.4 m with its window (1.8 x 1.4);
+        # the south wall's 0.9 x 0.9 Opening at 3 m is off its wall surface too.
+        self.assert_zone(LIVING_ROOM, 5.625 + 7.4 + 7.4, 1.68 + 2.52, 2.1 + 1.89, opening_elements=0.81)
         # Kitchen: south 3.625 m with the window at 7.5, the east wall 7.4 m with its window
         # (1.0 x 1.4), the inner wall 7.4 m with its door.
         self.assert_zone(KITCHEN, 3.625 + 7.4 + 7.4, 1.68 + 1.4, 1.89)
@@ -295,7 +296,7 @@ class WhatBoundsADrawnZoneTest(SavedSampleTestCase):
         self.assertEqual(self.host.execute_ok("ModifyWalls", {"wallsWithDetails": [
             {"elementId": GROUND_WALLS["inner"], "begCoordinate": point(5, 0.3), "endCoordinate": point(5, 7.7)}]})["executionResults"],
             [{"success": True}])
-        self.assert_zone(LIVING_ROOM, 5.625 + 7.4, 1.68 + 2.52, 2.1)
+        self.assert_zone(LIVING_ROOM, 5.625 + 7.4, 1.68 + 2.52, 2.1, opening_elements=0.81)
         self.assert_zone(KITCHEN, 3.625 + 7.4, 1.68 + 1.4, 0.0)
         self.assertEqual(self.bounding(LIVING_ROOM)[0], [GROUND_WALLS["south"], GROUND_WALLS["west"]])
         self.assertEqual(self.bounding(KITCHEN)[0], [GROUND_WALLS["south"], GROUND_WALLS["east"]])
@@ -323,6 +324,29 @@ class WhatBoundsADrawnZoneTest(SavedSampleTestCase):
         # door faces the zone from both sides of the stub and counts once.
         self.assert_zone(zone, 5.8 + 3.8 + 2.8 + 1.9 + 0.2 + 1.9 + 2.8 + 3.8, 0.0, 0.8 * 2.1, height=2.5)
         self.assertEqual(self.rooms_of(door), {"fromRoom": zone, "toRoom": zone})
+
+    def test_an_opening_element_in_a_wall_is_off_the_zones_wall_surface(self):
+        # A 6 x 4 m box of centred 0.2 m walls 3 m high (inside faces 50.1 / 55.9 and 40.1 / 43.9)
+        # round a zone 2.5 m high; a 1 x 1 m Opening through the south wall from 0.5 to 1.5 m up,
+        # and one through the east wall from 2 to 3 m, of which 0.5 m lies under the zone's top
+        # (each square's corner at its base point).
+        def wall(beg, end):
+            return {"begCoordinate": point(*beg), "endCoordinate": point(*end), "thickness": 0.2, "height": 3.0,
+                    "structureType": "Basic", "referenceLineLocation": "Center"}
+        created = self.host.execute_ok("CreateWalls", {"wallsData": [
+            wall(beg, end) for beg, end in (((50, 40), (56, 40)), ((56, 40), (56, 44)), ((56, 44), (50, 44)), ((50, 44), (50, 40)))]})["elements"]
+        south, east = created[0]["elementId"], created[1]["elementId"]
+        zone = self.zone([(50.1, 40.1), (55.9, 40.1), (55.9, 43.9), (50.1, 43.9)], height=2.5)
+        walls_perimeter = 2 * 5.8 + 2 * 3.8
+        self.assert_zone(zone, walls_perimeter, 0.0, 0.0, height=2.5)
+        answer = self.host.execute_ok("CreateOpenings", {"openingsData": [
+            {"ownerElementId": south, "basePoint": {"x": 52, "y": 40.1, "z": 0.5}, "width": 1.0, "height": 1.0},
+            {"ownerElementId": east, "basePoint": {"x": 55.9, "y": 42, "z": 2.0}, "width": 1.0, "height": 1.0}]})
+        self.assertTrue(all("elementId" in item for item in answer["elements"]), answer)
+        q = self.quantities(zone)
+        self.assertAlmostEqual(q["wallsPerimeter"], walls_perimeter, places=6)
+        self.assertEqual((q["windowsSurface"], q["doorsSurface"]), (0.0, 0.0))
+        self.assertAlmostEqual(q["wallsSurface"], walls_perimeter * 2.5 - 1.0 - 0.5, places=6)
 
     def test_a_zone_drawn_to_the_reference_lines(self):
         # Upstairs the outside walls' reference lines are their outside faces: a zone over the whole

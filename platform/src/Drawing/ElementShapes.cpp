@@ -261,6 +261,31 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 		shape.bottom = storyLevel + beam.level + std::min (riseFrom, riseTo) + low;
 		shape.top = storyLevel + beam.level + std::max (riseFrom, riseTo) + low + height * slope.cosine;
 	}
+	// Bowed in elevation, the section square to the axis rises and falls with it and leans at the
+	// ends, reaching past them on the plan. A profile's skins are swept along the plan alone.
+	double overhangBeg = 0.0, overhangEnd = 0.0;
+	if (const std::optional<BeamVerticalArc> arc = profiled.has_value () ? std::nullopt : BeamVerticalArcOf (beam)) {
+		const double low = bottom - storyLevel - beam.level;
+		const int steps = arc->StepsBetween (from, to);
+		shape.bottom = HUGE_VAL;
+		shape.top = -HUGE_VAL;
+		for (int k = 0; k <= steps; ++k) {
+			const BeamAxisPoint axis = BeamAxisAt (beam, storyLevel + beam.level, from + (to - from) * k / steps);
+			for (const double v : { low, low + height }) {
+				shape.bottom = std::min (shape.bottom, axis.point.z + axis.up.z * v);
+				shape.top = std::max (shape.top, axis.point.z + axis.up.z * v);
+			}
+		}
+		// How far a point of the section at an end (or a joint) lies along the reference line past it.
+		const double run = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
+		const auto past = [&] (double share, double outward) {
+			const BeamAxisPoint axis = BeamAxisAt (beam, storyLevel + beam.level, share);
+			const double lean = outward * (axis.up.x * (beam.endC.x - beam.begC.x) + axis.up.y * (beam.endC.y - beam.begC.y)) / run;
+			return std::max ({ 0.0, lean * low, lean * (low + height) });
+		};
+		overhangBeg = past (from, -1.0);
+		overhangEnd = past (to, 1.0);
+	}
 	SetCutFill (project, section.modelElemStructureType, section.buildingMaterial, beam.cutFillPen, beam.cutFillBackgroundPen, shape);
 	// A left anchor puts the reference line on the profile's left edge, so the body lies to its right.
 	const double nearSide = -width + width / 2.0 * AnchorColumn (beam.anchorPoint);
@@ -268,6 +293,11 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 	API_Coord beg = beam.begC, end = beam.endC;
 	if (from > 0.0 || to < 1.0) {
 		const auto at = [&] (double share) {
+			// Along an arc in elevation, a share of its length lies where the arc's point stands.
+			if (!profiled.has_value () && BeamVerticalArcOf (beam).has_value ()) {
+				const API_Coord3D point = BeamAxisAt (beam, storyLevel + beam.level, share).point;
+				return API_Coord { point.x, point.y };
+			}
 			if (std::abs (arcAngle) < ShapeTolerance)
 				return API_Coord { beam.begC.x + (beam.endC.x - beam.begC.x) * share, beam.begC.y + (beam.endC.y - beam.begC.y) * share };
 			const ArcGeometry arc = ArcThrough (beam.begC, beam.endC, arcAngle);
@@ -276,6 +306,12 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 		};
 		beg = at (from);
 		end = at (to);
+	}
+	if (overhangBeg > 0.0 || overhangEnd > 0.0) {
+		const double run = std::hypot (end.x - beg.x, end.y - beg.y);
+		const API_Coord along { (end.x - beg.x) / run, (end.y - beg.y) / run };
+		beg = OffsetPoint (beg, along, -overhangBeg);
+		end = OffsetPoint (end, along, overhangEnd);
 	}
 	shape.contours.push_back (BodyAlongReferenceLine (beg, end, arcAngle * (to - from), SidesFlippedAndShifted (sides, beam.isFlipped, beam.offset)));
 	if (profiled.has_value ()) {
@@ -768,6 +804,117 @@ BeamSlope BeamSlopeOf (const API_BeamType& beam)
 		return { 0.0, 1.0 };
 	const double c = std::max (std::abs (std::cos (beam.slantAngle)), MinSlantCosine);
 	return { std::copysign (std::sqrt (1.0 - c * c), std::sin (beam.slantAngle)) / c, c };
+}
+
+std::optional<BeamVerticalArc> BeamVerticalArcOf (const API_BeamType& beam)
+{
+	if (beam.beamShape != API_VerticallyCurvedBeam || !std::isfinite (beam.verticalCurveHeight) || !(std::abs (beam.verticalCurveHeight) > ShapeTolerance))
+		return std::nullopt;
+	const double run = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
+	const double chord = run / BeamSlopeOf (beam).cosine;
+	if (!(run > ShapeTolerance) || !std::isfinite (chord))
+		return std::nullopt;
+	const double bow = std::abs (beam.verticalCurveHeight);
+	// The sagitta h over the chord c: r = (c^2/4 + h^2) / 2h, and tan(a/4) = 2h/c for the arc's angle a.
+	return BeamVerticalArc { chord, (chord * chord / 4.0 + bow * bow) / (2.0 * bow), 2.0 * std::atan (2.0 * bow / chord),
+							 beam.verticalCurveHeight > 0.0 ? 1.0 : -1.0 };
+}
+
+int BeamVerticalArc::StepsBetween (double from, double to) const
+{
+	const double turn = std::min (2.0 * halfAngle * std::abs (to - from), 2.0 * std::numbers::pi);
+	const int steps = std::isfinite (turn) ? std::max (2, static_cast<int> (std::ceil (turn / (std::numbers::pi / 60.0)))) : 2;
+	return steps + steps % 2;
+}
+
+namespace {
+
+API_Coord3D AxisCombined (const API_Coord3D& a, double s, const API_Coord3D& b, double t)
+{
+	return { a.x * s + b.x * t, a.y * s + b.y * t, a.z * s + b.z * t };
+}
+
+// The plan tangent of a beam's reference line at a share of it, and its point there.
+std::pair<API_Coord, API_Coord> BeamPlanStation (const API_BeamType& beam, double share)
+{
+	const double arcAngle = beam.beamShape == API_HorizontallyCurvedBeam ? beam.curveAngle : 0.0;
+	if (std::abs (arcAngle) > ShapeTolerance && std::isfinite (arcAngle)) {
+		const ArcGeometry arc = ArcThrough (beam.begC, beam.endC, arcAngle);
+		const double angle = std::atan2 (beam.begC.y - arc.center.y, beam.begC.x - arc.center.x) + arcAngle * share;
+		const double sign = arcAngle > 0.0 ? 1.0 : -1.0;
+		return { { arc.center.x + arc.radius * std::cos (angle), arc.center.y + arc.radius * std::sin (angle) },
+				 { -sign * std::sin (angle), sign * std::cos (angle) } };
+	}
+	const double run = std::max (std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y), ShapeTolerance);
+	return { { beam.begC.x + (beam.endC.x - beam.begC.x) * share, beam.begC.y + (beam.endC.y - beam.begC.y) * share },
+			 { (beam.endC.x - beam.begC.x) / run, (beam.endC.y - beam.begC.y) / run } };
+}
+
+double BeamPlanLength (const API_BeamType& beam)
+{
+	const double chord = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
+	const double angle = beam.beamShape == API_HorizontallyCurvedBeam ? std::abs (beam.curveAngle) : 0.0;
+	return angle > ShapeTolerance && chord > 0.0 ? chord / (2.0 * std::sin (angle / 2.0)) * angle : chord;
+}
+
+}
+
+BeamAxisPoint BeamAxisAt (const API_BeamType& beam, double level, double share)
+{
+	const BeamSlope slope = BeamSlopeOf (beam);
+	const double sine = slope.rise * slope.cosine;
+	const auto [planPoint, tangent] = BeamPlanStation (beam, share);
+	const API_Coord3D left { -tangent.y, tangent.x, 0.0 };
+	// The chord's frame: along it (up the slope) and square to it in the vertical plane.
+	const API_Coord3D chordAlong { tangent.x * slope.cosine, tangent.y * slope.cosine, sine };
+	const API_Coord3D chordUp { -tangent.x * sine, -tangent.y * sine, slope.cosine };
+	if (const std::optional<BeamVerticalArc> arc = BeamVerticalArcOf (beam)) {
+		// About the arc's centre, at the angle from the chord's middle normal that the share turns to.
+		const double theta = arc->halfAngle * (2.0 * share - 1.0);
+		const double u = arc->chord / 2.0 + arc->radius * std::sin (theta);
+		const double v = arc->bow * (std::abs (beam.verticalCurveHeight) - arc->radius * (1.0 - std::cos (theta)));
+		const API_Coord3D start { beam.begC.x, beam.begC.y, level };
+		const API_Coord3D along = AxisCombined (chordAlong, std::cos (theta), chordUp, -arc->bow * std::sin (theta));
+		const API_Coord3D up = AxisCombined (chordAlong, arc->bow * std::sin (theta), chordUp, std::cos (theta));
+		const API_Coord3D offset = AxisCombined (chordAlong, u, chordUp, v);
+		return { { start.x + offset.x, start.y + offset.y, start.z + offset.z }, along, up, left };
+	}
+	return { { planPoint.x, planPoint.y, level + slope.rise * BeamPlanLength (beam) * share }, chordAlong, chordUp, left };
+}
+
+double BeamAxisShareAt (const API_BeamType& beam, double level, const API_Coord3D& point)
+{
+	const auto clamped = [] (double share) { return std::isfinite (share) ? std::clamp (share, 0.0, 1.0) : 0.0; };
+	const double arcAngle = beam.beamShape == API_HorizontallyCurvedBeam ? beam.curveAngle : 0.0;
+	if (const std::optional<BeamVerticalArc> arc = BeamVerticalArcOf (beam)) {
+		// Sections lie on the rays from the arc's centre.
+		const BeamAxisPoint middle = BeamAxisAt (beam, level, 0.5);
+		const double toCentre = arc->radius * arc->bow;
+		const API_Coord3D centre { middle.point.x - middle.up.x * toCentre, middle.point.y - middle.up.y * toCentre, middle.point.z - middle.up.z * toCentre };
+		const API_Coord3D d { point.x - centre.x, point.y - centre.y, point.z - centre.z };
+		const double across = d.x * middle.along.x + d.y * middle.along.y + d.z * middle.along.z;
+		const double out = arc->bow * (d.x * middle.up.x + d.y * middle.up.y + d.z * middle.up.z);
+		return clamped ((std::atan2 (across, out) / arc->halfAngle + 1.0) / 2.0);
+	}
+	if (std::abs (arcAngle) > ShapeTolerance && std::isfinite (arcAngle)) {
+		const ArcGeometry arc = ArcThrough (beam.begC, beam.endC, arcAngle);
+		const double start = std::atan2 (beam.begC.y - arc.center.y, beam.begC.x - arc.center.x);
+		double turned = std::atan2 (point.y - arc.center.y, point.x - arc.center.x) - start;
+		// Into the arc's own direction, the far side of it split at its middle.
+		turned = std::remainder (turned - arcAngle / 2.0, 2.0 * std::numbers::pi) + arcAngle / 2.0;
+		return clamped (turned / arcAngle);
+	}
+	const double run = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
+	if (!(run > ShapeTolerance))
+		return 0.0;
+	return clamped (((point.x - beam.begC.x) * (beam.endC.x - beam.begC.x) + (point.y - beam.begC.y) * (beam.endC.y - beam.begC.y)) / (run * run));
+}
+
+double BeamAxisLength (const API_BeamType& beam)
+{
+	if (const std::optional<BeamVerticalArc> arc = BeamVerticalArcOf (beam))
+		return arc->Length ();
+	return BeamPlanLength (beam) / BeamSlopeOf (beam).cosine;
 }
 
 void RegisterExternalBounds (ExternalBoundsFunction bounds)

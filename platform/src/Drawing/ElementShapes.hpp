@@ -95,6 +95,39 @@ struct BeamSlope {
 };
 BeamSlope BeamSlopeOf (const API_BeamType& beam);
 
+// A vertically curved beam's axis in the vertical plane through its reference line: the arc from
+// its start to its end (up its slope, if slanted) that bows away from the chord between them by its
+// curve height, upwards for a positive one. None for a beam of another shape, of no curve height or
+// no length.
+struct BeamVerticalArc {
+	double chord;		// from end to end, in 3D
+	double radius;
+	double halfAngle;	// half the angle the arc turns through
+	double bow;			// 1 bowing up, -1 down
+
+	double Length () const { return 2.0 * radius * halfAngle; }
+	// The chords the stretch between two shares of its length is divided into, as arcs are (3
+	// degrees at most), and an even number of them, so that the crown of a whole arc is a point.
+	int StepsBetween (double from, double to) const;
+};
+std::optional<BeamVerticalArc> BeamVerticalArcOf (const API_BeamType& beam);
+
+// A point of a beam's axis at a share of its length (along its arc in plan or in elevation), the
+// reference line lifted to level at its start, with the unit vectors of its section's frame there:
+// along the axis, up square to it in the vertical plane, and level to the left of it.
+struct BeamAxisPoint {
+	API_Coord3D point;
+	API_Coord3D along;
+	API_Coord3D up;
+	API_Coord3D left;
+};
+BeamAxisPoint BeamAxisAt (const API_BeamType& beam, double level, double share);
+// The share of the beam's length at which the section through a point lies (the point projected
+// on the axis); within 0 and 1.
+double BeamAxisShareAt (const API_BeamType& beam, double level, const API_Coord3D& point);
+// The length of a beam's axis: along its arc in plan or in elevation, and up its slope.
+double BeamAxisLength (const API_BeamType& beam);
+
 // What an element shows where the level plane at an elevation goes through it: a column the
 // section of the segment there (the segments share its height evenly), as that plane cuts it; other
 // elements, and a column the plane misses, their plan shape.

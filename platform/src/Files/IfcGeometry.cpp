@@ -524,7 +524,8 @@ std::vector<int> IfcBodies::WriteHoles (IfcWriter& w, int context, const Element
 		// inner side to past its outer one.
 		const bool curved = beam.beamShape == API_HorizontallyCurvedBeam && std::abs (beam.curveAngle) > 1e-9;
 		const ArcGeometry arc = curved ? ArcThrough (beam.begC, beam.endC, beam.curveAngle) : ArcGeometry { {}, 0.0 };
-		const double arcLength = curved ? arc.radius * std::abs (beam.curveAngle) : length;
+		const std::optional<BeamVerticalArc> bowed = BeamVerticalArcOf (beam);
+		const double arcLength = curved ? arc.radius * std::abs (beam.curveAngle) : bowed.has_value () ? bowed->Length () : length;
 		const IfcAxes frame = w.FrameOf (placement);
 		for (const API_Beam_Hole& hole : *element.memo.beamHoles) {
 			const bool circle = hole.holeType == API_CircularHole;
@@ -536,6 +537,17 @@ std::vector<int> IfcBodies::WriteHoles (IfcWriter& w, int context, const Element
 			const double height = section.nominalHeight;
 			const double top = height / 2.0 * static_cast<double> (static_cast<int> (beam.anchorPoint) / 3);
 			const int profile = HoleProfile (w, circle, hole.width, hole.height);
+			if (bowed.has_value ()) {
+				// Bowed in elevation: square through it at its place along the arc, its centre down
+				// from the top square to the axis there.
+				const BeamAxisPoint axis = BeamAxisAt (beam, frame.z, share);
+				const double v = top + hole.centerz;
+				const Vec3 at = IfcLocal (frame, { axis.point.x + axis.up.x * v, axis.point.y + axis.up.y * v, axis.point.z + axis.up.z * v });
+				const double reach = 1.0 + std::abs (section.nominalWidth) + std::abs (beam.offset);
+				shapes.push_back (HoleShape (w, context, HoleSolid (w, profile, at, IfcLocalDirection (frame, { -axis.left.x, -axis.left.y, 0.0 }),
+																	IfcLocalDirection (frame, { axis.along.x, axis.along.y, axis.along.z }), -reach, reach)));
+				continue;
+			}
 			if (!curved) {
 				shapes.push_back (HoleShape (w, context, HoleSolid (w, profile, { hole.centerx, 0.0, top + hole.centerz }, { 0.0, 1.0, 0.0 }, { 1.0, 0.0, 0.0 })));
 				continue;

@@ -1,6 +1,6 @@
 // The bodies of columns that lean and of beams that are swept along their axis (round sections,
-// sloping beams): each segment's section square to the axis, a leaning column cut level at its
-// ends and joints, a beam square at its ends.
+// sloping beams, beams curved in elevation): each segment's section square to the axis, a leaning
+// column cut level at its ends and joints, a beam square at its ends.
 #include "Model3D/BodyBuilders.hpp"
 
 #include "Core/ProjectState.hpp"
@@ -66,6 +66,37 @@ std::vector<std::vector<API_Coord>> HolesAcross (const ElementData& beam, double
 	return holes;
 }
 
+// The holes of a beam bowed in elevation, each square through it across its width at its distance
+// along the arc, its centre that far down from the top of the segment it lies in, square to the
+// axis there.
+std::vector<CuttingSolid> BowedBeamHoleSolids (const ElementData& data, double level, const BeamVerticalArc& arc)
+{
+	std::vector<CuttingSolid> solids;
+	const API_BeamType& beam = data.element.beam;
+	const std::vector<API_BeamSegmentType>& segments = *data.memo.beamSegments;
+	const double length = arc.Length ();
+	for (const API_Beam_Hole& hole : data.memo.beamHoles.value_or (std::vector<API_Beam_Hole> {})) {
+		const bool circle = hole.holeType == API_CircularHole;
+		const double hw = hole.width / 2.0, hh = circle ? hw : hole.height / 2.0;
+		if (!(hw > 0.0) || !(hh > 0.0) || !std::isfinite (hole.centerx) || !std::isfinite (hole.centerz) || hole.centerx < 0.0 || hole.centerx > length)
+			continue;
+		const size_t segment = std::min (segments.size () - 1, static_cast<size_t> (hole.centerx / length * static_cast<double> (segments.size ())));
+		const API_AssemblySegmentData& section = segments[segment].assemblySegmentData;
+		const double height = section.circleBased ? section.nominalWidth : section.nominalHeight;
+		const double top = height / 2.0 * (static_cast<int> (beam.anchorPoint) / 3);
+		const BeamAxisPoint axis = BeamAxisAt (beam, level, hole.centerx / length);
+		const Vec3 along = FromCoord (axis.along), up = FromCoord (axis.up), right { -axis.left.x, -axis.left.y, -axis.left.z };
+		const double v = top + hole.centerz;
+		const Vec3 centre { axis.point.x + up.x * v, axis.point.y + up.y * v, axis.point.z + up.z * v };
+		const std::vector<API_Coord> box { { hw, 0.0 }, { 0.0, hh }, { -hw, 0.0 }, { 0.0, -hh } };
+		const std::vector<API_Coord> profile = circle ? ChordCorners (box, std::vector<double> (4, std::numbers::pi / 2.0))
+													  : std::vector<API_Coord> { { -hw, -hh }, { hw, -hh }, { hw, hh }, { -hw, hh } };
+		const double reach = 1.0 + section.nominalWidth + std::abs (beam.offset);
+		solids.push_back (CuttingPrismOf (profile, centre, along, up, right, -reach, reach));
+	}
+	return solids;
+}
+
 }
 
 using namespace slantbody;
@@ -92,7 +123,8 @@ bool BeamIsSwept (const ElementData& beam, size_t segment)
 {
 	if (!beam.memo.beamSegments.has_value () || beam.memo.beamSegments->size () <= segment)
 		return false;
-	return (*beam.memo.beamSegments)[segment].assemblySegmentData.circleBased || BeamSlopeOf (beam.element.beam).rise != 0.0;
+	return (*beam.memo.beamSegments)[segment].assemblySegmentData.circleBased || BeamSlopeOf (beam.element.beam).rise != 0.0 ||
+		   BeamVerticalArcOf (beam.element.beam).has_value ();
 }
 
 ModelBody SweptBeamBody (const ProjectState& project, const ElementData& data, size_t segment, bool cutByHoles, Int32& nextPolygonId)
@@ -126,12 +158,13 @@ ModelBody SweptBeamBody (const ProjectState& project, const ElementData& data, s
 		edgeTypes = { APISurfaceType_Bottom, APISurfaceType_OppositeSide, APISurfaceType_Top, APISurfaceType_ReferenceSide };
 	}
 	const double arcAngle = beam.beamShape == API_HorizontallyCurvedBeam ? beam.curveAngle : 0.0;
-	const bool curved = std::abs (arcAngle) >= SlantBodyTolerance;
-	const double planLength = curved ? chord / (2.0 * std::sin (std::abs (arcAngle) / 2.0)) * std::abs (arcAngle) : chord;
+	const std::optional<BeamVerticalArc> bowed = BeamVerticalArcOf (beam);
+	const bool curved = std::abs (arcAngle) >= SlantBodyTolerance || bowed.has_value ();
+	const double planLength = std::abs (arcAngle) >= SlantBodyTolerance ? chord / (2.0 * std::sin (std::abs (arcAngle) / 2.0)) * std::abs (arcAngle) : chord;
 	const double count = static_cast<double> (data.memo.beamSegments->size ());
 	const double from = static_cast<double> (segment) / count, to = static_cast<double> (segment + 1) / count;
 	// Chord points where the plan shape of a curved beam has them.
-	const int steps = curved ? ChordStepsOf (arcAngle * (to - from)) : 1;
+	const int steps = bowed.has_value () ? bowed->StepsBetween (from, to) : curved ? ChordStepsOf (arcAngle * (to - from)) : 1;
 	const BeamSlope slope = BeamSlopeOf (beam);
 	const double sine = slope.rise * slope.cosine;
 	const double level = StoryLevelAt (project, data.element.header.floorInd) + beam.level;
@@ -160,16 +193,18 @@ ModelBody SweptBeamBody (const ProjectState& project, const ElementData& data, s
 	}
 	std::vector<std::vector<Vec3>> rings;
 	for (int k = 0; k <= steps; ++k) {
-		const double share = from + (to - from) * k / steps;
-		const BeamStation station = BeamStationAt (beam, arcAngle, share);
-		const Vec3 base { station.point.x, station.point.y, level + slope.rise * planLength * share };
-		const Vec3 left { -station.tangent.y, station.tangent.x, 0.0 };
-		const Vec3 up { -station.tangent.x * sine, -station.tangent.y * sine, slope.cosine };
+		const BeamAxisPoint axis = BeamAxisAt (beam, level, from + (to - from) * k / steps);
+		const Vec3 base = FromCoord (axis.point), left = FromCoord (axis.left), up = FromCoord (axis.up);
 		std::vector<Vec3>& placed = rings.emplace_back ();
 		for (const API_Coord& p : ring)
-			placed.push_back ({ base.x + p.x * left.x + p.y * up.x, base.y + p.x * left.y + p.y * up.y, base.z + p.y * up.z });
+			placed.push_back ({ base.x + p.x * left.x + p.y * up.x, base.y + p.x * left.y + p.y * up.y, base.z + p.x * left.z + p.y * up.z });
 	}
-	return LoftBody (rings, section.buildingMaterial, nextPolygonId, edgeTypes);
+	ModelBody body = LoftBody (rings, section.buildingMaterial, nextPolygonId, edgeTypes);
+	if (cutByHoles && bowed.has_value () && !section.circleBased)
+		for (const CuttingSolid& hole : BowedBeamHoleSolids (data, level, *bowed))
+			if (std::optional<ModelBody> cut = SubtractSolid (body, hole, APISurfaceType_HoleSide, nextPolygonId))
+				body = std::move (*cut);
+	return body;
 }
 
 }

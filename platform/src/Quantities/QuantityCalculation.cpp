@@ -1,7 +1,8 @@
 // The stand-in's quantity calculation. Walls, slabs and roofs are measured on their generated
 // bodies (one per skin), less the openings a wall hosts; columns and beams from their segments'
-// cross sections along their length, less a beam's holes; zones from their outline, reductions
-// and the walls along them; morphs from their memo body.
+// cross sections along their axis (along its arc in plan or in elevation), less a beam's holes
+// and what Opening elements cut out of their bodies; zones from their outline, reductions and the
+// walls along them (less their openings); morphs from their memo body.
 #include "Quantities/QuantityCalculation.hpp"
 
 #include "ACAPI/Opening.hpp"
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace acstub::model {
@@ -257,17 +259,107 @@ std::vector<ModelBody> QtyPrismCutBodies (const ProjectState& project, const Ele
 	return bodies;
 }
 
-// What the Opening elements that cut a column or beam take out of its bodies.
-double QtyOpeningElementsTake (const ProjectState& project, const ElementData& element)
+// What the Opening elements that cut a column or beam take out of one of its bodies: its volume,
+// and the area of its faces by the way they face in the member's frame (its sides named as seen
+// from its start). The faces the cut opens up are not among them.
+struct QtyTaken {
+	UInt32             segment = 0;
+	API_AttributeIndex buildingMaterial;
+	double             volume = 0.0;
+	double             top = 0.0;
+	double             bottom = 0.0;
+	double             left = 0.0;
+	double             right = 0.0;
+	double             ends = 0.0;
+
+	double Sides () const { return top + bottom + left + right; }
+};
+
+Vec3 QtyVec (const API_Coord3D& v) { return { v.x, v.y, v.z }; }
+
+double QtyStoryLevel (const ProjectState& project, short floorInd)
 {
+	const API_StoryType* story = FindStory (project, floorInd);
+	return story != nullptr ? story->level : 0.0;
+}
+
+// The face areas of a body, each added by the direction its normal is nearest to: along the
+// member's axis (its ends), up or down square to it, or to its left or right.
+void QtyAddFacing (const ProjectState& project, const ElementData& element, const ModelBody& body, double sign, QtyTaken& taken)
+{
+	const bool beam = element.element.header.type.typeID == API_BeamID;
+	const double level = beam ? QtyStoryLevel (project, element.element.header.floorInd) + element.element.beam.level : 0.0;
+	const Vec3 columnAxis = beam ? Vec3 { 0.0, 0.0, 1.0 } : QtyVec (ColumnFrameOf (project, element).axis);
+	for (const BodyFace& face : body.faces) {
+		if (face.surfaceType == APISurfaceType_HoleSide || face.betweenSkins || face.vertices.empty ())
+			continue;
+		const double area = sign * QtyFaceArea (body, face);
+		const Vec3& n = face.normal;
+		if (!beam) {
+			const double along = std::abs (QtyDot (n, columnAxis));
+			// A column's sides are all one surface: counted on its left.
+			(along * along >= 0.5 ? taken.ends : taken.left) += area;
+			continue;
+		}
+		Vec3 centre { 0.0, 0.0, 0.0 };
+		for (const UInt32 v : face.vertices)
+			centre = { centre.x + body.vertices[v].x, centre.y + body.vertices[v].y, centre.z + body.vertices[v].z };
+		const double count = static_cast<double> (face.vertices.size ());
+		const API_BeamType& record = element.element.beam;
+		const BeamAxisPoint frame = BeamAxisAt (record, level, BeamAxisShareAt (record, level, { centre.x / count, centre.y / count, centre.z / count }));
+		const double along = QtyDot (n, QtyVec (frame.along)), up = QtyDot (n, QtyVec (frame.up)), left = QtyDot (n, QtyVec (frame.left));
+		if (std::abs (along) >= std::abs (up) && std::abs (along) >= std::abs (left))
+			taken.ends += area;
+		else if (std::abs (up) >= std::abs (left))
+			(up > 0.0 ? taken.top : taken.bottom) += area;
+		else
+			(left > 0.0 ? taken.left : taken.right) += area;
+	}
+}
+
+// Body by body, what the Opening elements that cut a column or beam take out of it; nothing when
+// none cuts it.
+std::vector<QtyTaken> QtyOpeningElementsTake (const ProjectState& project, const ElementData& element)
+{
+	std::vector<QtyTaken> taken;
 	if (OpeningElementsCutting (project, element).empty ())
-		return 0.0;
+		return taken;
 	const std::vector<ModelBody> gross = QtyBodiesOf (project, element, false);
-	double taken = 0.0;
 	const std::vector<ModelBody> cut = QtyPrismCutBodies (project, element, gross);
-	for (size_t b = 0; b < gross.size () && b < cut.size (); ++b)
-		taken += QtyBodyVolume (gross[b]) - QtyBodyVolume (cut[b]);
-	return std::max (0.0, taken);
+	for (size_t b = 0; b < gross.size () && b < cut.size (); ++b) {
+		QtyTaken& body = taken.emplace_back ();
+		body.segment = gross[b].segment;
+		body.buildingMaterial = gross[b].buildingMaterial;
+		body.volume = std::max (0.0, QtyBodyVolume (gross[b]) - QtyBodyVolume (cut[b]));
+		QtyAddFacing (project, element, gross[b], 1.0, body);
+		QtyAddFacing (project, element, cut[b], -1.0, body);
+	}
+	return taken;
+}
+
+// What is taken out of one segment (from 1), or out of the whole member for segment 0.
+QtyTaken QtyTakenFrom (const std::vector<QtyTaken>& taken, UInt32 segment = 0)
+{
+	QtyTaken sum;
+	for (const QtyTaken& body : taken)
+		if (segment == 0 || body.segment == segment) {
+			sum.volume += body.volume;
+			sum.top += body.top;
+			sum.bottom += body.bottom;
+			sum.left += body.left;
+			sum.right += body.right;
+			sum.ends += body.ends;
+		}
+	return sum;
+}
+
+// A skin record less what the cut takes out of the body of its segment and building material.
+API_CompositeQuantity QtyCutSkin (API_CompositeQuantity skin, const std::vector<QtyTaken>& taken, UInt32 segment)
+{
+	for (const QtyTaken& body : taken)
+		if (body.segment == segment && body.buildingMaterial == skin.buildMatIndices)
+			skin.volumes = std::max (0.0, skin.volumes - body.volume);
+	return skin;
 }
 
 // A curved wall's bodies follow its arcs in ChordStepsOf equal chords between rays from the
@@ -624,16 +716,21 @@ void QtyColumn (const ProjectState& project, const ElementData& element, API_Col
 	const std::vector<API_Guid> segments = QtySegmentElementsOf (project, element, API_ColumnSegmentID);
 	const double height = QtyColumnHeight (column);
 	const double piece = height / static_cast<double> (records.size ());
+	const std::vector<QtyTaken> taken = QtyOpeningElementsTake (project, element);
 	for (size_t s = 0; s < records.size (); ++s) {
 		const QtySection section = QtySectionOf (project, records[s].assemblySegmentData);
 		q.coreVolume += section.area * piece;
 		q.coreSurface += section.perimeter * piece;
 		for (const QtySectionSkin& skin : section.skins)
-			composites.push_back ({ skin.buildingMaterial, skin.area * piece, skin.area, skin.flags, s < segments.size () ? segments[s] : APINULLGuid });
+			composites.push_back (QtyCutSkin ({ skin.buildingMaterial, skin.area * piece, skin.area, skin.flags, s < segments.size () ? segments[s] : APINULLGuid },
+											  taken, static_cast<UInt32> (s + 1)));
 	}
 	q.coreGrossVolume = q.coreVolume;
 	q.coreGrossSurface = q.coreSurface;
-	q.coreVolume = std::max (0.0, q.coreVolume - QtyOpeningElementsTake (project, element));
+	// The Opening elements cut the bodies: what they take off the sides is off the core's surface.
+	const QtyTaken cut = QtyTakenFrom (taken);
+	q.coreVolume = std::max (0.0, q.coreVolume - cut.volume);
+	q.coreSurface = std::max (0.0, q.coreSurface - cut.Sides ());
 	const QtySection first = QtySectionOf (project, records.front ().assemblySegmentData);
 	const QtySection last = QtySectionOf (project, records.back ().assemblySegmentData);
 	q.area = first.area;
@@ -644,12 +741,35 @@ void QtyColumn (const ProjectState& project, const ElementData& element, API_Col
 	q.crossSectionAreaCutEnd = last.area / QtyColumnLeanCosine (column);
 }
 
-double QtyBeamLength (const API_BeamType& beam)
+// Along its axis; a profiled beam's skins are swept along the plan, whatever its bow.
+double QtyBeamLength (const ProjectState& project, const ElementData& beam)
 {
-	const double chord = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
-	const double angle = beam.beamShape == API_HorizontallyCurvedBeam ? std::abs (beam.curveAngle) : 0.0;
-	const double length = angle > QtyTolerance ? chord / (2.0 * std::sin (angle / 2.0)) * angle : chord;
-	return length / BeamSlopeOf (beam).cosine;
+	API_BeamType record = beam.element.beam;
+	if (record.beamShape == API_VerticallyCurvedBeam && beam.memo.beamSegments.has_value () && !beam.memo.beamSegments->empty () &&
+		ProfiledSectionOf (project, beam.memo.beamSegments->front ().assemblySegmentData).has_value ())
+		record.beamShape = API_StraightBeam;
+	return BeamAxisLength (record);
+}
+
+// A beam bowed in elevation: its top, its bottom and the centre of its section (Pappus: its volume
+// is its section along that path) run on arcs about the arc's centre, as much longer than the axis
+// as they lie farther from that centre; 1 each for a beam of another shape, and for a profiled
+// section, whose skins are swept along the plan.
+struct QtyBow {
+	double centre = 1.0;
+	double top = 1.0;
+	double bottom = 1.0;
+};
+
+QtyBow QtyBowOf (const API_BeamType& beam, const QtySection& section)
+{
+	const std::optional<BeamVerticalArc> arc = BeamVerticalArcOf (beam);
+	if (!arc.has_value () || section.profiled)
+		return {};
+	const double height = section.height;
+	const double low = -height + height / 2.0 * (static_cast<int> (beam.anchorPoint) / 3);
+	const auto at = [&] (double up) { return std::max (0.0, arc->radius + arc->bow * up) / arc->radius; };
+	return { at (low + height / 2.0), at (low + height), at (low) };
 }
 
 struct QtyHoles {
@@ -770,36 +890,45 @@ void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQ
 		return;
 	const std::vector<API_BeamSegmentType>& records = *element.memo.beamSegments;
 	const std::vector<API_Guid> segments = QtySegmentElementsOf (project, element, API_BeamSegmentID);
-	const double length = QtyBeamLength (element.element.beam);
+	const double length = QtyBeamLength (project, element);
 	const double piece = length / static_cast<double> (records.size ());
-	double gross = 0.0, sideSurface = 0.0;
+	double gross = 0.0, sideSurface = 0.0, topSurface = 0.0, bottomSurface = 0.0;
+	const std::vector<QtyTaken> taken = QtyOpeningElementsTake (project, element);
 	for (size_t s = 0; s < records.size (); ++s) {
 		const QtySection section = QtySectionOf (project, records[s].assemblySegmentData);
 		const QtyHoles holes = QtyHolesThrough (project, element, section, s, s == 0 ? -HUGE_VAL : piece * double (s),
 												s + 1 == records.size () ? HUGE_VAL : piece * double (s + 1));
-		const double volume = section.area * piece * QtyCentreArcFactor (project, element, s);
+		const QtyBow bow = QtyBowOf (element.element.beam, section);
+		const double volume = section.area * piece * QtyCentreArcFactor (project, element, s) * bow.centre;
 		gross += volume;
 		q.holesVolume += holes.volume;
 		q.holesEdgeSurface += holes.perimeter * section.width;
 		q.holesSurface += 2.0 * holes.area;
 		q.holesNumber += holes.count;
 		q.area += section.width * piece;
-		q.topSurface += section.topFace * piece;
-		sideSurface += section.sideFace * piece - holes.area;
+		topSurface += section.topFace * piece * bow.top;
+		bottomSurface += section.topFace * piece * bow.bottom;
+		sideSurface += section.sideFace * piece * bow.centre - holes.area;
 		const API_Guid segment = s < segments.size () ? segments[s] : APINULLGuid;
+		const UInt32 body = static_cast<UInt32> (s + 1);
 		if (!section.profiled)
-			composites.push_back ({ section.skins.front ().buildingMaterial, volume - holes.volume, section.width * piece, APISkin_Core, segment });
+			composites.push_back (QtyCutSkin ({ section.skins.front ().buildingMaterial, volume - holes.volume, section.width * piece, APISkin_Core, segment },
+											  taken, body));
 		else
 			for (const QtySectionSkin& skin : section.skins)
-				composites.push_back ({ skin.buildingMaterial, skin.area * piece, skin.width * piece, skin.flags, segment });
+				composites.push_back (QtyCutSkin ({ skin.buildingMaterial, skin.area * piece * bow.centre, skin.width * piece, skin.flags, segment }, taken, body));
 	}
-	q.volume = q.volumeConditional = std::max (0.0, gross - q.holesVolume - QtyOpeningElementsTake (project, element));
-	q.bottomSurface = q.topSurface;
-	q.leftSurface = q.rightSurface = std::max (0.0, sideSurface);
+	// The Opening elements cut the bodies: each face loses what they take out of it.
+	const QtyTaken cut = QtyTakenFrom (taken);
+	q.volume = q.volumeConditional = std::max (0.0, gross - q.holesVolume - cut.volume);
+	q.topSurface = std::max (0.0, topSurface - cut.top);
+	q.bottomSurface = std::max (0.0, bottomSurface - cut.bottom);
+	q.leftSurface = std::max (0.0, sideSurface - cut.left);
+	q.rightSurface = std::max (0.0, sideSurface - cut.right);
 	q.leftLength = q.rightLength = length;
 	const QtySection first = QtySectionOf (project, records.front ().assemblySegmentData);
 	const QtySection last = QtySectionOf (project, records.back ().assemblySegmentData);
-	q.endSurface = first.area + last.area;
+	q.endSurface = std::max (0.0, first.area + last.area - cut.ends);
 	q.crossSectionAreaCutBegin = first.area;
 	q.crossSectionAreaCutEnd = last.area;
 }
@@ -811,13 +940,16 @@ void QtyColumnSegment (const ProjectState& project, const ElementData& element, 
 	const ElementData* owner = QtyOwnerOfSegment (project, element, index, count);
 	const QtySection section = QtySectionOf (project, element.element.columnSegment.assemblySegmentData);
 	const double length = owner != nullptr && count > 0 ? QtyColumnHeight (owner->element.column) / double (count) : 0.0;
-	q.volume = q.grossVolume = q.coreVolume = q.coreGrossVolume = section.area * length;
-	q.coreSurface = section.perimeter * length;
+	const QtyTaken cut = owner != nullptr ? QtyTakenFrom (QtyOpeningElementsTake (project, *owner), static_cast<UInt32> (index + 1)) : QtyTaken {};
+	q.grossVolume = q.coreGrossVolume = section.area * length;
+	q.volume = q.coreVolume = std::max (0.0, q.grossVolume - cut.volume);
+	q.coreSurface = std::max (0.0, section.perimeter * length - cut.Sides ());
 	q.length = length;
 	q.height = q.minHeight = q.maxHeight = length * (owner != nullptr ? QtyColumnLeanCosine (owner->element.column) : 1.0);
 	q.area = section.area;
 	for (const QtySectionSkin& skin : section.skins)
-		composites.push_back ({ skin.buildingMaterial, skin.area * length, skin.area, skin.flags, APINULLGuid });
+		composites.push_back ({ skin.buildingMaterial, skin.area * length * (q.grossVolume > QtyTolerance ? q.volume / q.grossVolume : 1.0), skin.area,
+								skin.flags, APINULLGuid });
 }
 
 void QtyBeamSegment (const ProjectState& project, const ElementData& element, API_BeamSegmentQuantity& q,
@@ -826,25 +958,83 @@ void QtyBeamSegment (const ProjectState& project, const ElementData& element, AP
 	size_t index = 0, count = 0;
 	const ElementData* owner = QtyOwnerOfSegment (project, element, index, count);
 	const QtySection section = QtySectionOf (project, element.element.beamSegment.assemblySegmentData);
-	const double piece = owner != nullptr && count > 0 ? QtyBeamLength (owner->element.beam) / double (count) : 0.0;
+	const double piece = owner != nullptr && count > 0 ? QtyBeamLength (project, *owner) / double (count) : 0.0;
 	const QtyHoles holes = owner != nullptr ? QtyHolesThrough (project, *owner, section, index, index == 0 ? -HUGE_VAL : piece * double (index),
 															   index + 1 == count ? HUGE_VAL : piece * double (index + 1))
 											: QtyHoles {};
+	const std::vector<QtyTaken> taken = owner != nullptr ? QtyOpeningElementsTake (project, *owner) : std::vector<QtyTaken> {};
+	const UInt32 body = static_cast<UInt32> (index + 1);
+	const QtyTaken cut = QtyTakenFrom (taken, body);
 	q.holesVolume = holes.volume;
-	q.volume = std::max (0.0, section.area * piece * (owner != nullptr ? QtyCentreArcFactor (project, *owner, index) : 1.0) - q.holesVolume);
+	const QtyBow bow = owner != nullptr ? QtyBowOf (owner->element.beam, section) : QtyBow {};
+	const double gross = section.area * piece * (owner != nullptr ? QtyCentreArcFactor (project, *owner, index) : 1.0) * bow.centre;
+	q.volume = std::max (0.0, gross - q.holesVolume - cut.volume);
 	q.length = q.leftLength = q.rightLength = piece;
-	q.topSurface = q.bottomSurface = section.topFace * piece;
-	q.leftSurface = q.rightSurface = std::max (0.0, section.sideFace * piece - holes.area);
-	q.endSurface = index == 0 || index + 1 == count ? section.area * ((index == 0) + (index + 1 == count)) : 0.0;
+	q.topSurface = std::max (0.0, section.topFace * piece * bow.top - cut.top);
+	q.bottomSurface = std::max (0.0, section.topFace * piece * bow.bottom - cut.bottom);
+	q.leftSurface = std::max (0.0, section.sideFace * piece * bow.centre - holes.area - cut.left);
+	q.rightSurface = std::max (0.0, section.sideFace * piece * bow.centre - holes.area - cut.right);
+	q.endSurface = std::max (0.0, (index == 0 || index + 1 == count ? section.area * ((index == 0) + (index + 1 == count)) : 0.0) - cut.ends);
 	q.holesSurface = 2.0 * holes.area;
 	if (!section.profiled)
 		composites.push_back ({ section.skins.front ().buildingMaterial, q.volume, section.width * piece, APISkin_Core, APINULLGuid });
 	else
 		for (const QtySectionSkin& skin : section.skins)
-			composites.push_back ({ skin.buildingMaterial, skin.area * piece, skin.width * piece, skin.flags, APINULLGuid });
+			composites.push_back (QtyCutSkin ({ skin.buildingMaterial, skin.area * piece * bow.centre, skin.width * piece, skin.flags, APINULLGuid }, taken, body));
 }
 
 // ---- zones, shells and morphs ---------------------------------------------------------------
+
+// The part of a planar loop between two elevations (Sutherland-Hodgman against each level
+// plane: what a non-convex loop leaves doubled back on itself encloses nothing).
+std::vector<Vec3> QtyLoopBetween (const std::vector<Vec3>& loop, double low, double high)
+{
+	const auto clip = [] (const std::vector<Vec3>& points, double level, double side) {
+		std::vector<Vec3> kept;
+		for (size_t i = 0; i < points.size (); ++i) {
+			const Vec3& a = points[i];
+			const Vec3& b = points[(i + 1) % points.size ()];
+			const double da = side * (a.z - level), db = side * (b.z - level);
+			if (da >= 0.0)
+				kept.push_back (a);
+			if ((da < 0.0) != (db < 0.0)) {
+				const double t = da / (da - db);
+				kept.push_back ({ a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t });
+			}
+		}
+		return kept;
+	};
+	return clip (clip (loop, low, 1.0), high, -1.0);
+}
+
+// The area of a wall's side faces turned toward a direction, between two elevations.
+double QtySideAreaToward (const std::vector<ModelBody>& bodies, const Vec3& toward, double low, double high)
+{
+	double area = 0.0;
+	for (const ModelBody& body : bodies)
+		for (const BodyFace& face : body.faces) {
+			if ((face.surfaceType != APISurfaceType_ReferenceSide && face.surfaceType != APISurfaceType_OppositeSide) || !(QtyDot (face.normal, toward) > 0.0))
+				continue;
+			const std::vector<std::vector<Vec3>> loops = FaceLoopPoints (body, face);
+			for (size_t l = 0; l < loops.size (); ++l)
+				area += (l == 0 ? 1.0 : -1.0) * QtyLoopArea (QtyLoopBetween (loops[l], low, high), face.normal);
+		}
+	return area;
+}
+
+// What an Opening element takes out of the wall faces a zone sees through one edge of its
+// outline, within the zone's height: the wall's whole faces less those the opening's solids leave.
+double QtyOpeningElementFacing (const ElementData& opening, const std::vector<ModelBody>& wall, const ZoneEdge& edge, double low, double high)
+{
+	std::vector<ModelBody> cut = wall;
+	Int32 nextPolygonId = 1 << 20;
+	for (const CuttingSolid& solid : OpeningElementSolids (opening, wall))
+		for (ModelBody& body : cut)
+			if (std::optional<ModelBody> less = SubtractSolid (body, solid, APISurfaceType_HoleSide, nextPolygonId))
+				body = std::move (*less);
+	const Vec3 toward { -edge.outward.x, -edge.outward.y, 0.0 };
+	return std::max (0.0, QtySideAreaToward (wall, toward, low, high) - QtySideAreaToward (cut, toward, low, high));
+}
 
 void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneAllQuantity& q)
 {
@@ -857,8 +1047,12 @@ void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneA
 	q.netPerimeter = q.perimeter;
 	q.height = zone.roomHeight;
 	q.volume = q.netArea * zone.roomHeight;
-	// An opening faces the zone once, however many runs of its wall bound it.
+	// An opening faces the zone once, however many runs of its wall bound it. An Opening element
+	// takes off what it cuts out of the face toward the zone, within the zone's height.
 	std::unordered_set<API_Guid> counted;
+	std::unordered_map<API_Guid, std::vector<ModelBody>> wallBodies;
+	const double low = QtyStoryLevel (project, element.element.header.floorInd) + zone.bottomOffset;
+	double openingElements = 0.0;
 	for (const ZoneEdge& edge : ZoneEdgesOf (project, element)) {
 		for (const ZoneEdgeRun& run : edge.runs) {
 			const ElementData* wall = FindElement (project, run.element);
@@ -870,9 +1064,24 @@ void QtyZone (const ProjectState& project, const ElementData& element, API_ZoneA
 					continue;
 				(opening.type == API_WindowID ? q.windowsSurface : q.doorsSurface) += opening.area;
 			}
+			for (const ElementData* opening : OpeningElementsCutting (project, *wall)) {
+				if (opening->opening == nullptr)
+					continue;
+				const API_Coord3D& anchor = opening->opening->geometry.anchor;
+				if (!ZoneRunFaces (edge, run, *wall, { anchor.x, anchor.y }) || counted.count (opening->element.header.guid) > 0)
+					continue;
+				auto bodies = wallBodies.find (wall->element.header.guid);
+				if (bodies == wallBodies.end ())
+					bodies = wallBodies.emplace (wall->element.header.guid, QtyBodiesOf (project, *wall, false)).first;
+				const double taken = QtyOpeningElementFacing (*opening, bodies->second, edge, low, low + zone.roomHeight);
+				if (taken > QtyTolerance) {
+					counted.insert (opening->element.header.guid);
+					openingElements += taken;
+				}
+			}
 		}
 	}
-	q.wallsSurface = std::max (0.0, q.wallsPerimeter * zone.roomHeight - q.windowsSurface - q.doorsSurface);
+	q.wallsSurface = std::max (0.0, q.wallsPerimeter * zone.roomHeight - q.windowsSurface - q.doorsSurface - openingElements);
 }
 
 PlanFace QtyPlanFace (const std::vector<std::vector<Vec3>>& loops)

@@ -1,7 +1,8 @@
 // Opening elements cut the bodies of what they cut: a round or slanted one through a straight
-// wall (skin by skin), one through a curved wall as a straight prism, the elements beyond their
-// parent that they list, shells and roofs from their top (plumb, slanted, not convex), and a
-// finite one shorter than its element leaves a recess; the quantities follow, measured by hand.
+// wall (skin by skin), one through a curved wall as a straight prism, through beams and columns,
+// the elements beyond their parent that they list, shells and roofs from their top (plumb,
+// slanted, not convex), and a finite one shorter than its element leaves a recess; the quantities
+// follow, measured by hand.
 #include "ACAPI/ACAPinc.hpp"
 #include "ACAPI/APIUndo.hpp"
 #include "ACAPI/Opening.hpp"
@@ -11,6 +12,7 @@
 #include "Model3D/ModelBodies.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "StandIn/SegmentElements.hpp"
 
 #include <gtest/gtest.h>
 
@@ -502,6 +504,93 @@ TEST_F (OpeningElementCutTest, AFiniteOpeningShorterThanTheSlabIsThickLeavesARec
 		EXPECT_NEAR (q.bottomSurface, c.bottom, 1e-9);
 		EXPECT_NEAR (q.grossVolume, 4.8, 1e-9);
 	}
+// An opening's frame: its profile in x and y about the anchor, going in along the extrusion
+// (against x cross y).
+void Aim (OpeningState& state, API_Coord3D anchor, API_Coord3D x, API_Coord3D y, API_Coord3D extrusion)
+{
+	state.geometry.anchor = anchor;
+	state.geometry.xAxis = x;
+	state.geometry.yAxis = y;
+	state.geometry.extrusion = extrusion;
+}
+
+const auto Square = [] (double side) {
+	return [side] (ModifiableOpeningExtrusionParameters& p) {
+		EXPECT_TRUE (p.SetLinkedStatus (LinkedStatus::NotLinked).IsOk ());
+		EXPECT_TRUE (p.SetWidth (side).IsOk ());
+		EXPECT_TRUE (p.SetHeight (side).IsOk ());
+	};
+};
+
+Vec3 Low (const std::vector<ModelBody>& bodies)
+{
+	Vec3 low { 1e9, 1e9, 1e9 };
+	for (const ModelBody& body : bodies)
+		for (const Vec3& v : body.vertices)
+			low = { std::min (low.x, v.x), std::min (low.y, v.y), std::min (low.z, v.z) };
+	return low;
+}
+
+TEST_F (OpeningElementCutTest, AnOpeningThroughABeamOrAColumnTakesItsHoleOffTheFacesItPierces)
+{
+	// A beam 6 long along +x, 0.3 wide and 0.5 high: its left side faces +y.
+	const API_Guid beam = acstub::AddBeam ({ 0.0, 0.0 }, { 6.0, 0.0 }, 0.3, 0.5, 3.0);
+	const Vec3 low = Low (BodiesOf (beam, false));
+	const double y0 = low.y, z0 = low.z;
+	// 0.2 x 0.2 square across it at x = 3; 0.1 x 0.1 down through it at x = 1.5; a niche 0.2 x 0.2
+	// and 0.1 deep into its left side at x = 4.5.
+	const API_Guid across = Place (beam, { 3.0, 0.0, z0 + 0.5 }, Square (0.2));
+	Edit (across, [&] (OpeningState& s) { Aim (s, { 3.0, y0 + 0.15, z0 + 0.25 }, { 1, 0, 0 }, { 0, 0, 1 }, { 0, 1, 0 }); });
+	Place (beam, { 1.5, y0 + 0.15, z0 + 0.5 }, Square (0.1));
+	const API_Guid niche = Place (beam, { 4.5, 0.0, z0 + 0.5 }, [] (ModifiableOpeningExtrusionParameters& p) {
+		Square (0.2) (p);
+		p.SetLimitType (LimitType::Finite);
+		EXPECT_TRUE (p.SetFiniteBodyLength (0.1).IsOk ());
+	});
+	Edit (niche, [&] (OpeningState& s) { Aim (s, { 4.5, y0 + 0.3, z0 + 0.25 }, { -1, 0, 0 }, { 0, 0, 1 }, { 0, -1, 0 }); });
+
+	const double volume = 0.9 - 0.2 * 0.2 * 0.3 - 0.1 * 0.1 * 0.5 - 0.2 * 0.2 * 0.1;
+	EXPECT_NEAR (Total (SkinVolumes (BodiesOf (beam))), volume, 1e-9);
+	const Measured measured = Quantities (beam);
+	const API_BeamQuantity& q = measured.element.beam;
+	EXPECT_NEAR (q.volume, volume, 1e-9);
+	EXPECT_NEAR (q.topSurface, 6.0 * 0.3 - 0.01, 1e-9);
+	EXPECT_NEAR (q.bottomSurface, 6.0 * 0.3 - 0.01, 1e-9);
+	EXPECT_NEAR (q.leftSurface, 6.0 * 0.5 - 0.04 - 0.04, 1e-9);
+	EXPECT_NEAR (q.rightSurface, 6.0 * 0.5 - 0.04, 1e-9);
+	EXPECT_NEAR (q.endSurface, 2.0 * 0.15, 1e-9);
+	ASSERT_EQ (measured.composites.GetSize (), 1u);
+	EXPECT_NEAR (measured.composites[0].volumes, volume, 1e-9);
+	// Its one segment is the whole beam.
+	acstub::AddMissingSegmentElements ();
+	std::vector<API_Guid> segments;
+	for (const API_Guid& guid : acstub::GetAllElementGuids ()) {
+		API_Element element {};
+		if (acstub::GetStoredElement (guid, element) && element.header.type.typeID == API_BeamSegmentID && element.beamSegment.owner == beam)
+			segments.push_back (guid);
+	}
+	ASSERT_EQ (segments.size (), 1u);
+	const API_BeamSegmentQuantity& segment = Quantities (segments.front ()).element.beamSegment;
+	EXPECT_NEAR (segment.volume, volume, 1e-9);
+	EXPECT_NEAR (segment.topSurface, q.topSurface, 1e-9);
+	EXPECT_NEAR (segment.leftSurface, q.leftSurface, 1e-9);
+	EXPECT_NEAR (segment.rightSurface, q.rightSurface, 1e-9);
+
+	// A column 0.4 x 0.4, 3 high, with 0.2 x 0.2 square through it along x at half its height.
+	const API_Guid column = acstub::AddColumn ({ 10.0, 0.0 }, 0.4, 0.4, 3.0);
+	const Vec3 foot = Low (BodiesOf (column, false));
+	const API_Guid through = Place (column, { 10.0, 0.0, foot.z + 3.0 }, Square (0.2));
+	Edit (through, [&] (OpeningState& s) { Aim (s, { foot.x + 0.2, foot.y + 0.2, foot.z + 1.5 }, { 0, 1, 0 }, { 0, 0, 1 }, { -1, 0, 0 }); });
+	const double columnVolume = 0.48 - 0.2 * 0.2 * 0.4;
+	EXPECT_NEAR (Total (SkinVolumes (BodiesOf (column))), columnVolume, 1e-9);
+	const Measured cut = Quantities (column);
+	const API_ColumnQuantity& c = cut.element.column;
+	EXPECT_NEAR (c.coreVolume, columnVolume, 1e-9);
+	EXPECT_NEAR (c.coreGrossVolume, 0.48, 1e-9);
+	EXPECT_NEAR (c.coreSurface, 4.0 * 0.4 * 3.0 - 2.0 * 0.04, 1e-9);
+	EXPECT_NEAR (c.coreGrossSurface, 4.0 * 0.4 * 3.0, 1e-9);
+	ASSERT_EQ (cut.composites.GetSize (), 1u);
+	EXPECT_NEAR (cut.composites[0].volumes, columnVolume, 1e-9);
 }
 
 }

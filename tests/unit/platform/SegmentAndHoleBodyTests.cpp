@@ -1,7 +1,9 @@
-// Bodies of segmented columns and beams (one per segment, each of its own section), the holes of
-// beams and the Opening elements of walls and slabs cut out of them, measured by hand against the
-// bodies' volume and the quantities.
+// Bodies of segmented columns and beams (one per segment, each of its own section, swept along
+// slopes and arcs), the holes of beams and the Opening elements of walls and slabs cut out of
+// them, measured by hand against the bodies' volume and the quantities.
 #include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APIPlacement.hpp"
+#include "Drawing/ElementShapes.hpp"
 #include "Model3D/ModelBodies.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
@@ -464,4 +466,116 @@ TEST_F (SegmentAndHoleBodyTest, ARoundBeamIsRoundStraightOrCurvedAndItsQuantitie
 			level += std::abs (face.normal.z) > 1.0 - 1e-9;
 		EXPECT_EQ (level, 0u) << k.name;
 	}
+}
+
+TEST_F (SegmentAndHoleBodyTest, ABeamCurvedInElevationBowsItsAxisUpAlongAnArc)
+{
+	// 10 m along x at level 3, 0.2 wide and 0.4 high about its axis, bowing up 1 m: an arc of
+	// radius (25 + 1) / 2 = 13 turning 2a, sin a = 5 / 13, 26a long. Its sections stand square to
+	// it, leaning by a at its ends.
+	const API_Guid beam = acstub::AddBeam ({ 0.0, 0.0 }, { 10.0, 0.0 }, 0.2, 0.4, 3.0);
+	ShEdit (beam, [&] (API_Element& e, acstub::ElementMemoData&) {
+		e.beam.anchorPoint = APIAnc_MM;
+		e.beam.beamShape = API_VerticallyCurvedBeam;
+		e.beam.verticalCurveHeight = 1.0;
+	});
+	const double a = std::asin (5.0 / 13.0), length = 26.0 * a, sin = 5.0 / 13.0, cos = 12.0 / 13.0;
+	const std::vector<ModelBody> bodies = BodiesOf (beam);
+	ASSERT_EQ (bodies.size (), 1u);
+	// Chords of 3 degrees at most: within 0.1 % of the section along the arc.
+	EXPECT_NEAR (ShVolumeOf (bodies), 0.08 * length, 1e-3 * 0.08 * length);
+	const API_ElementQuantity q = ShQuantities (beam);
+	EXPECT_NEAR (q.beam.volume, 0.08 * length, 1e-12);
+	EXPECT_NEAR (q.beam.leftLength, length, 1e-12);
+	// The top runs on the arc of radius 13.2, the bottom on 12.8; the sides are the ring between.
+	EXPECT_NEAR (q.beam.topSurface, 0.2 * 13.2 * 2.0 * a, 1e-12);
+	EXPECT_NEAR (q.beam.bottomSurface, 0.2 * 12.8 * 2.0 * a, 1e-12);
+	EXPECT_NEAR (q.beam.leftSurface, a * (13.2 * 13.2 - 12.8 * 12.8), 1e-12);
+	EXPECT_NEAR (q.beam.endSurface, 2.0 * 0.08, 1e-12);
+	// Its crown's top 1.2 up; its ends' lower corners 0.2 cos a down, their upper ones 0.2 sin a out.
+	const API_Box3D box = ShBox (beam);
+	EXPECT_NEAR (box.zMax, 4.2, 1e-12);
+	EXPECT_NEAR (box.zMin, 3.0 - 0.2 * cos, 1e-12);
+	EXPECT_NEAR (box.xMin, -0.2 * sin, 1e-12);
+	EXPECT_NEAR (box.xMax, 10.0 + 0.2 * sin, 1e-12);
+	EXPECT_NEAR (box.yMax - box.yMin, 0.2, 1e-12);
+	{
+		// The plan reads the same.
+		acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+		const acstub::model::ProjectState& project = acstub::model::TheSession ().project;
+		const std::optional<acstub::model::ElementShape> plan = acstub::model::PlanShapeOf (project, *acstub::model::FindElement (project, beam));
+		ASSERT_TRUE (plan.has_value () && !plan->contours.empty ());
+		EXPECT_NEAR (plan->top, 4.2, 1e-12);
+		EXPECT_NEAR (plan->bottom, 3.0 - 0.2 * cos, 1e-12);
+		double xMin = 1e9, xMax = -1e9;
+		for (const API_Coord& corner : plan->contours.front ().corners) {
+			xMin = std::min (xMin, corner.x);
+			xMax = std::max (xMax, corner.x);
+		}
+		EXPECT_NEAR (xMin, -0.2 * sin, 1e-12);
+		EXPECT_NEAR (xMax, 10.0 + 0.2 * sin, 1e-12);
+	}
+	// A slab 3.8 to 4.0 over its middle lies in it, one 4.3 to 4.5 above it.
+	const API_Guid low = acstub::AddSlab ({ { { 4, -1 }, { 6, -1 }, { 6, 1 }, { 4, 1 } } }, 0.2, 4.0);
+	const API_Guid high = acstub::AddSlab ({ { { 4, -1 }, { 6, -1 }, { 6, 1 }, { 4, 1 } } }, 0.2, 4.5);
+	GS::Array<API_Guid> beams, slabs;
+	beams.Push (beam);
+	slabs.Push (low);
+	slabs.Push (high);
+	GS::Array<GS::Pair<API_CollisionElem, API_CollisionElem>> collisions;
+	ASSERT_EQ (ACAPI_Element_GetCollisions (beams, slabs, collisions, { 0.0, false, 0.0 }), NoError);
+	ASSERT_EQ (collisions.GetSize (), 1u);
+	EXPECT_EQ (collisions[0].second.collidedElemGuid, low);
+
+	// A 0.3 x 0.2 hole at its crown, centred on its axis (0.2 down from its top), goes square
+	// through its width.
+	ShEdit (beam, [&] (API_Element&, acstub::ElementMemoData& memo) {
+		memo.beamHoles = std::vector<API_Beam_Hole> { { 1, API_RectangularHole, true, length / 2.0, -0.2, 0.3, 0.2 } };
+	});
+	const double hole = 0.3 * 0.2 * 0.2;
+	EXPECT_NEAR (ShVolumeOf (BodiesOf (beam, false)) - ShVolumeOf (BodiesOf (beam)), hole, 1e-9);
+	const API_ElementQuantity holed = ShQuantities (beam);
+	EXPECT_NEAR (holed.beam.volume, 0.08 * length - hole, 1e-12);
+	EXPECT_NEAR (holed.beam.leftSurface, a * (13.2 * 13.2 - 12.8 * 12.8) - 0.06, 1e-12);
+
+	// Bowing down by as much, it hangs 1.2 below its axis's ends at its crown; its top now runs on
+	// the inner radius.
+	ShEdit (beam, [&] (API_Element& e, acstub::ElementMemoData& memo) {
+		e.beam.verticalCurveHeight = -1.0;
+		memo.beamHoles.reset ();
+	});
+	EXPECT_NEAR (ShVolumeOf (BodiesOf (beam)), 0.08 * length, 1e-3 * 0.08 * length);
+	const API_ElementQuantity hanging = ShQuantities (beam);
+	EXPECT_NEAR (hanging.beam.topSurface, 0.2 * 12.8 * 2.0 * a, 1e-12);
+	EXPECT_NEAR (hanging.beam.bottomSurface, 0.2 * 13.2 * 2.0 * a, 1e-12);
+	const API_Box3D down = ShBox (beam);
+	EXPECT_NEAR (down.zMin, 1.8, 1e-12);
+	EXPECT_NEAR (down.zMax, 3.0 + 0.2 * cos, 1e-12);
+	EXPECT_NEAR (down.xMin, -0.2 * sin, 1e-12);
+
+	// In three segments each takes a third of the arc: the first ends where the arc has turned a/3
+	// short of its crown, its joint leaning by as much.
+	ShEdit (beam, [&] (API_Element& e, acstub::ElementMemoData& memo) {
+		e.beam.verticalCurveHeight = 1.0;
+		memo.beamSegments = std::vector<API_BeamSegmentType> (3, memo.beamSegments->front ());
+	});
+	acstub::AddMissingSegmentElements ();
+	const std::vector<API_Guid> thirds = ShOfType (API_BeamSegmentID);
+	ASSERT_EQ (thirds.size (), 3u);
+	for (const API_Guid& third : thirds)
+		EXPECT_NEAR (ShQuantities (third).beamSegment.volume, 0.08 * length / 3.0, 1e-12);
+	double reach = -1e9;
+	for (const ModelBody& body : BodiesOf (beam))
+		for (const Vec3& v : body.vertices)
+			reach = body.segment == 1 ? std::max (reach, v.x) : reach;
+	const double joint = 5.0 - 13.0 * std::sin (a / 3.0) + 0.2 * std::sin (a / 3.0);
+	EXPECT_NEAR (reach, joint, 1e-12);
+	acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+	const acstub::model::ProjectState& project = acstub::model::TheSession ().project;
+	const std::optional<acstub::model::ElementShape> first = acstub::model::SegmentShapeOf (project, *acstub::model::FindElement (project, beam), 0);
+	ASSERT_TRUE (first.has_value () && !first->contours.empty ());
+	double xMax = -1e9;
+	for (const API_Coord& corner : first->contours.front ().corners)
+		xMax = std::max (xMax, corner.x);
+	EXPECT_NEAR (xMax, joint, 1e-12);
 }
