@@ -504,6 +504,8 @@ TEST_F (OpeningElementCutTest, AFiniteOpeningShorterThanTheSlabIsThickLeavesARec
 		EXPECT_NEAR (q.bottomSurface, c.bottom, 1e-9);
 		EXPECT_NEAR (q.grossVolume, 4.8, 1e-9);
 	}
+}
+
 // An opening's frame: its profile in x and y about the anchor, going in along the extrusion
 // (against x cross y).
 void Aim (OpeningState& state, API_Coord3D anchor, API_Coord3D x, API_Coord3D y, API_Coord3D extrusion)
