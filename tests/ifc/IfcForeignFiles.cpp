@@ -36,7 +36,13 @@
 #include <ifcpp/IFC4/include/IfcDimensionalExponents.h>
 #include <ifcpp/IFC4/include/IfcDirection.h>
 #include <ifcpp/IFC4/include/IfcDoor.h>
+#include <ifcpp/IFC4/include/IfcDistributionElement.h>
+#include <ifcpp/IFC4/include/IfcDistributionPort.h>
 #include <ifcpp/IFC4/include/IfcDuctSegment.h>
+#include <ifcpp/IFC4/include/IfcFlowDirectionEnum.h>
+#include <ifcpp/IFC4/include/IfcRelConnectsPortToElement.h>
+#include <ifcpp/IFC4/include/IfcRelConnectsPorts.h>
+#include <ifcpp/IFC4/include/IfcRelNests.h>
 #include <ifcpp/IFC4/include/IfcFlowSegment.h>
 #include <ifcpp/IFC4/include/IfcPipeSegment.h>
 #include <ifcpp/IFC4/include/IfcExtrudedAreaSolid.h>
@@ -621,8 +627,36 @@ public:
 		return Product<T> (name, placement, shape);
 	}
 
+	// Ports at both ends of a segment along its local z, facing out: IFC4 nests them in the
+	// segment, IFC2X3 relates each to it.
+	std::vector<shared_ptr<IfcDistributionPort>> Ports (shared_ptr<IfcProduct> segment, std::vector<double> axis, double length)
+	{
+		std::vector<shared_ptr<IfcDistributionPort>> ports;
+		for (int end = 0; end < 2; ++end) {
+			const double sign = end == 0 ? -1.0 : 1.0;
+			std::vector<double> at (3), facing (3);
+			for (size_t k = 0; k < 3; ++k)
+				at[k] = end == 0 ? 0.0 : axis[k] * length, facing[k] = sign * axis[k];
+			auto port = Product<IfcDistributionPort> (end == 0 ? L"Begin" : L"End", Placement (dynamic_pointer_cast<IfcLocalPlacement> (segment->m_ObjectPlacement), at, facing), nullptr);
+			port->m_FlowDirection = std::make_shared<IfcFlowDirectionEnum> (end == 0 ? IfcFlowDirectionEnum::ENUM_SINK : IfcFlowDirectionEnum::ENUM_SOURCE);
+			ports.push_back (port);
+			if (ifc2x3) {
+				auto rel = Root<IfcRelConnectsPortToElement> (L"");
+				rel->m_RelatingPort = port;
+				rel->m_RelatedElement = dynamic_pointer_cast<IfcDistributionElement> (segment);
+			}
+		}
+		if (!ifc2x3) {
+			auto rel = Root<IfcRelNests> (L"");
+			rel->m_RelatingObject = segment;
+			rel->m_RelatedObjects.assign (ports.begin (), ports.end ());
+		}
+		return ports;
+	}
+
 	// A round duct 4 m long (0.1 m in radius) along x and a pipe 3 m long (0.025 m) along y, both
-	// 2.5 m up, as a services program writes them: flow segments of their domain, swept circles.
+	// 2.5 m up, as a services program writes them: flow segments of their domain, swept circles,
+	// with a port at each end; the duct's end port is connected to the pipe's begin port.
 	// IFC2X3 has no segments by domain, only the flow segment (sizes in tests/e2e/test_ifc_mep.py).
 	void Services ()
 	{
@@ -639,6 +673,11 @@ public:
 			duct = Product<IfcDuctSegment> (L"Duct", ductPlace, ductShape);
 			pipe = Product<IfcPipeSegment> (L"Pipe", pipePlace, pipeShape);
 		}
+		const auto ductPorts = Ports (duct, { 1, 0, 0 }, 4.0);
+		const auto pipePorts = Ports (pipe, { 0, 1, 0 }, 3.0);
+		auto connection = Root<IfcRelConnectsPorts> (L"");
+		connection->m_RelatingPort = ductPorts[1];
+		connection->m_RelatedPort = pipePorts[0];
 		Contain (storeys[0], { duct, pipe });
 	}
 
@@ -755,7 +794,7 @@ private:
 		const std::vector<std::pair<std::string, size_t>> counts = {
 			{ "IFCWALLSTANDARDCASE", 8 }, { "IFCCOLUMN", 8 }, { "IFCBEAM", 8 }, { "IFCOPENINGELEMENT", 8 }, { "IFCDOOR", 10 },
 			{ "IFCISHAPEPROFILEDEF", 8 }, { "IFCLSHAPEPROFILEDEF", 11 }, { "IFCTSHAPEPROFILEDEF", 13 }, { "IFCUSHAPEPROFILEDEF", 11 },
-			{ "IFCCSHAPEPROFILEDEF", 9 },
+			{ "IFCCSHAPEPROFILEDEF", 9 }, { "IFCDISTRIBUTIONPORT", 8 },
 		};
 		std::istringstream lines (text);
 		std::string line, out;

@@ -1183,8 +1183,15 @@ private:
 			"IFCCOMPOSITECURVE", "IFCCOMPOSITECURVESEGMENT", "IFCREPARAMETRISEDCOMPOSITECURVESEGMENT", "IFCTRIMMEDCURVE", "IFCCIRCLE", "IFCELLIPSE", "IFCLINE", "IFCVECTOR",
 			"IFCROUNDEDRECTANGLEPROFILEDEF", "IFCRECTANGLEHOLLOWPROFILEDEF", "IFCCIRCLEHOLLOWPROFILEDEF", "IFCELLIPSEPROFILEDEF",
 			"IFCISHAPEPROFILEDEF", "IFCLSHAPEPROFILEDEF", "IFCTSHAPEPROFILEDEF", "IFCUSHAPEPROFILEDEF", "IFCCSHAPEPROFILEDEF", "IFCZSHAPEPROFILEDEF",
+			"IFCDISTRIBUTIONPORT",
 		};
 		return known.count (type) != 0;
+	}
+
+	// A port is a place on its element, no element of its own.
+	static bool Port (const std::string& type)
+	{
+		return type == "IFCDISTRIBUTIONPORT" || type == "IFCPORT";
 	}
 
 	static bool Spatial (const std::string& type)
@@ -1196,7 +1203,7 @@ private:
 	// A product: a rooted object with a placement or a body, or one the spatial structure contains.
 	bool IsProduct (std::int64_t id, const Instance& instance) const
 	{
-		if (Spatial (instance.type) || instance.type.starts_with ("IFCREL") || instance.args.size () < 7 || FileModel::Arg (instance, 0).Bare ().kind != Value::Text)
+		if (Spatial (instance.type) || Port (instance.type) || instance.type.starts_with ("IFCREL") || instance.args.size () < 7 || FileModel::Arg (instance, 0).Bare ().kind != Value::Text)
 			return false;
 		const Instance* placement = model.Find (FileModel::Arg (instance, 5));
 		const Instance* shape = model.Find (FileModel::Arg (instance, 6));
