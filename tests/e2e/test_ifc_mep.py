@@ -399,22 +399,49 @@ class IfcMEPTest(SavedSampleTestCase):
         self.assertEqual(ids(products), expected)
         self.assertEqual(found([global_id(g) for g in products]), [[g.upper()] for g in products])
 
-    def test_segments_of_another_program_open_as_morphs_of_their_bodies(self):
-        # A foreign segment has no routing nodes, ports or preference table to be a route of: it
-        # stays what the reader makes of any other body, a Morph of its size.
+    def test_segments_of_another_program_open_as_routes_connected_as_the_file_says(self):
+        # Two round ducts end to end, connected, and a pipe, all swept circles; a duct fitting of a
+        # cube's body stays a Morph, as the report window says.
+        why = ("IFC: 1 services elements became Morphs of their bodies, not MEP elements: fittings (the stand-in makes its own"
+               " where routes turn or change section).")
         for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
-            with self.subTest(schema=schema):
-                path = write_foreign(self.path("Services-%s-%s.ifc" % (schema, unit)), schema, unit, "services")
-                self.assertEqual(self.ifc({"method": "open", "ifcFilePath": path}), SUCCESS)
-                self.assertEqual(self.host.execute_ok("GetMEPElements")["elements"], [])
-                # Their ports are places on them, no elements of their own.
-                self.assertEqual(self.host.execute_ok("GetElementsByType", {"elementType": "Object"})["elements"], [])
-                morphs = self.host.execute_ok("GetElementsByType", {"elementType": "Morph"})["elements"]
-                volumes = sorted(self.volume(m["elementId"]) for m in morphs)
-                expected = sorted([math.pi * 0.1 ** 2 * 4.0, math.pi * 0.025 ** 2 * 3.0])
-                self.assertEqual(len(volumes), 2)
-                for got, want in zip(volumes, expected):
-                    self.assertAlmostEqual(got, want, delta=0.02 * want)
+            for method in ("open", "merge"):
+                with self.subTest(schema=schema, method=method):
+                    path = write_foreign(self.path("Services-%s-%s.ifc" % (schema, unit)), schema, unit, "services")
+                    known = [e["elementId"] for e in self.host.execute_ok("GetMEPElements", {"elementTypes": ["RoutingElement"]})["elements"]]
+                    morphs_before = self.host.execute_ok("GetElementsByType", {"elementType": "Morph"})["elements"]
+                    lines_before = len(self.host.call("Host.GetReportLines")["lines"])
+                    self.assertEqual(self.ifc({"method": method, "ifcFilePath": path}), SUCCESS)
+                    if method == "open":
+                        known, morphs_before = [], []
+                    routes = [e["elementId"] for e in self.host.execute_ok("GetMEPElements", {"elementTypes": ["RoutingElement"]})["elements"]]
+                    routes = [r for r in routes if r not in known]
+                    details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": r} for r in routes]})["routingElements"]
+                    got = sorted((d["domain"], d["segments"][0]["crossSectionShape"], round(d["segments"][0]["crossSectionWidth"], 6),
+                                  [tuple(round(p[a], 6) for a in "xyz") for p in d["polyline"]]) for d in details)
+                    self.assertEqual(got, [("Piping", "Circular", 0.05, [(6.0, 0.0, 2.5), (6.0, 3.0, 2.5)]),
+                                           ("Ventilation", "Circular", 0.2, [(0.0, 0.0, 2.5), (4.0, 0.0, 2.5)]),
+                                           ("Ventilation", "Circular", 0.2, [(4.0, 0.0, 2.5), (6.0, 0.0, 2.5)])])
+                    # The ducts meet at x 4 and the file connects them there; the pipe is free.
+                    by_start = {d["polyline"][0]["x"]: r for r, d in zip(routes, details) if d["domain"] == "Ventilation"}
+                    [first, second] = [by_start[x] for x in sorted(by_start)]
+                    [first_ports, second_ports] = self.ports_of([first, second])
+                    joined = [p for p in first_ports if "connectedElementId" in p]
+                    self.assertEqual([p["connectedElementId"] for p in joined], [second])
+                    self.assertAlmostEqual(joined[0]["position"]["x"], 4.0, places=6)
+                    [pipe] = [r for r, d in zip(routes, details) if d["domain"] == "Piping"]
+                    self.assertFalse(any("connectedElementId" in p for p in self.ports_of([pipe])[0]))
+                    # Each keeps the GlobalId of its segment in the file as its external one.
+                    ids = self.host.execute_ok("GetIFCIdsOfElements", {"elements": [{"elementId": r} for r in routes]})["elementIFCIds"]
+                    self.assertTrue(all(i["externalIFCId"] != i["ifcId"] for i in ids))
+                    morphs = [m for m in self.host.execute_ok("GetElementsByType", {"elementType": "Morph"})["elements"] if m not in morphs_before]
+                    self.assertEqual(len(morphs), 1)
+                    self.assertAlmostEqual(self.volume(morphs[0]["elementId"]), 1.0, delta=0.02)
+                    # Their ports are places on them, no elements of their own.
+                    if method == "open":
+                        self.assertEqual(self.host.execute_ok("GetElementsByType", {"elementType": "Object"})["elements"], [])
+                    lines = self.host.call("Host.GetReportLines")["lines"][lines_before:]
+                    self.assertIn(why, lines)
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@
 // sizes the tests know (see tests/e2e/test_ifc_foreign.py), its upper storey 3 m up unless LEVEL
 // says otherwise; with WALLS it holds that many walls in rows, for the benchmark; "shapes" holds
 // columns and a beam of parametric sections, slabs with arcs, cut walls and mapped bodies;
-// "services" a duct and a pipe segment. IFC++ models IFC4 only, so an IFC2X3 file is written with the entities
+// "services" two connected duct segments, a pipe segment and a duct fitting. IFC++ models IFC4 only, so an IFC2X3 file is written with the entities
 // both schemas share and its attribute lists cut back to IFC2X3's.
 #include <ifcpp/model/BuildingModel.h>
 #include <ifcpp/writer/WriterSTEP.h>
@@ -38,7 +38,14 @@
 #include <ifcpp/IFC4/include/IfcDoor.h>
 #include <ifcpp/IFC4/include/IfcDistributionElement.h>
 #include <ifcpp/IFC4/include/IfcDistributionPort.h>
+#include <ifcpp/IFC4/include/IfcDuctFitting.h>
 #include <ifcpp/IFC4/include/IfcDuctSegment.h>
+#include <ifcpp/IFC4/include/IfcDuctSegmentType.h>
+#include <ifcpp/IFC4/include/IfcDuctSegmentTypeEnum.h>
+#include <ifcpp/IFC4/include/IfcFlowFitting.h>
+#include <ifcpp/IFC4/include/IfcPipeSegmentType.h>
+#include <ifcpp/IFC4/include/IfcPipeSegmentTypeEnum.h>
+#include <ifcpp/IFC4/include/IfcRelDefinesByType.h>
 #include <ifcpp/IFC4/include/IfcFlowDirectionEnum.h>
 #include <ifcpp/IFC4/include/IfcRelConnectsPortToElement.h>
 #include <ifcpp/IFC4/include/IfcRelConnectsPorts.h>
@@ -654,31 +661,52 @@ public:
 		return ports;
 	}
 
-	// A round duct 4 m long (0.1 m in radius) along x and a pipe 3 m long (0.025 m) along y, both
-	// 2.5 m up, as a services program writes them: flow segments of their domain, swept circles,
-	// with a port at each end; the duct's end port is connected to the pipe's begin port.
-	// IFC2X3 has no segments by domain, only the flow segment (sizes in tests/e2e/test_ifc_mep.py).
+	// IFC2X3's flow segment tells its domain by its type object.
+	template <class Type, class Enum>
+	void Typed (shared_ptr<IfcProduct> segment, const std::wstring& name)
+	{
+		auto type = Root<Type> (name);
+		type->m_PredefinedType = std::make_shared<Enum> (Enum::ENUM_RIGIDSEGMENT);
+		auto rel = Root<IfcRelDefinesByType> (L"");
+		rel->m_RelatedObjects.push_back (segment);
+		rel->m_RelatingType = type;
+	}
+
+	// Two round ducts (0.1 m in radius) along x, 4 m and 2 m long, end to end and connected, and a
+	// pipe 3 m long (0.025 m) along y, all 2.5 m up, as a services program writes them: flow
+	// segments of their domain, swept circles, with a port at each end; and a duct fitting of a
+	// 1 m cube's body at x 8. IFC2X3 has no segments by domain, only the flow segment of a type
+	// object of its domain (sizes in tests/e2e/test_ifc_mep.py).
 	void Services ()
 	{
 		const auto storeys = Structure ({ 0.0 });
 		auto ground = PlacementOf (storeys[0]);
-		auto ductShape = Shape (Extrusion (Circle (0.1), 4.0, Axes ({ 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 })), L"SweptSolid");
-		auto pipeShape = Shape (Extrusion (Circle (0.025), 3.0, Axes ({ 0, 0, 0 }, { 0, 1, 0 }, { 1, 0, 0 })), L"SweptSolid");
-		auto ductPlace = Placement (ground, { 0, 0, 2.5 }), pipePlace = Placement (ground, { 6, 0, 2.5 });
-		shared_ptr<IfcProduct> duct, pipe;
+		const auto along = [&] (double radius, double length, std::vector<double> axis, std::vector<double> x) {
+			return Shape (Extrusion (Circle (radius), length, Axes ({ 0, 0, 0 }, axis, x)), L"SweptSolid");
+		};
+		auto ductPlace = Placement (ground, { 0, 0, 2.5 }), nextPlace = Placement (ground, { 4, 0, 2.5 }), pipePlace = Placement (ground, { 6, 0, 2.5 });
+		shared_ptr<IfcProduct> duct, next, pipe, fitting;
 		if (ifc2x3) {
-			duct = Product<IfcFlowSegment> (L"Duct", ductPlace, ductShape);
-			pipe = Product<IfcFlowSegment> (L"Pipe", pipePlace, pipeShape);
+			duct = Product<IfcFlowSegment> (L"Duct", ductPlace, along (0.1, 4.0, { 1, 0, 0 }, { 0, 1, 0 }));
+			next = Product<IfcFlowSegment> (L"Duct 2", nextPlace, along (0.1, 2.0, { 1, 0, 0 }, { 0, 1, 0 }));
+			pipe = Product<IfcFlowSegment> (L"Pipe", pipePlace, along (0.025, 3.0, { 0, 1, 0 }, { 1, 0, 0 }));
+			fitting = Product<IfcFlowFitting> (L"Fitting", Placement (ground, { 8, 0, 0 }), Cube ());
+			Typed<IfcDuctSegmentType, IfcDuctSegmentTypeEnum> (duct, L"Round duct");
+			Typed<IfcDuctSegmentType, IfcDuctSegmentTypeEnum> (next, L"Round duct 2");
+			Typed<IfcPipeSegmentType, IfcPipeSegmentTypeEnum> (pipe, L"Pipe");
 		} else {
-			duct = Product<IfcDuctSegment> (L"Duct", ductPlace, ductShape);
-			pipe = Product<IfcPipeSegment> (L"Pipe", pipePlace, pipeShape);
+			duct = Product<IfcDuctSegment> (L"Duct", ductPlace, along (0.1, 4.0, { 1, 0, 0 }, { 0, 1, 0 }));
+			next = Product<IfcDuctSegment> (L"Duct 2", nextPlace, along (0.1, 2.0, { 1, 0, 0 }, { 0, 1, 0 }));
+			pipe = Product<IfcPipeSegment> (L"Pipe", pipePlace, along (0.025, 3.0, { 0, 1, 0 }, { 1, 0, 0 }));
+			fitting = Product<IfcDuctFitting> (L"Fitting", Placement (ground, { 8, 0, 0 }), Cube ());
 		}
 		const auto ductPorts = Ports (duct, { 1, 0, 0 }, 4.0);
-		const auto pipePorts = Ports (pipe, { 0, 1, 0 }, 3.0);
+		const auto nextPorts = Ports (next, { 1, 0, 0 }, 2.0);
+		Ports (pipe, { 0, 1, 0 }, 3.0);
 		auto connection = Root<IfcRelConnectsPorts> (L"");
 		connection->m_RelatingPort = ductPorts[1];
-		connection->m_RelatedPort = pipePorts[0];
-		Contain (storeys[0], { duct, pipe });
+		connection->m_RelatedPort = nextPorts[0];
+		Contain (storeys[0], { duct, next, pipe, fitting });
 	}
 
 	// Bodies of other shapes than the house's, each by itself (sizes in tests/e2e/test_ifc_foreign.py).

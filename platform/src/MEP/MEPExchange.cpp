@@ -5,6 +5,7 @@
 #include "MEP/MEPExchange.hpp"
 
 #include "Elements/Hierarchy.hpp"
+#include "MEP/MEPRouteGeometry.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
 
 #include <algorithm>
@@ -367,6 +368,26 @@ void AddMEPImport (ProjectState& project, MEPImport import, const std::function<
 		const API_Guid guid = circuit.guid;
 		data.electrical.circuits.emplace (guid, std::move (circuit));
 	}
+}
+
+void ConnectMEPElementsWhereTheyMeet (ProjectState& project, const API_Guid& a, const API_Guid& b)
+{
+	const MEPObjectData* first = FindMEPObject (project, a);
+	const MEPObjectData* second = FindMEPObject (project, b);
+	if (first == nullptr || second == nullptr)
+		return;
+	const std::vector<API_Guid> ports = first->ports, others = second->ports;
+	MEPData& data = EditMEP (project);
+	for (const API_Guid& port : ports)
+		for (const API_Guid& other : others) {
+			MEPPortData& p = data.ports.at (port);
+			MEPPortData& q = data.ports.at (other);
+			if (IsNullGuid (p.connectedPort) && IsNullGuid (q.connectedPort) && MEPPortsMismatch (p, q) == MEPPortMismatch::None) {
+				p.connectedPort = other;
+				q.connectedPort = port;
+				return;
+			}
+		}
 }
 
 }

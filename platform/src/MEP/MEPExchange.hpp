@@ -77,6 +77,10 @@ void AddMEPImport (ProjectState& project, MEPImport import, const std::function<
 // (MEPEdits.cpp). A route or component moves whole with its ports; a part of a route moved by
 // itself takes the nodes it stands on along (a segment's two, an elbow's or transition's one) and
 // the route's other parts follow them. Connections hold where their two ports meet afterwards.
+// Connects a free port of one element with a free port of the other where the two meet (one
+// place, facing each other, one shape and size), as a file that connects them asks.
+void ConnectMEPElementsWhereTheyMeet (ProjectState& project, const API_Guid& a, const API_Guid& b);
+
 void PlaceMEPElementsAsFiled (ProjectState& project, const std::vector<std::pair<API_Guid, API_Tranmat>>& moves);
 
 }
