@@ -346,6 +346,25 @@ class IfcMEPTest(SavedSampleTestCase):
                     [original] = self.ports_of([self.pipe])
                     self.assertEqual(sorted(p["position"]["y"] for p in original), [4.0, 4.0])
 
+    def test_a_duct_segment_moved_alone_takes_its_nodes_along(self):
+        # The duct's second segment, (3, -2) to (3, 2), 1 m along +x: its two nodes go with it, the
+        # first segment stretches to meet it, and the end port leaves the diffuser behind.
+        rigid, _ = self.route_parts(self.duct)
+        with open(self.save("Segment.ifc"), encoding="ascii") as f:
+            text = f.read()
+        moved = self.path("SegmentMoved.ifc")
+        with open(moved, "w", encoding="ascii") as f:
+            f.write(self.moved(text, rigid[1], (1.0, 0.0, 0.0)))
+        self.assertEqual(self.ifc({"method": "open", "ifcFilePath": moved}), SUCCESS)
+        detail = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": self.duct}]})["routingElements"][0]
+        self.assert_points([n["position"] for n in detail["nodes"]], [DUCT[0], dict(DUCT[1], x=4.0), dict(DUCT[2], x=4.0)])
+        [ports, [terminal_port]] = self.ports_of([self.duct, self.terminal])
+        ports.sort(key=lambda p: p["position"]["x"])
+        self.assert_points([p["position"] for p in ports], [DUCT[0], dict(DUCT[2], x=4.0)])
+        self.assert_points([p["direction"] for p in ports], [{"x": -1.0, "y": 0.0, "z": 0.0}, {"x": 0.0, "y": 1.0, "z": 0.0}])
+        self.assert_points([terminal_port["position"]], [DUCT[2]])
+        self.assertFalse(any("connectedPortId" in p for p in ports + [terminal_port]))
+
     def assert_points(self, got, expected):
         self.assertEqual(len(got), len(expected))
         for a, b in zip(got, expected):
