@@ -311,49 +311,56 @@ bool HoldsNothing (const ElementIfcData& data)
 	return data.properties.empty () && data.classificationReferences.empty () && data.mergedFrom.empty ();
 }
 
+Json IfcDataEntry (const API_Guid& guid, const ElementIfcData& data)
+{
+	Json entry = { { "element", GuidText (guid) } };
+	if (!data.properties.empty ()) {
+		Json properties = Json::array ();
+		for (const IFCAPI::Property& property : data.properties)
+			properties.push_back (PropertyJson (property));
+		entry["properties"] = std::move (properties);
+	}
+	if (!data.classificationReferences.empty ()) {
+		Json references = Json::array ();
+		for (const IFCAPI::ClassificationReference& reference : data.classificationReferences)
+			references.push_back (ReferenceJson (reference));
+		entry["classificationReferences"] = std::move (references);
+	}
+	if (!data.mergedFrom.empty ())
+		entry["mergedFrom"] = data.mergedFrom;
+	return entry;
+}
+
 void SaveIfcElementData (const ProjectState& project, short, Json& file)
 {
 	Json list = Json::array ();
-	const auto add = [&] (const API_Guid& guid) {
-		const ElementIfcData* data = ElementIfcDataOf (project, guid);
-		if (data == nullptr)
-			return;
-		Json entry = { { "element", GuidText (guid) } };
-		if (!data->properties.empty ()) {
-			Json properties = Json::array ();
-			for (const IFCAPI::Property& property : data->properties)
-				properties.push_back (PropertyJson (property));
-			entry["properties"] = std::move (properties);
-		}
-		if (!data->classificationReferences.empty ()) {
-			Json references = Json::array ();
-			for (const IFCAPI::ClassificationReference& reference : data->classificationReferences)
-				references.push_back (ReferenceJson (reference));
-			entry["classificationReferences"] = std::move (references);
-		}
-		if (!data->mergedFrom.empty ())
-			entry["mergedFrom"] = data->mergedFrom;
-		list.push_back (std::move (entry));
-	};
 	for (const API_Guid& guid : project.elementOrder)
-		add (guid);
-	// Then the MEP elements, which keep their order elsewhere, by guid.
-	std::vector<API_Guid> others;
-	for (const auto& [guid, data] : project.elementIfcData)
-		if (FindElement (project, guid) == nullptr)
-			others.push_back (guid);
-	std::sort (others.begin (), others.end (), [] (const API_Guid& a, const API_Guid& b) { return GuidText (a) < GuidText (b); });
-	for (const API_Guid& guid : others)
-		add (guid);
+		if (const ElementIfcData* data = ElementIfcDataOf (project, guid))
+			list.push_back (IfcDataEntry (guid, *data));
 	if (!list.empty ())
 		file["ifcElementData"] = std::move (list);
 }
 
-void LoadIfcElementData (const Json& file, ProjectState& project, short&)
+// The MEP elements' entries, which load after the MEP elements, by guid.
+void SaveIfcMEPElementData (const ProjectState& project, short, Json& file)
 {
-	ForEachListed (file, "ifcElementData", [&] (const Json& json, const std::string& where) {
+	std::vector<API_Guid> guids;
+	for (const auto& [guid, data] : project.elementIfcData)
+		if (FindElement (project, guid) == nullptr)
+			guids.push_back (guid);
+	std::sort (guids.begin (), guids.end (), [] (const API_Guid& a, const API_Guid& b) { return GuidText (a) < GuidText (b); });
+	Json list = Json::array ();
+	for (const API_Guid& guid : guids)
+		list.push_back (IfcDataEntry (guid, *ElementIfcDataOf (project, guid)));
+	if (!list.empty ())
+		file["ifcMEPElementData"] = std::move (list);
+}
+
+void LoadIfcDataEntries (const Json& file, const char* key, ProjectState& project, bool (*named) (const ProjectState&, const API_Guid&))
+{
+	ForEachListed (file, key, [&] (const Json& json, const std::string& where) {
 		const API_Guid guid = ReadGuid (Member (json, "element", where), where + ".element");
-		if (!IfcObjectElement (project, guid))
+		if (!named (project, guid))
 			throw std::runtime_error (where + ": names no element of an IFC kind");
 		if (ElementIfcDataOf (project, guid) != nullptr)
 			throw std::runtime_error (where + ": the element is listed twice");
@@ -369,6 +376,16 @@ void LoadIfcElementData (const Json& file, ProjectState& project, short&)
 		}
 		SetElementIfcData (project, guid, std::move (data));
 	});
+}
+
+void LoadIfcElementData (const Json& file, ProjectState& project, short&)
+{
+	LoadIfcDataEntries (file, "ifcElementData", project, [] (const ProjectState& p, const API_Guid& guid) { return IfcElement (p, guid) != nullptr; });
+}
+
+void LoadIfcMEPElementData (const Json& file, ProjectState& project, short&)
+{
+	LoadIfcDataEntries (file, "ifcMEPElementData", project, [] (const ProjectState& p, const API_Guid& guid) { return IfcMEPProductOf (p, guid).has_value (); });
 }
 
 void CheckIfcElementData (const ProjectState& project, std::vector<std::string>& broken)
@@ -394,8 +411,9 @@ void CheckIfcElementData (const ProjectState& project, std::vector<std::string>&
 		broken.push_back ("the merged-from index holds " + std::to_string (indexed) + " elements, the elements " + std::to_string (merged));
 }
 
-// After the elements, their classifications and the MEP elements.
-const DomainRegistration IfcElementDataDomain ({ "ifcElementData", 895, nullptr, nullptr, SaveIfcElementData, LoadIfcElementData, nullptr, nullptr, CheckIfcElementData });
+// After the elements and their classifications; the MEP elements' after the MEP elements.
+const DomainRegistration IfcElementDataDomain ({ "ifcElementData", 875, nullptr, nullptr, SaveIfcElementData, LoadIfcElementData, nullptr, nullptr, CheckIfcElementData });
+const DomainRegistration IfcMEPElementDataDomain ({ "ifcMEPElementData", 895, nullptr, nullptr, SaveIfcMEPElementData, LoadIfcMEPElementData, nullptr, nullptr, nullptr });
 
 }
 
