@@ -1,7 +1,8 @@
 """MEP elements in IFC files, as a building services engineer exchanges them: a duct that turns at an
 elbow into a diffuser, and a pipe, saved as IFC4 and IFC2X3, read by another IFC library (each
-segment and fitting with its piece of the route's body), then opened and merged again with their
-routes, ports and connections."""
+segment and fitting with its piece of the route's body, each port a distribution port with its
+place, facing and flow, each connection between two of them), then opened and merged again with
+their routes, ports and connections, and where another program moved them."""
 
 import math
 import re
@@ -13,6 +14,8 @@ from test_ifc_files import check_ifc, global_id
 from test_ifc_foreign import write_foreign
 
 SUCCESS = {"success": True}
+BAD_ELEMENT_TYPE = -2130313111  # 0x81060069
+FLOWS = {"FlowIn": "SINK", "FlowOut": "SOURCE", "FlowNotDefined": "NOTDEFINED"}
 GUID = re.compile(r"^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$")
 
 # The duct runs along x, turns at (3, -2) and ends along +y at the diffuser, which faces back down it.
@@ -245,20 +248,219 @@ class IfcMEPTest(SavedSampleTestCase):
         self.assertEqual(connected(copies), connected(originals)[:-1] + [False])
         self.assertTrue(connected(originals)[-1])
 
-    def test_segments_of_another_program_open_as_morphs_of_their_bodies(self):
-        # A foreign segment has no routing nodes, ports or preference table to be a route of: it
-        # stays what the reader makes of any other body, a Morph of its size.
-        for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
+    def ports_of(self, elements):
+        entries = self.host.execute_ok("GetMEPPorts", {"elements": [{"elementId": e} for e in elements]})["elementPorts"]
+        return [entry["ports"] for entry in entries]
+
+    def test_ports_go_out_where_they_face_with_their_flow_and_connections(self):
+        elements = [e["elementId"] for e in self.host.execute_ok("GetMEPElements")["elements"]]
+        ports = dict(zip([e["guid"].upper() for e in elements], self.ports_of(elements)))
+        # The diffuser is where the duct ends, both ports connected to each other.
+        [terminal_port] = ports[self.terminal["guid"].upper()]
+        self.assertEqual(terminal_port["connectedElementId"], self.duct)
+        # One direction of flow of each kind among the ports, so the mapping is seen.
+        self.host.execute_ok("ModifyMEPPorts", {"portsData": [{"portId": terminal_port["portId"], "flowDirection": "FlowIn"},
+                                                              {"portId": terminal_port["connectedPortId"], "flowDirection": "FlowOut"}]})
+        ports = dict(zip([e["guid"].upper() for e in elements], self.ports_of(elements)))
+        connected = {frozenset((p["portId"].upper(), p["connectedPortId"].upper())) for group in ports.values() for p in group if "connectedPortId" in p}
+        self.assertTrue(connected)
+        for translator, schema in (("General Translator", "IFC4"), ("Structural Analysis Translator", "IFC2X3")):
             with self.subTest(schema=schema):
-                path = write_foreign(self.path("Services-%s-%s.ifc" % (schema, unit)), schema, unit, "services")
-                self.assertEqual(self.ifc({"method": "open", "ifcFilePath": path}), SUCCESS)
-                self.assertEqual(self.host.execute_ok("GetMEPElements")["elements"], [])
-                morphs = self.host.execute_ok("GetElementsByType", {"elementType": "Morph"})["elements"]
-                volumes = sorted(self.volume(m["elementId"]) for m in morphs)
-                expected = sorted([math.pi * 0.1 ** 2 * 4.0, math.pi * 0.025 ** 2 * 3.0])
-                self.assertEqual(len(volumes), 2)
-                for got, want in zip(volumes, expected):
-                    self.assertAlmostEqual(got, want, delta=0.02 * want)
+                read = check_ifc(self.save("Ports-%s.ifc" % schema, translator))
+                scale = read["metresPerUnit"]
+                products = {p["id"]: p for p in read["products"]}
+                owned = {}
+                for element, children in read["ports"]:
+                    owned.setdefault(element, set()).update(children)
+                for element, group in ports.items():
+                    if not group:
+                        continue
+                    self.assertEqual(owned.get(global_id(element)), {global_id(p["portId"]) for p in group}, element)
+                    for port in group:
+                        product = products[global_id(port["portId"])]
+                        self.assertEqual(product["entity"], "IfcDistributionPort")
+                        self.assertEqual(product["flowDirection"], FLOWS[port["flowDirection"]] if "flowDirection" in port else "NOTDEFINED")
+                        place = product["port"]
+                        for k, axis in enumerate("xyz"):
+                            self.assertAlmostEqual(place["position"][k] * scale, port["position"][axis], places=6)
+                        length = math.sqrt(sum(port["direction"][a] ** 2 for a in "xyz"))
+                        for k, axis in enumerate("xyz"):
+                            self.assertAlmostEqual(place["axis"][k], port["direction"][axis] / length, places=6)
+                by_id = {global_id(p["portId"]): p["portId"].upper() for group in ports.values() for p in group}
+                self.assertEqual(len(read["connections"]), len(connected))
+                self.assertEqual({frozenset(by_id[i] for i in pair) for pair in read["connections"]}, connected)
+                # The connection runs from the port the air leaves by to the one it enters.
+                relating = [a for a, b in read["connections"] if by_id[b] == terminal_port["portId"].upper()]
+                self.assertEqual(relating, [global_id(terminal_port["connectedPortId"])])
+
+    def moved(self, text, guid, by):
+        """The file with the product of the guid placed `by` (metres) further than it was."""
+        lines = {m.group(1): m.group(0) for m in re.finditer(r"^#(\d+)=[^\n]*$", text, re.M)}
+        product = re.search(r"^#\d+=IFC\w+\('%s',[^\n]*$" % re.escape(global_id(guid)), text, re.M).group(0)
+        placement = re.match(r"#\d+=IFC\w+\((?:'[^']*'|[^,']*),(?:[^,]*),(?:[^,]*),(?:[^,]*),(?:'[^']*'|[^,]*),#(\d+),", product).group(1)
+        axes = re.search(r",#(\d+)\);$", lines[placement]).group(1)
+        point = re.match(r"#\d+=IFCAXIS2PLACEMENT3D\(#(\d+),", lines[axes]).group(1)
+        old = lines[point]
+        xyz = [float(v) for v in re.search(r"\(\(([^)]*)\)\)", old).group(1).split(",")]
+        new = "#%s=IFCCARTESIANPOINT((%r,%r,%r));" % (point, xyz[0] + by[0], xyz[1] + by[1], xyz[2] + by[2])
+        return text.replace(old + "\n", new + "\n")
+
+    def test_what_another_program_moved_opens_moved_with_its_ports(self):
+        target = self.save("Moved.ifc")
+        pipe_rigid, _ = self.route_parts(self.pipe)
+        with open(target, encoding="ascii") as f:
+            text = f.read()
+        # The pipe's one segment 1 m along +y; the duct and its diffuser together 0.5 m up.
+        for guid, by in ((pipe_rigid[0], (0.0, 1.0, 0.0)), (self.duct["guid"], (0.0, 0.0, 0.5)), (self.terminal["guid"], (0.0, 0.0, 0.5))):
+            changed = self.moved(text, guid, by)
+            self.assertNotEqual(changed, text)
+            text = changed
+        moved = self.path("MovedElsewhere.ifc")
+        with open(moved, "w", encoding="ascii") as f:
+            f.write(text)
+        # Merge first, so the originals stand beside the copies; then open.
+        for method in ("merge", "open"):
+            with self.subTest(method=method):
+                self.assertEqual(self.ifc({"method": method, "ifcFilePath": moved}), SUCCESS)
+                elements = self.host.execute_ok("GetMEPElements")["elements"]
+                routes = [e["elementId"] for e in elements if e["type"] == "RoutingElement"]
+                details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": r} for r in routes]})["routingElements"]
+                by_domain = {}
+                for route, detail in zip(routes, details):
+                    by_domain.setdefault(detail["domain"], []).append((route, detail))
+                # The pipe and the duct of the file come last of their domains.
+                (pipe, pipe_detail), (duct, duct_detail) = by_domain["Piping"][-1], by_domain["Ventilation"][-1]
+                self.assert_points([n["position"] for n in pipe_detail["nodes"]], [dict(p, y=p["y"] + 1.0) for p in PIPE])
+                self.assert_points([n["position"] for n in duct_detail["nodes"]], [dict(p, z=p["z"] + 0.5) for p in DUCT])
+                [pipe_ports] = self.ports_of([pipe])
+                pipe_ports.sort(key=lambda p: p["position"]["x"])
+                self.assert_points([p["position"] for p in pipe_ports], [{"x": 0.0, "y": 5.0, "z": 0.5}, {"x": 5.0, "y": 5.0, "z": 0.5}])
+                self.assert_points([p["direction"] for p in pipe_ports], [{"x": -1.0, "y": 0.0, "z": 0.0}, {"x": 1.0, "y": 0.0, "z": 0.0}])
+                terminals = [e["elementId"] for e in elements if e["type"] == "Terminal"]
+                [terminal_ports] = self.ports_of(terminals[-1:])
+                self.assert_points([terminal_ports[0]["position"]], [dict(DUCT[-1], z=3.5)])
+                # Moved alike, the duct and its diffuser stay connected.
+                self.assertEqual(terminal_ports[0]["connectedElementId"], duct)
+                if method == "merge":
+                    self.assertNotEqual(pipe, self.pipe)
+                    [original] = self.ports_of([self.pipe])
+                    self.assertEqual(sorted(p["position"]["y"] for p in original), [4.0, 4.0])
+
+    def test_a_duct_segment_moved_alone_takes_its_nodes_along(self):
+        # The duct's second segment, (3, -2) to (3, 2), 1 m along +x: its two nodes go with it, the
+        # first segment stretches to meet it, and the end port leaves the diffuser behind.
+        rigid, _ = self.route_parts(self.duct)
+        with open(self.save("Segment.ifc"), encoding="ascii") as f:
+            text = f.read()
+        moved = self.path("SegmentMoved.ifc")
+        with open(moved, "w", encoding="ascii") as f:
+            f.write(self.moved(text, rigid[1], (1.0, 0.0, 0.0)))
+        self.assertEqual(self.ifc({"method": "open", "ifcFilePath": moved}), SUCCESS)
+        detail = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": self.duct}]})["routingElements"][0]
+        self.assert_points([n["position"] for n in detail["nodes"]], [DUCT[0], dict(DUCT[1], x=4.0), dict(DUCT[2], x=4.0)])
+        [ports, [terminal_port]] = self.ports_of([self.duct, self.terminal])
+        ports.sort(key=lambda p: p["position"]["x"])
+        self.assert_points([p["position"] for p in ports], [DUCT[0], dict(DUCT[2], x=4.0)])
+        self.assert_points([p["direction"] for p in ports], [{"x": -1.0, "y": 0.0, "z": 0.0}, {"x": 0.0, "y": 1.0, "z": 0.0}])
+        self.assert_points([terminal_port["position"]], [DUCT[2]])
+        self.assertFalse(any("connectedPortId" in p for p in ports + [terminal_port]))
+
+    def assert_points(self, got, expected):
+        self.assertEqual(len(got), len(expected))
+        for a, b in zip(got, expected):
+            for axis in "xyz":
+                self.assertAlmostEqual(a[axis], b[axis], places=7, msg=(got, expected))
+
+    def test_mep_elements_have_their_ifc_ids_before_and_after_a_round_trip(self):
+        rigid, fittings = self.route_parts(self.duct)
+        segment = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": self.duct}]})["routingElements"][0]["segments"][0]["elementId"]
+        products = [self.duct["guid"], rigid[0], fittings[0], self.terminal["guid"]]
+
+        def ids(guids):
+            return self.host.execute_ok("GetIFCIdsOfElements", {"elements": [{"elementId": {"guid": g}} for g in guids]})["elementIFCIds"]
+
+        def found(globals_):
+            answer = self.host.execute_ok("GetElementsByIFCIds", {"ifcIds": globals_})["elementsByIFCIds"]
+            return [sorted(e["elementId"]["guid"].upper() for e in entry["elements"]) for entry in answer]
+
+        expected = [{"elementId": {"guid": g}, "ifcId": global_id(g), "externalIFCId": global_id(g)} for g in products]
+        self.assertEqual(ids(products), expected)
+        # A routing segment goes out inside its route's record: it has no IFC object.
+        self.assertEqual(ids([segment["guid"]]), [{"error": {"code": BAD_ELEMENT_TYPE, "message": "Failed to get IFC accessor for the element"}}])
+        self.assertEqual(found([global_id(g) for g in products]), [[g.upper()] for g in products])
+        types = self.host.execute_ok("GetIFCTypeOfElements", {"elements": [{"elementId": {"guid": g}} for g in products]})["elementIFCTypes"]
+        self.assertEqual([t["ifcType"] for t in types], ["IfcDistributionFlowElement", "IfcDuctSegment", "IfcDuctFitting", "IfcAirTerminal"])
+
+        target = self.save("Ids.ifc")
+        in_file = {p["id"] for p in check_ifc(target)["products"]}
+        self.assertTrue({global_id(g) for g in products} <= in_file)
+        # Merged copies carry the file's GlobalIds as their external ones, and are found by them.
+        before = [e["elementId"]["guid"].upper() for e in self.host.execute_ok("GetMEPElements")["elements"]]
+        self.assertEqual(self.ifc({"method": "merge", "ifcFilePath": target}), SUCCESS)
+        copies = [e["elementId"]["guid"].upper() for e in self.host.execute_ok("GetMEPElements")["elements"]][len(before):]
+        merged = []
+        for original, entry in zip(products, found([global_id(g) for g in products])):
+            [copy] = [g for g in entry if g != original.upper()]
+            self.assertIn(copy, copies)
+            [answer] = ids([copy])
+            self.assertEqual((answer["ifcId"], answer["externalIFCId"]), (global_id(copy), global_id(original)))
+            merged.append(copy)
+        # The project file keeps the copies' external GlobalIds.
+        saved = self.path("Merged.json")
+        self.host.call("Host.SaveProject", {"path": saved})
+        self.host.call("Host.OpenProject", {"path": saved})
+        self.assertEqual([a["externalIFCId"] for a in ids(merged)], [global_id(g) for g in products])
+        # A deleted copy is found no more.
+        self.host.execute_ok("DeleteElements", {"elements": [{"elementId": {"guid": merged[-1]}}]})
+        self.assertEqual(found([global_id(products[-1])]), [[products[-1].upper()]])
+        # Opened, the file's MEP elements are its products again.
+        self.assertEqual(self.ifc({"method": "open", "ifcFilePath": target}), SUCCESS)
+        self.assertEqual(ids(products), expected)
+        self.assertEqual(found([global_id(g) for g in products]), [[g.upper()] for g in products])
+
+    def test_segments_of_another_program_open_as_routes_connected_as_the_file_says(self):
+        # Two round ducts end to end, connected, and a pipe, all swept circles; a duct fitting of a
+        # cube's body stays a Morph, as the report window says.
+        why = ("IFC: 1 services elements became Morphs of their bodies, not MEP elements: fittings (the stand-in makes its own"
+               " where routes turn or change section).")
+        for schema, unit in (("IFC4", "m"), ("IFC2X3", "mm")):
+            for method in ("open", "merge"):
+                with self.subTest(schema=schema, method=method):
+                    path = write_foreign(self.path("Services-%s-%s.ifc" % (schema, unit)), schema, unit, "services")
+                    known = [e["elementId"] for e in self.host.execute_ok("GetMEPElements", {"elementTypes": ["RoutingElement"]})["elements"]]
+                    morphs_before = self.host.execute_ok("GetElementsByType", {"elementType": "Morph"})["elements"]
+                    lines_before = len(self.host.call("Host.GetReportLines")["lines"])
+                    self.assertEqual(self.ifc({"method": method, "ifcFilePath": path}), SUCCESS)
+                    if method == "open":
+                        known, morphs_before = [], []
+                    routes = [e["elementId"] for e in self.host.execute_ok("GetMEPElements", {"elementTypes": ["RoutingElement"]})["elements"]]
+                    routes = [r for r in routes if r not in known]
+                    details = self.host.execute_ok("GetMEPRoutingElements", {"elements": [{"elementId": r} for r in routes]})["routingElements"]
+                    got = sorted((d["domain"], d["segments"][0]["crossSectionShape"], round(d["segments"][0]["crossSectionWidth"], 6),
+                                  [tuple(round(p[a], 6) for a in "xyz") for p in d["polyline"]]) for d in details)
+                    self.assertEqual(got, [("Piping", "Circular", 0.05, [(6.0, 0.0, 2.5), (6.0, 3.0, 2.5)]),
+                                           ("Ventilation", "Circular", 0.2, [(0.0, 0.0, 2.5), (4.0, 0.0, 2.5)]),
+                                           ("Ventilation", "Circular", 0.2, [(4.0, 0.0, 2.5), (6.0, 0.0, 2.5)])])
+                    # The ducts meet at x 4 and the file connects them there; the pipe is free.
+                    by_start = {d["polyline"][0]["x"]: r for r, d in zip(routes, details) if d["domain"] == "Ventilation"}
+                    [first, second] = [by_start[x] for x in sorted(by_start)]
+                    [first_ports, second_ports] = self.ports_of([first, second])
+                    joined = [p for p in first_ports if "connectedElementId" in p]
+                    self.assertEqual([p["connectedElementId"] for p in joined], [second])
+                    self.assertAlmostEqual(joined[0]["position"]["x"], 4.0, places=6)
+                    [pipe] = [r for r, d in zip(routes, details) if d["domain"] == "Piping"]
+                    self.assertFalse(any("connectedElementId" in p for p in self.ports_of([pipe])[0]))
+                    # Each keeps the GlobalId of its segment in the file as its external one.
+                    ids = self.host.execute_ok("GetIFCIdsOfElements", {"elements": [{"elementId": r} for r in routes]})["elementIFCIds"]
+                    self.assertTrue(all(i["externalIFCId"] != i["ifcId"] for i in ids))
+                    morphs = [m for m in self.host.execute_ok("GetElementsByType", {"elementType": "Morph"})["elements"] if m not in morphs_before]
+                    self.assertEqual(len(morphs), 1)
+                    self.assertAlmostEqual(self.volume(morphs[0]["elementId"]), 1.0, delta=0.02)
+                    # Their ports are places on them, no elements of their own.
+                    if method == "open":
+                        self.assertEqual(self.host.execute_ok("GetElementsByType", {"elementType": "Object"})["elements"], [])
+                    lines = self.host.call("Host.GetReportLines")["lines"][lines_before:]
+                    self.assertIn(why, lines)
 
 
 if __name__ == "__main__":

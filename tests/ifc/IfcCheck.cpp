@@ -6,7 +6,9 @@
 // placements, the relations between them, and the property sets and element quantities that
 // define them. Each root entity must have a GlobalId of its own. Then the library's geometry
 // converter meshes every product: each product with a body gives whether its meshes are closed
-// and the volume they hold, the voids of its openings subtracted.
+// and the volume they hold, the voids of its openings subtracted. Distribution ports come with the
+// way they face (their placement's z axis, which alone of all placements need not be up), the
+// elements they belong to and the ports they connect to.
 #include <ifcpp/geometry/Carve/GeometryConverter.h>
 #include <ifcpp/model/BuildingModel.h>
 #include <ifcpp/model/BuildingException.h>
@@ -15,6 +17,13 @@
 #include <ifcpp/IFC4/include/IfcBuildingStorey.h>
 #include <ifcpp/IFC4/include/IfcCartesianPoint.h>
 #include <ifcpp/IFC4/include/IfcDirection.h>
+#include <ifcpp/IFC4/include/IfcDistributionElement.h>
+#include <ifcpp/IFC4/include/IfcDistributionPort.h>
+#include <ifcpp/IFC4/include/IfcFlowDirectionEnum.h>
+#include <ifcpp/IFC4/include/IfcRelConnectsPortToElement.h>
+#include <ifcpp/IFC4/include/IfcRelConnectsPorts.h>
+#include <ifcpp/IFC4/include/IfcRelNests.h>
+#include <ifcpp/IFC4/include/IfcObjectDefinition.h>
 #include <ifcpp/IFC4/include/IfcElement.h>
 #include <ifcpp/IFC4/include/IfcGloballyUniqueId.h>
 #include <ifcpp/IFC4/include/IfcIdentifier.h>
@@ -119,7 +128,7 @@ Frame Compose (const Frame& outer, const Frame& inner)
 	return { outer.x + c * inner.x - s * inner.y, outer.y + s * inner.x + c * inner.y, outer.z + inner.z, outer.angle + inner.angle };
 }
 
-Frame FrameOf (const shared_ptr<IfcObjectPlacement>& placement, int depth = 0)
+Frame FrameOf (const shared_ptr<IfcObjectPlacement>& placement, int depth = 0, bool anyAxis = false)
 {
 	const auto local = dynamic_pointer_cast<IfcLocalPlacement> (placement);
 	if (local == nullptr || depth > 64) {
@@ -139,10 +148,10 @@ Frame FrameOf (const shared_ptr<IfcObjectPlacement>& placement, int depth = 0)
 		own = { c[0]->m_value, c[1]->m_value, c[2]->m_value, 0.0 };
 	if (axes->m_Axis != nullptr) {
 		const auto& r = axes->m_Axis->m_DirectionRatios;
-		if (r.size () != 3 || !r[2] || std::fabs (r[2]->m_value - 1.0) > 1e-9)
+		if (r.size () != 3 || !r[2] || (!anyAxis && std::fabs (r[2]->m_value - 1.0) > 1e-9))
 			problems.push_back ("a placement whose z axis is not up");
 	}
-	if (axes->m_RefDirection != nullptr) {
+	if (axes->m_RefDirection != nullptr && !anyAxis) {
 		const auto& r = axes->m_RefDirection->m_DirectionRatios;
 		if (r.size () < 2 || !r[0] || !r[1])
 			problems.push_back ("a reference direction without x and y");
@@ -152,6 +161,22 @@ Frame FrameOf (const shared_ptr<IfcObjectPlacement>& placement, int depth = 0)
 	if (local->m_PlacementRelTo == nullptr)
 		return own;
 	return Compose (FrameOf (local->m_PlacementRelTo, depth + 1), own);
+}
+
+// A port's place and the way it faces (its own z axis, turned by the placements it stands in).
+nlohmann::json PortPlacementOf (const shared_ptr<IfcObjectPlacement>& placement)
+{
+	const Frame frame = FrameOf (placement, 0, true);
+	const auto local = dynamic_pointer_cast<IfcLocalPlacement> (placement);
+	const auto axes = local != nullptr ? dynamic_pointer_cast<IfcAxis2Placement3D> (local->m_RelativePlacement) : nullptr;
+	double ax = 0.0, ay = 0.0, az = 1.0;
+	if (axes != nullptr && axes->m_Axis != nullptr && axes->m_Axis->m_DirectionRatios.size () == 3) {
+		const auto& r = axes->m_Axis->m_DirectionRatios;
+		ax = r[0] ? r[0]->m_value : 0.0, ay = r[1] ? r[1]->m_value : 0.0, az = r[2] ? r[2]->m_value : 0.0;
+	}
+	const Frame outer = local != nullptr && local->m_PlacementRelTo != nullptr ? FrameOf (local->m_PlacementRelTo, 1) : Frame {};
+	const double c = std::cos (outer.angle), s = std::sin (outer.angle), length = std::sqrt (ax * ax + ay * ay + az * az);
+	return { { "position", { frame.x, frame.y, frame.z } }, { "axis", { (c * ax - s * ay) / length, (s * ax + c * ay) / length, az / length } } };
 }
 
 std::string IdOf (const shared_ptr<IfcRoot>& root)
@@ -254,7 +279,7 @@ const std::map<std::string, size_t>& Ifc2x3AttributeCounts ()
 	static const std::map<std::string, size_t> counts = {
 		{ "IFCWALL", 8 }, { "IFCWALLSTANDARDCASE", 8 }, { "IFCCOLUMN", 8 }, { "IFCBEAM", 8 }, { "IFCMEMBER", 8 }, { "IFCPLATE", 8 },
 		{ "IFCCURTAINWALL", 8 }, { "IFCOPENINGELEMENT", 8 }, { "IFCWINDOW", 10 }, { "IFCDOOR", 10 }, { "IFCSPACE", 11 },
-		{ "IFCFLOWSEGMENT", 8 }, { "IFCFLOWFITTING", 8 }, { "IFCFLOWTERMINAL", 8 }, { "IFCDISTRIBUTIONFLOWELEMENT", 8 },
+		{ "IFCFLOWSEGMENT", 8 }, { "IFCFLOWFITTING", 8 }, { "IFCFLOWTERMINAL", 8 }, { "IFCDISTRIBUTIONFLOWELEMENT", 8 }, { "IFCDISTRIBUTIONPORT", 8 },
 		{ "IFCFLOWCONTROLLER", 8 }, { "IFCENERGYCONVERSIONDEVICE", 8 }, { "IFCBUILDINGELEMENTPROXY", 9 },
 		{ "IFCMATERIAL", 1 }, { "IFCMATERIALLAYER", 3 }, { "IFCMATERIALLAYERSET", 2 }, { "IFCMATERIALLAYERSETUSAGE", 4 },
 		{ "IFCCLASSIFICATION", 4 }, { "IFCCLASSIFICATIONREFERENCE", 4 }, { "IFCQUANTITYLENGTH", 4 }, { "IFCQUANTITYAREA", 4 },
@@ -556,7 +581,8 @@ int main (int argc, char** argv)
 						   { "products", nlohmann::json::array () }, { "aggregates", nlohmann::json::array () },
 						   { "contained", nlohmann::json::array () }, { "voids", nlohmann::json::array () }, { "fills", nlohmann::json::array () },
 						   { "definitions", nlohmann::json::array () }, { "materials", nlohmann::json::array () },
-						   { "classifications", nlohmann::json::array () },
+						   { "classifications", nlohmann::json::array () }, { "ports", nlohmann::json::array () },
+						   { "connections", nlohmann::json::array () },
 						   { "geometryNotes", geometryNotes } };
 	std::set<std::string> globalIds;
 	for (const auto& [id, entity] : model->getMapIfcEntities ()) {
@@ -567,7 +593,13 @@ int main (int argc, char** argv)
 									{ "objectType", Text (product->m_ObjectType) } };
 			if (const auto element = dynamic_pointer_cast<IfcElement> (product))
 				item["tag"] = Text (element->m_Tag);
-			if (product->m_ObjectPlacement != nullptr) {
+			const auto port = dynamic_pointer_cast<IfcDistributionPort> (product);
+			if (port != nullptr) {
+				static const char* const flows[] = { "SOURCE", "SINK", "SOURCEANDSINK", "NOTDEFINED" };
+				item["flowDirection"] = port->m_FlowDirection != nullptr ? flows[port->m_FlowDirection->m_enum] : "";
+				if (port->m_ObjectPlacement != nullptr)
+					item["port"] = PortPlacementOf (port->m_ObjectPlacement);
+			} else if (product->m_ObjectPlacement != nullptr) {
 				const Frame frame = FrameOf (product->m_ObjectPlacement);
 				item["placement"] = { frame.x, frame.y, frame.z, frame.angle };
 			}
@@ -579,6 +611,17 @@ int main (int argc, char** argv)
 			for (const auto& child : rel->m_RelatedObjects)
 				children.push_back (IdOf (child));
 			out["aggregates"].push_back ({ IdOf (rel->m_RelatingObject), children });
+		} else if (const auto rel = dynamic_pointer_cast<IfcRelNests> (entity)) {
+			nlohmann::json ports = nlohmann::json::array ();
+			for (const auto& child : rel->m_RelatedObjects)
+				if (const auto port = dynamic_pointer_cast<IfcPort> (child))
+					ports.push_back (IdOf (port));
+			if (!ports.empty ())
+				out["ports"].push_back ({ IdOf (rel->m_RelatingObject), ports });
+		} else if (const auto rel = dynamic_pointer_cast<IfcRelConnectsPortToElement> (entity)) {
+			out["ports"].push_back ({ IdOf (rel->m_RelatedElement), nlohmann::json::array ({ IdOf (rel->m_RelatingPort) }) });
+		} else if (const auto rel = dynamic_pointer_cast<IfcRelConnectsPorts> (entity)) {
+			out["connections"].push_back ({ IdOf (rel->m_RelatingPort), IdOf (rel->m_RelatedPort) });
 		} else if (const auto rel = dynamic_pointer_cast<IfcRelContainedInSpatialStructure> (entity)) {
 			nlohmann::json children = nlohmann::json::array ();
 			for (const auto& child : rel->m_RelatedElements)

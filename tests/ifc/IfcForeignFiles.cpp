@@ -5,9 +5,9 @@
 // sizes the tests know (see tests/e2e/test_ifc_foreign.py), its upper storey 3 m up unless LEVEL
 // says otherwise; with WALLS it holds that many walls in rows, for the benchmark; "shapes" holds
 // columns and a beam of parametric sections, slabs with arcs, cut walls and mapped bodies;
-// "services" a duct and a pipe segment; "booleans" bodies cut by and joined with other solids.
-// IFC++ models IFC4 only, so an IFC2X3 file is written with the entities both schemas share and
-// its attribute lists cut back to IFC2X3's.
+// "services" two connected duct segments, a pipe segment and a duct fitting; "booleans" bodies
+// cut by and joined with other solids. IFC++ models IFC4 only, so an IFC2X3 file is written with
+// the entities both schemas share and its attribute lists cut back to IFC2X3's.
 #include <ifcpp/model/BuildingModel.h>
 #include <ifcpp/writer/WriterSTEP.h>
 #include <ifcpp/IFC4/include/IfcArbitraryClosedProfileDef.h>
@@ -38,7 +38,20 @@
 #include <ifcpp/IFC4/include/IfcDimensionalExponents.h>
 #include <ifcpp/IFC4/include/IfcDirection.h>
 #include <ifcpp/IFC4/include/IfcDoor.h>
+#include <ifcpp/IFC4/include/IfcDistributionElement.h>
+#include <ifcpp/IFC4/include/IfcDistributionPort.h>
+#include <ifcpp/IFC4/include/IfcDuctFitting.h>
 #include <ifcpp/IFC4/include/IfcDuctSegment.h>
+#include <ifcpp/IFC4/include/IfcDuctSegmentType.h>
+#include <ifcpp/IFC4/include/IfcDuctSegmentTypeEnum.h>
+#include <ifcpp/IFC4/include/IfcFlowFitting.h>
+#include <ifcpp/IFC4/include/IfcPipeSegmentType.h>
+#include <ifcpp/IFC4/include/IfcPipeSegmentTypeEnum.h>
+#include <ifcpp/IFC4/include/IfcRelDefinesByType.h>
+#include <ifcpp/IFC4/include/IfcFlowDirectionEnum.h>
+#include <ifcpp/IFC4/include/IfcRelConnectsPortToElement.h>
+#include <ifcpp/IFC4/include/IfcRelConnectsPorts.h>
+#include <ifcpp/IFC4/include/IfcRelNests.h>
 #include <ifcpp/IFC4/include/IfcFlowSegment.h>
 #include <ifcpp/IFC4/include/IfcPipeSegment.h>
 #include <ifcpp/IFC4/include/IfcExtrudedAreaSolid.h>
@@ -625,25 +638,79 @@ public:
 		return Product<T> (name, placement, shape);
 	}
 
-	// A round duct 4 m long (0.1 m in radius) along x and a pipe 3 m long (0.025 m) along y, both
-	// 2.5 m up, as a services program writes them: flow segments of their domain, swept circles.
-	// IFC2X3 has no segments by domain, only the flow segment (sizes in tests/e2e/test_ifc_mep.py).
+	// Ports at both ends of a segment along its local z, facing out: IFC4 nests them in the
+	// segment, IFC2X3 relates each to it.
+	std::vector<shared_ptr<IfcDistributionPort>> Ports (shared_ptr<IfcProduct> segment, std::vector<double> axis, double length)
+	{
+		std::vector<shared_ptr<IfcDistributionPort>> ports;
+		for (int end = 0; end < 2; ++end) {
+			const double sign = end == 0 ? -1.0 : 1.0;
+			std::vector<double> at (3), facing (3);
+			for (size_t k = 0; k < 3; ++k)
+				at[k] = end == 0 ? 0.0 : axis[k] * length, facing[k] = sign * axis[k];
+			auto port = Product<IfcDistributionPort> (end == 0 ? L"Begin" : L"End", Placement (dynamic_pointer_cast<IfcLocalPlacement> (segment->m_ObjectPlacement), at, facing), nullptr);
+			port->m_FlowDirection = std::make_shared<IfcFlowDirectionEnum> (end == 0 ? IfcFlowDirectionEnum::ENUM_SINK : IfcFlowDirectionEnum::ENUM_SOURCE);
+			ports.push_back (port);
+			if (ifc2x3) {
+				auto rel = Root<IfcRelConnectsPortToElement> (L"");
+				rel->m_RelatingPort = port;
+				rel->m_RelatedElement = dynamic_pointer_cast<IfcDistributionElement> (segment);
+			}
+		}
+		if (!ifc2x3) {
+			auto rel = Root<IfcRelNests> (L"");
+			rel->m_RelatingObject = segment;
+			rel->m_RelatedObjects.assign (ports.begin (), ports.end ());
+		}
+		return ports;
+	}
+
+	// IFC2X3's flow segment tells its domain by its type object.
+	template <class Type, class Enum>
+	void Typed (shared_ptr<IfcProduct> segment, const std::wstring& name)
+	{
+		auto type = Root<Type> (name);
+		type->m_PredefinedType = std::make_shared<Enum> (Enum::ENUM_RIGIDSEGMENT);
+		auto rel = Root<IfcRelDefinesByType> (L"");
+		rel->m_RelatedObjects.push_back (segment);
+		rel->m_RelatingType = type;
+	}
+
+	// Two round ducts (0.1 m in radius) along x, 4 m and 2 m long, end to end and connected, and a
+	// pipe 3 m long (0.025 m) along y, all 2.5 m up, as a services program writes them: flow
+	// segments of their domain, swept circles, with a port at each end; and a duct fitting of a
+	// 1 m cube's body at x 8. IFC2X3 has no segments by domain, only the flow segment of a type
+	// object of its domain (sizes in tests/e2e/test_ifc_mep.py).
 	void Services ()
 	{
 		const auto storeys = Structure ({ 0.0 });
 		auto ground = PlacementOf (storeys[0]);
-		auto ductShape = Shape (Extrusion (Circle (0.1), 4.0, Axes ({ 0, 0, 0 }, { 1, 0, 0 }, { 0, 1, 0 })), L"SweptSolid");
-		auto pipeShape = Shape (Extrusion (Circle (0.025), 3.0, Axes ({ 0, 0, 0 }, { 0, 1, 0 }, { 1, 0, 0 })), L"SweptSolid");
-		auto ductPlace = Placement (ground, { 0, 0, 2.5 }), pipePlace = Placement (ground, { 6, 0, 2.5 });
-		shared_ptr<IfcProduct> duct, pipe;
+		const auto along = [&] (double radius, double length, std::vector<double> axis, std::vector<double> x) {
+			return Shape (Extrusion (Circle (radius), length, Axes ({ 0, 0, 0 }, axis, x)), L"SweptSolid");
+		};
+		auto ductPlace = Placement (ground, { 0, 0, 2.5 }), nextPlace = Placement (ground, { 4, 0, 2.5 }), pipePlace = Placement (ground, { 6, 0, 2.5 });
+		shared_ptr<IfcProduct> duct, next, pipe, fitting;
 		if (ifc2x3) {
-			duct = Product<IfcFlowSegment> (L"Duct", ductPlace, ductShape);
-			pipe = Product<IfcFlowSegment> (L"Pipe", pipePlace, pipeShape);
+			duct = Product<IfcFlowSegment> (L"Duct", ductPlace, along (0.1, 4.0, { 1, 0, 0 }, { 0, 1, 0 }));
+			next = Product<IfcFlowSegment> (L"Duct 2", nextPlace, along (0.1, 2.0, { 1, 0, 0 }, { 0, 1, 0 }));
+			pipe = Product<IfcFlowSegment> (L"Pipe", pipePlace, along (0.025, 3.0, { 0, 1, 0 }, { 1, 0, 0 }));
+			fitting = Product<IfcFlowFitting> (L"Fitting", Placement (ground, { 8, 0, 0 }), Cube ());
+			Typed<IfcDuctSegmentType, IfcDuctSegmentTypeEnum> (duct, L"Round duct");
+			Typed<IfcDuctSegmentType, IfcDuctSegmentTypeEnum> (next, L"Round duct 2");
+			Typed<IfcPipeSegmentType, IfcPipeSegmentTypeEnum> (pipe, L"Pipe");
 		} else {
-			duct = Product<IfcDuctSegment> (L"Duct", ductPlace, ductShape);
-			pipe = Product<IfcPipeSegment> (L"Pipe", pipePlace, pipeShape);
+			duct = Product<IfcDuctSegment> (L"Duct", ductPlace, along (0.1, 4.0, { 1, 0, 0 }, { 0, 1, 0 }));
+			next = Product<IfcDuctSegment> (L"Duct 2", nextPlace, along (0.1, 2.0, { 1, 0, 0 }, { 0, 1, 0 }));
+			pipe = Product<IfcPipeSegment> (L"Pipe", pipePlace, along (0.025, 3.0, { 0, 1, 0 }, { 1, 0, 0 }));
+			fitting = Product<IfcDuctFitting> (L"Fitting", Placement (ground, { 8, 0, 0 }), Cube ());
 		}
-		Contain (storeys[0], { duct, pipe });
+		const auto ductPorts = Ports (duct, { 1, 0, 0 }, 4.0);
+		const auto nextPorts = Ports (next, { 1, 0, 0 }, 2.0);
+		Ports (pipe, { 0, 1, 0 }, 3.0);
+		auto connection = Root<IfcRelConnectsPorts> (L"");
+		connection->m_RelatingPort = ductPorts[1];
+		connection->m_RelatedPort = nextPorts[0];
+		Contain (storeys[0], { duct, next, pipe, fitting });
 	}
 
 	// Bodies of other shapes than the house's, each by itself (sizes in tests/e2e/test_ifc_foreign.py).
@@ -814,7 +881,7 @@ private:
 		const std::vector<std::pair<std::string, size_t>> counts = {
 			{ "IFCWALLSTANDARDCASE", 8 }, { "IFCCOLUMN", 8 }, { "IFCBEAM", 8 }, { "IFCOPENINGELEMENT", 8 }, { "IFCDOOR", 10 },
 			{ "IFCISHAPEPROFILEDEF", 8 }, { "IFCLSHAPEPROFILEDEF", 11 }, { "IFCTSHAPEPROFILEDEF", 13 }, { "IFCUSHAPEPROFILEDEF", 11 },
-			{ "IFCCSHAPEPROFILEDEF", 9 },
+			{ "IFCCSHAPEPROFILEDEF", 9 }, { "IFCDISTRIBUTIONPORT", 8 },
 		};
 		std::istringstream lines (text);
 		std::string line, out;

@@ -455,6 +455,8 @@ void EraseExternalElements (ProjectState& project, const std::vector<API_Guid>& 
 			for (const ExternalSubelementData& sub : external->subelements)
 				project.externalSubelementOwners.erase (sub.element.header.guid);
 	erase_if (project.externalElements, [&] (const ExternalElementData& external) { return gone.contains (external.header.guid); });
+	for (const API_Guid& guid : externals)
+		ForgetIfcDataOf (project, guid);
 	if (hooks.erase != nullptr)
 		hooks.erase (project, externals);
 	std::unordered_set<void (*) (ProjectState&, const std::vector<API_Guid>&)> erasers;

@@ -1,10 +1,14 @@
 // IFC files of other programs, read by entity and body: the file's length unit, its placements,
 // its storeys, and each product as the element its entity and its body make of it. The whole file
 // becomes a plan first (every fault throws while planning); only a complete plan changes the
-// project, so a file that does not read leaves the project as it was.
+// project, so a file that does not read leaves the project as it was. A duct, pipe or cable
+// carrier segment swept straight along its axis becomes an MEP route of its section, connected
+// where the file connects its ports; the rest of the services stays bodies (Morphs), and the
+// report window says why.
 #include "Files/IfcForeign.hpp"
 #include "Files/IfcForeignGeometry.hpp"
 #include "Files/IfcStep.hpp"
+#include "MEP/MEPExchange.hpp"
 #include "ObjectAPI/IfcIdentity.hpp"
 
 #include "ACAPI/APIProjectEvents.hpp"
@@ -13,6 +17,7 @@
 #include "Core/ProjectState.hpp"
 #include "StandIn/Host.hpp"
 #include "VectorImage/ProfileVectorImage.hpp"
+#include "StandIn/MEP.hpp"
 #include "StandIn/Project.hpp"
 
 #include <algorithm>
@@ -272,6 +277,8 @@ bool KnownEntity (const std::string& type)
 		"IFCCOMPOSITECURVE", "IFCCOMPOSITECURVESEGMENT", "IFCREPARAMETRISEDCOMPOSITECURVESEGMENT", "IFCTRIMMEDCURVE", "IFCCIRCLE", "IFCELLIPSE", "IFCLINE", "IFCVECTOR",
 		"IFCROUNDEDRECTANGLEPROFILEDEF", "IFCRECTANGLEHOLLOWPROFILEDEF", "IFCCIRCLEHOLLOWPROFILEDEF", "IFCELLIPSEPROFILEDEF",
 		"IFCISHAPEPROFILEDEF", "IFCLSHAPEPROFILEDEF", "IFCTSHAPEPROFILEDEF", "IFCUSHAPEPROFILEDEF", "IFCCSHAPEPROFILEDEF", "IFCZSHAPEPROFILEDEF",
+		"IFCDISTRIBUTIONPORT", "IFCRELNESTS", "IFCRELCONNECTSPORTS", "IFCRELCONNECTSPORTTOELEMENT", "IFCRELDEFINESBYTYPE", "IFCDUCTSEGMENTTYPE",
+		"IFCPIPESEGMENTTYPE", "IFCCABLECARRIERSEGMENTTYPE",
 	};
 	return known.count (type) != 0;
 }
@@ -1096,7 +1103,7 @@ struct PlannedStory {
 };
 
 struct Planned {
-	enum Kind { Wall, Slab, Column, Beam, Door, Window, Zone, Morph, Object } kind = Object;
+	enum Kind { Wall, Slab, Column, Beam, Door, Window, Zone, Morph, Object, Route } kind = Object;
 	size_t      story = 0;		// into the plan's stories
 	std::optional<std::string> name;
 	std::string globalId;
@@ -1112,6 +1119,11 @@ struct Planned {
 	size_t      host = 0;		// a door's or window's wall, into the plan's elements
 	double      objLoc = 0.0, sill = 0.0;
 	std::optional<size_t> section;	// a column's or beam's profile, into the plan's sections
+	// A route: its axis from one end to the other, absolute, its domain and section shape (width
+	// and height as above).
+	Vec         from, to;
+	Int32       domain = 0;
+	bool        rectangular = false;
 };
 
 // A section a column or beam takes as a profile attribute: its contours in the element's section
@@ -1128,6 +1140,10 @@ struct Plan {
 	std::vector<PlannedSection> sections;	// each shape once
 	size_t                    skipped = 0;	// instances of entities the reader does not know
 	size_t                    uncut = 0;	// cuts the reader cannot make, whose bodies are taken whole
+	// Services that stay bodies, by the reason the report gives.
+	std::map<std::string, size_t> services;
+	// Port connections of the file between two planned routes, by element index.
+	std::vector<std::pair<size_t, size_t>> connections;
 };
 
 bool IsRectangle (const std::vector<Vec>& c)
@@ -1339,6 +1355,7 @@ public:
 		});
 		for (const std::int64_t id : products)
 			PlanProduct (id, file.instances.at (id));
+		PlanConnections ();
 		plan.uncut = model.Uncut ();
 		return std::move (plan);
 	}
@@ -1355,6 +1372,11 @@ private:
 	std::unordered_map<std::int64_t, std::vector<std::int64_t>> propertySets;	// product -> its sets
 	std::unordered_set<std::int64_t>              related;			// products some relation names
 	std::unordered_map<std::int64_t, size_t>      wallOf;			// wall instance -> plan element
+	std::unordered_map<std::int64_t, std::int64_t> portOwner;		// port -> the element it is a place on
+	std::unordered_map<std::int64_t, std::vector<std::int64_t>> portsOf;	// element -> its ports
+	std::vector<std::pair<std::int64_t, std::int64_t>> portLinks;	// connected ports
+	std::unordered_map<std::int64_t, std::int64_t> typeOf;			// product -> its type object
+	std::unordered_map<std::int64_t, size_t>      routeOf;			// segment instance -> plan element
 
 	static bool Hosted (const std::string& type)
 	{
@@ -1362,6 +1384,12 @@ private:
 	}
 
 	static bool Known (const std::string& type) { return KnownEntity (type); }
+
+	// A port is a place on its element, no element of its own.
+	static bool Port (const std::string& type)
+	{
+		return type == "IFCDISTRIBUTIONPORT" || type == "IFCPORT";
+	}
 
 	static bool Spatial (const std::string& type)
 	{
@@ -1372,7 +1400,7 @@ private:
 	// A product: a rooted object with a placement or a body, or one the spatial structure contains.
 	bool IsProduct (std::int64_t id, const Instance& instance) const
 	{
-		if (Spatial (instance.type) || instance.type.starts_with ("IFCREL") || instance.args.size () < 7 || FileModel::Arg (instance, 0).Bare ().kind != Value::Text)
+		if (Spatial (instance.type) || Port (instance.type) || instance.type.starts_with ("IFCREL") || instance.args.size () < 7 || FileModel::Arg (instance, 0).Bare ().kind != Value::Text)
 			return false;
 		const Instance* placement = model.Find (FileModel::Arg (instance, 5));
 		const Instance* shape = model.Find (FileModel::Arg (instance, 6));
@@ -1479,6 +1507,20 @@ private:
 			} else if (rel.type == "IFCRELDEFINESBYPROPERTIES" && five.kind == Value::Ref) {
 				for (const std::int64_t product : refs (four))
 					propertySets[product].push_back (five.ref);
+			} else if (rel.type == "IFCRELDEFINESBYTYPE" && five.kind == Value::Ref) {
+				for (const std::int64_t product : refs (four))
+					typeOf[product] = five.ref;
+			} else if (rel.type == "IFCRELNESTS" && four.kind == Value::Ref) {
+				for (const std::int64_t port : refs (five))
+					if (Port (file.instances.at (port).type)) {
+						portOwner[port] = four.ref;
+						portsOf[four.ref].push_back (port);
+					}
+			} else if (rel.type == "IFCRELCONNECTSPORTTOELEMENT" && four.kind == Value::Ref && five.kind == Value::Ref) {
+				portOwner[four.ref] = five.ref;
+				portsOf[five.ref].push_back (four.ref);
+			} else if (rel.type == "IFCRELCONNECTSPORTS" && four.kind == Value::Ref && five.kind == Value::Ref) {
+				portLinks.emplace_back (four.ref, five.ref);
 			}
 		}
 	}
@@ -1775,6 +1817,113 @@ private:
 		return true;
 	}
 
+	static bool Fitting (const std::string& type)
+	{
+		return type == "IFCDUCTFITTING" || type == "IFCPIPEFITTING" || type == "IFCCABLECARRIERFITTING" || type == "IFCFLOWFITTING";
+	}
+
+	static bool Segment (const std::string& type)
+	{
+		return type == "IFCDUCTSEGMENT" || type == "IFCPIPESEGMENT" || type == "IFCCABLECARRIERSEGMENT" || type == "IFCFLOWSEGMENT";
+	}
+
+	// The domain an entity names: ventilation, piping, cable carrier; none for another.
+	static std::optional<Int32> DomainOf (const std::string& type)
+	{
+		if (type.starts_with ("IFCDUCT"))
+			return 0;
+		if (type.starts_with ("IFCPIPE"))
+			return 1;
+		if (type.starts_with ("IFCCABLECARRIER"))
+			return 2;
+		return std::nullopt;
+	}
+
+	// A segment's domain: its entity's, else its type object's, else the one all its ports give
+	// (IFC4's DUCT, PIPE, CABLECARRIER).
+	std::optional<Int32> SegmentDomain (std::int64_t id, const Instance& product) const
+	{
+		if (const std::optional<Int32> own = DomainOf (product.type))
+			return own;
+		if (const auto type = typeOf.find (id); type != typeOf.end ())
+			if (const auto object = model.file ().instances.find (type->second); object != model.file ().instances.end ())
+				if (const std::optional<Int32> typed = DomainOf (object->second.type))
+					return typed;
+		std::optional<Int32> ports;
+		const auto own = portsOf.find (id);
+		for (const std::int64_t port : own != portsOf.end () ? own->second : std::vector<std::int64_t> ()) {
+			const Value& kind = FileModel::Arg (model.file ().instances.at (port), 8);
+			const std::optional<Int32> given = kind.kind != Value::Enum ? std::nullopt : kind.text == "DUCT" ? std::optional<Int32> (0)
+											 : kind.text == "PIPE" ? std::optional<Int32> (1) : kind.text == "CABLECARRIER" ? std::optional<Int32> (2) : std::nullopt;
+			if (!given.has_value () || (ports.has_value () && *ports != *given))
+				return std::nullopt;
+			ports = given;
+		}
+		return ports;
+	}
+
+	// A straight segment of the stand-in's sections: one extrusion of a circle or rectangle whose
+	// profile stands square to it, the rectangle's sides level and plumb unless the segment is
+	// vertical. What it is not goes into `why`.
+	bool PlanRoute (Planned& e, std::int64_t id, const Instance& product, const Solids& solids, std::string& why)
+	{
+		const Value& predefined = FileModel::Arg (product, 8);
+		if (predefined.kind == Value::Enum && predefined.text == "FLEXIBLESEGMENT") {
+			why = "flexible segments";
+			return false;
+		}
+		const std::optional<Int32> domain = SegmentDomain (id, product);
+		if (!domain.has_value ()) {
+			why = "segments whose domain (duct, pipe or cable carrier) the file does not give";
+			return false;
+		}
+		why = "segments whose bodies are no circle or rectangle swept straight along their axis";
+		if (solids.extrusions.size () != 1 || !solids.faces.empty () || solids.unread)
+			return false;
+		const Extrusion& x = solids.extrusions.front ();
+		if (x.profile.kind == Profile::Polygon)
+			return false;
+		const double length = Length (x.vector);
+		if (!(length > Tolerance))
+			return false;
+		const Vec along = x.vector * (1.0 / length);
+		const Vec px = x.frame.Dir (x.profile.position.x), py = x.frame.Dir (x.profile.position.y);
+		if (std::fabs (Dot (along, px)) > 1e-6 || std::fabs (Dot (along, py)) > 1e-6)
+			return false;
+		e.from = x.frame.At (x.profile.position.o);
+		e.to = e.from + x.vector;
+		e.domain = *domain;
+		e.rectangular = x.profile.kind == Profile::Rectangle;
+		if (!e.rectangular) {
+			e.width = e.depth = 2.0 * x.profile.radius;
+		} else if (std::fabs (along.z) > Vertical || std::fabs (px.z) < 1e-6) {
+			e.width = x.profile.xDim, e.depth = x.profile.yDim;
+		} else if (std::fabs (py.z) < 1e-6) {
+			e.width = x.profile.yDim, e.depth = x.profile.xDim;
+		} else {
+			why = "rectangular segments turned about their axis";
+			return false;
+		}
+		if (!(e.width > 0.0 && e.depth > 0.0))
+			return false;
+		e.bottom = std::min (e.from.z, e.to.z);
+		e.kind = Planned::Route;
+		return true;
+	}
+
+	// The file's port connections between segments that became routes.
+	void PlanConnections ()
+	{
+		for (const auto& [a, b] : portLinks) {
+			const auto ownerA = portOwner.find (a), ownerB = portOwner.find (b);
+			if (ownerA == portOwner.end () || ownerB == portOwner.end ())
+				continue;
+			const auto routeA = routeOf.find (ownerA->second), routeB = routeOf.find (ownerB->second);
+			if (routeA != routeOf.end () && routeB != routeOf.end () && routeA->second != routeB->second)
+				plan.connections.emplace_back (routeA->second, routeB->second);
+		}
+	}
+
 	void PlanProduct (std::int64_t id, const Instance& product)
 	{
 		const Frame placement = model.Placement (FileModel::Arg (product, 5));
@@ -1797,6 +1946,13 @@ private:
 			mapped = PlanFilling (e, id, product, solids);
 		else if (type == "IFCSPACE")
 			mapped = PlanZone (e, product, solids);
+		std::string why;
+		if (Segment (type))
+			mapped = PlanRoute (e, id, product, solids, why);
+		else if (Fitting (type))
+			why = "fittings (the stand-in makes its own where routes turn or change section)";
+		if (!mapped && !why.empty ())
+			++plan.services[why];
 		if (!mapped) {
 			const std::vector<Face> faces = AllFaces (solids);
 			e.origin = placement.o;
@@ -1813,6 +1969,8 @@ private:
 			e.story = StoryOf (id, e.bottom);
 		if (e.kind == Planned::Wall)
 			wallOf[id] = plan.elements.size ();
+		if (e.kind == Planned::Route)
+			routeOf[id] = plan.elements.size ();
 		plan.elements.push_back (std::move (e));
 	}
 };
@@ -1935,7 +2093,24 @@ API_Guid Place (const Planned& e, const Plan& plan, const std::vector<API_Guid>&
 		guid = made;
 		GetStoredElement (guid, element, &memo);
 	};
+	if (e.kind == Planned::Route) {
+		MEPRouteSpec route;
+		route.domain = static_cast<ACAPI::MEP::Domain> (e.domain);
+		route.points = { { e.from.x, e.from.y, e.from.z }, { e.to.x, e.to.y, e.to.z } };
+		route.shape = e.rectangular ? ACAPI::MEP::ConnectorShape::Rectangular : ACAPI::MEP::ConnectorShape::Circular;
+		route.width = e.width;
+		route.height = e.depth;
+		{
+			Session& session = TheSession ();
+			Lock lock (session.mutex);
+			route.preferenceTable = MEPFirstSegmentTable (session.project, e.domain);
+		}
+		route.floorInd = floor;
+		return AddMEPRoute (route);
+	}
 	switch (e.kind) {
+		case Planned::Route:
+			break;
 		case Planned::Wall:
 			stored (AddWall (e.beg, e.end, e.thickness, e.height, floor));
 			element.wall.bottomOffset = offset;
@@ -2033,11 +2208,15 @@ void Apply (const Plan& plan, bool merge)
 			if (!data.mergedFrom.empty () || !data.properties.empty ())
 				SetElementIfcData (session.project, placed[i], std::move (data));
 		}
+		for (const auto& [a, b] : plan.connections)
+			ConnectMEPElementsWhereTheyMeet (session.project, placed[a], placed[b]);
 	}
 	if (plan.skipped > 0)
 		WriteReportLine (GS::UniString (("IFC: " + std::to_string (plan.skipped) + " entities of types the reader does not take were skipped.").c_str ()), false);
 	if (plan.uncut > 0)
 		WriteReportLine (GS::UniString (("IFC: " + std::to_string (plan.uncut) + " boolean cuts the reader does not make were left out; their bodies are taken whole.").c_str ()), false);
+	for (const auto& [why, count] : plan.services)
+		WriteReportLine (GS::UniString (("IFC: " + std::to_string (count) + " services elements became Morphs of their bodies, not MEP elements: " + why + ".").c_str ()), false);
 	if (!merge)
 		FireProjectEvent (APINotify_Open);
 }

@@ -4,7 +4,10 @@
 // their kind. Routing segments and nodes have no IFC entity: they travel in their route's record.
 // IFC4 names the entity of the domain where it has one (IfcDuctSegment, IfcPipeFitting ...),
 // IFC2X3 its flow element supertypes, which are all it has. Each MEP system is an IFC system
-// (IFC4: a distribution system) grouping the products that serve it.
+// (IFC4: a distribution system) grouping the products that serve it. Every port is a distribution
+// port placed in its element's placement, its z axis the way the port faces and its x axis the
+// port's rotation; IFC4 nests the ports in their element, IFC2X3 relates each to it, and each
+// connection both of whose ports go out connects them.
 #include "Files/IfcFilesInternal.hpp"
 #include "Attributes/AttributeFileValues.hpp"
 #include "MEP/MEPExchange.hpp"
@@ -15,6 +18,7 @@
 #include "StandIn/Selection.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -25,58 +29,99 @@ using namespace model;
 
 namespace {
 
-// An MEP product's entity in IFC4 (with its predefined type; null: none) and in IFC2X3.
-struct IfcMEPEntity {
-	const char* ifc4;
-	const char* predefined;
-	const char* ifc2x3;
-};
-
-IfcMEPEntity IfcMEPEntityOf (MEPKind kind, Int32 domain)
-{
-	// Ventilation, piping, cable carrier; another domain takes the generic flow elements.
-	const auto byDomain = [&] (const char* duct, const char* pipe, const char* carrier, const char* other) {
-		return domain == 0 ? duct : domain == 1 ? pipe : domain == 2 ? carrier : other;
-	};
-	const auto segment = [&] (const char* ductOrPipe, const char* carrier) {
-		const char* entity = byDomain ("IfcDuctSegment", "IfcPipeSegment", "IfcCableCarrierSegment", "IfcFlowSegment");
-		return IfcMEPEntity { entity, domain < 0 || domain > 2 ? nullptr : domain == 2 ? carrier : ductOrPipe, "IfcFlowSegment" };
-	};
-	const auto fitting = [&] (const char* ductOrPipe, const char* carrier) {
-		const char* entity = byDomain ("IfcDuctFitting", "IfcPipeFitting", "IfcCableCarrierFitting", "IfcFlowFitting");
-		return IfcMEPEntity { entity, domain < 0 || domain > 2 ? nullptr : domain == 2 ? carrier : ductOrPipe, "IfcFlowFitting" };
-	};
-	switch (kind) {
-		case MEPKind::RoutingElement: return { "IfcDistributionFlowElement", nullptr, "IfcDistributionFlowElement" };
-		case MEPKind::RoutingSegment:
-		case MEPKind::RigidSegment: return segment (".RIGIDSEGMENT.", ".NOTDEFINED.");
-		case MEPKind::FlexibleSegment: return segment (".FLEXIBLESEGMENT.", ".NOTDEFINED.");
-		case MEPKind::Elbow: return fitting (".BEND.", ".BEND.");
-		case MEPKind::Transition: return fitting (".TRANSITION.", ".REDUCER.");
-		case MEPKind::Branch: return fitting (".JUNCTION.", ".TEE.");
-		case MEPKind::TakeOff:
-		case MEPKind::Fitting: return fitting (".NOTDEFINED.", ".NOTDEFINED.");
-		// An air terminal is what a ventilation terminal is; the stand-in knows no more of the others.
-		case MEPKind::Terminal: return domain == 0 ? IfcMEPEntity { "IfcAirTerminal", ".NOTDEFINED.", "IfcFlowTerminal" }
-													: IfcMEPEntity { "IfcFlowTerminal", nullptr, "IfcFlowTerminal" };
-		case MEPKind::Accessory: return { "IfcFlowController", nullptr, "IfcFlowController" };
-		case MEPKind::Equipment: return { "IfcEnergyConversionDevice", nullptr, "IfcEnergyConversionDevice" };
-		case MEPKind::ElectricalPanel: return { "IfcElectricDistributionBoard", ".NOTDEFINED.", "IfcFlowController" };
-		case MEPKind::ElectricalDevice: return { "IfcFlowTerminal", nullptr, "IfcFlowTerminal" };
-		default: return { "IfcFlowSegment", nullptr, "IfcFlowSegment" };
-	}
-}
-
-// What goes out inside its route's record rather than as a product of its own.
-bool IfcCarriedByRoute (MEPKind kind)
-{
-	return kind == MEPKind::RoutingSegment || kind == MEPKind::RoutingNode;
-}
-
 bool IfcMEPLayerHidden (const ProjectState& project, API_AttributeIndex layer)
 {
 	const AttributeData* attribute = FindAttribute (project, API_LayerID, layer);
 	return attribute != nullptr && (attribute->attribute.header.flags & APILay_Hidden) != 0;
+}
+
+// A direction in the frame of a placement written with z up.
+API_Coord3D IfcLocalVector (const IfcAxes& frame, const API_Coord3D& v)
+{
+	return { frame.dx * v.x + frame.dy * v.y, -frame.dy * v.x + frame.dx * v.y, v.z };
+}
+
+API_Coord3D IfcUnit (const API_Coord3D& v)
+{
+	const double length = std::sqrt (v.x * v.x + v.y * v.y + v.z * v.z);
+	return length > 0.0 ? API_Coord3D { v.x / length, v.y / length, v.z / length } : API_Coord3D { 0.0, 0.0, 1.0 };
+}
+
+std::string IfcDirectionOf (const API_Coord3D& v)
+{
+	return "(" + IfcReal (v.x) + "," + IfcReal (v.y) + "," + IfcReal (v.z) + ")";
+}
+
+// The port's axes: z the way it faces, x its rotation made square to that (any square direction
+// when the rotation runs along the face).
+std::pair<API_Coord3D, API_Coord3D> IfcPortAxes (const ACAPI::MEP::Orientation& orientation)
+{
+	const API_Coord3D z = IfcUnit (orientation.direction);
+	API_Coord3D x = orientation.rotation;
+	const double along = x.x * z.x + x.y * z.y + x.z * z.z;
+	x = { x.x - along * z.x, x.y - along * z.y, x.z - along * z.z };
+	if (std::sqrt (x.x * x.x + x.y * x.y + x.z * x.z) < 1e-9)
+		x = std::fabs (z.z) < 0.9 ? API_Coord3D { -z.y, z.x, 0.0 } : API_Coord3D { 1.0, 0.0, 0.0 };
+	return { z, IfcUnit (x) };
+}
+
+const char* IfcFlowDirectionOf (Int32 flowDirection)
+{
+	// Flow into the element through the port makes the port a sink of the element.
+	return flowDirection == 1 ? ".SINK." : flowDirection == 2 ? ".SOURCE." : ".NOTDEFINED.";
+}
+
+const char* IfcPortTypeOf (Int32 domain)
+{
+	return domain == 0 ? ".DUCT." : domain == 1 ? ".PIPE." : domain == 2 ? ".CABLECARRIER." : ".NOTDEFINED.";
+}
+
+// The element's ports, placed in its placement; their products by port guid go into written.
+void IfcWritePorts (IfcWriter& w, const MEPData& data, const MEPObjectData& object, int product, int placement, std::map<API_Guid, int>& written)
+{
+	using R = IfcWriter;
+	std::vector<int> ports;
+	const IfcAxes frame = w.FrameOf (placement);
+	for (const API_Guid& guid : object.ports) {
+		const auto found = data.ports.find (guid);
+		if (found == data.ports.end ())
+			continue;
+		const MEPPortData& port = found->second;
+		const API_Coord3D at = IfcLocalVector (frame, { port.position.x - frame.x, port.position.y - frame.y, port.position.z - frame.z });
+		const auto [z, x] = IfcPortAxes (port.orientation);
+		const int axes = w.Add ("IFCAXIS2PLACEMENT3D", R::Ref (w.Point (at.x, at.y, at.z)) + "," + R::Ref (w.Add ("IFCDIRECTION", IfcDirectionOf (IfcLocalVector (frame, z)))) +
+														  "," + R::Ref (w.Add ("IFCDIRECTION", IfcDirectionOf (IfcLocalVector (frame, x)))));
+		const int local = w.Add ("IFCLOCALPLACEMENT", R::Ref (placement) + "," + R::Ref (axes));
+		const std::string common = w.Root (IfcGlobalIdOf (guid)) + IfcText (port.name.ToUTF8 ()) + ",$,$," + R::Ref (local) + ",$," + IfcFlowDirectionOf (port.flowDirection);
+		const int id = w.Add ("IFCDISTRIBUTIONPORT", w.ifc2x3 ? common : common + "," + IfcPortTypeOf (port.domain) + ",$");
+		written[guid] = id;
+		ports.push_back (id);
+		if (w.ifc2x3)
+			w.Add ("IFCRELCONNECTSPORTTOELEMENT", w.Root (IfcGlobalIdOf (IfcNamedGuid (guid, "element", 'E'))) + "$,$," + R::Ref (id) + "," + R::Ref (product));
+	}
+	if (!w.ifc2x3 && !ports.empty ())
+		w.Add ("IFCRELNESTS", w.Root (IfcGlobalIdOf (IfcNamedGuid (object.guid, "ports", 'N'))) + "$,$," + R::Ref (product) + "," + R::Refs (ports));
+}
+
+// Each connection once, from the port that flows out (else the one written first) to the other.
+void IfcWriteConnections (IfcWriter& w, const MEPData& data, const std::map<API_Guid, int>& written)
+{
+	std::vector<std::pair<int, API_Guid>> order;
+	for (const auto& [guid, id] : written)
+		order.emplace_back (id, guid);
+	std::sort (order.begin (), order.end (), [] (const auto& a, const auto& b) { return a.first < b.first; });
+	for (const auto& [id, guid] : order) {
+		const MEPPortData& port = data.ports.at (guid);
+		const auto other = written.find (port.connectedPort);
+		if (other == written.end ())
+			continue;
+		const MEPPortData& far = data.ports.at (other->first);
+		const bool out = port.flowDirection == 2, farOut = far.flowDirection == 2;
+		if (out != farOut ? !out : id > other->second)
+			continue;
+		w.Add ("IFCRELCONNECTSPORTS", w.Root (IfcGlobalIdOf (IfcNamedGuid (guid, "connection", 'C'))) + "$,$," + IfcWriter::Ref (id) + "," +
+										  IfcWriter::Ref (other->second) + ",$");
+	}
 }
 
 void IfcWriteRecord (IfcWriter& w, const API_Guid& guid, int product, const Json& record)
@@ -132,6 +177,7 @@ void IfcWriteMEP (IfcWriter& w, const ProjectState& project, const std::vector<A
 	std::map<API_Guid, std::pair<int, int>> routes;		// route: its product, its placement
 	std::map<API_Guid, std::vector<int>> parts;			// route: its parts' products
 	std::map<Int32, std::vector<int>> systems;			// MEP system index: the products serving it
+	std::map<API_Guid, int> ports;						// port: its product
 	// Routes before their parts, which are placed relative to them.
 	for (int pass = 0; pass < 2; ++pass)
 		for (const API_Guid& guid : chosen) {
@@ -164,6 +210,7 @@ void IfcWriteMEP (IfcWriter& w, const ProjectState& project, const std::vector<A
 						if (FindMEPObject (project, carried) != nullptr)
 							record.push_back (MEPRecordOf (project, carried));
 			IfcWriteRecord (w, guid, product, record);
+			IfcWritePorts (w, MEPOf (project), object, product, placement, ports);
 			targets.classify (guid, product);
 			if (route != routes.end ())
 				parts[top->guid].push_back (product);
@@ -175,6 +222,7 @@ void IfcWriteMEP (IfcWriter& w, const ProjectState& project, const std::vector<A
 			if (system > 0)
 				systems[system].push_back (product);
 		}
+	IfcWriteConnections (w, MEPOf (project), ports);
 	for (const auto& [route, members] : parts)
 		w.Add ("IFCRELAGGREGATES", w.Root (IfcGlobalIdOf (IfcNamedGuid (route, "parts", 'A'))) + "$,$," + R::Ref (routes.at (route).first) + "," + R::Refs (members));
 	for (const auto& [index, members] : systems) {

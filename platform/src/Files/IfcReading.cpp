@@ -13,6 +13,7 @@
 #include "GSRoot/Utf.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Elements/ElementStore.hpp"
+#include "Elements/Hierarchy.hpp"
 #include "Elements/HotlinkInstances.hpp"
 #include "Elements/OpeningMarkers.hpp"
 #include "Elements/WallHosting.hpp"
@@ -46,6 +47,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 #include <variant>
 
 namespace acstub {
@@ -276,9 +278,17 @@ struct IfcReadStory {
 	double      level = 0.0;
 };
 
+// An MEP product of the file: its object's guid in the record, its GlobalId, its absolute frame.
+struct IfcReadMEPPlace {
+	API_Guid                guid;
+	std::string             globalId;
+	std::optional<IfcFrame> frame;
+};
+
 struct IfcReadModel {
 	std::vector<IfcReadElement> elements;	// in the file's order: hosts before what they host
 	std::vector<Json>           mep;		// the MEP records, each object's own
+	std::vector<IfcReadMEPPlace> mepPlaces;
 	std::vector<IfcReadStory>   stories;
 	double                      metresPerUnit = 1.0;
 };
@@ -496,6 +506,20 @@ std::optional<IfcReadModel> IfcReadText (const std::string& text)
 		if (record[0].contains ("mep")) {
 			for (const Json& item : record)
 				model.mep.push_back (item);
+			const Json& mep = record[0]["mep"];
+			const std::vector<int> placed = IfcRefs (entity.args[4]);
+			if (placed.size () != 1 || !mep.is_object () || !mep.contains ("guid") || !mep["guid"].is_string ())
+				return std::nullopt;
+			const auto product = entities->find (placed.front ());
+			if (product == entities->end () || product->second.args.size () < 8)
+				return std::nullopt;
+			IfcReadMEPPlace place { APIGuidFromString (mep["guid"].get<std::string> ().c_str ()), IfcTextOf (product->second.args[0]), std::nullopt };
+			if (product->second.args[5].kind == StepValue::Ref) {
+				place.frame = frameOf (product->second.args[5].ref, 0);
+				if (!place.frame.has_value ())
+					return std::nullopt;
+			}
+			model.mepPlaces.push_back (std::move (place));
 			continue;
 		}
 		for (int productId : IfcRefs (entity.args[4])) {
@@ -1002,6 +1026,54 @@ Int32 IfcMEPSystemIn (ProjectState& project, AttributeData system)
 	return list.back ().attribute.header.index.ToInt32_Deprecated ();
 }
 
+// The map that takes what stands in frame `from` to frame `to`; none when they are one.
+std::optional<API_Tranmat> IfcMoveBetween (const IfcFrame& from, const IfcFrame& to)
+{
+	const double turn = to.angle - from.angle;
+	const double cs = std::cos (turn), sn = std::sin (turn);
+	API_Tranmat matrix {};
+	matrix.tmx[0] = cs, matrix.tmx[1] = -sn, matrix.tmx[4] = sn, matrix.tmx[5] = cs, matrix.tmx[10] = 1.0;
+	matrix.tmx[3] = to.x - (cs * from.x - sn * from.y);
+	matrix.tmx[7] = to.y - (sn * from.x + cs * from.y);
+	matrix.tmx[11] = to.z - from.z;
+	constexpr double Eps = 1e-9;
+	if (std::fabs (std::remainder (turn, 2.0 * std::numbers::pi)) <= Eps && std::fabs (matrix.tmx[3]) <= Eps && std::fabs (matrix.tmx[7]) <= Eps &&
+		std::fabs (matrix.tmx[11]) <= Eps)
+		return std::nullopt;
+	return matrix;
+}
+
+// Where the file moved the MEP elements from where their records put them: a route or component
+// stands at its storey's origin as written, a route's part at its route's place in the file.
+std::vector<std::pair<API_Guid, API_Tranmat>> IfcMEPMoves (const ProjectState& project, const IfcReadModel& model,
+														   const std::unordered_map<API_Guid, API_Guid>& renamed)
+{
+	std::unordered_map<API_Guid, IfcFrame> frames;
+	std::vector<API_Guid> order;
+	for (const IfcReadMEPPlace& place : model.mepPlaces)
+		if (const auto now = renamed.find (place.guid); place.frame.has_value () && now != renamed.end () && frames.emplace (now->second, *place.frame).second)
+			order.push_back (now->second);
+	std::vector<std::pair<API_Guid, API_Tranmat>> tops, parts;
+	for (const API_Guid& guid : order) {
+		const MEPObjectData* top = MEPTopOf (project, guid);
+		const ExternalElementData* external = FindExternalElement (project, guid);
+		if (top == nullptr || external == nullptr)
+			continue;
+		IfcFrame from;
+		if (const auto route = frames.find (top->guid); top->guid != guid && route != frames.end ()) {
+			from = route->second;
+		} else {
+			for (const IfcReadStory& story : model.stories)
+				if (story.index == external->header.floorInd)
+					from.z = story.level;
+		}
+		if (const std::optional<API_Tranmat> move = IfcMoveBetween (from, frames.at (guid)))
+			(top->guid == guid ? tops : parts).emplace_back (guid, *move);
+	}
+	tops.insert (tops.end (), parts.begin (), parts.end ());
+	return tops;
+}
+
 // An .ifczip's .ifc is unpacked up to this size; a larger one is not read.
 constexpr size_t IfcMaxUnzippedSize = size_t (1) << 30;
 
@@ -1066,7 +1138,19 @@ GSErrCode IfcOpenOrMerge (const std::string& path, bool merge)
 	const auto addMEP = [&] {
 		Session& session = TheSession ();
 		Lock lock (session.mutex);
+		const std::unordered_map<API_Guid, API_Guid> renamed = mep.renamed;
 		AddMEPImport (session.project, std::move (mep), [&] (const Json& attribute) { return IfcMEPSystemIn (session.project, IfcMEPSystemOf (attribute)); });
+		// The file's placements win over the records: what another program moved stands moved.
+		PlaceMEPElementsAsFiled (session.project, IfcMEPMoves (session.project, *model, renamed));
+		// As for the other elements, a GlobalId of the file that is not the element's own stays
+		// its external one (a merged copy's is the original's).
+		for (const IfcReadMEPPlace& place : model->mepPlaces)
+			if (const auto now = renamed.find (place.guid); now != renamed.end () && !place.globalId.empty () && place.globalId != IfcGlobalIdOf (now->second) &&
+															IfcGuidOfGlobalId (place.globalId).has_value ()) {
+				ElementIfcData data;
+				data.mergedFrom = place.globalId;
+				SetElementIfcData (session.project, now->second, std::move (data));
+			}
 	};
 	if (merge) {
 		if (const GSErrCode err = IfcCheckCreationRights (*model, readOf))

@@ -238,12 +238,7 @@ Result<RoutingElementDefault> RoutingElementDefault::Create (const API_Token& to
 	// The tool sizes its segments from the domain's first segment table, as a new project's does.
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	const MEPData& data = MEPOf (session.project);
-	for (const API_Guid& table : data.tableOrder)
-		if (const MEPPreferenceTableData& found = *data.tables.at (table); found.domain == static_cast<Int32> (domain) && found.kind == "Circular") {
-			created.segment.table = table;
-			break;
-		}
+	created.segment.table = MEPFirstSegmentTable (session.project, static_cast<Int32> (domain));
 	return created;
 }
 
@@ -505,6 +500,19 @@ Result<UniqueID> ElementDefault::PlaceComponent (const API_Coord3D& position, co
 		AddMEPPort (data, std::move (port));
 	}
 	return UniqueID (placed, token);
+}
+
+}
+
+namespace acstub::model {
+
+API_Guid MEPFirstSegmentTable (const ProjectState& project, Int32 domain)
+{
+	const MEPData& data = MEPOf (project);
+	for (const API_Guid& table : data.tableOrder)
+		if (const MEPPreferenceTableData& found = *data.tables.at (table); found.domain == domain && found.kind == "Circular")
+			return table;
+	return APINULLGuid;
 }
 
 }

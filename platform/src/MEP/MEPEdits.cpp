@@ -2,6 +2,7 @@
 // ACAPI_Element_Edit and the user's drag: a route moves with its nodes (its parts follow them), a
 // component with its ports. A connection holds only while its two ports stay together, as after
 // any change of a route's nodes; the element at the other end stays where it is.
+#include "MEP/MEPExchange.hpp"
 #include "MEP/MEPRouteGeometry.hpp"
 #include "MEP/MEPStore.hpp"
 
@@ -162,6 +163,52 @@ GSErrCode EditMEPElement (ProjectState& project, const API_Guid& guid, const API
 	Stamp (project, copy);
 	created.push_back (copy);
 	return NoError;
+}
+
+void PlaceMEPElementsAsFiled (ProjectState& project, const std::vector<std::pair<API_Guid, API_Tranmat>>& moves)
+{
+	if (moves.empty ())
+		return;
+	// Two elements moved alike stay connected: connections are judged once everything stands.
+	std::vector<std::pair<API_Guid, API_Guid>> connections;
+	for (const auto& [guid, port] : MEPOf (project).ports)
+		if (!IsNullGuid (port.connectedPort))
+			connections.emplace_back (guid, port.connectedPort);
+	for (const auto& [guid, matrix] : moves) {
+		const MEPObjectData* found = FindMEPObject (project, guid);
+		if (found == nullptr)
+			continue;
+		const MEPObjectData object = *found;
+		const EditMap map { matrix.tmx };
+		std::vector<API_Guid> changed;
+		if (MovesAlone (object)) {
+			MoveOne (project, object, map, changed);
+			continue;
+		}
+		const MEPObjectData* route = MEPTopOf (project, guid);
+		const MEPObjectData* owner = FindMEPObject (project, object.owner);
+		if (route == nullptr || owner == nullptr)
+			continue;
+		std::vector<API_Guid> nodes;
+		if (object.kind == MEPKind::RigidSegment)
+			nodes = { owner->beginNode, owner->endNode };
+		else if (object.kind == MEPKind::Elbow || object.kind == MEPKind::Transition)
+			nodes = { owner->guid };
+		const API_Guid routeGuid = route->guid;
+		MEPData& data = EditMEP (project);
+		for (const API_Guid& node : nodes)
+			if (auto stored = data.objects.find (node); stored != data.objects.end ())
+				stored->second.position = map.Point (stored->second.position);
+		RefreshMEPRouteParts (project, routeGuid);
+		Stamp (project, routeGuid);
+	}
+	MEPData& data = EditMEP (project);
+	for (const auto& [a, b] : connections) {
+		auto first = data.ports.find (a), second = data.ports.find (b);
+		if (first != data.ports.end () && second != data.ports.end () && IsNullGuid (first->second.connectedPort) && IsNullGuid (second->second.connectedPort) &&
+			MEPPortsMismatch (first->second, second->second) == MEPPortMismatch::None)
+			first->second.connectedPort = b, second->second.connectedPort = a;
+	}
 }
 
 }

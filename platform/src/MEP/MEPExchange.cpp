@@ -1,9 +1,12 @@
 // MEP records of exchange files: written per object, read back as a whole so that a file whose
-// MEP part does not hold together changes nothing. Uses Core, Elements (the external elements) and
-// the MEP store.
+// MEP part does not hold together changes nothing; the IFC entities of MEP elements, which the IFC
+// object interface learns from here. Uses Core, Elements (the external elements), ObjectAPI (the
+// IFC identity) and the MEP store.
 #include "MEP/MEPExchange.hpp"
 
 #include "Elements/Hierarchy.hpp"
+#include "MEP/MEPRouteGeometry.hpp"
+#include "ObjectAPI/IfcIdentity.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -119,6 +122,58 @@ void CheckStructure (const std::vector<MEPImport::Object>& read, const std::unor
 	}
 }
 
+// What the IFC object interface knows of an MEP element: the product the IFC files write for it.
+std::optional<IfcMEPProduct> IfcMEPProductIn (const ProjectState& project, const API_Guid& guid)
+{
+	const MEPObjectData* object = FindMEPObject (project, guid);
+	if (object == nullptr || IfcCarriedByRoute (object->kind) || FindExternalElement (project, guid) == nullptr)
+		return std::nullopt;
+	const IfcMEPEntity entity = IfcMEPEntityOf (object->kind, object->domain);
+	return IfcMEPProduct { entity.ifc4, entity.predefined, FindMEPKind (object->kind)->name };
+}
+
+const bool ifcMEPProductsKnown = (SetIfcMEPProductFinder (&IfcMEPProductIn), true);
+
+}
+
+IfcMEPEntity IfcMEPEntityOf (MEPKind kind, Int32 domain)
+{
+	// Ventilation, piping, cable carrier; another domain takes the generic flow elements.
+	const auto byDomain = [&] (const char* duct, const char* pipe, const char* carrier, const char* other) {
+		return domain == 0 ? duct : domain == 1 ? pipe : domain == 2 ? carrier : other;
+	};
+	const auto segment = [&] (const char* ductOrPipe, const char* carrier) {
+		const char* entity = byDomain ("IfcDuctSegment", "IfcPipeSegment", "IfcCableCarrierSegment", "IfcFlowSegment");
+		return IfcMEPEntity { entity, domain < 0 || domain > 2 ? nullptr : domain == 2 ? carrier : ductOrPipe, "IfcFlowSegment" };
+	};
+	const auto fitting = [&] (const char* ductOrPipe, const char* carrier) {
+		const char* entity = byDomain ("IfcDuctFitting", "IfcPipeFitting", "IfcCableCarrierFitting", "IfcFlowFitting");
+		return IfcMEPEntity { entity, domain < 0 || domain > 2 ? nullptr : domain == 2 ? carrier : ductOrPipe, "IfcFlowFitting" };
+	};
+	switch (kind) {
+		case MEPKind::RoutingElement: return { "IfcDistributionFlowElement", nullptr, "IfcDistributionFlowElement" };
+		case MEPKind::RoutingSegment:
+		case MEPKind::RigidSegment: return segment (".RIGIDSEGMENT.", ".NOTDEFINED.");
+		case MEPKind::FlexibleSegment: return segment (".FLEXIBLESEGMENT.", ".NOTDEFINED.");
+		case MEPKind::Elbow: return fitting (".BEND.", ".BEND.");
+		case MEPKind::Transition: return fitting (".TRANSITION.", ".REDUCER.");
+		case MEPKind::Branch: return fitting (".JUNCTION.", ".TEE.");
+		case MEPKind::TakeOff:
+		case MEPKind::Fitting: return fitting (".NOTDEFINED.", ".NOTDEFINED.");
+		// An air terminal is what a ventilation terminal is; the stand-in knows no more of the others.
+		case MEPKind::Terminal: return domain == 0 ? IfcMEPEntity { "IfcAirTerminal", ".NOTDEFINED.", "IfcFlowTerminal" }
+													: IfcMEPEntity { "IfcFlowTerminal", nullptr, "IfcFlowTerminal" };
+		case MEPKind::Accessory: return { "IfcFlowController", nullptr, "IfcFlowController" };
+		case MEPKind::Equipment: return { "IfcEnergyConversionDevice", nullptr, "IfcEnergyConversionDevice" };
+		case MEPKind::ElectricalPanel: return { "IfcElectricDistributionBoard", ".NOTDEFINED.", "IfcFlowController" };
+		case MEPKind::ElectricalDevice: return { "IfcFlowTerminal", nullptr, "IfcFlowTerminal" };
+		default: return { "IfcFlowSegment", nullptr, "IfcFlowSegment" };
+	}
+}
+
+bool IfcCarriedByRoute (MEPKind kind)
+{
+	return kind == MEPKind::RoutingSegment || kind == MEPKind::RoutingNode;
 }
 
 const MEPObjectData* MEPTopOf (const ProjectState& project, const API_Guid& guid)
@@ -264,6 +319,7 @@ MEPImport ReadMEPRecords (const std::vector<Json>& records, bool keepGuids, cons
 
 	for (MEPImport::Object& entry : import.objects) {
 		MEPObjectData& o = entry.object;
+		import.renamed.emplace (o.guid, renaming (o.guid));
 		o.guid = renaming (o.guid);
 		o.owner = renaming.Holds (o.owner) ? renaming (o.owner) : APINULLGuid;
 		o.beginNode = renaming (o.beginNode);
@@ -312,6 +368,26 @@ void AddMEPImport (ProjectState& project, MEPImport import, const std::function<
 		const API_Guid guid = circuit.guid;
 		data.electrical.circuits.emplace (guid, std::move (circuit));
 	}
+}
+
+void ConnectMEPElementsWhereTheyMeet (ProjectState& project, const API_Guid& a, const API_Guid& b)
+{
+	const MEPObjectData* first = FindMEPObject (project, a);
+	const MEPObjectData* second = FindMEPObject (project, b);
+	if (first == nullptr || second == nullptr)
+		return;
+	const std::vector<API_Guid> ports = first->ports, others = second->ports;
+	MEPData& data = EditMEP (project);
+	for (const API_Guid& port : ports)
+		for (const API_Guid& other : others) {
+			MEPPortData& p = data.ports.at (port);
+			MEPPortData& q = data.ports.at (other);
+			if (IsNullGuid (p.connectedPort) && IsNullGuid (q.connectedPort) && MEPPortsMismatch (p, q) == MEPPortMismatch::None) {
+				p.connectedPort = other;
+				q.connectedPort = port;
+				return;
+			}
+		}
 }
 
 }

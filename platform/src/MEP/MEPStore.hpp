@@ -331,6 +331,9 @@ struct MEPRouteBuild {
 };
 // The route with its nodes, segments, rigid segments, elbows, transitions and end ports.
 API_Guid BuildMEPRoute (ProjectState& project, const MEPRouteBuild& build);
+// The segment table a new route of the domain takes: the domain's first circular table, as a new
+// project's routing tool has it; the null guid when it has none (MEPDefaultObjects.cpp).
+API_Guid MEPFirstSegmentTable (const ProjectState& project, Int32 domain);
 // The diameter of the table's row; none when the table or the row does not exist.
 std::optional<double> MEPTableDiameter (const ProjectState& project, const API_Guid& table, UInt32 referenceId);
 

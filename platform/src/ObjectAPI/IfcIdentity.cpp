@@ -148,4 +148,20 @@ std::string IfcEntityKeyword (const char* entity)
 	return keyword;
 }
 
+namespace {
+
+IfcMEPProductFinder mepProductFinder = nullptr;
+
+}
+
+void SetIfcMEPProductFinder (IfcMEPProductFinder finder)
+{
+	mepProductFinder = finder;
+}
+
+std::optional<IfcMEPProduct> IfcMEPProductOf (const ProjectState& project, const API_Guid& guid)
+{
+	return mepProductFinder != nullptr ? mepProductFinder (project, guid) : std::nullopt;
+}
+
 }

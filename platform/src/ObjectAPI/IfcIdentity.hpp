@@ -33,6 +33,19 @@ struct IfcKind {
 
 const IfcKind* IfcKindOf (API_ElemTypeID type);
 const IfcKind* IfcKindOfName (const std::string& name);
+// How an MEP product goes out (IFC4's entity, its predefined type, null for none, and the kind's
+// name as its object type). The MEP domain, which stands above this one, tells it for each of
+// its elements that the IFC files write as a product of its own.
+struct IfcMEPProduct {
+	const char* entity = nullptr;
+	const char* predefined = nullptr;
+	const char* objectType = nullptr;
+};
+using IfcMEPProductFinder = std::optional<IfcMEPProduct> (*) (const ProjectState& project, const API_Guid& guid);
+void SetIfcMEPProductFinder (IfcMEPProductFinder finder);
+// None for what is no such MEP element.
+std::optional<IfcMEPProduct> IfcMEPProductOf (const ProjectState& project, const API_Guid& guid);
+
 // The entity as a STEP file spells it: "IFCWALL".
 std::string IfcEntityKeyword (const char* entity);
 

@@ -4,8 +4,10 @@
 // GlobalId (IfcIdentity.hpp). What the preview translator would export follows from the element
 // (its ID, categories, geometry and classifications); local properties and classification
 // references are what a person stored on it, kept in the project file and undone with their step.
-// The properties are built in IfcPropertySets, for the IFC files as well.
-// Uses Core, Categories (element category values) and Classifications.
+// The properties are built in IfcPropertySets, for the IFC files as well. MEP elements are the
+// products the IFC files write for them, as the MEP domain tells (IfcMEPProductOf).
+// Uses Core, Categories (element category values), Classifications and Elements (external
+// elements).
 #include "ObjectAPI/IfcIdentity.hpp"
 #include "ObjectAPI/IfcPropertySets.hpp"
 #include "ObjectAPI/ObjectAPIState.hpp"
@@ -14,6 +16,7 @@
 #include "ACAPI/IFCObjectAccessor.hpp"
 #include "Core/DomainHooks.hpp"
 #include "Elements/ChangeGate.hpp"
+#include "Elements/Hierarchy.hpp"
 #include "StandIn/Ifc.hpp"
 
 #include <algorithm>
@@ -49,6 +52,12 @@ const ElementData* IfcElement (const ProjectState& project, const API_Guid& guid
 	return element;
 }
 
+// What has an IFC object of its own: a model element of an IFC kind or an MEP product.
+bool IfcObjectElement (const ProjectState& project, const API_Guid& guid)
+{
+	return IfcElement (project, guid) != nullptr || IfcMEPProductOf (project, guid).has_value ();
+}
+
 GS::UniString Text (const std::string& text)
 {
 	return GS::UniString (text.c_str ());
@@ -73,6 +82,23 @@ GS::Array<IFCAPI::Attribute> AttributesOf (const ElementData& element)
 		std::string predefined (kind.predefined);
 		predefined = predefined.substr (1, predefined.size () - 2);
 		attributes.Push (IFCAPI::Attribute ("PredefinedType", Text (std::string (kind.entity) + "TypeEnum"), Text (predefined)));
+	}
+	return attributes;
+}
+
+// As the IFC files write an MEP product: no name, description or tag, its kind as object type.
+GS::Array<IFCAPI::Attribute> MEPAttributesOf (const IfcMEPProduct& product, const API_Guid& guid)
+{
+	GS::Array<IFCAPI::Attribute> attributes;
+	attributes.Push (IFCAPI::Attribute ("Name", "IfcLabel", std::nullopt));
+	attributes.Push (IFCAPI::Attribute ("GlobalId", "IfcGloballyUniqueId", Text (IfcGlobalIdOf (guid))));
+	attributes.Push (IFCAPI::Attribute ("Description", "IfcText", std::nullopt));
+	attributes.Push (IFCAPI::Attribute ("ObjectType", "IfcLabel", GS::UniString (product.objectType)));
+	attributes.Push (IFCAPI::Attribute ("Tag", "IfcIdentifier", std::nullopt));
+	if (product.predefined != nullptr) {
+		std::string predefined (product.predefined);
+		predefined = predefined.substr (1, predefined.size () - 2);
+		attributes.Push (IFCAPI::Attribute ("PredefinedType", Text (std::string (product.entity) + "TypeEnum"), Text (predefined)));
 	}
 	return attributes;
 }
@@ -285,39 +311,56 @@ bool HoldsNothing (const ElementIfcData& data)
 	return data.properties.empty () && data.classificationReferences.empty () && data.mergedFrom.empty ();
 }
 
+Json IfcDataEntry (const API_Guid& guid, const ElementIfcData& data)
+{
+	Json entry = { { "element", GuidText (guid) } };
+	if (!data.properties.empty ()) {
+		Json properties = Json::array ();
+		for (const IFCAPI::Property& property : data.properties)
+			properties.push_back (PropertyJson (property));
+		entry["properties"] = std::move (properties);
+	}
+	if (!data.classificationReferences.empty ()) {
+		Json references = Json::array ();
+		for (const IFCAPI::ClassificationReference& reference : data.classificationReferences)
+			references.push_back (ReferenceJson (reference));
+		entry["classificationReferences"] = std::move (references);
+	}
+	if (!data.mergedFrom.empty ())
+		entry["mergedFrom"] = data.mergedFrom;
+	return entry;
+}
+
 void SaveIfcElementData (const ProjectState& project, short, Json& file)
 {
 	Json list = Json::array ();
-	for (const API_Guid& guid : project.elementOrder) {
-		const ElementIfcData* data = ElementIfcDataOf (project, guid);
-		if (data == nullptr)
-			continue;
-		Json entry = { { "element", GuidText (guid) } };
-		if (!data->properties.empty ()) {
-			Json properties = Json::array ();
-			for (const IFCAPI::Property& property : data->properties)
-				properties.push_back (PropertyJson (property));
-			entry["properties"] = std::move (properties);
-		}
-		if (!data->classificationReferences.empty ()) {
-			Json references = Json::array ();
-			for (const IFCAPI::ClassificationReference& reference : data->classificationReferences)
-				references.push_back (ReferenceJson (reference));
-			entry["classificationReferences"] = std::move (references);
-		}
-		if (!data->mergedFrom.empty ())
-			entry["mergedFrom"] = data->mergedFrom;
-		list.push_back (std::move (entry));
-	}
+	for (const API_Guid& guid : project.elementOrder)
+		if (const ElementIfcData* data = ElementIfcDataOf (project, guid))
+			list.push_back (IfcDataEntry (guid, *data));
 	if (!list.empty ())
 		file["ifcElementData"] = std::move (list);
 }
 
-void LoadIfcElementData (const Json& file, ProjectState& project, short&)
+// The MEP elements' entries, which load after the MEP elements, by guid.
+void SaveIfcMEPElementData (const ProjectState& project, short, Json& file)
 {
-	ForEachListed (file, "ifcElementData", [&] (const Json& json, const std::string& where) {
+	std::vector<API_Guid> guids;
+	for (const auto& [guid, data] : project.elementIfcData)
+		if (FindElement (project, guid) == nullptr)
+			guids.push_back (guid);
+	std::sort (guids.begin (), guids.end (), [] (const API_Guid& a, const API_Guid& b) { return GuidText (a) < GuidText (b); });
+	Json list = Json::array ();
+	for (const API_Guid& guid : guids)
+		list.push_back (IfcDataEntry (guid, *ElementIfcDataOf (project, guid)));
+	if (!list.empty ())
+		file["ifcMEPElementData"] = std::move (list);
+}
+
+void LoadIfcDataEntries (const Json& file, const char* key, ProjectState& project, bool (*named) (const ProjectState&, const API_Guid&))
+{
+	ForEachListed (file, key, [&] (const Json& json, const std::string& where) {
 		const API_Guid guid = ReadGuid (Member (json, "element", where), where + ".element");
-		if (IfcElement (project, guid) == nullptr)
+		if (!named (project, guid))
 			throw std::runtime_error (where + ": names no element of an IFC kind");
 		if (ElementIfcDataOf (project, guid) != nullptr)
 			throw std::runtime_error (where + ": the element is listed twice");
@@ -335,11 +378,21 @@ void LoadIfcElementData (const Json& file, ProjectState& project, short&)
 	});
 }
 
+void LoadIfcElementData (const Json& file, ProjectState& project, short&)
+{
+	LoadIfcDataEntries (file, "ifcElementData", project, [] (const ProjectState& p, const API_Guid& guid) { return IfcElement (p, guid) != nullptr; });
+}
+
+void LoadIfcMEPElementData (const Json& file, ProjectState& project, short&)
+{
+	LoadIfcDataEntries (file, "ifcMEPElementData", project, [] (const ProjectState& p, const API_Guid& guid) { return IfcMEPProductOf (p, guid).has_value (); });
+}
+
 void CheckIfcElementData (const ProjectState& project, std::vector<std::string>& broken)
 {
 	size_t indexed = 0;
 	for (const auto& [guid, data] : project.elementIfcData) {
-		if (IfcElement (project, guid) == nullptr)
+		if (!IfcObjectElement (project, guid))
 			broken.push_back ("the IFC data of " + GuidText (guid) + " names no element of an IFC kind");
 		if (HoldsNothing (data))
 			broken.push_back ("the IFC data of " + GuidText (guid) + " is an empty entry");
@@ -358,8 +411,9 @@ void CheckIfcElementData (const ProjectState& project, std::vector<std::string>&
 		broken.push_back ("the merged-from index holds " + std::to_string (indexed) + " elements, the elements " + std::to_string (merged));
 }
 
-// After the elements and their classifications.
+// After the elements and their classifications; the MEP elements' after the MEP elements.
 const DomainRegistration IfcElementDataDomain ({ "ifcElementData", 875, nullptr, nullptr, SaveIfcElementData, LoadIfcElementData, nullptr, nullptr, CheckIfcElementData });
+const DomainRegistration IfcMEPElementDataDomain ({ "ifcMEPElementData", 895, nullptr, nullptr, SaveIfcMEPElementData, LoadIfcMEPElementData, nullptr, nullptr, nullptr });
 
 }
 
@@ -484,10 +538,9 @@ ACAPI::Result<ObjectID> ObjectAccessor::CreateElementObjectID (const API_Elem_He
 	Lock lock (session.mutex);
 	if (!session.projectOpen)
 		return MakeError (APIERR_NOPLAN);
-	const ElementData* element = FindElement (session.project, header.guid);
-	if (element == nullptr)
+	if (FindElement (session.project, header.guid) == nullptr && FindExternalElement (session.project, header.guid) == nullptr)
 		return MakeError (APIERR_BADID, "The element is not in the project.");
-	if (IfcElement (session.project, header.guid) == nullptr)
+	if (!IfcObjectElement (session.project, header.guid))
 		return MakeError (APIERR_BADELEMENTTYPE, "The element has no IFC entity.");
 	return ObjectID (header.guid, token);
 }
@@ -507,7 +560,7 @@ ACAPI::Result<GS::HashSet<ObjectID>> ObjectAccessor::FindElementsByGlobalId (con
 	if (const std::optional<API_Guid> guid = IfcGuidOfGlobalId (text)) {
 		if (const std::optional<short> floorId = IfcStoreyFloorIdOf (*guid); floorId.has_value () && IfcStoryWithFloorId (project, *floorId) != nullptr)
 			found.Add (ObjectID (*floorId, token));
-		else if (IfcElement (project, *guid) != nullptr)
+		else if (IfcObjectElement (project, *guid))
 			found.Add (ObjectID (*guid, token));
 	}
 	if (const auto merged = project.ifcMergedFrom.find (text); merged != project.ifcMergedFrom.end ())
@@ -533,6 +586,7 @@ struct LiveObject {
 	const ProjectState&  project;
 	const API_StoryType* story;
 	const ElementData*   element;
+	const IfcMEPProduct* mep;
 	API_Guid             guid;
 };
 
@@ -552,10 +606,14 @@ struct ObjectIDAccess {
 		Lock lock (session.mutex);
 		const ProjectState& project = session.project;
 		const ElementData* element = session.projectOpen && object.isElement ? IfcElement (project, object.element) : nullptr;
+		IfcMEPProduct mep {};
+		const bool isMEP = session.projectOpen && object.isElement && element == nullptr && IfcMEPProductOf (project, object.element).has_value ();
+		if (isMEP)
+			mep = *IfcMEPProductOf (project, object.element);
 		const API_StoryType* story = session.projectOpen && !object.isElement ? IfcStoryWithFloorId (project, object.floorId) : nullptr;
-		if (element == nullptr && story == nullptr)
+		if (element == nullptr && !isMEP && story == nullptr)
 			return MakeError (APIERR_DELETED, "The IFC object is no longer in the project.");
-		return query (LiveObject { project, story, element, element != nullptr ? object.element : IfcStoreyGuid (object.floorId) });
+		return query (LiveObject { project, story, element, isMEP ? &mep : nullptr, object.isElement ? object.element : IfcStoreyGuid (object.floorId) });
 	}
 };
 
@@ -570,7 +628,7 @@ ACAPI::Result<T> OnLive (const char* function, const API_Token& caller, const Ob
 const std::vector<ClassificationReference>& LocalReferencesOf (const LiveObject& live)
 {
 	static const std::vector<ClassificationReference> none;
-	const ElementIfcData* data = live.element != nullptr ? ElementIfcDataOf (live.project, live.guid) : nullptr;
+	const ElementIfcData* data = live.story == nullptr ? ElementIfcDataOf (live.project, live.guid) : nullptr;
 	return data != nullptr ? data->classificationReferences : none;
 }
 
@@ -595,7 +653,7 @@ ACAPI::Result<GS::UniString> ObjectAccessor::GetGlobalId (const ObjectID& object
 ACAPI::Result<GS::UniString> ObjectAccessor::GetExternalGlobalId (const ObjectID& object) const
 {
 	return OnLive<GS::UniString> ("IFCAPI::ObjectAccessor::GetExternalGlobalId", token, object, [] (const LiveObject& live) -> ACAPI::Result<GS::UniString> {
-		if (live.element != nullptr)
+		if (live.story == nullptr)
 			if (const ElementIfcData* data = ElementIfcDataOf (live.project, live.guid); data != nullptr && !data->mergedFrom.empty ())
 				return Text (data->mergedFrom);
 		return Text (IfcGlobalIdOf (live.guid));
@@ -605,6 +663,8 @@ ACAPI::Result<GS::UniString> ObjectAccessor::GetExternalGlobalId (const ObjectID
 ACAPI::Result<GS::UniString> ObjectAccessor::GetIFCType (const ObjectID& object) const
 {
 	return OnLive<GS::UniString> ("IFCAPI::ObjectAccessor::GetIFCType", token, object, [] (const LiveObject& live) -> ACAPI::Result<GS::UniString> {
+		if (live.mep != nullptr)
+			return GS::UniString (live.mep->entity);
 		if (live.element == nullptr)
 			return GS::UniString ("IfcBuildingStorey");
 		return GS::UniString (IfcKindOf (live.element->element.header.type.typeID)->entity);
@@ -614,6 +674,8 @@ ACAPI::Result<GS::UniString> ObjectAccessor::GetIFCType (const ObjectID& object)
 ACAPI::Result<GS::UniString> ObjectAccessor::GetTypeObjectIFCType (const ObjectID& object) const
 {
 	return OnLive<GS::UniString> ("IFCAPI::ObjectAccessor::GetTypeObjectIFCType", token, object, [] (const LiveObject& live) -> ACAPI::Result<GS::UniString> {
+		if (live.mep != nullptr)
+			return GS::UniString ((std::string (live.mep->entity) + "Type").c_str ());
 		if (live.element == nullptr)
 			return MakeError (APIERR_BADPARS, "A building storey has no type object.");
 		return GS::UniString (IfcKindOf (live.element->element.header.type.typeID)->typeEntity);
@@ -638,14 +700,14 @@ ACAPI::Result<GS::Array<Property>> PropertyAccessor::GetLocalProperties () const
 ACAPI::Result<GS::Array<Attribute>> PropertyAccessor::GetAttributes () const
 {
 	return OnLive<GS::Array<Attribute>> ("IFCAPI::PropertyAccessor::GetAttributes", object.token, object, [] (const LiveObject& live) {
-		return live.element != nullptr ? AttributesOf (*live.element) : StoreyAttributesOf (*live.story);
+		return live.element != nullptr ? AttributesOf (*live.element) : live.mep != nullptr ? MEPAttributesOf (*live.mep, live.guid) : StoreyAttributesOf (*live.story);
 	});
 }
 
 ACAPI::Result<GS::Array<ClassificationReference>> PropertyAccessor::GetPreviewClassificationReferences () const
 {
 	return OnLive<GS::Array<ClassificationReference>> ("IFCAPI::PropertyAccessor::GetPreviewClassificationReferences", object.token, object, [] (const LiveObject& live) {
-		return live.element != nullptr ? PreviewReferencesOf (live.project, live.guid) : GS::Array<ClassificationReference> ();
+		return live.story == nullptr ? PreviewReferencesOf (live.project, live.guid) : GS::Array<ClassificationReference> ();
 	});
 }
 
