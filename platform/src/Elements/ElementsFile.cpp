@@ -914,7 +914,7 @@ public:
 			std::string_view text;
 			if (!String (e, text))
 				return false;
-			texts.push_back (GS::UniString (std::string (text)).ToUtf16 ());
+			texts.push_back (Utf8ToUtf16 (text));
 			return true;
 		});
 	}
@@ -947,12 +947,12 @@ public:
 			return false;
 		par.typeID = static_cast<API_AddParID> (type);
 		std::memcpy (par.name, name.data (), std::min (name.size (), sizeof (par.name) - 1));
-		CopyToFixedText (par.uDescname, GS::UniString (std::string (description)));
+		CopyUtf8ToFixedText (par.uDescname, description);
 		if (par.typeID == APIParT_CString || par.typeID == APIParT_Title) {
 			std::string_view value;
 			if (!String (*at[Value], value))
 				return false;
-			CopyToFixedText (par.value.uStr, GS::UniString (std::string (value)));
+			CopyUtf8ToFixedText (par.value.uStr, value);
 		} else if (!Number (*at[Value], par.value.real)) {
 			return false;
 		}
@@ -960,7 +960,7 @@ public:
 			std::string_view text;
 			if (!String (*at[ValueDescription], text))
 				return false;
-			CopyToFixedText (par.valueDescription, GS::UniString (std::string (text)));
+			CopyUtf8ToFixedText (par.valueDescription, text);
 		}
 		if (at[TypeMod].has_value () && !Integer (*at[TypeMod], par.typeMod))
 			return false;
