@@ -833,8 +833,9 @@ TEST_F (ProjectModelTest, PerElementListsReadItemByItemAsTheirTreesRead)
 		ASSERT_EQ (problem, "");
 		const Json saved = Json::parse (acstub::SaveProjectText ());
 		EXPECT_EQ (saved["categoryValues"].size (), c.listed);
-		if (c.listed == values.size ())
+		if (c.listed == values.size ()) {
 			EXPECT_EQ (saved, good);
+		}
 		ASSERT_EQ (acstub::OpenProjectText (text), "");
 	}
 
