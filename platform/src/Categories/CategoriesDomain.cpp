@@ -3,6 +3,8 @@
 // keys of the project file.
 #include "Core/DomainHooks.hpp"
 #include "Core/ElementCategories.hpp"
+#include "Core/FileLists.hpp"
+#include "Core/FileText.hpp"
 #include "Core/FixedText.hpp"
 #include "Elements/ElementTypes.hpp"
 
@@ -166,6 +168,55 @@ bool SameChoices (const std::vector<CategoryChoice>& a, const std::vector<Catego
 	return std::equal (a.begin (), a.end (), b.begin (), b.end (), [] (const CategoryChoice& c, const CategoryChoice& d) { return c.category == d.category && c.value == d.value; });
 }
 
+// The values the element has; none for an element without any.
+const std::vector<CategoryChoice>* ElementValuesOf (const ProjectState& project, const API_Guid& element)
+{
+	const auto own = project.elementCategoryValues.find (element);
+	return own != project.elementCategoryValues.end () && !own->second.empty () ? &own->second : nullptr;
+}
+
+// "categoryValues" as the tree of SaveCategories would be written, without the tree.
+void WriteElementCategoryValues (const ProjectState& project, FileTextWriter& out, int depth)
+{
+	out.Open ('[');
+	bool first = true;
+	for (const API_Guid& guid : project.elementOrder) {
+		const std::vector<CategoryChoice>* own = ElementValuesOf (project, guid);
+		if (own == nullptr)
+			continue;
+		if (!first)
+			out.Next (false);
+		first = false;
+		out.Indent (depth + 1);
+		out.Open ('{');
+		out.Member ("element", depth + 2);
+		out.Text (GuidText (guid));
+		out.Next (false);
+		out.Member ("values", depth + 2);
+		out.Open ('[');
+		for (size_t i = 0; i < own->size (); ++i) {
+			out.Indent (depth + 3);
+			out.Open ('{');
+			out.Member ("category", depth + 4);
+			out.Text (GuidText ((*own)[i].category));
+			out.Next (false);
+			out.Member ("value", depth + 4);
+			out.Text (GuidText ((*own)[i].value));
+			out.Next (true);
+			out.Close ('}', depth + 3);
+			out.Next (i + 1 == own->size ());
+		}
+		out.Close (']', depth + 2);
+		out.Next (true);
+		out.Close ('}', depth + 1);
+		out.Flush (false);
+	}
+	out.Next (true);
+	out.Close (']', depth);
+}
+
+const ElementFileListRegistration CategoryValuesList ({ "categoryValues", "values", { "category", "value" }, WriteElementCategoryValues });
+
 void SaveCategories (const ProjectState& project, short, Json& file)
 {
 	if (!HasStandardCategories (project)) {
@@ -179,12 +230,18 @@ void SaveCategories (const ProjectState& project, short, Json& file)
 									{ "name", Units (data.category.name, API_UniLongNameLen) }, { "values", values } });
 		}
 	}
-	Json elementValues = Json::array ();
-	for (const API_Guid& guid : project.elementOrder)
-		if (auto own = project.elementCategoryValues.find (guid); own != project.elementCategoryValues.end () && !own->second.empty ())
-			elementValues.push_back ({ { "element", GuidText (guid) }, { "values", ChoicesToJson (own->second) } });
-	if (!elementValues.empty ())
-		file["categoryValues"] = std::move (elementValues);
+	if (WritingFileText ()) {
+		// The list is written straight into the text, in this place.
+		if (std::any_of (project.elementOrder.begin (), project.elementOrder.end (), [&] (const API_Guid& guid) { return ElementValuesOf (project, guid) != nullptr; }))
+			file["categoryValues"] = nullptr;
+	} else {
+		Json elementValues = Json::array ();
+		for (const API_Guid& guid : project.elementOrder)
+			if (const std::vector<CategoryChoice>* own = ElementValuesOf (project, guid))
+				elementValues.push_back ({ { "element", GuidText (guid) }, { "values", ChoicesToJson (*own) } });
+		if (!elementValues.empty ())
+			file["categoryValues"] = std::move (elementValues);
+	}
 	// Only the tool defaults that differ from a fresh project's are written.
 	ProjectState standard;
 	standard.categories = project.categories;
@@ -222,8 +279,16 @@ void LoadCategories (const Json& file, ProjectState& project, short&)
 		});
 		project.categories.push_back (data);
 	});
-	ForEachListed (file, "categoryValues", [&] (const Json& json, const std::string& where) {
-		project.elementCategoryValues[ReadGuid (Member (json, "element", where), where + ".element")] = ChoicesFromJson (json);
+	ForEachElementFileListItem (file, "categoryValues", [&] (const Json* json, const ElementFileListItem* item, const std::string& where) {
+		if (json != nullptr) {
+			project.elementCategoryValues[ReadGuid (Member (*json, "element", where), where + ".element")] = ChoicesFromJson (*json);
+			return;
+		}
+		std::vector<CategoryChoice> choices;
+		choices.reserve (item->guids.size () / 2);
+		for (size_t i = 0; i + 1 < item->guids.size (); i += 2)
+			choices.push_back ({ item->guids[i], item->guids[i + 1] });
+		project.elementCategoryValues[item->element] = std::move (choices);
 	});
 	AddStandardDefaults (project);
 	ForEachListed (file, "categoryDefaults", [&] (const Json& json, const std::string& where) {

@@ -4,6 +4,8 @@
 #include "Classifications/ClassificationStore.hpp"
 
 #include "Core/DomainHooks.hpp"
+#include "Core/FileLists.hpp"
+#include "Core/FileText.hpp"
 #include "Defaults/ToolDefaults.hpp"
 #include "Elements/ElementTypes.hpp"
 #include "Elements/NewElementDefaults.hpp"
@@ -111,6 +113,47 @@ Json ClassChoicesToJson (const std::vector<ClassificationChoice>& choices)
 	return items;
 }
 
+const std::vector<ClassificationChoice>* OwnClassChoices (const ProjectState& project, const API_Guid& element)
+{
+	const auto own = project.elementClassifications.find (element);
+	return own != project.elementClassifications.end () && !own->second.empty () ? &own->second : nullptr;
+}
+
+// "elementClassifications" as the tree of SaveClassifications would be written, without the tree.
+void WriteElementClassifications (const ProjectState& project, FileTextWriter& out, int depth)
+{
+	out.Open ('[');
+	bool first = true;
+	for (const API_Guid& guid : project.elementOrder) {
+		const std::vector<ClassificationChoice>* own = OwnClassChoices (project, guid);
+		if (own == nullptr)
+			continue;
+		if (!first)
+			out.Next (false);
+		first = false;
+		out.Indent (depth + 1);
+		out.Open ('{');
+		out.Member ("element", depth + 2);
+		out.Text (GuidText (guid));
+		out.Next (false);
+		out.Member ("items", depth + 2);
+		out.Raw ("[");
+		for (size_t i = 0; i < own->size (); ++i) {
+			if (i > 0)
+				out.Raw (", ");
+			out.Text (GuidText ((*own)[i].item));
+		}
+		out.Raw ("]");
+		out.Next (true);
+		out.Close ('}', depth + 1);
+		out.Flush (false);
+	}
+	out.Next (true);
+	out.Close (']', depth);
+}
+
+const ElementFileListRegistration ElementClassificationsList ({ "elementClassifications", "items", {}, WriteElementClassifications });
+
 void SaveClassifications (const ProjectState& project, short, Json& file)
 {
 	const ClassificationStore& store = project.classifications;
@@ -119,12 +162,18 @@ void SaveClassifications (const ProjectState& project, short, Json& file)
 		for (const ClassificationSystemData& system : store.systems)
 			systems.push_back (ClassSystemToJson (store, system));
 	}
-	Json elements = Json::array ();
-	for (const API_Guid& guid : project.elementOrder)
-		if (auto own = project.elementClassifications.find (guid); own != project.elementClassifications.end () && !own->second.empty ())
-			elements.push_back ({ { "element", GuidText (guid) }, { "items", ClassChoicesToJson (own->second) } });
-	if (!elements.empty ())
-		file["elementClassifications"] = std::move (elements);
+	if (WritingFileText ()) {
+		// The list is written straight into the text, in this place.
+		if (std::any_of (project.elementOrder.begin (), project.elementOrder.end (), [&] (const API_Guid& guid) { return OwnClassChoices (project, guid) != nullptr; }))
+			file["elementClassifications"] = nullptr;
+	} else {
+		Json elements = Json::array ();
+		for (const API_Guid& guid : project.elementOrder)
+			if (const std::vector<ClassificationChoice>* own = OwnClassChoices (project, guid))
+				elements.push_back ({ { "element", GuidText (guid) }, { "items", ClassChoicesToJson (*own) } });
+		if (!elements.empty ())
+			file["elementClassifications"] = std::move (elements);
+	}
 	Json attributes = Json::array ();
 	for (const auto& [type, list] : project.attributes)
 		for (const AttributeData& attribute : list)
@@ -233,6 +282,21 @@ private:
 	std::unordered_set<API_Guid> seen;
 };
 
+void AddClassChoice (const ClassificationStore& store, const API_Guid& guid, const std::string& itemWhere, bool severalPerSystem,
+					 std::vector<ClassificationChoice>& choices)
+{
+	const std::optional<ClassificationChoice> choice = ClassificationChoiceOf (store, guid);
+	if (!choice.has_value ())
+		throw std::runtime_error (itemWhere + ": " + GuidText (guid) + " is no classification item");
+	for (const ClassificationChoice& held : choices) {
+		if (held.item == choice->item)
+			throw std::runtime_error (itemWhere + ": " + GuidText (guid) + " is listed twice");
+		if (!severalPerSystem && held.system == choice->system)
+			throw std::runtime_error (itemWhere + ": a second item of the system " + GuidText (choice->system));
+	}
+	choices.push_back (*choice);
+}
+
 // A target's "items": live items, one per system (attributes: several, each once).
 std::vector<ClassificationChoice> ReadClassChoices (const ClassificationStore& store, const Json& json, const std::string& where,
 													bool severalPerSystem = false)
@@ -240,17 +304,7 @@ std::vector<ClassificationChoice> ReadClassChoices (const ClassificationStore& s
 	std::vector<ClassificationChoice> choices;
 	ForEachListed (json, "items", [&] (const Json& item, const std::string& place) {
 		const std::string itemWhere = where + "." + place;
-		const API_Guid guid = ReadGuid (item, itemWhere);
-		const std::optional<ClassificationChoice> choice = ClassificationChoiceOf (store, guid);
-		if (!choice.has_value ())
-			throw std::runtime_error (itemWhere + ": " + GuidText (guid) + " is no classification item");
-		for (const ClassificationChoice& held : choices) {
-			if (held.item == choice->item)
-				throw std::runtime_error (itemWhere + ": " + GuidText (guid) + " is listed twice");
-			if (!severalPerSystem && held.system == choice->system)
-				throw std::runtime_error (itemWhere + ": a second item of the system " + GuidText (choice->system));
-		}
-		choices.push_back (*choice);
+		AddClassChoice (store, ReadGuid (item, itemWhere), itemWhere, severalPerSystem, choices);
 	});
 	return choices;
 }
@@ -262,13 +316,20 @@ void LoadClassifications (const Json& file, ProjectState& project, short&)
 	ForEachListed (file, "classificationSystems", [&] (const Json& json, const std::string& where) { reader.System (json, where); });
 
 	std::unordered_set<API_Guid> targets;
-	ForEachListed (file, "elementClassifications", [&] (const Json& json, const std::string& where) {
-		const API_Guid guid = ReadGuid (Member (json, "element", where), where + ".element");
+	ForEachElementFileListItem (file, "elementClassifications", [&] (const Json* json, const ElementFileListItem* item, const std::string& where) {
+		const API_Guid guid = json != nullptr ? ReadGuid (Member (*json, "element", where), where + ".element") : item->element;
 		if (FindElement (project, guid) == nullptr)
 			throw std::runtime_error (where + ".element: " + GuidText (guid) + " names no element");
 		if (!targets.insert (guid).second)
 			throw std::runtime_error (where + ".element: " + GuidText (guid) + " is listed twice");
-		SetElementClassifications (project, guid, ReadClassChoices (store, json, where));
+		if (json != nullptr) {
+			SetElementClassifications (project, guid, ReadClassChoices (store, *json, where));
+			return;
+		}
+		std::vector<ClassificationChoice> choices;
+		for (size_t i = 0; i < item->guids.size (); ++i)
+			AddClassChoice (store, item->guids[i], where + ".items[" + std::to_string (i) + "]", false, choices);
+		SetElementClassifications (project, guid, std::move (choices));
 	});
 	ForEachListed (file, "attributeClassifications", [&] (const Json& json, const std::string& where) {
 		const API_Guid guid = ReadGuid (Member (json, "attribute", where), where + ".attribute");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace acstub::model {
 
@@ -19,6 +20,27 @@ void CopyToFixedText (GS::uchar_t (&target)[N], const GS::UniString& source)
 	text.TruncateToUtf16Units (N - 1);
 	std::fill (std::begin (target), std::end (target), GS::uchar_t (0));
 	std::copy (text.ToUtf16 ().begin (), text.ToUtf16 ().end (), target);
+}
+
+// The same from UTF-8 text; ASCII, as a file's names mostly are, without the UniString.
+template <size_t N>
+void CopyUtf8ToFixedText (GS::uchar_t (&target)[N], std::string_view utf8)
+{
+	if (!std::all_of (utf8.begin (), utf8.end (), [] (char c) { return static_cast<unsigned char> (c) < 0x80; })) {
+		CopyToFixedText (target, GS::UniString (std::string (utf8)));
+		return;
+	}
+	const size_t kept = std::min (utf8.size (), N - 1);
+	std::copy (utf8.begin (), utf8.begin () + kept, target);
+	std::fill (target + kept, std::end (target), GS::uchar_t (0));
+}
+
+// UTF-8 text as UTF-16; ASCII without the UniString.
+inline std::u16string Utf8ToUtf16 (std::string_view utf8)
+{
+	if (!std::all_of (utf8.begin (), utf8.end (), [] (char c) { return static_cast<unsigned char> (c) < 0x80; }))
+		return GS::UniString (std::string (utf8)).ToUtf16 ();
+	return std::u16string (utf8.begin (), utf8.end ());
 }
 
 // The same for an 8-bit field: the UTF-8 text cut to fit on a character boundary.

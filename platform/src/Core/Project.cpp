@@ -18,9 +18,19 @@ Session& TheSession ()
 	return session;
 }
 
+// The text GS::Guid gives, without its UTF-16 form: files write a guid text for every reference.
 std::string GuidText (const API_Guid& guid)
 {
-	return APIGuidToString (guid).ToUTF8 ();
+	static constexpr char Digits[] = "0123456789ABCDEF";
+	std::string text (36, '-');
+	size_t at = 0;
+	for (size_t i = 0; i < guid.bytes.size (); ++i) {
+		if (i == 4 || i == 6 || i == 8 || i == 10)
+			++at;
+		text[at++] = Digits[guid.bytes[i] >> 4];
+		text[at++] = Digits[guid.bytes[i] & 0x0F];
+	}
+	return text;
 }
 
 // ---- reading ----------------------------------------------------------------------------

@@ -8,6 +8,10 @@
 #endif
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace acstub {
 
@@ -26,6 +30,67 @@ void ReturnMemoryOfClosedProject (size_t elementCount)
 #else
 	(void) elementCount;
 #endif
+}
+
+namespace {
+
+constexpr size_t LargeClosedProject = 10000;
+
+// One release at a time: the next waits for the last, and the process for the last before it ends.
+class ClosedProjectRelease {
+public:
+	~ClosedProjectRelease () { Await (); }
+
+	void Start (std::function<void ()> release)
+	{
+		std::lock_guard lock (mutex);
+		if (worker.joinable ())
+			worker.join ();
+		worker = std::thread (std::move (release));
+	}
+	void Await ()
+	{
+		std::lock_guard lock (mutex);
+		if (worker.joinable ())
+			worker.join ();
+	}
+
+private:
+	std::mutex  mutex;
+	std::thread worker;
+};
+
+ClosedProjectRelease& TheClosedProjectRelease ()
+{
+	static ClosedProjectRelease release;
+	return release;
+}
+
+}
+
+void ReleaseClosedProject (ProjectState&& project, std::vector<UndoableStep>&& undoHistory, std::vector<UndoableStep>&& redoHistory)
+{
+	struct Closed {
+		ProjectState              project;
+		std::vector<UndoableStep> undo;
+		std::vector<UndoableStep> redo;
+	};
+	auto closed = std::make_shared<Closed> (Closed { std::move (project), std::move (undoHistory), std::move (redoHistory) });
+	const size_t elementCount = closed->project.elements.size ();
+	if (elementCount < LargeClosedProject) {
+		closed.reset ();
+		ReturnMemoryOfClosedProject (elementCount);
+		return;
+	}
+	TheClosedProjectRelease ().Start ([closed = std::move (closed), elementCount] () mutable {
+		closed.reset ();
+		ReturnMemoryOfClosedProject (elementCount);
+	});
+}
+
+void AwaitClosedProjectRelease ()
+{
+	TheClosedProjectRelease ().Await ();
 }
 
 size_t AutomaticIdCounter::CountOf (long number) const

@@ -16,6 +16,23 @@ namespace acstub::model {
 
 namespace {
 
+// A fixed field's text: up to its first zero, at most its capacity less one.
+std::u16string_view FieldUnits (const GS::uchar_t* units, size_t capacity)
+{
+	size_t length = 0;
+	while (length + 1 < capacity && units[length] != 0)
+		++length;
+	return { reinterpret_cast<const char16_t*> (units), length };
+}
+
+// UTF-16 text as UTF-8; ASCII, as most names are, without the UniString.
+std::string Utf8Of (std::u16string_view units)
+{
+	if (std::all_of (units.begin (), units.end (), [] (char16_t c) { return c < 0x80; }))
+		return std::string (units.begin (), units.end ());
+	return GS::UniString (std::u16string (units)).ToUTF8 ();
+}
+
 template <typename T>
 T Load (const char* at)
 {
@@ -231,7 +248,7 @@ struct EntryWriter {
 		for (size_t i = 0; i < texts.size (); ++i) {
 			if (i > 0)
 				out.Raw (", ");
-			out.Text (GS::UniString (texts[i]).ToUTF8 ());
+			out.Text (Utf8Of (texts[i]));
 		}
 		out.Raw ("]");
 	}
@@ -251,7 +268,7 @@ struct EntryWriter {
 		out.Text (std::string_view (par.name, strnlen (par.name, sizeof (par.name))));
 		out.Next (false);
 		out.Member ("description", at);
-		out.Text (GS::UniString (std::u16string (par.uDescname)).ToUTF8 ());
+		out.Text (Utf8Of (par.uDescname));
 		out.Next (false);
 		out.Member ("dim1", at);
 		out.Number (par.dim1);
@@ -261,13 +278,13 @@ struct EntryWriter {
 		out.Next (false);
 		out.Member ("value", at);
 		if (par.typeID == APIParT_CString || par.typeID == APIParT_Title)
-			out.Text (GS::UniString (std::u16string (par.value.uStr)).ToUTF8 ());
+			out.Text (Utf8Of (par.value.uStr));
 		else
 			out.Number (par.value.real);
 		if (par.valueDescription[0] != 0) {
 			out.Next (false);
 			out.Member ("valueDescription", at);
-			out.Text (Units (par.valueDescription, API_UniLongNameLen));
+			out.Text (Utf8Of (FieldUnits (par.valueDescription, API_UniLongNameLen)));
 		}
 		if (par.typeMod != 0) {
 			out.Next (false);
@@ -914,7 +931,7 @@ public:
 			std::string_view text;
 			if (!String (e, text))
 				return false;
-			texts.push_back (GS::UniString (std::string (text)).ToUtf16 ());
+			texts.push_back (Utf8ToUtf16 (text));
 			return true;
 		});
 	}
@@ -947,12 +964,12 @@ public:
 			return false;
 		par.typeID = static_cast<API_AddParID> (type);
 		std::memcpy (par.name, name.data (), std::min (name.size (), sizeof (par.name) - 1));
-		CopyToFixedText (par.uDescname, GS::UniString (std::string (description)));
+		CopyUtf8ToFixedText (par.uDescname, description);
 		if (par.typeID == APIParT_CString || par.typeID == APIParT_Title) {
 			std::string_view value;
 			if (!String (*at[Value], value))
 				return false;
-			CopyToFixedText (par.value.uStr, GS::UniString (std::string (value)));
+			CopyUtf8ToFixedText (par.value.uStr, value);
 		} else if (!Number (*at[Value], par.value.real)) {
 			return false;
 		}
@@ -960,7 +977,7 @@ public:
 			std::string_view text;
 			if (!String (*at[ValueDescription], text))
 				return false;
-			CopyToFixedText (par.valueDescription, GS::UniString (std::string (text)));
+			CopyUtf8ToFixedText (par.valueDescription, text);
 		}
 		if (at[TypeMod].has_value () && !Integer (*at[TypeMod], par.typeMod))
 			return false;

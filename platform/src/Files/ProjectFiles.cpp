@@ -1,6 +1,7 @@
 // Saving and opening project files, and the embedded sample project.
 #include "Files/ProjectFile.hpp"
 #include "Core/DomainHooks.hpp"
+#include "Core/FileLists.hpp"
 #include "Core/FileText.hpp"
 #include "Core/GuidLedger.hpp"
 #include "Elements/ElementsFile.hpp"
@@ -57,7 +58,11 @@ bool IsProjectFile (const std::filesystem::path& path)
 // their place, then the members of extra.
 void WriteProjectText (FileTextWriter& writer, std::string& out, const ProjectState& project, short activeStory, const Json& extra)
 {
-	Json file = ProjectToJsonBesideElements (project, activeStory, false);
+	Json file;
+	{
+		const WritingFileTextScope straightLists;
+		file = ProjectToJsonBesideElements (project, activeStory, false);
+	}
 	for (const auto& [key, value] : extra.items ())
 		file[key] = value;
 	out += "{\n";
@@ -65,8 +70,11 @@ void WriteProjectText (FileTextWriter& writer, std::string& out, const ProjectSt
 	size_t i = 0;
 	for (const auto& [key, value] : members) {
 		writer.Member (key, 1);
+		const ElementFileListShape* list = value.is_null () ? FindElementFileList (key) : nullptr;
 		if (key == "elements")
 			WriteElementFileItems (project, writer, 1);
+		else if (list != nullptr)
+			list->write (project, writer, 1);
 		else
 			writer.Value (value, 1);
 		out += ++i < members.size () ? ",\n" : "\n";
@@ -204,7 +212,10 @@ public:
 	using string_t = Json::string_t;
 	using binary_t = Json::binary_t;
 
-	ProjectTextReader (ReadElementList& elements, std::vector<API_Guid>& fileGuids) : elements (elements), fileGuids (fileGuids) {}
+	ProjectTextReader (ReadElementList& elements, StreamedFileLists& lists, std::vector<API_Guid>& fileGuids) :
+		elements (elements), lists (lists), fileGuids (fileGuids)
+	{
+	}
 
 	Json& File () { return file.Root (); }
 	bool StreamedElements () const { return streamed; }
@@ -231,7 +242,7 @@ public:
 	}
 	bool string (string_t& value)
 	{
-		if (inElements) {
+		if (streaming != Streamed::None) {
 			item.String (value);
 			return Taken ();
 		}
@@ -244,20 +255,26 @@ public:
 
 	bool start_object (std::size_t)
 	{
-		if (inElements)
+		if (streaming != Streamed::None) {
 			item.Start (FileToken::Kind::Object);
-		else
-			file.StartObject ();
+			return true;
+		}
+		NotAList ();
+		file.StartObject ();
 		return true;
 	}
 	bool start_array (std::size_t)
 	{
-		if (elementsNext) {
-			elementsNext = false;
-			inElements = true;
+		if (next != Streamed::None) {
+			streaming = next;
+			next = Streamed::None;
+			if (streaming == Streamed::List) {
+				lists.lists.emplace_back (listShape->name, ElementFileListItems {});
+				list = &lists.lists.back ().second;
+			}
 			return true;
 		}
-		if (inElements)
+		if (streaming != Streamed::None)
 			item.Start (FileToken::Kind::Array);
 		else
 			file.StartArray ();
@@ -266,24 +283,31 @@ public:
 	bool end_object () { return End (); }
 	bool end_array ()
 	{
-		if (inElements && !item.InContainer ()) {
-			inElements = false;
+		if (streaming != Streamed::None && !item.InContainer ()) {
+			streaming = Streamed::None;
 			return true;
 		}
 		return End ();
 	}
 	bool key (string_t& name)
 	{
-		if (inElements) {
+		if (streaming != Streamed::None) {
 			item.Key (name);
 			return true;
 		}
 		file.Key (name);
-		// A second "elements" replaces the first, as in the library's tree.
-		if (file.Depth () == 1 && name == "elements") {
-			elementsNext = true;
+		if (file.Depth () != 1)
+			return true;
+		// A second member of the same name replaces the first, as in the library's tree.
+		if (name == "elements") {
+			next = Streamed::Elements;
 			streamed = true;
 			elements = {};
+			itemCount = 0;
+		} else if (const ElementFileListShape* shape = FindElementFileList (name)) {
+			std::erase_if (lists.lists, [&] (const auto& held) { return held.first == name; });
+			next = Streamed::List;
+			listShape = shape;
 			itemCount = 0;
 		}
 		return true;
@@ -299,22 +323,26 @@ private:
 	template <typename PutToken, typename Value>
 	bool Put (PutToken&& putToken, Value&& value)
 	{
-		if (inElements) {
+		if (streaming != Streamed::None) {
 			putToken (item);
 			return Taken ();
 		}
-		// A value other than a list stays in the tree, where reading the elements refuses it.
-		if (elementsNext) {
-			elementsNext = false;
-			streamed = false;
-		}
+		NotAList ();
 		file.Put (std::forward<Value> (value));
 		return true;
 	}
 
+	// A value other than a list stays in the tree, where reading the list refuses it.
+	void NotAList ()
+	{
+		if (next == Streamed::Elements)
+			streamed = false;
+		next = Streamed::None;
+	}
+
 	bool End ()
 	{
-		if (!inElements) {
+		if (streaming == Streamed::None) {
 			file.End ();
 			return true;
 		}
@@ -331,6 +359,11 @@ private:
 
 	void TakeItem ()
 	{
+		if (streaming == Streamed::List) {
+			TakeListItem ();
+			item.Clear ();
+			return;
+		}
 		CollectFileGuids (item, fileGuids);
 		if (!elements.problem) {
 			try {
@@ -343,14 +376,80 @@ private:
 		item.Clear ();
 	}
 
-	ReadElementList&       elements;
-	std::vector<API_Guid>& fileGuids;
-	TreeBuilder            file;
-	FileTokens             item;
-	bool                   elementsNext = false;	// the value after the top-level key "elements"
-	bool                   inElements = false;
-	bool                   streamed = false;
-	size_t                 itemCount = 0;
+	// The guid of a text of a guid's length, or null.
+	API_Guid GuidOf (const FileToken& token) const
+	{
+		constexpr size_t GuidTextLength = 36;
+		if (token.kind != FileToken::Kind::String || token.length != GuidTextLength)
+			return APINULLGuid;
+		return APIGuidFromString (item.CText (token));
+	}
+
+	// An item of the shape its list is written in is kept as its guids; any other as its tree.
+	void TakeListItem ()
+	{
+		ElementFileListItem read;
+		if (!ReadListItem (read)) {
+			CollectFileGuids (item, fileGuids);
+			read.guids.clear ();
+			read.tree = std::make_unique<Json> (item.ToJson ());
+		} else {
+			fileGuids.push_back (read.element);
+			fileGuids.insert (fileGuids.end (), read.guids.begin (), read.guids.end ());
+		}
+		list->push_back (std::move (read));
+		++itemCount;
+	}
+
+	bool ReadListItem (ElementFileListItem& read) const
+	{
+		const std::vector<FileToken>& tokens = item.Tokens ();
+		const auto isKey = [&] (size_t at, std::string_view name) {
+			return tokens[at].kind == FileToken::Kind::Key && item.Text (tokens[at]) == name;
+		};
+		const size_t end = tokens.size ();
+		if (end < 5 || tokens[0].kind != FileToken::Kind::Object || tokens[0].length != end || !isKey (1, "element") ||
+			!isKey (3, listShape->member) || tokens[4].kind != FileToken::Kind::Array || tokens[4].length != end)
+			return false;
+		read.element = GuidOf (tokens[2]);
+		if (IsNullGuid (read.element))
+			return false;
+		const size_t fields = listShape->fields.size ();
+		const size_t step = fields == 0 ? 1 : 1 + 2 * fields;
+		if ((end - 5) % step != 0)
+			return false;
+		read.guids.reserve ((end - 5) / step * std::max<size_t> (fields, 1));
+		for (size_t at = 5; at < end; at += step) {
+			if (fields == 0) {
+				read.guids.push_back (GuidOf (tokens[at]));
+			} else {
+				if (tokens[at].kind != FileToken::Kind::Object || tokens[at].length != at + step)
+					return false;
+				for (size_t f = 0; f < fields; ++f) {
+					if (!isKey (at + 1 + 2 * f, listShape->fields[f]))
+						return false;
+					read.guids.push_back (GuidOf (tokens[at + 2 + 2 * f]));
+				}
+			}
+			if (IsNullGuid (read.guids.back ()))
+				return false;
+		}
+		return true;
+	}
+
+	enum class Streamed : UInt8 { None, Elements, List };
+
+	ReadElementList&            elements;
+	StreamedFileLists&          lists;
+	std::vector<API_Guid>&      fileGuids;
+	TreeBuilder                 file;
+	FileTokens                  item;
+	Streamed                    next = Streamed::None;	// what the value after a top-level key goes to
+	Streamed                    streaming = Streamed::None;
+	const ElementFileListShape* listShape = nullptr;
+	ElementFileListItems*       list = nullptr;
+	bool                        streamed = false;	// the elements were read item by item
+	size_t                      itemCount = 0;
 };
 
 // A digest of a file's text, so that the last text need not be kept to know it again.
@@ -387,13 +486,15 @@ std::string ReadProject (const std::string& text, ReadFile& read, TextUse use = 
 {
 	try {
 		ReadElementList elements;
+		StreamedFileLists lists;
 		std::optional<ProjectTextReader> reader;
-		reader.emplace (elements, read.fileGuids);
+		reader.emplace (elements, lists, read.fileGuids);
 		if (!ReadFileEvents (text, *reader)) {
 			// Not a text the fast reader is sure of: the library reads it, and words its faults.
 			read.fileGuids.clear ();
 			elements = {};
-			reader.emplace (elements, read.fileGuids);
+			lists = {};
+			reader.emplace (elements, lists, read.fileGuids);
 			Json::sax_parse (text, &*reader);
 		}
 		// The items read ahead are at most the project's elements, so a project that may be kept is known here.
@@ -403,7 +504,10 @@ std::string ReadProject (const std::string& text, ReadFile& read, TextUse use = 
 		if (use.releasable != nullptr)
 			std::string ().swap (*use.releasable);
 		const Json& file = reader->File ();
-		ProjectFromJson (file, read.project, read.activeStory, reader->StreamedElements () ? &elements : nullptr);
+		{
+			const LoadingStreamedListsScope streamedLists (&lists);
+			ProjectFromJson (file, read.project, read.activeStory, reader->StreamedElements () ? &elements : nullptr);
+		}
 		CollectFileGuids (file, read.fileGuids);
 		if (file.is_object () && file.contains ("archive") && file["archive"].is_object ())
 			read.archive = file["archive"];
@@ -421,12 +525,16 @@ std::string InstallProject (ProjectState project, short activeStory, const std::
 	Lock lock (session.mutex);
 	if (InUndoScope (session))
 		return "a project cannot be opened during an undoable step";
-	const size_t closing = session.project.elements.size ();
+	ProjectState closing = std::move (session.project);
+	std::vector<UndoableStep> undoHistory = std::move (session.undoHistory);
+	std::vector<UndoableStep> redoHistory = std::move (session.redoHistory);
+	session.undoHistory.clear ();
+	session.redoHistory.clear ();
 	session.project = std::move (project);
 	ResetSession (session);
 	session.activeStory = activeStory;
 	RecordHeldGuids (fileGuids);
-	ReturnMemoryOfClosedProject (closing);
+	ReleaseClosedProject (std::move (closing), std::move (undoHistory), std::move (redoHistory));
 	return {};
 }
 

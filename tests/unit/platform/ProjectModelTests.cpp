@@ -14,8 +14,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -700,6 +702,8 @@ TEST_F (ProjectModelTest, ElementsReadOneByOneFailAsTheWholeFileDid)
 		  head + R"("elements": [)" + item (first, "Line") + ", " + item (first, "Line") + ", " + item (second, "Tree") + "]}",
 		  "elements[1].guid: missing or used twice" },
 		{ "elements that are no list", head + R"("elements": 5})", "elements: expected a list" },
+		{ "elements that are an object holding a list", head + R"("elements": {"items": [)" + item (first, "Line") + "]}}",
+		  "elements: expected a list" },
 	};
 	for (const auto& c : cases) {
 		EXPECT_EQ (acstub::OpenProjectText (c.text), c.problem) << c.name;
@@ -774,6 +778,95 @@ TEST_F (ProjectModelTest, ItemsUnlikeAWrittenOneReadAsTheirTrees)
 		API_Element wall {};
 		ASSERT_TRUE (acstub::GetStoredElement (APIGuidFromString ("4845DF18-C471-48C3-BC8C-F668B236A5FC"), wall)) << c.name;
 		EXPECT_DOUBLE_EQ (wall.wall.thickness, c.thickness) << c.name;
+	}
+}
+
+// The per-element lists beside the elements (category values, classifications) are written and read
+// item by item: an item unlike a written one reads through its tree, and a list that is none fails
+// as the tree's reading failed.
+TEST_F (ProjectModelTest, PerElementListsReadItemByItemAsTheirTreesRead)
+{
+	ASSERT_EQ (acstub::OpenSampleProject (), "");
+	const std::string text = acstub::SaveProjectText ();
+	const nlohmann::ordered_json good = nlohmann::ordered_json::parse (text);
+	ASSERT_TRUE (good.contains ("categoryValues"));
+	const nlohmann::ordered_json& values = good["categoryValues"];
+	ASSERT_GE (values.size (), 2u);
+	ASSERT_GE (values[0]["values"].size (), 2u);
+	const std::string element = values[0]["element"];
+	const std::string lower = [&] {
+		std::string guid = element;
+		for (char& c : guid)
+			c = char (std::tolower (static_cast<unsigned char> (c)));
+		return guid;
+	} ();
+	using Json = nlohmann::ordered_json;
+	const auto first = [&] (Json& f) -> Json& { return f["categoryValues"][0]; };
+	const struct {
+		const char*                  name;
+		std::function<void (Json&)>  change;
+		std::string                  problem;
+		size_t                       listed;	// the elements with values once opened
+	} cases[] = {
+		{ "members in another order", [&] (Json& f) { first (f) = Json { { "values", first (f)["values"] }, { "element", element } }; }, "", values.size () },
+		{ "a value's members in another order",
+		  [&] (Json& f) { Json& v = first (f)["values"][1]; v = Json { { "value", v["value"] }, { "category", v["category"] } }; }, "", values.size () },
+		{ "an unknown member beside them", [&] (Json& f) { first (f)["note"] = 1; }, "", values.size () },
+		{ "a guid in small letters", [&] (Json& f) { first (f)["element"] = lower; }, "", values.size () },
+		{ "no values", [&] (Json& f) { first (f)["values"] = Json::array (); }, "", values.size () - 1 },
+		{ "an element that is no guid", [&] (Json& f) { first (f)["element"] = "wall"; }, "categoryValues[0].element: expected a guid", 0 },
+		{ "a value without its category", [&] (Json& f) { first (f)["values"][1].erase ("category"); },
+		  "values[1]: \"category\" is missing", 0 },
+		{ "an item that is no object", [&] (Json& f) { f["categoryValues"][1] = 5; }, "categoryValues[1]: \"element\" is missing", 0 },
+		{ "a list that is none", [&] (Json& f) { f["categoryValues"] = Json::object ({ { "items", values } }); }, "categoryValues: expected a list", 0 },
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE (c.name);
+		Json file = good;
+		c.change (file);
+		const std::string problem = acstub::OpenProjectText (file.dump (1, '\t'));
+		if (!c.problem.empty ()) {
+			EXPECT_NE (problem.find (c.problem), std::string::npos) << problem;
+			EXPECT_EQ (acstub::SaveProjectText (), text) << "the open project stays";
+			continue;
+		}
+		ASSERT_EQ (problem, "");
+		const Json saved = Json::parse (acstub::SaveProjectText ());
+		EXPECT_EQ (saved["categoryValues"].size (), c.listed);
+		if (c.listed == values.size ()) {
+			EXPECT_EQ (saved, good);
+		}
+		ASSERT_EQ (acstub::OpenProjectText (text), "");
+	}
+
+	// As in the library's tree, a second list takes the place of the first.
+	Json twice = good;
+	twice.erase ("categoryValues");
+	std::string doubled = twice.dump (1, '\t');
+	doubled.insert (doubled.rfind ('}'), ", \"categoryValues\": [], \"categoryValues\": " + values.dump ());
+	ASSERT_EQ (acstub::OpenProjectText (doubled), "");
+	EXPECT_EQ (Json::parse (acstub::SaveProjectText ())["categoryValues"], values);
+}
+
+// A closed project goes, a large one on a worker: once awaited, nothing of it is held.
+TEST_F (ProjectModelTest, AClosedProjectIsReleasedSmallOrLarge)
+{
+	for (size_t count : { size_t (3), size_t (12000) }) {
+		SCOPED_TRACE (count);
+		acstub::model::ProjectState closed;
+		std::weak_ptr<const acstub::model::ElementData> watched;
+		for (size_t i = 0; i < count; ++i) {
+			API_Guid guid {};
+			std::memcpy (guid.bytes.data (), &i, sizeof (i));
+			guid.bytes[15] = 1;
+			auto element = std::make_shared<const acstub::model::ElementData> ();
+			watched = element;
+			closed.elements[guid] = element;
+		}
+		std::vector<acstub::model::UndoableStep> undo (1, { "Step", closed });
+		acstub::model::ReleaseClosedProject (std::move (closed), std::move (undo), {});
+		acstub::model::AwaitClosedProjectRelease ();
+		EXPECT_TRUE (watched.expired ());
 	}
 }
 
