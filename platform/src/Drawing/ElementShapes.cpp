@@ -848,13 +848,22 @@ std::optional<ElementShape> PlanShapeAt (const ProjectState& project, const Elem
 	std::optional<ElementShape> shape = ColumnShape (project, element, StoryLevelOf (project, element.element.header.floorInd), segment);
 	if (!shape.has_value () || !ColumnLeans (element.element.column))
 		return shape;
-	// A slanted column's section is cut level at the elevation.
-	ShapeContour cut;
+	// A slanted column's section (every skin of a profiled one) is cut level at the elevation.
+	std::vector<ShapeContour> sections;
+	if (const std::optional<ProfiledSection> profile = ColumnProfileOf (project, element, segment); profile.has_value ())
+		for (const SectionSkin& skin : profile->skins)
+			sections.insert (sections.end (), skin.contours.begin (), skin.contours.end ());
+	else
+		sections.push_back (*ColumnSectionOf (element, segment));
 	const ColumnFrame frame = ColumnFrameOf (project, element);
-	for (const API_Coord& corner : ShapeChordCorners (*ColumnSectionOf (element, segment)))
-		cut.corners.push_back (frame.At (corner, elevation));
-	cut.arcAngles.assign (cut.corners.size (), 0.0);
-	shape->contours = { std::move (cut) };
+	shape->contours.clear ();
+	for (const ShapeContour& section : sections) {
+		ShapeContour cut;
+		for (const API_Coord& corner : ShapeChordCorners (section))
+			cut.corners.push_back (frame.At (corner, elevation));
+		cut.arcAngles.assign (cut.corners.size (), 0.0);
+		shape->contours.push_back (std::move (cut));
+	}
 	return shape;
 }
 
