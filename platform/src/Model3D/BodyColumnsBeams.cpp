@@ -46,12 +46,6 @@ BeamStation BeamStationAt (const API_BeamType& beam, double arcAngle, double sha
 			 { -sign * std::sin (angle), sign * std::cos (angle) } };
 }
 
-}
-
-using namespace slantbody;
-
-namespace slantbody {
-
 // A leaning column's section (its outline, then its holes) along its axis, cut level at two elevations.
 ModelBody LeaningPrism (const ColumnFrame& frame, const std::vector<ShapeContour>& contours, double bottom, double top, API_AttributeIndex material,
 						Int32& nextPolygonId)
@@ -70,6 +64,8 @@ ModelBody LeaningPrism (const ColumnFrame& frame, const std::vector<ShapeContour
 }
 
 }
+
+using namespace slantbody;
 
 ModelBody LeaningColumnBody (const ProjectState& project, const ElementData& column, size_t segment, double bottom, double top, Int32& nextPolygonId)
 {

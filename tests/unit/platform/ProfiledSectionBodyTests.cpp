@@ -484,6 +484,36 @@ TEST_F (ProfiledSectionBodyTest, AProfiledBeamSlopesAlongItsAxisAsAPlainOneDoes)
 		EXPECT_NEAR (box.zMin, 3.0 - 0.15 * c, 1e-12);
 		EXPECT_NEAR (box.zMax, 3.0 + 4.0 * std::tan (t) + 0.15 * c, 1e-12);
 	}
+	// Rising round a quarter circle of radius 4 (its chord 4 sqrt 2): a helix, its twisted sides in
+	// triangles; its section square to the path and centred on it, so A times the helix's length
+	// (2 pi / cos t), the arc in 3 degree chords.
+	{
+		const double t = 0.2, c = std::cos (t);
+		const API_AttributeIndex profile = PsProfile ("I 300 curved", { PsSkin ({ -0.1, 0.0, 0.1, 0.02 }, paint, false),
+																		PsSkin ({ -0.005, 0.02, 0.005, 0.28 }, steel, true),
+																		PsSkin ({ -0.1, 0.28, 0.1, 0.3 }, paint, false) });
+		const API_Guid beam = acstub::AddBeam ({ 0.0, 10.0 }, { 4.0, 14.0 }, 0.3, 0.3, 3.0);
+		API_Element record {};
+		acstub::ElementMemoData memo;
+		acstub::GetStoredElement (beam, record, &memo);
+		record.beam.anchorPoint = APIAnc_MM;
+		record.beam.beamShape = API_HorizontallyCurvedBeam;
+		record.beam.curveAngle = std::numbers::pi / 2.0;
+		record.beam.isSlanted = true;
+		record.beam.slantAngle = t;
+		PsUseProfile (*memo.beamSegments, profile);
+		ASSERT_TRUE (acstub::SetStoredElement (record, memo));
+		double volume = 0.0;
+		for (const ModelBody& body : BodiesOf (beam)) {
+			bool closed = true;
+			volume += PsVolume (body, closed);
+			EXPECT_TRUE (closed);
+		}
+		const double length = 2.0 * std::numbers::pi / c;
+		EXPECT_NEAR (volume, IArea * length, 1e-3 * IArea * length);
+		GS::Array<API_CompositeQuantity> composites;
+		EXPECT_NEAR (PsQuantities (beam, composites).beam.volume, IArea * length, 1e-12);
+	}
 }
 
 }
