@@ -13,6 +13,29 @@ def p(x, y):
     return {"x": x, "y": y}
 
 
+def body_volume(body):
+    """The volume a closed body encloses, by the divergence theorem over its faces and their holes."""
+    vertices = [(v["x"], v["y"], v["z"]) for v in body["vertices"]]
+
+    def newell(ids):
+        n = [0.0, 0.0, 0.0]
+        for a, b in zip(ids, ids[1:] + ids[:1]):
+            (x1, y1, z1), (x2, y2, z2) = vertices[a], vertices[b]
+            n[0] += (y1 - y2) * (z1 + z2)
+            n[1] += (z1 - z2) * (x1 + x2)
+            n[2] += (x1 - x2) * (y1 + y2)
+        return n
+
+    total = 0.0
+    for polygon in body["polygons"]:
+        n = newell(polygon["vertexIds"])
+        for hole in polygon.get("holes", []):
+            n = [a + b for a, b in zip(n, newell(hole["vertexIds"]))]
+        x, y, z = vertices[polygon["vertexIds"][0]]
+        total += (n[0] * x + n[1] * y + n[2] * z) / 6.0
+    return total
+
+
 def box_of(coordinates):
     xs = [c["x"] for c in coordinates]
     ys = [c["y"] for c in coordinates]
@@ -81,6 +104,55 @@ class SlantedMembersTest(HostTestCase):
         self.assertAlmostEqual(quantities["volume"], math.pi * 0.15 ** 2 * 4.0, places=9)
         mantle = sum(quantities[key] for key in ("topSurface", "bottomSurface", "leftSurface", "rightSurface"))
         self.assertAlmostEqual(mantle, math.pi * 0.3 * 4.0, places=9)
+
+    def bodies_volume(self, element_id):
+        bodies = self.host.execute_ok("Get3DGeometryOfElements", {"elements": [{"elementId": element_id}]})["geometries3D"][0]["bodies"]
+        return sum(body_volume(body) for body in bodies)
+
+    def test_a_round_beams_holes_are_cut_from_its_body_as_they_are_counted(self):
+        # 0.3 m round, 4 m level at 3.5 m. A 0.2 x 0.1 hole at 1 m and a 0.1 m round one at 3 m,
+        # both centred on its axis: the rectangle takes the circle's band 0.1 high over 0.2, the
+        # round one at each height its width times the beam's breadth there.
+        r = 0.15
+        beam = self.created("CreateBeams", "beamsData", {
+            "begCoordinate": p(200.0, 240.0), "endCoordinate": p(204.0, 240.0), "zCoordinate": 3.5,
+            "width": 0.3, "height": 0.3, "anchorPoint": "Center", "circleBased": True})
+        gross = self.bodies_volume(beam)
+        answer = self.host.execute_ok("ModifyBeams", {"beamsWithDetails": [{"elementId": beam, "holes": [
+            {"type": "Rectangular", "centerX": 1.0, "centerZ": -r, "width": 0.2, "height": 0.1},
+            {"type": "Circular", "centerX": 3.0, "centerZ": -r, "width": 0.1, "height": 0.1}]}]})
+        self.assertEqual(answer["executionResults"], [{"success": True}])
+        rectangle = 0.2 * 2.0 * (0.05 * math.sqrt(r * r - 0.05 ** 2) + r * r * math.asin(0.05 / r))
+        steps = 20000
+        heights = [-0.05 + (k + 0.5) * 0.1 / steps for k in range(steps)]
+        round_hole = sum(2.0 * math.sqrt(0.05 ** 2 - y * y) * 2.0 * math.sqrt(r * r - y * y) * 0.1 / steps for y in heights)
+        quantities = self.quantities(beam)
+        self.assertAlmostEqual(quantities["holesVolume"], rectangle + round_hole, places=7)
+        self.assertAlmostEqual(quantities["volume"], math.pi * r * r * 4.0 - rectangle - round_hole, places=7)
+        # The body (its circles in 120 chords) loses what the quantities say within half a percent.
+        self.assertAlmostEqual((gross - self.bodies_volume(beam)) / (rectangle + round_hole), 1.0, delta=5e-3)
+
+    def test_a_profiled_beam_turned_a_quarter_stands_its_profile_upright_and_its_holes_cut_it(self):
+        # The sample's "Steel I-Beam 200" profile, 0.1 wide and 0.2 high, on a 4 m beam at 3.5 m
+        # anchored at its centre and turned a quarter about its axis: 0.2 across and 0.1 high.
+        attributes = self.host.execute_ok("GetAttributesByType", {"attributeType": "Profile"})["attributes"]
+        profile = [a["attributeId"] for a in attributes if a.get("name") == "Steel I-Beam 200"]
+        self.assertEqual(len(profile), 1, attributes)
+        item = {"begCoordinate": p(200.0, 250.0), "endCoordinate": p(204.0, 250.0), "zCoordinate": 3.5,
+                "anchorPoint": "Center", "profileId": profile[0], "width": 0.1, "height": 0.2}
+        level = self.created("CreateBeams", "beamsData", item)
+        turned = self.created("CreateBeams", "beamsData", dict(item, profileAngle=math.pi / 2,
+                                                                 begCoordinate=p(200.0, 252.0), endCoordinate=p(204.0, 252.0)))
+        self.assert_box(self.box(level), {"yMin": 249.95, "yMax": 250.05, "zMin": 3.4, "zMax": 3.6})
+        self.assert_box(self.box(turned), {"xMin": 200.0, "xMax": 204.0, "yMin": 251.9, "yMax": 252.1, "zMin": 3.45, "zMax": 3.55})
+        self.assertAlmostEqual(self.quantities(turned)["volume"], self.quantities(level)["volume"], places=12)
+        # A hole through the turned beam's middle is cut from its skins as it is counted.
+        answer = self.host.execute_ok("ModifyBeams", {"beamsWithDetails": [{"elementId": turned, "holes": [
+            {"type": "Circular", "centerX": 2.0, "centerZ": -0.05, "width": 0.06, "height": 0.06}]}]})
+        self.assertEqual(answer["executionResults"], [{"success": True}])
+        quantities = self.quantities(turned)
+        self.assertGreater(quantities["holesVolume"], 0.0)
+        self.assertAlmostEqual(self.bodies_volume(turned) / quantities["volume"], 1.0, delta=1e-3)
 
     def test_the_plan_of_a_segmented_post_shows_the_segment_its_cut_plane_goes_through(self):
         # The sample's pergola post at (13, 4): three 1 m segments of 0.4, 0.3 and 0.2 m square; the

@@ -195,35 +195,49 @@ std::optional<ElementShape> ColumnShape (const ProjectState& project, const Elem
 	ElementShape shape = ShapeWithoutContours (storyLevel + column.bottomOffset, storyLevel + column.bottomOffset + column.height, 1, 1);
 	SetCutFill (project, segmentData.modelElemStructureType, segmentData.buildingMaterial, column.cutFillPen, column.cutFillBackgroundPen, shape);
 	const ColumnFrame frame = ColumnFrameOf (project, data);
-	if (std::optional<ProfiledSection> profiled = ProfiledSectionOf (project, segmentData); profiled.has_value ()) {
-		// The profile's bounds stand where the nominal rectangle would: the origin at the section's
-		// anchor point, x to the left edge, y to the bottom edge.
-		const double left = -profiled->width / 2.0 * AnchorColumn (column.coreAnchor);
-		const double bottom = -profiled->height + profiled->height / 2.0 * AnchorRow (column.coreAnchor);
-		for (SectionSkin& skin : profiled->skins) {
-			for (ShapeContour& contour : skin.contours) {
-				for (API_Coord& corner : contour.corners)
-					corner = frame.At ({ left + corner.x, bottom + corner.y }, shape.bottom);
-				shape.contours.push_back (contour);
-			}
-			shape.skins.push_back (std::move (skin));
-		}
-		return shape;
-	}
-	ShapeContour contour;
-	if (ColumnLeans (column)) {
+	// A leaning column's footprint: the hull of its sections (every skin of a profiled one) cut
+	// level at both ends of their stretches.
+	const auto leaningFootprint = [&] () {
 		std::vector<API_Coord> ends;
 		const size_t count = data.memo.columnSegments->size ();
 		const double piece = column.height / static_cast<double> (count);
 		for (size_t s = stretch.has_value () ? segment : 0; s < (stretch.has_value () ? segment + 1 : count); ++s) {
 			const double from = stretch.has_value () ? stretch->first : shape.bottom + piece * static_cast<double> (s);
 			const double to = stretch.has_value () ? stretch->second : from + piece;
-			for (const API_Coord& corner : ShapeChordCorners (*ColumnSectionOf (data, s)))
-				for (double z : { from, to })
-					ends.push_back (frame.At (corner, z));
+			std::vector<ShapeContour> sections;
+			if (const std::optional<ProfiledSection> profile = ColumnProfileOf (project, data, s); profile.has_value ())
+				for (const SectionSkin& skin : profile->skins)
+					sections.push_back (skin.contours.front ());
+			else
+				sections.push_back (*ColumnSectionOf (data, s));
+			for (const ShapeContour& section : sections)
+				for (const API_Coord& corner : ShapeChordCorners (section))
+					for (double z : { from, to })
+						ends.push_back (frame.At (corner, z));
 		}
-		contour.corners = ConvexHullOf (std::move (ends));
-		contour.arcAngles.assign (contour.corners.size (), 0.0);
+		ShapeContour hull;
+		hull.corners = ConvexHullOf (std::move (ends));
+		hull.arcAngles.assign (hull.corners.size (), 0.0);
+		return hull;
+	};
+	if (std::optional<ProfiledSection> profiled = ColumnProfileOf (project, data, segment); profiled.has_value ()) {
+		const bool leans = ColumnLeans (column);
+		for (SectionSkin& skin : profiled->skins) {
+			for (ShapeContour& contour : skin.contours) {
+				for (API_Coord& corner : contour.corners)
+					corner = frame.At (corner, shape.bottom);
+				if (!leans)
+					shape.contours.push_back (contour);
+			}
+			shape.skins.push_back (std::move (skin));
+		}
+		if (leans)
+			shape.contours.push_back (leaningFootprint ());
+		return shape;
+	}
+	ShapeContour contour;
+	if (ColumnLeans (column)) {
+		contour = leaningFootprint ();
 	} else {
 		// Turned about the origin, arcs stay arcs.
 		for (const API_Coord& corner : section->corners)
@@ -244,18 +258,49 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 		return std::nullopt;
 	const API_AssemblySegmentData& section = (*data.memo.beamSegments)[segment].assemblySegmentData;
 	std::optional<ProfiledSection> profiled = ProfiledSectionOf (project, section);
-	const double width = profiled.has_value () ? profiled->width : section.nominalWidth;
+	double width = profiled.has_value () ? profiled->width : section.nominalWidth;
 	// A round section is as high as it is wide.
-	const double height = profiled.has_value () ? profiled->height : section.circleBased ? width : section.nominalHeight;
+	double height = profiled.has_value () ? profiled->height : section.circleBased ? width : section.nominalHeight;
 	// The reference level is at the anchor's row of the profile: its top, middle or bottom.
-	const double bottom = storyLevel + beam.level - height + height / 2.0 * AnchorRow (beam.anchorPoint);
+	double bottom = storyLevel + beam.level - height + height / 2.0 * AnchorRow (beam.anchorPoint);
+	// A left anchor puts the reference line on the profile's left edge, so the body lies to its right.
+	const double nearSide = -width + width / 2.0 * AnchorColumn (beam.anchorPoint);
+	BodySides sides = SidesFlippedAndShifted ({ nearSide, nearSide, nearSide + width, nearSide + width }, beam.isFlipped, beam.offset);
+	if (profiled.has_value ()) {
+		// Seen along the beam the profile's x runs to the right: its left edge lies on the near side's
+		// far end. Mirroring turns the arcs of its contours.
+		const double sign = beam.isFlipped ? -1.0 : 1.0;
+		for (SectionSkin& skin : profiled->skins)
+			for (ShapeContour& contour : skin.contours) {
+				for (API_Coord& corner : contour.corners)
+					corner = { sign * (nearSide + width - corner.x) + beam.offset, bottom + corner.y };
+				for (double& angle : contour.arcAngles)
+					angle *= -sign;
+			}
+		if (TurnBeamProfile (*profiled, { beam.offset, storyLevel + beam.level }, beam.profileAngle)) {
+			// The turned profile's bounds are the body's: across for its plan, up for its height.
+			double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
+			for (const SectionSkin& skin : profiled->skins)
+				for (const ShapeContour& contour : skin.contours)
+					for (const API_Coord& corner : ShapeChordCorners (contour)) {
+						minX = std::min (minX, corner.x), maxX = std::max (maxX, corner.x);
+						minY = std::min (minY, corner.y), maxY = std::max (maxY, corner.y);
+					}
+			width = maxX - minX;
+			height = maxY - minY;
+			bottom = minY;
+			const double near = beam.isFlipped ? maxX : minX, far = beam.isFlipped ? minX : maxX;
+			sides = { near, near, far, far };
+		}
+	}
 	ElementShape shape = ShapeWithoutContours (bottom, bottom + height, 1, 1);
 	const double arcAngle = beam.beamShape == API_HorizontallyCurvedBeam ? beam.curveAngle : 0.0;
-	if (const BeamSlope slope = BeamSlopeOf (beam); slope.rise != 0.0) {
+	const double chord = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
+	const double planLength =
+		std::abs (arcAngle) < ShapeTolerance || chord <= 0.0 ? chord : chord / (2.0 * std::sin (std::abs (arcAngle) / 2.0)) * std::abs (arcAngle);
+	const BeamSlope slope = BeamSlopeOf (beam);
+	if (slope.rise != 0.0) {
 		// A sloping beam reaches from its section at its start to that at its end, each square to its axis.
-		const double chord = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
-		const double planLength =
-			std::abs (arcAngle) < ShapeTolerance || chord <= 0.0 ? chord : chord / (2.0 * std::sin (std::abs (arcAngle) / 2.0)) * std::abs (arcAngle);
 		const double riseFrom = slope.rise * planLength * from, riseTo = slope.rise * planLength * to;
 		const double low = (bottom - storyLevel - beam.level) * slope.cosine;
 		shape.bottom = storyLevel + beam.level + std::min (riseFrom, riseTo) + low;
@@ -287,9 +332,6 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 		overhangEnd = past (to, 1.0);
 	}
 	SetCutFill (project, section.modelElemStructureType, section.buildingMaterial, beam.cutFillPen, beam.cutFillBackgroundPen, shape);
-	// A left anchor puts the reference line on the profile's left edge, so the body lies to its right.
-	const double nearSide = -width + width / 2.0 * AnchorColumn (beam.anchorPoint);
-	const BodySides sides { nearSide, nearSide, nearSide + width, nearSide + width };
 	API_Coord beg = beam.begC, end = beam.endC;
 	if (from > 0.0 || to < 1.0) {
 		const auto at = [&] (double share) {
@@ -313,20 +355,10 @@ std::optional<ElementShape> BeamShape (const ProjectState& project, const Elemen
 		beg = OffsetPoint (beg, along, -overhangBeg);
 		end = OffsetPoint (end, along, overhangEnd);
 	}
-	shape.contours.push_back (BodyAlongReferenceLine (beg, end, arcAngle * (to - from), SidesFlippedAndShifted (sides, beam.isFlipped, beam.offset)));
+	shape.contours.push_back (BodyAlongReferenceLine (beg, end, arcAngle * (to - from), sides));
 	if (profiled.has_value ()) {
-		// Seen along the beam the profile's x runs to the right: its left edge lies on the near side's
-		// far end. Mirroring turns the arcs of its contours.
-		const double sign = beam.isFlipped ? -1.0 : 1.0;
-		for (SectionSkin& skin : profiled->skins)
-			for (ShapeContour& contour : skin.contours) {
-				for (API_Coord& corner : contour.corners)
-					corner = { sign * (nearSide + width - corner.x) + beam.offset, bottom + corner.y };
-				for (double& angle : contour.arcAngles)
-					angle *= -sign;
-			}
 		shape.skins = std::move (profiled->skins);
-		shape.sweep = { beg, end, arcAngle * (to - from) };
+		shape.sweep = { beg, end, arcAngle * (to - from), storyLevel + beam.level, slope.rise * planLength * from, slope.rise, slope.cosine };
 	}
 	return shape;
 }
@@ -773,6 +805,49 @@ ColumnFrame ColumnFrameOf (const ProjectState& project, const ElementData& data)
 	return frame;
 }
 
+std::optional<ProfiledSection> ColumnProfileOf (const ProjectState& project, const ElementData& data, size_t segment)
+{
+	if (!data.memo.columnSegments.has_value () || data.memo.columnSegments->size () <= segment)
+		return std::nullopt;
+	std::optional<ProfiledSection> profiled = ProfiledSectionOf (project, (*data.memo.columnSegments)[segment].assemblySegmentData);
+	if (!profiled.has_value ())
+		return profiled;
+	// The profile's bounds stand where the nominal rectangle would: the origin at the section's
+	// anchor point, x to the left edge, y to the bottom edge.
+	const API_AnchorID anchor = data.element.column.coreAnchor;
+	const double left = -profiled->width / 2.0 * AnchorColumn (anchor);
+	const double bottom = -profiled->height + profiled->height / 2.0 * AnchorRow (anchor);
+	for (SectionSkin& skin : profiled->skins)
+		for (ShapeContour& contour : skin.contours)
+			for (API_Coord& corner : contour.corners)
+				corner = { left + corner.x, bottom + corner.y };
+	return profiled;
+}
+
+bool TurnBeamProfile (ProfiledSection& profile, const API_Coord& axis, double angle)
+{
+	if (!std::isfinite (angle) || std::abs (std::remainder (angle, 2.0 * std::numbers::pi)) < ShapeTolerance)
+		return false;
+	const double c = std::cos (angle), s = std::sin (angle);
+	double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
+	for (SectionSkin& skin : profile.skins)
+		for (ShapeContour& contour : skin.contours) {
+			for (API_Coord& p : contour.corners) {
+				const double x = p.x - axis.x, y = p.y - axis.y;
+				p = { axis.x + x * c - y * s, axis.y + x * s + y * c };
+			}
+			for (const API_Coord& p : ShapeChordCorners (contour)) {
+				minX = std::min (minX, p.x), maxX = std::max (maxX, p.x);
+				minY = std::min (minY, p.y), maxY = std::max (maxY, p.y);
+			}
+		}
+	if (maxX >= minX && maxY >= minY) {
+		profile.width = maxX - minX;
+		profile.height = maxY - minY;
+	}
+	return true;
+}
+
 std::optional<ShapeContour> ColumnSectionOf (const ElementData& data, size_t segment)
 {
 	const API_ColumnType& column = data.element.column;
@@ -939,13 +1014,22 @@ std::optional<ElementShape> PlanShapeAt (const ProjectState& project, const Elem
 	std::optional<ElementShape> shape = ColumnShape (project, element, StoryLevelOf (project, element.element.header.floorInd), segment);
 	if (!shape.has_value () || !ColumnLeans (element.element.column))
 		return shape;
-	// A slanted column's section is cut level at the elevation.
-	ShapeContour cut;
+	// A slanted column's section (every skin of a profiled one) is cut level at the elevation.
+	std::vector<ShapeContour> sections;
+	if (const std::optional<ProfiledSection> profile = ColumnProfileOf (project, element, segment); profile.has_value ())
+		for (const SectionSkin& skin : profile->skins)
+			sections.insert (sections.end (), skin.contours.begin (), skin.contours.end ());
+	else
+		sections.push_back (*ColumnSectionOf (element, segment));
 	const ColumnFrame frame = ColumnFrameOf (project, element);
-	for (const API_Coord& corner : ShapeChordCorners (*ColumnSectionOf (element, segment)))
-		cut.corners.push_back (frame.At (corner, elevation));
-	cut.arcAngles.assign (cut.corners.size (), 0.0);
-	shape->contours = { std::move (cut) };
+	shape->contours.clear ();
+	for (const ShapeContour& section : sections) {
+		ShapeContour cut;
+		for (const API_Coord& corner : ShapeChordCorners (section))
+			cut.corners.push_back (frame.At (corner, elevation));
+		cut.arcAngles.assign (cut.corners.size (), 0.0);
+		shape->contours.push_back (std::move (cut));
+	}
 	return shape;
 }
 

@@ -36,12 +36,22 @@ struct ProfiledSection {
 // Empty for a segment of another structure, and for a profile that cannot be found or whose image
 // holds no skin polygon: the segment then keeps its nominal rectangle.
 std::optional<ProfiledSection> ProfiledSectionOf (const ProjectState& project, const API_AssemblySegmentData& segment);
+// A beam's profile turned about its axis (the point given, across to the left and up) by its
+// profile angle, counter-clockwise seen from the beam's end back along it (across turns up); its
+// width and height become the turned skins' extents. False, and nothing turned, for no angle.
+bool TurnBeamProfile (ProfiledSection& profile, const API_Coord& axis, double angle);
 
 // The stretch of a beam's reference line a body is swept along (an arc when arcAngle is not 0).
+// A slanted beam's line rises along it: by rise per metre on the plan, its section square to its
+// axis (whose slope has the cosine given), from startRise above the reference level at its start.
 struct SweepLine {
 	API_Coord beg {};
 	API_Coord end {};
 	double    arcAngle = 0.0;
+	double    referenceLevel = 0.0;
+	double    startRise = 0.0;
+	double    rise = 0.0;
+	double    cosine = 1.0;
 };
 
 struct ElementShape {
@@ -87,6 +97,9 @@ ColumnFrame ColumnFrameOf (const ProjectState& project, const ElementData& colum
 // The section of one segment of a column in its frame's x and y: a rectangle, or a circle of four
 // arcs. Empty for a segment the memo does not hold.
 std::optional<ShapeContour> ColumnSectionOf (const ElementData& column, size_t segment);
+// The skins of a profiled column segment in its frame's x and y, placed by the core anchor as the
+// nominal section is. Empty for a segment of another structure or one the memo does not hold.
+std::optional<ProfiledSection> ColumnProfileOf (const ProjectState& project, const ElementData& column, size_t segment);
 // The rise of a beam's axis per metre along its reference line on the plan, and the cosine of its
 // slope (1 for a beam that is not slanted).
 struct BeamSlope {

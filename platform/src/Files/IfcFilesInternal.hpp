@@ -160,7 +160,7 @@ public:
 
 	// The holes that cut an element beside its body, each the body of an IfcOpeningElement in the
 	// coordinates of the placement given: a beam's holes, or the hole an Opening element cuts.
-	static std::vector<int> WriteHoles (IfcWriter& w, int context, const model::ElementData& element, int placement);
+	static std::vector<int> WriteHoles (IfcWriter& w, const model::ProjectState& project, int context, const model::ElementData& element, int placement);
 
 private:
 	struct Model;

@@ -509,58 +509,21 @@ Vec3 Unit (const API_Coord3D& v)
 
 }
 
-std::vector<int> IfcBodies::WriteHoles (IfcWriter& w, int context, const ElementData& element, int placement)
+std::vector<int> IfcBodies::WriteHoles (IfcWriter& w, const ProjectState& project, int context, const ElementData& element, int placement)
 {
 	std::vector<int> shapes;
 	const API_ElemTypeID type = element.element.header.type.typeID;
 	if (type == API_BeamID && element.memo.beamHoles.has_value ()) {
-		// Beam holes go across the beam, centred on its reference line, at their place along it and
-		// down from its top: that of the segment they lie in, over the beam's level by the part of
-		// the section above its anchor.
-		const API_BeamType& beam = element.element.beam;
-		const double length = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
-		const size_t segments = element.memo.beamSegments.has_value () ? element.memo.beamSegments->size () : 0;
-		// A curved beam's holes go square through it at their place along its arc, from inside its
-		// inner side to past its outer one.
-		const bool curved = beam.beamShape == API_HorizontallyCurvedBeam && std::abs (beam.curveAngle) > 1e-9;
-		const ArcGeometry arc = curved ? ArcThrough (beam.begC, beam.endC, beam.curveAngle) : ArcGeometry { {}, 0.0 };
-		const std::optional<BeamVerticalArc> bowed = BeamVerticalArcOf (beam);
-		const double arcLength = curved ? arc.radius * std::abs (beam.curveAngle) : bowed.has_value () ? bowed->Length () : length;
+		// Beam holes go where the bodies are cut by them: square through the beam at their place
+		// along its axis, down from the top of the section they lie in.
 		const IfcAxes frame = w.FrameOf (placement);
 		for (const API_Beam_Hole& hole : *element.memo.beamHoles) {
-			const bool circle = hole.holeType == API_CircularHole;
-			if (!(hole.width > 0.0) || (!circle && !(hole.height > 0.0)) || segments == 0)
+			const std::optional<BeamHolePlacement> at = BeamHolePlacementOf (project, element, hole);
+			if (!at.has_value ())
 				continue;
-			const double share = arcLength > 0.0 ? hole.centerx / arcLength : 0.0;
-			const size_t segment = std::min (segments - 1, static_cast<size_t> (std::max (0.0, share * static_cast<double> (segments))));
-			const API_AssemblySegmentData& section = (*element.memo.beamSegments)[segment].assemblySegmentData;
-			const double height = section.nominalHeight;
-			const double top = height / 2.0 * static_cast<double> (static_cast<int> (beam.anchorPoint) / 3);
-			const int profile = HoleProfile (w, circle, hole.width, hole.height);
-			if (bowed.has_value ()) {
-				// Bowed in elevation: square through it at its place along the arc, its centre down
-				// from the top square to the axis there.
-				const BeamAxisPoint axis = BeamAxisAt (beam, frame.z, share);
-				const double v = top + hole.centerz;
-				const Vec3 at = IfcLocal (frame, { axis.point.x + axis.up.x * v, axis.point.y + axis.up.y * v, axis.point.z + axis.up.z * v });
-				const double reach = 1.0 + std::abs (section.nominalWidth) + std::abs (beam.offset);
-				shapes.push_back (HoleShape (w, context, HoleSolid (w, profile, at, IfcLocalDirection (frame, { -axis.left.x, -axis.left.y, 0.0 }),
-																	IfcLocalDirection (frame, { axis.along.x, axis.along.y, axis.along.z }), -reach, reach)));
-				continue;
-			}
-			if (!curved) {
-				shapes.push_back (HoleShape (w, context, HoleSolid (w, profile, { hole.centerx, 0.0, top + hole.centerz }, { 0.0, 1.0, 0.0 }, { 1.0, 0.0, 0.0 })));
-				continue;
-			}
-			if (!(arc.radius > 0.0) || !std::isfinite (arc.radius))
-				continue;
-			const double sign = beam.curveAngle > 0.0 ? 1.0 : -1.0;
-			const double angle = std::atan2 (beam.begC.y - arc.center.y, beam.begC.x - arc.center.x) + sign * hole.centerx / arc.radius;
-			const Vec3 radial { std::cos (angle), std::sin (angle), 0.0 };
-			const Vec3 at = IfcLocal (frame, { arc.center.x + arc.radius * radial.x, arc.center.y + arc.radius * radial.y, frame.z });
-			const double reach = std::min (arc.radius / 2.0, 1.0 + std::abs (section.nominalWidth) + std::abs (beam.offset));
-			shapes.push_back (HoleShape (w, context, HoleSolid (w, profile, { at.x, at.y, top + hole.centerz }, IfcLocalDirection (frame, radial),
-																IfcLocalDirection (frame, { -sign * radial.y, sign * radial.x, 0.0 }), -reach, reach)));
+			const int profile = HoleProfile (w, hole.holeType == API_CircularHole, hole.width, hole.height);
+			shapes.push_back (HoleShape (w, context, HoleSolid (w, profile, IfcLocal (frame, at->origin), IfcLocalDirection (frame, at->across),
+																IfcLocalDirection (frame, at->along), at->from, at->to)));
 		}
 	} else if (type == API_OpeningID && element.opening != nullptr) {
 		// The profile about the anchor in the plane of the opening's axes, along its extrusion.

@@ -919,7 +919,7 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 			IfcBodies::Written body;
 			std::vector<int> shapes = { bodies.Write (w, bodyContext, head.guid, placement, &body), footprint };
 			if (kind.type == API_OpeningID)
-				shapes = IfcBodies::WriteHoles (w, bodyContext, data, placement);
+				shapes = IfcBodies::WriteHoles (w, project, bodyContext, data, placement);
 			// IFC2X3's standard case: a straight wall of one thickness, an extrusion with its layers.
 			const API_WallType& wall = data.element.wall;
 			if (w.ifc2x3 && kind.type == API_WallID && body.swept && wall.type == APIWtyp_Normal && wall.angle == 0.0)
@@ -941,12 +941,12 @@ std::string IfcFileText (const ProjectState& project, const std::vector<ElementP
 					const std::string key = std::to_string (extra++);
 					const int holePlacement = w.Placement (placement, {});
 					const int void_ = w.Add ("IFCOPENINGELEMENT", w.Root (IfcGlobalIdOf (IfcNamedGuid (head.guid, key, 'C'))) + "$,$,'Opening'," + R::Ref (holePlacement) + "," +
-																	  shapeOf (IfcBodies::WriteHoles (w, bodyContext, data, holePlacement)) + ",$" + (w.ifc2x3 ? "" : ",.OPENING."));
+																	  shapeOf (IfcBodies::WriteHoles (w, project, bodyContext, data, holePlacement)) + ",$" + (w.ifc2x3 ? "" : ",.OPENING."));
 					w.Add ("IFCRELVOIDSELEMENT", w.Root (IfcGlobalIdOf (IfcNamedGuid (head.guid, key, 'R'))) + "$,$," + R::Ref (cut->second.first) + "," + R::Ref (void_));
 				}
 			} else if (kind.type == API_BeamID) {
 				// A beam's holes: openings that void it, placed with it.
-				const std::vector<int> holes = IfcBodies::WriteHoles (w, bodyContext, data, placement);
+				const std::vector<int> holes = IfcBodies::WriteHoles (w, project, bodyContext, data, placement);
 				for (size_t k = 0; k < holes.size (); ++k) {
 					const int hole = holes[k];
 					const std::string key = std::to_string (k);

@@ -138,12 +138,39 @@ ModelBody LoftBody (const std::vector<std::vector<Vec3>>& rings, API_AttributeIn
 // at both.
 ModelBody LeaningColumnBody (const ProjectState& project, const ElementData& column, size_t segment, double bottom, double top,
 							 Int32& nextPolygonId);
+// A leaning column's profiled segment: each skin's section square to its axis, cut level at both
+// elevations, one body per skin.
+std::vector<ModelBody> LeaningProfiledColumnBodies (const ProjectState& project, const ElementData& column, size_t segment, double bottom, double top,
+													 Int32& nextPolygonId);
 // A beam's segment swept along its axis, for a round section or a sloping beam: its section square
 // to the axis (a round one divided into chords as a round column's), rising at the beam's slope
-// along its reference line (along the arc of a curved beam). The holes of a straight, rectangular
-// one go through it square to its axis where cutByHoles. Empty where the section or the reference
-// line has no size.
-ModelBody SweptBeamBody (const ProjectState& project, const ElementData& beam, size_t segment, bool cutByHoles, Int32& nextPolygonId);
+// along its reference line (along the arc of a curved beam). Empty where the section or the
+// reference line has no size. Its holes are cut out of it afterwards, as solids.
+ModelBody SweptBeamBody (const ProjectState& project, const ElementData& beam, size_t segment, Int32& nextPolygonId);
+// A beam's axis at a distance along it from its start (along its arc, up its slope): the point of
+// its reference line at its reference level there, the axis's direction, up square to it and
+// across to its right, all unit. Empty for a beam without a reference line.
+struct BeamAxisFrame {
+	Vec3 point;
+	Vec3 along;
+	Vec3 up;
+	Vec3 right;
+};
+std::optional<BeamAxisFrame> BeamAxisAt (const ProjectState& project, const ElementData& beam, double distance);
+// Where a beam's hole goes through it: its profile's centre, the profile's x along the beam's axis
+// and y up square to it, and the direction (across the beam, along the radius of a curved one)
+// between two distances along which it reaches through the beam. Its centre lies at its distance
+// along the axis, down from the top of the section it lies in. Empty for a hole of no size or off
+// the beam.
+struct BeamHolePlacement {
+	Vec3   origin;
+	Vec3   along;
+	Vec3   up;
+	Vec3   across;
+	double from;
+	double to;
+};
+std::optional<BeamHolePlacement> BeamHolePlacementOf (const ProjectState& project, const ElementData& beam, const API_Beam_Hole& hole);
 // Whether a beam's bodies are swept: a round section or a slope.
 bool BeamIsSwept (const ElementData& beam, size_t segment);
 

@@ -46,55 +46,21 @@ BeamStation BeamStationAt (const API_BeamType& beam, double arcAngle, double sha
 			 { -sign * std::sin (angle), sign * std::cos (angle) } };
 }
 
-// The holes of a beam that lie wholly in one stretch of it, in that stretch's elevation square to
-// its axis: along from the stretch's start, up from the axis; circles divided into chords. A hole's
-// centre lies along the beam from its start and down from the stretch's top.
-std::vector<std::vector<API_Coord>> HolesAcross (const ElementData& beam, double from, double to, double low, double high)
+// A leaning column's section (its outline, then its holes) along its axis, cut level at two elevations.
+ModelBody LeaningPrism (const ColumnFrame& frame, const std::vector<ShapeContour>& contours, double bottom, double top, API_AttributeIndex material,
+						Int32& nextPolygonId)
 {
-	std::vector<std::vector<API_Coord>> holes;
-	for (const API_Beam_Hole& hole : beam.memo.beamHoles.value_or (std::vector<API_Beam_Hole> {})) {
-		const bool circle = hole.holeType == API_CircularHole;
-		const double hw = hole.width / 2.0, hh = circle ? hw : hole.height / 2.0;
-		const double u = hole.centerx - from, v = high + hole.centerz;
-		constexpr double Margin = 1e-6;
-		if (!(hw > 0.0) || !(hh > 0.0) || !std::isfinite (u) || !std::isfinite (v) || u - hw < Margin || hole.centerx + hw > to - Margin ||
-			v - hh < low + Margin || v + hh > high - Margin)
-			continue;
-		holes.push_back (circle ? ChordCorners ({ { u + hw, v }, { u, v + hh }, { u - hw, v }, { u, v - hh } }, std::vector<double> (4, std::numbers::pi / 2.0))
-								: std::vector<API_Coord> { { u - hw, v - hh }, { u + hw, v - hh }, { u + hw, v + hh }, { u - hw, v + hh } });
-	}
-	return holes;
-}
-
-// The holes of a beam bowed in elevation, each square through it across its width at its distance
-// along the arc, its centre that far down from the top of the segment it lies in, square to the
-// axis there.
-std::vector<CuttingSolid> BowedBeamHoleSolids (const ElementData& data, double level, const BeamVerticalArc& arc)
-{
-	std::vector<CuttingSolid> solids;
-	const API_BeamType& beam = data.element.beam;
-	const std::vector<API_BeamSegmentType>& segments = *data.memo.beamSegments;
-	const double length = arc.Length ();
-	for (const API_Beam_Hole& hole : data.memo.beamHoles.value_or (std::vector<API_Beam_Hole> {})) {
-		const bool circle = hole.holeType == API_CircularHole;
-		const double hw = hole.width / 2.0, hh = circle ? hw : hole.height / 2.0;
-		if (!(hw > 0.0) || !(hh > 0.0) || !std::isfinite (hole.centerx) || !std::isfinite (hole.centerz) || hole.centerx < 0.0 || hole.centerx > length)
-			continue;
-		const size_t segment = std::min (segments.size () - 1, static_cast<size_t> (hole.centerx / length * static_cast<double> (segments.size ())));
-		const API_AssemblySegmentData& section = segments[segment].assemblySegmentData;
-		const double height = section.circleBased ? section.nominalWidth : section.nominalHeight;
-		const double top = height / 2.0 * (static_cast<int> (beam.anchorPoint) / 3);
-		const BeamAxisPoint axis = BeamAxisAt (beam, level, hole.centerx / length);
-		const Vec3 along = FromCoord (axis.along), up = FromCoord (axis.up), right { -axis.left.x, -axis.left.y, -axis.left.z };
-		const double v = top + hole.centerz;
-		const Vec3 centre { axis.point.x + up.x * v, axis.point.y + up.y * v, axis.point.z + up.z * v };
-		const std::vector<API_Coord> box { { hw, 0.0 }, { 0.0, hh }, { -hw, 0.0 }, { 0.0, -hh } };
-		const std::vector<API_Coord> profile = circle ? ChordCorners (box, std::vector<double> (4, std::numbers::pi / 2.0))
-													  : std::vector<API_Coord> { { -hw, -hh }, { hw, -hh }, { hw, hh }, { -hw, hh } };
-		const double reach = 1.0 + section.nominalWidth + std::abs (beam.offset);
-		solids.push_back (CuttingPrismOf (profile, centre, along, up, right, -reach, reach));
-	}
-	return solids;
+	// The level plane at an elevation, in the frame: z along the axis over the section's x and y.
+	const auto levelAt = [&] (double elevation) {
+		return HeightPlane { (elevation - frame.origin.z) / frame.axis.z, -frame.xAxis.z / frame.axis.z, -frame.yAxis.z / frame.axis.z };
+	};
+	PrismSpec spec;
+	for (size_t c = 0; c < contours.size (); ++c)
+		spec.contours.push_back (ChordContour (contours[c], {}, c == 0 ? APISurfaceType_Side : APISurfaceType_HoleSide).corners);
+	spec.bottom = levelAt (bottom);
+	spec.top = levelAt (top);
+	return PlacedPrismBody (spec, FromCoord (frame.origin), FromCoord (frame.xAxis), FromCoord (frame.yAxis), FromCoord (frame.axis), material,
+						  nextPolygonId);
 }
 
 }
@@ -106,17 +72,48 @@ ModelBody LeaningColumnBody (const ProjectState& project, const ElementData& col
 	const std::optional<ShapeContour> section = ColumnSectionOf (column, segment);
 	if (!section.has_value () || !(top > bottom))
 		return {};
+	return LeaningPrism (ColumnFrameOf (project, column), { *section }, bottom, top,
+						 (*column.memo.columnSegments)[segment].assemblySegmentData.buildingMaterial, nextPolygonId);
+}
+
+std::vector<ModelBody> LeaningProfiledColumnBodies (const ProjectState& project, const ElementData& column, size_t segment, double bottom, double top,
+													 Int32& nextPolygonId)
+{
+	std::vector<ModelBody> bodies;
+	const std::optional<ProfiledSection> profile = ColumnProfileOf (project, column, segment);
+	if (!profile.has_value () || !(top > bottom))
+		return bodies;
 	const ColumnFrame frame = ColumnFrameOf (project, column);
-	// The level plane at an elevation, in the frame: z along the axis over the section's x and y.
-	const auto levelAt = [&] (double elevation) {
-		return HeightPlane { (elevation - frame.origin.z) / frame.axis.z, -frame.xAxis.z / frame.axis.z, -frame.yAxis.z / frame.axis.z };
-	};
-	PrismSpec spec;
-	spec.contours.push_back (ChordContour (*section, {}, APISurfaceType_Side).corners);
-	spec.bottom = levelAt (bottom);
-	spec.top = levelAt (top);
-	return PlacedPrismBody (spec, FromCoord (frame.origin), FromCoord (frame.xAxis), FromCoord (frame.yAxis), FromCoord (frame.axis),
-						  (*column.memo.columnSegments)[segment].assemblySegmentData.buildingMaterial, nextPolygonId);
+	for (const SectionSkin& skin : profile->skins) {
+		ModelBody body = LeaningPrism (frame, skin.contours, bottom, top, skin.buildingMaterial, nextPolygonId);
+		if (!body.faces.empty ())
+			bodies.push_back (std::move (body));
+	}
+	return bodies;
+}
+
+std::optional<BeamAxisFrame> BeamAxisAt (const ProjectState& project, const ElementData& data, double distance)
+{
+	const API_BeamType& beam = data.element.beam;
+	const double chord = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
+	const double arcAngle = beam.beamShape == API_HorizontallyCurvedBeam ? beam.curveAngle : 0.0;
+	const bool curved = std::abs (arcAngle) >= SlantBodyTolerance;
+	const double planLength = curved ? chord / (2.0 * std::sin (std::abs (arcAngle) / 2.0)) * std::abs (arcAngle) : chord;
+	if (!(chord > SlantBodyTolerance) || !std::isfinite (planLength) || !std::isfinite (distance))
+		return std::nullopt;
+	// Bowed in elevation: along the arc through its ends.
+	if (const std::optional<BeamVerticalArc> bowed = BeamVerticalArcOf (beam)) {
+		const BeamAxisPoint axis = BeamAxisAt (beam, StoryLevelAt (project, data.element.header.floorInd) + beam.level, distance / bowed->Length ());
+		return BeamAxisFrame { FromCoord (axis.point), FromCoord (axis.along), FromCoord (axis.up), { -axis.left.x, -axis.left.y, -axis.left.z } };
+	}
+	const BeamSlope slope = BeamSlopeOf (beam);
+	const double share = distance * slope.cosine / planLength;
+	const BeamStation station = BeamStationAt (beam, curved ? arcAngle : 0.0, share);
+	const double sine = slope.rise * slope.cosine;
+	return BeamAxisFrame { { station.point.x, station.point.y, StoryLevelAt (project, data.element.header.floorInd) + beam.level + slope.rise * planLength * share },
+						   { station.tangent.x * slope.cosine, station.tangent.y * slope.cosine, sine },
+						   { -station.tangent.x * sine, -station.tangent.y * sine, slope.cosine },
+						   { station.tangent.y, -station.tangent.x, 0.0 } };
 }
 
 bool BeamIsSwept (const ElementData& beam, size_t segment)
@@ -127,7 +124,7 @@ bool BeamIsSwept (const ElementData& beam, size_t segment)
 		   BeamVerticalArcOf (beam.element.beam).has_value ();
 }
 
-ModelBody SweptBeamBody (const ProjectState& project, const ElementData& data, size_t segment, bool cutByHoles, Int32& nextPolygonId)
+ModelBody SweptBeamBody (const ProjectState& project, const ElementData& data, size_t segment, Int32& nextPolygonId)
 {
 	const API_BeamType& beam = data.element.beam;
 	if (!data.memo.beamSegments.has_value () || data.memo.beamSegments->size () <= segment)
@@ -169,19 +166,16 @@ ModelBody SweptBeamBody (const ProjectState& project, const ElementData& data, s
 	const double sine = slope.rise * slope.cosine;
 	const double level = StoryLevelAt (project, data.element.header.floorInd) + beam.level;
 	if (!curved && !section.circleBased) {
-		// Built in its elevation square to the axis and swept across its width, so that its holes go
-		// through it: from its start along the axis, up square to it and to the right across it.
+		// Built in its elevation square to the axis and swept across its width: from its start along
+		// the axis, up square to it and to the right across it.
 		const BeamStation start = BeamStationAt (beam, 0.0, from);
 		const Vec3 along { start.tangent.x * slope.cosine, start.tangent.y * slope.cosine, sine };
 		const Vec3 up { -start.tangent.x * sine, -start.tangent.y * sine, slope.cosine };
 		const Vec3 right { start.tangent.y, -start.tangent.x, 0.0 };
-		const double length = planLength * (to - from) / slope.cosine, from3D = planLength * from / slope.cosine;
+		const double length = planLength * (to - from) / slope.cosine;
 		PrismSpec spec;
 		spec.contours.push_back ({ { 0.0, low }, { length, low }, { length, low + height }, { 0.0, low + height } });
 		spec.sideTypes.push_back ({ APISurfaceType_Bottom, APISurfaceType_EndEnd, APISurfaceType_Top, APISurfaceType_BeginEnd });
-		if (cutByHoles)
-			for (std::vector<API_Coord>& hole : HolesAcross (data, from3D, from3D + length, low, low + height))
-				spec.contours.push_back (std::move (hole));
 		// Across to the right is against the plan's left: the near side is the reference side.
 		const bool nearOnLeft = nearSide > farSide;
 		spec.bottom = HeightPlane { -std::max (nearSide, farSide), 0.0, 0.0 };
@@ -199,12 +193,7 @@ ModelBody SweptBeamBody (const ProjectState& project, const ElementData& data, s
 		for (const API_Coord& p : ring)
 			placed.push_back ({ base.x + p.x * left.x + p.y * up.x, base.y + p.x * left.y + p.y * up.y, base.z + p.x * left.z + p.y * up.z });
 	}
-	ModelBody body = LoftBody (rings, section.buildingMaterial, nextPolygonId, edgeTypes);
-	if (cutByHoles && bowed.has_value () && !section.circleBased)
-		for (const CuttingSolid& hole : BowedBeamHoleSolids (data, level, *bowed))
-			if (std::optional<ModelBody> cut = SubtractSolid (body, hole, APISurfaceType_HoleSide, nextPolygonId))
-				body = std::move (*cut);
-	return body;
+	return LoftBody (rings, section.buildingMaterial, nextPolygonId, edgeTypes);
 }
 
 }

@@ -729,13 +729,15 @@ void CompactPolygonIds (std::vector<ModelBody>& bodies, Int32& nextPolygonId)
 	nextPolygonId = next;
 }
 
-// Whether a hole of a straight beam lies wholly in one segment's stretch and height, which
-// BeamHolesIn cuts in the segment's elevation.
+// Whether a hole of a straight, level beam lies wholly in the stretch and height of one segment
+// that is built pierced by its holes (a rectangular one, not round or profiled): BeamHolesIn cuts it there.
 bool HoleInOneSegment (const ProjectState& project, const ElementData& beam, const API_Beam_Hole& hole, size_t count, double beamLength)
 {
+	if (BeamSlopeOf (beam.element.beam).rise != 0.0)
+		return false;
 	for (size_t s = 0; s < count; ++s) {
 		const std::optional<ElementShape> shape = SegmentShapeOf (project, beam, s);
-		if (!shape.has_value ())
+		if (!shape.has_value () || !shape->skins.empty () || BeamIsSwept (beam, s))
 			continue;
 		ElementData one = beam;
 		one.memo.beamHoles = std::vector<API_Beam_Hole> { hole };
@@ -747,80 +749,111 @@ bool HoleInOneSegment (const ProjectState& project, const ElementData& beam, con
 	return false;
 }
 
-// The prisms of the holes a beam's segments are cut by one by one: all holes of a curved beam,
-// each going square through it at its place along the arc, and the holes of a straight beam that
-// lie across a segment's end. A hole's centre is down from the top of the segment it lies in.
+// The top of a beam segment's section above its axis, square to it: a profile's as it is turned.
+double SectionTopAboveAxis (const ElementData& beam, size_t segment, const ElementShape& shape)
+{
+	if (!shape.skins.empty ()) {
+		double top = -HUGE_VAL;
+		for (const SectionSkin& skin : shape.skins)
+			for (const ShapeContour& contour : skin.contours)
+				for (const API_Coord& corner : ChordCorners (contour.corners, contour.arcAngles))
+					top = std::max (top, corner.y);
+		return top - shape.sweep.referenceLevel;
+	}
+	const API_AssemblySegmentData& section = (*beam.memo.beamSegments)[segment].assemblySegmentData;
+	const double height = section.circleBased ? section.nominalWidth : section.nominalHeight;
+	return height / 2.0 * static_cast<double> (static_cast<int> (beam.element.beam.anchorPoint) / 3);
+}
+
+}
+
+std::optional<BeamHolePlacement> BeamHolePlacementOf (const ProjectState& project, const ElementData& data, const API_Beam_Hole& hole)
+{
+	const API_BeamType& beam = data.element.beam;
+	const size_t count = data.memo.beamSegments.has_value () ? data.memo.beamSegments->size () : 0;
+	const double chord = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
+	const bool curved = beam.beamShape == API_HorizontallyCurvedBeam && std::abs (beam.curveAngle) > GeneratorTolerance;
+	if (count == 0 || !(chord > GeneratorTolerance))
+		return std::nullopt;
+	const ArcGeometry arc = curved ? ArcThrough (beam.begC, beam.endC, beam.curveAngle) : ArcGeometry { {}, 0.0 };
+	if (curved && !(arc.radius > GeneratorTolerance && std::isfinite (arc.radius)))
+		return std::nullopt;
+	const std::optional<BeamVerticalArc> bowed = BeamVerticalArcOf (beam);
+	const double length = bowed.has_value () ? bowed->Length () : (curved ? arc.radius * std::abs (beam.curveAngle) : chord) / BeamSlopeOf (beam).cosine;
+	const bool circle = hole.holeType == API_CircularHole;
+	const double hw = hole.width / 2.0, hh = circle ? hw : hole.height / 2.0;
+	if (!(hw > 0.0) || !(hh > 0.0) || !std::isfinite (hole.centerx) || !std::isfinite (hole.centerz) || hole.centerx < 0.0 || hole.centerx > length)
+		return std::nullopt;
+	const size_t segment = std::min (count - 1, static_cast<size_t> (hole.centerx / length * static_cast<double> (count)));
+	const std::optional<ElementShape> shape = SegmentShapeOf (project, data, segment);
+	const std::optional<BeamAxisFrame> axis = BeamAxisAt (project, data, hole.centerx);
+	if (!shape.has_value () || shape->contours.empty () || !axis.has_value ())
+		return std::nullopt;
+	const double up = SectionTopAboveAxis (data, segment, *shape) + hole.centerz;
+	BeamHolePlacement placement { { axis->point.x + axis->up.x * up, axis->point.y + axis->up.y * up, axis->point.z + axis->up.z * up },
+								  axis->along, axis->up, axis->right, 0.0, 0.0 };
+	const Vec3& origin = placement.origin;
+	if (curved) {
+		const double radial = std::hypot (origin.x - arc.center.x, origin.y - arc.center.y);
+		if (!(radial > GeneratorTolerance))
+			return std::nullopt;
+		placement.across = { (origin.x - arc.center.x) / radial, (origin.y - arc.center.y) / radial, 0.0 };
+		// From inside the inner side at the hole's edges to past the outer side.
+		double inner = 1e300, outer = 0.0;
+		for (const API_Coord& corner : shape->contours.front ().corners) {
+			const double r = std::hypot (corner.x - arc.center.x, corner.y - arc.center.y);
+			inner = std::min (inner, r);
+			outer = std::max (outer, r);
+		}
+		if (!(inner > hw))
+			return std::nullopt;
+		const double margin = 0.01 + (outer - inner);
+		placement.from = std::max (std::sqrt (inner * inner - hw * hw) - margin, inner / 2.0) - radial;
+		placement.to = outer + margin - radial;
+	} else {
+		double reach = 1.0;
+		for (const API_Coord& corner : shape->contours.front ().corners)
+			reach = std::max (reach, 2.0 * std::hypot (corner.x - origin.x, corner.y - origin.y));
+		placement.from = -reach;
+		placement.to = reach;
+	}
+	return placement;
+}
+
+namespace {
+
+// The prisms of the holes a beam's segments are cut by as solids: every hole but those a straight,
+// level beam's rectangular segment is built pierced by.
 std::vector<CuttingSolid> BeamHoleSolids (const ProjectState& project, const ElementData& data, size_t count)
 {
 	std::vector<CuttingSolid> solids;
 	const API_BeamType& beam = data.element.beam;
 	if (!data.memo.beamHoles.has_value () || count == 0)
 		return solids;
-	const double chord = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
 	const bool curved = beam.beamShape == API_HorizontallyCurvedBeam && std::abs (beam.curveAngle) > GeneratorTolerance;
-	if (!(chord > GeneratorTolerance))
-		return solids;
-	const ArcGeometry arc = curved ? ArcThrough (beam.begC, beam.endC, beam.curveAngle) : ArcGeometry { {}, 0.0 };
-	if (curved && !(arc.radius > GeneratorTolerance && std::isfinite (arc.radius)))
-		return solids;
-	const double length = curved ? arc.radius * std::abs (beam.curveAngle) : chord;
-	const double startAngle = std::atan2 (beam.begC.y - arc.center.y, beam.begC.x - arc.center.x);
-	const double sign = beam.curveAngle > 0.0 ? 1.0 : -1.0;
+	const double chord = std::hypot (beam.endC.x - beam.begC.x, beam.endC.y - beam.begC.y);
 	for (const API_Beam_Hole& hole : *data.memo.beamHoles) {
-		const bool circle = hole.holeType == API_CircularHole;
-		const double hw = hole.width / 2.0, hh = circle ? hw : hole.height / 2.0;
-		if (!(hw > 0.0) || !(hh > 0.0) || !std::isfinite (hole.centerx) || !std::isfinite (hole.centerz) || hole.centerx < 0.0 || hole.centerx > length)
+		if (!curved && HoleInOneSegment (project, data, hole, count, chord))
 			continue;
-		if (!curved && HoleInOneSegment (project, data, hole, count, length))
+		const std::optional<BeamHolePlacement> placement = BeamHolePlacementOf (project, data, hole);
+		if (!placement.has_value ())
 			continue;
-		const size_t segment = std::min (count - 1, static_cast<size_t> (hole.centerx / length * static_cast<double> (count)));
-		const std::optional<ElementShape> shape = SegmentShapeOf (project, data, segment);
-		if (!shape.has_value () || shape->contours.empty ())
-			continue;
-		const double z = shape->top + hole.centerz;
-		Vec3 origin {}, along {}, across {};
-		double from = 0.0, to = 0.0;
-		if (curved) {
-			const double angle = startAngle + sign * hole.centerx / arc.radius;
-			const Vec3 radial { std::cos (angle), std::sin (angle), 0.0 };
-			origin = { arc.center.x + arc.radius * radial.x, arc.center.y + arc.radius * radial.y, z };
-			along = { -sign * radial.y, sign * radial.x, 0.0 };
-			across = radial;
-			// From inside the inner side at the hole's edges to past the outer side.
-			double inner = 1e300, outer = 0.0;
-			for (const API_Coord& corner : shape->contours.front ().corners) {
-				const double r = std::hypot (corner.x - arc.center.x, corner.y - arc.center.y);
-				inner = std::min (inner, r);
-				outer = std::max (outer, r);
-			}
-			if (!(inner > hw))
-				continue;
-			const double margin = 0.01 + (outer - inner);
-			from = std::max (std::sqrt (inner * inner - hw * hw) - margin, inner / 2.0) - arc.radius;
-			to = outer + margin - arc.radius;
-		} else {
-			along = { (beam.endC.x - beam.begC.x) / chord, (beam.endC.y - beam.begC.y) / chord, 0.0 };
-			origin = { beam.begC.x + along.x * hole.centerx, beam.begC.y + along.y * hole.centerx, z };
-			across = { along.y, -along.x, 0.0 };
-			double reach = 1.0;
-			for (const API_Coord& corner : shape->contours.front ().corners)
-				reach = std::max (reach, 2.0 * std::hypot (corner.x - origin.x, corner.y - origin.y));
-			from = -reach;
-			to = reach;
-		}
+		const double hw = hole.width / 2.0, hh = hole.holeType == API_CircularHole ? hw : hole.height / 2.0;
 		const std::vector<API_Coord> box { { hw, 0.0 }, { 0.0, hh }, { -hw, 0.0 }, { 0.0, -hh } };
-		const std::vector<API_Coord> profile = circle ? ChordCorners (box, std::vector<double> (4, std::numbers::pi / 2.0))
-													  : std::vector<API_Coord> { { -hw, -hh }, { hw, -hh }, { hw, hh }, { -hw, hh } };
-		solids.push_back (CuttingPrismOf (profile, origin, along, { 0.0, 0.0, 1.0 }, across, from, to));
+		const std::vector<API_Coord> profile = hole.holeType == API_CircularHole
+												   ? ChordCorners (box, std::vector<double> (4, std::numbers::pi / 2.0))
+												   : std::vector<API_Coord> { { -hw, -hh }, { hw, -hh }, { hw, hh }, { -hw, hh } };
+		solids.push_back (CuttingPrismOf (profile, placement->origin, placement->along, placement->up, placement->across, placement->from, placement->to));
 	}
 	return solids;
 }
 
 // Columns and beams: one body per segment, each of its own section over its share of the column's
 // height or the beam's length, in its own building material; a leaning column's and a swept beam's
-// (BodyColumnsBeams.cpp) square to their axis. The holes of a straight beam go through the segment
-// they lie in; those of a curved beam, and those across a segment's end, are cut out of every
-// segment they reach.
+// (BodyColumnsBeams.cpp) square to their axis, a profiled one's skins each a body of its own. The
+// holes of a straight, level beam go through the rectangular segment they lie in; all others (of a
+// curved, slanted, round or profiled one, and those across a segment's end) are cut out of every
+// segment and skin they reach.
 std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const ElementData& data, bool cutByOpenings, Int32& nextPolygonId)
 {
 	std::vector<ModelBody> bodies;
@@ -839,9 +872,16 @@ std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const Eleme
 		if (!shape.has_value () || shape->contours.empty () || !(shape->top > shape->bottom))
 			continue;
 		if (!shape->skins.empty ()) {
-			for (ModelBody& body : ProfiledSegmentBodies (*shape, beam, nextPolygonId)) {
+			// Each skin is cut by the holes it meets.
+			for (ModelBody& body : !beam && ColumnLeans (data.element.column)
+									   ? LeaningProfiledColumnBodies (project, data, s, shape->bottom, shape->top, nextPolygonId)
+									   : ProfiledSegmentBodies (*shape, beam, nextPolygonId)) {
+				for (const CuttingSolid& solid : holeSolids)
+					if (std::optional<ModelBody> cut = SubtractSolid (body, solid, APISurfaceType_HoleSide, nextPolygonId))
+						body = std::move (*cut);
 				body.segment = static_cast<UInt32> (s + 1);
-				bodies.push_back (std::move (body));
+				if (!body.faces.empty ())
+					bodies.push_back (std::move (body));
 			}
 			continue;
 		}
@@ -856,7 +896,7 @@ std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const Eleme
 		}
 		ModelBody body;
 		if (swept) {
-			body = SweptBeamBody (project, data, s, cutByOpenings, nextPolygonId);
+			body = SweptBeamBody (project, data, s, nextPolygonId);
 		} else if (!beam && ColumnLeans (data.element.column)) {
 			body = LeaningColumnBody (project, data, s, shape->bottom, shape->top, nextPolygonId);
 		} else if (!holes.empty ()) {
@@ -871,11 +911,9 @@ std::vector<ModelBody> SegmentedBodies (const ProjectState& project, const Eleme
 			spec.sideTypes.push_back (outline.types);
 			body = MakePrismBody (spec, section.buildingMaterial, nextPolygonId);
 		}
-		// A swept segment (slanted or round) is pierced by its holes as it is built.
-		if (!swept)
-			for (const CuttingSolid& solid : holeSolids)
-				if (std::optional<ModelBody> cut = SubtractSolid (body, solid, APISurfaceType_HoleSide, nextPolygonId))
-					body = std::move (*cut);
+		for (const CuttingSolid& solid : holeSolids)
+			if (std::optional<ModelBody> cut = SubtractSolid (body, solid, APISurfaceType_HoleSide, nextPolygonId))
+				body = std::move (*cut);
 		body.segment = static_cast<UInt32> (s + 1);
 		if (!body.faces.empty ())
 			bodies.push_back (std::move (body));

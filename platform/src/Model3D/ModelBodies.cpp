@@ -188,7 +188,24 @@ ModelBody MakeSweptBody (const std::vector<std::vector<API_Coord>>& contours, co
 			for (UInt32 s = 0; s + 1 < count; ++s) {
 				const UInt32 a = base[c] + k * count + s;
 				const UInt32 b = base[c] + ((k + 1) % n) * count + s;
-				AddFace (body, { { a, b, b + 1, a + 1 } }, c == 0 ? APISurfaceType_Side : APISurfaceType_HoleSide, nextPolygonId);
+				const API_SurfaceTypeID type = c == 0 ? APISurfaceType_Side : APISurfaceType_HoleSide;
+				// A sweep that rises round an arc twists its sides: each goes in four triangles about
+				// its middle, which stay as close to the twisted surface on either side of it.
+				const Vec3 pa = body.vertices[a], pb = body.vertices[b], pc = body.vertices[b + 1], pd = body.vertices[a + 1];
+				const Vec3 ab { pb.x - pa.x, pb.y - pa.y, pb.z - pa.z }, ac { pc.x - pa.x, pc.y - pa.y, pc.z - pa.z };
+				const Vec3 ad { pd.x - pa.x, pd.y - pa.y, pd.z - pa.z };
+				const Vec3 n3 { ab.y * ac.z - ab.z * ac.y, ab.z * ac.x - ab.x * ac.z, ab.x * ac.y - ab.y * ac.x };
+				const double length = std::sqrt (n3.x * n3.x + n3.y * n3.y + n3.z * n3.z);
+				if (length > 0.0 && std::abs (n3.x * ad.x + n3.y * ad.y + n3.z * ad.z) / length > 1e-9) {
+					const UInt32 m = static_cast<UInt32> (body.vertices.size ());
+					body.vertices.push_back ({ (pa.x + pb.x + pc.x + pd.x) / 4.0, (pa.y + pb.y + pc.y + pd.y) / 4.0, (pa.z + pb.z + pc.z + pd.z) / 4.0 });
+					AddFace (body, { { a, b, m } }, type, nextPolygonId);
+					AddFace (body, { { b, b + 1, m } }, type, nextPolygonId);
+					AddFace (body, { { b + 1, a + 1, m } }, type, nextPolygonId);
+					AddFace (body, { { a + 1, a, m } }, type, nextPolygonId);
+				} else {
+					AddFace (body, { { a, b, b + 1, a + 1 } }, type, nextPolygonId);
+				}
 			}
 	}
 	return body;

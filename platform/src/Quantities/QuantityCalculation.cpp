@@ -14,6 +14,7 @@
 #include "GSRoot/HashSet.hpp"
 #include "Model3D/BodyBuilders.hpp"
 #include "Model3D/ModelBodies.hpp"
+#include "Quantities/BeamHoleVolumes.hpp"
 #include "Quantities/PlanProjection.hpp"
 #include "Quantities/RoofEdges.hpp"
 #include "Zones/ZoneReductionGeometry.hpp"
@@ -645,9 +646,17 @@ double QtyOutsidePerimeter (const std::vector<SectionSkin>& skins)
 	return std::max (0.0, perimeter);
 }
 
-QtySection QtySectionOf (const ProjectState& project, const API_AssemblySegmentData& segment)
+// A beam's profile turned as its bodies turn it, on the profile's own axes: the beam's mirror
+// image of the profile turns the other way.
+double QtyProfileTurn (const API_BeamType& beam)
 {
-	if (const std::optional<ProfiledSection> profiled = ProfiledSectionOf (project, segment)) {
+	return beam.isFlipped ? beam.profileAngle : -beam.profileAngle;
+}
+
+QtySection QtySectionOf (const ProjectState& project, const API_AssemblySegmentData& segment, double profileTurn = 0.0)
+{
+	if (std::optional<ProfiledSection> profiled = ProfiledSectionOf (project, segment)) {
+		TurnBeamProfile (*profiled, { 0.0, 0.0 }, profileTurn);
 		QtySection section { 0.0, QtyOutsidePerimeter (profiled->skins), profiled->width, profiled->height, profiled->width, profiled->height, {}, true };
 		for (const SectionSkin& skin : profiled->skins) {
 			const QtyPlan plan = QtyPlanOf (skin.contours);
@@ -777,6 +786,7 @@ struct QtyHoles {
 	double area = 0.0;		// one side
 	double perimeter = 0.0;
 	double volume = 0.0;
+	std::vector<double> skinVolumes;	// of a profiled section, skin by skin
 };
 
 // The share of a hole's profile (centred on u) lying between two distances along the beam.
@@ -860,11 +870,29 @@ double QtyCentreArcFactor (const ProjectState& project, const ElementData& beam,
 QtyHoles QtyHolesBetween (const ProjectState& project, const ElementData& beam, size_t segment, double from, double to, double width)
 {
 	QtyHoles holes;
-	if (!beam.memo.beamHoles.has_value ())
+	if (!beam.memo.beamHoles.has_value () || !beam.memo.beamSegments.has_value () || beam.memo.beamSegments->size () <= segment)
 		return holes;
 	double inner = 0.0, outer = 0.0;
 	const bool curved = QtyCurvedBeamSides (project, beam, segment, inner, outer);
+	const API_AssemblySegmentData& section = (*beam.memo.beamSegments)[segment].assemblySegmentData;
 	for (const API_Beam_Hole& hole : *beam.memo.beamHoles) {
+		// A round or profiled section is as broad as it is at each height of the hole.
+		if (const std::optional<std::vector<double>> skins =
+				HoleVolumesThroughSection (project, section, QtyProfileTurn (beam.element.beam), hole, from, to)) {
+			const double share = QtyHoleShareBetween (hole, from, to);
+			const double w = std::max (hole.width, 0.0);
+			const double h = hole.holeType == API_CircularHole ? w : std::max (hole.height, 0.0);
+			if (hole.centerx >= from && hole.centerx < to)
+				++holes.count;
+			holes.area += (hole.holeType == API_CircularHole ? std::numbers::pi * w * w / 4.0 : w * h) * share;
+			holes.perimeter += share * (hole.holeType == API_CircularHole ? std::numbers::pi * w : 2.0 * (w + h));
+			holes.skinVolumes.resize (std::max (holes.skinVolumes.size (), skins->size ()), 0.0);
+			for (size_t k = 0; k < skins->size (); ++k) {
+				holes.skinVolumes[k] += (*skins)[k];
+				holes.volume += (*skins)[k];
+			}
+			continue;
+		}
 		const double share = QtyHoleShareBetween (hole, from, to);
 		const double w = std::max (hole.width, 0.0);
 		const double h = hole.holeType == API_CircularHole ? w : std::max (hole.height, 0.0);
@@ -878,10 +906,10 @@ QtyHoles QtyHolesBetween (const ProjectState& project, const ElementData& beam, 
 	return holes;
 }
 
-// The holes a segment's body is pierced by: a profiled section's bodies are swept whole, so none.
+// The holes a segment's body is pierced by, through every skin they meet.
 QtyHoles QtyHolesThrough (const ProjectState& project, const ElementData& beam, const QtySection& section, size_t segment, double from, double to)
 {
-	return section.profiled ? QtyHoles {} : QtyHolesBetween (project, beam, segment, from, to, section.width);
+	return QtyHolesBetween (project, beam, segment, from, to, section.width);
 }
 
 void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQuantity& q, std::vector<API_CompositeQuantity>& composites)
@@ -895,7 +923,7 @@ void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQ
 	double gross = 0.0, sideSurface = 0.0, topSurface = 0.0, bottomSurface = 0.0;
 	const std::vector<QtyTaken> taken = QtyOpeningElementsTake (project, element);
 	for (size_t s = 0; s < records.size (); ++s) {
-		const QtySection section = QtySectionOf (project, records[s].assemblySegmentData);
+		const QtySection section = QtySectionOf (project, records[s].assemblySegmentData, QtyProfileTurn (element.element.beam));
 		const QtyHoles holes = QtyHolesThrough (project, element, section, s, s == 0 ? -HUGE_VAL : piece * double (s),
 												s + 1 == records.size () ? HUGE_VAL : piece * double (s + 1));
 		const QtyBow bow = QtyBowOf (element.element.beam, section);
@@ -915,8 +943,12 @@ void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQ
 			composites.push_back (QtyCutSkin ({ section.skins.front ().buildingMaterial, volume - holes.volume, section.width * piece, APISkin_Core, segment },
 											  taken, body));
 		else
-			for (const QtySectionSkin& skin : section.skins)
-				composites.push_back (QtyCutSkin ({ skin.buildingMaterial, skin.area * piece * bow.centre, skin.width * piece, skin.flags, segment }, taken, body));
+			for (size_t k = 0; k < section.skins.size (); ++k) {
+				const QtySectionSkin& skin = section.skins[k];
+				const double holed = k < holes.skinVolumes.size () ? holes.skinVolumes[k] : 0.0;
+				composites.push_back (QtyCutSkin ({ skin.buildingMaterial, std::max (0.0, skin.area * piece * bow.centre - holed), skin.width * piece, skin.flags, segment },
+												  taken, body));
+			}
 	}
 	// The Opening elements cut the bodies: each face loses what they take out of it.
 	const QtyTaken cut = QtyTakenFrom (taken);
@@ -926,8 +958,8 @@ void QtyBeam (const ProjectState& project, const ElementData& element, API_BeamQ
 	q.leftSurface = std::max (0.0, sideSurface - cut.left);
 	q.rightSurface = std::max (0.0, sideSurface - cut.right);
 	q.leftLength = q.rightLength = length;
-	const QtySection first = QtySectionOf (project, records.front ().assemblySegmentData);
-	const QtySection last = QtySectionOf (project, records.back ().assemblySegmentData);
+	const QtySection first = QtySectionOf (project, records.front ().assemblySegmentData, QtyProfileTurn (element.element.beam));
+	const QtySection last = QtySectionOf (project, records.back ().assemblySegmentData, QtyProfileTurn (element.element.beam));
 	q.endSurface = std::max (0.0, first.area + last.area - cut.ends);
 	q.crossSectionAreaCutBegin = first.area;
 	q.crossSectionAreaCutEnd = last.area;
@@ -957,7 +989,8 @@ void QtyBeamSegment (const ProjectState& project, const ElementData& element, AP
 {
 	size_t index = 0, count = 0;
 	const ElementData* owner = QtyOwnerOfSegment (project, element, index, count);
-	const QtySection section = QtySectionOf (project, element.element.beamSegment.assemblySegmentData);
+	const QtySection section =
+		QtySectionOf (project, element.element.beamSegment.assemblySegmentData, owner != nullptr ? QtyProfileTurn (owner->element.beam) : 0.0);
 	const double piece = owner != nullptr && count > 0 ? QtyBeamLength (project, *owner) / double (count) : 0.0;
 	const QtyHoles holes = owner != nullptr ? QtyHolesThrough (project, *owner, section, index, index == 0 ? -HUGE_VAL : piece * double (index),
 															   index + 1 == count ? HUGE_VAL : piece * double (index + 1))
@@ -979,8 +1012,12 @@ void QtyBeamSegment (const ProjectState& project, const ElementData& element, AP
 	if (!section.profiled)
 		composites.push_back ({ section.skins.front ().buildingMaterial, q.volume, section.width * piece, APISkin_Core, APINULLGuid });
 	else
-		for (const QtySectionSkin& skin : section.skins)
-			composites.push_back (QtyCutSkin ({ skin.buildingMaterial, skin.area * piece * bow.centre, skin.width * piece, skin.flags, APINULLGuid }, taken, body));
+		for (size_t k = 0; k < section.skins.size (); ++k) {
+			const QtySectionSkin& skin = section.skins[k];
+			const double holed = k < holes.skinVolumes.size () ? holes.skinVolumes[k] : 0.0;
+			composites.push_back (QtyCutSkin ({ skin.buildingMaterial, std::max (0.0, skin.area * piece * bow.centre - holed), skin.width * piece, skin.flags, APINULLGuid },
+											  taken, body));
+		}
 }
 
 // ---- zones, shells and morphs ---------------------------------------------------------------

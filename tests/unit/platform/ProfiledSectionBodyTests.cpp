@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -116,6 +119,21 @@ protected:
 		PsUseProfile (*memo.columnSegments, PsISection (paint, steel));
 		EXPECT_TRUE (acstub::SetStoredElement (record, memo));
 		return column;
+	}
+
+	// A 4 m beam along x at level 3 of the profile, anchored at its centre, edited as given.
+	API_Guid ProfiledBeam (API_AttributeIndex profile, const std::function<void (API_Element&, acstub::ElementMemoData&)>& change = {})
+	{
+		const API_Guid beam = acstub::AddBeam ({ 0.0, 0.0 }, { 4.0, 0.0 }, 0.3, 0.3, 3.0);
+		API_Element record {};
+		acstub::ElementMemoData memo;
+		acstub::GetStoredElement (beam, record, &memo);
+		record.beam.anchorPoint = APIAnc_MM;
+		PsUseProfile (*memo.beamSegments, profile);
+		if (change)
+			change (record, memo);
+		EXPECT_TRUE (acstub::SetStoredElement (record, memo));
+		return beam;
 	}
 
 	API_AttributeIndex steel, paint;
@@ -304,6 +322,198 @@ TEST_F (ProfiledSectionBodyTest, AStretchableProfileTakesTheSegmentsNominalHeigh
 		volume += PsVolume (body, closed);
 	EXPECT_NEAR (volume, (IArea + 0.01 * 0.2) * 2.0, 1e-12);
 	EXPECT_TRUE (closed);
+}
+
+
+double PsPlanCutArea (const API_Guid& guid, double elevation, double* minY = nullptr, double* maxY = nullptr)
+{
+	acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+	const auto& project = acstub::model::TheSession ().project;
+	double area = 0.0;
+	for (const acstub::model::PlanCutPolygon& polygon : acstub::model::PlanCutOf (project, *acstub::model::FindElement (project, guid), elevation))
+		for (size_t c = 0; c < polygon.contours.size (); ++c) {
+			const std::vector<API_Coord>& loop = polygon.contours[c];
+			double twice = 0.0;
+			for (size_t i = 0; i < loop.size (); ++i) {
+				twice += loop[i].x * loop[(i + 1) % loop.size ()].y - loop[(i + 1) % loop.size ()].x * loop[i].y;
+				if (minY != nullptr)
+					*minY = std::min (*minY, loop[i].y);
+				if (maxY != nullptr)
+					*maxY = std::max (*maxY, loop[i].y);
+			}
+			area += (c == 0 ? 1.0 : -1.0) * std::abs (twice) / 2.0;
+		}
+	return area;
+}
+
+TEST_F (ProfiledSectionBodyTest, ABeamOfAProfileIsPiercedByItsHolesSkinBySkin)
+{
+	// The I beam, its axis at 3.0 halfway up it. A 0.3 x 0.1 hole at 1 m goes through the web only;
+	// a 0.28 m round one at 3 m through the web and the tips of both flanges (the circle past 0.13
+	// from its centre, a segment r^2 acos(d / r) - d sqrt(r^2 - d^2) at each).
+	const double r = 0.14, d = 0.13;
+	const double cap = r * r * std::acos (d / r) - d * std::sqrt (r * r - d * d);
+	const double webTaken = 0.3 * 0.1 * 0.01 + 0.01 * (std::numbers::pi * r * r - 2.0 * cap), flangeTaken = 0.2 * cap;
+	const API_Guid beam = ProfiledBeam (PsISection (paint, steel), [] (API_Element&, acstub::ElementMemoData& memo) {
+		memo.beamHoles = std::vector<API_Beam_Hole> { { 1, API_RectangularHole, true, 1.0, -0.15, 0.3, 0.1 },
+													  { 2, API_CircularHole, true, 3.0, -0.15, 0.28, 0.28 } };
+	});
+	GS::Array<API_CompositeQuantity> composites;
+	const API_BeamQuantity q = PsQuantities (beam, composites).beam;
+	EXPECT_NEAR (q.holesVolume, webTaken + 2.0 * flangeTaken, 1e-9);
+	EXPECT_NEAR (q.volume, IArea * 4.0 - webTaken - 2.0 * flangeTaken, 1e-9);
+	EXPECT_EQ (q.holesNumber, 2);
+	ASSERT_EQ (composites.GetSize (), 3u);
+	const double skins[] = { 0.2 * 0.02 * 4.0 - flangeTaken, 0.01 * 0.26 * 4.0 - webTaken, 0.2 * 0.02 * 4.0 - flangeTaken };
+	const double taken[] = { flangeTaken, webTaken, flangeTaken };
+	for (size_t i = 0; i < 3; ++i)
+		EXPECT_NEAR (composites[i].volumes, skins[i], 1e-9) << i;
+
+	// Each skin's body is cut where the holes meet it; the round hole's 120 chords lie within
+	// 1 % of the thin caps it takes off the flanges.
+	const std::vector<ModelBody> bodies = BodiesOf (beam);
+	ASSERT_EQ (bodies.size (), 3u);
+	for (size_t i = 0; i < 3; ++i) {
+		bool closed = true;
+		EXPECT_NEAR (PsVolume (bodies[i], closed), skins[i], 1e-2 * taken[i]) << i;
+		EXPECT_TRUE (closed) << i;
+	}
+}
+
+TEST_F (ProfiledSectionBodyTest, ATurnedProfileTurnsAboutTheBeamsAxisInBodyBoxPlanAndQuantities)
+{
+	// A T: a 0.2 x 0.02 flange on a 0.01 x 0.28 web, 0.3 high, turned a quarter about the axis
+	// (its centre, at 3.0): counter-clockwise seen from the end, its top turns to the beam's right,
+	// so the flange stands upright at y -0.15 to -0.13 and the web lies level at z 3 +- 0.005,
+	// reaching to y 0.15. A 0.2 x 0.04 hole at 2 m, 0.1 down from the turned top (z 2.98 to 3.02),
+	// goes through the flange and the whole web.
+	const API_AttributeIndex profile =
+		PsProfile ("T 300", { PsSkin ({ 0.0, 0.28, 0.2, 0.3 }, paint, false), PsSkin ({ 0.095, 0.0, 0.105, 0.28 }, steel, true) });
+	const API_Guid beam = ProfiledBeam (profile, [] (API_Element& e, acstub::ElementMemoData& memo) {
+		e.beam.profileAngle = std::numbers::pi / 2.0;
+		memo.beamHoles = std::vector<API_Beam_Hole> { { 1, API_RectangularHole, true, 2.0, -0.1, 0.2, 0.04 } };
+	});
+	const double flange = 0.2 * 0.02 * 4.0 - 0.2 * 0.04 * 0.02, web = 0.01 * 0.28 * 4.0 - 0.2 * 0.28 * 0.01;
+	const API_Box3D box = PsBox (beam);
+	EXPECT_NEAR (box.xMin, 0.0, 1e-12);
+	EXPECT_NEAR (box.xMax, 4.0, 1e-12);
+	EXPECT_NEAR (box.yMin, -0.15, 1e-12);
+	EXPECT_NEAR (box.yMax, 0.15, 1e-12);
+	EXPECT_NEAR (box.zMin, 2.9, 1e-12);
+	EXPECT_NEAR (box.zMax, 3.1, 1e-12);
+	const std::vector<ModelBody> bodies = BodiesOf (beam);
+	ASSERT_EQ (bodies.size (), 2u);
+	const double volumes[] = { flange, web };
+	for (size_t i = 0; i < 2; ++i) {
+		bool closed = true;
+		EXPECT_NEAR (PsVolume (bodies[i], closed), volumes[i], 1e-12) << i;
+		EXPECT_TRUE (closed) << i;
+	}
+	// Cut above the web: the upright flange alone.
+	double minY = HUGE_VAL, maxY = -HUGE_VAL;
+	EXPECT_NEAR (PsPlanCutArea (beam, 3.05, &minY, &maxY), 4.0 * 0.02, 1e-12);
+	EXPECT_NEAR (minY, -0.15, 1e-12);
+	EXPECT_NEAR (maxY, -0.13, 1e-12);
+
+	GS::Array<API_CompositeQuantity> composites;
+	const API_BeamQuantity q = PsQuantities (beam, composites).beam;
+	EXPECT_NEAR (q.volume, flange + web, 1e-12);
+	EXPECT_NEAR (q.area, 0.3 * 4.0, 1e-12);
+	ASSERT_EQ (composites.GetSize (), 2u);
+	EXPECT_NEAR (composites[0].volumes, flange, 1e-12);
+	EXPECT_NEAR (composites[0].projectedArea, 0.02 * 4.0, 1e-12);
+	EXPECT_NEAR (composites[1].volumes, web, 1e-12);
+	EXPECT_NEAR (composites[1].projectedArea, 0.28 * 4.0, 1e-12);
+}
+
+TEST_F (ProfiledSectionBodyTest, AProfiledColumnLeansAlongItsAxisAsAPlainOneDoes)
+{
+	// The I column at (5, 5), 3 m high, leaning 0.3 rad toward +y: its skins square to its axis,
+	// cut level at 0 and 3, so A H / cos t. Its level cut is the section stretched by 1 / cos t.
+	{
+		const double t = 0.3, c = std::cos (t);
+		const API_Guid column = IColumn ();
+		API_Element record {};
+		acstub::ElementMemoData memo;
+		acstub::GetStoredElement (column, record, &memo);
+		record.column.isSlanted = true;
+		record.column.slantAngle = t;
+		record.column.slantDirectionAngle = std::numbers::pi / 2.0;
+		ASSERT_TRUE (acstub::SetStoredElement (record, memo));
+		double volume = 0.0;
+		for (const ModelBody& body : BodiesOf (column)) {
+			bool closed = true;
+			volume += PsVolume (body, closed);
+			EXPECT_TRUE (closed);
+		}
+		EXPECT_NEAR (volume, IArea * 3.0 / c, 1e-12);
+		const API_Box3D box = PsBox (column);
+		EXPECT_NEAR (box.xMin, 4.9, 1e-9);
+		EXPECT_NEAR (box.xMax, 5.1, 1e-9);
+		EXPECT_NEAR (box.yMin, 5.0 - 0.15 / c, 1e-9);
+		EXPECT_NEAR (box.yMax, 5.0 + 3.0 * std::tan (t) + 0.15 / c, 1e-9);
+		EXPECT_NEAR (box.zMin, 0.0, 1e-12);
+		EXPECT_NEAR (box.zMax, 3.0, 1e-12);
+		EXPECT_NEAR (PsPlanCutArea (column, 1.5), IArea / c, 1e-12);
+	}
+}
+
+TEST_F (ProfiledSectionBodyTest, AProfiledBeamSlopesAlongItsAxisAsAPlainOneDoes)
+{
+	// The I beam sloping up 0.2 rad: its skins square to its axis, 4 / cos t long.
+	{
+		const double t = 0.2, c = std::cos (t), s = std::sin (t);
+		const API_Guid beam = ProfiledBeam (PsISection (paint, steel), [&] (API_Element& e, acstub::ElementMemoData&) {
+			e.beam.isSlanted = true;
+			e.beam.slantAngle = t;
+		});
+		double volume = 0.0;
+		for (const ModelBody& body : BodiesOf (beam)) {
+			bool closed = true;
+			volume += PsVolume (body, closed);
+			EXPECT_TRUE (closed);
+		}
+		EXPECT_NEAR (volume, IArea * 4.0 / c, 1e-12);
+		GS::Array<API_CompositeQuantity> composites;
+		EXPECT_NEAR (PsQuantities (beam, composites).beam.volume, IArea * 4.0 / c, 1e-12);
+		const API_Box3D box = PsBox (beam);
+		EXPECT_NEAR (box.xMin, -0.15 * s, 1e-12);
+		EXPECT_NEAR (box.xMax, 4.0 + 0.15 * s, 1e-12);
+		EXPECT_NEAR (box.yMin, -0.1, 1e-12);
+		EXPECT_NEAR (box.yMax, 0.1, 1e-12);
+		EXPECT_NEAR (box.zMin, 3.0 - 0.15 * c, 1e-12);
+		EXPECT_NEAR (box.zMax, 3.0 + 4.0 * std::tan (t) + 0.15 * c, 1e-12);
+	}
+	// Rising round a quarter circle of radius 4 (its chord 4 sqrt 2): a helix, its twisted sides in
+	// triangles; its section square to the path and centred on it, so A times the helix's length
+	// (2 pi / cos t), the arc in 3 degree chords.
+	{
+		const double t = 0.2, c = std::cos (t);
+		const API_AttributeIndex profile = PsProfile ("I 300 curved", { PsSkin ({ -0.1, 0.0, 0.1, 0.02 }, paint, false),
+																		PsSkin ({ -0.005, 0.02, 0.005, 0.28 }, steel, true),
+																		PsSkin ({ -0.1, 0.28, 0.1, 0.3 }, paint, false) });
+		const API_Guid beam = acstub::AddBeam ({ 0.0, 10.0 }, { 4.0, 14.0 }, 0.3, 0.3, 3.0);
+		API_Element record {};
+		acstub::ElementMemoData memo;
+		acstub::GetStoredElement (beam, record, &memo);
+		record.beam.anchorPoint = APIAnc_MM;
+		record.beam.beamShape = API_HorizontallyCurvedBeam;
+		record.beam.curveAngle = std::numbers::pi / 2.0;
+		record.beam.isSlanted = true;
+		record.beam.slantAngle = t;
+		PsUseProfile (*memo.beamSegments, profile);
+		ASSERT_TRUE (acstub::SetStoredElement (record, memo));
+		double volume = 0.0;
+		for (const ModelBody& body : BodiesOf (beam)) {
+			bool closed = true;
+			volume += PsVolume (body, closed);
+			EXPECT_TRUE (closed);
+		}
+		const double length = 2.0 * std::numbers::pi / c;
+		EXPECT_NEAR (volume, IArea * length, 1e-3 * IArea * length);
+		GS::Array<API_CompositeQuantity> composites;
+		EXPECT_NEAR (PsQuantities (beam, composites).beam.volume, IArea * length, 1e-12);
+	}
 }
 
 }

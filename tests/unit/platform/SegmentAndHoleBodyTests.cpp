@@ -579,3 +579,64 @@ TEST_F (SegmentAndHoleBodyTest, ABeamCurvedInElevationBowsItsAxisUpAlongAnArc)
 		xMax = std::max (xMax, corner.x);
 	EXPECT_NEAR (xMax, joint, 1e-12);
 }
+
+TEST_F (SegmentAndHoleBodyTest, ARoundBeamIsPiercedByItsHolesInBodyPlanAndQuantities)
+{
+	// 0.3 m across, its centre on the reference line at level 3, 4 m along x. A 0.2 x 0.1 hole at
+	// 1 m and a 0.1 m round one at 3 m, both centred on the axis (0.15 down from the top).
+	const double R = 0.15;
+	const API_Guid beam = acstub::AddBeam ({ 0.0, 0.0 }, { 4.0, 0.0 }, 0.3, 0.3, 3.0);
+	ShEdit (beam, [&] (API_Element& e, acstub::ElementMemoData& memo) {
+		e.beam.anchorPoint = APIAnc_MM;
+		memo.beamSegments->front ().assemblySegmentData.circleBased = true;
+		memo.beamHoles = std::vector<API_Beam_Hole> { { 1, API_RectangularHole, true, 1.0, -R, 0.2, 0.1 },
+													  { 2, API_CircularHole, true, 3.0, -R, 0.1, 0.1 } };
+	});
+	// The rectangle takes the circle's band between -0.05 and 0.05 over 0.2: y sqrt(R^2 - y^2) + R^2 asin(y / R) each way.
+	const double band = 2.0 * (0.05 * std::sqrt (R * R - 0.0025) + R * R * std::asin (0.05 / R));
+	const double rectangle = 0.2 * band;
+	EXPECT_NEAR (rectangle, 0.2 * 0.0294347964, 1e-10);
+	// The round hole, on a fine grid of its own: at each height its width times the beam's breadth there.
+	double round = 0.0;
+	constexpr int Steps = 200000;
+	for (int k = 0; k < Steps; ++k) {
+		const double y = -0.05 + (k + 0.5) * 0.1 / Steps;
+		round += 2.0 * std::sqrt (0.0025 - y * y) * 2.0 * std::sqrt (R * R - y * y) * 0.1 / Steps;
+	}
+	// Not the naive area x diameter, which overstates what a hole through a cylinder takes.
+	EXPECT_LT (round, std::numbers::pi * 0.0025 * 0.3);
+	const double gross = std::numbers::pi * R * R * 4.0;
+	const API_ElementQuantity q = ShQuantities (beam);
+	EXPECT_NEAR (q.beam.holesVolume, rectangle + round, 1e-9);
+	EXPECT_NEAR (q.beam.volume, gross - rectangle - round, 1e-9);
+	EXPECT_EQ (q.beam.holesNumber, 2);
+
+	const std::vector<ModelBody> bodies = BodiesOf (beam);
+	ASSERT_EQ (bodies.size (), 1u);
+	const double body = ShVolumeOf (bodies), grossBody = ShVolumeOf (BodiesOf (beam, false));
+	// The beam's circle and the round hole are drawn in 120 chords each.
+	EXPECT_NEAR (body, q.beam.volume, 5e-4 * q.beam.volume);
+	EXPECT_NEAR (grossBody - body, rectangle + round, 5e-3 * (rectangle + round));
+	size_t holeSides = 0;
+	for (const BodyFace& face : bodies.front ().faces)
+		holeSides += face.surfaceType == APISurfaceType_HoleSide;
+	EXPECT_GE (holeSides, 4u + 120u);
+	// Its box stays the cylinder's; its plan cut through the axis is the 4 x 0.3 strip less the
+	// holes' widths there, in three pieces.
+	const API_Box3D box = ShBox (beam);
+	EXPECT_NEAR (box.zMin, 2.85, 1e-9);
+	EXPECT_NEAR (box.zMax, 3.15, 1e-9);
+	acstub::model::Lock lock (acstub::model::TheSession ().mutex);
+	const auto& project = acstub::model::TheSession ().project;
+	const std::vector<acstub::model::PlanCutPolygon> cut = acstub::model::PlanCutOf (project, *acstub::model::FindElement (project, beam), 3.0);
+	double area = 0.0;
+	for (const acstub::model::PlanCutPolygon& polygon : cut) {
+		double twice = 0.0;
+		const std::vector<API_Coord>& outline = polygon.contours.front ();
+		for (size_t i = 0; i < outline.size (); ++i)
+			twice += outline[i].x * outline[(i + 1) % outline.size ()].y - outline[(i + 1) % outline.size ()].x * outline[i].y;
+		area += std::abs (twice) / 2.0;
+	}
+	EXPECT_EQ (cut.size (), 3u);
+	EXPECT_NEAR (area, 4.0 * 0.3 - 0.2 * 0.3 - 0.1 * 0.3, 1e-9);
+}
