@@ -6,8 +6,9 @@
 #
 # The three trees build side by side, at the lowest priority; a tree's suite starts as soon as it
 # is built, at normal priority, so the suites have the cores they ask for and the builds take what
-# is left. One suite runs at a time, with every core, until it has started all its tests; the next
-# built one then fills the cores that its last long tests leave, the one with the most to run first.
+# is left. One suite runs at a time, with every core (the robustness harness and the end-to-end
+# suites time their calls: two suites side by side would halve what each call has), the one with
+# the most to run first where two trees are built.
 # A line of progress comes every minute, and a line as each build and suite ends.
 set -eu
 cd "$(dirname "$0")"
@@ -90,10 +91,7 @@ progress_line() {
 	fi
 }
 
-# Tests of a suite that have started, and that have ended.
-suite_started() {
-	grep -c '^ *Start  *[0-9]*:' "$STATE/$1/suite.log" 2>/dev/null || true
-}
+# Tests of a suite that have ended.
 suite_ended() {
 	grep -c ' Test  *#' "$STATE/$1/suite.log" 2>/dev/null || true
 }
@@ -139,13 +137,12 @@ while :; do
 			echo "test.sh: $title suite passed in $(( $(cat "$dir/passed") - $(cat "$dir/began") )) s (after $(cat "$dir/passed") s)"
 			ENDED="$ENDED $config"
 		else
-			total="$(cat "$dir/total")"
-			running="$running, $title tests $(suite_ended "$config")/${total:-?}"
-			[ "$(suite_started "$config")" -lt "${total:-0}" ] && busy=1
+			running="$running, $title tests $(suite_ended "$config")/$(cat "$dir/total")"
+			busy=1
 		fi
 	done
 
-	# The next suite, when the running ones have started all their tests.
+	# The next suite, once the last has ended.
 	if [ "$busy" = 0 ]; then
 		for config in $CONFIGS; do
 			case " $STARTED_SUITES " in *" $config "*) continue ;; esac
