@@ -4,10 +4,12 @@
 # UndefinedBehaviorSanitizer; the threaded suites under ThreadSanitizer (scripts/suites.sh says
 # which runs where). Ends with one summary line for all suites.
 #
-# The three trees build side by side; then the suites run one after another, each with every core
-# (the robustness harness and the end-to-end suites time their calls, so no suite shares the
-# machine with a build). A line of progress comes every minute, and a line as each build and suite
-# ends.
+# The three trees build side by side, at the lowest priority; a tree's suite starts as soon as it
+# is built, at normal priority, so the suites have the cores they ask for and the builds take what
+# is left. One suite runs at a time, with every core (the robustness harness and the end-to-end
+# suites time their calls: two suites side by side would halve what each call has), the one with
+# the most to run first where two trees are built.
+# A line of progress comes every minute, and a line as each build and suite ends.
 set -eu
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -21,15 +23,16 @@ elapsed() {
 }
 
 . ./scripts/suites.sh
-CONFIGS="main sanitize tsan"
+# The suite with the most to run first, where two trees are built.
+CONFIGS="sanitize main tsan"
 for config in $CONFIGS; do
 	# shellcheck disable=SC2046 # the configuration's arguments are separate words
 	cmake -S . -B "$(suite_tree "$config")" -G Ninja $(suite_configure "$config") >/dev/null
 done
 echo "test.sh: configured $CONFIGS (after $(elapsed) s); building with $JOBS cores"
 
-# One configuration's build, in the background, then (once every tree is built) its suite. Its
-# state folder holds the logs and, as each phase ends, a file named for it with the time it ended.
+# One configuration's build, in the background, then (once it is built) its suite. Its state
+# folder holds the logs and, as each phase ends, a file named for it with the time it ended.
 # The sanitizer tree has the most to compile: it takes the largest share of the cores from the
 # start, so that it is not left alone at a small share once the others are built.
 build_jobs() {
@@ -41,7 +44,7 @@ build_jobs() {
 }
 build_config() {
 	dir="$STATE/$1"
-	if cmake --build "$(suite_tree "$1")" -j "$(build_jobs "$1")" >"$dir/build.log" 2>&1; then
+	if nice -n 19 cmake --build "$(suite_tree "$1")" -j "$(build_jobs "$1")" >"$dir/build.log" 2>&1; then
 		elapsed >"$dir/built"
 	else
 		elapsed >"$dir/build-failed"
@@ -88,7 +91,14 @@ progress_line() {
 	fi
 }
 
+# Tests of a suite that have ended.
+suite_ended() {
+	grep -c ' Test  *#' "$STATE/$1/suite.log" 2>/dev/null || true
+}
+
 BUILT=""
+STARTED_SUITES=""
+ENDED=""
 while :; do
 	building=""
 	for config in $CONFIGS; do
@@ -105,38 +115,59 @@ while :; do
 			echo "test.sh: built $(suite_tree "$config") (after $(cat "$dir/built") s)"
 			grep -E "warning:|error:" "$dir/build.log" || true
 			BUILT="$BUILT $config"
+			suite_run "$config" -N 2>/dev/null | sed -n 's/^Total Tests: //p' >"$dir/total"
 		else
 			building="$building, $(build_progress "$config")"
 		fi
 	done
-	[ -z "$building" ] && break
-	progress_line "${building#, }"
+
+	running=""
+	busy=0
+	for config in $STARTED_SUITES; do
+		dir="$STATE/$config"
+		case " $ENDED " in *" $config "*) continue ;; esac
+		title="$(suite_title "$config")"
+		if [ -f "$dir/failed" ]; then
+			cat "$dir/suite.log"
+			stop_runs
+			echo "test.sh: FAILED in $title (after $(elapsed) s)"
+			exit 1
+		elif [ -f "$dir/passed" ]; then
+			sed -n '/tests passed/,$p' "$dir/suite.log"
+			echo "test.sh: $title suite passed in $(( $(cat "$dir/passed") - $(cat "$dir/began") )) s (after $(cat "$dir/passed") s)"
+			ENDED="$ENDED $config"
+		else
+			running="$running, $title tests $(suite_ended "$config")/$(cat "$dir/total")"
+			busy=1
+		fi
+	done
+
+	# The next suite, once the last has ended.
+	if [ "$busy" = 0 ]; then
+		for config in $CONFIGS; do
+			case " $STARTED_SUITES " in *" $config "*) continue ;; esac
+			case " $BUILT " in *" $config "*) ;; *) continue ;; esac
+			elapsed >"$STATE/$config/began"
+			test_config "$config" &
+			PIDS="$PIDS $!"
+			STARTED_SUITES="$STARTED_SUITES $config"
+			running="$running, $(suite_title "$config") tests 0/$(cat "$STATE/$config/total")"
+			break
+		done
+	fi
+
+	[ -z "$building" ] && [ "$(echo $ENDED | wc -w)" = "$(echo $CONFIGS | wc -w)" ] && break
+	progress=""
+	[ -n "$building" ] && progress="building ${building#, }"
+	[ -n "$running" ] && progress="${progress:+$progress; }running ${running#, }"
+	progress_line "$progress"
 	sleep 2
 done
 wait
 
 SUMMARY=""
 for config in $CONFIGS; do
-	dir="$STATE/$config"
-	title="$(suite_title "$config")"
-	suite_started="$(elapsed)"
-	total="$(ctest --test-dir "$(suite_tree "$config")" -N 2>/dev/null | sed -n 's/^Total Tests: //p')"
-	test_config "$config" &
-	PIDS="$!"
-	while [ ! -f "$dir/passed" ] && [ ! -f "$dir/failed" ]; do
-		progress_line "$title tests $(grep -c ' Test *#' "$dir/suite.log" 2>/dev/null || true)/${total:-?}"
-		sleep 2
-	done
-	wait
-	if [ -f "$dir/failed" ]; then
-		cat "$dir/suite.log"
-		echo "test.sh: FAILED in $title$SUMMARY (after $(elapsed) s)"
-		exit 1
-	fi
-	sed -n '/tests passed/,$p' "$dir/suite.log"
-	count="$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$dir/suite.log" | tail -n 1)"
-	SUMMARY="$SUMMARY, $title ${count:-?} passed"
-	echo "test.sh: $title suite passed in $(( $(cat "$dir/passed") - suite_started )) s (after $(cat "$dir/passed") s)"
+	count="$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$STATE/$config/suite.log" | tail -n 1)"
+	SUMMARY="$SUMMARY, $(suite_title "$config") ${count:-?} passed"
 done
-
 echo "test.sh: all suites passed:${SUMMARY#,} (in $(elapsed) s)"
