@@ -359,7 +359,14 @@ void CheckIfcElementData (const ProjectState& project, std::vector<std::string>&
 }
 
 // After the elements and their classifications.
-const DomainRegistration IfcElementDataDomain ({ "ifcElementData", 875, nullptr, nullptr, SaveIfcElementData, LoadIfcElementData, nullptr, nullptr, CheckIfcElementData });
+// The file part follows the IFC data of elements in creation order alone.
+bool SameIfcElementData (const ProjectState& a, const ProjectState& b)
+{
+	return a.elementIfcData.SharesAllBuckets (b.elementIfcData) && a.elementOrder.SharesAll (b.elementOrder);
+}
+
+const DomainRegistration IfcElementDataDomain ({ "ifcElementData", 875, nullptr, nullptr, SaveIfcElementData, LoadIfcElementData, nullptr, nullptr,
+										CheckIfcElementData, nullptr, SameIfcElementData });
 
 }
 
@@ -390,7 +397,7 @@ void ForgetIfcDataOf (ProjectState& project, const API_Guid& element)
 			std::vector<API_Guid>& guids = listed->second;
 			guids.erase (std::remove (guids.begin (), guids.end (), element), guids.end ());
 			if (guids.empty ())
-				project.ifcMergedFrom.erase (listed);
+				project.ifcMergedFrom.erase (from);
 		}
 	}
 	project.elementIfcData.erase (element);
