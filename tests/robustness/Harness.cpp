@@ -560,6 +560,9 @@ void Harness::Start ()
 {
 	workFolder = fs::temp_directory_path () / ("orvak-robustness-" + std::to_string (::getpid ()));
 	fs::create_directories (workFolder / "scratch");
+	// Read from the folder it was given in, before the scratch folder becomes the current one.
+	if (!options.corpus.empty ())
+		options.corpus = fs::absolute (options.corpus).string ();
 	// Whatever a relative path in an input names lands in the scratch folder, not in the checkout.
 	fs::current_path (workFolder / "scratch");
 	setenv ("ORVAK_GITHUB_API_URL", "http://127.0.0.1:9", 0);
