@@ -1,8 +1,15 @@
 // One wall added by CreateWalls over the JSON interface to a project of 50,000 walls, beside the
 // same call on the sample project (goal: at most 2x), with the 20-step undo history full as it is
 // for a script that adds walls one by one; and the resident memory of the large project (goal: at
-// most 300 MB), of its history, and what is left of it once a new project is started.
+// most 300 MB), of its history, and what is left of it once a new project is started. Then the
+// same on the 50,000 walls grouped in pairs, each pair in an element set and each wall merged from
+// an IFC entity: the stores of groups, sets and IFC merges, which a step shares with the history.
 #include "BenchRuns.hpp"
+#include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APIElementSets.hpp"
+#include "ACAPI/APIGroups.hpp"
+#include "Core/ProjectState.hpp"
+#include "ObjectAPI/IfcIdentity.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/JsonInterface.hpp"
@@ -17,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,13 +63,46 @@ void CreateOneWall ()
 	}
 }
 
-void MakeLargeProject ()
+std::vector<API_Guid> MakeLargeProject ()
 {
 	acstub::ResetProject ();
+	std::vector<API_Guid> walls;
 	for (size_t i = 0; i < LargeWallCount; ++i) {
 		const double x = double (i % 250) * 2.0;
 		const double y = double (i / 250) * 2.0;
-		acstub::AddWall ({ x, y }, { x + 1.5, y }, 0.3, 3.0);
+		walls.push_back (acstub::AddWall ({ x, y }, { x + 1.5, y }, 0.3, 3.0));
+	}
+	return walls;
+}
+
+void GroupLargeProject (const std::vector<API_Guid>& walls)
+{
+	const GSErrCode grouped = ACAPI_CallUndoableCommand ("Group", [&] () -> GSErrCode {
+		for (size_t i = 0; i + 1 < walls.size (); i += 2) {
+			GS::Array<API_Guid> pair;
+			pair.Push (walls[i]);
+			pair.Push (walls[i + 1]);
+			API_Guid group {};
+			if (GSErrCode err = ACAPI_Grouping_CreateGroup (pair, &group))
+				return err;
+			API_UserData data {};
+			API_Guid set {};
+			if (GSErrCode err = ACAPI_ElementSet_Create (&pair, &data, &set))
+				return err;
+		}
+		return NoError;
+	});
+	if (grouped != NoError) {
+		std::fprintf (stderr, "grouping failed: %d\n", int (grouped));
+		std::abort ();
+	}
+	// No call of the platform merges from IFC but an IFC file's merge: the store is filled directly.
+	acstub::model::Session& session = acstub::model::TheSession ();
+	acstub::model::Lock lock (session.mutex);
+	for (size_t i = 0; i < walls.size (); ++i) {
+		acstub::model::ElementIfcData data;
+		data.mergedFrom = acstub::model::IfcGlobalIdOf (walls[(i + 1) % walls.size ()]);
+		acstub::model::SetElementIfcData (session.project, walls[i], std::move (data));
 	}
 }
 
@@ -119,6 +160,11 @@ int main (int argc, char** argv)
 	const double withHistory = ResidentMegabytes ();
 	acstub::HandleJsonRequest (R"({"command":"Host.NewProject","parameters":{}})");
 	const double afterNew = ResidentMegabytes ();
+	GroupLargeProject (MakeLargeProject ());
+	const double groupedBuilt = ResidentMegabytes ();
+	const double grouped = SecondsPerCall ("CreateWalls/1 wall/50k walls grouped, in sets, merged from IFC", [] {});
+	const double groupedWithHistory = ResidentMegabytes ();
+	acstub::HandleJsonRequest (R"({"command":"Host.NewProject","parameters":{}})");
 
 	const double ratio = large / sample;
 	std::printf ("one wall: sample %.2f ms, 50k walls %.2f ms, ratio %.2f (goal <= 2)%s\n", sample * 1e3, large * 1e3, ratio,
@@ -126,6 +172,10 @@ int main (int argc, char** argv)
 	std::printf ("resident: empty project %.0f MB, 50k walls %.0f MB (%.1f KB a wall; goal <= 300 MB)%s, after its one-wall steps %.0f MB, after Host.NewProject %.0f MB\n",
 				 empty, built, (built - empty) * 1024.0 / double (LargeWallCount), built <= 300.0 ? "" : "  OVER",
 				 withHistory, afterNew);
+	const double groupedRatio = grouped / sample;
+	std::printf ("one wall on 50k walls grouped in pairs, in sets, merged from IFC: %.2f ms, ratio %.2f to the sample (goal <= 2)%s; "
+				 "resident %.0f MB, after its one-wall steps %.0f MB\n",
+				 grouped * 1e3, groupedRatio, groupedRatio <= 2.0 ? "" : "  OVER", groupedBuilt, groupedWithHistory);
 	std::fflush (stdout);
 
 	acstub::StopAddOn ();

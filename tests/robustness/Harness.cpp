@@ -25,6 +25,7 @@
 #include "StandIn/Host.hpp"
 #include "StandIn/JsonInterface.hpp"
 #include "StandIn/Project.hpp"
+#include "StandIn/ProjectStateDigest.hpp"
 
 #define VALIJSON_USE_EXCEPTIONS 1
 #include <valijson/adapters/nlohmann_json_adapter.hpp>
@@ -43,6 +44,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -51,6 +53,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 using robustness::Json;
@@ -298,11 +301,15 @@ constexpr StateChangeException StateChangeExceptions[] = {
 	  "angles deleted before a refused deletion stay deleted; each answer item says so" },
 };
 
+// With exceptions false the list is set aside, as for a case planted to prove that the harness
+// finds a change.
 bool IsSameProjectState (const std::string& command, const std::string& before, const std::string& after,
-						 const std::optional<InjectedFault>& fault)
+						 const std::optional<InjectedFault>& fault, bool exceptions)
 {
 	if (before == after)
 		return true;
+	if (!exceptions)
+		return false;
 	Json beforeState = Json::parse (before);
 	Json afterState = Json::parse (after);
 	for (const StateChangeException& exception : StateChangeExceptions) {
@@ -357,6 +364,8 @@ public:
 	virtual ~Route () = default;
 	virtual std::string Send (const std::string& body) = 0;
 	virtual std::string ProjectText () = 0;
+	// Equal digests, equal texts; the text is read only where the digests differ.
+	virtual std::string ProjectDigest () { return std::to_string (std::hash<std::string> () (ProjectText ())); }
 	virtual void        ResetProject () = 0;
 	virtual void        InjectFault (const InjectedFault& fault) = 0;
 	virtual void        ClearFaults () = 0;
@@ -397,6 +406,7 @@ public:
 		acstub::StartAddOn (module);
 	}
 	std::string ProjectText () override { return acstub::ProjectStateText (); }
+	std::string ProjectDigest () override { return acstub::ProjectStateDigest (); }
 	void ResetProject () override { acstub::OpenSampleProject (); }
 	void InjectFault (const InjectedFault& fault) override
 	{
@@ -507,6 +517,13 @@ private:
 	bool                     projectTouched = true;	// since the last reset
 	std::optional<Json>      cleanResponse;		// of the input that faults are injected into
 	std::string              resetState;		// the project as each case finds it
+	std::string              resetDigest;		// and its digest
+	// The finding that a planted case must give, while it runs.
+	struct PlantedFinding {
+		std::string finding;
+		bool        found = false;
+	};
+	std::optional<PlantedFinding> planted;
 	int cases = 0;
 	int findings = 0;
 
@@ -543,6 +560,9 @@ void Harness::Start ()
 {
 	workFolder = fs::temp_directory_path () / ("orvak-robustness-" + std::to_string (::getpid ()));
 	fs::create_directories (workFolder / "scratch");
+	// Read from the folder it was given in, before the scratch folder becomes the current one.
+	if (!options.corpus.empty ())
+		options.corpus = fs::absolute (options.corpus).string ();
 	// Whatever a relative path in an input names lands in the scratch folder, not in the checkout.
 	fs::current_path (workFolder / "scratch");
 	setenv ("ORVAK_GITHUB_API_URL", "http://127.0.0.1:9", 0);
@@ -617,20 +637,27 @@ void Harness::CollectIds ()
 		ids.deleted.push_back (gone);
 }
 
-// Compares the project with the state every case starts from. That state is read once; should the
-// project differ from it, the project is read again after a fresh reset, so that whatever a reset
-// leaves as it was (and an earlier case changed) is not taken for this case's change.
+// Compares the project with the state every case starts from, by digest first. That state is read
+// once; should the project differ from it, the project is read again after a fresh reset, so that
+// whatever a reset leaves as it was (and an earlier case changed) is not taken for this case's change.
 bool Harness::IsUnchanged (const std::string& command, const std::optional<InjectedFault>& fault)
 {
+	if (route->ProjectDigest () == resetDigest)
+		return true;
 	const std::string after = route->ProjectText ();
 	if (after == resetState)
 		return true;
 	route->ResetProject ();
-	return IsSameProjectState (command, route->ProjectText (), after, fault);
+	return IsSameProjectState (command, route->ProjectText (), after, fault, !planted.has_value ());
 }
 
 void Harness::Report (const CommandUnderTest& command, const std::string& label, const std::string& request, const std::string& problem)
 {
+	if (planted.has_value () && problem.find (planted->finding) != std::string::npos) {
+		planted->found = true;
+		std::cout << "PLANTED " << command.name << " [" << label << "]: found as planted: " << problem << "\n";
+		return;
+	}
 	++findings;
 	std::cout << "FINDING " << command.name << " [" << label << "]: " << problem << "\n  request: "
 			  << request.substr (0, 2000) << (request.size () > 2000 ? "..." : "") << "\n";
@@ -778,7 +805,17 @@ void Harness::ReplayCorpus ()
 			fault = InjectedFault { entry["fault"]["function"], entry["fault"].value ("nth", 1),
 									GSErrCode (entry["fault"].value ("code", std::int64_t (APIERR_GENERAL))) };
 		const std::string label = "corpus " + file.filename ().string ();
+		// A planted case proves that the harness still finds what it is there to find: it runs
+		// without the list of exceptions and must give the finding it names.
+		if (entry.contains ("finding"))
+			planted = PlantedFinding { entry["finding"].get<std::string> () };
 		const std::optional<Json> response = RunCase (*command, entry["parameters"], label, fault);
+		if (planted.has_value ()) {
+			const PlantedFinding was = *std::exchange (planted, std::nullopt);
+			if (!was.found)
+				Report (*command, label, entry["parameters"].dump (), "the planted case gave no finding \"" + was.finding + "\"");
+			continue;
+		}
 		// An entry may say that its answer must report an error, where success once hid a failure.
 		if (entry.value ("answersError", false) && response.has_value () && !HoldsError (*response))
 			Report (*command, label, entry["parameters"].dump (), "the answer hides the failure: " + response->dump ().substr (0, 300));
@@ -951,6 +988,7 @@ int Harness::Run ()
 	CollectIds ();
 	route->ResetProject ();
 	resetState = route->ProjectText ();
+	resetDigest = route->ProjectDigest ();
 	ids.scratchFolder = (workFolder / "scratch").string ();
 	ReplayCorpus ();
 	robustness::InstanceMaker maker (definitions, ids, options.seed, size_t (options.manyItems));

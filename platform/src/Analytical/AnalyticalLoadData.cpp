@@ -530,7 +530,13 @@ void CheckLoadData (const ProjectState& project, std::vector<std::string>& broke
 	}
 }
 
+// The file part follows the load data store alone.
+bool SameLoadDataStore (const ProjectState& a, const ProjectState& b)
+{
+	return a.analyticalLoads == b.analyticalLoads;
+}
+
 const DomainRegistration AnalyticalLoadDataDomain ({ "analyticalLoadData", 893, nullptr, nullptr, SaveLoadData, LoadLoadData, HoldsLoadDataGuid,
-													  nullptr, CheckLoadData });
+										nullptr, CheckLoadData, nullptr, SameLoadDataStore });
 
 }

@@ -219,8 +219,14 @@ void RestoreAnalytical (ProjectState&, ProjectState&)
 	ForgetGeneratedAnalyticalModel ();
 }
 
+// The file part follows the analytical store alone.
+bool SameAnalyticalStore (const ProjectState& a, const ProjectState& b)
+{
+	return a.analytical == b.analytical;
+}
+
 const DomainRegistration AnalyticalDomain ({ "analytical", 900, nullptr, ResetAnalytical, SaveAnalytical, LoadAnalytical, nullptr, nullptr,
-											 CheckAnalytical, RestoreAnalytical });
+										CheckAnalytical, RestoreAnalytical, SameAnalyticalStore });
 
 }
 

@@ -39,6 +39,10 @@ struct DomainHooks {
 	// What an undo or redo does beyond putting the copy back: the domain's state that lives outside
 	// the project (files on disk) follows the restored copy, or the copy takes it from the current.
 	void (*restore) (ProjectState& restored, ProjectState& current) = nullptr;
+	// Whether what save writes is surely the same for both projects, told from the identity of the
+	// stores it reads alone (stores shared with the copies of the project and copied on change):
+	// then neither is written to compare them. Only a domain whose save reads nothing else has it.
+	bool (*sameFile) (const ProjectState& a, const ProjectState& b) = nullptr;
 };
 
 // Rows are added during static initialization, in whatever order the linker chose; the table is a

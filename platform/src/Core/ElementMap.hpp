@@ -1,7 +1,8 @@
 // The elements of a project by guid, in a fixed number of buckets that the copies of the project
 // (the undo history) share: copying the map copies the bucket handles only, and the first change of
 // a bucket in one copy gives that copy a bucket of its own. So an undoable step costs what it
-// changes, not the size of the project. Internal to acplatform.
+// changes, not the size of the project. Other keys than guids (the GlobalIds of IFC entities) are
+// kept the same way. Internal to acplatform.
 //
 // Iteration is always read-only (a walk over a project never unshares it); find and operator[] on
 // a map that can change hand out writable entries and unshare the bucket they fall in.
@@ -19,10 +20,10 @@
 
 namespace acstub::model {
 
-template <typename Value>
+template <typename Value, typename Key = API_Guid>
 class SharedBucketMap {
 public:
-	using Bucket = std::unordered_map<API_Guid, Value>;
+	using Bucket = std::unordered_map<Key, Value>;
 	using value_type = typename Bucket::value_type;
 
 	static constexpr size_t BucketCount = 1024;
@@ -67,7 +68,7 @@ public:
 		bool operator!= (const Iterator<W>& other) const { return !(*this == other); }
 
 	private:
-		template <typename>
+		template <typename, typename>
 		friend class SharedBucketMap;
 		template <bool>
 		friend class Iterator;
@@ -93,7 +94,7 @@ public:
 	const_iterator begin () const { return FirstFrom (0); }
 	const_iterator end () const { return const_iterator (this, BucketCount, {}); }
 
-	const_iterator find (const API_Guid& guid) const
+	const_iterator find (const Key& guid) const
 	{
 		const size_t index = BucketOf (guid);
 		const Bucket* bucket = buckets[index].get ();
@@ -103,7 +104,7 @@ public:
 		return found == bucket->end () ? end () : const_iterator (this, index, found);
 	}
 
-	iterator find (const API_Guid& guid)
+	iterator find (const Key& guid)
 	{
 		const size_t index = BucketOf (guid);
 		if (buckets[index] == nullptr || buckets[index]->count (guid) == 0)
@@ -112,14 +113,14 @@ public:
 		return iterator (this, index, bucket.find (guid));
 	}
 
-	size_t count (const API_Guid& guid) const
+	size_t count (const Key& guid) const
 	{
 		const Bucket* bucket = buckets[BucketOf (guid)].get ();
 		return bucket != nullptr ? bucket->count (guid) : 0;
 	}
-	bool contains (const API_Guid& guid) const { return count (guid) != 0; }
+	bool contains (const Key& guid) const { return count (guid) != 0; }
 
-	const Value& at (const API_Guid& guid) const
+	const Value& at (const Key& guid) const
 	{
 		const Bucket* bucket = buckets[BucketOf (guid)].get ();
 		if (bucket == nullptr)
@@ -127,7 +128,7 @@ public:
 		return bucket->at (guid);
 	}
 
-	Value& operator[] (const API_Guid& guid)
+	Value& operator[] (const Key& guid)
 	{
 		Bucket& bucket = OwnBucket (BucketOf (guid));
 		const size_t before = bucket.size ();
@@ -136,7 +137,18 @@ public:
 		return value;
 	}
 
-	size_t erase (const API_Guid& guid)
+	// Adds the entry unless the key has one: false then, and the entry stays as it was.
+	bool emplace (const Key& guid, Value value)
+	{
+		const size_t index = BucketOf (guid);
+		if (count (guid) != 0)
+			return false;
+		OwnBucket (index).emplace (guid, std::move (value));
+		++entries;
+		return true;
+	}
+
+	size_t erase (const Key& guid)
 	{
 		const size_t index = BucketOf (guid);
 		if (count (guid) == 0)
@@ -147,8 +159,16 @@ public:
 	}
 
 	// Whether two maps share the bucket a guid falls in: then they hold the same entry for it.
-	static size_t BucketOf (const API_Guid& guid) { return (std::hash<API_Guid> () (guid) * 0x9E3779B97F4A7C15ull) >> 54; }
+	static size_t BucketOf (const Key& guid) { return (std::hash<Key> () (guid) * 0x9E3779B97F4A7C15ull) >> 54; }
 	const Bucket* BucketAt (size_t index) const { return buckets[index].get (); }
+	// Whether two maps share every bucket: then they hold the same entries.
+	bool SharesAllBuckets (const SharedBucketMap& other) const
+	{
+		for (size_t i = 0; i < BucketCount; ++i)
+			if (buckets[i] != other.buckets[i])
+				return false;
+		return true;
+	}
 
 private:
 	Bucket& OwnBucket (size_t index)

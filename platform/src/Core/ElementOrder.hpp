@@ -138,6 +138,17 @@ public:
 
 	static bool IsGap (const Entry& entry) { return entry.guid == API_Guid {}; }
 
+	// Whether two orders share every chunk: then they hold the same entries.
+	bool SharesAll (const ElementOrder& other) const
+	{
+		if (chunks.size () != other.chunks.size ())
+			return false;
+		for (size_t i = 0; i < chunks.size (); ++i)
+			if (chunks[i] != other.chunks[i])
+				return false;
+		return true;
+	}
+
 private:
 	struct Place {
 		size_t chunk = 0;

@@ -27,6 +27,7 @@
 #include "Core/ElementMap.hpp"
 #include "Core/ElementOrder.hpp"
 #include "Core/IndexedList.hpp"
+#include "Core/SharedIndexedList.hpp"
 #include "Core/StoredRecord.hpp"
 
 #include <array>
@@ -473,10 +474,11 @@ struct GroupKeys {
 };
 
 // The groups with, for each element or group that is a member, the group that holds it: the
-// Elements domain changes members through the groups' own calls alone, which keep both.
+// Elements domain changes members through the groups' own calls alone, which keep both. Both are
+// shared with the undo history piece by piece.
 struct GroupStore {
-	IndexedList<GroupData, GroupKeys>      list;		// creation order
-	std::unordered_map<API_Guid, API_Guid> holders;	// member -> its group
+	SharedIndexedList<GroupData, GroupKeys> list;		// creation order
+	SharedBucketMap<API_Guid>               holders;	// member -> its group
 };
 
 // An element set (the Elements domain): its members in order, its user data block, the add-on
@@ -873,7 +875,7 @@ struct ProjectState {
 	IndexedList<ExternalElementData, ExternalElementKeys> externalElements;	// the Hierarchy domain
 	std::unordered_map<API_Guid, API_Guid> externalSubelementOwners;	// each subelement's external element
 	SharedBucketMap<std::vector<ElementLink>> elementLinks;	// outgoing links by start element, in link order
-	IndexedList<ElementSetData, ElementSetKeys> elementSets;	// creation order, tombstones included
+	SharedIndexedList<ElementSetData, ElementSetKeys> elementSets;	// creation order, tombstones included
 	SharedBucketMap<URLReferenceData> urlReferences;	// by element
 	SharedBucketMap<StoredUserData> elementUserData;	// the add-on's block, by element
 	SharedBucketMap<PropertyObjectLinks> propertyObjectLinks;	// by element; none: no links (the Elements domain)
@@ -914,7 +916,7 @@ struct ProjectState {
 	// The IFC data of elements beyond what follows from them (the ObjectAPI domain's IFC objects),
 	// and the elements by the GlobalId they were merged from, the index of mergedFrom.
 	SharedBucketMap<ElementIfcData> elementIfcData;
-	std::unordered_map<std::string, std::vector<API_Guid>> ifcMergedFrom;
+	SharedBucketMap<std::vector<API_Guid>, std::string> ifcMergedFrom;
 	std::vector<RenderingSceneRecord> renderingScenes;	// the PhotoRendering Scene list order (the Rendering domain)
 	std::string                    currentRenderingScene;	// empty: no scene
 	// The 3D window's cut planes and projection (the View3D domain: CutPlanes.cpp, Projection3D.cpp).

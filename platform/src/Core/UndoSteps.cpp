@@ -8,7 +8,6 @@
 #include "StandIn/Calls.hpp"
 
 #include <algorithm>
-#include <exception>
 #include <string_view>
 #include <unordered_set>
 
@@ -83,10 +82,10 @@ ProjectState SnapshotOf (ProjectState& project)
 // behind a shared pointer are copied only where a step writes to them, so a step that changed
 // any of those is told apart by identity alone. Only a step that passed all of them (a call whose
 // every item was refused, mostly) is compared as the file holds the rest of the project.
-template <typename T>
-bool SameBuckets (const SharedBucketMap<T>& a, const SharedBucketMap<T>& b)
+template <typename T, typename K>
+bool SameBuckets (const SharedBucketMap<T, K>& a, const SharedBucketMap<T, K>& b)
 {
-	for (size_t i = 0; i < SharedBucketMap<T>::BucketCount; ++i)
+	for (size_t i = 0; i < SharedBucketMap<T, K>::BucketCount; ++i)
 		if (a.BucketAt (i) != b.BucketAt (i))
 			return false;
 	return true;
@@ -152,28 +151,52 @@ bool SameOutsideTheFile (const ProjectState& before, const ProjectState& after)
 	return true;
 }
 
-// The project as its file holds it, without the attributes (which the undo journal leaves out)
-// and the element records (compared above by identity).
-Json FileOf (ProjectState& project)
-{
-	std::map<API_AttrTypeID, AttributeList> attributes = std::move (project.attributes);
-	std::map<API_AttrTypeID, AttributeFolderList> folders = std::move (project.attributeFolders);
-	project.attributes.clear ();
-	project.attributeFolders.clear ();
-	Json file = Json::object ();
-	std::exception_ptr failure;
-	try {
-		for (const DomainHooks& domain : Domains ())
-			if (domain.save != nullptr && std::string_view (domain.name) != "elements")
-				domain.save (project, 0, file);
-	} catch (...) {
-		failure = std::current_exception ();
+// Sets the attributes and their folders of a project aside while it is compared: the undo journal
+// leaves them out.
+class AttributesSetAside {
+public:
+	explicit AttributesSetAside (ProjectState& project) :
+		project (project),
+		attributes (std::move (project.attributes)),
+		folders (std::move (project.attributeFolders))
+	{
+		project.attributes.clear ();
+		project.attributeFolders.clear ();
 	}
-	project.attributes = std::move (attributes);
-	project.attributeFolders = std::move (folders);
-	if (failure)
-		std::rethrow_exception (failure);
-	return file;
+	~AttributesSetAside ()
+	{
+		project.attributes = std::move (attributes);
+		project.attributeFolders = std::move (folders);
+	}
+	AttributesSetAside (const AttributesSetAside&) = delete;
+	AttributesSetAside& operator= (const AttributesSetAside&) = delete;
+
+private:
+	ProjectState& project;
+	std::map<API_AttrTypeID, AttributeList> attributes;
+	std::map<API_AttrTypeID, AttributeFolderList> folders;
+};
+
+// Whether the rest of the project is the same in both as its file holds it, domain by domain,
+// without the attributes and the element records (compared above by identity). A domain whose
+// stores the two share writes the same for both and is passed over.
+bool SameFile (ProjectState& before, ProjectState& after)
+{
+	const AttributesSetAside beforeAside (before);
+	const AttributesSetAside afterAside (after);
+	for (const DomainHooks& domain : Domains ()) {
+		if (domain.save == nullptr || std::string_view (domain.name) == "elements")
+			continue;
+		if (domain.sameFile != nullptr && domain.sameFile (before, after))
+			continue;
+		Json was = Json::object ();
+		Json now = Json::object ();
+		domain.save (before, 0, was);
+		domain.save (after, 0, now);
+		if (was != now)
+			return false;
+	}
+	return true;
 }
 
 // A project that cannot be written counts as changed.
@@ -182,7 +205,7 @@ bool ChangedNothing (ProjectState& before, ProjectState& after)
 	if (!SameSharedStores (before, after) || !SameOutsideTheFile (before, after))
 		return false;
 	try {
-		return FileOf (before) == FileOf (after);
+		return SameFile (before, after);
 	} catch (...) {
 		return false;
 	}

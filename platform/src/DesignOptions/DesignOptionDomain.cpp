@@ -268,7 +268,14 @@ void CheckDesignOptions (const ProjectState& project, std::vector<std::string>& 
 }
 
 // After the elements and the Teamwork state, with the other object interfaces' data.
-const DomainRegistration DesignOptionsDomain ({ "designOptions", 885, nullptr, nullptr, SaveDesignOptions, LoadDesignOptions, HoldsDesignOptionGuid, nullptr, CheckDesignOptions });
+// The file part follows the design option store alone.
+bool SameDesignOptionStore (const ProjectState& a, const ProjectState& b)
+{
+	return a.designOptions == b.designOptions;
+}
+
+const DomainRegistration DesignOptionsDomain ({ "designOptions", 885, nullptr, nullptr, SaveDesignOptions, LoadDesignOptions,
+										HoldsDesignOptionGuid, nullptr, CheckDesignOptions, nullptr, SameDesignOptionStore });
 
 void InsertAfter (std::vector<API_Guid>& list, const API_Guid& guid, const API_Guid& after)
 {

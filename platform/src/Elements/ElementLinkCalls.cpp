@@ -96,7 +96,14 @@ void LoadElementLinks (const Json& file, ProjectState& project, short&)
 }
 
 // After the elements that links join.
-const DomainRegistration ElementLinksDomain ({ "elementLinks", 470, nullptr, nullptr, SaveElementLinks, LoadElementLinks, nullptr });
+// The file part follows the links in creation order of their start elements alone.
+bool SameElementLinks (const ProjectState& a, const ProjectState& b)
+{
+	return a.elementLinks.SharesAllBuckets (b.elementLinks) && a.elementOrder.SharesAll (b.elementOrder);
+}
+
+const DomainRegistration ElementLinksDomain ({ "elementLinks", 470, nullptr, nullptr, SaveElementLinks, LoadElementLinks, nullptr, nullptr,
+										nullptr, nullptr, SameElementLinks });
 
 }
 

@@ -15,7 +15,7 @@ namespace acstub::model {
 
 namespace {
 
-ElementSetData* FindElementSet (ProjectState& project, const API_Guid& guid)
+const ElementSetData* FindElementSet (const ProjectState& project, const API_Guid& guid)
 {
 	return project.elementSets.Find (guid);
 }
@@ -40,8 +40,9 @@ std::string ElementSetHandleBytes (GSConstHandle handle)
 API_Guid AddElementSet (Session& session, ElementSetData set)
 {
 	set.guid = NewGuid ();
+	const API_Guid guid = set.guid;
 	session.project.elementSets.push_back (std::move (set));
-	return session.project.elementSets.back ().guid;
+	return guid;
 }
 
 // A number of the file within the range of the field it is read into.
@@ -116,7 +117,14 @@ bool HoldsElementSetGuid (const ProjectState& project, const API_Guid& guid)
 }
 
 // After the elements that sets hold.
-const DomainRegistration ElementSetsDomain ({ "elementSets", 475, nullptr, nullptr, SaveElementSets, LoadElementSets, HoldsElementSetGuid });
+// The file part follows the set list alone.
+bool SameElementSetStore (const ProjectState& a, const ProjectState& b)
+{
+	return a.elementSets.SharesAll (b.elementSets);
+}
+
+const DomainRegistration ElementSetsDomain ({ "elementSets", 475, nullptr, nullptr, SaveElementSets, LoadElementSets, HoldsElementSetGuid, nullptr,
+										nullptr, nullptr, SameElementSetStore });
 
 }
 
@@ -158,14 +166,15 @@ GSErrCode ACAPI_ElementSet_Delete (API_Guid setGuid)
 	Lock lock (session.mutex);
 	if (!InUndoScope (session))
 		return APIERR_NEEDSUNDOSCOPE;
-	ElementSetData* set = FindElementSet (session.project, setGuid);
-	if (set == nullptr)
+	const ElementSetData* found = FindElementSet (session.project, setGuid);
+	if (found == nullptr)
 		return APIERR_BADID;
-	if (set->deleted)
+	if (found->deleted)
 		return APIERR_DELETED;
-	if (!set->owner.empty ())
+	if (!found->owner.empty ())
 		return APIERR_NOTMINE;
 	// The tombstone keeps the guid and owner only.
+	ElementSetData* set = session.project.elementSets.Edit (setGuid);
 	set->members.clear ();
 	set->data.clear ();
 	set->deleted = true;

@@ -223,8 +223,14 @@ void FollowCompositesOfRestored (ProjectState& restored, ProjectState&)
 	FollowCompositeChanges (restored);
 }
 
+// The file items follow the element records and the creation order alone.
+bool SameElementStore (const ProjectState& a, const ProjectState& b)
+{
+	return a.elements.SharesAllBuckets (b.elements) && a.elementOrder.SharesAll (b.elementOrder);
+}
+
 const DomainRegistration ElementsDomain ({ "elements", 400, nullptr, ForgetElementObservers, SaveElements, LoadElements, HoldsElementGuid, nullptr,
-										   CheckWallHosting, FollowCompositesOfRestored });
+										CheckWallHosting, FollowCompositesOfRestored, SameElementStore });
 // ReplaceElement records every guid that enters the store.
 [[maybe_unused]] const bool ElementGuidsHeld = RecordsGuidsAsHeld (HoldsElementGuid);
 

@@ -11,6 +11,7 @@
 #include "StandIn/Groups.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace acstub::model {
 
@@ -27,27 +28,29 @@ GroupModes& TheGroupModes ()
 	return modes;
 }
 
-GroupData* FindGroup (ProjectState& project, const API_Guid& guid)
-{
-	return project.groups.list.Find (guid);
-}
-
+// Reading never writes: a look-up leaves the store shared with the undo history. EditGroup hands
+// out the group to change, which then is the project's own.
 const GroupData* FindGroup (const ProjectState& project, const API_Guid& guid)
 {
 	return project.groups.list.Find (guid);
 }
 
-GroupData* GroupHolding (ProjectState& project, const API_Guid& member)
+GroupData* EditGroup (ProjectState& project, const API_Guid& guid)
+{
+	return project.groups.list.Edit (guid);
+}
+
+const GroupData* GroupHolding (const ProjectState& project, const API_Guid& member)
 {
 	const auto holder = project.groups.holders.find (member);
 	return holder != project.groups.holders.end () ? FindGroup (project, holder->second) : nullptr;
 }
 
 // Every change of the members goes through these two, which keep the holders with them.
-void AddMember (ProjectState& project, GroupData& group, const API_Guid& member)
+void AddMember (ProjectState& project, API_Guid group, const API_Guid& member)
 {
-	group.members.push_back (member);
-	project.groups.holders.emplace (member, group.guid);
+	EditGroup (project, group)->members.push_back (member);
+	project.groups.holders.emplace (member, group);
 }
 
 void AddGroup (ProjectState& project, GroupData group)
@@ -62,10 +65,10 @@ bool IsElementOrGroup (const ProjectState& project, const API_Guid& guid)
 	return FindElement (project, guid) != nullptr || FindGroup (project, guid) != nullptr;
 }
 
-API_Guid TopGroupAbove (ProjectState& project, const API_Guid& member)
+API_Guid TopGroupAbove (const ProjectState& project, const API_Guid& member)
 {
 	API_Guid top = APINULLGuid;
-	for (GroupData* holder = GroupHolding (project, member); holder != nullptr; holder = GroupHolding (project, holder->guid))
+	for (const GroupData* holder = GroupHolding (project, member); holder != nullptr; holder = GroupHolding (project, holder->guid))
 		top = holder->guid;
 	return top;
 }
@@ -85,12 +88,12 @@ void EraseGroup (ProjectState& project, const API_Guid& guid)
 {
 	if (const GroupData* group = FindGroup (project, guid)) {
 		for (const API_Guid& member : group->members) {
-			const auto holder = project.groups.holders.find (member);
+			const auto holder = std::as_const (project.groups.holders).find (member);
 			if (holder != project.groups.holders.end () && holder->second == guid)
-				project.groups.holders.erase (holder);
+				project.groups.holders.erase (member);
 		}
 	}
-	erase_if (project.groups.list, [&] (const GroupData& group) { return group.guid == guid; });
+	project.groups.list.Erase (guid);
 }
 
 std::string GuidListKey (const GS::Array<API_Guid>& guids)
@@ -171,15 +174,23 @@ void CheckGroupHolders (const ProjectState& project, std::vector<std::string>& b
 						  std::to_string (memberships));
 }
 
-const DomainRegistration GroupsDomain ({ "groups", 480, nullptr, ResetGroupModes, SaveGroups, LoadGroups, HoldsGroupGuid, nullptr, CheckGroupHolders });
+// The file part follows the group list alone.
+bool SameGroupStore (const ProjectState& a, const ProjectState& b)
+{
+	return a.groups.list.SharesAll (b.groups.list);
+}
+
+const DomainRegistration GroupsDomain ({ "groups", 480, nullptr, ResetGroupModes, SaveGroups, LoadGroups, HoldsGroupGuid, nullptr,
+										CheckGroupHolders, nullptr, SameGroupStore });
 
 }
 
 void ForgetGroupMembership (ProjectState& project, const API_Guid& member)
 {
-	GroupData* holder = GroupHolding (project, member);
-	if (holder == nullptr)
+	const GroupData* held = GroupHolding (project, member);
+	if (held == nullptr)
 		return;
+	GroupData* holder = EditGroup (project, held->guid);
 	holder->members.erase (std::remove (holder->members.begin (), holder->members.end (), member), holder->members.end ());
 	project.groups.holders.erase (member);
 	if (holder->members.empty ()) {
@@ -200,15 +211,14 @@ GSErrCode UngroupOneLevel (const GS::Array<API_Guid>& elemsOrGroups)
 		if (!IsElementOrGroup (project, guid))
 			return APIERR_BADID;
 	for (const API_Guid& guid : elemsOrGroups) {
-		GroupData* holder = GroupHolding (project, guid);
+		const GroupData* holder = GroupHolding (project, guid);
 		if (holder == nullptr)
 			continue;
 		const GroupData dissolved = *holder;
 		const GroupData* holding = GroupHolding (project, dissolved.guid);
 		const API_Guid parentGuid = holding != nullptr ? holding->guid : APINULLGuid;
 		EraseGroup (project, dissolved.guid);
-		// The erase moved the groups after the dissolved one: the parent is looked up again.
-		if (GroupData* parent = FindGroup (project, parentGuid)) {
+		if (GroupData* parent = EditGroup (project, parentGuid)) {
 			project.groups.holders.erase (dissolved.guid);
 			auto at = std::find (parent->members.begin (), parent->members.end (), dissolved.guid);
 			at = parent->members.erase (at);
@@ -243,7 +253,7 @@ bool SetGroupUserDataAsAddOn (const API_Guid& group, short dataVersion, unsigned
 {
 	Session& session = TheSession ();
 	Lock lock (session.mutex);
-	GroupData* stored = FindGroup (session.project, group);
+	GroupData* stored = EditGroup (session.project, group);
 	if (stored == nullptr)
 		return false;
 	StoredUserData block;
@@ -285,7 +295,7 @@ GSErrCode ACAPI_Grouping_CreateGroup (const GS::Array<API_Guid>& members, API_Gu
 			if (members[j] == members[i])
 				return APIERR_BADPARS;
 	}
-	GroupData* parent = nullptr;
+	const GroupData* parent = nullptr;
 	if (parentGroup != nullptr && *parentGroup != APINULLGuid) {
 		parent = FindGroup (project, *parentGroup);
 		if (parent == nullptr)
@@ -296,7 +306,7 @@ GSErrCode ACAPI_Grouping_CreateGroup (const GS::Array<API_Guid>& members, API_Gu
 	group.members.assign (members.begin (), members.end ());
 	const API_Guid created = group.guid;
 	if (parent != nullptr)
-		AddMember (project, *parent, created);
+		AddMember (project, parent->guid, created);
 	AddGroup (project, std::move (group));
 	*newGroup = created;
 	return NoError;
@@ -416,7 +426,7 @@ GSErrCode ACAPI_Grouping_SetUserData (const API_Guid& group, const API_UserData*
 	Lock lock (session.mutex);
 	if (!InUndoScope (session))
 		return APIERR_NEEDSUNDOSCOPE;
-	GroupData* stored = FindGroup (session.project, group);
+	GroupData* stored = EditGroup (session.project, group);
 	if (stored == nullptr)
 		return APIERR_BADID;
 	stored->userData = TakeUserDataBlock (*userData);

@@ -138,7 +138,14 @@ bool HoldsHotlinkGuid (const ProjectState& project, const API_Guid& guid)
 }
 
 // After the elements (400), which the instances and proxies are.
-const DomainRegistration HotlinksDomain ({ "hotlinks", 450, nullptr, nullptr, SaveHotlinks, LoadHotlinks, HoldsHotlinkGuid });
+// The file part follows the hotlink store alone.
+bool SameHotlinkStore (const ProjectState& a, const ProjectState& b)
+{
+	return a.hotlinks == b.hotlinks;
+}
+
+const DomainRegistration HotlinksDomain ({ "hotlinks", 450, nullptr, nullptr, SaveHotlinks, LoadHotlinks, HoldsHotlinkGuid, nullptr, nullptr,
+										nullptr, SameHotlinkStore });
 
 GSErrCode CheckHotlinkInstanceNode (const Session& session, const ElementData& instance)
 {

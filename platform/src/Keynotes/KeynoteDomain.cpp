@@ -198,7 +198,14 @@ void CheckKeynotes (const ProjectState& project, std::vector<std::string>& broke
 }
 
 // After the elements, with the other object interfaces' data.
-const DomainRegistration KeynotesDomain ({ "keynotes", 880, nullptr, nullptr, SaveKeynotes, LoadKeynotes, HoldsKeynoteGuid, nullptr, CheckKeynotes });
+// The file part follows the keynote store alone.
+bool SameKeynoteStore (const ProjectState& a, const ProjectState& b)
+{
+	return a.keynotes == b.keynotes;
+}
+
+const DomainRegistration KeynotesDomain ({ "keynotes", 880, nullptr, nullptr, SaveKeynotes, LoadKeynotes, HoldsKeynoteGuid, nullptr, CheckKeynotes,
+										nullptr, SameKeynoteStore });
 
 }
 

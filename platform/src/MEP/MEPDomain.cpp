@@ -492,7 +492,7 @@ void CheckMEP (const ProjectState& project, std::vector<std::string>& broken)
 }
 
 // After the external elements, which carry the MEP elements' headers.
-const DomainRegistration MEPDomain ({ "mep", 890, nullptr, nullptr, SaveMEP, LoadMEP, HoldsMEPGuid, nullptr, CheckMEP });
+const DomainRegistration MEPDomain ({ "mep", 890, nullptr, nullptr, SaveMEP, LoadMEP, HoldsMEPGuid, nullptr, CheckMEP, nullptr, SameMEPStore });
 
 // A route's parts go with their route, never alone: a route without one of its segments or nodes
 // would no longer run through its polyline.
@@ -603,6 +603,11 @@ UInt64 MEPDataVersion::Next ()
 {
 	static std::atomic<UInt64> last { 0 };
 	return ++last;
+}
+
+bool SameMEPStore (const ProjectState& a, const ProjectState& b)
+{
+	return a.mep == b.mep;
 }
 
 MEPData& EditMEP (ProjectState& project)

@@ -487,7 +487,7 @@ void CheckElectrical (const ProjectState& project, std::vector<std::string>& bro
 
 // After the MEP objects that the electrical data belongs to.
 const DomainRegistration ElectricalDomain ({ "mepElectrical", 891, nullptr, nullptr, SaveElectrical, LoadElectrical, HoldsElectricalGuid, nullptr,
-											 CheckElectrical });
+										CheckElectrical, nullptr, SameMEPStore });
 
 }
 

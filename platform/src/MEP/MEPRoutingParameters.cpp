@@ -424,7 +424,7 @@ void CheckRoutingParameters (const ProjectState& project, std::vector<std::strin
 }
 
 const DomainRegistration MEPRoutingParametersDomain ({ "mepRoutingParameters", 892, nullptr, nullptr, SaveRoutingParameters, LoadRoutingParameters,
-													   nullptr, nullptr, CheckRoutingParameters });
+										nullptr, nullptr, CheckRoutingParameters, nullptr, SameMEPStore });
 
 }
 

@@ -298,6 +298,8 @@ bool HoldsAnyMEPGuid (const ProjectState& project, const API_Guid& guid);
 
 // The project's own copy, made on the first change after a copy of the project was taken.
 MEPData& EditMEP (ProjectState& project);
+// Whether two projects hold the same MEP store: then every MEP domain writes the same for both.
+bool SameMEPStore (const ProjectState& a, const ProjectState& b);
 // The store's own copy of one of its tables, made on its first change; the table must exist.
 MEPPreferenceTableData& EditMEPTable (MEPData& data, const API_Guid& guid);
 

@@ -262,8 +262,8 @@ void CheckSystemGroups (const ProjectState& project, std::vector<std::string>& b
 			broken.push_back ("mep system group " + GuidText (store.groups[i]->guid) + ": lists physical systems that are not its own");
 }
 
-const DomainRegistration MEPSystemGroupsDomain ({ "mepSystemGroups", 891, nullptr, nullptr, SaveSystemGroups, LoadSystemGroups, HoldsSystemGroupGuid,
-												  nullptr, CheckSystemGroups });
+const DomainRegistration MEPSystemGroupsDomain ({ "mepSystemGroups", 891, nullptr, nullptr, SaveSystemGroups, LoadSystemGroups,
+										HoldsSystemGroupGuid, nullptr, CheckSystemGroups, nullptr, SameMEPStore });
 
 }
 

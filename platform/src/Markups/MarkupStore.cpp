@@ -153,7 +153,14 @@ void CheckMarkups (const ProjectState& project, std::vector<std::string>& broken
 		broken.push_back ("two comments of the issues share a guid");
 }
 
-const DomainRegistration MarkupsDomain ({ "markups", 630, nullptr, nullptr, SaveMarkups, LoadMarkups, HoldsMarkupGuid, nullptr, CheckMarkups });
+// The file part follows the markup store alone.
+bool SameMarkupStore (const ProjectState& a, const ProjectState& b)
+{
+	return a.markups == b.markups;
+}
+
+const DomainRegistration MarkupsDomain ({ "markups", 630, nullptr, nullptr, SaveMarkups, LoadMarkups, HoldsMarkupGuid, nullptr, CheckMarkups,
+										nullptr, SameMarkupStore });
 
 }
 

@@ -412,7 +412,14 @@ void CheckIfcElementData (const ProjectState& project, std::vector<std::string>&
 }
 
 // After the elements and their classifications; the MEP elements' after the MEP elements.
-const DomainRegistration IfcElementDataDomain ({ "ifcElementData", 875, nullptr, nullptr, SaveIfcElementData, LoadIfcElementData, nullptr, nullptr, CheckIfcElementData });
+// The elements' file part follows their IFC data in creation order alone.
+bool SameIfcElementData (const ProjectState& a, const ProjectState& b)
+{
+	return a.elementIfcData.SharesAllBuckets (b.elementIfcData) && a.elementOrder.SharesAll (b.elementOrder);
+}
+
+const DomainRegistration IfcElementDataDomain ({ "ifcElementData", 875, nullptr, nullptr, SaveIfcElementData, LoadIfcElementData, nullptr, nullptr,
+										CheckIfcElementData, nullptr, SameIfcElementData });
 const DomainRegistration IfcMEPElementDataDomain ({ "ifcMEPElementData", 895, nullptr, nullptr, SaveIfcMEPElementData, LoadIfcMEPElementData, nullptr, nullptr, nullptr });
 
 }
@@ -444,7 +451,7 @@ void ForgetIfcDataOf (ProjectState& project, const API_Guid& element)
 			std::vector<API_Guid>& guids = listed->second;
 			guids.erase (std::remove (guids.begin (), guids.end (), element), guids.end ());
 			if (guids.empty ())
-				project.ifcMergedFrom.erase (listed);
+				project.ifcMergedFrom.erase (from);
 		}
 	}
 	project.elementIfcData.erase (element);

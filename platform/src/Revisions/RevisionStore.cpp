@@ -372,8 +372,14 @@ void CheckRevisions (const ProjectState& project, std::vector<std::string>& brok
 		broken.push_back ("the indexes of changes and document revisions by element and layout do not agree with the lists");
 }
 
+// The file part follows the revision store alone.
+bool SameRevisionStore (const ProjectState& a, const ProjectState& b)
+{
+	return a.revisions == b.revisions;
+}
+
 const DomainRegistration RevisionsDomain ({ "revisions", 620, nullptr, nullptr, SaveRevisions, LoadRevisions, HoldsRevisionGuid, nullptr,
-											CheckRevisions });
+										CheckRevisions, nullptr, SameRevisionStore });
 
 }
 

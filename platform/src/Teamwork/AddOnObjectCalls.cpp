@@ -259,8 +259,14 @@ void CheckAddOnObjectIndex (const ProjectState& project, std::vector<std::string
 		broken.push_back ("the index of the add-on objects does not agree with the objects");
 }
 
+// The file part follows the add-on object store alone.
+bool SameAddOnObjectStore (const ProjectState& a, const ProjectState& b)
+{
+	return a.addOnObjects == b.addOnObjects;
+}
+
 const DomainRegistration AddOnObjectsDomain ({ "addOnObjects", 610, nullptr, nullptr, SaveAddOnObjects, LoadAddOnObjects, HoldsAddOnObjectGuid,
-											   nullptr, CheckAddOnObjectIndex });
+										nullptr, CheckAddOnObjectIndex, nullptr, SameAddOnObjectStore });
 const DomainRegistration AddOnObjectReservationsDomain ({ "addOnObjectReservations", 611, nullptr, ForgetReservations, nullptr, nullptr, nullptr,
 														   DescribeReservations });
 

@@ -2,14 +2,25 @@
 // enough that every bucket holds many elements, a step's change, creation and deletion are undone
 // and redone exactly, and the elements it left alone stay the very same in every version.
 #include "ACAPI/ACAPinc.hpp"
+#include "ACAPI/APIElementSets.hpp"
+#include "ACAPI/APIGrouping.hpp"
+#include "ACAPI/APIGridSettings.hpp"
+#include "ACAPI/APIGroups.hpp"
+#include "ACAPI/APISelection.hpp"
 #include "ACAPI/DesignOptions.hpp"
+#include "Core/ProjectState.hpp"
+#include "ObjectAPI/IfcIdentity.hpp"
 #include "StandIn/Calls.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
+#include "StandIn/ProjectStateDigest.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,7 +28,11 @@ namespace {
 class UndoHistorySharingTest : public ::testing::Test {
 protected:
 	void SetUp () override { acstub::ResetStandIn (); }
-	void TearDown () override { acstub::ResetStandIn (); }
+	void TearDown () override
+	{
+		acstub::SetModelChecks (false);
+		acstub::ResetStandIn ();
+	}
 };
 
 double HeightOf (const API_Guid& guid)
@@ -125,6 +140,196 @@ TEST_F (UndoHistorySharingTest, AStepThatChangedNothingLeavesNothingToUndo)
 			   NoError);
 	ASSERT_EQ (acstub::UndoLastStep (title), NoError);
 	EXPECT_EQ (title, "Create Set");
+}
+
+GS::Array<API_Guid> Pair (const API_Guid& a, const API_Guid& b)
+{
+	GS::Array<API_Guid> pair;
+	pair.Push (a);
+	pair.Push (b);
+	return pair;
+}
+
+// The index of merged-from GlobalIds has no ACAPI call of its own (an IFC merge fills it).
+void SetMergedFrom (const API_Guid& element, const API_Guid& source)
+{
+	acstub::model::ElementIfcData data;
+	data.mergedFrom = acstub::model::IfcGlobalIdOf (source);
+	acstub::model::SetElementIfcData (acstub::model::TheSession ().project, element, std::move (data));
+}
+
+// The state without the project's stamp, which every undo and redo moves on (so that what was made
+// of the elements is made again); the digest without the line of the part that holds it.
+std::string StateBesideTheStamp ()
+{
+	nlohmann::json state = nlohmann::json::parse (acstub::ProjectStateText ());
+	state["project"].erase ("stamp");
+	return state.dump ();
+}
+
+std::string DigestBesideTheStamp ()
+{
+	const std::string digest = acstub::ProjectStateDigest ();
+	EXPECT_EQ (digest.rfind ("project ", 0), 0u);
+	return digest.substr (digest.find ('\n') + 1);
+}
+
+// The groups with their member index, the element sets and the IFC merge index are shared with the
+// undo history piece by piece: a step that changes each of them in a project whose lists fill
+// several pieces is undone and redone exactly, the model checking its indexes after each move.
+TEST_F (UndoHistorySharingTest, GroupsElementSetsAndTheIfcMergeIndexAreUndoneAndRedoneExactly)
+{
+	constexpr size_t Count = 1200;	// 600 groups and 600 sets: several chunks of each list
+	std::vector<API_Guid> walls;
+	for (size_t i = 0; i < Count + 2; ++i)
+		walls.push_back (acstub::AddWall ({ double (i), 0.0 }, { double (i) + 0.5, 0.0 }, 0.2, 3.0));
+	std::vector<API_Guid> groups;
+	std::vector<API_Guid> sets;
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Fill", [&] () -> GSErrCode {
+				   for (size_t i = 0; i + 1 < Count; i += 2) {
+					   API_Guid group {};
+					   if (GSErrCode err = ACAPI_Grouping_CreateGroup (Pair (walls[i], walls[i + 1]), &group))
+						   return err;
+					   groups.push_back (group);
+					   GS::Array<API_Guid> members = Pair (walls[i], walls[i + 1]);
+					   API_UserData data {};
+					   API_Guid set {};
+					   if (GSErrCode err = ACAPI_ElementSet_Create (&members, &data, &set))
+						   return err;
+					   sets.push_back (set);
+				   }
+				   for (size_t i = 0; i < Count; ++i)
+					   SetMergedFrom (walls[i], walls[(i + 1) % Count]);
+				   return NoError;
+			   }),
+			   NoError);
+	acstub::SetModelChecks (true);
+	const std::string before = StateBesideTheStamp ();
+	const std::string beforeDigest = DigestBesideTheStamp ();
+
+	ASSERT_EQ (ACAPI_CallUndoableCommand ("Edit", [&] () -> GSErrCode {
+				   API_Guid nested {};
+				   if (GSErrCode err = ACAPI_Grouping_CreateGroup (Pair (walls[Count], walls[Count + 1]), &nested, &groups[300]))
+					   return err;
+				   if (GSErrCode err = ACAPI_Grouping_Tool (Pair (walls[10], walls[11]), APITool_Ungroup))
+					   return err;
+				   API_UserData data {};
+				   data.dataVersion = 7;
+				   if (GSErrCode err = ACAPI_Grouping_SetUserData (groups[450], &data))
+					   return err;
+				   // Deleting both members of a group takes the group along.
+				   if (GSErrCode err = ACAPI_Element_Delete ({ walls[20], walls[21] }))
+					   return err;
+				   if (GSErrCode err = ACAPI_ElementSet_Delete (sets[500]))
+					   return err;
+				   GS::Array<API_Guid> members = Pair (walls[30], walls[31]);
+				   API_Guid set {};
+				   if (GSErrCode err = ACAPI_ElementSet_Create (&members, &data, &set))
+					   return err;
+				   acstub::model::ForgetIfcDataOf (acstub::model::TheSession ().project, walls[40]);
+				   SetMergedFrom (walls[41], walls[42]);
+				   SetMergedFrom (walls[Count], walls[0]);
+				   return NoError;
+			   }),
+			   NoError);
+	const std::string after = StateBesideTheStamp ();
+	const std::string afterDigest = DigestBesideTheStamp ();
+	ASSERT_NE (after, before);
+	EXPECT_NE (afterDigest, beforeDigest);
+
+	std::string title;
+	for (int round = 0; round < 2; ++round) {
+		ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+		EXPECT_EQ (title, "Edit");
+		EXPECT_EQ (StateBesideTheStamp (), before);
+		EXPECT_EQ (DigestBesideTheStamp (), beforeDigest);
+		ASSERT_EQ (acstub::RedoLastStep (title), NoError);
+		EXPECT_EQ (StateBesideTheStamp (), after);
+		EXPECT_EQ (DigestBesideTheStamp (), afterDigest);
+	}
+	EXPECT_TRUE (acstub::TakeModelCheckFailures ().empty ());
+}
+
+GSErrCode SetWallHeight (const API_Guid& wall, double height)
+{
+	return ACAPI_CallUndoableCommand ("Raise", [&] () -> GSErrCode {
+		API_Element element {};
+		element.header.guid = wall;
+		if (GSErrCode err = ACAPI_Element_Get (&element))
+			return err;
+		element.wall.height = height;
+		API_Element mask {};
+		ACAPI_ELEMENT_MASK_CLEAR (mask);
+		ACAPI_ELEMENT_MASK_SET (mask, API_WallType, height);
+		return ACAPI_Element_Change (&element, &mask, nullptr, 0, true);
+	});
+}
+
+// The digest keeps the parts of the domains whose stores it saw last: across changes of every kind
+// (elements, stores behind shared pointers, plain stores, what the session shows) and back, two
+// states have the same digest exactly when they have the same text.
+TEST_F (UndoHistorySharingTest, TheStateDigestIsEqualExactlyWhenTheStateTextIs)
+{
+	const API_Guid wall = acstub::AddWall ({ 0.0, 0.0 }, { 4.0, 0.0 }, 0.2, 3.0);
+	const API_Guid other = acstub::AddWall ({ 0.0, 2.0 }, { 4.0, 2.0 }, 0.2, 3.0);
+	API_Guid group {};
+	const auto setUserData = [&] (short version) {
+		ASSERT_EQ (ACAPI_CallUndoableCommand ("User Data", [&] () -> GSErrCode {
+					   API_UserData data {};
+					   data.dataVersion = version;
+					   return ACAPI_Grouping_SetUserData (group, &data);
+				   }),
+				   NoError);
+	};
+	const std::vector<std::pair<const char*, std::function<void ()>>> changes = {
+		{ "a refused step", [] { ACAPI_CallUndoableCommand ("Refused", [] () -> GSErrCode { return APIERR_GENERAL; }); } },
+		{ "a wall raised", [&] { ASSERT_EQ (SetWallHeight (wall, 4.0), NoError); } },
+		{ "the raise undone", [] { std::string title; ASSERT_EQ (acstub::UndoLastStep (title), NoError); } },
+		{ "the raise redone", [] { std::string title; ASSERT_EQ (acstub::RedoLastStep (title), NoError); } },
+		{ "the wall lowered again by a step of its own", [&] { ASSERT_EQ (SetWallHeight (wall, 3.0), NoError); } },
+		{ "a design option set", [] {
+			ASSERT_EQ (ACAPI_CallUndoableCommand ("Create Set", [] () -> GSErrCode {
+						   auto manager = ACAPI::DesignOptions::DesignOptionManager::Create (ACAPI_GetToken ());
+						   return manager.IsOk () && manager.Unwrap ().CreateDesignOptionSet (std::nullopt, "Set").IsOk () ? NoError : APIERR_GENERAL;
+					   }),
+					   NoError);
+		} },
+		{ "the grid", [] {
+			ASSERT_EQ (ACAPI_CallUndoableCommand ("Grid", [] () -> GSErrCode {
+						   API_GridType grid {};
+						   if (GSErrCode err = ACAPI_Window_GetGridSettings (&grid))
+							   return err;
+						   grid.spaceMainY = 3.0;
+						   return ACAPI_Window_ChangeGridSettings (&grid);
+					   }),
+					   NoError);
+		} },
+		{ "the wall selected", [&] { ASSERT_EQ (ACAPI_Selection_Select ({ API_Neig (wall) }, true), NoError); } },
+		{ "the grid and the set undone", [] {
+			std::string title;
+			ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+			ASSERT_EQ (acstub::UndoLastStep (title), NoError);
+		} },
+		{ "a group", [&] {
+			ASSERT_EQ (ACAPI_CallUndoableCommand ("Group", [&] () -> GSErrCode { return ACAPI_Grouping_CreateGroup (Pair (wall, other), &group); }), NoError);
+		} },
+		{ "its user data", [&] { setUserData (1); } },
+		// The group list is copied for the write, but holds what it held.
+		{ "the same user data again", [&] { setUserData (1); } },
+		{ "other user data", [&] { setUserData (2); } },
+	};
+	std::vector<std::pair<std::string, std::string>> states { { acstub::ProjectStateText (), acstub::ProjectStateDigest () } };
+	for (const auto& [name, change] : changes) {
+		change ();
+		const std::string text = acstub::ProjectStateText ();
+		const std::string digest = acstub::ProjectStateDigest ();
+		for (size_t i = 0; i < states.size (); ++i)
+			EXPECT_EQ (text == states[i].first, digest == states[i].second) << "after " << name << ", against state " << i;
+		states.emplace_back (text, digest);
+	}
+	const size_t same = states.size () - 2;
+	EXPECT_EQ (states[same].first, states[same - 1].first);
+	EXPECT_EQ (states[1].first, states[0].first);
 }
 
 }
