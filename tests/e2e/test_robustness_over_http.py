@@ -8,7 +8,7 @@ import os
 import subprocess
 import unittest
 
-from orvak_host import Host, setting
+from orvak_host import Host, HostError, setting
 
 SEED = "20261227"
 RUN_TIMEOUT = 840
@@ -18,11 +18,19 @@ class RobustnessOverHttpTest(unittest.TestCase):
 
     def test_generated_inputs_and_faults_over_http(self):
         shard = os.environ.get("ORVAK_HARNESS_SHARD", "0/1")
-        with Host() as host:
-            run = subprocess.run(
-                [setting("ORVAK_HARNESS"), "--http", str(host.port), "--valid", "1", "--faults", "8", "--seed", SEED,
-                 "--shard", shard],
-                capture_output=True, text=True, timeout=RUN_TIMEOUT)
+        run = None
+        try:
+            with Host() as host:
+                run = subprocess.run(
+                    [setting("ORVAK_HARNESS"), "--http", str(host.port), "--valid", "1", "--faults", "8", "--seed", SEED,
+                     "--shard", shard],
+                    capture_output=True, text=True, timeout=RUN_TIMEOUT)
+        except HostError:
+            # A harness that gave up on a call leaves the host busy with it, so the host does not stop
+            # in time either: the harness's own account of what it gave up on comes first.
+            if run is not None and run.returncode != 0:
+                self.fail(run.stdout[-6000:] + run.stderr[-2000:])
+            raise
         self.assertEqual(run.returncode, 0, run.stdout[-6000:] + run.stderr[-2000:])
         self.assertIn(" 0 findings", run.stdout)
         # The harness's figures per command group, for the test budget.
