@@ -3,6 +3,7 @@
 #include "ACAPI/ACAPinc.hpp"
 #include "Drawing/ElementShapes.hpp"
 #include "Model3D/ModelBodies.hpp"
+#include "PlanCutArea.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 #include "VectorImage/ProfileVectorImage.hpp"
@@ -324,27 +325,7 @@ TEST_F (ProfiledSectionBodyTest, AStretchableProfileTakesTheSegmentsNominalHeigh
 	EXPECT_TRUE (closed);
 }
 
-
-double PsPlanCutArea (const API_Guid& guid, double elevation, double* minY = nullptr, double* maxY = nullptr)
-{
-	acstub::model::Lock lock (acstub::model::TheSession ().mutex);
-	const auto& project = acstub::model::TheSession ().project;
-	double area = 0.0;
-	for (const acstub::model::PlanCutPolygon& polygon : acstub::model::PlanCutOf (project, *acstub::model::FindElement (project, guid), elevation))
-		for (size_t c = 0; c < polygon.contours.size (); ++c) {
-			const std::vector<API_Coord>& loop = polygon.contours[c];
-			double twice = 0.0;
-			for (size_t i = 0; i < loop.size (); ++i) {
-				twice += loop[i].x * loop[(i + 1) % loop.size ()].y - loop[(i + 1) % loop.size ()].x * loop[i].y;
-				if (minY != nullptr)
-					*minY = std::min (*minY, loop[i].y);
-				if (maxY != nullptr)
-					*maxY = std::max (*maxY, loop[i].y);
-			}
-			area += (c == 0 ? 1.0 : -1.0) * std::abs (twice) / 2.0;
-		}
-	return area;
-}
+using acstub::test::PlanCutAreaOf;
 
 TEST_F (ProfiledSectionBodyTest, ABeamOfAProfileIsPiercedByItsHolesSkinBySkin)
 {
@@ -411,7 +392,7 @@ TEST_F (ProfiledSectionBodyTest, ATurnedProfileTurnsAboutTheBeamsAxisInBodyBoxPl
 	}
 	// Cut above the web: the upright flange alone.
 	double minY = HUGE_VAL, maxY = -HUGE_VAL;
-	EXPECT_NEAR (PsPlanCutArea (beam, 3.05, &minY, &maxY), 4.0 * 0.02, 1e-12);
+	EXPECT_NEAR (PlanCutAreaOf (beam, 3.05, &minY, &maxY), 4.0 * 0.02, 1e-12);
 	EXPECT_NEAR (minY, -0.15, 1e-12);
 	EXPECT_NEAR (maxY, -0.13, 1e-12);
 
@@ -454,7 +435,7 @@ TEST_F (ProfiledSectionBodyTest, AProfiledColumnLeansAlongItsAxisAsAPlainOneDoes
 		EXPECT_NEAR (box.yMax, 5.0 + 3.0 * std::tan (t) + 0.15 / c, 1e-9);
 		EXPECT_NEAR (box.zMin, 0.0, 1e-12);
 		EXPECT_NEAR (box.zMax, 3.0, 1e-12);
-		EXPECT_NEAR (PsPlanCutArea (column, 1.5), IArea / c, 1e-12);
+		EXPECT_NEAR (PlanCutAreaOf (column, 1.5), IArea / c, 1e-12);
 	}
 }
 

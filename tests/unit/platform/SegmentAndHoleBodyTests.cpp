@@ -5,6 +5,7 @@
 #include "ACAPI/APIPlacement.hpp"
 #include "Drawing/ElementShapes.hpp"
 #include "Model3D/ModelBodies.hpp"
+#include "PlanCutArea.hpp"
 #include "StandIn/Host.hpp"
 #include "StandIn/Project.hpp"
 #include "StandIn/SegmentElements.hpp"
@@ -641,26 +642,7 @@ TEST_F (SegmentAndHoleBodyTest, ARoundBeamIsPiercedByItsHolesInBodyPlanAndQuanti
 	EXPECT_NEAR (area, 4.0 * 0.3 - 0.2 * 0.3 - 0.1 * 0.3, 1e-9);
 }
 
-namespace {
-
-// The area a plan cut of the element at an elevation shows.
-double ShPlanCutArea (const API_Guid& guid, double elevation)
-{
-	acstub::model::Lock lock (acstub::model::TheSession ().mutex);
-	const auto& project = acstub::model::TheSession ().project;
-	double area = 0.0;
-	for (const acstub::model::PlanCutPolygon& polygon : acstub::model::PlanCutOf (project, *acstub::model::FindElement (project, guid), elevation))
-		for (size_t c = 0; c < polygon.contours.size (); ++c) {
-			const std::vector<API_Coord>& loop = polygon.contours[c];
-			double twice = 0.0;
-			for (size_t i = 0; i < loop.size (); ++i)
-				twice += loop[i].x * loop[(i + 1) % loop.size ()].y - loop[(i + 1) % loop.size ()].x * loop[i].y;
-			area += (c == 0 ? 1.0 : -1.0) * std::abs (twice) / 2.0;
-		}
-	return area;
-}
-
-}
+using acstub::test::PlanCutAreaOf;
 
 TEST_F (SegmentAndHoleBodyTest, ARoundBeamCurvedInElevationIsPiercedByItsHolesAlongItsArc)
 {
@@ -698,9 +680,9 @@ TEST_F (SegmentAndHoleBodyTest, ARoundBeamCurvedInElevationIsPiercedByItsHolesAl
 	EXPECT_GE (holeSides, 120u);
 	// Cut level through the crown's axis at 4 m, the hole takes its 0.1 m width out of the 0.3 m
 	// breadth there (the axis falls 0.05^2 / 26 = 0.0001 over its half width).
-	const double holed = ShPlanCutArea (beam, 4.0);
+	const double holed = PlanCutAreaOf (beam, 4.0);
 	ShEdit (beam, [&] (API_Element&, acstub::ElementMemoData& memo) { memo.beamHoles.reset (); });
-	EXPECT_NEAR (ShPlanCutArea (beam, 4.0) - holed, 0.1 * 0.3, 0.02 * 0.1 * 0.3);
+	EXPECT_NEAR (PlanCutAreaOf (beam, 4.0) - holed, 0.1 * 0.3, 0.02 * 0.1 * 0.3);
 }
 
 TEST_F (SegmentAndHoleBodyTest, ARectangularOrRoundBeamTurnsItsSectionByItsProfileAngle)
@@ -725,7 +707,7 @@ TEST_F (SegmentAndHoleBodyTest, ARectangularOrRoundBeamTurnsItsSectionByItsProfi
 	EXPECT_NEAR (box.xMin, 0.0, 1e-12);
 	EXPECT_NEAR (box.xMax, 4.0, 1e-12);
 	EXPECT_NEAR (ShVolumeOf (BodiesOf (beam)), 0.32, 1e-12);
-	EXPECT_NEAR (ShPlanCutArea (beam, 3.0), 4.0 * breadth, 1e-12);
+	EXPECT_NEAR (PlanCutAreaOf (beam, 3.0), 4.0 * breadth, 1e-12);
 	// Its faces turn with it and keep their sizes; its plan is as broad as it reaches across.
 	const API_ElementQuantity q = ShQuantities (beam);
 	EXPECT_NEAR (q.beam.volume, 0.32, 1e-12);
